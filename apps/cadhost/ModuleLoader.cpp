@@ -1,0 +1,48 @@
+#include "ModuleLoader.h"
+
+#include <dlfcn.h>
+
+#include "arx/AcRx.h"
+#include "win/WinTypes.h"
+
+ModuleLoader::~ModuleLoader() { Unload(); }
+
+bool ModuleLoader::Load(const std::string& path) {
+  Unload();
+  error_.clear();
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    const char* why = dlerror();
+    error_ = "cannot load module " + path + ": " + (why != nullptr ? why : "unknown error");
+    return false;
+  }
+  auto entry = reinterpret_cast<AcRxEntryPointProc>(dlsym(handle, "acrxEntryPoint"));
+  if (entry == nullptr) {
+    error_ = "module " + path + " has no acrxEntryPoint";
+    dlclose(handle);
+    return false;
+  }
+  auto dllMain = reinterpret_cast<DllEntryProc>(dlsym(handle, "DllMain"));
+  if (dllMain != nullptr && dllMain(handle, DLL_PROCESS_ATTACH, nullptr) == FALSE) {
+    error_ = "module " + path + " refused to attach";
+    dlclose(handle);
+    return false;
+  }
+  handle_ = handle;
+  path_ = path;
+  entry(AcRx::kInitAppMsg, handle_);
+  return true;
+}
+
+void ModuleLoader::Unload() {
+  if (handle_ == nullptr) return;
+  if (auto entry = reinterpret_cast<AcRxEntryPointProc>(dlsym(handle_, "acrxEntryPoint"))) {
+    entry(AcRx::kUnloadAppMsg, handle_);
+  }
+  if (auto dllMain = reinterpret_cast<DllEntryProc>(dlsym(handle_, "DllMain"))) {
+    dllMain(handle_, DLL_PROCESS_DETACH, nullptr);
+  }
+  dlclose(handle_);
+  handle_ = nullptr;
+  path_.clear();
+}

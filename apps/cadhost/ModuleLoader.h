@@ -1,0 +1,30 @@
+// Loads an application module the way the real host does: map the library, call its
+// entry routine for process attach, then send acrxEntryPoint the load message; unloading
+// reverses the steps (unload message, process detach, unmap).
+#pragma once
+
+#include <string>
+
+class ModuleLoader {
+ public:
+  ModuleLoader() = default;
+  ModuleLoader(const ModuleLoader&) = delete;
+  ModuleLoader& operator=(const ModuleLoader&) = delete;
+  ~ModuleLoader();
+
+  // Maps the library, attaches it and sends the load message. On failure returns false,
+  // leaves nothing loaded and puts the reason into error().
+  bool Load(const std::string& path);
+  // Sends the unload message, detaches and unmaps the library. Does nothing when no
+  // module is loaded.
+  void Unload();
+
+  bool IsLoaded() const { return handle_ != nullptr; }
+  const std::string& Path() const { return path_; }
+  const std::string& error() const { return error_; }
+
+ private:
+  void* handle_ = nullptr;  // dlopen handle, owned
+  std::string path_;
+  std::string error_;
+};

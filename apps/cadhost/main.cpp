@@ -1,0 +1,130 @@
+// cadhost: the command-line stand-in for the CAD host. It loads the HVAC module, runs
+// commands as typed on the host's command line and unloads the module at the end.
+//
+//   cadhost [--install DIR] [--drawing FILE] [--module PATH] [--script FILE | -c "CMD; CMD"]
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "CommandSource.h"
+#include "ModuleLoader.h"
+
+namespace {
+
+struct Options {
+  std::string install;
+  std::string drawing;
+  std::string module;
+  std::string script;
+  std::optional<std::string> inlineCommands;
+};
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: cadhost [--install DIR] [--drawing FILE] [--module PATH] "
+               "[--script FILE | -c \"CMD; CMD\"]\n");
+}
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](std::string& target) {
+      if (i + 1 >= argc) return false;
+      target = argv[++i];
+      return true;
+    };
+    bool ok = true;
+    if (arg == "--install") {
+      ok = value(options.install);
+    } else if (arg == "--drawing") {
+      ok = value(options.drawing);
+    } else if (arg == "--module") {
+      ok = value(options.module);
+    } else if (arg == "--script") {
+      ok = value(options.script);
+    } else if (arg == "-c") {
+      std::string text;
+      ok = value(text);
+      options.inlineCommands = text;
+    } else {
+      ok = false;
+    }
+    if (!ok) return false;
+  }
+  return !(options.inlineCommands && !options.script.empty());
+}
+
+std::filesystem::path ExecutableDir() {
+  std::error_code ec;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::current_path() : self.parent_path();
+}
+
+// Command names are case-insensitive; the host's "_" (untranslated) and "." (built-in)
+// prefixes select the same command.
+std::string CommandName(const std::string& line) {
+  std::string name = line.substr(0, line.find_first_of(" \t"));
+  while (!name.empty() && (name.front() == '_' || name.front() == '.')) name.erase(0, 1);
+  std::transform(name.begin(), name.end(), name.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return name;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    Usage();
+    return 2;
+  }
+  const auto binDir = ExecutableDir();
+  if (options.module.empty()) options.module = (binDir / "libMvAcAeroduxEnabler.so").string();
+  if (options.install.empty()) options.install = (binDir.parent_path() / "data").string();
+  // The module finds its installation folder through its own file name; the platform
+  // layer reports the module as lying in this folder.
+  setenv("CADHOST_INSTALL", options.install.c_str(), 1);
+
+  std::ifstream scriptFile;
+  std::optional<CommandSource> source;
+  if (options.inlineCommands) {
+    source = CommandSource::FromInline(*options.inlineCommands);
+  } else if (!options.script.empty()) {
+    scriptFile.open(options.script);
+    if (!scriptFile) {
+      std::fprintf(stderr, "cadhost: cannot open script %s\n", options.script.c_str());
+      return 2;
+    }
+    source.emplace(scriptFile);
+  } else {
+    source.emplace(std::cin);
+  }
+
+  ModuleLoader module;
+  if (!module.Load(options.module)) {
+    std::fprintf(stderr, "cadhost: %s\n", module.error().c_str());
+    return 1;
+  }
+  std::printf("cadhost: loaded %s\n", module.Path().c_str());
+  std::fflush(stdout);
+
+  while (auto line = source->NextLine()) {
+    if (line->empty()) continue;
+    const std::string name = CommandName(*line);
+    if (name == "QUIT" || name == "EXIT") break;
+    std::printf("Unknown command \"%s\".\n", name.c_str());
+    std::fflush(stdout);
+  }
+
+  const std::string path = module.Path();
+  module.Unload();
+  std::printf("cadhost: unloaded %s\n", path.c_str());
+  return 0;
+}

@@ -4,6 +4,8 @@
 
 #include <numbers>
 
+#include "acge/AcGeScale3d.h"
+
 namespace {
 
 constexpr double kPi = std::numbers::pi;
@@ -159,6 +161,15 @@ TEST(AcGeMatrix3d, TransposeAndEquality) {
   EXPECT_TRUE(r.transpose().isEqualTo(r.inverse()));
   EXPECT_TRUE(r == r.inverse().inverse());
   EXPECT_FALSE(r == AcGeMatrix3d::kIdentity);
+}
+
+TEST(AcGeScale3d, MatrixScalesEachAxis) {
+  AcGeMatrix3d m = AcGeMatrix3d::translation({1, 2, 3});
+  AcGeScale3d(2, 3, 1).getMatrix(m);
+  const AcGePoint3d p = m * AcGePoint3d(1, 1, 1);
+  EXPECT_TRUE(p.isEqualTo({2, 3, 1}));
+  EXPECT_TRUE(AcGeScale3d(4) == AcGeScale3d(4, 4, 4));
+  EXPECT_FALSE(AcGeScale3d::kIdentity == AcGeScale3d(1, 1, 2));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ AcGePoint3d AcGeLinearEnt3d::projClosestPointTo(const AcGePoint3d& p,
     return v - projectDirection * (v.dotProduct(projectDirection) / nn);
   };
   const AcGeVector3d a = flatten(vector_);
-  if (a.length() <= tol.equalVector() * vector_.length() || a.lengthSqrd() == 0.0) return point_;
+  if (a.length() <= tol.equalVector() * vector_.length()) return point_;
   const double s = flatten(p - point_).dotProduct(a) / a.lengthSqrd();
   return pointAt(ClampParam(s, bounded_));
 }

@@ -10,6 +10,11 @@
 #include <string_view>
 #include <sys/stat.h>
 
+#include "win/WinCodePage.h"
+#include "win/WinError.h"
+#include "win/WinGuid.h"
+#include "win/WinPath.h"
+
 namespace {
 
 // The exact decimal expansion of a finite double has at most 1074 digits after the point
@@ -125,6 +130,37 @@ bool ReadsAsItsLeadingInteger(std::string_view text) {
 
 }  // namespace
 
+std::wstring ToWideString(const std::string& text) {
+  const std::size_t length = std::char_traits<char>::length(text.c_str());
+  // Windows-1252 gives one wide character per byte, so length + 1 always suffices.
+  std::wstring wide(length + 1, L'\0');
+  const int written = MultiByteToWideChar(CP_ACP, 0, text.c_str(), static_cast<int>(length + 1), wide.data(),
+                                          static_cast<int>(wide.size()));
+  wide.resize(written > 0 ? std::char_traits<wchar_t>::length(wide.c_str()) : 0);
+  return wide;
+}
+
+std::string ToNarrowString(const std::wstring& text) {
+  const std::size_t length = std::char_traits<wchar_t>::length(text.c_str());
+  std::string narrow(length + 1, '\0');
+  // Never best-fit: a character the code page lacks becomes '?', so a conversion cannot
+  // make a separator or a dot that was not there.
+  const int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), static_cast<int>(length + 1),
+                                          narrow.data(), static_cast<int>(narrow.size()), nullptr, nullptr);
+  narrow.resize(written > 0 ? std::char_traits<char>::length(narrow.c_str()) : 0);
+  return narrow;
+}
+
+char ToNarrowChar(wchar_t character) {
+  const std::string narrow = ToNarrowString(std::wstring(1, character));
+  return narrow.empty() ? '\0' : narrow.front();
+}
+
+wchar_t ToWideChar(char character) {
+  const std::wstring wide = ToWideString(std::string(1, character));
+  return wide.empty() ? L'\0' : wide.front();
+}
+
 std::string FormatNumber(double value, int32_t decimals) {
   decimals = std::clamp(decimals, 0, kMaxDecimals);
   std::string text = FormatFixed(value, decimals);
@@ -162,12 +198,24 @@ double DegToRad(double degrees) {
   return degrees * factor;
 }
 
+std::string NewGuidString() {
+  GUID guid;
+  if (FAILED(CoCreateGuid(&guid))) return std::string();
+  wchar_t wide[39];
+  if (StringFromGUID2(guid, wide, 39) == 0) return std::string();
+  // The text is plain ASCII: keeping the low byte of each character is exact.
+  std::string text(38, '\0');
+  for (std::size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(wide[i] & 0xFF);
+  return text;
+}
+
 bool FileExists(const char* path) {
   if (path == nullptr || *path == '\0') return false;
+  const std::string hostPath = win::HostPath(path);
   // A folder opens for reading on this platform, but it is no file.
   struct stat status {};
-  if (stat(path, &status) != 0 || S_ISDIR(status.st_mode)) return false;
-  std::FILE* file = std::fopen(path, "r");
+  if (stat(hostPath.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) return false;
+  std::FILE* file = std::fopen(hostPath.c_str(), "r");
   if (file == nullptr) return false;
   std::fclose(file);
   return true;

@@ -55,8 +55,7 @@ std::optional<std::string> ModuleFile(HMODULE hModule) {
   std::optional<std::string> file = FileOfLoadedHandle(hModule);
   if (!file) file = FileOfAddress(hModule);
   if (!file) return std::nullopt;
-  std::filesystem::path path = std::filesystem::absolute(*file).lexically_normal();
-  if (path.string() == ProgramPath()) return path.string();
+  const std::filesystem::path path = std::filesystem::absolute(*file).lexically_normal();
   if (const char* install = std::getenv("CADHOST_INSTALL"); install != nullptr && *install != '\0') {
     std::string folder(install);
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();

@@ -6,10 +6,12 @@
 //
 // GetModuleFileNameA/W give the absolute path of the module's file, found with dladdr
 // (or the dynamic linker's map for a dlopen handle), EXCEPT when the environment variable
-// CADHOST_INSTALL is set: then the name given for every library (not for the program) is
-// CADHOST_INSTALL + "/" + the library's own file name. cadhost sets CADHOST_INSTALL to its
+// CADHOST_INSTALL is set: then the name given for a module named by a handle is
+// CADHOST_INSTALL + "/" + the module file's own name. cadhost sets CADHOST_INSTALL to its
 // --install folder, so the module finds its installation folder beside its own name, as
-// it would on Windows where the module lies in the installation folder.
+// it would on Windows where the module lies in the installation folder. This holds for a
+// program that has the module's code linked in (the tests) as well; only the null handle,
+// the process's own program, always gives the program's real path.
 #pragma once
 
 #include "win/WinTypes.h"

@@ -51,8 +51,13 @@ TEST_F(LoadedLibrary, HandleFromDlopenAndAddressesInsideGiveTheLibraryFile) {
 TEST_F(LoadedLibrary, InstallFolderReplacesTheLibraryFolder) {
   setenv("CADHOST_INSTALL", "/opt/aerodux/install/", 1);
   EXPECT_EQ(FileName(handle_), "/opt/aerodux/install/libplatform_arx.so");
-  // The program itself keeps its own name.
-  EXPECT_EQ(FileName(nullptr), std::filesystem::read_symlink("/proc/self/exe").string());
+  // The null handle keeps the program's real name; code linked into the program (as the
+  // module's code is in the tests) sees the installation folder too.
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe");
+  EXPECT_EQ(FileName(nullptr), program.string());
+  HMODULE self = nullptr;
+  ASSERT_TRUE(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(&FileName), &self));
+  EXPECT_EQ(FileName(self), "/opt/aerodux/install/" + program.filename().string());
 }
 
 TEST_F(LoadedLibrary, ShortBufferIsTruncatedAndTerminated) {

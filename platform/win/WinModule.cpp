@@ -2,10 +2,9 @@
 
 #include <dlfcn.h>
 #include <link.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -200,7 +200,7 @@ bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
       if (code[i] < '0' || code[i] > '9' || c > 100000) return false;
       c = c * 10 + (code[i] - '0');
     }
-    groups.push_back({c, value});
+    if (c != 999) groups.push_back({c, value});  // comments carry nothing
   }
   return true;
 }

@@ -205,7 +205,7 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
   for (;;) {
     resbuf rb;
     if (filer->readItem(&rb) != Acad::eOk) break;
-    if (rb.restype == AcDb::kDxfHandle) continue;
+    if (rb.restype == AcDb::kDxfHandle || rb.restype == 105) continue;  // 105: dimension styles
     if (rb.restype == AcDb::kDxfControlString) {
       const std::wstring text = rb.resval.rstring != nullptr ? rb.resval.rstring : L"";
       if (text == L"}") {

@@ -18,6 +18,7 @@
 #include <mutex>
 
 #include "msxml/XmlText.h"
+#include "win/WinPath.h"
 
 namespace msxml_detail {
 namespace {
@@ -152,32 +153,34 @@ XmlCallGuard::~XmlCallGuard() {
 }
 
 std::string LocalPath(std::wstring_view url) {
-  std::string path = ToUtf8(url);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  if (path.compare(0, 5, "file:") == 0) {
-    std::string rest = path.substr(5);
+  std::wstring text(url);
+  std::replace(text.begin(), text.end(), L'\\', L'/');
+  if (text.compare(0, 5, L"file:") == 0) {
+    std::wstring rest = text.substr(5);
     // file:///C:/x, file:///x and file://localhost/x all name local files.
-    if (rest.compare(0, 2, "//") == 0) {
+    if (rest.compare(0, 2, L"//") == 0) {
       rest.erase(0, 2);
-      if (rest.compare(0, 9, "localhost") == 0) rest.erase(0, 9);
-      else if (!rest.empty() && rest[0] != '/') return {};
+      if (rest.compare(0, 9, L"localhost") == 0) rest.erase(0, 9);
+      else if (!rest.empty() && rest[0] != L'/') return {};
     }
-    if (rest.size() >= 3 && rest[0] == '/' && rest[2] == ':') rest.erase(0, 1);
-    char* unescaped = xmlURIUnescapeString(rest.c_str(), 0, nullptr);
+    if (rest.size() >= 3 && rest[0] == L'/' && rest[2] == L':') rest.erase(0, 1);
+    char* unescaped = xmlURIUnescapeString(ToUtf8(rest).c_str(), 0, nullptr);
     if (!unescaped) return {};
-    path = unescaped;
+    text = FromUtf8(unescaped);
     xmlFree(unescaped);
-    return path;
+  } else {
+    // A scheme of two or more letters is a URL of another kind; "C:/x" is a drive path.
+    const std::size_t colon = text.find(L':');
+    if (colon != std::wstring::npos && colon > 1 &&
+        std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(colon),
+                    [](wchar_t c) {
+                      return (c < 0x80 && std::isalnum(static_cast<int>(c))) || c == L'+' ||
+                             c == L'-' || c == L'.';
+                    })) {
+      return {};
+    }
   }
-  // A scheme of two or more letters is a URL of another kind; "C:/x" is a drive path.
-  const std::size_t colon = path.find(':');
-  if (colon != std::string::npos && colon > 1 &&
-      std::all_of(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(colon),
-                  [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '+' ||
-                                      c == '-' || c == '.'; })) {
-    return {};
-  }
-  return path;
+  return win::HostPath(win::WideToAnsi(text));
 }
 
 bool ReadLocalFile(const std::string& path, std::string& bytes) {

@@ -1,7 +1,7 @@
 // How the DOM stand-in reads XML: never over the network, never loading external
 // entities or external DTD subsets, and quietly (parser messages go to the document's
-// parse error, not to standard error). Also the mapping of the DOM's file names and
-// URLs to local paths, which is the one place where '\' becomes '/'.
+// parse error, not to standard error). Also which of the DOM's file names and URLs
+// are local files.
 #pragma once
 
 #include <string>
@@ -46,8 +46,9 @@ class XmlCallGuard {
   void (*savedHandler_)(void*, const char*, ...);
 };
 
-// The local path a DOM file name or URL stands for: "file:" URLs and plain paths are
-// local ('\' read as '/'); anything else ("http://", ...) gives an empty path.
+// The host path a DOM file name or URL stands for: "file:" URLs and plain paths are
+// local (mapped as every path of the module is, win::HostPath); anything else
+// ("http://", ...) gives an empty path.
 std::string LocalPath(std::wstring_view url);
 
 // Reads a whole local file; false when it cannot be read.

@@ -5,23 +5,14 @@
 
 #include <string>
 
+#include "win/WinError.h"
 #include "win/WinTypes.h"
 
-#ifndef S_OK
-#define S_OK static_cast<HRESULT>(0x00000000u)
-#define S_FALSE static_cast<HRESULT>(0x00000001u)
-#define E_NOTIMPL static_cast<HRESULT>(0x80004001u)
-#define E_POINTER static_cast<HRESULT>(0x80004003u)
-#define E_FAIL static_cast<HRESULT>(0x80004005u)
-#define E_ACCESSDENIED static_cast<HRESULT>(0x80070005u)
-#define E_OUTOFMEMORY static_cast<HRESULT>(0x8007000Eu)
-#define E_INVALIDARG static_cast<HRESULT>(0x80070057u)
-#define REGDB_E_CLASSNOTREG static_cast<HRESULT>(0x80040154u)
-#endif
-#ifndef SUCCEEDED
-#define SUCCEEDED(hr) (static_cast<HRESULT>(hr) >= 0)
-#define FAILED(hr) (static_cast<HRESULT>(hr) < 0)
-#endif
+// The codes beyond the Windows stand-in's own that the DOM raises.
+constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
+constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
+constexpr HRESULT E_ACCESSDENIED = static_cast<HRESULT>(0x80070005u);
+constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
 
 // A failed COM call: the code, and a short description of it.
 class _com_error {

@@ -84,8 +84,6 @@ IXMLDOMNode::IXMLDOMNode(std::shared_ptr<DomDocumentState> state, _xmlNode* node
 
 IXMLDOMNode::~IXMLDOMNode() = default;
 
-int IXMLDOMNode::Type() const { return node_->type; }
-
 void IXMLDOMNode::Rebind(std::shared_ptr<DomDocumentState> state, _xmlNode* node) {
   state_ = std::move(state);
   node_ = node;

@@ -72,11 +72,8 @@ class IXMLDOMNode {
   void transformNodeToObject(const IXMLDOMNodePtr& stylesheet, const IXMLDOMDocumentPtr& output);
 
  protected:
-  // The node type (libxml2's numbering).
-  int Type() const;
   void Rebind(std::shared_ptr<msxml_detail::DomDocumentState> state, _xmlNode* node);
   const std::shared_ptr<msxml_detail::DomDocumentState>& State() const { return state_; }
-  _xmlNode* Node() const { return node_; }
 
   // A reference to `node` of `state`, of the interface its type calls for.
   static IXMLDOMNodePtr Wrap(const std::shared_ptr<msxml_detail::DomDocumentState>& state,

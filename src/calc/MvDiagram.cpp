@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "filing/MvFiler.h"
+#include "util/MvUtil.h"
+
 namespace {
 
 constexpr double kReferenceFlow = 100.0;
@@ -25,6 +28,92 @@ double UpperFlow(const MvCurveData* curve) {
   if (!curve) return 0.0;
   if (!curve->pressureFlows.empty()) return curve->pressureFlows.back();
   return FlowAtPressure(*curve, kUpperRangePressure);
+}
+
+// The first version of the current record; older ones hold exactly two curves.
+constexpr int kCurrentRecordVersion = 4;
+// The first version whose plain diagram records carry the extension values.
+constexpr int kExtensionVersion = 10;
+constexpr int kOpenPosition = 0;
+constexpr int kClosedPosition = 90;
+
+template <class T>
+bool Read(MvFiler* filer, T* value) {
+  return filer->ReadItem(value) == MvDef::eOk;
+}
+
+// A stored count and that many doubles. The filers refuse reads beyond the end of their
+// data, so a count too large for what remains fails at its first missing value; the
+// list grows only as values arrive.
+bool ReadList(MvFiler* filer, std::vector<double>& list) {
+  int count = 0;
+  if (!Read(filer, &count) || count < 0) return false;
+  list.clear();
+  for (int i = 0; i < count; ++i) {
+    double value = 0.0;
+    if (!Read(filer, &value)) return false;
+    list.push_back(value);
+  }
+  return true;
+}
+
+bool WriteList(MvFiler* filer, const std::vector<double>& list) {
+  bool ok = filer->WriteItem(static_cast<int>(list.size())) == MvDef::eOk;
+  for (double value : list) ok = filer->WriteItem(value) == MvDef::eOk && ok;
+  return ok;
+}
+
+// The correction and attenuation of each band, band by band.
+bool ReadSpectra(MvFiler* filer, MvSoundArray& corrFactors, MvSoundArray& attValues) {
+  for (int i = 0; i < MvSoundArray::kBandCount; ++i) {
+    double corr = 0.0;
+    double att = 0.0;
+    if (!Read(filer, &corr) || !Read(filer, &att)) return false;
+    corrFactors.SetAt(i, corr);
+    attValues.SetAt(i, att);
+  }
+  return true;
+}
+
+bool ReadCurrentCurves(MvFiler* filer, MvDiagram::CurveMap& curves) {
+  int count = 0;
+  if (!Read(filer, &count) || count < 0) return false;
+  for (int c = 0; c < count; ++c) {
+    int position = 0;
+    auto curve = std::make_unique<MvCurveData>();
+    if (!Read(filer, &position) || !Read(filer, &curve->k) || !Read(filer, &curve->n) ||
+        !ReadList(filer, curve->soundFlows) || !ReadList(filer, curve->pressureFlows) ||
+        !ReadList(filer, curve->soundLevels) || !ReadList(filer, curve->pressures))
+      return false;
+    // A repeated position keeps the curve read first.
+    curves.emplace(position, std::move(curve));
+  }
+  return true;
+}
+
+// The legacy layout: the laws of the closed and the open curve interleaved, then (from
+// version 3) the flow range of each, then their sound points.
+bool ReadLegacyCurves(MvFiler* filer, int version, bool hasClosedCurve, MvSoundArray& corrFactors,
+                      MvSoundArray& attValues, MvDiagram::CurveMap& curves) {
+  auto open = std::make_unique<MvCurveData>();
+  auto closed = std::make_unique<MvCurveData>();
+  if (!Read(filer, &closed->k) || !Read(filer, &open->k) || !Read(filer, &closed->n) ||
+      !Read(filer, &open->n) || !ReadSpectra(filer, corrFactors, attValues))
+    return false;
+  if (version == 3) {
+    for (MvCurveData* curve : {open.get(), closed.get()}) {
+      double low = 0.0;
+      double high = 0.0;
+      if (!Read(filer, &low) || !Read(filer, &high)) return false;
+      curve->pressureFlows = {low, high};
+    }
+  }
+  if (!ReadList(filer, closed->soundFlows) || !ReadList(filer, open->soundFlows) ||
+      !ReadList(filer, closed->soundLevels) || !ReadList(filer, open->soundLevels))
+    return false;
+  curves.emplace(kOpenPosition, std::move(open));
+  if (hasClosedCurve) curves.emplace(kClosedPosition, std::move(closed));
+  return true;
 }
 
 double Identity(double v) { return v; }
@@ -87,6 +176,72 @@ void MvDiagram::CopyCurves(const CurveMap& source) {
 void MvDiagram::Clear() {
   curves.clear();
   soundPoints.clear();
+}
+
+bool MvDiagram::ReadRecord(MvFiler* filer, int version, Record& record) {
+  if (!Read(filer, &record.type) || !Read(filer, &record.hasClosedCurve)) return false;
+  if (version < kCurrentRecordVersion)
+    return ReadLegacyCurves(filer, version, record.hasClosedCurve, record.corrFactors,
+                            record.attValues, record.curves);
+  return ReadSpectra(filer, record.corrFactors, record.attValues) &&
+         ReadCurrentCurves(filer, record.curves);
+}
+
+bool MvDiagram::WriteRecord(MvFiler* filer) const {
+  bool ok = filer->WriteItem(type) == MvDef::eOk;
+  ok = filer->WriteItem(hasClosedCurve) == MvDef::eOk && ok;
+  for (int i = 0; i < MvSoundArray::kBandCount; ++i) {
+    ok = filer->WriteItem(corrFactors.GetAt(i)) == MvDef::eOk && ok;
+    ok = filer->WriteItem(attValues.GetAt(i)) == MvDef::eOk && ok;
+  }
+  ok = filer->WriteItem(static_cast<int>(curves.size())) == MvDef::eOk && ok;
+  for (const auto& [position, curve] : curves) {
+    ok = filer->WriteItem(int{position}) == MvDef::eOk && ok;
+    ok = filer->WriteItem(curve->k) == MvDef::eOk && ok;
+    ok = filer->WriteItem(curve->n) == MvDef::eOk && ok;
+    ok = WriteList(filer, curve->soundFlows) && ok;
+    ok = WriteList(filer, curve->pressureFlows) && ok;
+    ok = WriteList(filer, curve->soundLevels) && ok;
+    ok = WriteList(filer, curve->pressures) && ok;
+  }
+  return ok;
+}
+
+void MvDiagram::Adopt(Record&& record) {
+  Clear();
+  type = record.type;
+  hasClosedCurve = record.hasClosedCurve;
+  corrFactors = record.corrFactors;
+  attValues = record.attValues;
+  curves = std::move(record.curves);
+}
+
+int MvDiagram::InFields(MvFiler* filer, int version) {
+  Record record;
+  if (!ReadRecord(filer, version, record)) return 0;
+  double ext1 = 0.0, ext2 = 0.0, ext3 = 0.0, ext4 = 0.0;
+  bool flag = false;
+  if (version >= kExtensionVersion &&
+      !(Read(filer, &ext1) && Read(filer, &ext2) && Read(filer, &flag) && Read(filer, &ext3) &&
+        Read(filer, &ext4)))
+    return 0;
+  Adopt(std::move(record));
+  extValue1 = ext1;
+  extValue2 = ext2;
+  extFlag = flag;
+  extValue3 = ext3;
+  extValue4 = ext4;
+  return 1;
+}
+
+int MvDiagram::OutFields(MvFiler* filer) const {
+  bool ok = WriteRecord(filer);
+  ok = filer->WriteItem(extValue1) == MvDef::eOk && ok;
+  ok = filer->WriteItem(extValue2) == MvDef::eOk && ok;
+  ok = filer->WriteItem(extFlag) == MvDef::eOk && ok;
+  ok = filer->WriteItem(extValue3) == MvDef::eOk && ok;
+  ok = filer->WriteItem(extValue4) == MvDef::eOk && ok;
+  return ok ? 1 : 0;
 }
 
 MvCurveData& MvDiagram::CurveAt(int position) {
@@ -286,7 +441,8 @@ void MvDiagram::RegAnalyze(double q1, double p1, double q2, double p2, double* k
   const double sxx = std::pow(x1, 2.0) + std::pow(x2, 2.0);
   const double sxy = x1 * y1 + x2 * y2;
   const double d = sxx - std::pow(sx, 2.0) / 2.0;
-  const double exponent = std::fabs(d) <= 1e-10 ? 2.0 : (sxy - sx * sy / 2.0) / d;
+  // Two equal flows leave no slope to fit; the square law is taken.
+  const double exponent = IsZeroTol(d, 1e-10) ? 2.0 : (sxy - sx * sy / 2.0) / d;
   *n = exponent;
   *k = std::pow(10.0, (sy - exponent * sx) / 2.0);
 }

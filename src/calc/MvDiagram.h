@@ -22,6 +22,8 @@
 #include "calc/MvSoundArray.h"
 #include "calc/MvSoundPoint.h"
 
+class MvFiler;
+
 class MvDiagram {
  public:
   // Damper position to its curve, in ascending position order.
@@ -36,6 +38,16 @@ class MvDiagram {
   virtual ~MvDiagram();
 
   virtual MvDef::DiagramType IsKindOf() const { return MvDef::eDiagram; }
+
+  // Reads one diagram record; version is that of the record holding the diagram (up to
+  // 600; 3 or less is the legacy two-curve layout). Counts are checked and every item
+  // must read: 1 when the record was read whole and replaced the diagram's kind, flag,
+  // spectra and curves (the sound points are emptied), 0 when it was refused, the
+  // diagram then left as it was and the owner to refuse its own record. Plain diagrams
+  // carry five extension values from version 10 on.
+  virtual int InFields(MvFiler* filer, int version);
+  // Writes the current record; 1, or 0 when a write failed.
+  virtual int OutFields(MvFiler* filer) const;
 
   // Replaces k and n of the curve at position, adding a curve when there is none.
   virtual void SetPressure(int position, double k, double n);
@@ -125,6 +137,21 @@ class MvDiagram {
   void SetHasClosedCurve(bool value) { hasClosedCurve = value; }
 
  protected:
+  // The part of a record every kind shares: all but the extension values.
+  struct Record {
+    int type = MvDef::eDiagram;
+    bool hasClosedCurve = true;
+    MvSoundArray corrFactors;
+    MvSoundArray attValues;
+    CurveMap curves;
+  };
+  // Reads the current (version 4 or more) or the legacy record; false when an item
+  // cannot be read or a count is negative.
+  static bool ReadRecord(MvFiler* filer, int version, Record& record);
+  bool WriteRecord(MvFiler* filer) const;
+  // Takes a record read whole in place of the diagram's own data.
+  void Adopt(Record&& record);
+
   // The curve at position, created empty when there is none.
   MvCurveData& CurveAt(int position);
   // First and last curve in curve order; null without curves.

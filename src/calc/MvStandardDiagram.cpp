@@ -21,6 +21,16 @@ bool CopyLaw(const MvCurveData* curve, double& k, double& n) {
 
 MvStandardDiagram::MvStandardDiagram() : MvDiagram(MvDef::eDiagram) { type = MvDef::eStandardDiagram; }
 
+int MvStandardDiagram::InFields(MvFiler* filer, int version) {
+  Record record;
+  if (!ReadRecord(filer, version, record)) return 0;
+  Adopt(std::move(record));
+  InitializeCurveOrder();
+  return 1;
+}
+
+int MvStandardDiagram::OutFields(MvFiler* filer) const { return WriteRecord(filer) ? 1 : 0; }
+
 double MvStandardDiagram::MinPressure(double flow) const {
   const MvCurveData* open = OpenCurve();
   if (!open) return 0.0;

@@ -26,6 +26,10 @@ class MvStandardDiagram : public MvDiagram {
 
   MvDef::DiagramType IsKindOf() const override { return MvDef::eStandardDiagram; }
 
+  // The shared record without the extension values; sets the curve order after reading.
+  int InFields(MvFiler* filer, int version) override;
+  int OutFields(MvFiler* filer) const override;
+
   using MvDiagram::MinPressure;
   using MvDiagram::MaxPressure;
   using MvDiagram::GetLw;

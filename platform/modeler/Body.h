@@ -40,6 +40,7 @@
 #include "modeler/ErrorCode.h"
 #include "modeler/Face.h"
 #include "modeler/Line3d.h"
+#include "modeler/OutputPolylineCallback.h"
 #include "modeler/OutputTriangleCallback.h"
 #include "modeler/PolygonVertexData.h"
 #include "modeler/Transf3d.h"
@@ -164,6 +165,26 @@ class Body {
   // Recomputes the approximating edges (and their smooth flag) from the faces' surfaces.
   void updateEdgeFlags();
 
+  // --- hidden-line output ---
+  // The parameters of this body in a hidden-line run: `hiddenLines` 1 (the default)
+  // outputs its hidden pieces too, any other value only its visible ones; the two flags
+  // are kept for the host's signature and change nothing (this modeler always resolves
+  // exact occlusion and never merges pieces across edges).
+  void setHiddenLineParams(int hiddenLines, bool keepA = false, bool keepB = false) {
+    hiddenLines_ = hiddenLines;
+  }
+  int hiddenLinesParam() const { return hiddenLines_; }
+  // Hidden-line removal of this body and every body chained behind it by `next`, seen
+  // along −Z of view space after `view` (world to view). Draws sharp edges, and of
+  // approximating or smooth-flagged edges only those on the silhouette, never bridges;
+  // every edge is cut where it crosses the outline of a face in front of it and each
+  // piece goes to the callback as a two-point polyline. Sets Entity::kVisibleFlag on the
+  // faces with a visible part and clears it on all others. `dummy`, `improvement` and
+  // `integerTransform` are accepted for the host's signature and not used. Occlusion
+  // tolerance: 1e-9 of the scene's extent (shared edges and T-junctions stay visible).
+  void hideDisplay(const Transf3d& view, OutputPolylineCallback* callback, bool dummy = true,
+                   int improvement = 0, const Transf3d* integerTransform = nullptr);
+
   // --- internal ---
   static Body fromMesh(const PolyMesh& mesh);
   PolyMesh toMesh() const;
@@ -177,6 +198,7 @@ class Body {
   std::deque<Edge> edges_;
   std::deque<Face> faces_;
   Body* next_ = nullptr;
+  int hiddenLines_ = 1;
   mutable bool planesDirty_ = false;
 };
 

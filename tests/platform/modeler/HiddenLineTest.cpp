@@ -106,3 +106,17 @@ TEST(HiddenLine, LowerBoxIsCutExactlyAtTheUpperOutlineAndEdgesRepeat) {
       EXPECT_TRUE(p.visible || p.a.z == 2);
     }
 }
+
+TEST(HiddenLine, ViewFromTheSideTurnsTheBox) {
+  // Seen from +X with Z up, the face x = 4 is the only front face.
+  Body box = Body::box(Point3d(0, 0, 0), Vector3d(4, 3, 2));
+  const Transf3d view = Transf3d::view(Point3d(100, 0, 0), Point3d(0, 0, 0), Vector3d(0, 0, 1));
+  EXPECT_TRUE((view * Point3d(0, 0, 1)).isEqualTo(Point3d(0, 1, 0), 1e-12));
+  EXPECT_TRUE((view * Point3d(1, 0, 0)).isEqualTo(Point3d(0, 0, 1), 1e-12));
+  box.setHiddenLineParams(0);
+  Collector c;
+  box.hideDisplay(view, &c);
+  EXPECT_EQ(c.pieces.size(), 4u);
+  for (Face* f = box.faceList(); f; f = f->next())
+    EXPECT_EQ(f->isFlagOn(Entity::kVisibleFlag), f->normal().x > 0.5);
+}

@@ -1,0 +1,3 @@
+#include "acge/AcGeContext.h"
+
+AcGeTol AcGeContext::gTol;

@@ -1,0 +1,42 @@
+#include "win/WinGuid.h"
+
+#include <uuid/uuid.h>
+
+#include "win/WinError.h"
+
+HRESULT CoCreateGuid(GUID* pguid) {
+  if (pguid == nullptr) return E_INVALIDARG;
+  uuid_t bytes;
+  uuid_generate_random(bytes);
+  // libuuid gives the big-endian byte form; the fields read it most significant byte first,
+  // so the text of the fields equals the usual text of these bytes.
+  pguid->Data1 = (DWORD{bytes[0]} << 24) | (DWORD{bytes[1]} << 16) | (DWORD{bytes[2]} << 8) | bytes[3];
+  pguid->Data2 = static_cast<WORD>((bytes[4] << 8) | bytes[5]);
+  pguid->Data3 = static_cast<WORD>((bytes[6] << 8) | bytes[7]);
+  for (int i = 0; i < 8; ++i) pguid->Data4[i] = bytes[8 + i];
+  return S_OK;
+}
+
+int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax) {
+  constexpr int kLength = 39;
+  if (lpsz == nullptr || cchMax < kLength) return 0;
+  static constexpr wchar_t kHex[] = L"0123456789ABCDEF";
+  int at = 0;
+  auto put = [&](std::uint64_t value, int digits) {
+    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) lpsz[at++] = kHex[(value >> shift) & 0xF];
+  };
+  lpsz[at++] = L'{';
+  put(rguid.Data1, 8);
+  lpsz[at++] = L'-';
+  put(rguid.Data2, 4);
+  lpsz[at++] = L'-';
+  put(rguid.Data3, 4);
+  lpsz[at++] = L'-';
+  put(rguid.Data4[0], 2);
+  put(rguid.Data4[1], 2);
+  lpsz[at++] = L'-';
+  for (int i = 2; i < 8; ++i) put(rguid.Data4[i], 2);
+  lpsz[at++] = L'}';
+  lpsz[at++] = L'\0';
+  return at;
+}

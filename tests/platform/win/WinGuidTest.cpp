@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+
+#include "win/WinGuid.h"
+#include "win/WinError.h"
+
+TEST(Guid, TextFormWritesFieldsMostSignificantFirst) {
+  const GUID guid{0x01234567, 0x89AB, 0xCDEF, {0xFE, 0xDC, 0xBA, 0x98, 0x76, 0x54, 0x32, 0x10}};
+  wchar_t text[39];
+  ASSERT_EQ(StringFromGUID2(guid, text, 39), 39);
+  EXPECT_EQ(std::wstring(text), L"{01234567-89AB-CDEF-FEDC-BA9876543210}");
+  EXPECT_EQ(StringFromGUID2(guid, text, 38), 0);
+}
+
+TEST(Guid, NewGuidsAreDistinctAndWellFormed) {
+  GUID a, b;
+  ASSERT_EQ(CoCreateGuid(&a), S_OK);
+  ASSERT_EQ(CoCreateGuid(&b), S_OK);
+  EXPECT_NE(a, b);
+  wchar_t text[39];
+  ASSERT_EQ(StringFromGUID2(a, text, 39), 39);
+  const std::wstring s(text);
+  EXPECT_TRUE(std::regex_match(s, std::wregex(L"\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}"))) ;
+  EXPECT_EQ(CoCreateGuid(nullptr), E_INVALIDARG);
+}

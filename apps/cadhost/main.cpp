@@ -13,8 +13,12 @@
 #include <optional>
 #include <string>
 
-#include "CommandSource.h"
+#include "HostCommands.h"
 #include "ModuleLoader.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcEdCommandStack.h"
+#include "arx/AcEdInput.h"
+#include "arx/AcUtText.h"
 
 namespace {
 
@@ -93,9 +97,9 @@ int main(int argc, char** argv) {
   setenv("CADHOST_INSTALL", options.install.c_str(), 1);
 
   std::ifstream scriptFile;
-  std::optional<CommandSource> source;
+  std::optional<AcEdInputSource> source;
   if (options.inlineCommands) {
-    source = CommandSource::FromInline(*options.inlineCommands);
+    source = AcEdInputSource::FromInline(*options.inlineCommands);
   } else if (!options.script.empty()) {
     scriptFile.open(options.script);
     if (!scriptFile) {
@@ -115,13 +119,33 @@ int main(int argc, char** argv) {
   std::printf("cadhost: loaded %s\n", module.Path().c_str());
   std::fflush(stdout);
 
-  while (auto line = source->NextLine()) {
-    if (line->empty()) continue;
-    const std::string name = CommandName(*line);
-    if (name == "QUIT" || name == "EXIT") break;
-    std::printf("Unknown command \"%s\".\n", name.c_str());
-    std::fflush(stdout);
+  acedSetInputSource(&*source);
+  {
+    HostCommands host;
+    if (!options.drawing.empty()) host.Open(options.drawing);
+    while (auto line = source->NextLine()) {
+      if (line->empty()) continue;
+      const std::string name = CommandName(*line);
+      if (name == "QUIT" || name == "EXIT") break;
+      const auto space = line->find_first_of(" \t");
+      const std::string argument = space == std::string::npos ? "" : line->substr(line->find_first_not_of(" \t", space));
+      // Each command is one step of UNDO.
+      AcDbDatabase* drawing = host.Drawing();
+      drawing->undoLog().beginGroup(acut_detail::Utf8ToWide(name));
+      if (name == "UNDO") drawing->undoLog().endGroup();
+      if (host.Run(name, argument)) {
+        if (host.Drawing() == drawing) drawing->undoLog().endGroup();
+      } else if (const AcEdCommand* cmd = acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str())) {
+        cmd->function();
+        host.Drawing()->undoLog().endGroup();
+      } else {
+        drawing->undoLog().endGroup();
+        std::printf("Unknown command \"%s\".\n", name.c_str());
+      }
+      std::fflush(stdout);
+    }
   }
+  acedSetInputSource(nullptr);
 
   const std::string path = module.Path();
   module.Unload();

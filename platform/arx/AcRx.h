@@ -33,3 +33,7 @@ enum AppRetCode {
 
 // The entry point every application module exports.
 using AcRxEntryPointProc = AcRx::AppRetCode (*)(AcRx::AppMsgCode msg, void* appId);
+
+// Stops the host at once after printing the formatted message (a fatal error of an
+// application, such as two different classes registered under one name).
+[[noreturn]] void acrx_abort(const wchar_t* format, ...);

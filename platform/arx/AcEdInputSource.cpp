@@ -1,4 +1,4 @@
-#include "CommandSource.h"
+#include "arx/AcEdInputSource.h"
 
 #include <istream>
 
@@ -14,8 +14,8 @@ std::string Trim(const std::string& s) {
 
 }  // namespace
 
-CommandSource CommandSource::FromInline(const std::string& text) {
-  CommandSource source;
+AcEdInputSource AcEdInputSource::FromInline(const std::string& text) {
+  AcEdInputSource source;
   std::string::size_type start = 0;
   while (start <= text.size()) {
     auto end = text.find(';', start);
@@ -28,7 +28,7 @@ CommandSource CommandSource::FromInline(const std::string& text) {
   return source;
 }
 
-std::optional<std::string> CommandSource::NextLine() {
+std::optional<std::string> AcEdInputSource::NextLine() {
   if (!pending_.empty()) {
     std::string line = std::move(pending_.front());
     pending_.pop_front();

@@ -1,0 +1,28 @@
+// The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, UNDO) over the one
+// open drawing, which this class owns and makes the working database.
+#pragma once
+
+#include <memory>
+#include <string>
+
+class AcDbDatabase;
+
+class HostCommands {
+ public:
+  HostCommands();
+  ~HostCommands();
+  HostCommands(const HostCommands&) = delete;
+  HostCommands& operator=(const HostCommands&) = delete;
+
+  // Runs a host command line; false when the name is no host command.
+  bool Run(const std::string& name, const std::string& argument);
+  // Opens a drawing at start-up (--drawing); false with a message on failure.
+  bool Open(const std::string& path);
+  AcDbDatabase* Drawing() const { return drawing_.get(); }
+
+ private:
+  void Replace(std::unique_ptr<AcDbDatabase> drawing);
+  void List() const;
+
+  std::unique_ptr<AcDbDatabase> drawing_;
+};

@@ -1,0 +1,94 @@
+// Writes and reads 1,000,000 mixed items (Int, Double, Boolean, String, Point) through
+// MvFileFiler, beside a plain fwrite/fread of the same bytes, and reports MB/s.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "filing/MvFileFiler.h"
+
+namespace {
+
+constexpr int kItems = 1000000;
+// Per group of five items: Int 4, Double 8, Boolean 4, String "abc" 4 + 4, Point 24.
+constexpr std::size_t kGroupBytes = 4 + 8 + 4 + 8 + 24;
+constexpr std::size_t kBytes = kGroupBytes * (kItems / 5);
+
+std::string BenchPath(const char* name) {
+  return (std::filesystem::temp_directory_path() / name).string();
+}
+
+void WriteItems(const std::string& path) {
+  MvFileFiler filer;
+  filer.SetFileName(path.c_str(), MvFileFiler::eWrite);
+  const AcGePoint3d point(1, 2, 3);
+  for (int i = 0; i < kItems / 5; ++i) {
+    filer.WriteInt(i);
+    filer.WriteDouble(i * 0.5);
+    filer.WriteBoolean((i & 1) != 0);
+    filer.WriteString("abc");
+    filer.WritePoint(point);
+  }
+}
+
+void BM_FileFilerWriteRead(benchmark::State& state) {
+  const std::string path = BenchPath("aerodux-bench-filer.bin");
+  for (auto _ : state) {
+    WriteItems(path);
+    MvFileFiler filer;
+    filer.SetFileName(path.c_str(), MvFileFiler::eRead);
+    int i = 0;
+    double d = 0;
+    bool b = false;
+    std::string s;
+    AcGePoint3d p;
+    for (int n = 0; n < kItems / 5; ++n) {
+      filer.ReadInt(&i);
+      filer.ReadDouble(&d);
+      filer.ReadBoolean(&b);
+      filer.ReadString(&s);
+      filer.ReadPoint(&p);
+    }
+    if (filer.Status() != MvDef::eOk) state.SkipWithError("read failed");
+    benchmark::DoNotOptimize(p);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 2 * kBytes));
+  std::filesystem::remove(path);
+}
+
+void BM_PlainStdioWriteRead(benchmark::State& state) {
+  const std::string path = BenchPath("aerodux-bench-stdio.bin");
+  std::vector<char> bytes(kBytes, '\x5A');
+  for (auto _ : state) {
+    // The same bytes in the same item-sized pieces, without any encoding or checks.
+    FILE* out = std::fopen(path.c_str(), "wb");
+    static const std::size_t kPieces[] = {4, 8, 4, 4, 4, 24};
+    std::size_t at = 0;
+    while (at < kBytes) {
+      for (std::size_t piece : kPieces) {
+        std::fwrite(bytes.data() + at, 1, piece, out);
+        at += piece;
+      }
+    }
+    std::fclose(out);
+    FILE* in = std::fopen(path.c_str(), "rb");
+    at = 0;
+    while (at < kBytes) {
+      for (std::size_t piece : kPieces) {
+        if (std::fread(bytes.data() + at, 1, piece, in) != piece) state.SkipWithError("short");
+        at += piece;
+      }
+    }
+    std::fclose(in);
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 2 * kBytes));
+  std::filesystem::remove(path);
+}
+
+}  // namespace
+
+BENCHMARK(BM_FileFilerWriteRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainStdioWriteRead)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,56 @@
+// Enumerations of the host database shared by objects, filers and databases.
+#pragma once
+
+namespace AcDb {
+
+enum OpenMode { kForRead = 0, kForWrite = 1, kForNotify = 2 };
+
+// What a DWG or DXF filer is filing for. Objects may file differently per kind (an undo
+// record need not hold what cannot change).
+enum FilerType {
+  kFileFiler = 0,
+  kCopyFiler = 1,
+  kUndoFiler = 2,
+  kBagFiler = 3,
+  kIdXlateFiler = 4,
+  kPageFiler = 5,
+  kDeepCloneFiler = 6,
+  kIdFiler = 7,
+  kPurgeFiler = 8,
+  kWblockCloneFiler = 9,
+};
+
+enum Visibility { kVisible = 0, kInvisible = 1 };
+
+// Group codes the host's own objects use by name.
+enum DxfCode {
+  kDxfStart = 0,
+  kDxfText = 1,
+  kDxfXTextString = 3,
+  kDxfHandle = 5,
+  kDxfLinetypeName = 6,
+  kDxfTextStyleName = 7,
+  kDxfLayerName = 8,
+  kDxfXCoord = 10,
+  kDxfReal = 40,
+  kDxfVisibility = 60,
+  kDxfColor = 62,
+  kDxfInt16 = 70,
+  kDxfInt32 = 90,
+  kDxfSubclass = 100,
+  kDxfControlString = 102,
+  kDxfNormalX = 210,
+  kDxfBool = 290,
+  kDxfSoftPointerId = 330,
+  kDxfHardPointerId = 340,
+  kDxfSoftOwnershipId = 350,
+  kDxfHardOwnershipId = 360,
+  kDxfComment = 999,
+  kDxfXdReal = 1040,
+};
+
+// Number of digits a DXF filer writes for a real; kDfltPrec writes as many as the value
+// needs to read back exactly.
+constexpr int kDfltPrec = -1;
+
+}  // namespace AcDb

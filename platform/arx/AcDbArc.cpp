@@ -1,0 +1,117 @@
+#include "arx/AcDbArc.h"
+
+#include <numbers>
+
+#include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbDxfRead.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcUt.h"
+
+namespace {
+AcRxObject* NewArc() { return new AcDbArc; }
+constexpr double kDegrees = 180.0 / std::numbers::pi;
+}  // namespace
+
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbArc, AcDbEntity, L"ARC", NewArc)
+
+Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& center) {
+  assertWriteEnabled();
+  center_ = center;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbArc::setRadius(double radius) {
+  if (!(radius > 0.0)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  radius_ = radius;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& normal) {
+  assertWriteEnabled();
+  normal_ = normal;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbArc::setStartAngle(double angle) {
+  assertWriteEnabled();
+  startAngle_ = angle;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbArc::setEndAngle(double angle) {
+  assertWriteEnabled();
+  endAngle_ = angle;
+  return Acad::eOk;
+}
+Acad::ErrorStatus AcDbArc::setThickness(double thickness) {
+  assertWriteEnabled();
+  thickness_ = thickness;
+  return Acad::eOk;
+}
+
+void AcDbArc::subList() const {
+  AcDbEntity::subList();
+  acutPrintf(L"  center point, X=%g  Y=%g  Z=%g\n", center_.x, center_.y, center_.z);
+  acutPrintf(L"  radius %g\n  start angle %g\n  end angle %g\n", radius_, startAngle_ * kDegrees, endAngle_ * kDegrees);
+}
+
+Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+  AcGePoint3d center;
+  AcGeVector3d normal;
+  double radius = 1, start = 0, end = 0, thickness = 0;
+  filer->readPoint3d(&center);
+  filer->readVector3d(&normal);
+  filer->readDouble(&radius);
+  filer->readDouble(&start);
+  filer->readDouble(&end);
+  filer->readDouble(&thickness);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  center_ = center;
+  normal_ = normal;
+  radius_ = radius;
+  startAngle_ = start;
+  endAngle_ = end;
+  thickness_ = thickness;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+  filer->writePoint3d(center_);
+  filer->writeVector3d(normal_);
+  filer->writeDouble(radius_);
+  filer->writeDouble(startAngle_);
+  filer->writeDouble(endAngle_);
+  filer->writeDouble(thickness_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, L"AcDbCircle");
+  if (thickness_ != 0.0) filer->writeDouble(39, thickness_);
+  filer->writePoint3d(10, center_);
+  filer->writeDouble(40, radius_);
+  filer->writeVector3d(AcDb::kDxfNormalX, normal_);
+  filer->writeString(AcDb::kDxfSubclass, L"AcDbArc");
+  // DXF holds arc angles in degrees.
+  filer->writeDouble(50, startAngle_ * kDegrees);
+  filer->writeDouble(51, endAngle_ * kDegrees);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer); es != Acad::eOk) return es;
+  if (!filer->atSubclassData(L"AcDbCircle")) return filer->filerStatus();
+  return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
+    const double* p = rb.resval.rpoint;
+    switch (rb.restype) {
+      case 10: center_.set(p[0], p[1], p[2]); return true;
+      case 40: radius_ = rb.resval.rreal; return true;
+      case 210: normal_.set(p[0], p[1], p[2]); return true;
+      case 39: thickness_ = rb.resval.rreal; return true;
+      case 50: startAngle_ = rb.resval.rreal / kDegrees; return true;
+      case 51: endAngle_ = rb.resval.rreal / kDegrees; return true;
+      case AcDb::kDxfSubclass: return std::wstring(acdb_detail::Text(rb)) == L"AcDbArc";
+      default: return false;
+    }
+  });
+}

@@ -1,0 +1,131 @@
+#include "arx/AcDbBlockTable.h"
+
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbDxfFiler.h"
+#include "arx/AcDbEntity.h"
+#include "arx/AcRxClass.h"
+
+namespace {
+AcRxObject* NewBlockRecord() { return new AcDbBlockTableRecord; }
+AcRxObject* NewBlockTable() { return new AcDbBlockTable; }
+}  // namespace
+
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbBlockTableRecord, AcDbSymbolTableRecord, L"BLOCK_RECORD", NewBlockRecord)
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbBlockTable, AcDbSymbolTable, L"TABLE", NewBlockTable)
+
+const ACHAR* AcDbBlockTable::recordDxfName() const { return L"BLOCK_RECORD"; }
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbEntity* entity) {
+  AcDbObjectId id;
+  return appendAcDbEntity(id, entity);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity) {
+  if (entity == nullptr) return Acad::eNullObjectPointer;
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  if (database() == nullptr) return Acad::eNoDatabase;
+  if (!entity->objectId().isNull()) return Acad::eAlreadyInDb;
+  assertWriteEnabled();
+  if (Acad::ErrorStatus es = database()->addAcDbObject(id, entity); es != Acad::eOk) return es;
+  entity->setOwnerId(objectId());
+  if (entity->layerId().isNull()) entity->setDatabaseDefaults(database());
+  entities_.push_back(id);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,
+                                                    bool skipDeleted) const {
+  iterator = new AcDbBlockTableRecordIterator(this, atBeginning, skipDeleted);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::setOrigin(const AcGePoint3d& origin) {
+  assertWriteEnabled();
+  origin_ = origin;
+  return Acad::eOk;
+}
+
+bool AcDbBlockTableRecord::isLayout() const {
+  return getName() == ACDB_MODEL_SPACE || getName() == ACDB_PAPER_SPACE;
+}
+
+bool AcDbBlockTableRecord::isAnonymous() const {
+  return !isLayout() && !getName().empty() && getName().front() == L'*';
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgInFields(filer); es != Acad::eOk) return es;
+  AcGePoint3d origin;
+  Adesk::UInt32 count = 0;
+  filer->readPoint3d(&origin);
+  filer->readUInt32(&count);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  std::vector<AcDbObjectId> entities;
+  for (Adesk::UInt32 i = 0; i < count; ++i) {
+    AcDbHardOwnershipId id;
+    if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
+    entities.push_back(id);
+  }
+  origin_ = origin;
+  entities_ = std::move(entities);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(filer); es != Acad::eOk) return es;
+  filer->writePoint3d(origin_);
+  filer->writeUInt32(static_cast<Adesk::UInt32>(entities_.size()));
+  for (const AcDbObjectId& id : entities_) filer->writeHardOwnershipId(id);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer); es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, L"AcDbBlockTableRecord");
+  filer->writeString(2, getName());
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::dxfInFields(AcDbDxfFiler* filer) {
+  entities_.clear();
+  return readDxfRecord(filer, L"AcDbBlockTableRecord");
+}
+
+AcDbBlockTableRecordIterator::AcDbBlockTableRecordIterator(const AcDbBlockTableRecord* record, bool atBeginning,
+                                                           bool skipDeleted)
+    : ids_(record != nullptr ? record->entityIds() : std::vector<AcDbObjectId>{}) {
+  start(atBeginning, skipDeleted);
+}
+
+void AcDbBlockTableRecordIterator::skip(bool forward, bool skipDeleted) {
+  while (!done() && skipDeleted && (ids_[static_cast<size_t>(index_)].isErased() ||
+                                    !ids_[static_cast<size_t>(index_)].isValid())) {
+    index_ += forward ? 1 : -1;
+  }
+}
+
+void AcDbBlockTableRecordIterator::start(bool atBeginning, bool skipDeleted) {
+  index_ = atBeginning ? 0 : static_cast<int>(ids_.size()) - 1;
+  skip(atBeginning, skipDeleted);
+}
+
+void AcDbBlockTableRecordIterator::step(bool forward, bool skipDeleted) {
+  if (done()) return;
+  index_ += forward ? 1 : -1;
+  skip(forward, skipDeleted);
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntityId(AcDbObjectId& id) const {
+  if (done()) return Acad::eInvalidIndex;
+  id = ids_[static_cast<size_t>(index_)];
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, AcDb::OpenMode mode,
+                                                          bool openErasedEntity) const {
+  entity = nullptr;
+  AcDbObjectId id;
+  if (Acad::ErrorStatus es = getEntityId(id); es != Acad::eOk) return es;
+  return acdbOpenObject(entity, id, mode, openErasedEntity);
+}

@@ -1,0 +1,277 @@
+#include "arx/AcDbDatabase.h"
+
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDictionary.h"
+#include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbDxfFile.h"
+#include "arx/AcDbLayerTable.h"
+#include "arx/AcDbLinetypeTable.h"
+#include "arx/AcDbNamedTables.h"
+#include "arx/AcDbTextStyleTable.h"
+#include "arx/AcRxClass.h"
+
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDatabase, AcRxObject, L"", nullptr)
+
+namespace {
+
+// Adds a new object as a root (no owner) and closes it.
+template <class T>
+AcDbObjectId AddRoot(AcDbDatabase* db, T* obj) {
+  AcDbObjectId id;
+  db->addAcDbObject(id, obj);
+  obj->close();
+  return id;
+}
+
+template <class Table, class Record>
+AcDbObjectId AddRecord(AcDbObjectId tableId, Record* record, const ACHAR* name) {
+  record->setName(name);
+  Table* table = nullptr;
+  AcDbObjectId id;
+  if (acdbOpenObject(table, tableId, AcDb::kForWrite) != Acad::eOk) {
+    delete record;
+    return id;
+  }
+  if (table->add(id, record) == Acad::eOk) {
+    record->close();
+  } else {
+    delete record;
+  }
+  table->close();
+  return id;
+}
+
+}  // namespace
+
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) {
+  if (buildDefaultDrawing) this->buildDefaultDrawing();
+}
+
+AcDbDatabase::~AcDbDatabase() {
+  for (auto& [handle, stub] : stubs_) {
+    AcDbObject* obj = stub->object;
+    stub->object = nullptr;
+    delete obj;
+  }
+}
+
+void AcDbDatabase::buildDefaultDrawing() {
+  undo_.setEnabled(false);
+  roots_[kBlockTable] = AddRoot(this, new AcDbBlockTable);
+  roots_[kLayerTable] = AddRoot(this, new AcDbLayerTable);
+  roots_[kLinetypeTable] = AddRoot(this, new AcDbLinetypeTable);
+  roots_[kTextStyleTable] = AddRoot(this, new AcDbTextStyleTable);
+  roots_[kUCSTable] = AddRoot(this, new AcDbUCSTable);
+  roots_[kViewTable] = AddRoot(this, new AcDbViewTable);
+  roots_[kViewportTable] = AddRoot(this, new AcDbViewportTable);
+  roots_[kDimStyleTable] = AddRoot(this, new AcDbDimStyleTable);
+  roots_[kRegAppTable] = AddRoot(this, new AcDbRegAppTable);
+  roots_[kNamedObjects] = AddRoot(this, new AcDbDictionary);
+
+  AddRecord<AcDbLinetypeTable>(linetypeTableId(), new AcDbLinetypeTableRecord, L"ByBlock");
+  AddRecord<AcDbLinetypeTable>(linetypeTableId(), new AcDbLinetypeTableRecord, L"ByLayer");
+  const AcDbObjectId continuous =
+      AddRecord<AcDbLinetypeTable>(linetypeTableId(), new AcDbLinetypeTableRecord, L"Continuous");
+  auto* layer0 = new AcDbLayerTableRecord;
+  layer0->setLinetypeObjectId(continuous);
+  clayer_ = AddRecord<AcDbLayerTable>(layerTableId(), layer0, L"0");
+  AddRecord<AcDbTextStyleTable>(textStyleTableId(), new AcDbTextStyleTableRecord, L"Standard");
+  AddRecord<AcDbDimStyleTable>(dimStyleTableId(), new AcDbDimStyleTableRecord, L"Standard");
+  AddRecord<AcDbRegAppTable>(regAppTableId(), new AcDbRegAppTableRecord, L"ACAD");
+  AddRecord<AcDbViewportTable>(viewportTableId(), new AcDbViewportTableRecord, L"*Active");
+  AddRecord<AcDbBlockTable>(blockTableId(), new AcDbBlockTableRecord, ACDB_MODEL_SPACE);
+  AddRecord<AcDbBlockTable>(blockTableId(), new AcDbBlockTableRecord, ACDB_PAPER_SPACE);
+
+  AcDbDictionary* nod = nullptr;
+  if (getNamedObjectsDictionary(nod, AcDb::kForWrite) == Acad::eOk) {
+    auto* groups = new AcDbDictionary;
+    AcDbObjectId id;
+    if (nod->setAt(L"ACAD_GROUP", groups, id) == Acad::eOk) {
+      groups->close();
+    } else {
+      delete groups;
+    }
+    nod->close();
+  }
+  undo_.setEnabled(true);
+}
+
+AcDbStub* AcDbDatabase::stubFor(const AcDbHandle& handle) {
+  auto& slot = stubs_[handle.value()];
+  if (!slot) {
+    slot = std::make_unique<AcDbStub>();
+    slot->database = this;
+    slot->handle = handle;
+  }
+  return slot.get();
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* obj) {
+  AcDbObjectId id;
+  return addAcDbObject(id, obj);
+}
+
+Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj) {
+  if (obj == nullptr) return Acad::eNullObjectPointer;
+  if (!obj->objectId().isNull()) return Acad::eAlreadyInDb;
+  // Skip handles that ids made for not-yet-read objects have taken.
+  while (stubs_.count(handseed_.value()) != 0 && stubs_[handseed_.value()]->object != nullptr) ++handseed_;
+  AcDbStub* stub = stubFor(handseed_);
+  ++handseed_;
+  stub->object = obj;
+  obj->id_ = AcDbObjectId(stub);
+  obj->writer_ = true;
+  ++objectCount_;
+  id = obj->id_;
+  undo_.recordCreated(id);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::bindObject(AcDbObject* obj, const AcDbHandle& handle, AcDbObjectId& id) {
+  if (obj == nullptr) return Acad::eNullObjectPointer;
+  if (handle.isNull()) {
+    delete obj;
+    return Acad::eInvalidInput;
+  }
+  AcDbStub* stub = stubFor(handle);
+  if (stub->object != nullptr) {
+    delete obj;
+    return Acad::eDuplicateKey;
+  }
+  stub->object = obj;
+  obj->id_ = AcDbObjectId(stub);
+  obj->writer_ = true;
+  ++objectCount_;
+  if (!(handle < handseed_)) handseed_ = AcDbHandle(handle.value() + 1);
+  id = obj->id_;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound,
+                                                const AcDbHandle& objHandle, Adesk::UInt32) {
+  retId = AcDbObjectId::kNull;
+  if (objHandle.isNull()) return Acad::eInvalidInput;
+  auto it = stubs_.find(objHandle.value());
+  if (it != stubs_.end() && (it->second->object != nullptr || createIfNotFound)) {
+    retId = AcDbObjectId(it->second.get());
+    return Acad::eOk;
+  }
+  if (!createIfNotFound) return Acad::eUnknownHandle;
+  retId = AcDbObjectId(stubFor(objHandle));
+  return Acad::eOk;
+}
+
+AcDbObjectId AcDbDatabase::groupDictionaryId() const {
+  AcDbDictionary* nod = nullptr;
+  AcDbObjectId id;
+  if (acdbOpenObject(nod, namedObjectsDictionaryId(), AcDb::kForRead) != Acad::eOk) return id;
+  nod->getAt(L"ACAD_GROUP", id);
+  nod->close();
+  return id;
+}
+
+template <class Table>
+Acad::ErrorStatus AcDbDatabase::openRoot(Root root, Table*& table, AcDb::OpenMode mode) {
+  return acdbOpenObject(table, roots_[root], mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbBlockTable*& t, AcDb::OpenMode m) { return openRoot(kBlockTable, t, m); }
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbLayerTable*& t, AcDb::OpenMode m) { return openRoot(kLayerTable, t, m); }
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbLinetypeTable*& t, AcDb::OpenMode m) {
+  return openRoot(kLinetypeTable, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbTextStyleTable*& t, AcDb::OpenMode m) {
+  return openRoot(kTextStyleTable, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbUCSTable*& t, AcDb::OpenMode m) { return openRoot(kUCSTable, t, m); }
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbViewTable*& t, AcDb::OpenMode m) { return openRoot(kViewTable, t, m); }
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbViewportTable*& t, AcDb::OpenMode m) {
+  return openRoot(kViewportTable, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbDimStyleTable*& t, AcDb::OpenMode m) {
+  return openRoot(kDimStyleTable, t, m);
+}
+Acad::ErrorStatus AcDbDatabase::getSymbolTable(AcDbRegAppTable*& t, AcDb::OpenMode m) {
+  return openRoot(kRegAppTable, t, m);
+}
+
+Acad::ErrorStatus AcDbDatabase::getNamedObjectsDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode) {
+  return openRoot(kNamedObjects, dict, mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::getGroupDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode) {
+  return acdbOpenObject(dict, groupDictionaryId(), mode);
+}
+
+Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {
+  AcDbLayerTableRecord* layer = nullptr;
+  if (Acad::ErrorStatus es = acdbOpenObject(layer, layerId, AcDb::kForRead); es != Acad::eOk) return es;
+  layer->close();
+  clayer_ = layerId;
+  return Acad::eOk;
+}
+
+std::vector<AcDbObjectId> AcDbDatabase::objectIds() const {
+  std::vector<AcDbObjectId> ids;
+  ids.reserve(objectCount_);
+  for (const auto& [handle, stub] : stubs_) {
+    if (stub->object != nullptr) ids.emplace_back(stub.get());
+  }
+  return ids;
+}
+
+void AcDbDatabase::takeContentsOf(AcDbDatabase& other) {
+  stubs_ = std::move(other.stubs_);
+  other.stubs_.clear();
+  for (auto& [handle, stub] : stubs_) stub->database = this;
+  objectCount_ = other.objectCount_;
+  other.objectCount_ = 0;
+  handseed_ = other.handseed_;
+  for (int i = 0; i < kRootCount; ++i) roots_[i] = other.roots_[i];
+  clayer_ = other.clayer_;
+  undo_.clear();
+}
+
+Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const wchar_t*) {
+  fileError_.clear();
+  if (fileName == nullptr) return Acad::eInvalidInput;
+  if (!isEmpty()) {
+    fileError_ = L"a drawing can only be read into an empty database";
+    return Acad::eInvalidInput;
+  }
+  AcDbDatabase loaded(false);
+  const Acad::ErrorStatus es = acdb_detail::ReadDrawingFile(fileName, loaded, fileError_);
+  if (es != Acad::eOk) return es;
+  takeContentsOf(loaded);
+  fileName_ = fileName;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::saveAs(const ACHAR* fileName) {
+  fileError_.clear();
+  if (fileName == nullptr) return Acad::eInvalidInput;
+  const Acad::ErrorStatus es = acdb_detail::WriteDrawingFile(fileName, *this, fileError_);
+  if (es == Acad::eOk) fileName_ = fileName;
+  return es;
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfOut(const ACHAR* fileName, int precision) {
+  fileError_.clear();
+  if (fileName == nullptr) return Acad::eInvalidInput;
+  return acdb_detail::WriteDxfFile(fileName, *this, precision, fileError_);
+}
+
+Acad::ErrorStatus AcDbDatabase::dxfIn(const ACHAR* fileName) {
+  fileError_.clear();
+  if (fileName == nullptr) return Acad::eInvalidInput;
+  if (!isEmpty()) {
+    fileError_ = L"a DXF file can only be read into an empty database";
+    return Acad::eInvalidInput;
+  }
+  AcDbDatabase loaded(false);
+  const Acad::ErrorStatus es = acdb_detail::ReadDxfFile(fileName, loaded, fileError_);
+  if (es != Acad::eOk) return es;
+  takeContentsOf(loaded);
+  fileName_ = fileName;
+  return Acad::eOk;
+}

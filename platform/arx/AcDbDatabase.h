@@ -1,0 +1,152 @@
+// A drawing database: owns its objects (by handle), the nine symbol tables, the
+// named-objects dictionary with its group dictionary, and the undo log. Files are our
+// own drawing format (readDwgFile / saveAs, described in DrawingFormat.md) and ASCII
+// DXF (dxfOut / dxfIn).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arx/AcDbObject.h"
+#include "arx/AcDbUndoLog.h"
+
+class AcDbBlockTable;
+class AcDbLayerTable;
+class AcDbLinetypeTable;
+class AcDbTextStyleTable;
+class AcDbUCSTable;
+class AcDbViewTable;
+class AcDbViewportTable;
+class AcDbDimStyleTable;
+class AcDbRegAppTable;
+class AcDbDictionary;
+
+class AcDbDatabase : public AcRxObject {
+  ACRX_DECLARE_MEMBERS(AcDbDatabase)
+
+  // With buildDefaultDrawing, the database holds the default contents: the tables with
+  // layer "0", linetypes "ByBlock", "ByLayer" and "Continuous", text and dimension style
+  // "Standard", the application "ACAD", viewport "*Active", the blocks "*Model_Space" and
+  // "*Paper_Space", and the named-objects dictionary with "ACAD_GROUP". Without it the
+  // database is empty, ready to read a file.
+  explicit AcDbDatabase(bool buildDefaultDrawing = true, bool noDocument = false);
+  AcDbDatabase(const AcDbDatabase&) = delete;
+  AcDbDatabase& operator=(const AcDbDatabase&) = delete;
+  ~AcDbDatabase() override;
+
+  // Adds an object that is in no database yet (eAlreadyInDb otherwise) under the next
+  // handle; the database owns it from then on and it stays open for write.
+  Acad::ErrorStatus addAcDbObject(AcDbObject* obj);
+  Acad::ErrorStatus addAcDbObject(AcDbObjectId& id, AcDbObject* obj);
+  // The id of a handle. createIfNotFound makes an id for a handle not yet in use (an
+  // object read later binds to it); otherwise eUnknownHandle. xRefId is not used.
+  Acad::ErrorStatus getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound, const AcDbHandle& objHandle,
+                                    Adesk::UInt32 xRefId = 0);
+  // The next handle to be given out.
+  AcDbHandle handseed() const { return handseed_; }
+
+  AcDbObjectId blockTableId() const { return roots_[kBlockTable]; }
+  AcDbObjectId layerTableId() const { return roots_[kLayerTable]; }
+  AcDbObjectId linetypeTableId() const { return roots_[kLinetypeTable]; }
+  AcDbObjectId textStyleTableId() const { return roots_[kTextStyleTable]; }
+  AcDbObjectId UCSTableId() const { return roots_[kUCSTable]; }
+  AcDbObjectId viewTableId() const { return roots_[kViewTable]; }
+  AcDbObjectId viewportTableId() const { return roots_[kViewportTable]; }
+  AcDbObjectId dimStyleTableId() const { return roots_[kDimStyleTable]; }
+  AcDbObjectId regAppTableId() const { return roots_[kRegAppTable]; }
+  AcDbObjectId namedObjectsDictionaryId() const { return roots_[kNamedObjects]; }
+  AcDbObjectId groupDictionaryId() const;
+
+  // Open the table (the caller closes it).
+  Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getSymbolTable(AcDbLayerTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getSymbolTable(AcDbLinetypeTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getSymbolTable(AcDbTextStyleTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getSymbolTable(AcDbUCSTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getSymbolTable(AcDbViewTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getSymbolTable(AcDbViewportTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getSymbolTable(AcDbDimStyleTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getSymbolTable(AcDbRegAppTable*& table, AcDb::OpenMode mode);
+  Acad::ErrorStatus getBlockTable(AcDbBlockTable*& table, AcDb::OpenMode mode) { return getSymbolTable(table, mode); }
+  Acad::ErrorStatus getLayerTable(AcDbLayerTable*& table, AcDb::OpenMode mode) { return getSymbolTable(table, mode); }
+  Acad::ErrorStatus getNamedObjectsDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode);
+  Acad::ErrorStatus getGroupDictionary(AcDbDictionary*& dict, AcDb::OpenMode mode);
+
+  // The current layer for new entities (setDatabaseDefaults); layer "0" by default.
+  AcDbObjectId clayer() const { return clayer_; }
+  Acad::ErrorStatus setClayer(AcDbObjectId layerId);
+
+  // Our drawing file. readDwgFile needs a database without contents (built without
+  // the default drawing); on any failure the database stays empty and
+  // fileErrorText() tells why. shareMode, code-page conversion and password are not
+  // used by our format.
+  Acad::ErrorStatus readDwgFile(const ACHAR* fileName, int shareMode = 1, bool allowCPConversion = false,
+                                const wchar_t* password = nullptr);
+  // Writes through a temporary file beside the target, which replaces the target only
+  // when every write succeeded; otherwise the target is left as it was.
+  Acad::ErrorStatus saveAs(const ACHAR* fileName);
+  // ASCII DXF, written the same safe way.
+  Acad::ErrorStatus dxfOut(const ACHAR* fileName, int precision = 16);
+  // Reads an ASCII DXF into a database without contents (as readDwgFile).
+  Acad::ErrorStatus dxfIn(const ACHAR* fileName);
+  const std::wstring& fileErrorText() const { return fileError_; }
+  // The file last read or saved; empty for a new drawing.
+  Acad::ErrorStatus getFilename(const ACHAR*& fileName) const {
+    fileName = fileName_.c_str();
+    return Acad::eOk;
+  }
+
+  bool undoRecording() const { return undo_.enabled(); }
+  void disableUndoRecording(bool disable) { undo_.setEnabled(!disable); }
+  AcDbUndoLog& undoLog() { return undo_; }
+
+  // Every id bound to an object, in handle order (erased objects included).
+  std::vector<AcDbObjectId> objectIds() const;
+  size_t numObjects() const { return objectCount_; }
+
+  // For the file readers: binds obj to its handle (an id created for the handle
+  // earlier is reused); eDuplicateKey when another object has it. The database takes
+  // ownership also on failure (the object is deleted then).
+  Acad::ErrorStatus bindObject(AcDbObject* obj, const AcDbHandle& handle, AcDbObjectId& id);
+  // Root ids by index, as stored in files.
+  enum Root {
+    kBlockTable,
+    kLayerTable,
+    kLinetypeTable,
+    kTextStyleTable,
+    kUCSTable,
+    kViewTable,
+    kViewportTable,
+    kDimStyleTable,
+    kRegAppTable,
+    kNamedObjects,
+    kRootCount
+  };
+  AcDbObjectId rootId(Root root) const { return roots_[root]; }
+  void setRootId(Root root, AcDbObjectId id) { roots_[root] = id; }
+  void setHandseed(const AcDbHandle& seed) {
+    if (handseed_ < seed) handseed_ = seed;
+  }
+  void setFileName(const std::wstring& name) { fileName_ = name; }
+  void setFileErrorText(const std::wstring& text) { fileError_ = text; }
+  // Moves every object of other into this database, which must be empty.
+  void takeContentsOf(AcDbDatabase& other);
+  bool isEmpty() const { return objectCount_ == 0; }
+
+ private:
+  void buildDefaultDrawing();
+  template <class Table>
+  Acad::ErrorStatus openRoot(Root root, Table*& table, AcDb::OpenMode mode);
+  AcDbStub* stubFor(const AcDbHandle& handle);
+
+  std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>> stubs_;
+  size_t objectCount_ = 0;
+  AcDbHandle handseed_{1};
+  AcDbObjectId roots_[kRootCount];
+  AcDbObjectId clayer_;
+  AcDbUndoLog undo_{this};
+  std::wstring fileName_;
+  std::wstring fileError_;
+};

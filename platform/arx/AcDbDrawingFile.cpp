@@ -1,0 +1,250 @@
+#include "arx/AcDbDrawingFile.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcRxDictionary.h"
+#include "arx/AcUtText.h"
+
+// Settles an object read from a file: it leaves the reader closed, without telling its
+// reactors anything (they may not be read yet).
+class AcDbObjectAccess {
+ public:
+  static void settle(AcDbObject* obj) {
+    obj->writer_ = false;
+    obj->undoRecorded_ = false;
+  }
+};
+
+namespace acdb_detail {
+
+namespace {
+
+constexpr char kSignature[16] = {'C', 'A', 'D', 'H', 'O', 'S', 'T', ' ', 'D', 'R', 'A', 'W', 'I', 'N', 'G', '\x1A'};
+constexpr std::uint32_t kFormatVersion = 1;
+constexpr size_t kPreambleSize = sizeof kSignature + 4;
+constexpr size_t kTrailerSize = 4;
+
+std::string OsPath(const std::wstring& path) { return acut_detail::WideToUtf8(path); }
+
+std::uint32_t LoadU32(const char* p) {
+  std::uint32_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+void StoreU32(std::string& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
+
+std::wstring Hex(const AcDbHandle& h) { return h.text(); }
+
+}  // namespace
+
+std::uint32_t Crc32(std::string_view bytes) {
+  static const std::array<std::uint32_t, 256> table = [] {
+    std::array<std::uint32_t, 256> t{};
+    for (std::uint32_t i = 0; i < 256; ++i) {
+      std::uint32_t c = i;
+      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+      t[i] = c;
+    }
+    return t;
+  }();
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+  return crc ^ 0xFFFFFFFFu;
+}
+
+std::string DrawingFileBytes(const AcDbDatabase& db) {
+  auto& database = const_cast<AcDbDatabase&>(db);
+  std::string out(kSignature, sizeof kSignature);
+  StoreU32(out, kFormatVersion);
+
+  AcDbDwgByteFiler header(AcDb::kFileFiler, &database);
+  header.writeAcDbHandle(db.handseed());
+  for (int r = 0; r < AcDbDatabase::kRootCount; ++r) {
+    header.writeAcDbHandle(db.rootId(static_cast<AcDbDatabase::Root>(r)).handle());
+  }
+  header.writeAcDbHandle(db.clayer().handle());
+  std::vector<AcDbObjectId> ids = db.objectIds();
+  std::erase_if(ids, [](const AcDbObjectId& id) { return id.isErased(); });
+  header.writeUInt32(static_cast<std::uint32_t>(ids.size()));
+  out += header.bytes();
+
+  // One filer for every record keeps the hot loop free of allocations.
+  AcDbDwgByteFiler record(AcDb::kFileFiler, &database);
+  for (const AcDbObjectId& id : ids) {
+    const AcDbObject* obj = id.stub()->object;
+    record.clear();
+    record.writeString(obj->isA()->name());
+    record.writeAcDbHandle(id.handle());
+    record.writeAcDbHandle(obj->ownerId().handle());
+    obj->dwgOutFields(&record);
+    StoreU32(out, static_cast<std::uint32_t>(record.bytes().size()));
+    out += record.bytes();
+  }
+  StoreU32(out, Crc32(out));
+  return out;
+}
+
+Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std::wstring& error) {
+  if (bytes.size() < kPreambleSize + kTrailerSize || std::memcmp(bytes.data(), kSignature, sizeof kSignature) != 0) {
+    error = L"not a drawing file of this host";
+    return Acad::eNotADrawingFile;
+  }
+  const std::uint32_t version = LoadU32(bytes.data() + sizeof kSignature);
+  if (version != kFormatVersion) {
+    error = L"drawing file format version " + std::to_wstring(version) + L" is not supported";
+    return Acad::eInvalidFileVersion;
+  }
+  const std::string_view body = bytes.substr(0, bytes.size() - kTrailerSize);
+  if (Crc32(body) != LoadU32(bytes.data() + body.size())) {
+    error = L"the drawing file is damaged (checksum mismatch)";
+    return Acad::eFileInternalErr;
+  }
+  db.disableUndoRecording(true);
+  AcDbDwgByteFiler in(AcDb::kFileFiler, &db, body);
+  in.seek(kPreambleSize);
+  AcDbHandle seed;
+  AcDbHandle roots[AcDbDatabase::kRootCount];
+  AcDbHandle clayer;
+  std::uint32_t count = 0;
+  in.readAcDbHandle(&seed);
+  for (auto& root : roots) in.readAcDbHandle(&root);
+  in.readAcDbHandle(&clayer);
+  in.readUInt32(&count);
+  // Every record takes at least its length and three items.
+  if (in.filerStatus() != Acad::eOk || count > (body.size() - in.position()) / 16) {
+    error = L"the drawing file is damaged (bad header)";
+    return Acad::eBadDwgHeader;
+  }
+  AcRxDictionary* classes = acrxClassDictionary;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const size_t at = in.position();
+    if (body.size() - at < 4) {
+      error = L"the drawing file is truncated at object " + std::to_wstring(i + 1);
+      return Acad::eFileInternalErr;
+    }
+    const std::uint32_t length = LoadU32(body.data() + at);
+    if (length > body.size() - at - 4) {
+      error = L"the drawing file is damaged (object " + std::to_wstring(i + 1) + L" runs past the end)";
+      return Acad::eFileInternalErr;
+    }
+    in.seek(at + 4);
+    in.setReadLimit(at + 4 + length);
+    std::wstring className;
+    AcDbHandle handle;
+    AcDbHandle owner;
+    in.readString(className);
+    in.readAcDbHandle(&handle);
+    in.readAcDbHandle(&owner);
+    if (in.filerStatus() != Acad::eOk || handle.isNull()) {
+      error = L"the drawing file is damaged (object " + std::to_wstring(i + 1) + L" has no valid header)";
+      return Acad::eFileInternalErr;
+    }
+    auto* cls = AcRxClass::cast(classes->at(className.c_str()));
+    AcRxObject* made = cls != nullptr && cls->isDerivedFrom(AcDbObject::desc()) ? cls->create() : nullptr;
+    auto* obj = AcDbObject::cast(made);
+    if (obj == nullptr) {
+      delete made;
+      error = L"the drawing holds an object of class \"" + className + L"\" (handle " + Hex(handle) +
+              L") that no loaded application defines";
+      return Acad::eWrongObjectType;
+    }
+    AcDbObjectId id;
+    if (db.bindObject(obj, handle, id) != Acad::eOk) {
+      error = L"the drawing file is damaged (handle " + Hex(handle) + L" is used twice)";
+      return Acad::eFileInternalErr;
+    }
+    AcDbObjectId ownerId;
+    if (!owner.isNull()) db.getAcDbObjectId(ownerId, true, owner);
+    obj->setOwnerId(ownerId);
+    const Acad::ErrorStatus es = obj->dwgInFields(&in);
+    AcDbObjectAccess::settle(obj);
+    if (es != Acad::eOk || in.filerStatus() != Acad::eOk || in.position() != in.readLimit()) {
+      error = L"the drawing file is damaged (object " + Hex(handle) + L" of class \"" + className +
+              L"\" could not be read: " + acadErrorStatusText(es != Acad::eOk ? es : in.filerStatus()) + L")";
+      return Acad::eFileInternalErr;
+    }
+    in.setReadLimit(body.size());
+  }
+  if (in.position() != body.size()) {
+    error = L"the drawing file is damaged (data after the last object)";
+    return Acad::eFileInternalErr;
+  }
+  for (int r = 0; r < AcDbDatabase::kRootCount; ++r) {
+    AcDbObjectId id;
+    if (roots[r].isNull() || db.getAcDbObjectId(id, false, roots[r]) != Acad::eOk) {
+      error = L"the drawing file is damaged (a symbol table or the named-objects dictionary is missing)";
+      return Acad::eFileInternalErr;
+    }
+    db.setRootId(static_cast<AcDbDatabase::Root>(r), id);
+  }
+  AcDbObjectId layer;
+  if (!clayer.isNull() && db.getAcDbObjectId(layer, false, clayer) == Acad::eOk) db.setClayer(layer);
+  db.setHandseed(seed);
+  db.disableUndoRecording(false);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus ReadWholeFile(const std::wstring& path, std::string& bytes, std::wstring& error) {
+  std::error_code ec;
+  const std::filesystem::path p(OsPath(path));
+  if (!std::filesystem::is_regular_file(p, ec)) {
+    error = L"cannot find file " + path;
+    return Acad::eFileNotFound;
+  }
+  std::ifstream file(p, std::ios::binary);
+  if (!file) {
+    error = L"cannot open file " + path;
+    return Acad::eFileAccessErr;
+  }
+  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  if (file.bad()) {
+    error = L"cannot read file " + path;
+    return Acad::eFileAccessErr;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus ReadDrawingFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error) {
+  std::string bytes;
+  if (Acad::ErrorStatus es = ReadWholeFile(path, bytes, error); es != Acad::eOk) return es;
+  const Acad::ErrorStatus es = ReadDrawingBytes(bytes, db, error);
+  if (es != Acad::eOk) error = path + L": " + error;
+  return es;
+}
+
+Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view bytes, std::wstring& error) {
+  const std::string target = OsPath(path);
+  const std::string temp = target + ".tmp" + std::to_string(::getpid());
+  std::FILE* file = std::fopen(temp.c_str(), "wb");
+  if (file == nullptr) {
+    error = L"cannot write " + path + L": " + acut_detail::Utf8ToWide(std::strerror(errno));
+    return Acad::eFileAccessErr;
+  }
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = ::fsync(::fileno(file)) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
+    const int why = errno;
+    std::remove(temp.c_str());
+    error = L"cannot write " + path + L": " + acut_detail::Utf8ToWide(std::strerror(why));
+    return Acad::eFileSystemErr;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus WriteDrawingFile(const std::wstring& path, const AcDbDatabase& db, std::wstring& error) {
+  return WriteFileSafely(path, DrawingFileBytes(db), error);
+}
+
+}  // namespace acdb_detail

@@ -1,0 +1,35 @@
+// Inside the host library: our drawing file and the safe writing of host files. The
+// format is described in DrawingFormat.md beside this header.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "arx/Acad.h"
+
+class AcDbDatabase;
+
+namespace acdb_detail {
+
+// Reads a drawing file into an empty database. On failure the database may hold part
+// of the file: the caller discards it. error gets a clear message.
+Acad::ErrorStatus ReadDrawingFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error);
+// Writes the database's drawing file safely (WriteFileSafely).
+Acad::ErrorStatus WriteDrawingFile(const std::wstring& path, const AcDbDatabase& db, std::wstring& error);
+// The whole file image of the database.
+std::string DrawingFileBytes(const AcDbDatabase& db);
+// Reads a drawing from its file image.
+Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std::wstring& error);
+
+// Writes bytes to a temporary file beside the target and renames it over the target
+// only when every write succeeded; otherwise removes the temporary file and leaves the
+// target as it was.
+Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view bytes, std::wstring& error);
+// The whole file; eFileNotFound or eFileAccessErr with the reason in error.
+Acad::ErrorStatus ReadWholeFile(const std::wstring& path, std::string& bytes, std::wstring& error);
+
+// CRC-32 (the polynomial 0xEDB88320 of zip and PNG).
+std::uint32_t Crc32(std::string_view bytes);
+
+}  // namespace acdb_detail

@@ -1,0 +1,346 @@
+#include "arx/AcDbDxfFile.h"
+
+#include <map>
+#include <set>
+
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDictionary.h"
+#include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbDxfTextFiler.h"
+#include "arx/AcDbEntity.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcRxDictionary.h"
+#include "arx/AcUtText.h"
+
+
+namespace acdb_detail {
+
+namespace {
+
+std::string Utf8(const std::wstring& s) { return acut_detail::WideToUtf8(s); }
+
+void WriteObject(AcDbDxfTextWriter& out, const AcDbObject* obj) {
+  out.writeString(0, obj->isA()->dxfName());
+  obj->dxfOutFields(&out);
+}
+
+bool IsCustom(const AcRxClass* cls) { return !cls->isBuiltin() && *cls->dxfName() != L'\0'; }
+
+}  // namespace
+
+Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int precision, std::wstring& error) {
+  std::string text;
+  AcDbDxfTextWriter out(&db, text);
+  const std::vector<AcDbObjectId> ids = db.objectIds();
+  // BLOCK and ENDBLK need handles of their own: they get numbers above the seed.
+  Adesk::UInt64 extra = db.handseed().value();
+
+  out.writeRaw(999, "cadhost");
+  out.writeRaw(0, "SECTION");
+  out.writeRaw(2, "HEADER");
+  out.writeRaw(9, "$ACADVER");
+  out.writeRaw(1, "AC1015");
+  out.writeRaw(9, "$DWGCODEPAGE");
+  out.writeRaw(3, "ANSI_1252");
+  out.writeRaw(9, "$HANDSEED");
+  const size_t seedAt = text.size();
+  out.writeRaw(5, "0000000000000000");
+  out.writeRaw(0, "ENDSEC");
+
+  // Classes of the applications, each once, for the objects the drawing holds.
+  std::set<const AcRxClass*> custom;
+  for (const AcDbObjectId& id : ids) {
+    const AcRxClass* cls = id.stub()->object->isA();
+    if (!id.isErased() && IsCustom(cls)) custom.insert(cls);
+  }
+  out.writeRaw(0, "SECTION");
+  out.writeRaw(2, "CLASSES");
+  for (const AcRxClass* cls : custom) {
+    out.writeRaw(0, "CLASS");
+    out.writeString(1, cls->dxfName());
+    out.writeString(2, cls->name());
+    out.writeString(3, cls->appName());
+    out.writeInt32(90, cls->proxyFlags());
+    out.writeInt16(280, 0);
+    out.writeInt16(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
+  }
+  out.writeRaw(0, "ENDSEC");
+
+  out.writeRaw(0, "SECTION");
+  out.writeRaw(2, "TABLES");
+  const AcDbDatabase::Root tables[] = {AcDbDatabase::kViewportTable, AcDbDatabase::kLinetypeTable,
+                                      AcDbDatabase::kLayerTable,    AcDbDatabase::kTextStyleTable,
+                                      AcDbDatabase::kViewTable,     AcDbDatabase::kUCSTable,
+                                      AcDbDatabase::kRegAppTable,   AcDbDatabase::kDimStyleTable,
+                                      AcDbDatabase::kBlockTable};
+  const char* tableNames[] = {"VPORT", "LTYPE", "LAYER", "STYLE", "VIEW", "UCS", "APPID", "DIMSTYLE", "BLOCK_RECORD"};
+  for (size_t t = 0; t < std::size(tables); ++t) {
+    AcDbSymbolTable* table = nullptr;
+    if (acdbOpenObject(table, db.rootId(tables[t]), AcDb::kForRead) != Acad::eOk) continue;
+    out.writeRaw(0, "TABLE");
+    out.writeRaw(2, tableNames[t]);
+    table->dxfOutFields(&out);
+    if (tables[t] == AcDbDatabase::kDimStyleTable) out.writeRaw(100, "AcDbDimStyleTable");
+    for (const AcDbObjectId& rid : table->recordIds()) {
+      if (!rid.isValid() || rid.isErased()) continue;
+      const AcDbObject* rec = rid.stub()->object;
+      out.writeRaw(0, Utf8(table->recordDxfName()));
+      if (tables[t] == AcDbDatabase::kDimStyleTable) {
+        // Dimension styles carry their handle under 105; the rest of the record as usual.
+        std::string part;
+        AcDbDxfTextWriter sub(&db, part);
+        rec->dxfOutFields(&sub);
+        if (part.rfind("  5\n", 0) == 0) part.replace(0, 4, "105\n");
+        text += part;
+      } else {
+        rec->dxfOutFields(&out);
+      }
+    }
+    out.writeRaw(0, "ENDTAB");
+    table->close();
+  }
+  out.writeRaw(0, "ENDSEC");
+
+  AcDbBlockTable* blocks = nullptr;
+  std::vector<AcDbObjectId> records;
+  if (db.getSymbolTable(blocks, AcDb::kForRead) == Acad::eOk) {
+    records = blocks->recordIds();
+    blocks->close();
+  }
+  auto writeEntities = [&](const AcDbBlockTableRecord* btr) {
+    for (const AcDbObjectId& eid : btr->entityIds()) {
+      if (eid.isValid() && !eid.isErased()) WriteObject(out, eid.stub()->object);
+    }
+  };
+  out.writeRaw(0, "SECTION");
+  out.writeRaw(2, "BLOCKS");
+  for (const AcDbObjectId& rid : records) {
+    if (!rid.isValid() || rid.isErased()) continue;
+    const auto* btr = AcDbBlockTableRecord::cast(rid.stub()->object);
+    if (btr == nullptr) continue;
+    const std::string name = AcDbDxfTextWriter::encodeText(btr->getName());
+    const bool paper = btr->getName() == ACDB_PAPER_SPACE;
+    out.writeRaw(0, "BLOCK");
+    out.writeAcDbHandle(5, AcDbHandle(extra++));
+    out.writeObjectId(330, rid);
+    out.writeRaw(100, "AcDbEntity");
+    if (paper) out.writeInt16(67, 1);
+    out.writeRaw(8, "0");
+    out.writeRaw(100, "AcDbBlockBegin");
+    out.writeRaw(2, name);
+    out.writeInt16(70, btr->isAnonymous() ? 1 : 0);
+    out.writePoint3d(10, btr->origin(), precision);
+    out.writeRaw(3, name);
+    out.writeRaw(1, "");
+    if (!btr->isLayout()) writeEntities(btr);
+    out.writeRaw(0, "ENDBLK");
+    out.writeAcDbHandle(5, AcDbHandle(extra++));
+    out.writeObjectId(330, rid);
+    out.writeRaw(100, "AcDbEntity");
+    if (paper) out.writeInt16(67, 1);
+    out.writeRaw(8, "0");
+    out.writeRaw(100, "AcDbBlockEnd");
+  }
+  out.writeRaw(0, "ENDSEC");
+
+  out.writeRaw(0, "SECTION");
+  out.writeRaw(2, "ENTITIES");
+  for (const AcDbObjectId& rid : records) {
+    if (!rid.isValid() || rid.isErased()) continue;
+    const auto* btr = AcDbBlockTableRecord::cast(rid.stub()->object);
+    if (btr != nullptr && btr->isLayout()) writeEntities(btr);
+  }
+  out.writeRaw(0, "ENDSEC");
+
+  // Objects: the named-objects dictionary first, then every other non-entity object
+  // that is not a table or a record.
+  out.writeRaw(0, "SECTION");
+  out.writeRaw(2, "OBJECTS");
+  const AcDbObjectId nod = db.namedObjectsDictionaryId();
+  if (nod.isValid()) WriteObject(out, nod.stub()->object);
+  for (const AcDbObjectId& id : ids) {
+    const AcDbObject* obj = id.stub()->object;
+    if (id == nod || id.isErased() || AcDbEntity::cast(obj) != nullptr || AcDbSymbolTable::cast(obj) != nullptr ||
+        AcDbSymbolTableRecord::cast(obj) != nullptr) {
+      continue;
+    }
+    WriteObject(out, obj);
+  }
+  out.writeRaw(0, "ENDSEC");
+  out.writeRaw(0, "EOF");
+
+  char seed[17];
+  std::snprintf(seed, sizeof seed, "%016llX", static_cast<unsigned long long>(extra));
+  text.replace(seedAt + 4, 16, seed);
+  return WriteFileSafely(path, text, error);
+}
+
+namespace {
+
+// Splits the text into groups; false on a malformed code line.
+bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
+  size_t pos = 0;
+  auto line = [&](std::string& out) {
+    if (pos >= text.size()) return false;
+    size_t end = text.find('\n', pos);
+    if (end == std::string::npos) end = text.size();
+    out.assign(text, pos, end - pos);
+    if (!out.empty() && out.back() == '\r') out.pop_back();
+    pos = end + 1;
+    return true;
+  };
+  std::string code, value;
+  while (line(code)) {
+    if (!line(value)) return false;
+    const size_t first = code.find_first_not_of(' ');
+    if (first == std::string::npos) return false;
+    int c = 0;
+    for (size_t i = first; i < code.size(); ++i) {
+      if (code[i] < '0' || code[i] > '9' || c > 100000) return false;
+      c = c * 10 + (code[i] - '0');
+    }
+    if (c != 999) groups.push_back({c, value});  // comments carry nothing
+  }
+  return true;
+}
+
+}  // namespace
+
+Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error) {
+  std::string text;
+  if (Acad::ErrorStatus es = ReadWholeFile(path, text, error); es != Acad::eOk) return es;
+  std::vector<AcDbDxfGroup> groups;
+  if (!Tokenize(text, groups)) {
+    error = path + L": not a DXF file (bad group code line)";
+    return Acad::eNotADrawingFile;
+  }
+  db.disableUndoRecording(true);
+  AcRxDictionary* classes = acrxClassDictionary;
+  std::map<std::string, const AcRxClass*> byDxfName;
+  for (const auto& key : classes->keys()) {
+    auto* cls = AcRxClass::cast(classes->at(key.c_str()));
+    if (cls != nullptr && *cls->dxfName() != L'\0' && cls->create() != nullptr) {
+      // create() is only probed for a creator: the probe object is not kept.
+      delete cls->create();
+      byDxfName.emplace(Utf8(cls->dxfName()), cls);
+    }
+  }
+  std::string section, tableName;
+  AcDbObjectId currentBlock;
+  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> links;  // object, owner in file order
+  for (size_t i = 0; i < groups.size();) {
+    if (groups[i].code != 0) {
+      error = path + L": damaged DXF file (group " + std::to_wstring(groups[i].code) + L" outside an object)";
+      return Acad::eFileInternalErr;
+    }
+    size_t end = i + 1;
+    while (end < groups.size() && groups[end].code != 0) ++end;
+    const std::string& type = groups[i].value;
+    auto find = [&](int code) -> const std::string* {
+      for (size_t k = i + 1; k < end; ++k) {
+        if (groups[k].code == code) return &groups[k].value;
+      }
+      return nullptr;
+    };
+    if (type == "SECTION") {
+      const std::string* name = find(2);
+      section = name != nullptr ? *name : "";
+    } else if (type == "TABLE" && section == "TABLES") {
+      const std::string* name = find(2);
+      tableName = name != nullptr ? *name : "";
+      if (tableName == "DIMSTYLE") {
+        // Only the table's own common groups; the extra subclass is not ours to keep.
+      }
+    }
+    const bool skip = type == "SECTION" || type == "ENDSEC" || type == "ENDTAB" || type == "EOF" ||
+                      type == "BLOCK" || type == "ENDBLK" || type == "CLASS" || section == "HEADER" ||
+                      section == "CLASSES";
+    if (!skip) {
+      std::string key = type;
+      if (type == "TABLE") {
+        key = tableName == "BLOCK_RECORD" ? "BLOCK_TABLE" : tableName;
+      }
+      const AcRxClass* cls = nullptr;
+      if (type == "TABLE") {
+        static const std::map<std::string, std::wstring> kTables = {
+            {"VPORT", L"AcDbViewportTable"}, {"LTYPE", L"AcDbLinetypeTable"}, {"LAYER", L"AcDbLayerTable"},
+            {"STYLE", L"AcDbTextStyleTable"}, {"VIEW", L"AcDbViewTable"},      {"UCS", L"AcDbUCSTable"},
+            {"APPID", L"AcDbRegAppTable"},    {"DIMSTYLE", L"AcDbDimStyleTable"}, {"BLOCK_RECORD", L"AcDbBlockTable"}};
+        auto t = kTables.find(tableName);
+        if (t != kTables.end()) cls = AcRxClass::cast(classes->at(t->second.c_str()));
+      } else {
+        auto c = byDxfName.find(type);
+        if (c != byDxfName.end()) cls = c->second;
+      }
+      if (cls == nullptr) {
+        error = path + L": the DXF file holds an object of type \"" + acut_detail::Utf8ToWide(type) +
+                L"\" that no loaded application defines";
+        return Acad::eWrongObjectType;
+      }
+      const std::string* handleText = find(5);
+      if (handleText == nullptr) handleText = find(105);
+      const AcDbHandle handle(handleText != nullptr ? acut_detail::Utf8ToWide(*handleText).c_str() : L"");
+      auto* obj = AcDbObject::cast(cls->create());
+      AcDbObjectId id;
+      if (obj == nullptr || db.bindObject(obj, handle, id) != Acad::eOk) {
+        error = path + L": damaged DXF file (object of type \"" + acut_detail::Utf8ToWide(type) +
+                L"\" without a valid handle)";
+        return Acad::eFileInternalErr;
+      }
+      AcDbDxfTextReader reader(&db, groups, i + 1, end);
+      const Acad::ErrorStatus es = obj->dxfInFields(&reader);
+      obj->downgradeOpen();
+      obj->close();
+      if (es != Acad::eOk) {
+        error = path + L": object " + handle.text() + L" could not be read: " + reader.errorMessage();
+        return es;
+      }
+      // The owner: the first 330 outside a 102 group.
+      AcDbObjectId owner;
+      int depth = 0;
+      for (size_t k = i + 1; k < end; ++k) {
+        if (groups[k].code == 102) depth += groups[k].value == "}" ? -1 : 1;
+        if (groups[k].code == 330 && depth == 0) {
+          const AcDbHandle h(acut_detail::Utf8ToWide(groups[k].value).c_str());
+          if (!h.isNull()) db.getAcDbObjectId(owner, true, h);
+          break;
+        }
+      }
+      obj->setOwnerId(owner);
+      links.emplace_back(id, owner);
+      if (type == "TABLE") {
+        static const std::map<std::string, AcDbDatabase::Root> kRoots = {
+            {"VPORT", AcDbDatabase::kViewportTable}, {"LTYPE", AcDbDatabase::kLinetypeTable},
+            {"LAYER", AcDbDatabase::kLayerTable},    {"STYLE", AcDbDatabase::kTextStyleTable},
+            {"VIEW", AcDbDatabase::kViewTable},      {"UCS", AcDbDatabase::kUCSTable},
+            {"APPID", AcDbDatabase::kRegAppTable},   {"DIMSTYLE", AcDbDatabase::kDimStyleTable},
+            {"BLOCK_RECORD", AcDbDatabase::kBlockTable}};
+        db.setRootId(kRoots.at(tableName), id);
+      } else if (section == "OBJECTS" && db.namedObjectsDictionaryId().isNull() && type == "DICTIONARY") {
+        db.setRootId(AcDbDatabase::kNamedObjects, id);
+      }
+    }
+    i = end;
+  }
+  // Link records to their tables and entities to their blocks, in file order.
+  for (const auto& [id, owner] : links) {
+    AcDbObject* ownerObj = owner.isValid() ? owner.stub()->object : nullptr;
+    AcDbObject* obj = id.stub()->object;
+    if (auto* table = AcDbSymbolTable::cast(ownerObj); table != nullptr && AcDbSymbolTableRecord::cast(obj)) {
+      table->appendRecordId(id);
+    } else if (auto* btr = AcDbBlockTableRecord::cast(ownerObj); btr != nullptr && AcDbEntity::cast(obj)) {
+      btr->appendEntityId(id);
+    }
+  }
+  for (int r = 0; r < AcDbDatabase::kRootCount; ++r) {
+    if (db.rootId(static_cast<AcDbDatabase::Root>(r)).isNull()) {
+      error = path + L": the DXF file lacks a symbol table or the named-objects dictionary";
+      return Acad::eFileInternalErr;
+    }
+  }
+  db.disableUndoRecording(false);
+  return Acad::eOk;
+}
+
+}  // namespace acdb_detail

@@ -1,0 +1,258 @@
+#include "arx/AcDbDxfTextFiler.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "acge/AcGePoint2d.h"
+#include "acge/AcGePoint3d.h"
+#include "acge/AcGeVector3d.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcRxClass.h"
+
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDxfTextWriter, AcDbDxfFiler, L"", nullptr)
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDxfTextReader, AcDbDxfFiler, L"", nullptr)
+
+namespace {
+
+enum class Kind { kText, kPoint, kReal, kInt16, kInt32, kInt64, kBool, kId };
+
+Kind KindOf(int code) {
+  if ((code >= 10 && code <= 18) || (code >= 110 && code <= 112) || code == 210 || (code >= 1010 && code <= 1013)) {
+    return Kind::kPoint;
+  }
+  if ((code >= 19 && code <= 59) || (code >= 113 && code <= 149) || (code >= 211 && code <= 239) ||
+      (code >= 460 && code <= 469) || (code >= 1014 && code <= 1059)) {
+    return Kind::kReal;
+  }
+  if ((code >= 60 && code <= 79) || (code >= 170 && code <= 179) || (code >= 270 && code <= 289) ||
+      (code >= 370 && code <= 389) || (code >= 400 && code <= 409) || (code >= 1060 && code <= 1070)) {
+    return Kind::kInt16;
+  }
+  if ((code >= 90 && code <= 99) || (code >= 420 && code <= 429) || (code >= 440 && code <= 459) || code == 1071) {
+    return Kind::kInt32;
+  }
+  if (code >= 160 && code <= 169) return Kind::kInt64;
+  if (code >= 290 && code <= 299) return Kind::kBool;
+  if ((code >= 320 && code <= 369) || (code >= 390 && code <= 399) || code == 480 || code == 481) return Kind::kId;
+  return Kind::kText;
+}
+
+template <class T>
+bool ParseNumber(const std::string& text, T& value) {
+  const char* first = text.data();
+  const char* last = first + text.size();
+  while (first != last && *first == ' ') ++first;
+  while (last != first && last[-1] == ' ') --last;
+  if (first != last && *first == '+') ++first;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  return ec == std::errc() && ptr == last && first != last;
+}
+
+}  // namespace
+
+std::string AcDbDxfTextWriter::formatDouble(double value, int precision) {
+  if (value != value) value = 0.0;  // a NaN has no DXF text
+  char buffer[64];
+  std::to_chars_result result;
+  if (precision > 0 && precision <= 17) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, precision);
+  } else {
+    result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  }
+  std::string text(buffer, result.ptr);
+  if (text.find_first_of(".eEn") == std::string::npos) text += ".0";
+  return text;
+}
+
+std::string AcDbDxfTextWriter::encodeText(const std::wstring& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (wchar_t c : text) {
+    if (c == L'\n') {
+      out += "^J";
+    } else if (c == L'\r') {
+      out += "^M";
+    } else if (c == L'^') {
+      out += "^ ";
+    } else if (c >= 0x20 && c < 0x7F) {
+      out += static_cast<char>(c);
+    } else {
+      char buffer[16];
+      std::snprintf(buffer, sizeof buffer, "\\U+%04X", static_cast<unsigned>(c));
+      out += buffer;
+    }
+  }
+  return out;
+}
+
+std::wstring AcDbDxfTextWriter::decodeText(std::string_view text) {
+  std::wstring out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '^' && i + 1 < text.size()) {
+      const char n = text[++i];
+      out += n == ' ' ? L'^' : static_cast<wchar_t>(n - 64);
+      continue;
+    }
+    if (c == '\\' && i + 2 < text.size() && text[i + 1] == 'U' && text[i + 2] == '+') {
+      unsigned value = 0;
+      size_t j = i + 3;
+      size_t digits = 0;
+      for (; j < text.size() && digits < 8; ++j, ++digits) {
+        const char h = text[j];
+        const int d = (h >= '0' && h <= '9') ? h - '0' : (h >= 'A' && h <= 'F') ? h - 'A' + 10 : (h >= 'a' && h <= 'f') ? h - 'a' + 10 : -1;
+        if (d < 0) break;
+        value = value * 16 + static_cast<unsigned>(d);
+      }
+      if (digits >= 4) {
+        out += static_cast<wchar_t>(value);
+        i = j - 1;
+        continue;
+      }
+    }
+    out += static_cast<wchar_t>(static_cast<unsigned char>(c));
+  }
+  return out;
+}
+
+void AcDbDxfTextWriter::writeRaw(int code, std::string_view value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%3d\n", code);
+  out_->append(buffer);
+  out_->append(value);
+  out_->push_back('\n');
+}
+
+Acad::ErrorStatus AcDbDxfTextWriter::writeString(int code, const ACHAR* value) {
+  writeRaw(code, encodeText(value != nullptr ? value : L""));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeBool(int code, bool value) {
+  writeRaw(code, value ? "1" : "0");
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeInt8(int code, Adesk::Int8 value) {
+  writeRaw(code, std::to_string(value));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeInt16(int code, Adesk::Int16 value) {
+  writeRaw(code, std::to_string(value));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeUInt16(int code, Adesk::UInt16 value) {
+  writeRaw(code, std::to_string(value));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeInt32(int code, Adesk::Int32 value) {
+  writeRaw(code, std::to_string(value));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeUInt32(int code, Adesk::UInt32 value) {
+  writeRaw(code, std::to_string(value));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeDouble(int code, double value, int precision) {
+  writeRaw(code, formatDouble(value, precision));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writePoint2d(int code, const AcGePoint2d& value, int precision) {
+  writeRaw(code, formatDouble(value.x, precision));
+  writeRaw(code + 10, formatDouble(value.y, precision));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writePoint3d(int code, const AcGePoint3d& value, int precision) {
+  writeRaw(code, formatDouble(value.x, precision));
+  writeRaw(code + 10, formatDouble(value.y, precision));
+  writeRaw(code + 20, formatDouble(value.z, precision));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeVector3d(int code, const AcGeVector3d& value, int precision) {
+  writeRaw(code, formatDouble(value.x, precision));
+  writeRaw(code + 10, formatDouble(value.y, precision));
+  writeRaw(code + 20, formatDouble(value.z, precision));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeObjectId(int code, const AcDbObjectId& id) {
+  const bool named = !id.isNull() && id.database() == database_;
+  writeRaw(code, named ? AcDbDxfTextWriter::encodeText(id.handle().text()) : "0");
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeAcDbHandle(int code, const AcDbHandle& handle) {
+  writeRaw(code, encodeText(handle.text()));
+  return status_;
+}
+
+Acad::ErrorStatus AcDbDxfTextReader::readItem(resbuf* item) {
+  if (pos_ >= end_) return Acad::eEndOfObject;
+  lastStart_ = pos_;
+  const AcDbDxfGroup& group = (*groups_)[pos_++];
+  resbuf local;
+  resbuf& rb = item != nullptr ? *item : local;
+  rb.restype = static_cast<short>(group.code);
+  bool ok = true;
+  switch (KindOf(group.code)) {
+    case Kind::kText:
+      text_ = AcDbDxfTextWriter::decodeText(group.value);
+      rb.resval.rstring = text_.data();
+      break;
+    case Kind::kPoint: {
+      double xyz[3] = {0, 0, 0};
+      ok = ParseNumber(group.value, xyz[0]);
+      for (int k = 1; k <= 2 && ok; ++k) {
+        if (pos_ < end_ && (*groups_)[pos_].code == group.code + 10 * k) {
+          ok = ParseNumber((*groups_)[pos_++].value, xyz[k]);
+        }
+      }
+      for (int k = 0; k < 3; ++k) rb.resval.rpoint[k] = xyz[k];
+      break;
+    }
+    case Kind::kReal:
+      ok = ParseNumber(group.value, rb.resval.rreal);
+      break;
+    case Kind::kInt16:
+    case Kind::kBool: {
+      int v = 0;
+      ok = ParseNumber(group.value, v) && v >= -32768 && v <= 65535;
+      rb.resval.rint = static_cast<short>(v);
+      break;
+    }
+    case Kind::kInt32: {
+      long long v = 0;
+      ok = ParseNumber(group.value, v) && v >= -2147483648LL && v <= 4294967295LL;
+      rb.resval.rlong = static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(v));
+      break;
+    }
+    case Kind::kInt64:
+      ok = ParseNumber(group.value, rb.resval.mnInt64);
+      break;
+    case Kind::kId: {
+      const std::wstring hex = AcDbDxfTextWriter::decodeText(group.value);
+      const AcDbHandle handle(hex.c_str());
+      AcDbObjectId id;
+      if (!handle.isNull() && database_ != nullptr) database_->getAcDbObjectId(id, true, handle);
+      ok = !handle.isNull() || hex == L"0";
+      rb.resval.rlname[0] = reinterpret_cast<std::intptr_t>(id.stub());
+      rb.resval.rlname[1] = 0;
+      break;
+    }
+  }
+  if (!ok) return setError(Acad::eInvalidDxfCode, L"\nError: bad value for group code %d", group.code);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfTextReader::pushBackItem() {
+  if (lastStart_ == static_cast<size_t>(-1)) return Acad::eInvalidInput;
+  pos_ = lastStart_;
+  lastStart_ = static_cast<size_t>(-1);
+  return Acad::eOk;
+}
+
+bool AcDbDxfTextReader::atSubclassData(const ACHAR* subClassName) {
+  if (pos_ >= end_ || subClassName == nullptr) return false;
+  const AcDbDxfGroup& group = (*groups_)[pos_];
+  if (group.code != AcDb::kDxfSubclass || AcDbDxfTextWriter::decodeText(group.value) != subClassName) return false;
+  lastStart_ = pos_;
+  ++pos_;
+  return true;
+}

@@ -1,0 +1,98 @@
+// The DXF filers of ASCII DXF files. The writer appends "code\nvalue\n" lines to a
+// text; the reader hands out the groups of one object (everything after its "0" group
+// up to the next "0"), converting each by its code's value type (points join their x,
+// y and z groups; id groups resolve their hexadecimal handle in the database, creating
+// ids for objects not read yet). Text is ASCII with \U+XXXX for other characters and
+// ^J, ^M and "^ " for line feed, carriage return and caret.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "arx/AcDbDxfFiler.h"
+
+// One group of a DXF file: its code and the value text as it stands in the file.
+struct AcDbDxfGroup {
+  int code = 0;
+  std::string value;
+};
+
+class AcDbDxfTextWriter : public AcDbDxfFiler {
+  ACRX_DECLARE_MEMBERS(AcDbDxfTextWriter)
+
+  AcDbDxfTextWriter(AcDbDatabase* database, std::string& out) : database_(database), out_(&out) {}
+
+  AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+  AcDbDatabase* database() const override { return database_; }
+  Acad::ErrorStatus readItem(resbuf*) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus pushBackItem() override { return Acad::eNotApplicable; }
+  bool atEOF() override { return true; }
+  bool atSubclassData(const ACHAR*) override { return false; }
+
+  Acad::ErrorStatus writeString(int code, const ACHAR* value) override;
+  using AcDbDxfFiler::writeString;
+  Acad::ErrorStatus writeBool(int code, bool value) override;
+  Acad::ErrorStatus writeInt8(int code, Adesk::Int8 value) override;
+  Acad::ErrorStatus writeInt16(int code, Adesk::Int16 value) override;
+  Acad::ErrorStatus writeUInt16(int code, Adesk::UInt16 value) override;
+  Acad::ErrorStatus writeInt32(int code, Adesk::Int32 value) override;
+  Acad::ErrorStatus writeUInt32(int code, Adesk::UInt32 value) override;
+  Acad::ErrorStatus writeDouble(int code, double value, int precision = AcDb::kDfltPrec) override;
+  Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& value, int precision = AcDb::kDfltPrec) override;
+  Acad::ErrorStatus writePoint3d(int code, const AcGePoint3d& value, int precision = AcDb::kDfltPrec) override;
+  Acad::ErrorStatus writeVector3d(int code, const AcGeVector3d& value, int precision = AcDb::kDfltPrec) override;
+  Acad::ErrorStatus writeObjectId(int code, const AcDbObjectId& id) override;
+  Acad::ErrorStatus writeAcDbHandle(int code, const AcDbHandle& handle) override;
+
+  // A group with its value text as it is.
+  void writeRaw(int code, std::string_view value);
+
+  // The value texts the writer and reader agree on.
+  static std::string formatDouble(double value, int precision);
+  static std::string encodeText(const std::wstring& text);
+  static std::wstring decodeText(std::string_view text);
+
+ private:
+  AcDbDatabase* database_;  // not owned
+  std::string* out_;        // not owned
+};
+
+class AcDbDxfTextReader : public AcDbDxfFiler {
+  ACRX_DECLARE_MEMBERS(AcDbDxfTextReader)
+
+  // Reads groups[first, last); the groups stay owned by the caller.
+  AcDbDxfTextReader(AcDbDatabase* database, const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last)
+      : database_(database), groups_(&groups), pos_(first), end_(last) {}
+
+  AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+  AcDbDatabase* database() const override { return database_; }
+  // eEndOfObject after the object's last group (the status stays as it was).
+  Acad::ErrorStatus readItem(resbuf* item) override;
+  Acad::ErrorStatus pushBackItem() override;
+  bool atEOF() override { return pos_ >= end_; }
+  bool atSubclassData(const ACHAR* subClassName) override;
+
+  Acad::ErrorStatus writeString(int, const ACHAR*) override { return Acad::eNotApplicable; }
+  using AcDbDxfFiler::writeString;
+  Acad::ErrorStatus writeBool(int, bool) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeInt8(int, Adesk::Int8) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeInt16(int, Adesk::Int16) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeUInt16(int, Adesk::UInt16) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeInt32(int, Adesk::Int32) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeUInt32(int, Adesk::UInt32) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeDouble(int, double, int) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writePoint2d(int, const AcGePoint2d&, int) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writePoint3d(int, const AcGePoint3d&, int) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeVector3d(int, const AcGeVector3d&, int) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeObjectId(int, const AcDbObjectId&) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeAcDbHandle(int, const AcDbHandle&) override { return Acad::eNotApplicable; }
+
+ private:
+  AcDbDatabase* database_;                   // not owned
+  const std::vector<AcDbDxfGroup>* groups_;  // not owned
+  size_t pos_;
+  size_t end_;
+  size_t lastStart_ = static_cast<size_t>(-1);
+  std::wstring text_;  // the text of the last item read
+};

@@ -1,0 +1,200 @@
+#include "arx/AcDbEntity.h"
+
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbDxfRead.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLayerTable.h"
+#include "arx/AcDbLinetypeTable.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcUt.h"
+
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbEntity, AcDbObject, L"", nullptr)
+
+namespace {
+
+template <class Table>
+AcDbObjectId LookUp(AcDbDatabase* db, const ACHAR* name) {
+  AcDbObjectId id;
+  Table* table = nullptr;
+  if (db == nullptr || name == nullptr || db->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return id;
+  table->getAt(name, id);
+  table->close();
+  return id;
+}
+
+std::wstring NameOf(AcDbObjectId id, const wchar_t* fallback) {
+  AcDbSymbolTableRecord* record = nullptr;
+  if (acdbOpenObject(record, id, AcDb::kForRead, true) != Acad::eOk) return fallback;
+  std::wstring name = record->getName();
+  record->close();
+  return name;
+}
+
+}  // namespace
+
+AcDbDatabase* AcDbEntity::lookupDatabase() const {
+  return database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
+}
+
+std::wstring AcDbEntity::layer() const { return NameOf(layerId_, L"0"); }
+std::wstring AcDbEntity::linetype() const { return NameOf(linetypeId_, L"ByLayer"); }
+
+Acad::ErrorStatus AcDbEntity::setLayer(const ACHAR* newVal, bool doSubents, bool allowHiddenLayer) {
+  const AcDbObjectId id = LookUp<AcDbLayerTable>(lookupDatabase(), newVal);
+  if (id.isNull()) return Acad::eKeyNotFound;
+  return setLayer(id, doSubents, allowHiddenLayer);
+}
+
+Acad::ErrorStatus AcDbEntity::setLayer(AcDbObjectId newVal, bool, bool) {
+  if (newVal.isNull()) return Acad::eNullObjectId;
+  assertWriteEnabled();
+  layerId_ = newVal;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(const ACHAR* newVal, bool doSubents) {
+  const AcDbObjectId id = LookUp<AcDbLinetypeTable>(lookupDatabase(), newVal);
+  if (id.isNull()) return Acad::eKeyNotFound;
+  return setLinetype(id, doSubents);
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetype(AcDbObjectId newVal, bool) {
+  assertWriteEnabled();
+  linetypeId_ = newVal;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setColorIndex(Adesk::UInt16 color, bool) {
+  if (color > 256) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  colorIndex_ = color;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setVisibility(AcDb::Visibility newVal, bool) {
+  assertWriteEnabled();
+  visibility_ = newVal;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::setLinetypeScale(double newVal, bool) {
+  if (!(newVal > 0.0)) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  linetypeScale_ = newVal;
+  return Acad::eOk;
+}
+
+void AcDbEntity::setDatabaseDefaults(AcDbDatabase* database) {
+  AcDbDatabase* db = database != nullptr ? database : lookupDatabase();
+  if (db == nullptr) return;
+  assertWriteEnabled();
+  layerId_ = db->clayer();
+  linetypeId_ = LookUp<AcDbLinetypeTable>(db, L"ByLayer");
+  colorIndex_ = 256;
+}
+
+Acad::ErrorStatus AcDbEntity::highlight() {
+  highlighted_ = true;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::unhighlight() {
+  highlighted_ = false;
+  return Acad::eOk;
+}
+
+void AcDbEntity::subList() const {
+  const AcRxClass* cls = isA();
+  const std::wstring dxf = cls->dxfName();
+  std::wstring space = L"Block";
+  AcDbBlockTableRecord* owner = nullptr;
+  if (acdbOpenObject(owner, blockId(), AcDb::kForRead, true) == Acad::eOk) {
+    if (owner->getName() == ACDB_MODEL_SPACE) space = L"Model space";
+    if (owner->getName() == ACDB_PAPER_SPACE) space = L"Paper space";
+    owner->close();
+  }
+  acutPrintf(L"\n%ls  Layer: \"%ls\"\n", dxf.empty() ? cls->name() : dxf.c_str(), layer().c_str());
+  acutPrintf(L"  Space: %ls\n", space.c_str());
+  acutPrintf(L"  Handle = %ls\n", objectHandle().text().c_str());
+}
+
+Acad::ErrorStatus AcDbEntity::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
+  AcDbHardPointerId layerId;
+  AcDbHardPointerId linetypeId;
+  Adesk::UInt16 color = 256;
+  Adesk::Int16 visibility = 0;
+  double scale = 1.0;
+  filer->readHardPointerId(&layerId);
+  filer->readHardPointerId(&linetypeId);
+  filer->readUInt16(&color);
+  filer->readInt16(&visibility);
+  filer->readDouble(&scale);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  layerId_ = layerId;
+  linetypeId_ = linetypeId;
+  colorIndex_ = color <= 256 ? color : 256;
+  visibility_ = visibility != 0 ? AcDb::kInvisible : AcDb::kVisible;
+  linetypeScale_ = scale > 0.0 ? scale : 1.0;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
+  filer->writeHardPointerId(layerId_);
+  filer->writeHardPointerId(linetypeId_);
+  filer->writeUInt16(colorIndex_);
+  filer->writeInt16(visibility_ == AcDb::kInvisible ? 1 : 0);
+  filer->writeDouble(linetypeScale_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, L"AcDbEntity");
+  AcDbBlockTableRecord* owner = nullptr;
+  if (acdbOpenObject(owner, blockId(), AcDb::kForRead, true) == Acad::eOk) {
+    if (owner->getName() == ACDB_PAPER_SPACE) filer->writeInt16(67, 1);
+    owner->close();
+  }
+  filer->writeString(AcDb::kDxfLayerName, layer());
+  if (!linetypeId_.isNull()) filer->writeString(AcDb::kDxfLinetypeName, linetype());
+  if (colorIndex_ != 256) filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(colorIndex_));
+  if (linetypeScale_ != 1.0) filer->writeDouble(48, linetypeScale_);
+  if (visibility_ == AcDb::kInvisible) filer->writeInt16(AcDb::kDxfVisibility, 1);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
+  if (!filer->atSubclassData(L"AcDbEntity")) return filer->filerStatus();
+  AcDbDatabase* db = filer->database();
+  return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
+    switch (rb.restype) {
+      case 67:
+        return true;
+      case AcDb::kDxfLayerName: {
+        const AcDbObjectId id = LookUp<AcDbLayerTable>(db, acdb_detail::Text(rb));
+        if (!id.isNull()) layerId_ = id;
+        return true;
+      }
+      case AcDb::kDxfLinetypeName:
+        linetypeId_ = LookUp<AcDbLinetypeTable>(db, acdb_detail::Text(rb));
+        return true;
+      case AcDb::kDxfColor:
+        colorIndex_ = rb.resval.rint >= 0 && rb.resval.rint <= 256 ? static_cast<Adesk::UInt16>(rb.resval.rint) : 256;
+        return true;
+      case 48:
+        linetypeScale_ = rb.resval.rreal > 0.0 ? rb.resval.rreal : 1.0;
+        return true;
+      case AcDb::kDxfVisibility:
+        visibility_ = rb.resval.rint != 0 ? AcDb::kInvisible : AcDb::kVisible;
+        return true;
+      default:
+        // Groups of the common entity data this host does not keep (lineweight, ...).
+        return rb.restype != AcDb::kDxfSubclass;
+    }
+  });
+}

@@ -1,0 +1,65 @@
+// Root of every drawing entity: an object with a layer, linetype, colour and
+// visibility that lives in a block table record (its owner, blockId()).
+#pragma once
+
+#include <string>
+
+#include "arx/AcDbObject.h"
+
+class AcGeMatrix3d;
+
+class AcDbEntity : public AcDbObject {
+  ACRX_DECLARE_MEMBERS(AcDbEntity)
+
+  AcDbObjectId blockId() const { return ownerId(); }
+
+  // The layer's name ("0" when the entity has none yet).
+  std::wstring layer() const;
+  AcDbObjectId layerId() const { return layerId_; }
+  // By name, looked up in the entity's database or else the working database:
+  // eKeyNotFound when there is no such layer (the entity keeps its layer).
+  Acad::ErrorStatus setLayer(const ACHAR* newVal, bool doSubents = true, bool allowHiddenLayer = false);
+  Acad::ErrorStatus setLayer(AcDbObjectId newVal, bool doSubents = true, bool allowHiddenLayer = false);
+  std::wstring linetype() const;
+  AcDbObjectId linetypeId() const { return linetypeId_; }
+  Acad::ErrorStatus setLinetype(const ACHAR* newVal, bool doSubents = true);
+  Acad::ErrorStatus setLinetype(AcDbObjectId newVal, bool doSubents = true);
+  // 0 ByBlock, 1 to 255 a colour, 256 ByLayer (the default).
+  Adesk::UInt16 colorIndex() const { return colorIndex_; }
+  Acad::ErrorStatus setColorIndex(Adesk::UInt16 color, bool doSubents = true);
+  AcDb::Visibility visibility() const { return visibility_; }
+  Acad::ErrorStatus setVisibility(AcDb::Visibility newVal, bool doSubents = true);
+  double linetypeScale() const { return linetypeScale_; }
+  Acad::ErrorStatus setLinetypeScale(double newVal, bool doSubents = true);
+  // The database's current layer, linetype ByLayer and colour ByLayer.
+  void setDatabaseDefaults(AcDbDatabase* database = nullptr);
+
+  // Highlighting is a state of the display only; it is not filed.
+  Acad::ErrorStatus highlight();
+  Acad::ErrorStatus unhighlight();
+  bool isHighlighted() const { return highlighted_; }
+
+  // Prints the entity's listing on the command line.
+  void list() const { subList(); }
+  Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) { return subTransformBy(xform); }
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ protected:
+  // The common lines: class, layer, space and handle.
+  virtual void subList() const;
+  virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) { return Acad::eNotApplicable; }
+
+ private:
+  AcDbDatabase* lookupDatabase() const;
+
+  AcDbObjectId layerId_;
+  AcDbObjectId linetypeId_;
+  Adesk::UInt16 colorIndex_ = 256;
+  AcDb::Visibility visibility_ = AcDb::kVisible;
+  double linetypeScale_ = 1.0;
+  bool highlighted_ = false;
+};

@@ -1,0 +1,6 @@
+#include "arx/AcDbHostApplicationServices.h"
+
+AcDbHostApplicationServices* acdbHostApplicationServices() {
+  static AcDbHostApplicationServices services;
+  return &services;
+}

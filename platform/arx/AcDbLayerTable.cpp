@@ -1,0 +1,107 @@
+#include "arx/AcDbLayerTable.h"
+
+#include <cstdlib>
+
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbDxfFiler.h"
+#include "arx/AcDbLinetypeTable.h"
+#include "arx/AcRxClass.h"
+
+namespace {
+AcRxObject* NewLayerRecord() { return new AcDbLayerTableRecord; }
+AcRxObject* NewLayerTable() { return new AcDbLayerTable; }
+}  // namespace
+
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbLayerTableRecord, AcDbSymbolTableRecord, L"LAYER", NewLayerRecord)
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbLayerTable, AcDbSymbolTable, L"TABLE", NewLayerTable)
+
+const ACHAR* AcDbLayerTable::recordDxfName() const { return L"LAYER"; }
+
+void AcDbLayerTableRecord::setColorIndex(Adesk::UInt16 color) {
+  if (color < 1 || color > 255) return;
+  assertWriteEnabled();
+  colorIndex_ = color;
+}
+void AcDbLayerTableRecord::setLinetypeObjectId(AcDbObjectId id) {
+  assertWriteEnabled();
+  linetypeId_ = id;
+}
+void AcDbLayerTableRecord::setIsOff(bool off) {
+  assertWriteEnabled();
+  off_ = off;
+}
+Acad::ErrorStatus AcDbLayerTableRecord::setIsFrozen(bool frozen) {
+  assertWriteEnabled();
+  frozen_ = frozen;
+  return Acad::eOk;
+}
+void AcDbLayerTableRecord::setIsLocked(bool locked) {
+  assertWriteEnabled();
+  locked_ = locked;
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgInFields(filer); es != Acad::eOk) return es;
+  Adesk::UInt16 color = 7;
+  AcDbHardPointerId linetype;
+  bool off = false, frozen = false, locked = false;
+  filer->readUInt16(&color);
+  filer->readHardPointerId(&linetype);
+  filer->readBool(&off);
+  filer->readBool(&frozen);
+  filer->readBool(&locked);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  colorIndex_ = color >= 1 && color <= 255 ? color : 7;
+  linetypeId_ = linetype;
+  off_ = off;
+  frozen_ = frozen;
+  locked_ = locked;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgOutFields(filer); es != Acad::eOk) return es;
+  filer->writeUInt16(colorIndex_);
+  filer->writeHardPointerId(linetypeId_);
+  filer->writeBool(off_);
+  filer->writeBool(frozen_);
+  filer->writeBool(locked_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer); es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, L"AcDbLayerTableRecord");
+  filer->writeString(2, getName());
+  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>((frozen_ ? 1 : 0) | (locked_ ? 4 : 0)));
+  // A layer that is off has a negative colour.
+  filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(off_ ? -colorIndex_ : colorIndex_));
+  std::wstring linetype = L"Continuous";
+  AcDbLinetypeTableRecord* record = nullptr;
+  if (acdbOpenObject(record, linetypeId_, AcDb::kForRead, true) == Acad::eOk) {
+    linetype = record->getName();
+    record->close();
+  }
+  filer->writeString(AcDb::kDxfLinetypeName, linetype);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
+  off_ = frozen_ = locked_ = false;
+  return readDxfRecord(filer, L"AcDbLayerTableRecord");
+}
+
+void AcDbLayerTableRecord::readDxfField(const resbuf& item) {
+  if (item.restype == AcDb::kDxfColor) {
+    const int color = std::abs(static_cast<int>(item.resval.rint));
+    off_ = item.resval.rint < 0;
+    colorIndex_ = color >= 1 && color <= 255 ? static_cast<Adesk::UInt16>(color) : 7;
+  } else if (item.restype == AcDb::kDxfLinetypeName && database() != nullptr) {
+    AcDbLinetypeTable* table = nullptr;
+    if (database()->getSymbolTable(table, AcDb::kForRead) == Acad::eOk) {
+      table->getAt(item.resval.rstring, linetypeId_);
+      table->close();
+    }
+  }
+}

@@ -1,0 +1,37 @@
+// Layers: a colour, a linetype and the off, frozen and locked switches.
+#pragma once
+
+#include "arx/AcDbSymbolTable.h"
+
+class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
+  ACRX_DECLARE_MEMBERS(AcDbLayerTableRecord)
+
+  // The layer's colour index, 1 to 255 (7 by default).
+  Adesk::UInt16 colorIndex() const { return colorIndex_; }
+  void setColorIndex(Adesk::UInt16 color);
+  AcDbObjectId linetypeObjectId() const { return linetypeId_; }
+  void setLinetypeObjectId(AcDbObjectId id);
+  bool isOff() const { return off_; }
+  void setIsOff(bool off);
+  bool isFrozen() const { return frozen_; }
+  Acad::ErrorStatus setIsFrozen(bool frozen);
+  bool isLocked() const { return locked_; }
+  void setIsLocked(bool locked);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ protected:
+  void readDxfField(const resbuf& item) override;
+
+ private:
+  Adesk::UInt16 colorIndex_ = 7;
+  AcDbObjectId linetypeId_;
+  bool off_ = false;
+  bool frozen_ = false;
+  bool locked_ = false;
+};
+
+ACDB_DECLARE_SYMBOL_TABLE(Layer)

@@ -1,0 +1,37 @@
+// A line segment between two points, with a normal and a thickness.
+#pragma once
+
+#include "acge/AcGePoint3d.h"
+#include "acge/AcGeVector3d.h"
+#include "arx/AcDbEntity.h"
+
+class AcDbLine : public AcDbEntity {
+  ACRX_DECLARE_MEMBERS(AcDbLine)
+
+  AcDbLine() = default;
+  AcDbLine(const AcGePoint3d& start, const AcGePoint3d& end) : start_(start), end_(end) {}
+
+  AcGePoint3d startPoint() const { return start_; }
+  Acad::ErrorStatus setStartPoint(const AcGePoint3d& point);
+  AcGePoint3d endPoint() const { return end_; }
+  Acad::ErrorStatus setEndPoint(const AcGePoint3d& point);
+  AcGeVector3d normal() const { return normal_; }
+  Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
+  double thickness() const { return thickness_; }
+  Acad::ErrorStatus setThickness(double thickness);
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+
+ protected:
+  void subList() const override;
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+
+ private:
+  AcGePoint3d start_;
+  AcGePoint3d end_;
+  AcGeVector3d normal_{0, 0, 1};
+  double thickness_ = 0.0;
+};

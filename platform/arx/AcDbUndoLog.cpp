@@ -1,0 +1,98 @@
+#include "arx/AcDbUndoLog.h"
+
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbObject.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcRxDictionary.h"
+
+namespace {
+
+// A class address read back from an undo record is used only when it is one of the
+// registered classes, so a damaged record can never make us call through a stray pointer.
+AcRxClass* RegisteredClass(const void* address) {
+  AcRxDictionary* classes = acrxClassDictionary;
+  for (const auto& key : classes->keys()) {
+    if (auto* cls = AcRxClass::cast(classes->at(key.c_str())); cls == address) return cls;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void AcDbUndoLog::beginGroup(const std::wstring& name) {
+  endGroup();
+  groups_.push_back(Group{name, {}});
+  open_ = true;
+}
+
+void AcDbUndoLog::endGroup() {
+  if (open_ && !groups_.empty() && groups_.back().records.empty()) groups_.pop_back();
+  open_ = false;
+}
+
+AcDbUndoLog::Group& AcDbUndoLog::current() {
+  if (!open_ || groups_.empty()) {
+    groups_.push_back(Group{});
+    open_ = true;
+  }
+  return groups_.back();
+}
+
+void AcDbUndoLog::recordCreated(AcDbObjectId id) {
+  if (!enabled()) return;
+  current().records.push_back(Record{Kind::kCreated, id, false, nullptr});
+}
+
+void AcDbUndoLog::recordState(const AcDbObject* obj) {
+  if (!enabled()) return;
+  auto filer = std::make_unique<AcDbDwgByteFiler>(AcDb::kUndoFiler, database_);
+  obj->dwgOutFields(filer.get());
+  current().records.push_back(Record{Kind::kState, obj->objectId(), obj->isErased(), std::move(filer)});
+}
+
+AcDbDwgFiler* AcDbUndoLog::partialFiler(AcDbObjectId id) {
+  if (!enabled()) return nullptr;
+  auto filer = std::make_unique<AcDbDwgByteFiler>(AcDb::kUndoFiler, database_);
+  AcDbDwgFiler* result = filer.get();
+  current().records.push_back(Record{Kind::kPartial, id, false, std::move(filer)});
+  return result;
+}
+
+void AcDbUndoLog::replay(Record& record) {
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, record.id, AcDb::kForWrite, true) != Acad::eOk) return;
+  switch (record.kind) {
+    case Kind::kCreated:
+      if (!obj->isErased()) obj->erase(true);
+      break;
+    case Kind::kState: {
+      AcDbDwgByteFiler in(AcDb::kUndoFiler, database_, record.filer->bytes());
+      obj->dwgInFields(&in);
+      if (obj->isErased() != record.erased) obj->erase(record.erased);
+      break;
+    }
+    case Kind::kPartial: {
+      AcDbDwgByteFiler in(AcDb::kUndoFiler, database_, record.filer->bytes());
+      while (!in.atEnd() && in.filerStatus() == Acad::eOk) {
+        const void* address = nullptr;
+        if (in.readAddress(&address) != Acad::eOk) break;
+        AcRxClass* cls = RegisteredClass(address);
+        if (cls == nullptr || obj->applyPartialUndo(&in, cls) != Acad::eOk) break;
+      }
+      break;
+    }
+  }
+  obj->close();
+}
+
+bool AcDbUndoLog::undoLastGroup(std::wstring* name) {
+  endGroup();
+  if (groups_.empty()) return false;
+  Group group = std::move(groups_.back());
+  groups_.pop_back();
+  replaying_ = true;
+  for (auto it = group.records.rbegin(); it != group.records.rend(); ++it) replay(*it);
+  replaying_ = false;
+  if (name != nullptr) *name = group.name;
+  return true;
+}

@@ -1,0 +1,59 @@
+// A database's undo log: groups of records, one group per host command. A record is
+// the whole state of an object before its first change in the group (replayed through
+// dwgInFields), a partial record written by the object itself through its undo filer
+// (replayed through applyPartialUndo), or the creation of an object (undone by erasing
+// it). Undoing a group replays its records in reverse order with recording switched
+// off.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "arx/AcDbDwgByteFiler.h"
+
+class AcDbObject;
+
+class AcDbUndoLog {
+ public:
+  explicit AcDbUndoLog(AcDbDatabase* database) : database_(database) {}
+
+  bool enabled() const { return enabled_ && !replaying_; }
+  void setEnabled(bool enabled) { enabled_ = enabled; }
+
+  // Starts a group named after the command; records outside a group go into an
+  // unnamed one of their own.
+  void beginGroup(const std::wstring& name);
+  // Ends the open group; an empty group is dropped.
+  void endGroup();
+  size_t groupCount() const { return groups_.size(); }
+  // Undoes the last group; false when there is none. name gets the group's name.
+  bool undoLastGroup(std::wstring* name = nullptr);
+  void clear() { groups_.clear(); }
+
+  void recordCreated(AcDbObjectId id);
+  void recordState(const AcDbObject* obj);
+  // The filer of a new partial record of the object (owned by the log).
+  AcDbDwgFiler* partialFiler(AcDbObjectId id);
+
+ private:
+  enum class Kind { kCreated, kState, kPartial };
+  struct Record {
+    Kind kind;
+    AcDbObjectId id;
+    bool erased = false;
+    std::unique_ptr<AcDbDwgByteFiler> filer;  // the recorded items
+  };
+  struct Group {
+    std::wstring name;
+    std::vector<Record> records;
+  };
+  Group& current();
+  void replay(Record& record);
+
+  AcDbDatabase* database_;  // not owned; the database owns the log
+  std::vector<Group> groups_;
+  bool open_ = false;
+  bool enabled_ = true;
+  bool replaying_ = false;
+};

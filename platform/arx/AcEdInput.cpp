@@ -1,0 +1,216 @@
+#include "arx/AcEdInput.h"
+
+#include <charconv>
+#include <cwchar>
+#include <cwctype>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "arx/AcUt.h"
+#include "arx/AcUtText.h"
+
+namespace {
+
+struct EditorState {
+  AcEdInputSource* source = nullptr;
+  int flags = 0;
+  std::vector<std::wstring> keywords;
+  std::wstring lastKeyword;
+};
+
+EditorState& State() {
+  static EditorState state;
+  return state;
+}
+
+// Takes the flags and keywords of acedInitGet for the one prompt that uses them.
+struct PromptRules {
+  int flags;
+  std::vector<std::wstring> keywords;
+  PromptRules() : flags(State().flags), keywords(std::move(State().keywords)) {
+    State().flags = 0;
+    State().keywords.clear();
+  }
+};
+
+bool StartsWithNoCase(const std::wstring& keyword, const std::wstring& typed) {
+  if (typed.empty() || typed.size() > keyword.size()) return false;
+  for (size_t i = 0; i < typed.size(); ++i) {
+    if (std::towupper(keyword[i]) != std::towupper(typed[i])) return false;
+  }
+  return true;
+}
+
+// The keyword the answer names: an exact match first, else the only one it begins.
+std::optional<std::wstring> MatchKeyword(const std::vector<std::wstring>& keywords, const std::wstring& typed) {
+  std::optional<std::wstring> found;
+  for (const auto& k : keywords) {
+    if (k.size() == typed.size() && StartsWithNoCase(k, typed)) return k;
+  }
+  for (const auto& k : keywords) {
+    if (StartsWithNoCase(k, typed)) {
+      if (found) return std::nullopt;
+      found = k;
+    }
+  }
+  return found;
+}
+
+// The next answer line after printing the prompt; nothing at the end of input.
+std::optional<std::wstring> Ask(const wchar_t* prompt) {
+  acutPrintf(L"%ls", prompt != nullptr ? prompt : L"");
+  AcEdInputSource* source = State().source;
+  std::optional<std::string> line = source != nullptr ? source->NextLine() : std::nullopt;
+  if (!line) {
+    acutPrintf(L"*Cancel*\n");
+    return std::nullopt;
+  }
+  std::wstring answer = acut_detail::Utf8ToWide(*line);
+  acutPrintf(L"%ls\n", answer.c_str());
+  return answer;
+}
+
+bool CopyOut(const std::wstring& text, wchar_t* result, size_t bufLen) {
+  if (result == nullptr || bufLen == 0 || text.size() >= bufLen) return false;
+  std::wmemcpy(result, text.c_str(), text.size() + 1);
+  return true;
+}
+
+bool ParseDouble(const std::wstring& text, double& value) {
+  const std::string narrow = acut_detail::WideToUtf8(text);
+  const char* first = narrow.data();
+  const char* last = first + narrow.size();
+  if (first != last && *first == '+') ++first;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  return ec == std::errc() && ptr == last && first != last;
+}
+
+bool ParseInt(const std::wstring& text, int& value) {
+  const std::string narrow = acut_detail::WideToUtf8(text);
+  const char* first = narrow.data();
+  const char* last = first + narrow.size();
+  if (first != last && *first == '+') ++first;
+  auto [ptr, ec] = std::from_chars(first, last, value);
+  return ec == std::errc() && ptr == last && first != last;
+}
+
+// Shared loop of the typed prompts: parse gives true when the answer is taken.
+template <class Parse>
+int Prompt(const wchar_t* prompt, const PromptRules& rules, const wchar_t* refusal, Parse parse) {
+  for (;;) {
+    auto answer = Ask(prompt);
+    if (!answer) return RTCAN;
+    if (answer->empty()) {
+      if ((rules.flags & RSG_NONULL) == 0) return RTNONE;
+      acutPrintf(L"Requires a value.\n");
+      continue;
+    }
+    if (auto keyword = MatchKeyword(rules.keywords, *answer)) {
+      State().lastKeyword = *keyword;
+      return RTKWORD;
+    }
+    if (parse(*answer)) return RTNORM;
+    acutPrintf(L"%ls\n", refusal);
+  }
+}
+
+template <class T>
+bool PassesSign(const PromptRules& rules, T value) {
+  if ((rules.flags & RSG_NOZERO) != 0 && value == 0) return false;
+  if ((rules.flags & RSG_NONEG) != 0 && value < 0) return false;
+  return true;
+}
+
+}  // namespace
+
+void acedSetInputSource(AcEdInputSource* source) { State().source = source; }
+AcEdInputSource* acedInputSource() { return State().source; }
+
+int acedInitGet(int flags, const wchar_t* keywordList) {
+  State().flags = flags;
+  State().keywords.clear();
+  if (keywordList != nullptr) {
+    std::wistringstream words{std::wstring(keywordList)};
+    for (std::wstring word; words >> word;) State().keywords.push_back(word);
+  }
+  return RTNORM;
+}
+
+int acedGetInt(const wchar_t* prompt, int* result) {
+  PromptRules rules;
+  return Prompt(prompt, rules, L"Requires an integer value.", [&](const std::wstring& text) {
+    int value = 0;
+    if (!ParseInt(text, value) || !PassesSign(rules, value)) return false;
+    if (result != nullptr) *result = value;
+    return true;
+  });
+}
+
+int acedGetReal(const wchar_t* prompt, ads_real* result) {
+  PromptRules rules;
+  return Prompt(prompt, rules, L"Requires a real value.", [&](const std::wstring& text) {
+    double value = 0;
+    if (!ParseDouble(text, value) || !PassesSign(rules, value)) return false;
+    if (result != nullptr) *result = value;
+    return true;
+  });
+}
+
+int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t bufLen) {
+  PromptRules rules;
+  auto answer = Ask(prompt);
+  if (!answer) return RTCAN;
+  std::wstring text = *answer;
+  if (cronly == 0) text = text.substr(0, text.find(L' '));
+  if (!CopyOut(text, result, bufLen)) return RTERROR;
+  return RTNORM;
+}
+
+int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen) {
+  PromptRules rules;
+  for (;;) {
+    auto answer = Ask(prompt);
+    if (!answer) return RTCAN;
+    if (answer->empty()) {
+      if ((rules.flags & RSG_NONULL) == 0) {
+        if (result != nullptr && bufLen > 0) result[0] = L'\0';
+        return RTNONE;
+      }
+      acutPrintf(L"Requires a value.\n");
+      continue;
+    }
+    if (auto keyword = MatchKeyword(rules.keywords, *answer)) {
+      State().lastKeyword = *keyword;
+      return CopyOut(*keyword, result, bufLen) ? RTNORM : RTERROR;
+    }
+    acutPrintf(L"Invalid option keyword.\n");
+  }
+}
+
+int acedGetPoint(const ads_point basePoint, const wchar_t* prompt, ads_point result) {
+  PromptRules rules;
+  return Prompt(prompt, rules, L"Invalid point.", [&](const std::wstring& text) {
+    std::vector<std::wstring> parts;
+    for (size_t start = 0;;) {
+      const size_t comma = text.find(L',', start);
+      parts.push_back(text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
+      if (comma == std::wstring::npos) break;
+      start = comma + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 3) return false;
+    double xyz[3] = {0, 0, 0};
+    for (size_t i = 0; i < parts.size(); ++i) {
+      if (!ParseDouble(parts[i], xyz[i])) return false;
+    }
+    if (result != nullptr) {
+      for (int i = 0; i < 3; ++i) result[i] = xyz[i];
+    }
+    return true;
+  });
+}
+
+int acedGetInput(wchar_t* result, size_t bufLen) {
+  return CopyOut(State().lastKeyword, result, bufLen) ? RTNORM : RTERROR;
+}

@@ -1,0 +1,23 @@
+// The host's result buffer: one typed value with its group code, as DXF filers hand
+// items out (readItem) and take them back.
+#pragma once
+
+#include "arx/AcAdesk.h"
+
+using ads_real = double;
+using ads_name = Adesk::Int64[2];
+
+struct resbuf {
+  resbuf* rbnext = nullptr;  // not owned
+  short restype = 0;         // the group code
+  union ads_u_val {
+    ads_real rreal;
+    ads_real rpoint[3];
+    short rint;
+    // Owned by the filer that filled the buffer; valid until its next readItem.
+    ACHAR* rstring;
+    Adesk::Int32 rlong;
+    Adesk::Int64 mnInt64;
+    ads_name rlname;  // an object id: rlname[0] holds its stub
+  } resval{};
+};

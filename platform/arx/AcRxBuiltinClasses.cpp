@@ -1,0 +1,39 @@
+// The host's own classes, registered parents first when the system registry is made.
+#include "arx/AcDbArc.h"
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbCircle.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDictionary.h"
+#include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbDxfTextFiler.h"
+#include "arx/AcDbGroup.h"
+#include "arx/AcDbLayerTable.h"
+#include "arx/AcDbLine.h"
+#include "arx/AcDbLinetypeTable.h"
+#include "arx/AcDbNamedTables.h"
+#include "arx/AcDbTextStyleTable.h"
+#include "arx/AcEdCommandStack.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcRxDynamicLinker.h"
+#include "arx/AcRxRegistryStorage.h"
+#include "arx/AcRxService.h"
+
+namespace acrx_detail {
+
+void RegisterBuiltinClasses() {
+  AcRxClass* (*const descs[])() = {
+      &AcRxObject::desc, &AcRxClass::desc, &AcRxDictionary::desc, &AcRxService::desc,
+      &AcRxDynamicLinker::desc, &AcEdCommandStack::desc, &AcDbDatabase::desc, &AcDbDwgFiler::desc,
+      &AcDbDwgByteFiler::desc, &AcDbDxfFiler::desc, &AcDbDxfTextWriter::desc, &AcDbDxfTextReader::desc,
+      &AcDbObject::desc, &AcDbEntity::desc, &AcDbDictionary::desc, &AcDbGroup::desc, &AcDbSymbolTable::desc,
+      &AcDbSymbolTableRecord::desc, &AcDbBlockTable::desc, &AcDbBlockTableRecord::desc, &AcDbLayerTable::desc,
+      &AcDbLayerTableRecord::desc, &AcDbLinetypeTable::desc, &AcDbLinetypeTableRecord::desc,
+      &AcDbTextStyleTable::desc, &AcDbTextStyleTableRecord::desc, &AcDbUCSTable::desc,
+      &AcDbUCSTableRecord::desc, &AcDbViewTable::desc, &AcDbViewTableRecord::desc, &AcDbViewportTable::desc,
+      &AcDbViewportTableRecord::desc, &AcDbDimStyleTable::desc, &AcDbDimStyleTableRecord::desc,
+      &AcDbRegAppTable::desc, &AcDbRegAppTableRecord::desc, &AcDbLine::desc, &AcDbCircle::desc, &AcDbArc::desc,
+  };
+  for (auto desc : descs) desc();
+}
+
+}  // namespace acrx_detail

@@ -1,0 +1,12 @@
+// UTF-8 to and from wide text, for what the host reads from and writes to its command
+// line and files named on it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace acut_detail {
+// Malformed sequences become U+FFFD.
+std::wstring Utf8ToWide(std::string_view text);
+std::string WideToUtf8(std::wstring_view text);
+}  // namespace acut_detail

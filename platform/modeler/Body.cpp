@@ -1,0 +1,327 @@
+// The B-rep core of Body: building from the indexed form, copying, queries, transforms
+// and triangulation. Primitives, Booleans and merges live in their own files.
+#include "modeler/Body.h"
+
+#include <atomic>
+#include <cmath>
+#include <unordered_map>
+
+#include "modeler/EarClipper.h"
+#include "modeler/PolyMesh.h"
+
+namespace AModeler {
+
+Vector3d newellVector(const std::vector<Point3d>& pts, const std::vector<int>& loop) {
+  Vector3d n;
+  const size_t m = loop.size();
+  for (size_t i = 0; i < m; ++i) {
+    const Point3d& a = pts[loop[i]];
+    const Point3d& b = pts[loop[(i + 1) % m]];
+    n.x += (a.y - b.y) * (a.z + b.z);
+    n.y += (a.z - b.z) * (a.x + b.x);
+    n.z += (a.x - b.x) * (a.y + b.y);
+  }
+  return n;
+}
+
+namespace {
+
+Vector3d loopNewell(const Edge* first) {
+  Vector3d n;
+  const Edge* e = first;
+  do {
+    const Point3d& a = e->point();
+    const Point3d& b = e->next()->point();
+    n.x += (a.y - b.y) * (a.z + b.z);
+    n.y += (a.z - b.z) * (a.x + b.x);
+    n.z += (a.x - b.x) * (a.y + b.y);
+    e = e->next();
+  } while (e != first);
+  return n;
+}
+
+uint64_t edgeKey(int a, int b) {
+  return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+}
+
+}  // namespace
+
+void Vertex::setPoint(const Point3d& p) {
+  point_ = p;
+  if (body_) body_->planesChanged();
+}
+
+const Plane& Face::plane() const {
+  if (body_) body_->refreshPlanes();
+  return plane_;
+}
+
+double Face::area() const { return loop_ ? loopNewell(loop_).length() / 2 : 0.0; }
+
+Body::Body() = default;
+Body::~Body() = default;
+
+Body::Body(const Body& other) : next_(nullptr) { build(other.toMesh()); }
+
+Body::Body(Body&& other) noexcept { *this = std::move(other); }
+
+Body& Body::operator=(const Body& other) {
+  if (this != &other) build(other.toMesh());
+  return *this;
+}
+
+Body& Body::operator=(Body&& other) noexcept {
+  if (this == &other) return *this;
+  vertices_ = std::move(other.vertices_);
+  edges_ = std::move(other.edges_);
+  faces_ = std::move(other.faces_);
+  planesDirty_ = other.planesDirty_;
+  // std::deque keeps its elements in place on move, so only the owner links change.
+  for (Vertex& v : vertices_) v.body_ = this;
+  for (Face& f : faces_) f.body_ = this;
+  other.vertices_.clear();
+  other.edges_.clear();
+  other.faces_.clear();
+  return *this;
+}
+
+void Body::init(bool clearNext) {
+  vertices_.clear();
+  edges_.clear();
+  faces_.clear();
+  planesDirty_ = false;
+  if (clearNext) next_ = nullptr;
+}
+
+int Body::newSurface() {
+  static std::atomic<int> last{0};
+  return ++last;
+}
+
+Body Body::fromMesh(const PolyMesh& mesh) {
+  Body b;
+  b.build(mesh);
+  return b;
+}
+
+void Body::build(const PolyMesh& mesh) {
+  init(false);
+  for (size_t i = 0; i < mesh.points.size(); ++i) {
+    vertices_.emplace_back(this, mesh.points[i]);
+    vertices_.back().index_ = static_cast<int>(i);
+  }
+  for (size_t i = 0; i + 1 < vertices_.size(); ++i) vertices_[i].next_ = &vertices_[i + 1];
+
+  std::unordered_map<uint64_t, Edge*> halves;
+  halves.reserve(mesh.faces.size() * 4);
+  std::vector<std::pair<uint64_t, Edge*>> pending;
+  for (const PolyFace& pf : mesh.faces) {
+    const size_t m = pf.loop.size();
+    if (m < 2) continue;
+    faces_.emplace_back();
+    Face& f = faces_.back();
+    f.body_ = this;
+    f.surface_ = pf.surface;
+    f.setFlags(pf.flags);
+    f.edgeCount_ = static_cast<int>(m);
+    Edge* first = nullptr;
+    Edge* prev = nullptr;
+    for (size_t i = 0; i < m; ++i) {
+      edges_.emplace_back();
+      Edge& e = edges_.back();
+      e.vertex_ = &vertices_[pf.loop[i]];
+      e.face_ = &f;
+      e.bridge_ = !pf.bridge.empty() && pf.bridge[i];
+      if (prev) {
+        prev->next_ = &e;
+        e.prev_ = prev;
+      } else {
+        first = &e;
+      }
+      prev = &e;
+      const uint64_t key = edgeKey(pf.loop[i], pf.loop[(i + 1) % m]);
+      halves.emplace(key, &e);
+    }
+    prev->next_ = first;
+    first->prev_ = prev;
+    f.loop_ = first;
+    if (pf.hasPlane) {
+      f.plane_ = pf.plane;
+    } else {
+      const Vector3d n = newellVector(mesh.points, pf.loop).normalize();
+      f.plane_ = Plane(mesh.points[pf.loop[0]], n.isZero() ? Vector3d::kZDir : n);
+    }
+  }
+  for (Edge& e : edges_) {
+    if (e.partner_) continue;
+    const int a = e.vertex_->index_, b = e.next_->vertex_->index_;
+    auto it = halves.find(edgeKey(b, a));
+    if (it != halves.end() && !it->second->partner_ && it->second != &e) {
+      e.partner_ = it->second;
+      it->second->partner_ = &e;
+    }
+  }
+  for (size_t i = 0; i + 1 < faces_.size(); ++i) faces_[i].next_ = &faces_[i + 1];
+  updateEdgeFlags();
+}
+
+void Body::updateEdgeFlags() {
+  for (Edge& e : edges_) {
+    if (e.approximating_) e.setFlagOff(Entity::kSmoothFlag);
+    e.approximating_ = !e.bridge_ && e.partner_ && e.face_->surface_ != 0 &&
+                       e.face_->surface_ == e.partner_->face_->surface_;
+    if (e.approximating_ || e.bridge_) e.setFlagOn(Entity::kSmoothFlag);
+  }
+}
+
+void Body::setOneSurface() {
+  const int s = newSurface();
+  for (Face& f : faces_) f.surface_ = s;
+  updateEdgeFlags();
+}
+
+PolyMesh Body::toMesh() const {
+  refreshPlanes();
+  PolyMesh mesh;
+  mesh.points.reserve(vertices_.size());
+  std::unordered_map<const Vertex*, int> index;
+  index.reserve(vertices_.size());
+  for (const Vertex& v : vertices_) {
+    index.emplace(&v, static_cast<int>(mesh.points.size()));
+    mesh.points.push_back(v.point_);
+  }
+  mesh.faces.reserve(faces_.size());
+  for (const Face& f : faces_) {
+    PolyFace& pf = mesh.addFace({}, f.surface_);
+    pf.flags = f.flags();
+    pf.plane = f.plane_;
+    pf.hasPlane = true;
+    bool anyBridge = false;
+    const Edge* e = f.loop_;
+    do {
+      pf.loop.push_back(index.at(e->vertex_));
+      pf.bridge.push_back(e->bridge_);
+      anyBridge = anyBridge || e->bridge_;
+      e = e->next_;
+    } while (e != f.loop_);
+    if (!anyBridge) pf.bridge.clear();
+  }
+  return mesh;
+}
+
+void Body::refreshPlanes() const {
+  if (!planesDirty_) return;
+  planesDirty_ = false;
+  for (const Face& f : faces_) {
+    const Vector3d n = loopNewell(f.loop_).normalize();
+    if (!n.isZero()) f.plane_ = Plane(f.loop_->point(), n);
+    else f.plane_ = Plane(f.loop_->point(), f.plane_.normal);
+  }
+}
+
+int Body::edgeCount() const {
+  int halvesPaired = 0, single = 0;
+  for (const Edge& e : edges_) (e.partner_ ? halvesPaired : single)++;
+  return halvesPaired / 2 + single;
+}
+
+bool Body::isValid(int checks) const {
+  if (faces_.empty()) return false;
+  for (const Face& f : faces_)
+    if (f.edgeCount_ < 3) return false;
+  for (const Edge& e : edges_) {
+    if (!e.partner_ || e.partner_->partner_ != &e) return false;
+    if (e.vertex_ == e.next_->vertex_) return false;
+  }
+  return true;
+}
+
+double Body::volume() const {
+  double six = 0;
+  for (const Face& f : faces_) {
+    // Fan about the loop's first point; exact for planar loops, holes included.
+    const Point3d& o = f.loop_->point();
+    const Edge* e = f.loop_->next_;
+    while (e->next_ != f.loop_) {
+      const Vector3d a = e->point().asVector(), b = e->next_->point().asVector();
+      six += o.asVector().dot(a.cross(b));
+      e = e->next_;
+    }
+  }
+  return six / 6;
+}
+
+void Body::translate(const Vector3d& v) { transform(Transf3d::translation(v)); }
+
+void Body::rotate(const Line3d& axis, double angle) { transform(Transf3d::rotation(angle, axis)); }
+
+void Body::transform(const Transf3d& t) {
+  for (Vertex& v : vertices_) v.point_ = t * v.point_;
+  const bool mirror = t.determinant() < 0;
+  for (Face& f : faces_) {
+    Plane& p = f.plane_;
+    const Point3d on = t * p.pointOnPlane();
+    // Normals go with the inverse transpose; for the rigid and uniformly scaled
+    // matrices the builders use, the linear part does (up to scale).
+    // A mirror keeps outward normals outward; only the loops turn (below).
+    p = Plane(on, (t * p.normal).normalize());
+  }
+  if (mirror) {
+    // A mirror turns every loop inside out; reverse them so faces face outwards again.
+    for (Face& f : faces_) {
+      std::vector<Edge*> loop;
+      Edge* e = f.loop_;
+      do {
+        loop.push_back(e);
+        e = e->next_;
+      } while (e != f.loop_);
+      std::vector<Vertex*> ends(loop.size());
+      for (size_t i = 0; i < loop.size(); ++i) ends[i] = loop[i]->next_->vertex_;
+      for (size_t i = 0; i < loop.size(); ++i) {
+        std::swap(loop[i]->next_, loop[i]->prev_);
+        loop[i]->vertex_ = ends[i];
+      }
+    }
+  }
+  // Only rigid motions and mirrors carry planes over exactly; anything that scales or
+  // shears has them recomputed from the moved loops.
+  if (std::fabs(std::fabs(t.determinant()) - 1) > 1e-9) planesDirty_ = true;
+}
+
+void Body::triangulate(OutputTriangleCallback* callback, TriangulationType type,
+                       bool allFaces) const {
+  if (!callback) return;
+  std::vector<Edge*> loop;
+  std::vector<Point3d> pts;
+  for (const Face& f : faces_) {
+    loop.clear();
+    pts.clear();
+    Edge* e = f.loop_;
+    do {
+      loop.push_back(e);
+      pts.push_back(e->point());
+      e = e->next_;
+    } while (e != f.loop_);
+    if (loop.size() == 3 || (type == kTrianglesAndQuads && loop.size() == 4 &&
+                             clipEars(pts, f.plane().normal).size() == 2 &&
+                             [&] {
+                               // Whole only when convex: every corner turns the same way.
+                               const Vector3d n = f.plane().normal;
+                               for (int i = 0; i < 4; ++i) {
+                                 const Vector3d a = pts[(i + 1) % 4] - pts[i];
+                                 const Vector3d b = pts[(i + 2) % 4] - pts[(i + 1) % 4];
+                                 if (a.cross(b).dot(n) <= 0) return false;
+                               }
+                               return true;
+                             }())) {
+      callback->outputTriangle(loop.data(), static_cast<int>(loop.size()));
+      continue;
+    }
+    for (const auto& tri : clipEars(pts, f.plane().normal)) {
+      Edge* corners[3] = {loop[tri[0]], loop[tri[1]], loop[tri[2]]};
+      callback->outputTriangle(corners, 3);
+    }
+  }
+}
+
+}  // namespace AModeler

@@ -1,0 +1,183 @@
+// A polyhedral solid (or, for profiles, a sheet of one face) of the modeler: an ordered
+// vertex list, a face list whose faces each hold one loop of half-edges, and the chain
+// link `next` that hidden-line runs follow. The body owns its vertices, edges and faces;
+// pointers to them stay valid until the body is rebuilt (init, assignment, a Boolean, a
+// merge); transforms and setPoint keep them. The chain link is not owned.
+//
+// Choices the callers may rely on (frozen):
+// - Rings. A circle about an axis d has its first point on u = Vector3d::ringStart(d)
+//   (Z × d, or +X for an axis along Z) and turns towards v = d × u; point i of an n-ring
+//   sits at angle 2πi/n, on the circle (inscribed polygon). For an X axis: +Y towards +Z.
+// - cylinder and cone: exactly 2n vertices, the ring at the line's second point first,
+//   then the ring at its first point, each in ring order; a radius of 0 still gives a
+//   ring of n equal points so that the layout stays fixed.
+// - box: the 8 corners in the order x fastest, then y, then z, from the lowest corner;
+//   negative size components extend the box backwards.
+// - axisRevolution: ceil(approximation · |angle| / 2π) steps (at least 1), one ring of
+//   the profile's vertices per step boundary, the ring at `angle` (the end) first and the
+//   ring at angle 0 (the start) last; within a ring the profile's vertices in profile
+//   order, starting at the vertex farthest from the axis (ties: the one farthest along
+//   the axis direction). A full turn shares its start and end ring.
+// - reducingElbow: approximationArc steps along the arc, rings of approximationAround
+//   points, start ring first; the radius runs linearly from r1 to r2, the arc turns
+//   from start to end about centre by the angle below π in their plane (a half turn has
+//   no plane and is refused), each ring about the arc's tangent.
+// - extrusion: the profile ring first, then the moved ring; the extrusion vector is
+//   taken literally, the normal only orients arcs; a profile given clockwise is fine.
+// - Sides that are not planar (twisted or reducing shapes) are split into triangles.
+// - Booleans run on exact arithmetic; every face of a result is a connected part of one
+//   source face and keeps that face's plane, surface and flags; vertices that only split
+//   a straight edge are removed again.
+// - Tolerances: coplanarity for mergeCoplanarEntities 1e-9 in normal and 1e-7·size in
+//   distance; zero area below 1e-12·size².
+#pragma once
+
+#include <memory>
+#include <deque>
+#include <vector>
+
+#include "modeler/Edge.h"
+#include "modeler/ErrorCode.h"
+#include "modeler/Face.h"
+#include "modeler/Line3d.h"
+#include "modeler/OutputTriangleCallback.h"
+#include "modeler/PolygonVertexData.h"
+#include "modeler/Transf3d.h"
+#include "modeler/Vector2d.h"
+#include "modeler/Vertex.h"
+
+namespace AModeler {
+
+struct PolyMesh;
+
+enum TriangulationType { kTriangles = 0, kTrianglesAndQuads = 1 };
+
+// What interfere reports.
+enum Interference { kApart = 0, kTouching = 1, kOverlapping = 2 };
+
+// Told by mergeCoplanarEntities which face absorbed which (both still valid then).
+class MergeCallback {
+ public:
+  virtual ~MergeCallback() = default;
+  virtual void facesMerged(Face* kept, Face* absorbed) = 0;
+};
+
+class Body {
+ public:
+  Body();
+  Body(const Body& other);
+  Body(Body&& other) noexcept;
+  Body& operator=(const Body& other);
+  Body& operator=(Body&& other) noexcept;
+  ~Body();
+
+  // A new deep copy, owned by the caller (the chain link is not copied).
+  Body* copy() const { return new Body(*this); }
+  // Empties the body; `clearNext` also cuts its chain link.
+  void init(bool clearNext = true);
+
+  bool isNull() const { return faces_.empty(); }
+  // Checks of a closed polyhedron, `checks` -1 meaning all: loops of at least three
+  // edges, every half-edge paired with an opposite one, no zero-length edge.
+  bool isValid(int checks = -1) const;
+  Vertex* vertexList() const { return vertices_.empty() ? nullptr : const_cast<Vertex*>(&vertices_.front()); }
+  Face* faceList() const { return faces_.empty() ? nullptr : const_cast<Face*>(&faces_.front()); }
+  int vertexCount() const { return static_cast<int>(vertices_.size()); }
+  int faceCount() const { return static_cast<int>(faces_.size()); }
+  int edgeCount() const;  // whole edges (paired halves count once)
+  double volume() const;  // enclosed volume of a closed body
+
+  Body* next() const { return next_; }
+  void setNext(Body* next) { next_ = next; }
+
+  // --- primitives (each returns a new body) ---
+  static Body box(const Point3d& corner, const Vector3d& size);
+  static Body cylinder(const Line3d& axis, double radius, int approximation);
+  // A cylinder whose end circles lie in planes normal to `baseNormal`.
+  static Body cylinder(const Line3d& axis, const Vector3d& baseNormal, double radius,
+                       int approximation);
+  static Body cone(const Line3d& axis, double radius1, double radius2, int approximation);
+  // An oblique cone: circles of the two radii about the axis ends, in planes normal to
+  // `baseNormal`.
+  static Body cone(const Line3d& axis, const Vector3d& baseNormal, double radius1,
+                   double radius2, int approximation);
+  static Body reducingElbow(const Point3d& centre, const Point3d& start, const Point3d& end,
+                            double radius1, double radius2, int approximationArc,
+                            int approximationAround);
+  // A prism over the profile (vertexData may be null: all edges straight).
+  static Body extrusion(const Point3d* points, const PolygonVertexData* vertexData, int count,
+                        const Vector3d& normal, const Vector3d& extrusionVector);
+  // The same with the far profile scaled by `scale` and turned by `twist` radians about
+  // the extrusion direction, both about `basePoint`.
+  static Body extrusion(const Point3d* points, const PolygonVertexData* vertexData, int count,
+                        const Vector3d& normal, const Vector3d& extrusionVector,
+                        const Point3d& basePoint, double scale, double twist);
+  // A sheet of one planar face (a profile for sweeps and skins).
+  static Body planarFace(const Point3d* points, const PolygonVertexData* vertexData, int count,
+                         const Vector3d& normal);
+  static Body circleFace(const Point3d& centre, const Vector3d& normal, double radius,
+                         int approximation);
+  // The profile sheet swept along the path (mitred at the inner points; the profile is
+  // moved to path[0] only as far as it already lies there).
+  static Body extrusionAlongPath(const Body& profile, const Point3d* path, int count);
+  // A solid through profile sheets of equal vertex count, capped at both ends.
+  static Body skin(const Body* const* profiles, int count);
+  static Body axisRevolution(const Point3d* points, const PolygonVertexData* vertexData,
+                             int count, const Vector3d& normal, const Line3d& axis, double angle,
+                             int approximation);
+  // The convex solid between the rectangle (corner, sizes along X and Y of the corner's
+  // plane z = corner.z) and the circle about `circleAxis` (centre at its point).
+  static Body rectangleToCircleReducer(const Point3d& corner, const Vector2d& size,
+                                       const Line3d& circleAxis, double radius, int approximation);
+  static Body convexHull(const Point3d* points, int count);
+
+  // --- transforms (entities stay) ---
+  void translate(const Vector3d& v);
+  void rotate(const Line3d& axis, double angle);
+  void transform(const Transf3d& t);  // a mirror re-orients the loops
+
+  // --- Booleans: throw ErrorCode and leave the body unchanged on failure ---
+  Body& operator+=(const Body& other);
+  Body& operator-=(const Body& other);
+  Body& operator*=(const Body& other);
+  Body operator+(const Body& other) const;
+  Body operator-(const Body& other) const;
+  Body operator*(const Body& other) const;
+
+  Interference interfere(const Body& other) const;
+
+  // Faces one at a time as triangles (type kTrianglesAndQuads: convex four-edge faces
+  // whole). `allFaces` is accepted for the host's signature; every face is output.
+  void triangulate(OutputTriangleCallback* callback, TriangulationType type = kTriangles,
+                   bool allFaces = true) const;
+
+  // Unites adjacent coplanar faces (mergeFaces), drops faces of zero area, and removes
+  // vertices that only split a straight edge (mergeEdges).
+  void mergeCoplanarEntities(bool mergeFaces = true, bool mergeEdges = true,
+                             MergeCallback* callback = nullptr);
+
+  // A fresh id for a curved surface (faces with equal non-zero ids are facets of it).
+  static int newSurface();
+  // Gives every face one new surface and recomputes the approximating edges: the body
+  // then shows as one smooth surface.
+  void setOneSurface();
+  // Recomputes the approximating edges (and their smooth flag) from the faces' surfaces.
+  void updateEdgeFlags();
+
+  // --- internal ---
+  static Body fromMesh(const PolyMesh& mesh);
+  PolyMesh toMesh() const;
+  void planesChanged() { planesDirty_ = true; }
+  void refreshPlanes() const;
+
+ private:
+  void build(const PolyMesh& mesh);
+
+  std::deque<Vertex> vertices_;
+  std::deque<Edge> edges_;
+  std::deque<Face> faces_;
+  Body* next_ = nullptr;
+  mutable bool planesDirty_ = false;
+};
+
+}  // namespace AModeler

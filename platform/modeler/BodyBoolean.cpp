@@ -1,0 +1,169 @@
+// Booleans, interference, hulls and coplanar merging of Body: bodies go to the exact
+// kernel as triangles that remember their face, and come back regrouped into faces that
+// keep their source face's plane, surface and flags.
+#include <cmath>
+#include <unordered_map>
+
+#include "modeler/Body.h"
+#include "modeler/BooleanKernel.h"
+#include "modeler/EarClipper.h"
+#include "modeler/FaceRegrouper.h"
+#include "modeler/PolyMesh.h"
+
+namespace AModeler {
+namespace {
+
+// Appends the body's faces as triangles, sources numbered from groups.size() on.
+void appendSoup(const Body& body, TriangleSoup& soup, std::vector<FaceGroup>& groups) {
+  const int base = static_cast<int>(soup.points.size());
+  const PolyMesh mesh = body.toMesh();
+  soup.points.insert(soup.points.end(), mesh.points.begin(), mesh.points.end());
+  std::vector<Point3d> loop;
+  for (const PolyFace& f : mesh.faces) {
+    const int src = static_cast<int>(groups.size());
+    groups.push_back({f.plane, true, f.surface, f.flags});
+    loop.clear();
+    for (int v : f.loop) loop.push_back(mesh.points[v]);
+    for (const auto& t : clipEars(loop, f.plane.normal)) {
+      const std::array<int, 3> tri{base + f.loop[t[0]], base + f.loop[t[1]], base + f.loop[t[2]]};
+      if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) continue;
+      soup.triangles.push_back(tri);
+      soup.source.push_back(src);
+    }
+  }
+}
+
+Body fromSoup(const TriangleSoup& soup, const std::vector<FaceGroup>& groups) {
+  std::vector<std::vector<int>> polys;
+  polys.reserve(soup.triangles.size());
+  for (const auto& t : soup.triangles) polys.push_back({t[0], t[1], t[2]});
+  return Body::fromMesh(FaceRegrouper::regroup(soup.points, polys, soup.source, groups, true));
+}
+
+Body combine(const Body& a, const Body& b, BooleanOp op) {
+  if (b.isNull()) return op == BooleanOp::kIntersection ? Body() : a;
+  if (a.isNull()) return op == BooleanOp::kUnion ? b : Body();
+  TriangleSoup sa, sb;
+  std::vector<FaceGroup> groups;
+  appendSoup(a, sa, groups);
+  appendSoup(b, sb, groups);
+  return fromSoup(booleanOf(sa, sb, op), groups);
+}
+
+}  // namespace
+
+Body& Body::operator+=(const Body& other) {
+  Body next = combine(*this, other, BooleanOp::kUnion);
+  Body* link = next_;
+  *this = std::move(next);
+  next_ = link;
+  return *this;
+}
+
+Body& Body::operator-=(const Body& other) {
+  Body next = combine(*this, other, BooleanOp::kDifference);
+  Body* link = next_;
+  *this = std::move(next);
+  next_ = link;
+  return *this;
+}
+
+Body& Body::operator*=(const Body& other) {
+  Body next = combine(*this, other, BooleanOp::kIntersection);
+  Body* link = next_;
+  *this = std::move(next);
+  next_ = link;
+  return *this;
+}
+
+Body Body::operator+(const Body& other) const { return combine(*this, other, BooleanOp::kUnion); }
+Body Body::operator-(const Body& other) const { return combine(*this, other, BooleanOp::kDifference); }
+Body Body::operator*(const Body& other) const { return combine(*this, other, BooleanOp::kIntersection); }
+
+Interference Body::interfere(const Body& other) const {
+  if (isNull() || other.isNull()) return kApart;
+  TriangleSoup sa, sb;
+  std::vector<FaceGroup> groups;
+  appendSoup(*this, sa, groups);
+  appendSoup(other, sb, groups);
+  return interferenceOf(sa, sb);
+}
+
+Body Body::convexHull(const Point3d* points, int count) {
+  if (!points || count < 4) throw eInvalidInput;
+  const TriangleSoup soup = convexHullOf(std::vector<Point3d>(points, points + count));
+  std::vector<FaceGroup> groups;
+  for (const auto& t : soup.triangles) {
+    const Vector3d n = (soup.points[t[1]] - soup.points[t[0]]).cross(soup.points[t[2]] - soup.points[t[0]]);
+    groups.push_back({Plane(soup.points[t[0]], n), false, 0, 0});
+  }
+  std::vector<int> own(soup.triangles.size());
+  for (size_t i = 0; i < own.size(); ++i) own[i] = static_cast<int>(i);
+  TriangleSoup tagged = soup;
+  tagged.source = own;
+  Body hull = fromSoup(tagged, groups);
+  hull.mergeCoplanarEntities(true, true);
+  return hull;
+}
+
+void Body::mergeCoplanarEntities(bool mergeFaces, bool mergeEdges, MergeCallback* callback) {
+  if (isNull()) return;
+  refreshPlanes();
+  const PolyMesh mesh = toMesh();
+  double size = 1;
+  for (const Point3d& p : mesh.points)
+    size = std::fmax(size, std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z))));
+  const double distTol = 1e-7 * size, angleTol = 1e-9, areaTol = 1e-12 * size * size;
+
+  // Faces of zero area go; the others are grouped: a face joins the group of an adjacent
+  // coplanar face (union-find over shared edges).
+  std::vector<int> keep;
+  for (size_t i = 0; i < mesh.faces.size(); ++i)
+    if (newellVector(mesh.points, mesh.faces[i].loop).length() / 2 > areaTol) keep.push_back(static_cast<int>(i));
+  std::vector<int> root(mesh.faces.size());
+  for (size_t i = 0; i < root.size(); ++i) root[i] = static_cast<int>(i);
+  auto find = [&](int i) {
+    while (root[i] != i) i = root[i] = root[root[i]];
+    return i;
+  };
+  std::vector<Face*> faceAt;
+  for (Face* f = faceList(); f; f = f->next()) faceAt.push_back(f);
+  if (mergeFaces) {
+    std::unordered_map<uint64_t, int> owner;
+    for (int i : keep) {
+      const auto& l = mesh.faces[i].loop;
+      for (size_t k = 0; k < l.size(); ++k)
+        owner.emplace((static_cast<uint64_t>(l[k]) << 32) | static_cast<uint32_t>(l[(k + 1) % l.size()]), i);
+    }
+    for (int i : keep) {
+      const auto& l = mesh.faces[i].loop;
+      for (size_t k = 0; k < l.size(); ++k) {
+        auto it = owner.find((static_cast<uint64_t>(l[(k + 1) % l.size()]) << 32) | static_cast<uint32_t>(l[k]));
+        if (it == owner.end()) continue;
+        const int j = it->second;
+        const int ri = find(i), rj = find(j);
+        if (ri == rj || !mesh.faces[i].plane.isCoplanarTo(mesh.faces[j].plane, angleTol, distTol)) continue;
+        if (callback) callback->facesMerged(faceAt[ri], faceAt[rj]);
+        root[rj] = ri;
+      }
+    }
+  }
+  std::vector<std::vector<int>> polys;
+  std::vector<int> polyGroup;
+  std::vector<FaceGroup> groups(mesh.faces.size());
+  for (int i : keep) {
+    polys.push_back(mesh.faces[i].loop);
+    const int r = find(i);
+    polyGroup.push_back(r);
+    const PolyFace& rf = mesh.faces[r];
+    // A merged face is flat, not a facet: it keeps a surface only when all agreed.
+    groups[r] = {rf.plane, true, rf.surface, rf.flags};
+  }
+  for (int i : keep)
+    if (mesh.faces[i].surface != groups[find(i)].surface) groups[find(i)].surface = 0;
+  Body* link = next_;
+  build(FaceRegrouper::regroup(mesh.points, polys, polyGroup, groups, mergeEdges));
+  next_ = link;
+}
+
+}  // namespace AModeler

@@ -1,0 +1,4 @@
+// The whole modeler in one include.
+#pragma once
+
+#include "modeler/Body.h"

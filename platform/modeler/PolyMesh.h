@@ -1,0 +1,40 @@
+// Internal: the plain indexed form of a body that builders, Booleans and merges fill
+// and Body::build turns into vertices, faces and paired half-edges.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "modeler/Plane.h"
+
+namespace AModeler {
+
+struct PolyFace {
+  std::vector<int> loop;      // vertex indices, counter-clockwise seen from outside
+  std::vector<char> bridge;   // per loop edge (loop[i] -> loop[i+1]); empty: none
+  Plane plane;
+  bool hasPlane = false;      // false: computed from the loop
+  int surface = 0;
+  uint32_t flags = 0;
+};
+
+struct PolyMesh {
+  std::vector<Point3d> points;
+  std::vector<PolyFace> faces;
+
+  int addPoint(const Point3d& p) {
+    points.push_back(p);
+    return static_cast<int>(points.size()) - 1;
+  }
+  PolyFace& addFace(std::vector<int> loop, int surface = 0) {
+    faces.emplace_back();
+    faces.back().loop = std::move(loop);
+    faces.back().surface = surface;
+    return faces.back();
+  }
+};
+
+// Newell normal of a loop (its length is twice the loop's area).
+Vector3d newellVector(const std::vector<Point3d>& points, const std::vector<int>& loop);
+
+}  // namespace AModeler

@@ -1,0 +1,101 @@
+// A DOM document: loads from a file or a text, creates nodes, saves itself. Loads are
+// always complete when they return (whatever `async` says), never touch the network,
+// and load no external entity or external DTD. As with the component's default, text
+// nodes of white space only are not kept when a document is loaded (except under
+// xml:space="preserve" and in xsl:text), and an XML declaration appears as the
+// document's first child: a processing instruction with the target "xml".
+//
+// A document is made by `IXMLDOMDocumentPtr::CreateInstance`; the caller's references
+// own it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "msxml/IXMLDOMElement.h"
+#include "msxml/IXMLDOMNode.h"
+#include "msxml/IXMLDOMParseError.h"
+#include "msxml/IXMLDOMProcessingInstruction.h"
+#include "msxml/SafeXml.h"
+
+#ifndef CLSCTX_ALL
+#define CLSCTX_ALL 0x17u
+#endif
+
+// Node types as `createNode` takes them.
+enum DOMNodeType {
+  NODE_INVALID = 0,
+  NODE_ELEMENT = 1,
+  NODE_ATTRIBUTE = 2,
+  NODE_TEXT = 3,
+  NODE_CDATA_SECTION = 4,
+  NODE_ENTITY_REFERENCE = 5,
+  NODE_ENTITY = 6,
+  NODE_PROCESSING_INSTRUCTION = 7,
+  NODE_COMMENT = 8,
+  NODE_DOCUMENT = 9,
+  NODE_DOCUMENT_TYPE = 10,
+  NODE_DOCUMENT_FRAGMENT = 11,
+  NODE_NOTATION = 12
+};
+
+class IXMLDOMDocument : public IXMLDOMNode {
+ public:
+  // An empty document: no declaration, no element.
+  IXMLDOMDocument();
+  // Another reference to the document of `state` (the parent of a document element).
+  explicit IXMLDOMDocument(std::shared_ptr<msxml_detail::DomDocumentState> state);
+
+  void Putasync(bool async) { async_ = async; }
+  bool Getasync() const { return async_; }
+
+  // Replaces the content by the document in the file (a path, '\' or '/', or a "file:"
+  // URL; other URLs are refused). False when it does not load: the document is then
+  // empty and `parseError` says why.
+  bool load(const std::wstring& url);
+  // The same from a text; an encoding named in its declaration is not applied.
+  bool loadXML(const std::wstring& text);
+  // The outcome of the last load.
+  IXMLDOMParseErrorPtr GetparseError() const;
+  // Empty when the document has no element.
+  IXMLDOMElementPtr GetdocumentElement() const;
+
+  // A new node outside the tree, for insertion. Only NODE_ELEMENT is made; other types
+  // raise E_NOTIMPL, a name that is no valid XML name raises E_FAIL. A non-empty
+  // namespace is declared on the new element with the name's prefix.
+  IXMLDOMNodePtr createNode(int type, const std::wstring& name, const std::wstring& namespaceURI);
+  // Raises E_FAIL when the target is no valid XML name.
+  IXMLDOMProcessingInstructionPtr createProcessingInstruction(const std::wstring& target,
+                                                              const std::wstring& data);
+  // Writes the document to the file, encoded as the declaration (the first child "xml"
+  // processing instruction) says, UTF-8 when there is none; characters the encoding
+  // cannot hold become character references. The file is replaced only when the whole
+  // document was written. Raises E_ACCESSDENIED for a destination that is not a local
+  // file, E_FAIL for an unknown encoding or a failed write.
+  void save(const std::wstring& destination);
+
+ private:
+  friend class IXMLDOMNode;  // a transformation fills its output document
+  void Replace(std::shared_ptr<msxml_detail::DomDocumentState> state,
+               msxml_detail::ParseErrorInfo error);
+  bool Parse(const std::string& bytes, const std::string& url, bool utf8);
+
+  bool async_ = true;
+  msxml_detail::ParseErrorInfo parseError_;
+};
+
+// A reference to a document, and the way to make one.
+class IXMLDOMDocumentPtr : public XMLDOMPtr<IXMLDOMDocument> {
+ public:
+  using XMLDOMPtr<IXMLDOMDocument>::XMLDOMPtr;
+
+  // Makes a new empty document of the class "msxml2.domdocument" (any case; versioned
+  // names ".3.0" and ".6.0" too), replacing what this reference held. Returns
+  // REGDB_E_CLASSNOTREG for another class name or while the class is unregistered.
+  HRESULT CreateInstance(const wchar_t* progId, void* outer = nullptr,
+                         DWORD clsContext = CLSCTX_ALL);
+};
+
+// Registers or unregisters the document class for this process (registered at start).
+// Lets a caller see how it copes with a machine where the component is missing.
+void SetDOMDocumentClassRegistered(bool registered);

@@ -1,0 +1,328 @@
+#include "filing/MvFileFiler.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <algorithm>
+
+#include "win/WinGuid.h"
+#include "win/WinPath.h"
+
+namespace {
+
+constexpr std::size_t kBufferSize = 1 << 16;
+
+// Until the shared GUID helper is available: a new GUID in registry form with its braces,
+// empty when none can be made. To be replaced by NewGuidString() of util/MvUtil.h.
+std::string TemporaryGuidString() {
+  GUID guid;
+  wchar_t text[40];
+  if (CoCreateGuid(&guid) != 0 || StringFromGUID2(guid, text, 40) == 0) return {};
+  return std::string(text, text + 38);
+}
+
+// The drive and folder of a path as the platform splits it: everything up to the last
+// separator, or the drive alone ("C:name"); empty for a bare file name.
+std::string DriveAndFolder(const std::string& path) {
+  const std::size_t slash = path.find_last_of("\\/");
+  if (slash != std::string::npos) return path.substr(0, slash + 1);
+  if (path.size() >= 2 && path[1] == ':') return path.substr(0, 2);
+  return {};
+}
+
+void StoreLittleEndian(unsigned char* bytes, std::uint64_t value, int count) {
+  for (int i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+std::uint64_t LoadLittleEndian(const unsigned char* bytes, int count) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < count; ++i) value |= std::uint64_t{bytes[i]} << (8 * i);
+  return value;
+}
+
+}  // namespace
+
+MvFileFiler::MvFileFiler() = default;
+
+MvFileFiler::~MvFileFiler() { Close(); }
+
+MvDef::ErrorStatus MvFileFiler::SetFileName(const char* name, OpenMode mode) {
+  Close();
+  status = MvDef::eOk;
+  const std::string path = name ? name : "";
+  if (path.empty()) return status = MvDef::eInvalidArgument;
+  if (mode == eWrite) {
+    temporaryName = DriveAndFolder(path) + TemporaryGuidString() + ".qvt";
+    targetName = path;
+    fd = ::open(win::HostPath(temporaryName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
+                0666);
+    if (fd < 0) {
+      temporaryName.clear();
+      return status = MvDef::eCannotOpen;
+    }
+    writing = true;
+  } else if (mode == eRead) {
+    fd = ::open(win::HostPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+      ::close(fd);
+      fd = -1;
+    }
+    if (fd < 0) return status = MvDef::eCannotOpen;
+    remaining = static_cast<std::uint64_t>(info.st_size);
+    writing = false;
+  } else {
+    return status = MvDef::eInvalidArgument;
+  }
+  buffer.resize(kBufferSize);
+  bufferStart = bufferEnd = 0;
+  return status;
+}
+
+void MvFileFiler::Close() {
+  if (fd < 0) return;
+  if (writing) {
+    // The target is replaced only by a complete, durable file.
+    bool complete = status == MvDef::eOk && FlushBuffer() && ::fsync(fd) == 0;
+    complete = (::close(fd) == 0) && complete;
+    fd = -1;
+    const std::string temporary = win::HostPath(temporaryName);
+    if (complete && std::rename(temporary.c_str(), win::HostPath(targetName).c_str()) == 0) {
+      // Done: the temporary file has become the target.
+    } else {
+      std::remove(temporary.c_str());
+      status = MvDef::eFilerError;
+    }
+  } else {
+    ::close(fd);
+    fd = -1;
+  }
+  writing = false;
+  temporaryName.clear();
+  remaining = 0;
+  bufferStart = bufferEnd = 0;
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadClassHeader(std::string& header) { return ReadString(&header); }
+
+MvDef::ErrorStatus MvFileFiler::WriteClassHeader(std::string header) {
+  return WriteString(std::move(header));
+}
+
+bool MvFileFiler::ReadBytes(void* target, std::size_t size) {
+  if (fd < 0 || writing || size > remaining) {
+    status = MvDef::eFilerError;
+    return false;
+  }
+  auto* out = static_cast<unsigned char*>(target);
+  while (size > 0) {
+    if (bufferStart == bufferEnd) {
+      ssize_t got;
+      do {
+        got = ::read(fd, buffer.data(), buffer.size());
+      } while (got < 0 && errno == EINTR);
+      if (got <= 0) {
+        status = MvDef::eFilerError;
+        return false;
+      }
+      bufferStart = 0;
+      bufferEnd = static_cast<std::size_t>(got);
+    }
+    const std::size_t take = std::min(size, bufferEnd - bufferStart);
+    std::memcpy(out, buffer.data() + bufferStart, take);
+    bufferStart += take;
+    out += take;
+    size -= take;
+    remaining -= take;
+  }
+  return true;
+}
+
+bool MvFileFiler::FlushBuffer() {
+  std::size_t done = 0;
+  while (done < bufferEnd) {
+    const ssize_t put = ::write(fd, buffer.data() + done, bufferEnd - done);
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    done += static_cast<std::size_t>(put);
+  }
+  bufferEnd = 0;
+  return true;
+}
+
+bool MvFileFiler::WriteBytes(const void* source, std::size_t size) {
+  if (fd < 0 || !writing) return false;
+  const auto* in = static_cast<const unsigned char*>(source);
+  while (size > 0) {
+    if (bufferEnd == buffer.size() && !FlushBuffer()) return false;
+    const std::size_t put = std::min(size, buffer.size() - bufferEnd);
+    std::memcpy(buffer.data() + bufferEnd, in, put);
+    bufferEnd += put;
+    in += put;
+    size -= put;
+  }
+  return true;
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteFailed() { return status = MvDef::eFilerError; }
+
+MvDef::ErrorStatus MvFileFiler::ReadU32(std::uint32_t* value) {
+  if (status != MvDef::eOk) return status;
+  unsigned char bytes[4];
+  if (!ReadBytes(bytes, sizeof bytes)) return status;
+  *value = static_cast<std::uint32_t>(LoadLittleEndian(bytes, 4));
+  return status;
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteU32(std::uint32_t value) {
+  if (status != MvDef::eOk) return WriteFailed();
+  unsigned char bytes[4];
+  StoreLittleEndian(bytes, value, 4);
+  return WriteBytes(bytes, sizeof bytes) ? status : WriteFailed();
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadU64(std::uint64_t* value) {
+  if (status != MvDef::eOk) return status;
+  unsigned char bytes[8];
+  if (!ReadBytes(bytes, sizeof bytes)) return status;
+  *value = LoadLittleEndian(bytes, 8);
+  return status;
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteU64(std::uint64_t value) {
+  if (status != MvDef::eOk) return WriteFailed();
+  unsigned char bytes[8];
+  StoreLittleEndian(bytes, value, 8);
+  return WriteBytes(bytes, sizeof bytes) ? status : WriteFailed();
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadString(std::string* value) {
+  if (status != MvDef::eOk) return status;
+  std::uint32_t count = 0;
+  if (ReadU32(&count) != MvDef::eOk) return status;
+  if (count >= kStringCountLimit || count > remaining) return status = MvDef::eFilerError;
+  if (count == 0) return status;
+  scratch.resize(count);
+  if (!ReadBytes(scratch.data(), count)) return status;
+  value->assign(scratch.data(), ::strnlen(scratch.data(), count));
+  return status;
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteString(std::string value) {
+  // The reader refuses a count of the limit or more, so such a text would be lost.
+  if (value.size() + 1 >= kStringCountLimit) return WriteFailed();
+  if (WriteU32(static_cast<std::uint32_t>(value.size() + 1)) != MvDef::eOk) return status;
+  return WriteBytes(value.c_str(), value.size() + 1) ? status : WriteFailed();
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadInt(int* value) {
+  std::uint32_t bits = 0;
+  if (ReadU32(&bits) == MvDef::eOk) *value = static_cast<int>(static_cast<std::int32_t>(bits));
+  return status;
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteInt(int value) {
+  return WriteU32(static_cast<std::uint32_t>(static_cast<std::int32_t>(value)));
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadULong(std::uint32_t* value) { return ReadU32(value); }
+
+MvDef::ErrorStatus MvFileFiler::WriteULong(std::uint32_t value) { return WriteU32(value); }
+
+MvDef::ErrorStatus MvFileFiler::ReadBoolean(bool* value) {
+  std::uint32_t stored = 0;
+  if (ReadU32(&stored) == MvDef::eOk) *value = stored != 0;
+  return status;
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteBoolean(bool value) { return WriteU32(value ? 1u : 0u); }
+
+MvDef::ErrorStatus MvFileFiler::ReadDouble(double* value) {
+  std::uint64_t bits = 0;
+  if (ReadU64(&bits) == MvDef::eOk) std::memcpy(value, &bits, sizeof bits);
+  return status;
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteDouble(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return WriteU64(bits);
+}
+
+// The compound kinds read their doubles one by one through ReadDouble, so the first
+// failure stops the rest.
+MvDef::ErrorStatus MvFileFiler::ReadDoubles(double* const* targets, std::size_t count) {
+  for (std::size_t i = 0; i < count && status == MvDef::eOk; ++i) ReadDouble(targets[i]);
+  return status;
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadPoint(AcGePoint3d* value) {
+  double* const targets[] = {&value->x, &value->y, &value->z};
+  return ReadDoubles(targets, 3);
+}
+
+MvDef::ErrorStatus MvFileFiler::WritePoint(AcGePoint3d value) {
+  WriteDouble(value.x);
+  WriteDouble(value.y);
+  return WriteDouble(value.z);
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadVector(AcGeVector3d* value) {
+  double* const targets[] = {&value->x, &value->y, &value->z};
+  return ReadDoubles(targets, 3);
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteVector(AcGeVector3d value) {
+  WriteDouble(value.x);
+  WriteDouble(value.y);
+  return WriteDouble(value.z);
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadSituation(MvSituation* value) {
+  ReadPoint(&value->origin);
+  ReadVector(&value->xAxis);
+  return ReadVector(&value->yAxis);
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteSituation(MvSituation value) {
+  WritePoint(value.origin);
+  WriteVector(value.xAxis);
+  return WriteVector(value.yAxis);
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadCircDim(MvCircDim* value) {
+  double diameter = value->GetWidth();
+  if (ReadDouble(&diameter) == MvDef::eOk) value->Set(diameter);
+  return status;
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteCircDim(MvCircDim value) { return WriteDouble(value.GetWidth()); }
+
+MvDef::ErrorStatus MvFileFiler::ReadHeightWidth(MvHeightWidthDim* value) {
+  double height = value->GetHeight();
+  double width = value->GetWidth();
+  double* const targets[] = {&height, &width};
+  if (ReadDoubles(targets, 2) == MvDef::eOk) value->Set(height, width);
+  return status;
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteHeightWidth(const MvHeightWidthDim& value) {
+  WriteDouble(value.GetHeight());
+  return WriteDouble(value.GetWidth());
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadRectDim(MvRectDim* value) { return ReadHeightWidth(value); }
+
+MvDef::ErrorStatus MvFileFiler::WriteRectDim(MvRectDim value) { return WriteHeightWidth(value); }
+
+MvDef::ErrorStatus MvFileFiler::ReadFlatOvalDim(MvFlatOvalDim* value) {
+  return ReadHeightWidth(value);
+}
+
+MvDef::ErrorStatus MvFileFiler::WriteFlatOvalDim(MvFlatOvalDim value) {
+  return WriteHeightWidth(value);
+}

@@ -1,0 +1,101 @@
+// The binary file carrier of the typed filer. Each value is a fixed number of
+// little-endian bytes (Int, ULong and Boolean 4, Double 8, Point and Vector 24,
+// Situation 72, CircDim 8, RectDim and FlatOvalDim 16 as height then width), a String a
+// 32-bit count (length + 1) and the characters with a closing zero byte; nothing lies
+// between values. A file usually starts with a class header (a String) and an Int
+// version, which the reader checks.
+//
+// Writing never touches the target until Close: the data goes to "{GUID}.qvt" in the
+// target's folder, which replaces the target by an atomic rename only when every write
+// (and the final flush) succeeded; otherwise the temporary file is removed, the target
+// keeps its old bytes and the status tells the failure.
+//
+// The status is sticky: after the first failure no value is read or written (reads
+// answer the status, writes 53) until the next SetFileName. Reads are checked against
+// the bytes that remain, so a stored count never makes the reader allocate or read
+// beyond the end of the file.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "filing/MvFiler.h"
+
+class MvFileFiler : public MvFiler {
+ public:
+  enum OpenMode : int { eRead = 0, eWrite = 1 };
+
+  // A text whose stored count would reach this is refused, on reading and on writing.
+  static constexpr std::uint32_t kStringCountLimit = 1000000;
+
+  MvFileFiler();
+  // Closes, completing a write.
+  ~MvFileFiler() override;
+
+  // Closes any open file (completing its write), then opens name for reading or opens a
+  // new temporary file for writing it. 3 for an empty name or another mode, 123 when
+  // the file cannot be opened or created; the new status is answered.
+  MvDef::ErrorStatus SetFileName(const char* name, OpenMode mode);
+  // Closes the file; after a write the temporary file replaces the target when all went
+  // well, and is removed otherwise (the status then is 53).
+  void Close();
+  MvDef::ErrorStatus Status() const { return status; }
+
+  MvDef::ErrorStatus ReadClassHeader(std::string& header);
+  virtual MvDef::ErrorStatus WriteClassHeader(std::string header);
+
+  MvDef::ErrorStatus ReadString(std::string* value) override;
+  MvDef::ErrorStatus WriteString(std::string value) override;
+  MvDef::ErrorStatus ReadInt(int* value) override;
+  MvDef::ErrorStatus WriteInt(int value) override;
+  MvDef::ErrorStatus ReadULong(std::uint32_t* value) override;
+  MvDef::ErrorStatus WriteULong(std::uint32_t value) override;
+  MvDef::ErrorStatus ReadBoolean(bool* value) override;
+  MvDef::ErrorStatus WriteBoolean(bool value) override;
+  MvDef::ErrorStatus ReadDouble(double* value) override;
+  MvDef::ErrorStatus WriteDouble(double value) override;
+  MvDef::ErrorStatus ReadPoint(AcGePoint3d* value) override;
+  MvDef::ErrorStatus WritePoint(AcGePoint3d value) override;
+  MvDef::ErrorStatus ReadVector(AcGeVector3d* value) override;
+  MvDef::ErrorStatus WriteVector(AcGeVector3d value) override;
+  MvDef::ErrorStatus ReadSituation(MvSituation* value) override;
+  MvDef::ErrorStatus WriteSituation(MvSituation value) override;
+  MvDef::ErrorStatus ReadCircDim(MvCircDim* value) override;
+  MvDef::ErrorStatus WriteCircDim(MvCircDim value) override;
+  MvDef::ErrorStatus ReadRectDim(MvRectDim* value) override;
+  MvDef::ErrorStatus WriteRectDim(MvRectDim value) override;
+  MvDef::ErrorStatus ReadFlatOvalDim(MvFlatOvalDim* value) override;
+  MvDef::ErrorStatus WriteFlatOvalDim(MvFlatOvalDim value) override;
+
+  // The temporary file of the open write, empty otherwise.
+  const std::string& GetTemporaryName() const { return temporaryName; }
+
+ private:
+  // Reads exactly size bytes; false (status 53) when fewer remain or reading fails.
+  bool ReadBytes(void* target, std::size_t size);
+  // Writes size bytes through the buffer; false (status 53) on any failure.
+  bool WriteBytes(const void* source, std::size_t size);
+  bool FlushBuffer();
+  MvDef::ErrorStatus ReadU32(std::uint32_t* value);
+  MvDef::ErrorStatus WriteU32(std::uint32_t value);
+  MvDef::ErrorStatus ReadU64(std::uint64_t* value);
+  MvDef::ErrorStatus WriteU64(std::uint64_t value);
+  MvDef::ErrorStatus WriteFailed();
+  MvDef::ErrorStatus ReadDoubles(double* const* targets, std::size_t count);
+  // The rectangular and flat-oval kinds: the height, then the width.
+  MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
+  MvDef::ErrorStatus WriteHeightWidth(const MvHeightWidthDim& value);
+
+  int fd = -1;
+  bool writing = false;
+  MvDef::ErrorStatus status = MvDef::eOk;
+  std::string temporaryName;
+  std::string targetName;
+  std::uint64_t remaining = 0;  // bytes of the file not yet taken by reads
+  std::vector<unsigned char> buffer;
+  std::size_t bufferStart = 0;  // reading: next unread byte in buffer
+  std::size_t bufferEnd = 0;    // reading: end of the valid bytes; writing: bytes held
+  std::string scratch;          // the bytes of the text being read
+};

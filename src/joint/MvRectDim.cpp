@@ -1,0 +1,3 @@
+#include "joint/MvRectDim.h"
+
+MV_DEFINE_CLASS(MvRectDim, "MvRectDim", "MvDimension")

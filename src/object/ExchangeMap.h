@@ -1,0 +1,26 @@
+// The table of an object's published numeric parameters for one GetData or SetData
+// call: parameter name to the address of a double field of the object.
+//
+// Names compare exactly and walk in byte order. The map owns nothing: it is valid only
+// while the object that filled it lives, and no object stores one.
+#pragma once
+
+#include <map>
+#include <string>
+
+class ExchangeMap {
+ public:
+  using Items = std::map<std::string, double*>;
+
+  const Items& GetItems() const { return items; }
+  // The field published under exactly this name, or null.
+  double* Find(const std::string& name) const;
+
+ private:
+  friend void AddExchangeItem(ExchangeMap* map, std::string name, double* field);
+  Items items;
+};
+
+// Enters (name, field) unless the name is there already: the first field entered under a
+// name stays, so a subclass cannot re-point a name its parent published.
+void AddExchangeItem(ExchangeMap* map, std::string name, double* field);

@@ -1,0 +1,50 @@
+#include "object/MvObject.h"
+
+#include <memory>
+
+#include "filing/MvCopyFiler.h"
+#include "object/ExchangeMap.h"
+#include "object/MvClassFamily.h"
+
+MV_DEFINE_CLASS(MvObject, "MvObject", "MvUnknown")
+
+void MvObject::SetData(const DataMap& data) {
+  ExchangeMap map;
+  Exchange(&map);
+  for (const auto& [name, value] : data) {
+    if (double* field = map.Find(name)) *field = value;
+  }
+  SetDefaultData();
+}
+
+void MvObject::GetData(DataMap& data) {
+  data.clear();
+  ExchangeMap map;
+  Exchange(&map);
+  for (const auto& [name, field] : map.GetItems()) data.emplace_hint(data.end(), name, *field);
+}
+
+void MvObject::SetDefaultData() {}
+
+void MvObject::InFields(MvFiler* filer) {}
+
+void MvObject::OutFields(MvFiler* filer) {}
+
+MvObject* MvObject::Clone() {
+  MvCopyFiler filer;
+  OutFields(&filer);
+  const MvObjectClass* own = IsA();
+  // The copy is made by name from the root, so a class left loose or never registered
+  // gives none.
+  MvObjectClass* found = own ? MvObjectClass::Get(own->GetName().c_str()) : nullptr;
+  MvObject* copy = found ? found->CreateMvObject() : nullptr;
+  if (copy) copy->InFields(&filer);
+  return copy;
+}
+
+void MvObject::Exchange(ExchangeMap* map) {}
+
+bool MvObject::IsKindOf(const MvObjectClass* cls) const {
+  const MvObjectClass* own = IsA();
+  return own && own->IsA(cls);
+}

@@ -1,0 +1,3 @@
+#include "settings/MvDisciplineBase.h"
+
+void MvDisciplineBase::GetPossibleAngles(double size, std::vector<double>& angles) const {}

@@ -1,0 +1,79 @@
+// Stateless helpers the whole module shares: narrow/wide text conversion, number texts
+// and rounding, tolerant comparisons, angle units, GUID texts, file tests and the
+// mapping of duct-series names.
+//
+// Narrow text is a byte string in the ANSI code page (Windows-1252); wide text is
+// std::wstring. Every function returns a new value that the caller owns.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// π as the double nearest to it; every angle conversion of the module uses this one value.
+inline constexpr double MvPi = 3.141592653589793;
+
+// Text conversion through the ANSI code page. Each takes its argument up to the first NUL.
+// A character the code page cannot hold becomes '?' (never a best-fit look-alike).
+std::wstring ToWideString(const std::string& text);
+std::string ToNarrowString(const std::wstring& text);
+// One character; 0 for the character 0.
+char ToNarrowChar(wchar_t character);
+wchar_t ToWideChar(char character);
+
+// The one fixed-decimal number formatting of the module. Rounds the exact binary value
+// at the last kept digit, halves away from zero, always with '.' and whatever the locale;
+// a leading '-' for every negative value (also "-0"). A result whose decimals are all
+// zeros drops them when its integral part lies in the 32-bit signed range (12.004 with 2
+// decimals gives "12"). A negative count of decimals counts as 0.
+std::string FormatNumber(double value, int32_t decimals);
+
+// The nearest integer, halves away from zero, saturated to the 32-bit signed range;
+// 0 for not-a-number.
+int32_t RoundToInt(double value);
+
+// The value rounded to a count of decimals by adding a half unit before scaling
+// (1.005 with 2 decimals gives 1.0, 2.675 gives 2.68). The scaled value is truncated to
+// the 32-bit signed range (saturating); not-a-number stays not-a-number.
+double RoundTo(double value, int32_t decimals);
+
+// Rounds to the floor when the floor is strictly nearer, else to the ceiling: halves go
+// toward positive infinity (2.5 gives 3, -2.5 gives -2). The module exports this under
+// the plain name `round` for the suite's other modules; inside the module call it by
+// this name, since `round` itself is the C library's function.
+double RoundHalfUp(double value);
+
+// |a - b| <= tolerance; false when any argument is not a number.
+bool IsEqualTol(double a, double b, double tolerance);
+bool IsZeroTol(double a, double tolerance);
+
+double RadToDeg(double radians);
+double DegToRad(double degrees);
+
+// A new GUID in its registry text form "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper
+// case; the empty text when no GUID can be made.
+std::string NewGuidString();
+
+// True when the path names a file that opens for reading; false for null, empty,
+// missing, unreadable paths and for folders.
+bool FileExists(const char* path);
+
+// Appends folder + "\" + name for every entry that matches the pattern (wildcards * and
+// ?) in the folder; false when nothing matches or the search fails (entries found until
+// then stay in the list).
+bool ListFiles(const std::string& pattern, std::vector<std::string>& files, const std::string& folder);
+
+// The duct series that the series-name mappers know. The four double-wall codes are the
+// series names of the product catalogue.
+inline constexpr char MvSeriesVexa[] = "Vexa";
+inline constexpr char MvSeriesFlatOval[] = "FlatOval";
+inline constexpr char MvSeriesCircDoubleWall1[] = "Vexa-DW25";
+inline constexpr char MvSeriesCircDoubleWall2[] = "Vexa-DW50";
+inline constexpr char MvSeriesFlatOvalDoubleWall1[] = "FlatOval-DW25";
+inline constexpr char MvSeriesFlatOvalDoubleWall2[] = "FlatOval-DW50";
+
+// Duct-series names: double-wall series to the default series of the same shape, and
+// circular and flat-oval series to their counterparts. Unknown names come back unchanged.
+std::string NormalizeSeriesName(const std::string& name);
+std::string CircToFlatOvalSeriesName(const std::string& name);
+std::string FlatOvalToCircSeriesName(const std::string& name);

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbCircle.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbLayerTable.h"
+#include "arx/AcDbLine.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+AcDbObjectId AppendLine(AcDbDatabase& db, const AcGePoint3d& a, const AcGePoint3d& b) {
+  AcDbBlockTable* blocks = nullptr;
+  EXPECT_EQ(db.getSymbolTable(blocks, AcDb::kForRead), Acad::eOk);
+  AcDbBlockTableRecord* model = nullptr;
+  EXPECT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
+  blocks->close();
+  auto* line = new AcDbLine(a, b);
+  AcDbObjectId id;
+  EXPECT_EQ(model->appendAcDbEntity(id, line), Acad::eOk);
+  line->close();
+  model->close();
+  return id;
+}
+
+}  // namespace
+
+TEST(Database, DrawingBytesRoundTripKeepsHandlesOwnersAndFields) {
+  AcDbDatabase db;
+  const AcDbObjectId id = AppendLine(db, {1, 2, 3}, {4, 5, 6});
+  const std::string bytes = acdb_detail::DrawingFileBytes(db);
+  AcDbDatabase loaded(false);
+  std::wstring error;
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(bytes, loaded, error), Acad::eOk) << std::string(error.begin(), error.end());
+  AcDbObjectId again;
+  ASSERT_EQ(loaded.getAcDbObjectId(again, false, id.handle()), Acad::eOk);
+  AcDbLine* line = nullptr;
+  ASSERT_EQ(acdbOpenObject(line, again, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(line->startPoint().x, 1.0);
+  EXPECT_EQ(line->endPoint().z, 6.0);
+  EXPECT_EQ(line->layer(), L"0");
+  EXPECT_EQ(line->ownerId().handle(), id.stub()->object->ownerId().handle());
+  line->close();
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(loaded), bytes);
+}
+
+TEST(Database, DamagedDrawingsAreRefusedWithoutCrash) {
+  AcDbDatabase db;
+  AppendLine(db, {0, 0, 0}, {1, 1, 0});
+  const std::string bytes = acdb_detail::DrawingFileBytes(db);
+  // Truncations, flipped bytes (with and without a matching checksum).
+  std::vector<std::string> corpus;
+  for (size_t n : {size_t{0}, size_t{10}, size_t{20}, bytes.size() / 2, bytes.size() - 1}) corpus.push_back(bytes.substr(0, n));
+  for (size_t at = 20; at + 4 < bytes.size(); at += 7) {
+    std::string damaged = bytes;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x5A);
+    corpus.push_back(damaged);
+    const std::uint32_t crc = acdb_detail::Crc32(std::string_view(damaged).substr(0, damaged.size() - 4));
+    damaged.replace(damaged.size() - 4, 4, reinterpret_cast<const char*>(&crc), 4);
+    corpus.push_back(damaged);
+  }
+  int refused = 0;
+  for (const std::string& file : corpus) {
+    AcDbDatabase loaded(false);
+    std::wstring error;
+    if (acdb_detail::ReadDrawingBytes(file, loaded, error) != Acad::eOk) {
+      ++refused;
+      EXPECT_FALSE(error.empty());
+    }
+  }
+  EXPECT_GT(refused, static_cast<int>(corpus.size() / 2));
+}
+
+TEST(Database, UndoRestoresTheFieldsExactly) {
+  AcDbDatabase db;
+  const AcDbObjectId id = AppendLine(db, {1, 2, 3}, {4, 5, 6});
+  db.undoLog().beginGroup(L"MOVE");
+  AcDbLine* line = nullptr;
+  ASSERT_EQ(acdbOpenObject(line, id, AcDb::kForWrite), Acad::eOk);
+  line->setStartPoint({9, 9, 9});
+  line->setColorIndex(3);
+  line->close();
+  db.undoLog().endGroup();
+  ASSERT_TRUE(db.undoLog().undoLastGroup());
+  ASSERT_EQ(acdbOpenObject(line, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(line->startPoint().x, 1.0);
+  EXPECT_EQ(line->colorIndex(), 256);
+  line->close();
+}
+
+TEST(Database, OpenRulesAndErasedStatus) {
+  AcDbDatabase db;
+  const AcDbObjectId id = AppendLine(db, {0, 0, 0}, {1, 0, 0});
+  AcDbObject* a = nullptr;
+  AcDbObject* b = nullptr;
+  ASSERT_EQ(acdbOpenObject(a, id, AcDb::kForWrite), Acad::eOk);
+  EXPECT_EQ(acdbOpenObject(b, id, AcDb::kForRead), Acad::eWasOpenForWrite);
+  EXPECT_EQ(a->erase(), Acad::eOk);
+  a->close();
+  EXPECT_EQ(acdbOpenObject(b, id, AcDb::kForRead), Acad::eWasErased);
+  EXPECT_EQ(static_cast<int>(Acad::eWasErased), 80);
+  AcDbCircle* circle = nullptr;
+  EXPECT_EQ(acdbOpenObject(circle, id, AcDb::kForRead, true), Acad::eNotThatKindOfClass);
+}
+
+TEST(Database, SaveToAnUnwritablePlaceLeavesTheOldFile) {
+  aerodux::test::TempDir dir;
+  AcDbDatabase db;
+  const auto good = (dir / "a.dwg").wstring();
+  ASSERT_EQ(db.saveAs(good.c_str()), Acad::eOk);
+  const std::string before = aerodux::test::ReadFileBytes(dir / "a.dwg");
+  const auto bad = (dir / "missing" / "b.dwg").wstring();
+  EXPECT_NE(db.saveAs(bad.c_str()), Acad::eOk);
+  EXPECT_EQ(aerodux::test::ReadFileBytes(dir / "a.dwg"), before);
+}

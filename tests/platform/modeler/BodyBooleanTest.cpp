@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "modeler/Body.h"
+#include "modeler/BooleanKernel.h"
+
+using namespace AModeler;
+
+namespace {
+
+// V − E + F of a closed polyhedron is 2 − 2·genus per shell (bridges count as edges).
+int euler(const Body& b) { return b.vertexCount() - b.edgeCount() + b.faceCount(); }
+
+double ngonArea(double r, int n) { return 0.5 * n * r * r * std::sin(2 * std::numbers::pi / n); }
+
+// Every face's plane holds all its vertices and is one of the given planes.
+void expectPlanesFrom(const Body& result, const std::vector<Plane>& sources) {
+  for (Face* f = result.faceList(); f; f = f->next()) {
+    const Plane& p = f->plane();
+    bool found = false;
+    for (const Plane& s : sources) found = found || (p.normal.x == s.normal.x && p.normal.y == s.normal.y && p.normal.z == s.normal.z && p.d == s.d);
+    EXPECT_TRUE(found) << "a face lost its source plane";
+    Edge* e = f->edgeLoop();
+    do {
+      EXPECT_NEAR(p.signedDistance(e->point()), 0, 1e-9);
+      e = e->next();
+    } while (e != f->edgeLoop());
+  }
+}
+
+std::vector<Plane> planesOf(const Body& b) {
+  std::vector<Plane> out;
+  for (Face* f = b.faceList(); f; f = f->next()) out.push_back(f->plane());
+  return out;
+}
+
+double exactVolume(const Body& b) {
+  TriangleSoup soup;
+  struct Collect : OutputTriangleCallback {
+    TriangleSoup* s;
+    const Body* body;
+    void outputTriangle(Edge* edges[], int n) override {
+      std::array<int, 3> t{};
+      for (int i = 0; i < 3; ++i) {
+        int k = 0;
+        for (Vertex* v = body->vertexList(); v != edges[i]->vertex(); v = v->next()) ++k;
+        t[i] = k;
+      }
+      s->triangles.push_back(t);
+      s->source.push_back(0);
+    }
+  } collect;
+  collect.s = &soup;
+  collect.body = &b;
+  for (Vertex* v = b.vertexList(); v; v = v->next()) soup.points.push_back(v->point());
+  b.triangulate(&collect, kTriangles);
+  return exactVolumeOf(soup);
+}
+
+}  // namespace
+
+TEST(BodyBoolean, BoxMinusCylinderThroughIt) {
+  const int n = 16;
+  const double r = 20;
+  Body box = Body::box(Point3d(-50, -50, -50), Vector3d(100, 100, 100));
+  const Body cyl = Body::cylinder(Line3d(Point3d(-80, 0, 0), Point3d(80, 0, 0)), r, n);
+  std::vector<Plane> sources = planesOf(box);
+  for (const Plane& p : planesOf(cyl)) sources.push_back(p);
+  box -= cyl;
+  const double expected = 1e6 - ngonArea(r, n) * 100;
+  EXPECT_NEAR(box.volume(), expected, 1e-9 * expected);
+  EXPECT_NEAR(exactVolume(box), expected, 1e-9 * expected);
+  EXPECT_TRUE(box.isValid());
+  EXPECT_EQ(euler(box), 0);  // one through hole: genus 1
+  EXPECT_EQ(box.faceCount(), 6 + n);
+  expectPlanesFrom(box, sources);
+  int bridges = 0, approximating = 0;
+  for (Face* f = box.faceList(); f; f = f->next()) {
+    Edge* e = f->edgeLoop();
+    do {
+      bridges += e->isBridge();
+      approximating += e->isApproximating();
+      e = e->next();
+    } while (e != f->edgeLoop());
+  }
+  EXPECT_EQ(bridges, 4);             // the two holed faces, both halves of one bridge each
+  EXPECT_EQ(approximating, 2 * n);   // the hole's facet edges keep their smooth kind
+}
+
+TEST(BodyBoolean, BlindHoleKeepsEulerTwo) {
+  Body box = Body::box(Point3d(0, 0, 0), Vector3d(10, 10, 10));
+  box -= Body::cylinder(Line3d(Point3d(5, 5, 5), Point3d(5, 5, 20)), 2, 8);
+  EXPECT_TRUE(box.isValid());
+  EXPECT_EQ(euler(box), 2);
+  EXPECT_NEAR(box.volume(), 1000 - ngonArea(2, 8) * 5, 1e-9);
+}
+
+TEST(BodyBoolean, CrossingCylindersUnionMatchesExactVolume) {
+  const Body a = Body::cylinder(Line3d(Point3d(-100, 0, 0), Point3d(100, 0, 0)), 30, 16);
+  const Body b = Body::cylinder(Line3d(Point3d(0, -100, 0), Point3d(0, 100, 0)), 30, 16);
+  std::vector<Plane> sources = planesOf(a);
+  for (const Plane& p : planesOf(b)) sources.push_back(p);
+  const Body u = a + b;
+  const Body common = a * b;
+  // Inclusion–exclusion with the exact intersection pins the union down independently.
+  const double expected = a.volume() + b.volume() - exactVolume(common);
+  EXPECT_NEAR(exactVolume(u), expected, 1e-9 * expected);
+  EXPECT_NEAR(u.volume(), expected, 1e-9 * expected);
+  EXPECT_TRUE(u.isValid());
+  EXPECT_EQ(euler(u), 2);
+  expectPlanesFrom(u, sources);
+}
+
+TEST(BodyBoolean, TwoBoxesSharingAFaceMergeToOneBox) {
+  Body a = Body::box(Point3d(0, 0, 0), Vector3d(1, 1, 1));
+  a += Body::box(Point3d(1, 0, 0), Vector3d(2, 1, 1));
+  EXPECT_TRUE(a.isValid());
+  EXPECT_NEAR(a.volume(), 3, 1e-12);
+  a.mergeCoplanarEntities(true, true);
+  EXPECT_EQ(a.faceCount(), 6);
+  EXPECT_EQ(a.vertexCount(), 8);
+  EXPECT_TRUE(a.isValid());
+  for (Face* f = a.faceList(); f; f = f->next()) EXPECT_EQ(f->edgeCount(), 4);
+}
+
+TEST(BodyBoolean, ElbowWithTinyInnerRadiusUnitesWithCylinder) {
+  const double r = 50, R = r + 1e-4;
+  Body e = Body::reducingElbow(Point3d(0, 0, 0), Point3d(0, R, 0), Point3d(R, 0, 0), r, r, 16, 8);
+  e += Body::cylinder(Line3d(Point3d(R, 0, 0), Point3d(R, -200, 0)), r, 8);
+  EXPECT_TRUE(e.isValid());
+  EXPECT_GT(e.volume(), 0);
+}
+
+TEST(BodyBoolean, BentTopFaceMinusBox) {
+  Body b = Body::box(Point3d(0, 0, 0), Vector3d(10, 10, 10));
+  // Lift one top corner: the top face is no longer planar.
+  for (Vertex* v = b.vertexList(); v; v = v->next())
+    if (v->point() == Point3d(10, 10, 10)) v->setPoint(Point3d(10, 10, 12));
+  b -= Body::box(Point3d(-1, -1, 4), Vector3d(6, 6, 10));
+  EXPECT_TRUE(b.isValid());
+  EXPECT_GT(b.volume(), 0);
+}
+
+TEST(BodyBoolean, CutVerticesExactlyOnTheCuttingPlane) {
+  // The cutter's face lies exactly in the plane of the cylinder's ring vertices.
+  Body c = Body::cylinder(Line3d(Point3d(0, 0, 0), Point3d(0, 0, 10)), 5, 8);
+  c -= Body::box(Point3d(-10, -10, 5), Vector3d(20, 20, 10));
+  c -= Body::box(Point3d(0, -10, -1), Vector3d(10, 20, 20));  // through the ring points at x = 0
+  EXPECT_TRUE(c.isValid());
+  EXPECT_NEAR(c.volume(), ngonArea(5, 8) * 5 / 2, 1e-9);
+}
+
+TEST(BodyBoolean, EmptyOperandsAndDisjointDifference) {
+  Body empty;
+  const Body box = Body::box(Point3d(0, 0, 0), Vector3d(1, 1, 1));
+  EXPECT_NEAR((empty + box).volume(), 1, 1e-12);
+  EXPECT_TRUE((empty - box).isNull());
+  Body gone = box;
+  gone -= Body::box(Point3d(-1, -1, -1), Vector3d(3, 3, 3));
+  EXPECT_TRUE(gone.isNull());
+}
+
+TEST(BodyBoolean, OpenOperandThrowsAndKeepsTheBody) {
+  Body box = Body::box(Point3d(0, 0, 0), Vector3d(1, 1, 1));
+  const Body sheet = Body::circleFace(Point3d(0.5, 0.5, 0.5), Vector3d(0, 0, 1), 2, 8);
+  EXPECT_THROW(box += sheet, ErrorCode);
+  EXPECT_NEAR(box.volume(), 1, 1e-12);
+}
+
+TEST(BodyBoolean, InterferenceClasses) {
+  const Point3d tri[3] = {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}};
+  const Body prism = Body::extrusion(tri, nullptr, 3, Vector3d(0, 0, 1), Vector3d(0, 0, 2));
+  Body overlapping = prism;
+  overlapping.translate(Vector3d(1, 0.5, 1));
+  Body sharing = prism;
+  sharing.translate(Vector3d(0, 0, 2));  // only the top face in common
+  Body apart = prism;
+  apart.translate(Vector3d(0, 0, 2.5));
+  EXPECT_EQ(prism.interfere(overlapping), kOverlapping);
+  EXPECT_EQ(prism.interfere(sharing), kTouching);
+  EXPECT_EQ(prism.interfere(apart), kApart);
+  Body inside = Body::box(Point3d(0.2, 0.2, 0.5), Vector3d(0.5, 0.5, 0.5));
+  EXPECT_EQ(prism.interfere(inside), kOverlapping);
+}

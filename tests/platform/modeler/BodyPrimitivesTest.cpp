@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "modeler/Body.h"
+
+using namespace AModeler;
+
+namespace {
+
+int eulerCharacteristic(const Body& b) { return b.vertexCount() - b.edgeCount() + b.faceCount(); }
+
+std::vector<Point3d> vertices(const Body& b) {
+  std::vector<Point3d> out;
+  for (Vertex* v = b.vertexList(); v; v = v->next()) out.push_back(v->point());
+  return out;
+}
+
+}  // namespace
+
+TEST(BodyPrimitives, CylinderAlongXListsFarRingFirstFromPlusYTowardsPlusZ) {
+  const Body c = Body::cylinder(Line3d(Point3d(-250, 0, 0), Point3d(250, 0, 0)), 50, 8);
+  const auto v = vertices(c);
+  ASSERT_EQ(v.size(), 16u);
+  for (int i = 0; i < 16; ++i) {
+    const double a = 2 * std::numbers::pi * (i % 8) / 8;
+    EXPECT_NEAR(v[i].x, i < 8 ? 250 : -250, 1e-12);
+    EXPECT_NEAR(v[i].y, 50 * std::cos(a), 1e-12);
+    EXPECT_NEAR(v[i].z, 50 * std::sin(a), 1e-12);
+  }
+  const double expected = 4 * 50.0 * 50.0 * std::sin(std::numbers::pi / 4) * 500;
+  EXPECT_NEAR(c.volume(), expected, 1e-9 * expected);
+  EXPECT_TRUE(c.isValid());
+  EXPECT_EQ(c.faceCount(), 10);
+  EXPECT_EQ(eulerCharacteristic(c), 2);
+}
+
+TEST(BodyPrimitives, CylinderSideEdgesAreApproximatingAndCircleEdgesSharp) {
+  const Body c = Body::cylinder(Line3d(Point3d(0, 0, 0), Point3d(0, 0, 10)), 1, 6);
+  int approximating = 0, sharp = 0;
+  for (Face* f = c.faceList(); f; f = f->next()) {
+    Edge* e = f->edgeLoop();
+    do {
+      (e->isApproximating() ? approximating : sharp)++;
+      EXPECT_EQ(e->isApproximating(), e->isFlagOn(Entity::kSmoothFlag));
+      e = e->next();
+    } while (e != f->edgeLoop());
+  }
+  EXPECT_EQ(approximating, 12);  // 6 side edges, both halves
+  EXPECT_EQ(sharp, 24);
+}
+
+TEST(BodyPrimitives, BoxWithNegativeSizeExtendsBackwards) {
+  const Body b = Body::box(Point3d(0, 0, 0), Vector3d(-2, 3, -4));
+  const auto v = vertices(b);
+  ASSERT_EQ(v.size(), 8u);
+  EXPECT_EQ(v[0], Point3d(-2, 0, -4));
+  EXPECT_EQ(v[7], Point3d(0, 3, 0));
+  EXPECT_DOUBLE_EQ(b.volume(), 24);
+  EXPECT_TRUE(b.isValid());
+  for (Face* f = b.faceList(); f; f = f->next()) {
+    // Outward: the plane puts the box's centre behind every face.
+    EXPECT_LT(f->plane().signedDistance(Point3d(-1, 1.5, -2)), 0);
+    EXPECT_EQ(f->edgeCount(), 4);
+  }
+}
+
+TEST(BodyPrimitives, ConeFrustumVolume) {
+  const int n = 64;
+  const Body c = Body::cone(Line3d(Point3d(0, 0, 0), Point3d(0, 0, 3)), 2, 1, n);
+  const double k = 0.5 * n * std::sin(2 * std::numbers::pi / n);  // n-gon area per r²
+  const double expected = 3.0 / 3 * k * (4 + 2 + 1);
+  EXPECT_NEAR(c.volume(), expected, 1e-9 * expected);
+  EXPECT_TRUE(c.isValid());
+}
+
+TEST(BodyPrimitives, ObliqueConeKeepsEndCirclesNormalToBaseNormal) {
+  const Body c = Body::cone(Line3d(Point3d(0, 0, 0), Point3d(10, 0, 3)), Vector3d(1, 0, 0), 2, 1, 8);
+  for (const Point3d& p : vertices(c)) EXPECT_TRUE(std::fabs(p.x) < 1e-12 || std::fabs(p.x - 10) < 1e-12);
+  EXPECT_TRUE(c.isValid());
+}
+
+TEST(BodyPrimitives, StadiumExtrusionAreaIsRectanglePlusPolygon) {
+  // w 300, h 100 along Y/Z, extruded along X, semicircles at ±Y.
+  const double w = 300, h = 100, L = 50;
+  const double c = (w - h) / 2;
+  const Point3d pts[4] = {{0, -c, h / 2}, {0, -c, -h / 2}, {0, c, -h / 2}, {0, c, h / 2}};
+  const PolygonVertexData vd[4] = {PolygonVertexData(Point3d(0, -c, 0), 8), {},
+                                   PolygonVertexData(Point3d(0, c, 0), 8), {}};
+  const Body b = Body::extrusion(pts, vd, 4, Vector3d(1, 0, 0), Vector3d(L, 0, 0));
+  const double ngon = 0.5 * 8 * (h / 2) * (h / 2) * std::sin(2 * std::numbers::pi / 8);
+  const double area = (w - h) * h + ngon;
+  EXPECT_NEAR(b.volume(), area * L, 1e-9 * area * L);
+  EXPECT_TRUE(b.isValid());
+  EXPECT_EQ(b.vertexCount(), 2 * (4 + 2 * 3));
+  double ymin = 1e9;
+  for (const Point3d& p : vertices(b)) ymin = std::fmin(ymin, p.y);
+  EXPECT_NEAR(ymin, -w / 2, 1e-9);  // the arc passes the −Y extreme
+}
+
+TEST(BodyPrimitives, BulgeArcsMakeTheSameQuarterDisc) {
+  const double r = 10;
+  const Point3d pts[3] = {{0, 0, 0}, {0, r, 0}, {-r, 0, 0}};
+  const PolygonVertexData arc[3] = {{}, PolygonVertexData(Point3d(0, 0, 0), 16), {}};
+  const PolygonVertexData bulge[3] = {{}, PolygonVertexData(PolygonVertexData::kBulge, std::tan(std::numbers::pi / 8), 16), {}};
+  const Body a = Body::extrusion(pts, arc, 3, Vector3d(0, 0, 1), Vector3d(0, 0, 2));
+  const Body b = Body::extrusion(pts, bulge, 3, Vector3d(0, 0, 1), Vector3d(0, 0, 2));
+  EXPECT_EQ(a.vertexCount(), 2 * (3 + 3));
+  EXPECT_NEAR(a.volume(), b.volume(), 1e-9);
+  EXPECT_NEAR(a.volume(), 2 * 0.5 * 4 * r * r * std::sin(std::numbers::pi / 8), 1e-9);
+}
+
+TEST(BodyPrimitives, RevolutionRingsRunFromEndToStartOuterTopFirst) {
+  const double H = 2, W = 4, rho = 10;
+  const Point3d profile[4] = {{rho - W / 2, 0, -H / 2}, {rho + W / 2, 0, -H / 2},
+                              {rho + W / 2, 0, H / 2}, {rho - W / 2, 0, H / 2}};
+  const double theta = std::numbers::pi / 2;
+  const Body b = Body::axisRevolution(profile, nullptr, 4, Vector3d(0, 1, 0),
+                                      Line3d(Point3d(0, 0, 0), Point3d(0, 0, 1)), theta, 16);
+  const auto v = vertices(b);
+  ASSERT_EQ(v.size(), 4u * 5);  // 4 steps for a quarter turn at 16 per turn
+  // End ring at θ: outer top, inner top, inner bottom, outer bottom.
+  const double c = std::cos(theta), s = std::sin(theta);
+  const Point3d endRing[4] = {{(rho + 2) * c, (rho + 2) * s, 1}, {(rho - 2) * c, (rho - 2) * s, 1},
+                              {(rho - 2) * c, (rho - 2) * s, -1}, {(rho + 2) * c, (rho + 2) * s, -1}};
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(v[i].isEqualTo(endRing[i], 1e-9)) << i;
+  EXPECT_TRUE(v[16].isEqualTo(Point3d(rho + 2, 0, 1), 1e-12));
+  EXPECT_TRUE(b.isValid());
+  EXPECT_GT(b.volume(), 0);
+}
+
+TEST(BodyPrimitives, ElbowWithTinyInnerRadiusIsValid) {
+  const double R = 50.0001, r = 50;
+  const Body e = Body::reducingElbow(Point3d(0, 0, 0), Point3d(0, R, 0), Point3d(R, 0, 0), r, r, 16, 8);
+  EXPECT_TRUE(e.isValid());
+  EXPECT_EQ(e.vertexCount(), 17 * 8);
+  EXPECT_GT(e.volume(), 0);
+}
+
+TEST(BodyPrimitives, SweepAndSkinGiveClosedSolids) {
+  const Body disc = Body::circleFace(Point3d(0, 0, 0), Vector3d(1, 0, 0), 5, 12);
+  const Point3d path[3] = {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}};
+  const Body pipe = Body::extrusionAlongPath(disc, path, 3);
+  EXPECT_TRUE(pipe.isValid());
+  EXPECT_EQ(pipe.vertexCount(), 36);
+  const Body disc2 = Body::circleFace(Point3d(50, 0, 0), Vector3d(1, 0, 0), 3, 12);
+  const Body* profiles[2] = {&disc, &disc2};
+  const Body skin = Body::skin(profiles, 2);
+  EXPECT_TRUE(skin.isValid());
+  EXPECT_GT(skin.volume(), 0);
+}
+
+TEST(BodyPrimitives, MirrorKeepsFacesOutward) {
+  Body b = Body::box(Point3d(0, 0, 0), Vector3d(1, 2, 3));
+  b.transform(Transf3d::mirror(Point3d(0, 0, 0), Vector3d(1, 0, 0)));
+  EXPECT_NEAR(b.volume(), 6, 1e-12);
+  EXPECT_TRUE(b.isValid());
+  for (Face* f = b.faceList(); f; f = f->next())
+    EXPECT_LT(f->plane().signedDistance(Point3d(-0.5, 1, 1.5)), 0);
+}
+
+TEST(BodyPrimitives, CopyIsDeepAndRotateMovesVertices) {
+  Body a = Body::box(Point3d(0, 0, 0), Vector3d(1, 1, 1));
+  Body* b = a.copy();
+  a.rotate(Line3d(Point3d(0, 0, 0), Point3d(0, 0, 1)), std::numbers::pi / 2);
+  EXPECT_TRUE(b->vertexList()->next()->point().isEqualTo(Point3d(1, 0, 0)));
+  EXPECT_TRUE(a.vertexList()->next()->point().isEqualTo(Point3d(0, 1, 0), 1e-12));
+  EXPECT_EQ(b->faceList()->body(), b);
+  delete b;
+}
+
+TEST(BodyPrimitives, BadArgumentsThrow) {
+  EXPECT_THROW(Body::cylinder(Line3d(Point3d(0, 0, 0), Point3d(0, 0, 0)), 1, 8), ErrorCode);
+  EXPECT_THROW(Body::cylinder(Line3d(Point3d(0, 0, 0), Point3d(0, 0, 1)), 1, 2), ErrorCode);
+  const Point3d pts[4] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
+  EXPECT_THROW(Body::convexHull(pts, 4), ErrorCode);
+}

@@ -1,0 +1,196 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "support/TestSupport.h"
+#include "util/MvUtil.h"
+
+namespace {
+
+struct FormatCase {
+  double value;
+  int32_t decimals;
+  const char* text;
+};
+
+const FormatCase kFormatCases[] = {
+    {12.004, 2, "12"},
+    {12.5, 2, "12.50"},
+    {-0.001, 2, "-0"},
+    {0.125, 2, "0.13"},
+    {2.675, 2, "2.67"},
+    {2147483648.0, 2, "2147483648.00"},
+    {2147483647.0, 2, "2147483647"},
+    {3000000000.0, 2, "3000000000.00"},
+    {-2147483648.0, 2, "-2147483648"},
+    {-2147483649.0, 2, "-2147483649.00"},
+    {0.5, 0, "1"},
+    {1.5, 0, "2"},
+    {2.5, 0, "3"},
+    {-0.5, 0, "-1"},
+    {-2.5, 0, "-3"},
+    {-0.0, 0, "-0"},
+    {0.0, 3, "0"},
+    {9.995, 2, "9.99"},  // the double lies below 9.995
+    {9.9951, 2, "10"},   // the carry reaches a new digit, and the result is whole
+    {99.5, 0, "100"},
+    {0.5, 2, "0.50"},
+    {1e-300, 2, "0"},
+    {1.0 / 3.0, 20, "0.33333333333333331483"},
+    {0.1, 30, "0.100000000000000005551115123126"},
+    {1e22, 1, "10000000000000000000000.0"},
+    {12.5, -3, "13"},  // a negative count counts as 0
+};
+
+class FormatNumberTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatNumberTest, RoundsTheExactValueHalfAwayFromZero) {
+  const FormatCase& c = GetParam();
+  EXPECT_EQ(FormatNumber(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FormatNumberTest, ::testing::ValuesIn(kFormatCases));
+
+// Switches the C library's numeric locale to one with a decimal comma for the span of a
+// test: an installed one when there is any, else one built into a temporary folder.
+class CommaLocale {
+ public:
+  CommaLocale() {
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "sv_SE.UTF-8"}) {
+      if (Use(name)) return;
+    }
+    aerodux::test::WriteFileBytes(folder / "comma.src",
+                                  "LC_CTYPE\ncopy \"POSIX\"\nEND LC_CTYPE\n"
+                                  "LC_NUMERIC\ndecimal_point \"<U002C>\"\nthousands_sep \"<U002E>\"\n"
+                                  "grouping 3;3\nEND LC_NUMERIC\n");
+    aerodux::test::RunProcess("/usr/bin/localedef", {"-c", "-i", (folder / "comma.src").string(), "-f", "UTF-8",
+                                                     (folder / "comma").string()});
+    setenv("LOCPATH", folder.path().c_str(), 1);
+    Use("comma");
+  }
+  CommaLocale(const CommaLocale&) = delete;
+  CommaLocale& operator=(const CommaLocale&) = delete;
+  ~CommaLocale() {
+    std::setlocale(LC_ALL, "C");
+    unsetenv("LOCPATH");
+  }
+  bool active = false;
+
+ private:
+  bool Use(const char* name) {
+    active = std::setlocale(LC_NUMERIC, name) != nullptr && *std::localeconv()->decimal_point == ',';
+    return active;
+  }
+  aerodux::test::TempDir folder{"comma-locale"};
+};
+
+TEST(FormatNumber, IgnoresACommaDecimalLocale) {
+  CommaLocale locale;
+  if (!locale.active) GTEST_SKIP() << "no locale with a decimal comma can be made here";
+  char check[16];
+  std::snprintf(check, sizeof check, "%.1f", 1.5);
+  ASSERT_STREQ(check, "1,5") << "the locale is in force";
+  for (const FormatCase& c : kFormatCases) {
+    EXPECT_EQ(FormatNumber(c.value, c.decimals), c.text) << c.value << " with " << c.decimals;
+  }
+}
+
+TEST(FormatNumber, HugeDecimalCountsStayBounded) {
+  const std::string text = FormatNumber(0.1, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(text.size(), 2u + 1074u);
+  EXPECT_EQ(text.substr(0, 12), "0.1000000000");
+}
+
+TEST(FormatNumber, NonFiniteValuesGiveTheirNames) {
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::infinity(), 2), "inf");
+  EXPECT_EQ(FormatNumber(-std::numeric_limits<double>::infinity(), 0), "-inf");
+  EXPECT_EQ(FormatNumber(std::numeric_limits<double>::quiet_NaN(), 2), "nan");
+}
+
+TEST(RoundToInt, RoundsHalvesAwayAndSaturates) {
+  const struct {
+    double value;
+    int32_t result;
+  } cases[] = {{-0.3, 0},
+               {2.5, 3},
+               {-2.5, -3},
+               {0.49999999999999994, 0},
+               {3000000000.0, 2147483647},
+               {-3000000000.0, -2147483647 - 1},
+               {std::numeric_limits<double>::infinity(), 2147483647},
+               {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& c : cases) EXPECT_EQ(RoundToInt(c.value), c.result) << c.value;
+}
+
+TEST(RoundTo, AddsTheHalfUnitBeforeScaling) {
+  const struct {
+    double value;
+    int32_t decimals;
+    double result;
+  } cases[] = {{1.005, 2, 1.0},  {2.675, 2, 2.68}, {-2.5, 0, -3.0},      {2.5, 0, 3.0},
+               {1.23456, 5, 1.23456}, {-1.234, 2, -1.23}, {1e12, 2, 21474836.47}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(RoundTo(c.value, c.decimals), c.result) << c.value;
+  const double zero = RoundTo(-0.0, 0);
+  EXPECT_EQ(zero, 0.0);
+  EXPECT_FALSE(std::signbit(zero));
+  EXPECT_TRUE(std::isnan(RoundTo(std::numeric_limits<double>::quiet_NaN(), 2)));
+}
+
+TEST(RoundHalfUp, MovesHalvesTowardPositiveInfinity) {
+  const struct {
+    double value;
+    double result;
+  } cases[] = {{2.5, 3.0}, {-2.5, -2.0}, {-2.6, -3.0}, {-3.5, -3.0}, {7.0, 7.0}, {2.4, 2.0}};
+  for (const auto& c : cases) EXPECT_EQ(RoundHalfUp(c.value), c.result) << c.value;
+  EXPECT_EQ(RoundHalfUp(std::numeric_limits<double>::infinity()), std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(std::isnan(RoundHalfUp(std::numeric_limits<double>::quiet_NaN())));
+}
+
+TEST(Tolerance, EqualityIncludesTheToleranceAndRefusesNaN) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  EXPECT_TRUE(IsEqualTol(1.0, 1.5, 0.5));
+  EXPECT_FALSE(IsEqualTol(1.0, 1.5000001, 0.5));
+  EXPECT_FALSE(IsEqualTol(nan, 1.0, 1.0));
+  EXPECT_FALSE(IsEqualTol(1.0, 1.0, nan));
+  EXPECT_FALSE(IsEqualTol(1.0, 1.0, -1.0));
+  EXPECT_TRUE(IsZeroTol(0.0, 0.0));
+  EXPECT_FALSE(IsZeroTol(0.0, -1.0));
+}
+
+TEST(Angles, ConvertWithTheModulePi) {
+  EXPECT_EQ(RadToDeg(MvPi), MvPi * (180.0 / MvPi));
+  EXPECT_DOUBLE_EQ(RadToDeg(MvPi / 2), 90.0);
+  EXPECT_DOUBLE_EQ(DegToRad(180.0), MvPi);
+  EXPECT_EQ(DegToRad(45.0), 45.0 * (MvPi / 180.0));
+}
+
+TEST(SeriesNames, MapKnownNamesAndKeepOthers) {
+  const struct {
+    const char* name;
+    const char* normalized;
+    const char* toFlatOval;
+    const char* toCirc;
+  } cases[] = {
+      {MvSeriesCircDoubleWall1, "Vexa", MvSeriesFlatOvalDoubleWall1, MvSeriesCircDoubleWall1},
+      {MvSeriesCircDoubleWall2, "Vexa", MvSeriesFlatOvalDoubleWall2, MvSeriesCircDoubleWall2},
+      {"Vexa", "Vexa", "FlatOval", "Vexa"},
+      {MvSeriesFlatOvalDoubleWall1, "FlatOval", MvSeriesFlatOvalDoubleWall1, MvSeriesCircDoubleWall1},
+      {MvSeriesFlatOvalDoubleWall2, "FlatOval", MvSeriesFlatOvalDoubleWall2, MvSeriesCircDoubleWall2},
+      {"FlatOval", "FlatOval", "FlatOval", "Vexa"},
+      {"vexa", "vexa", "vexa", "vexa"},
+      {"Vexa ", "Vexa ", "Vexa ", "Vexa "},
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(NormalizeSeriesName(c.name), c.normalized) << c.name;
+    EXPECT_EQ(CircToFlatOvalSeriesName(c.name), c.toFlatOval) << c.name;
+    EXPECT_EQ(FlatOvalToCircSeriesName(c.name), c.toCirc) << c.name;
+  }
+}
+
+}  // namespace

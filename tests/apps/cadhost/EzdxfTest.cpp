@@ -5,11 +5,14 @@
 #include <string>
 
 #include "TestMarker.h"
+#include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbCircle.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"
+#include "arx/AcDbPolyline.h"
+#include "arx/AcDbText.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -33,11 +36,24 @@ class EzdxfAudit : public ::testing::Test {
     layers->close();
   }
 
-  static AcDbObjectId Append(AcDbDatabase& db, AcDbEntity* entity, const wchar_t* layer) {
+  static AcDbObjectId AddBlock(AcDbDatabase& db, const wchar_t* name) {
+    AcDbBlockTable* blocks = nullptr;
+    EXPECT_EQ(db.getSymbolTable(blocks, AcDb::kForWrite), Acad::eOk);
+    auto* record = new AcDbBlockTableRecord;
+    record->setName(name);
+    AcDbObjectId id;
+    EXPECT_EQ(blocks->add(id, record), Acad::eOk);
+    record->close();
+    blocks->close();
+    return id;
+  }
+
+  static AcDbObjectId Append(AcDbDatabase& db, AcDbEntity* entity, const wchar_t* layer,
+                             const wchar_t* space = ACDB_MODEL_SPACE) {
     AcDbBlockTable* blocks = nullptr;
     EXPECT_EQ(db.getSymbolTable(blocks, AcDb::kForRead), Acad::eOk);
     AcDbBlockTableRecord* model = nullptr;
-    EXPECT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
+    EXPECT_EQ(blocks->getAt(space, model, AcDb::kForWrite), Acad::eOk);
     blocks->close();
     entity->setDatabaseDefaults(&db);
     AcDbObjectId id;
@@ -68,6 +84,15 @@ TEST_F(EzdxfAudit, AcceptsLinesCirclesLayersAndTheCustomEntity) {
   marker->setLocation({1.25, -2, 0.5});
   marker->setCount(-12);
   const AcDbObjectId markerId = Append(db, marker, L"Ducts");
+  auto* outline = new AcDbPolyline;
+  outline->addVertexAt(0, {0, 0}, 1.0, 0.5, 0.5);
+  outline->addVertexAt(1, {0, 1}, 1.0, 0.5, 0.5);
+  outline->setClosed(true);
+  Append(db, outline, L"Pipes");
+  Append(db, new AcDbText({1, 1, 0}, L"DN 100", AcDbObjectId::kNull, 2.5), L"Pipes");
+  const AcDbObjectId symbol = AddBlock(db, L"Symbol");
+  Append(db, new AcDbLine({0, 0, 0}, {1, 1, 0}), L"0", L"Symbol");
+  Append(db, new AcDbBlockReference({3, 3, 0}, symbol), L"Pipes");
 
   const auto file = (dir / "drawing.dxf");
   ASSERT_EQ(db.dxfOut(file.wstring().c_str()), Acad::eOk);
@@ -79,6 +104,9 @@ TEST_F(EzdxfAudit, AcceptsLinesCirclesLayersAndTheCustomEntity) {
   EXPECT_EQ(audit.output.find("fix "), std::string::npos) << audit.output;
   EXPECT_NE(audit.output.find("lines 3\n"), std::string::npos) << audit.output;
   EXPECT_NE(audit.output.find("circles 1\n"), std::string::npos) << audit.output;
+  EXPECT_NE(audit.output.find("polylines 1\n"), std::string::npos) << audit.output;
+  EXPECT_NE(audit.output.find("texts 1\n"), std::string::npos) << audit.output;
+  EXPECT_NE(audit.output.find("inserts Symbol\n"), std::string::npos) << audit.output;
   // ezdxf adds its own "Defpoints" layer to every document it reads.
   EXPECT_NE(audit.output.find("layers 0,Defpoints,Ducts,Pipes\n"), std::string::npos) << audit.output;
   EXPECT_NE(audit.output.find("classes TESTMARKER\n"), std::string::npos) << audit.output;

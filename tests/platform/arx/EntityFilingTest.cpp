@@ -267,3 +267,37 @@ TEST(EntityFiling, BlockTransformRoundTrips) {
   EXPECT_TRUE(ref->blockTransform().isEqualTo(placement)) << "refused changes leave the reference as it was";
   ref->close();
 }
+
+TEST(EntityFiling, DamagedRecordsWithAValidChecksumAreRefusedWithoutCrash) {
+  // Every byte of the body changed in turn, with the checksum made right again, so that
+  // the object readers themselves meet the damage; truncations cut every record.
+  Sample sample;
+  const std::string bytes = acdb_detail::DrawingFileBytes(sample.db);
+  const size_t body = bytes.size() - 4;
+  auto withChecksum = [](std::string image) {
+    const std::uint32_t crc = acdb_detail::Crc32(std::string_view(image).substr(0, image.size() - 4));
+    std::memcpy(&image[image.size() - 4], &crc, 4);
+    return image;
+  };
+  int refused = 0;
+  for (size_t at = 20; at < body; ++at) {
+    for (unsigned char change : {0x01, 0x80, 0xFF}) {
+      std::string damaged = bytes;
+      damaged[at] = static_cast<char>(damaged[at] ^ change);
+      AcDbDatabase db(false);
+      std::wstring error;
+      if (acdb_detail::ReadDrawingBytes(withChecksum(damaged), db, error) != Acad::eOk) {
+        EXPECT_FALSE(error.empty());
+        ++refused;
+      }
+    }
+  }
+  EXPECT_GT(refused, 0);
+  for (size_t length = 0; length < bytes.size(); length += 7) {
+    AcDbDatabase db(false);
+    std::wstring error;
+    EXPECT_NE(acdb_detail::ReadDrawingBytes(withChecksum(bytes.substr(0, length) + "\0\0\0\0"), db, error),
+              Acad::eOk)
+        << length;
+  }
+}

@@ -363,4 +363,67 @@ TEST_F(MissingDomTest, AWriterAnswersEveryExchangeWithFalseAndItsSaveRaises) {
   MvObjectClass::DestroyClasses();
 }
 
+// A filer that answers the mode no filer class reports: every exchange skips.
+class SkippingFiler : public MvXMLfilerWriter {
+ public:
+  int GetMode() override { return kSkip; }
+};
+
+TEST(MvXMLfiler, ModeZeroSkipsEveryExchange) {
+  SkippingFiler filer;
+  ASSERT_TRUE(filer.SetRootName("r"));
+  ASSERT_TRUE(filer.Enter("vector"));  // lets the vector exchanges reach their items
+  std::string s = "kept";
+  double d = 1;
+  std::vector<double> numbers{2};
+  std::vector<TestPipe> pipes;
+  EXPECT_FALSE(filer.Exchange(s, nullptr));
+  EXPECT_FALSE(filer.ExchangeValue(d, nullptr));
+  EXPECT_FALSE(filer.ExchangeVector(numbers, nullptr));
+  EXPECT_FALSE(filer.ExchangeList(pipes, "p"));
+  EXPECT_EQ(s, "kept");
+  EXPECT_EQ(numbers, std::vector<double>{2});
+}
+
+TEST(MvXMLfiler, SaveReplacesOnlyADeclarationAndKeepsTheRoot) {
+  TempDir dir;
+  const std::string withDeclaration = (dir / "with.xml").string();
+  const std::string without = (dir / "without.xml").string();
+  MvXMLfilerLoader loader;
+  Loaded(loader, "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><r><a>\xE4</a></r>");
+  ASSERT_TRUE(loader.Save(withDeclaration.c_str()));
+  ASSERT_TRUE(loader.Save(withDeclaration.c_str()));  // again: still one declaration
+  Loaded(loader, "<r><a>\xE4</a></r>");
+  ASSERT_TRUE(loader.Save(without.c_str()));
+  const std::string expected =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<r><a>\xC3\xA4</a></r>\n";
+  EXPECT_EQ(ReadFileBytes(withDeclaration), expected);
+  EXPECT_EQ(ReadFileBytes(without), expected);
+}
+
+TEST(MvXMLfiler, TextsOfAnyLengthPassAndUnmappableCharactersBecomeQuestionMarks) {
+  TempDir dir;
+  const std::string path = (dir / "long.xml").string();
+  const std::string longName(12000, 'n');
+  const std::string longText(5000, '\xE4');  // 10,000 bytes in UTF-8
+  {
+    MvXMLfilerWriter writer;
+    ASSERT_TRUE(writer.SetRootName("r"));
+    std::string text = longText;
+    ASSERT_TRUE(writer.Exchange(text, longName.c_str()));
+    ASSERT_TRUE(writer.Save(path.c_str()));
+  }
+  MvXMLfilerLoader loader;
+  ASSERT_TRUE(loader.Load(path.c_str()));
+  std::string read;
+  ASSERT_TRUE(loader.Exchange(read, longName.c_str()));
+  EXPECT_EQ(read, longText);
+
+  // The euro sign is in the ANSI code page, omega is not.
+  aerodux::test::WriteFileBytes(dir / "utf8.xml", "<r><t>\xE2\x82\xAC \xCE\xA9</t></r>");
+  ASSERT_TRUE(loader.Load((dir / "utf8.xml").string().c_str()));
+  ASSERT_TRUE(loader.Exchange(read, "t"));
+  EXPECT_EQ(read, "\x80 ?");
+}
+
 }  // namespace

@@ -4,26 +4,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <algorithm>
 
-#include "win/WinGuid.h"
+#include "util/MvUtil.h"
 #include "win/WinPath.h"
 
 namespace {
 
 constexpr std::size_t kBufferSize = 1 << 16;
-
-// Until the shared GUID helper is available: a new GUID in registry form with its braces,
-// empty when none can be made. To be replaced by NewGuidString() of util/MvUtil.h.
-std::string TemporaryGuidString() {
-  GUID guid;
-  wchar_t text[40];
-  if (CoCreateGuid(&guid) != 0 || StringFromGUID2(guid, text, 40) == 0) return {};
-  return std::string(text, text + 38);
-}
 
 // The drive and folder of a path as the platform splits it: everything up to the last
 // separator, or the drive alone ("C:name"); empty for a bare file name.
@@ -56,7 +47,7 @@ MvDef::ErrorStatus MvFileFiler::SetFileName(const char* name, OpenMode mode) {
   const std::string path = name ? name : "";
   if (path.empty()) return status = MvDef::eInvalidArgument;
   if (mode == eWrite) {
-    temporaryName = DriveAndFolder(path) + TemporaryGuidString() + ".qvt";
+    temporaryName = DriveAndFolder(path) + NewGuidString() + ".qvt";
     targetName = path;
     fd = ::open(win::HostPath(temporaryName).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC,
                 0666);

@@ -12,7 +12,9 @@
 
 #include "win/WinCodePage.h"
 #include "win/WinError.h"
+#include "win/WinFind.h"
 #include "win/WinGuid.h"
+#include "win/WinHandle.h"
 #include "win/WinPath.h"
 
 namespace {
@@ -219,6 +221,18 @@ bool FileExists(const char* path) {
   if (file == nullptr) return false;
   std::fclose(file);
   return true;
+}
+
+bool ListFiles(const std::string& pattern, std::vector<std::string>& files, const std::string& folder) {
+  WIN32_FIND_DATAA entry;
+  HANDLE search = FindFirstFileA((folder + "\\" + pattern).c_str(), &entry);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  do {
+    files.push_back(folder + "\\" + entry.cFileName);
+  } while (FindNextFileA(search, &entry) != FALSE);
+  const bool complete = GetLastError() == static_cast<DWORD>(ERROR_NO_MORE_FILES);
+  FindClose(search);
+  return complete;
 }
 
 std::string NormalizeSeriesName(const std::string& name) {

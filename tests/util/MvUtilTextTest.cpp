@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
@@ -54,6 +55,20 @@ TEST(FileExists, OnlyReadableFiles) {
   // Paths built with backslashes, as the module builds them.
   std::string backslashed = dir.path().string() + "\\a.txt";
   EXPECT_TRUE(FileExists(backslashed.c_str()));
+}
+
+TEST(ListFiles, AppendsMatchesAfterWhatTheListHeld) {
+  aerodux::test::TempDir dir;
+  for (const char* name : {"b.qpd", "A.QPD", "c.txt"}) aerodux::test::WriteFileBytes(dir / name, "x");
+  std::filesystem::create_directory(dir / "sub.qpd");
+  const std::string folder = dir.path().string();
+  std::vector<std::string> files{"kept"};
+  EXPECT_TRUE(ListFiles("*.qpd", files, folder));
+  // Folders that match are listed like files.
+  EXPECT_EQ(files, (std::vector<std::string>{"kept", folder + "\\A.QPD", folder + "\\b.qpd", folder + "\\sub.qpd"}));
+  EXPECT_FALSE(ListFiles("*.none", files, folder));
+  EXPECT_FALSE(ListFiles("*", files, folder + "\\missing"));
+  EXPECT_EQ(files.size(), 4u);
 }
 
 }  // namespace

@@ -154,6 +154,12 @@ IXMLDOMNodePtr MvXMLfiler::FindChild(const char* name) const {
   return nullptr;
 }
 
+IXMLDOMNodePtr MvXMLfiler::ParentToLeaveTo(const char* name) const {
+  const IXMLDOMNodePtr& current = holder_->currentNode;
+  if (!current || name == nullptr || current->GetnodeName() != ToWideString(name)) return nullptr;
+  return current->GetparentNode();
+}
+
 template <class T>
 bool MvXMLfiler::ExchangeValue(T& value, const char* name) {
   if (name == nullptr) name = DefaultName<T>();

@@ -112,6 +112,9 @@ class MvXMLfiler {
   void PositionAtDocumentElement();
   // The first child of the current node named exactly so; empty when there is none.
   IXMLDOMNodePtr FindChild(const char* name) const;
+  // The parent of the current node when the current node bears the name (exactly);
+  // empty otherwise, and for a node without parent.
+  IXMLDOMNodePtr ParentToLeaveTo(const char* name) const;
 
  private:
   template <class T>

@@ -21,10 +21,9 @@ bool MvXMLfilerLoader::Enter(const char* name) {
 }
 
 bool MvXMLfilerLoader::Leave(const char* name) {
-  MvXMLfiler_XML_Holder& holder = Holder();
-  if (!holder.currentNode || name == nullptr || GetCurrentName() != name) return false;
-  IXMLDOMNodePtr parent = holder.currentNode->GetparentNode();
+  IXMLDOMNodePtr parent = ParentToLeaveTo(name);
   if (!parent) return false;
+  MvXMLfiler_XML_Holder& holder = Holder();
   parent->removeChild(holder.currentNode);
   holder.currentNode = std::move(parent);
   return true;

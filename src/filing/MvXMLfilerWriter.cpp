@@ -57,11 +57,9 @@ bool MvXMLfilerWriter::Enter(const char* name) {
 }
 
 bool MvXMLfilerWriter::Leave(const char* name) {
-  MvXMLfiler_XML_Holder& holder = Holder();
-  if (!holder.currentNode || name == nullptr || GetCurrentName() != name) return false;
-  IXMLDOMNodePtr parent = holder.currentNode->GetparentNode();
+  IXMLDOMNodePtr parent = ParentToLeaveTo(name);
   if (!parent) return false;
-  holder.currentNode = std::move(parent);
+  Holder().currentNode = std::move(parent);
   return true;
 }
 

@@ -94,6 +94,8 @@ class MvXMLfiler {
                       const char* itemName = nullptr);
   bool ExchangeVector(std::vector<AcGePoint3d>& values, const char* containerName,
                       const char* itemName = nullptr);
+  // The two storable exchanges are defined in filing/MvXMLstorable.h, which the header
+  // of every storable includes.
   // A vector of storables inside the container element, each item an element named by
   // its registered class name. Loading ends at the first element that is missing or
   // whose Serialize fails (that item is dropped) and answers true.

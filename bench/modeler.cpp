@@ -1,5 +1,6 @@
-// Booleans of the solid modeler as the product bodies use them: a 32-facet cylinder
-// united with, and subtracted from, a box that it pierces.
+// The solid modeler's hot paths: Booleans as the product bodies use them (a 32-facet
+// cylinder united with, and subtracted from, a box that it pierces) and hidden-line
+// output of a long body chain as the plan outlines use it.
 #include <benchmark/benchmark.h>
 
 #include "modeler/Body.h"
@@ -34,7 +35,31 @@ void BM_BoxMinusCylinder(benchmark::State& state) {
   state.counters["ops/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// Hidden-line output of a chain of 1,000 horizontal 32-facet cylinders laid out in a
+// grid seen from above, every other row raised so that rows cross and cover each other.
+void BM_HiddenLineChain(benchmark::State& state) {
+  std::vector<Body> bodies;
+  bodies.reserve(1000);
+  for (int i = 0; i < 1000; ++i) {
+    const double x = (i % 40) * 300.0, y = (i / 40) * 300.0;
+    const bool raised = (i / 40) % 2 == 1;
+    const Point3d from(x, y, raised ? 200 : 0);
+    const Point3d to = raised ? Point3d(x + 500, y, 200) : Point3d(x, y + 500, 0);
+    bodies.push_back(Body::cylinder(Line3d(from, to), 50, 32));
+  }
+  for (size_t i = 0; i + 1 < bodies.size(); ++i) bodies[i].setNext(&bodies[i + 1]);
+  struct Count : OutputPolylineCallback {
+    long pieces = 0;
+    void outputPolyline(Edge*[], const Point3d[], int, bool, bool) override { ++pieces; }
+  } count;
+  for (auto _ : state) bodies.front().hideDisplay(Transf3d(), &count);
+  state.counters["bodies/s"] =
+      benchmark::Counter(1000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["pieces"] = static_cast<double>(count.pieces) / static_cast<double>(state.iterations());
+}
+
 }  // namespace
 
+BENCHMARK(BM_HiddenLineChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CylinderUnionBox)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoxMinusCylinder)->Iterations(1000)->Unit(benchmark::kMillisecond);

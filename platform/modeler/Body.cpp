@@ -285,7 +285,14 @@ void Body::transform(const Transf3d& t) {
   }
   // Only rigid motions and mirrors carry planes over exactly; anything that scales or
   // shears has them recomputed from the moved loops.
-  if (std::fabs(std::fabs(t.determinant()) - 1) > 1e-9) planesDirty_ = true;
+  bool orthonormal = true;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      double dot = 0;
+      for (int k = 0; k < 3; ++k) dot += t.m[k][i] * t.m[k][j];
+      orthonormal = orthonormal && std::fabs(dot - (i == j ? 1.0 : 0.0)) <= 1e-12;
+    }
+  if (!orthonormal) planesDirty_ = true;
 }
 
 void Body::triangulate(OutputTriangleCallback* callback, TriangulationType type,

@@ -10,7 +10,8 @@
 //   sits at angle 2πi/n, on the circle (inscribed polygon). For an X axis: +Y towards +Z.
 // - cylinder and cone: exactly 2n vertices, the ring at the line's second point first,
 //   then the ring at its first point, each in ring order; a radius of 0 still gives a
-//   ring of n equal points so that the layout stays fixed.
+//   ring of n equal points so that the layout stays fixed (such a body has zero-length
+//   edges and is not valid: Booleans refuse it).
 // - box: the 8 corners in the order x fastest, then y, then z, from the lowest corner;
 //   negative size components extend the box backwards.
 // - axisRevolution: ceil(approximation · |angle| / 2π) steps (at least 1), one ring of
@@ -21,7 +22,13 @@
 // - reducingElbow: approximationArc steps along the arc, rings of approximationAround
 //   points, start ring first; the radius runs linearly from r1 to r2, the arc turns
 //   from start to end about centre by the angle below π in their plane (a half turn has
-//   no plane and is refused), each ring about the arc's tangent.
+//   no plane and is refused), each ring about the arc's tangent, the start ring's phase
+//   by the ring rule about the start tangent and every later ring's phase turned with it.
+// - extrusionAlongPath: one ring per path point, each the previous one moved along the
+//   segment onto the plane that halves the turn (the last one normal to the last
+//   segment); skin: one ring per profile in list order; rectangleToCircleReducer: the
+//   convex hull of the rectangle and the circle ring, its faces between the two end
+//   faces one smooth surface.
 // - extrusion: the profile ring first, then the moved ring; the extrusion vector is
 //   taken literally, the normal only orients arcs; a profile given clockwise is fine.
 // - Sides that are not planar (twisted or reducing shapes) are split into triangles.
@@ -32,7 +39,6 @@
 //   distance; zero area below 1e-12·size².
 #pragma once
 
-#include <memory>
 #include <deque>
 #include <vector>
 
@@ -40,6 +46,7 @@
 #include "modeler/ErrorCode.h"
 #include "modeler/Face.h"
 #include "modeler/Line3d.h"
+#include "modeler/OutputPolylineCallback.h"
 #include "modeler/OutputTriangleCallback.h"
 #include "modeler/PolygonVertexData.h"
 #include "modeler/Transf3d.h"
@@ -164,6 +171,26 @@ class Body {
   // Recomputes the approximating edges (and their smooth flag) from the faces' surfaces.
   void updateEdgeFlags();
 
+  // --- hidden-line output ---
+  // The parameters of this body in a hidden-line run: `hiddenLines` 1 (the default)
+  // outputs its hidden pieces too, any other value only its visible ones; the two flags
+  // are kept for the host's signature and change nothing (this modeler always resolves
+  // exact occlusion and never merges pieces across edges).
+  void setHiddenLineParams(int hiddenLines, bool keepA = false, bool keepB = false) {
+    hiddenLines_ = hiddenLines;
+  }
+  int hiddenLinesParam() const { return hiddenLines_; }
+  // Hidden-line removal of this body and every body chained behind it by `next`, seen
+  // along −Z of view space after `view` (world to view). Draws sharp edges, and of
+  // approximating or smooth-flagged edges only those on the silhouette, never bridges;
+  // every edge is cut where it crosses the outline of a face in front of it and each
+  // piece goes to the callback as a two-point polyline. Sets Entity::kVisibleFlag on the
+  // faces with a visible part and clears it on all others. `dummy`, `improvement` and
+  // `integerTransform` are accepted for the host's signature and not used. Occlusion
+  // tolerance: 1e-9 of the scene's extent (shared edges and T-junctions stay visible).
+  void hideDisplay(const Transf3d& view, OutputPolylineCallback* callback, bool dummy = true,
+                   int improvement = 0, const Transf3d* integerTransform = nullptr);
+
   // --- internal ---
   static Body fromMesh(const PolyMesh& mesh);
   PolyMesh toMesh() const;
@@ -177,6 +204,7 @@ class Body {
   std::deque<Edge> edges_;
   std::deque<Face> faces_;
   Body* next_ = nullptr;
+  int hiddenLines_ = 1;
   mutable bool planesDirty_ = false;
 };
 

@@ -60,6 +60,24 @@ Transf3d Transf3d::coordinateSystem(const Point3d& o, const Vector3d& x, const V
   return t;
 }
 
+Transf3d Transf3d::view(const Point3d& eye, const Point3d& target, const Vector3d& up) {
+  const Vector3d z = (eye - target).normalize();
+  if (z.isZero(0)) throw eInvalidInput;
+  Vector3d x = up.cross(z).normalize();
+  if (x.isZero(1e-12)) x = z.ringStart();
+  const Vector3d y = z.cross(x);
+  // The rows of the inverse of an orthonormal frame are its axes.
+  Transf3d t;
+  const Vector3d rows[3] = {x, y, z};
+  for (int i = 0; i < 3; ++i) {
+    t.m[i][0] = rows[i].x;
+    t.m[i][1] = rows[i].y;
+    t.m[i][2] = rows[i].z;
+    t.m[i][3] = -rows[i].dot(target.asVector());
+  }
+  return t;
+}
+
 Point3d Transf3d::operator*(const Point3d& p) const {
   return {m[0][0] * p.x + m[0][1] * p.y + m[0][2] * p.z + m[0][3],
           m[1][0] * p.x + m[1][1] * p.y + m[1][2] * p.z + m[1][3],

@@ -23,6 +23,11 @@ class Transf3d {
   static Transf3d coordinateSystem(const Point3d& o, const Vector3d& x, const Vector3d& y,
                                    const Vector3d& z);
 
+  // World to view for a parallel view: the target goes to the origin, the direction
+  // from the target to the eye to +Z (the viewer's side), `up` to +Y as far as it is
+  // perpendicular to that direction.
+  static Transf3d view(const Point3d& eye, const Point3d& target, const Vector3d& up);
+
   Point3d operator*(const Point3d& p) const;
   Vector3d operator*(const Vector3d& v) const;  // no translation
   Transf3d operator*(const Transf3d& t) const;  // this after t

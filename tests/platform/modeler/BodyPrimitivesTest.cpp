@@ -176,3 +176,17 @@ TEST(BodyPrimitives, BadArgumentsThrow) {
   const Point3d pts[4] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}};
   EXPECT_THROW(Body::convexHull(pts, 4), ErrorCode);
 }
+
+TEST(BodyPrimitives, ShearedBodyRecomputesItsPlanes) {
+  Body box = Body::box(Point3d(0, 0, 0), Vector3d(1, 1, 1));
+  Transf3d shear;
+  shear.m[0][1] = 1;  // x += y: the side faces tilt
+  box.transform(shear);
+  for (Face* f = box.faceList(); f; f = f->next()) {
+    Edge* e = f->edgeLoop();
+    do {
+      EXPECT_NEAR(f->plane().signedDistance(e->point()), 0, 1e-12);
+      e = e->next();
+    } while (e != f->edgeLoop());
+  }
+}

@@ -1,0 +1,12 @@
+#include "filing/MvXMLfilerXMarkState.h"
+
+#include "filing/MvXMLfilerX.h"
+
+MvXMLfilerXMarkState::MvXMLfilerXMarkState(MvXMLfilerX* filer, const char* name)
+    : filer_(filer), name_(name != nullptr ? name : ""), named_(name != nullptr) {
+  entered = filer_ != nullptr && named_ && filer_->Enter(name_.c_str());
+}
+
+MvXMLfilerXMarkState::~MvXMLfilerXMarkState() {
+  if (filer_ != nullptr && named_) filer_->Leave(name_.c_str());
+}

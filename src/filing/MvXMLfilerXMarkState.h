@@ -1,0 +1,24 @@
+// Enters an element of a filer for the length of a scope: built, it calls Enter(name)
+// and keeps the result in `entered`; destroyed, it calls Leave(name) whether or not the
+// element was entered (Leave does nothing unless the current element bears the name).
+#pragma once
+
+#include <string>
+
+class MvXMLfilerX;
+
+class MvXMLfilerXMarkState {
+ public:
+  // The filer is not owned and must outlive the mark. The name is copied.
+  MvXMLfilerXMarkState(MvXMLfilerX* filer, const char* name);
+  MvXMLfilerXMarkState(const MvXMLfilerXMarkState&) = delete;
+  MvXMLfilerXMarkState& operator=(const MvXMLfilerXMarkState&) = delete;
+  virtual ~MvXMLfilerXMarkState();
+
+  bool entered = false;
+
+ private:
+  MvXMLfilerX* filer_;
+  std::string name_;
+  bool named_;
+};

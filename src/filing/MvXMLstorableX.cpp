@@ -1,0 +1,53 @@
+#include "filing/MvXMLstorableX.h"
+
+#include <string>
+
+#include "filing/MvXMLfilerXLoader.h"
+#include "filing/MvXMLfilerXMarkState.h"
+#include "filing/MvXMLfilerXWriter.h"
+
+MV_DEFINE_CLASS(MvXMLstorableX, "MvXMLstorableX", "MvObject")
+
+namespace {
+
+// The registered class name of the object; empty when its class is not registered.
+std::string ClassName(const MvObject& object) {
+  const MvObjectClass* descriptor = object.IsA();
+  return descriptor != nullptr ? descriptor->GetName() : std::string();
+}
+
+}  // namespace
+
+bool MvXMLstorableX::Parse(const char* fileName, const char* elementName) {
+  MvXMLfilerXLoader loader;
+  if (!loader.Load(fileName)) return false;
+  return elementName != nullptr ? SerializeElement(&loader, this, elementName) : Serialize(&loader);
+}
+
+bool MvXMLstorableX::ParseMultiple(const char* dataFileName, const char* styleSheetFileName,
+                                   const char*) {
+  MvXMLfilerXLoader loader;
+  return loader.LoadTransformed(dataFileName, styleSheetFileName);
+}
+
+bool MvXMLstorableX::Store(const char* fileName, const char* rootName) {
+  if (fileName == nullptr || *fileName == '\0') return false;
+  const std::string root = rootName != nullptr ? std::string(rootName) : ClassName(*this);
+  if (root.empty()) return false;
+  MvXMLfilerXWriter writer;
+  writer.SetRootName(root.c_str());
+  if (!Serialize(&writer)) return false;
+  return writer.Save(fileName);
+}
+
+bool MvXMLstorableX::Serialize(MvXMLfilerX*) {
+  return true;
+}
+
+bool SerializeElement(MvXMLfilerX* filer, MvXMLstorableX* object, const char* name) {
+  if (filer == nullptr || object == nullptr) return false;
+  const std::string element = name != nullptr ? std::string(name) : ClassName(*object);
+  if (element.empty()) return false;
+  MvXMLfilerXMarkState mark(filer, element.c_str());
+  return mark.entered && object->Serialize(filer);
+}

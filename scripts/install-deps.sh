@@ -12,6 +12,7 @@ PACKAGES=(
   libcgal-dev libgmp-dev libmpfr-dev
   libqhull-dev
   python3 python3-ezdxf
+  librsvg2-bin
 )
 
 missing=()

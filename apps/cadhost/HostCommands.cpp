@@ -1,15 +1,33 @@
 #include "HostCommands.h"
 
+#include <sstream>
+
+#include "arx/AcGiSvgPlot.h"
+
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcGiRegeneration.h"
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
 
 namespace {
 
 std::wstring Wide(const std::string& s) { return acut_detail::Utf8ToWide(s); }
+
+// A view direction typed as "x,y,z"; false when the text is none.
+bool ParseDirection(const std::string& text, AcGeVector3d& direction) {
+  std::istringstream in(text);
+  in.imbue(std::locale::classic());
+  char comma1 = 0, comma2 = 0;
+  double x = 0, y = 0, z = 0;
+  if (!(in >> x >> comma1 >> y >> comma2 >> z) || comma1 != ',' || comma2 != ',') return false;
+  in >> std::ws;
+  if (!in.eof()) return false;
+  direction.set(x, y, z);
+  return !direction.isZeroLength();
+}
 
 }  // namespace
 
@@ -55,6 +73,37 @@ void HostCommands::List() const {
   acutPrintf(L"\n%d entities listed\n", count);
 }
 
+void HostCommands::Regen(const AcGiRecordingViewport& view) {
+  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(drawing_.get(), view, recording_);
+  if (result.failed > 0) {
+    acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);
+  } else {
+    acutPrintf(L"\nRegenerated %d entities\n", result.drawn);
+  }
+}
+
+// PLOT file.svg [x,y,z]: the view from the direction (plan view by default). The drawing
+// is regenerated for that view first, so a changed drawing is never plotted stale.
+void HostCommands::Plot(const std::string& argument) {
+  std::string file = argument;
+  AcGeVector3d direction = AcGeVector3d::kZAxis;
+  const auto space = argument.find_last_of(" \t");
+  if (space != std::string::npos && ParseDirection(argument.substr(space + 1), direction)) {
+    file = argument.substr(0, argument.find_last_not_of(" \t", space) + 1);
+  }
+  if (file.empty()) {
+    acutPrintf(L"\nUsage: PLOT file.svg [x,y,z]\n");
+    return;
+  }
+  const AcGiRecordingViewport view(direction);
+  Regen(view);
+  if (AcGiSvgPlot::Write(file, recording_, view)) {
+    acutPrintf(L"\nPlotted %ls\n", Wide(file).c_str());
+  } else {
+    acutPrintf(L"\nCannot write plot: %ls\n", Wide(file).c_str());
+  }
+}
+
 bool HostCommands::Run(const std::string& name, const std::string& argument) {
   const std::wstring path = Wide(argument);
   if (name == "NEW") {
@@ -84,6 +133,10 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
     }
   } else if (name == "LIST") {
     List();
+  } else if (name == "REGEN") {
+    Regen(AcGiRecordingViewport());
+  } else if (name == "PLOT") {
+    Plot(argument);
   } else if (name == "UNDO") {
     std::wstring undone;
     if (drawing_->undoLog().undoLastGroup(&undone)) {

@@ -1,9 +1,12 @@
-// The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, UNDO) over the one
+// The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, UNDO, REGEN, PLOT) over the one
 // open drawing, which this class owns and makes the working database.
 #pragma once
 
 #include <memory>
 #include <string>
+
+#include "arx/AcGiGeometryRecorder.h"
+#include "arx/AcGiRecordingViewport.h"
 
 class AcDbDatabase;
 
@@ -19,10 +22,15 @@ class HostCommands {
   // Opens a drawing at start-up (--drawing); false with a message on failure.
   bool Open(const std::string& path);
   AcDbDatabase* Drawing() const { return drawing_.get(); }
+  // What the last REGEN or PLOT drew.
+  const AcGiGeometryRecorder& Recording() const { return recording_; }
 
  private:
   void Replace(std::unique_ptr<AcDbDatabase> drawing);
   void List() const;
+  void Regen(const AcGiRecordingViewport& view);
+  void Plot(const std::string& argument);
 
   std::unique_ptr<AcDbDatabase> drawing_;
+  AcGiGeometryRecorder recording_;
 };

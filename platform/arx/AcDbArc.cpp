@@ -1,9 +1,11 @@
 #include "arx/AcDbArc.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
 
@@ -114,4 +116,14 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
       default: return false;
     }
   });
+}
+
+bool AcDbArc::subWorldDraw(AcGiWorldDraw* mode) {
+  // The angles count from the x axis of the arc's own plane (the arbitrary-axis frame).
+  AcGeVector3d start = normal_.perpVector().normal();
+  start.rotateBy(startAngle_, normal_);
+  double sweep = std::fmod(endAngle_ - startAngle_, 2.0 * std::numbers::pi);
+  if (sweep <= 0.0) sweep += 2.0 * std::numbers::pi;
+  mode->geometry().circularArc(center_, radius_, normal_, start, sweep);
+  return true;
 }

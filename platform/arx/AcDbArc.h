@@ -33,6 +33,7 @@ class AcDbArc : public AcDbEntity {
 
  protected:
   void subList() const override;
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
 
  private:
   AcGePoint3d center_;

@@ -4,6 +4,7 @@
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 
 namespace {
@@ -128,4 +129,22 @@ Acad::ErrorStatus AcDbBlockTableRecordIterator::getEntity(AcDbEntity*& entity, A
   AcDbObjectId id;
   if (Acad::ErrorStatus es = getEntityId(id); es != Acad::eOk) return es;
   return acdbOpenObject(entity, id, mode, openErasedEntity);
+}
+
+bool AcDbBlockTableRecord::subWorldDraw(AcGiWorldDraw* mode) {
+  AcGiWorldGeometry& geometry = mode->geometry();
+  geometry.pushModelTransform(AcGeMatrix3d::translation(AcGePoint3d::kOrigin - origin_));
+  for (const AcDbObjectId id : entities_) {
+    if (mode->regenAbort()) break;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+    // The entity closes even when its drawing throws.
+    struct Close {
+      AcDbEntity* e;
+      ~Close() { e->close(); }
+    } close{entity};
+    if (entity->visibility() == AcDb::kVisible) geometry.draw(entity);
+  }
+  geometry.popModelTransform();
+  return true;
 }

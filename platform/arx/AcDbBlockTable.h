@@ -39,6 +39,10 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
+ protected:
+  // Draws its entities, shifted so that the block's origin lands at the model origin.
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+
  private:
   std::vector<AcDbObjectId> entities_;
   AcGePoint3d origin_;

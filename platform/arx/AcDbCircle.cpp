@@ -3,6 +3,7 @@
 #include "acge/AcGeMatrix3d.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
 
@@ -99,4 +100,9 @@ Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
       default: return false;
     }
   });
+}
+
+bool AcDbCircle::subWorldDraw(AcGiWorldDraw* mode) {
+  mode->geometry().circle(center_, radius_, normal_);
+  return true;
 }

@@ -29,6 +29,7 @@ class AcDbCircle : public AcDbEntity {
 
  protected:
   void subList() const override;
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
  private:

@@ -205,6 +205,31 @@ bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
   return true;
 }
 
+// The block's base point is held by its BLOCK entry (group 10), not by its record:
+// it goes to the record the entry names as owner (group 330).
+Acad::ErrorStatus ReadBlockOrigin(AcDbDatabase& db, const std::vector<AcDbDxfGroup>& groups, size_t from, size_t to,
+                                  std::wstring& message) {
+  AcDbDxfTextReader reader(&db, groups, from, to);
+  AcDbObjectId owner;
+  AcGePoint3d origin;
+  for (;;) {
+    resbuf rb;
+    const Acad::ErrorStatus es = reader.readItem(&rb);
+    if (es == Acad::eEndOfObject) break;
+    if (es != Acad::eOk) {
+      message = reader.errorMessage();
+      return es;
+    }
+    if (rb.restype == 10) origin.set(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]);
+    if (rb.restype == 330 && owner.isNull()) acdbGetObjectId(owner, rb.resval.rlname);
+  }
+  AcDbBlockTableRecord* record = nullptr;
+  if (acdbOpenObject(record, owner, AcDb::kForWrite) != Acad::eOk) return Acad::eOk;
+  record->setOrigin(origin);
+  record->close();
+  return Acad::eOk;
+}
+
 }  // namespace
 
 Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error) {
@@ -228,7 +253,21 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
   }
   std::string section, tableName;
   AcDbObjectId currentBlock;
-  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> links;  // object, owner in file order
+  // Records join their tables and entities their blocks as soon as both are read, so
+  // that a later object can find a record by name (a block reference its block); an
+  // owner that comes later in the file is linked at the end, in file order.
+  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> pending;
+  auto link = [](AcDbObjectId id, AcDbObjectId owner) {
+    AcDbObject* ownerObj = owner.isValid() ? owner.stub()->object : nullptr;
+    AcDbObject* obj = id.stub()->object;
+    if (ownerObj == nullptr) return false;
+    if (auto* table = AcDbSymbolTable::cast(ownerObj); table != nullptr && AcDbSymbolTableRecord::cast(obj)) {
+      table->appendRecordId(id);
+    } else if (auto* btr = AcDbBlockTableRecord::cast(ownerObj); btr != nullptr && AcDbEntity::cast(obj)) {
+      btr->appendEntityId(id);
+    }
+    return true;
+  };
   for (size_t i = 0; i < groups.size();) {
     if (groups[i].code != 0) {
       error = path + L": damaged DXF file (group " + std::to_wstring(groups[i].code) + L" outside an object)";
@@ -251,6 +290,13 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       tableName = name != nullptr ? *name : "";
       if (tableName == "DIMSTYLE") {
         // Only the table's own common groups; the extra subclass is not ours to keep.
+      }
+    }
+    if (type == "BLOCK" && section == "BLOCKS") {
+      std::wstring message;
+      if (Acad::ErrorStatus es = ReadBlockOrigin(db, groups, i + 1, end, message); es != Acad::eOk) {
+        error = path + L": a block could not be read: " + message;
+        return es;
       }
     }
     const bool skip = type == "SECTION" || type == "ENDSEC" || type == "ENDTAB" || type == "EOF" ||
@@ -308,7 +354,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
         }
       }
       obj->setOwnerId(owner);
-      links.emplace_back(id, owner);
+      if (!link(id, owner)) pending.emplace_back(id, owner);
       if (type == "TABLE") {
         static const std::map<std::string, AcDbDatabase::Root> kRoots = {
             {"VPORT", AcDbDatabase::kViewportTable}, {"LTYPE", AcDbDatabase::kLinetypeTable},
@@ -323,16 +369,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     }
     i = end;
   }
-  // Link records to their tables and entities to their blocks, in file order.
-  for (const auto& [id, owner] : links) {
-    AcDbObject* ownerObj = owner.isValid() ? owner.stub()->object : nullptr;
-    AcDbObject* obj = id.stub()->object;
-    if (auto* table = AcDbSymbolTable::cast(ownerObj); table != nullptr && AcDbSymbolTableRecord::cast(obj)) {
-      table->appendRecordId(id);
-    } else if (auto* btr = AcDbBlockTableRecord::cast(ownerObj); btr != nullptr && AcDbEntity::cast(obj)) {
-      btr->appendEntityId(id);
-    }
-  }
+  for (const auto& [id, owner] : pending) link(id, owner);
   for (int r = 0; r < AcDbDatabase::kRootCount; ++r) {
     if (db.rootId(static_cast<AcDbDatabase::Root>(r)).isNull()) {
       error = path + L": the DXF file lacks a symbol table or the named-objects dictionary";

@@ -3,6 +3,7 @@
 #include "acge/AcGeMatrix3d.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
 
@@ -95,4 +96,10 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
       default: return false;
     }
   });
+}
+
+bool AcDbLine::subWorldDraw(AcGiWorldDraw* mode) {
+  const AcGePoint3d points[2] = {start_, end_};
+  mode->geometry().polyline(2, points, &normal_);
+  return true;
 }

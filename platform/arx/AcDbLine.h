@@ -27,6 +27,7 @@ class AcDbLine : public AcDbEntity {
 
  protected:
   void subList() const override;
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
  private:

@@ -14,7 +14,7 @@
 
 #include "arx/AcDb.h"
 #include "arx/AcDbObjectId.h"
-#include "arx/AcRxObject.h"
+#include "arx/AcGiDrawable.h"
 #include "arx/Acad.h"
 
 class AcDbDwgFiler;
@@ -23,7 +23,7 @@ class AcDbObject;
 
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased);
 
-class AcDbObject : public AcRxObject {
+class AcDbObject : public AcGiDrawable {
   ACRX_DECLARE_MEMBERS(AcDbObject)
 
   AcDbObject() = default;

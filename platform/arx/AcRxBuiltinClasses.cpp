@@ -1,5 +1,6 @@
 // The host's own classes, registered parents first when the system registry is made.
 #include "arx/AcDbArc.h"
+#include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbCircle.h"
 #include "arx/AcDbDatabase.h"
@@ -11,6 +12,8 @@
 #include "arx/AcDbLine.h"
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcDbNamedTables.h"
+#include "arx/AcDbPolyline.h"
+#include "arx/AcDbText.h"
 #include "arx/AcDbTextStyleTable.h"
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcRxClass.h"
@@ -32,6 +35,7 @@ void RegisterBuiltinClasses() {
       &AcDbUCSTableRecord::desc, &AcDbViewTable::desc, &AcDbViewTableRecord::desc, &AcDbViewportTable::desc,
       &AcDbViewportTableRecord::desc, &AcDbDimStyleTable::desc, &AcDbDimStyleTableRecord::desc,
       &AcDbRegAppTable::desc, &AcDbRegAppTableRecord::desc, &AcDbLine::desc, &AcDbCircle::desc, &AcDbArc::desc,
+      &AcDbPolyline::desc, &AcDbText::desc, &AcDbBlockReference::desc,
   };
   for (auto desc : descs) desc();
 }

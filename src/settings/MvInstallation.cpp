@@ -1,32 +1,84 @@
 #include "settings/MvInstallation.h"
 
+#include <string_view>
+#include <vector>
+
+#include "settings/MvRegistryAccess.h"
+#include "win/WinEnvironment.h"
+#include "win/WinError.h"
 #include "win/WinModule.h"
 
-std::string MvInstallation::moduleName = "aeroduxenabler.arx";
-std::string MvInstallation::registryMainLocation = "Software\\Mervik\\AeroduxEnabler";
+const char MvInstallation::registryMainLocation[] = "Software\\Mervik\\AeroduxEnabler";
 
 namespace {
 
-constexpr char kVersion[] = "6.0";
-// The longest module file name the module takes.
-constexpr DWORD kMaxModuleName = 260;
+// The environment variable's value; empty when it is not set.
+std::string EnvironmentValue(const char* name) {
+  std::vector<char> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length = GetEnvironmentVariableA(name, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length == 0) return std::string();
+    if (length < buffer.size()) return std::string(buffer.data(), length);
+    buffer.resize(length);  // the size needed, terminator included
+  }
+}
 
-// Any address inside the module finds the module; this object's will do.
-const char moduleAnchor = 0;
+// The full file name of the module that holds this code, however long it is.
+std::string ModuleFileName() {
+  HMODULE module = nullptr;
+  static const char anchor = 0;
+  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                          &anchor, &module)) {
+    return std::string();
+  }
+  std::vector<char> buffer(MAX_PATH);
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(module, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (length < buffer.size()) return std::string(buffer.data(), length);
+    buffer.resize(buffer.size() * 2);  // cut short: ask again with room to spare
+  }
+}
+
+std::string Below(const std::string& folder, std::string_view name) {
+  if (folder.empty()) return std::string();
+  return folder + "\\" + std::string(name);
+}
+
+std::string AddonVersion(std::string_view addon) {
+  return ReadRegistryStringLM(MvInstallation::RegLoc() + "\\InstallationData\\Addons\\" + std::string(addon),
+                              "version", false);
+}
 
 }  // namespace
 
 std::string MvInstallation::MainDir() {
-  HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     &moduleAnchor, &module);
-  char name[kMaxModuleName + 1] = {};
-  const DWORD length = GetModuleFileNameA(module, name, kMaxModuleName);
-  std::string path(name, length < kMaxModuleName ? length : kMaxModuleName);
-  const auto separator = path.find_last_of("\\/");
-  return separator == std::string::npos ? std::string() : path.substr(0, separator);
+  const std::string file = ModuleFileName();
+  const auto cut = file.find_last_of("\\/");
+  return cut == std::string::npos ? std::string() : file.substr(0, cut);
 }
 
 std::string MvInstallation::BinDir() { return MainDir() + "\\Bin"; }
 
-std::string MvInstallation::RegLoc() { return registryMainLocation + "\\" + kVersion; }
+std::string MvInstallation::DatabaseDir() { return MainDir() + "\\Db"; }
+
+std::string MvInstallation::UserDir() {
+  const std::string appData = EnvironmentValue("APPDATA");
+  if (appData.empty()) return std::string();
+  return appData + "\\Mervik\\Aerodux\\" + Version();
+}
+
+std::string MvInstallation::MenuDir() { return Below(UserDir(), "Menu"); }
+
+std::string MvInstallation::ReportDir() { return Below(UserDir(), "Report"); }
+
+std::string MvInstallation::TemplateDir() { return Below(UserDir(), "Templates"); }
+
+std::string MvInstallation::TmpDir() { return EnvironmentValue("TMP"); }
+
+std::string MvInstallation::Version() { return "6.0"; }
+
+std::string MvInstallation::RegLoc() { return std::string(registryMainLocation) + "\\" + Version(); }
+
+std::string MvInstallation::DanthermVersion() { return AddonVersion("Dantherm"); }
+
+std::string MvInstallation::FlexitVersion() { return AddonVersion("Flexit"); }

@@ -1,0 +1,220 @@
+#include "arx/AcDbPolyline.h"
+
+#include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbDxfRead.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcUt.h"
+
+namespace {
+
+AcRxObject* NewPolyline() { return new AcDbPolyline; }
+
+constexpr Adesk::Int16 kClosedFlag = 1;
+
+double DefaultWidth(double width) { return width < 0.0 ? 0.0 : width; }
+
+}  // namespace
+
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbPolyline, AcDbEntity, L"LWPOLYLINE", NewPolyline)
+
+Acad::ErrorStatus AcDbPolyline::addVertexAt(unsigned int index, const AcGePoint2d& pt, double bulge,
+                                            double startWidth, double endWidth) {
+  if (index > vertices_.size()) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  vertices_.insert(vertices_.begin() + index, Vertex{pt, bulge, DefaultWidth(startWidth), DefaultWidth(endWidth)});
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::removeVertexAt(unsigned int index) {
+  if (!has(index)) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  vertices_.erase(vertices_.begin() + index);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint2d& pt) const {
+  if (!has(index)) return Acad::eInvalidIndex;
+  pt = vertices_[index].point;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getPointAt(unsigned int index, AcGePoint3d& pt) const {
+  if (!has(index)) return Acad::eInvalidIndex;
+  // The plane's axes follow the arbitrary-axis rule of the normal.
+  const AcGeVector3d z = normal_.normal();
+  const AcGeVector3d x = z.perpVector().normal();
+  const AcGeVector3d y = z.crossProduct(x);
+  const AcGePoint2d& p = vertices_[index].point;
+  pt = AcGePoint3d::kOrigin + x * p.x + y * p.y + z * elevation_;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setPointAt(unsigned int index, const AcGePoint2d& pt) {
+  if (!has(index)) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  vertices_[index].point = pt;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getBulgeAt(unsigned int index, double& bulge) const {
+  if (!has(index)) return Acad::eInvalidIndex;
+  bulge = vertices_[index].bulge;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setBulgeAt(unsigned int index, double bulge) {
+  if (!has(index)) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  vertices_[index].bulge = bulge;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const {
+  if (!has(index)) return Acad::eInvalidIndex;
+  startWidth = vertices_[index].startWidth;
+  endWidth = vertices_[index].endWidth;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidth, double endWidth) {
+  if (!has(index)) return Acad::eInvalidIndex;
+  assertWriteEnabled();
+  vertices_[index].startWidth = DefaultWidth(startWidth);
+  vertices_[index].endWidth = DefaultWidth(endWidth);
+  return Acad::eOk;
+}
+
+void AcDbPolyline::setClosed(bool closed) {
+  assertWriteEnabled();
+  closed_ = closed;
+}
+
+void AcDbPolyline::setElevation(double elevation) {
+  assertWriteEnabled();
+  elevation_ = elevation;
+}
+
+Acad::ErrorStatus AcDbPolyline::setNormal(const AcGeVector3d& normal) {
+  if (normal.isZeroLength()) return Acad::eInvalidInput;
+  assertWriteEnabled();
+  normal_ = normal.normal();
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setThickness(double thickness) {
+  assertWriteEnabled();
+  thickness_ = thickness;
+  return Acad::eOk;
+}
+
+void AcDbPolyline::subList() const {
+  AcDbEntity::subList();
+  acutPrintf(L"  %ls  %u vertices\n", closed_ ? L"Closed" : L"Open", numVerts());
+  for (const Vertex& v : vertices_) {
+    acutPrintf(L"  at point  X=%g  Y=%g  bulge %g  widths %g %g\n", v.point.x, v.point.y, v.bulge, v.startWidth,
+               v.endWidth);
+  }
+}
+
+Acad::ErrorStatus AcDbPolyline::dwgInFields(AcDbDwgFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+  Adesk::UInt32 count = 0;
+  filer->readUInt32(&count);
+  // The count is not trusted for an allocation: the vertices grow as they are read,
+  // and a count larger than the record ends with the filer's failure.
+  std::vector<Vertex> vertices;
+  for (Adesk::UInt32 i = 0; i < count && filer->filerStatus() == Acad::eOk; ++i) {
+    Vertex v;
+    filer->readPoint2d(&v.point);
+    filer->readDouble(&v.bulge);
+    filer->readDouble(&v.startWidth);
+    filer->readDouble(&v.endWidth);
+    vertices.push_back(v);
+  }
+  bool closed = false;
+  double elevation = 0, thickness = 0;
+  AcGeVector3d normal;
+  filer->readBool(&closed);
+  filer->readDouble(&elevation);
+  filer->readDouble(&thickness);
+  filer->readVector3d(&normal);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  vertices_ = std::move(vertices);
+  closed_ = closed;
+  elevation_ = elevation;
+  thickness_ = thickness;
+  normal_ = normal;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::dwgOutFields(AcDbDwgFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+  filer->writeUInt32(numVerts());
+  for (const Vertex& v : vertices_) {
+    filer->writePoint2d(v.point);
+    filer->writeDouble(v.bulge);
+    filer->writeDouble(v.startWidth);
+    filer->writeDouble(v.endWidth);
+  }
+  filer->writeBool(closed_);
+  filer->writeDouble(elevation_);
+  filer->writeDouble(thickness_);
+  filer->writeVector3d(normal_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
+  if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, L"AcDbPolyline");
+  filer->writeInt32(90, static_cast<Adesk::Int32>(numVerts()));
+  filer->writeInt16(70, closed_ ? kClosedFlag : 0);
+  if (elevation_ != 0.0) filer->writeDouble(38, elevation_);
+  if (thickness_ != 0.0) filer->writeDouble(39, thickness_);
+  for (const Vertex& v : vertices_) {
+    filer->writePoint2d(10, v.point);
+    if (v.startWidth != 0.0) filer->writeDouble(40, v.startWidth);
+    if (v.endWidth != 0.0) filer->writeDouble(41, v.endWidth);
+    if (v.bulge != 0.0) filer->writeDouble(42, v.bulge);
+  }
+  filer->writeVector3d(AcDb::kDxfNormalX, normal_);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
+  if (Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer); es != Acad::eOk) return es;
+  if (!filer->atSubclassData(L"AcDbPolyline")) return filer->filerStatus();
+  std::vector<Vertex> vertices;
+  Adesk::Int32 declared = -1;
+  bool misplaced = false;
+  const Acad::ErrorStatus es = acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
+    const double* p = rb.resval.rpoint;
+    switch (rb.restype) {
+      case 90: declared = rb.resval.rlong; return true;
+      case 70: closed_ = (rb.resval.rint & kClosedFlag) != 0; return true;
+      case 38: elevation_ = rb.resval.rreal; return true;
+      case 39: thickness_ = rb.resval.rreal; return true;
+      case 10: vertices.push_back(Vertex{AcGePoint2d(p[0], p[1])}); return true;
+      case 40:
+      case 41:
+      case 42:
+        // Per-vertex values belong to the vertex before them.
+        if (vertices.empty()) {
+          misplaced = true;
+          return false;
+        }
+        (rb.restype == 40 ? vertices.back().startWidth
+                          : rb.restype == 41 ? vertices.back().endWidth : vertices.back().bulge) = rb.resval.rreal;
+        return true;
+      case 210: normal_.set(p[0], p[1], p[2]); return true;
+      default: return false;
+    }
+  });
+  if (es != Acad::eOk) return es;
+  if (misplaced) return filer->setError(Acad::eInvalidDxfCode, L"\nError: a vertex value before the first vertex");
+  if (declared >= 0 && static_cast<size_t>(declared) != vertices.size()) {
+    return filer->setError(Acad::eInvalidDxfCode, L"\nError: %d vertices declared, %d given", declared,
+                           static_cast<int>(vertices.size()));
+  }
+  vertices_ = std::move(vertices);
+  return Acad::eOk;
+}

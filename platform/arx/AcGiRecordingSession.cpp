@@ -1,0 +1,89 @@
+#include "arx/AcGiRecordingSession.h"
+
+#include "arx/AcDbEntity.h"
+#include "arx/AcGiDrawable.h"
+
+AcGiRecordingSession::AcGiRecordingSession(AcGiGeometryRecorder& recorder, AcDbDatabase* database,
+                                           const AcGiRecordingViewport& viewport, AcGiRegenType regenType)
+    : recorder_(recorder),
+      viewport_(viewport),
+      regenType_(regenType),
+      context_(database),
+      worldGeometry_(*this),
+      viewportGeometry_(*this),
+      worldDraw_(*this),
+      viewportDraw_(*this),
+      transforms_{AcGeMatrix3d::kIdentity} {}
+
+void AcGiRecordingSession::drawEntity(AcDbEntity* entity) {
+  traits_.setState(AcGiRecordedTraits{});
+  applyEntityTraits(*entity, false);
+  drawDrawable(entity, entity->objectId());
+}
+
+void AcGiRecordingSession::drawDrawable(AcGiDrawable* drawable, AcDbObjectId entityId) {
+  entityId_ = entityId;
+  nesting_ = 0;
+  // Whatever happens inside, the next drawable starts in world coordinates.
+  struct Reset {
+    AcGiRecordingSession& s;
+    ~Reset() {
+      s.transforms_.resize(1);
+      s.inViewportDraw_ = false;
+    }
+  } reset{*this};
+  drawBoth(drawable);
+}
+
+void AcGiRecordingSession::drawBoth(AcGiDrawable* drawable) {
+  const bool wasInViewport = inViewportDraw_;
+  inViewportDraw_ = false;
+  const bool complete = drawable->worldDraw(&worldDraw_);
+  if (!complete && !abort_) {
+    inViewportDraw_ = true;
+    drawable->viewportDraw(&viewportDraw_);
+  }
+  inViewportDraw_ = wasInViewport;
+}
+
+void AcGiRecordingSession::pushModelTransform(const AcGeMatrix3d& modelToParent) {
+  transforms_.push_back(transforms_.back() * modelToParent);
+}
+
+bool AcGiRecordingSession::popModelTransform() {
+  if (transforms_.size() <= 1) return false;
+  transforms_.pop_back();
+  return true;
+}
+
+void AcGiRecordingSession::record(AcGiRecordedItem item) {
+  item.entityId = entityId_;
+  item.fromViewportDraw = inViewportDraw_;
+  item.traits = traits_.state();
+  recorder_.append(std::move(item));
+}
+
+bool AcGiRecordingSession::drawNested(AcGiDrawable* drawable) {
+  if (drawable == nullptr || nesting_ >= kMaxNesting) return abort_;
+  const AcGiRecordedTraits saved = traits_.state();
+  if (const AcDbEntity* entity = AcDbEntity::cast(drawable)) applyEntityTraits(*entity, true);
+  ++nesting_;
+  struct Restore {
+    AcGiRecordingSession& s;
+    AcGiRecordedTraits traits;
+    ~Restore() {
+      --s.nesting_;
+      s.traits_.setState(traits);
+    }
+  } restore{*this, saved};
+  drawBoth(drawable);
+  return abort_;
+}
+
+void AcGiRecordingSession::applyEntityTraits(const AcDbEntity& entity, bool keepByBlock) {
+  // Colour 0 and a null linetype inside a block take the inserting entity's values.
+  if (!keepByBlock || entity.colorIndex() != 0) traits_.setColor(entity.colorIndex());
+  if (!keepByBlock || !entity.linetypeId().isNull()) traits_.setLineType(entity.linetypeId());
+  traits_.setLayer(entity.layerId());
+  traits_.setLineTypeScale(entity.linetypeScale());
+}

@@ -1,0 +1,11 @@
+// The world drawing handed to AcGiDrawable::worldDraw.
+#pragma once
+
+#include "arx/AcGiCommonDraw.h"
+#include "arx/AcGiWorldGeometry.h"
+
+class AcGiWorldDraw : public AcGiCommonDraw {
+ public:
+  // Belongs to the drawing.
+  virtual AcGiWorldGeometry& geometry() const = 0;
+};

@@ -1,0 +1,6 @@
+// The geometry of a world drawing: view-independent graphics.
+#pragma once
+
+#include "arx/AcGiGeometry.h"
+
+class AcGiWorldGeometry : public AcGiGeometry {};

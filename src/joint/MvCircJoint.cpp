@@ -1,0 +1,3 @@
+#include "joint/MvCircJoint.h"
+
+MV_DEFINE_CLASS(MvCircJoint, "MvCircJoint", "MvJoint")

@@ -1,0 +1,3 @@
+#include "joint/MvFlatOvalJoint.h"
+
+MV_DEFINE_CLASS(MvFlatOvalJoint, "MvFlatOvalJoint", "MvJoint")

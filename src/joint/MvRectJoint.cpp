@@ -1,0 +1,3 @@
+#include "joint/MvRectJoint.h"
+
+MV_DEFINE_CLASS(MvRectJoint, "MvRectJoint", "MvJoint")

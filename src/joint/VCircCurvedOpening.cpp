@@ -1,0 +1,3 @@
+#include "joint/VCircCurvedOpening.h"
+
+MV_DEFINE_CLASS(VCircCurvedOpening, "VCircCurvedOpening", "MvCircJoint")

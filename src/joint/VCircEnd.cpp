@@ -1,0 +1,3 @@
+#include "joint/VCircEnd.h"
+
+MV_DEFINE_CLASS(VCircEnd, "VCircEnd", "MvCircJoint")

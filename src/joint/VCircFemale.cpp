@@ -1,0 +1,3 @@
+#include "joint/VCircFemale.h"
+
+MV_DEFINE_CLASS(VCircFemale, "VCircFemale", "MvCircJoint")

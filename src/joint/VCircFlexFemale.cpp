@@ -1,0 +1,3 @@
+#include "joint/VCircFlexFemale.h"
+
+MV_DEFINE_CLASS(VCircFlexFemale, "VCircFlexFemale", "MvCircJoint")

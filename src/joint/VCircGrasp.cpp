@@ -1,0 +1,3 @@
+#include "joint/VCircGrasp.h"
+
+MV_DEFINE_CLASS(VCircGrasp, "VCircGrasp", "MvCircJoint")

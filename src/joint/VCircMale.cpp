@@ -1,0 +1,3 @@
+#include "joint/VCircMale.h"
+
+MV_DEFINE_CLASS(VCircMale, "VCircMale", "MvCircJoint")

@@ -1,0 +1,3 @@
+#include "joint/VCircOpening.h"
+
+MV_DEFINE_CLASS(VCircOpening, "VCircOpening", "MvCircJoint")

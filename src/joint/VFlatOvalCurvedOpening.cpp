@@ -1,0 +1,3 @@
+#include "joint/VFlatOvalCurvedOpening.h"
+
+MV_DEFINE_CLASS(VFlatOvalCurvedOpening, "VFlatOvalCurvedOpening", "MvFlatOvalJoint")

@@ -1,0 +1,3 @@
+#include "joint/VFlatOvalEnd.h"
+
+MV_DEFINE_CLASS(VFlatOvalEnd, "VFlatOvalEnd", "MvFlatOvalJoint")

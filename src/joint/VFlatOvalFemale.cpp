@@ -1,0 +1,3 @@
+#include "joint/VFlatOvalFemale.h"
+
+MV_DEFINE_CLASS(VFlatOvalFemale, "VFlatOvalFemale", "MvFlatOvalJoint")

@@ -1,0 +1,3 @@
+#include "joint/VFlatOvalGrasp.h"
+
+MV_DEFINE_CLASS(VFlatOvalGrasp, "VFlatOvalGrasp", "MvFlatOvalJoint")

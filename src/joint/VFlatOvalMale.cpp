@@ -1,0 +1,3 @@
+#include "joint/VFlatOvalMale.h"
+
+MV_DEFINE_CLASS(VFlatOvalMale, "VFlatOvalMale", "MvFlatOvalJoint")

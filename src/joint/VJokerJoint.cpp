@@ -1,0 +1,3 @@
+#include "joint/VJokerJoint.h"
+
+MV_DEFINE_CLASS(VJokerJoint, "VJokerJoint", "MvJoint")

@@ -1,0 +1,3 @@
+#include "joint/VRectGrasp.h"
+
+MV_DEFINE_CLASS(VRectGrasp, "VRectGrasp", "MvRectJoint")

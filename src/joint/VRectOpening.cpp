@@ -1,0 +1,3 @@
+#include "joint/VRectOpening.h"
+
+MV_DEFINE_CLASS(VRectOpening, "VRectOpening", "MvRectJoint")

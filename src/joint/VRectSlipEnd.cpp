@@ -1,0 +1,3 @@
+#include "joint/VRectSlipEnd.h"
+
+MV_DEFINE_CLASS(VRectSlipEnd, "VRectSlipEnd", "MvRectJoint")

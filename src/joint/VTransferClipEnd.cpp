@@ -1,0 +1,3 @@
+#include "joint/VTransferClipEnd.h"
+
+MV_DEFINE_CLASS(VTransferClipEnd, "VTransferClipEnd", "VTransferEnd")

@@ -1,0 +1,11 @@
+// An end of a circular clip product; a kind of transfer end in the registry.
+// A joint kind: its meaning lies in its class alone; it files and pairs as its base.
+#pragma once
+
+#include "joint/VTransferEnd.h"
+
+class VTransferClipEnd : public VTransferEnd {
+  MV_DECLARE_CLASS(VTransferClipEnd)
+
+  VTransferClipEnd() = default;
+};

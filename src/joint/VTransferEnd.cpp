@@ -1,0 +1,3 @@
+#include "joint/VTransferEnd.h"
+
+MV_DEFINE_CLASS(VTransferEnd, "VTransferEnd", "MvCircJoint")

@@ -1,0 +1,3 @@
+#include "joint/VTransferFemale.h"
+
+MV_DEFINE_CLASS(VTransferFemale, "VTransferFemale", "VTransferEnd")

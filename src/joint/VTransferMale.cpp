@@ -1,0 +1,3 @@
+#include "joint/VTransferMale.h"
+
+MV_DEFINE_CLASS(VTransferMale, "VTransferMale", "VTransferEnd")

@@ -1,0 +1,3 @@
+#include "joint/VUnconnectableRectJoint.h"
+
+MV_DEFINE_CLASS(VUnconnectableRectJoint, "VUnconnectableRectJoint", "MvRectJoint")

@@ -1,0 +1,3 @@
+#include "settings/MvPipingSwitch.h"
+
+bool MvPipingSwitch = false;

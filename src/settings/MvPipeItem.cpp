@@ -3,6 +3,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 MV_DEFINE_CLASS(MvPipeItem, "MvPipeItem", "MvXMLstorable")
 

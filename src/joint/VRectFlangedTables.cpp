@@ -237,6 +237,8 @@ const std::vector<_CountryInfo>& VRectFlanged::CountryInfo() {
 }
 
 const std::vector<_FlangeForClassCountryAndJointInfo>& VRectFlanged::FlangeForClassCountryAndJointInfo() {
+  // Only the countries with filled blocks are listed: a block without entries and a
+  // missing block answer alike (no class entry, so no type is allowed).
   static const std::vector<_FlangeForClassCountryAndJointInfo> table = {
       {"DE", GermanEntries()},
       {"BE", {EveryJoint(Allowed({42, 43, 44, 45, 46, 47, 48, 49, 50, 51}))}},

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include <map>
 
 #include "settings/FlexConnectionSetting.h"
@@ -8,7 +10,6 @@
 #include "settings/MvNamedElevationManager.h"
 #include "settings/MvPipingSwitch.h"
 #include "settings/MvRegUnits.h"
-#include "settings/SettingsTestSupport.h"
 
 namespace {
 

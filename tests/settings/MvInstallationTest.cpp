@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include "settings/MvInstallation.h"
 #include "settings/MvRegistryAccess.h"
-#include "settings/SettingsTestSupport.h"
 
 namespace {
 

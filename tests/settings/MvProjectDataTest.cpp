@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include <filesystem>
 
 #include "settings/MvProjectData.h"
-#include "settings/SettingsTestSupport.h"
 #include "win/WinPath.h"
 
 namespace {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include <cmath>
 #include <cstdlib>
 
 #include "settings/MvRegUnits.h"
 #include "settings/MvRegistryAccess.h"
-#include "settings/SettingsTestSupport.h"
 #include "win/WinRegistry.h"
 
 namespace {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,28 @@ ProcessResult RunProcess(const std::string& program, const std::vector<std::stri
 
 // The full path of a file built into the build tree's bin folder.
 std::string BinPath(const std::string& name);
+
+// Sets (or, with nullopt, unsets) an environment variable and restores it at scope end.
+class ScopedEnv {
+ public:
+  ScopedEnv(std::string name, const std::optional<std::string>& value);
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+  ~ScopedEnv();
+
+ private:
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+// Runs the one disabled test named "Suite.DISABLED_Name" of this program in a new process
+// that inherits the environment (for state a process reads once, such as the country code
+// and the user's units); true when it ran and passed.
+bool RunChildTest(const std::string& fullName, std::string* output);
+
+// The variable a parent uses to hand its registry folder to a child (whose own main()
+// starts with a fresh one).
+inline constexpr char kParentHomeVariable[] = "AERODUX_PARENT_CADHOST_HOME";
 
 // Whole contents of a file as bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& path);

@@ -2,10 +2,11 @@
 // country's checks run in a child process of their own.
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include "FlangeTestSupport.h"
 #include "filing/MvCopyFiler.h"
 #include "settings/MvRegUnits.h"
-#include "settings/SettingsTestSupport.h"
 
 namespace {
 

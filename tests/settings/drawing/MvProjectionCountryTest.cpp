@@ -2,11 +2,12 @@
 // each country runs in a process of its own.
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include <string>
 
 #include "settings/MvPlaneProjectionSettings.h"
 #include "settings/MvRegUnits.h"
-#include "settings/SettingsTestSupport.h"
 
 using aerodux::test::ScopedEnv;
 using aerodux::test::TempDir;

@@ -13,18 +13,7 @@
 
 namespace pipeseries_test {
 
-// Sets (or with nullopt unsets) an environment variable and restores it at scope end.
-class ScopedEnv {
- public:
-  ScopedEnv(std::string name, const std::optional<std::string>& value);
-  ScopedEnv(const ScopedEnv&) = delete;
-  ScopedEnv& operator=(const ScopedEnv&) = delete;
-  ~ScopedEnv();
-
- private:
-  std::string name_;
-  std::optional<std::string> old_;
-};
+using aerodux::test::ScopedEnv;
 
 class PipeSeriesTest : public ::testing::Test {
  protected:

@@ -228,8 +228,7 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
   if (count < 2) return true;
   // Drawn in the polyline's own plane (the arbitrary-axis frame of the normal), where the
   // vertices are 2D points at the elevation.
-  const AcGeVector3d normal = normal_.isZeroLength() ? AcGeVector3d::kZAxis : normal_;
-  geometry.pushModelTransform(normal);
+  geometry.pushModelTransform(normal_);
   const auto at = [&](size_t i) {
     const AcGePoint2d& p = vertices_[i % count].point;
     return AcGePoint3d(p.x, p.y, elevation_);

@@ -6,6 +6,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
 
@@ -204,4 +205,20 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
   if (id.isNull()) return filer->setError(Acad::eInvalidDxfCode, L"\nError: no block \"%ls\"", name.c_str());
   block_ = id;
   return Acad::eOk;
+}
+
+bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
+  AcDbBlockTableRecord* record = nullptr;
+  if (acdbOpenObject(record, block_, AcDb::kForRead) != Acad::eOk) return true;
+  struct Close {
+    AcDbBlockTableRecord* r;
+    ~Close() { r->close(); }
+  } close{record};
+  // The record draws itself moved so that its origin is at 0; the block transform
+  // already moves the origin, so that shift is undone here.
+  AcGiWorldGeometry& geometry = mode->geometry();
+  geometry.pushModelTransform(blockTransform() * AcGeMatrix3d::translation(record->origin() - AcGePoint3d::kOrigin));
+  geometry.draw(record);
+  geometry.popModelTransform();
+  return true;
 }

@@ -43,6 +43,8 @@ class AcDbBlockReference : public AcDbEntity {
 
  protected:
   void subList() const override;
+  // The block's entities under the block transform.
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
  private:

@@ -1,7 +1,10 @@
 #include "arx/AcDbPolyline.h"
 
+#include <cmath>
+
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
 
@@ -217,4 +220,44 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   }
   vertices_ = std::move(vertices);
   return Acad::eOk;
+}
+
+bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
+  AcGiWorldGeometry& geometry = mode->geometry();
+  const size_t count = vertices_.size();
+  if (count < 2) return true;
+  // Drawn in the polyline's own plane (the arbitrary-axis frame of the normal), where the
+  // vertices are 2D points at the elevation.
+  geometry.pushModelTransform(normal_);
+  const auto at = [&](size_t i) {
+    const AcGePoint2d& p = vertices_[i % count].point;
+    return AcGePoint3d(p.x, p.y, elevation_);
+  };
+  std::vector<AcGePoint3d> run{at(0)};
+  const auto flush = [&] {
+    if (run.size() >= 2) geometry.polyline(static_cast<Adesk::UInt32>(run.size()), run.data());
+    run.clear();
+  };
+  const size_t segments = closed_ ? count : count - 1;
+  for (size_t i = 0; i < segments && !mode->regenAbort(); ++i) {
+    const AcGePoint3d from = at(i), to = at(i + 1);
+    const double bulge = vertices_[i].bulge;
+    const AcGeVector3d chord = to - from;
+    const double length = chord.length();
+    if (bulge == 0.0 || !std::isfinite(bulge) || length == 0.0) {
+      run.push_back(to);
+      continue;
+    }
+    // The bulge is tan(angle / 4); the centre lies off the chord's midpoint on its left
+    // for a counter-clockwise arc, on its right for a clockwise one.
+    const AcGeVector3d left = AcGeVector3d(-chord.y, chord.x, 0.0) / length;
+    const AcGePoint3d centre = from + chord * 0.5 + left * (length * (1.0 - bulge * bulge) / (4.0 * bulge));
+    flush();
+    geometry.circularArc(centre, (from - centre).length(), bulge > 0.0 ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis,
+                         from - centre, 4.0 * std::atan(std::fabs(bulge)));
+    run.push_back(to);
+  }
+  flush();
+  geometry.popModelTransform();
+  return true;
 }

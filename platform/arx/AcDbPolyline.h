@@ -50,6 +50,8 @@ class AcDbPolyline : public AcDbEntity {
 
  protected:
   void subList() const override;
+  // Straight runs as polylines and bulged segments as arcs, in the plane of the normal.
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
 
  private:
   struct Vertex {

@@ -6,6 +6,8 @@
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
 #include "arx/AcDbTextStyleTable.h"
+#include "arx/AcGiTextStyle.h"
+#include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
 
@@ -226,4 +228,21 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
     styles->close();
   }
   return Acad::eOk;
+}
+
+bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
+  AcGiTextStyle style;
+  // A text without a style of its own, or whose style is gone, draws with the defaults.
+  if (!style_.isNull()) fromAcDbTextStyle(style, style_);
+  // A zero height is the style's fixed height.
+  if (height_ > 0.0 || style.textSize() <= 0.0) style.setTextSize(height_);
+  style.setXScale(widthFactor_);
+  style.setObliquingAngle(oblique_);
+  const AcGeVector3d normal = normal_.isZeroLength() ? AcGeVector3d::kZAxis : normal_.normal();
+  AcGeVector3d direction = normal.perpVector().normal();
+  direction.rotateBy(rotation_, normal);
+  // Justified text is placed by its alignment point.
+  const AcGePoint3d& at = isDefaultAlignment() ? position_ : alignment_;
+  mode->geometry().text(at, normal, direction, text_.c_str(), -1, false, style);
+  return true;
 }

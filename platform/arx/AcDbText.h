@@ -58,6 +58,9 @@ class AcDbText : public AcDbEntity {
 
  protected:
   void subList() const override;
+  // The string with its style's font, at the text's own height, width factor and oblique
+  // angle, along its rotation in the plane of its normal.
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
 
  private:
   std::wstring styleName() const;

@@ -1,7 +1,10 @@
 #include "TestMarker.h"
 
+#include <stdexcept>
+
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
+#include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
 
@@ -104,4 +107,16 @@ Acad::ErrorStatus TestMarker::dxfInFields(AcDbDxfFiler* filer) {
     }
   }
   return filer->filerStatus();
+}
+
+bool TestMarker::subWorldDraw(AcGiWorldDraw* mode) {
+  AcGiWorldGeometry& geometry = mode->geometry();
+  const AcGeVector3d dx(kArm, 0, 0), dy(0, kArm, 0);
+  const AcGePoint3d across[2] = {location_ - dx, location_ + dx};
+  const AcGePoint3d up[2] = {location_ - dy, location_ + dy};
+  geometry.polyline(2, across);
+  if (label_ == kFailingLabel) throw std::runtime_error("marker drawing failed");
+  geometry.polyline(2, up);
+  geometry.text(location_ + dx + dy, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kArm, 1.0, 0.0, label_.c_str());
+  return true;
 }

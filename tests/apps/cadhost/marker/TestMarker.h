@@ -1,6 +1,9 @@
 // A small application entity for the host's own tests: a labelled point with a count,
 // registered by the test module at load time. It files every field in DWG and DXF and
 // lists them, owner included, so that a round trip can be checked from the outside.
+// It draws as a small cross with its label beside it; a marker labelled kFailingLabel
+// throws from its drawing, so that the host's handling of a broken drawable can be tried
+// from the outside.
 #pragma once
 
 #include <string>
@@ -10,6 +13,9 @@
 
 class TestMarker : public AcDbEntity {
   ACRX_DECLARE_MEMBERS(TestMarker)
+
+  static constexpr const wchar_t* kFailingLabel = L"fail";
+  static constexpr double kArm = 1.0;  // half the width of the cross
 
   TestMarker() = default;
 
@@ -31,6 +37,7 @@ class TestMarker : public AcDbEntity {
 
  protected:
   void subList() const override;
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
 
  private:
   AcGePoint3d location_;

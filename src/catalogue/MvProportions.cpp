@@ -1,0 +1,6 @@
+#include "catalogue/MvProportions.h"
+
+MvProportions& MvProportions::Instance() {
+  static MvProportions* proportions = new MvProportions;
+  return *proportions;
+}

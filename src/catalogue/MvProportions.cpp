@@ -1,6 +1,6 @@
 #include "catalogue/MvProportions.h"
 
-MvProportions* MvProportions::Shared() {
-  static MvProportions instance;
-  return &instance;
+MvProportions& MvProportions::Instance() {
+  static MvProportions* proportions = new MvProportions;
+  return *proportions;
 }

@@ -51,7 +51,7 @@ class MvProductTable {
 
  private:
   MvProductTableRecord* Insert(MvProduct* product, MvProductId id);
-  // Removes id's record item and answers its product (null when there is none).
+  // Removes the record item of id, handing its product out; false when there is none.
   bool Take(MvProductId id, MvProduct** product);
 
   MvProductId lastId;

@@ -7,4 +7,5 @@ scripts/install-deps.sh
 scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
 export CADHOST_HOME=${CADHOST_HOME:-$(mktemp -d)}
+mkdir -p "$BUILD_DIR/demo"
 exec "$BUILD_DIR/bin/cadhost" --install "$BUILD_DIR/data" --script scripts/demo.scr

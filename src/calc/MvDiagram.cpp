@@ -190,10 +190,7 @@ bool MvDiagram::ReadRecord(MvFiler* filer, int version, Record& record) {
 bool MvDiagram::WriteRecord(MvFiler* filer) const {
   bool ok = filer->WriteItem(type) == MvDef::eOk;
   ok = filer->WriteItem(hasClosedCurve) == MvDef::eOk && ok;
-  for (int i = 0; i < MvSoundArray::kBandCount; ++i) {
-    ok = filer->WriteItem(corrFactors.GetAt(i)) == MvDef::eOk && ok;
-    ok = filer->WriteItem(attValues.GetAt(i)) == MvDef::eOk && ok;
-  }
+  ok = WriteBandPairs(filer, corrFactors, attValues) && ok;
   ok = filer->WriteItem(static_cast<int>(curves.size())) == MvDef::eOk && ok;
   for (const auto& [position, curve] : curves) {
     ok = filer->WriteItem(int{position}) == MvDef::eOk && ok;
@@ -203,6 +200,44 @@ bool MvDiagram::WriteRecord(MvFiler* filer) const {
     ok = WriteList(filer, curve->pressureFlows) && ok;
     ok = WriteList(filer, curve->soundLevels) && ok;
     ok = WriteList(filer, curve->pressures) && ok;
+  }
+  return ok;
+}
+
+bool MvDiagram::ReadDoubles(MvFiler* filer, std::vector<double>& list) {
+  return ReadList(filer, list);
+}
+
+bool MvDiagram::WriteDoubles(MvFiler* filer, const std::vector<double>& list) {
+  return WriteList(filer, list);
+}
+
+bool MvDiagram::ReadLevels(MvFiler* filer, MvSoundArray& levels) {
+  for (int i = 0; i < MvSoundArray::kBandCount; ++i) {
+    double level = 0.0;
+    if (!Read(filer, &level)) return false;
+    levels.SetAt(i, level);
+  }
+  return true;
+}
+
+bool MvDiagram::WriteLevels(MvFiler* filer, const MvSoundArray& levels) {
+  bool ok = true;
+  for (int i = 0; i < MvSoundArray::kBandCount; ++i)
+    ok = filer->WriteItem(levels.GetAt(i)) == MvDef::eOk && ok;
+  return ok;
+}
+
+bool MvDiagram::ReadBandPairs(MvFiler* filer, MvSoundArray& corrFactors, MvSoundArray& attValues) {
+  return ReadSpectra(filer, corrFactors, attValues);
+}
+
+bool MvDiagram::WriteBandPairs(MvFiler* filer, const MvSoundArray& corrFactors,
+                               const MvSoundArray& attValues) {
+  bool ok = true;
+  for (int i = 0; i < MvSoundArray::kBandCount; ++i) {
+    ok = filer->WriteItem(corrFactors.GetAt(i)) == MvDef::eOk && ok;
+    ok = filer->WriteItem(attValues.GetAt(i)) == MvDef::eOk && ok;
   }
   return ok;
 }

@@ -149,6 +149,18 @@ class MvDiagram {
   // cannot be read or a count is negative.
   static bool ReadRecord(MvFiler* filer, int version, Record& record);
   bool WriteRecord(MvFiler* filer) const;
+
+  // Items shared by the records of every kind. A count and that many doubles: false on
+  // a failed item or a negative count, the list then partly filled.
+  static bool ReadDoubles(MvFiler* filer, std::vector<double>& list);
+  static bool WriteDoubles(MvFiler* filer, const std::vector<double>& list);
+  // Eight levels, 63 Hz first.
+  static bool ReadLevels(MvFiler* filer, MvSoundArray& levels);
+  static bool WriteLevels(MvFiler* filer, const MvSoundArray& levels);
+  // The correction and the attenuation of each band, interleaved band by band.
+  static bool ReadBandPairs(MvFiler* filer, MvSoundArray& corrFactors, MvSoundArray& attValues);
+  static bool WriteBandPairs(MvFiler* filer, const MvSoundArray& corrFactors,
+                             const MvSoundArray& attValues);
   // Takes a record read whole in place of the diagram's own data.
   void Adopt(Record&& record);
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "util/MvUtil.h"
+
 class MvDimension;
 class MvFiler;
 
@@ -15,10 +17,10 @@ class MvDimensionGroup {
  public:
   using Column = std::vector<double>;
 
-  // The names of the two flat-oval double-wall series, whose standard lengths are
-  // listed under the inner sizes (2 and 4 less than the outer ones).
-  static constexpr const char* kFirstDoubleWallSeries = "FlatOvalDoubleWall";
-  static constexpr const char* kSecondDoubleWallSeries = "FlatOvalDoubleWall2";
+  // The two flat-oval double-wall series list their standard lengths under the inner
+  // sizes (2 and 4 less than the outer ones); their names are the shared series names.
+  static constexpr const char* kFirstDoubleWallSeries = MvSeriesFlatOvalDoubleWall1;
+  static constexpr const char* kSecondDoubleWallSeries = MvSeriesFlatOvalDoubleWall2;
 
   // Appends a row when it has as many values as there are columns (the first row makes
   // the columns); the value index is not updated (see Initialize).

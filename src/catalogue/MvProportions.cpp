@@ -1,0 +1,6 @@
+#include "catalogue/MvProportions.h"
+
+MvProportions* MvProportions::Shared() {
+  static MvProportions instance;
+  return &instance;
+}

@@ -1,0 +1,23 @@
+// The generic product data root. For now it holds only what the pipe series need: the
+// pipe series store and the pipe items, both constructed empty with the root and never
+// written to or read from the root's own file.
+//
+// One instance exists per process, from module load to unload (Instance).
+#pragma once
+
+#include "settings/MvPipeSeries.h"
+#include "settings/MvPipes.h"
+
+class MvTubeSettings {
+ public:
+  MvTubeSettings() = default;
+  MvTubeSettings(const MvTubeSettings&) = delete;
+  MvTubeSettings& operator=(const MvTubeSettings&) = delete;
+  virtual ~MvTubeSettings() = default;
+
+  // The process-wide root, owned by the module.
+  static MvTubeSettings& Instance();
+
+  MvPipeSeries pipeSeries;
+  MvPipes pipes;
+};

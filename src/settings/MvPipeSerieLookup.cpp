@@ -1,0 +1,129 @@
+#include "settings/MvPipeSerieLookup.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "dataproduct/MvTubeSettings.h"
+#include "settings/MvPipeSeriesTarget.h"
+#include "settings/MvPipes.h"
+#include "util/MvUtil.h"
+#include "msxml/comerror.h"
+
+namespace {
+
+// The global pipe serie: its Name is the path its items were read from.
+MvPipeSerie theGlobalPipeSerie;
+std::string theCurrentName;
+std::string theSavedName;
+
+MvPipeSeries& Store() { return MvTubeSettings::Instance().pipeSeries; }
+
+bool SameIgnoringCase(const std::string& a, const char* b) {
+  const std::string::size_type length = std::char_traits<char>::length(b);
+  return std::equal(a.begin(), a.end(), b, b + length, [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) ==
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+// Store or Parse report what the DOM raises as a _com_error; to the pipe-series callers
+// any such fault is a failed read or write.
+template <class Action>
+bool Guarded(Action action) {
+  try {
+    return action();
+  } catch (const _com_error&) {
+    return false;
+  }
+}
+
+bool WriteTo(MvXMLstorable& object, const std::string& path) {
+  return Guarded([&] { return object.Store(path.c_str(), nullptr); });
+}
+
+}  // namespace
+
+MvPipeSeries* GetPipeSeries(const std::string& userPipeSeriesPath) {
+  MvPipeSeries& store = Store();
+  if (store.Name.empty() &&
+      Guarded([&] { return store.Parse(userPipeSeriesPath.c_str(), nullptr); })) {
+    store.Name = "Settings";
+  }
+  return &store;
+}
+
+MvPipeSerie* GetPipeSerie(const char* name, const std::string& userPipeSeriesPath) {
+  if (name == nullptr || *name == '\0') return nullptr;
+  MvPipeSeries* store = GetPipeSeries(userPipeSeriesPath);
+  for (MvPipeSerie& serie : store->Data) {
+    if (SameIgnoringCase(serie.Name, name)) return &serie;
+  }
+  return nullptr;
+}
+
+MvPipeSerie* GlobalPipeSerie(const std::string& pipeSeriesPath) {
+  if (!theGlobalPipeSerie.Name.empty() && theGlobalPipeSerie.Name == pipeSeriesPath) {
+    return &theGlobalPipeSerie;
+  }
+  MvPipes pipes;
+  if (Guarded([&] { return pipes.Parse(pipeSeriesPath.c_str(), nullptr); })) {
+    theGlobalPipeSerie.Data = std::move(pipes.Data);
+    theGlobalPipeSerie.Name = pipeSeriesPath;
+  }
+  return &theGlobalPipeSerie;
+}
+
+bool UpdateGlobalPipeSerie(const std::string& pipeSeriesPath) {
+  if (!IsPipeSeriesTarget(pipeSeriesPath)) return false;
+  theGlobalPipeSerie.Name = pipeSeriesPath;
+  return WriteTo(theGlobalPipeSerie, pipeSeriesPath);
+}
+
+bool UpdatePipeSeries(const std::string& userPipeSeriesPath) {
+  if (!IsPipeSeriesTarget(userPipeSeriesPath)) return false;
+  MvPipeSeries& store = Store();
+  store.Name = "Settings";
+  return WriteTo(store, userPipeSeriesPath);
+}
+
+bool UpdateLocalPipeserieFromGlobal(MvProjectSettings*, MvPipeSerie* global) {
+  if (global == nullptr) return true;
+  std::map<std::string, std::string> materials;
+  for (const MvPipeItem& item : global->Data) materials.emplace(item.SeriesName, item.Material);
+  for (MvPipeSerie& serie : Store().Data) {
+    for (MvPipeItem& item : serie.Data) {
+      const auto found = materials.find(item.SeriesName);
+      if (found != materials.end()) item.Material = found->second;
+    }
+  }
+  return true;
+}
+
+std::string GetPipeSerieName() { return theCurrentName; }
+
+void SetPipeSerieName(const std::string& name) {
+  theSavedName = theCurrentName;
+  theCurrentName = name;
+}
+
+void RestorePipeSerieName() {
+  theCurrentName = std::move(theSavedName);
+  theSavedName.clear();
+}
+
+void ResetPipeSerieName() {
+  theCurrentName.clear();
+  theSavedName.clear();
+}
+
+void FormatPipeItemValue(double value, std::string& text) {
+  // The module's one fixed-decimal formatting, which has no buffer to overflow.
+  std::string formatted = FormatNumber(value, 6);
+  if (formatted.find('.') != std::string::npos) {
+    const std::string::size_type last = formatted.find_last_not_of('0');
+    formatted.erase(last + 1);
+    if (formatted.back() == '.') formatted.pop_back();
+  }
+  text = std::move(formatted);
+}

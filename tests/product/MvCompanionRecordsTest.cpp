@@ -90,3 +90,27 @@ TEST(MvExtendedDataManagerTest, ANegativeCountIsRefused) {
 }
 
 }  // namespace
+
+#include "product/MvHandleMap.h"
+
+namespace {
+
+TEST(MvHandleMapTest, AbsentKeysAndFirstRecordWins) {
+  MvHandle a;
+  a.text = "1A";
+  MvProductId one;
+  one.Set(1);
+  MvProductId two;
+  two.Set(2);
+  MvHandleMap handles;
+  EXPECT_EQ(handles.GetRecord(a), nullptr);
+  handles.AddRecord(MvHandleMapRecord(a, one));
+  handles.AddRecord(MvHandleMapRecord(a, two));
+  EXPECT_EQ(handles.GetRecord(a)->value, one);
+  MvProductIdMap ids;
+  EXPECT_TRUE(ids.GetRecord(one).key.IsNull());
+  ids.AddRecord(MvProductIdMapRecord(one, a));
+  EXPECT_EQ(ids.GetRecord(one).value.text, "1A");
+}
+
+}  // namespace

@@ -27,6 +27,11 @@ class AvlTree {
     int heightChange = 0;
     return AvlNode<T>::Remove(key, root, heightChange);
   }
+  // Destroys every node (never an item) and leaves the tree empty.
+  void Clear() {
+    delete root;
+    root = nullptr;
+  }
   // 0 for an empty tree.
   int Height() const { return AvlNode<T>::HeightOf(root); }
   bool IsEmpty() const { return root == nullptr; }

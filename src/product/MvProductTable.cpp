@@ -1,0 +1,155 @@
+#include "product/MvProductTable.h"
+
+#include <map>
+
+#include "product/MvProduct.h"
+
+MvProductTable::MvProductTable(const MvProductTable& other) {
+  Set(const_cast<MvProductTable*>(&other));
+}
+
+MvProductTable::~MvProductTable() { Clear(true); }
+
+MvProductTableRecord* MvProductTable::Insert(MvProduct* product, MvProductId id) {
+  auto* item = new Comparable<MvProductTableRecord>(MvProductTableRecord(product, id));
+  if (tree.Insert(item)) {
+    delete item;
+    return nullptr;
+  }
+  product->GetId() = id;
+  return &item->GetItem();
+}
+
+MvProductId MvProductTable::AddProduct(MvProduct* product) {
+  MvProductTableRecord* record = AddRecord(product);
+  return record ? record->id : MvProductId();
+}
+
+MvProductTableRecord* MvProductTable::AddRecord(MvProduct* product) {
+  if (!product) return nullptr;
+  lastId.Increment();
+  return Insert(product, lastId);
+}
+
+MvProductTableRecord* MvProductTable::AddRecord(MvProduct* product, MvProductId id) {
+  if (!product || id.IsNull() || GetRecord(id)) return nullptr;
+  MvProductTableRecord* record = Insert(product, id);
+  if (lastId < id) lastId = id;
+  return record;
+}
+
+void MvProductTable::AddTable(MvProductTable* other, bool addAll) {
+  if (!other || other == this) return;
+  for (MvProductTableIterator it(other); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (!product) continue;
+    // Products not drawn yet have no handle text: they are never the same product.
+    if (!addAll && !product->handle.text.empty()) {
+      bool held = false;
+      for (MvProductTableIterator own(this); !own.Done() && !held; own.Next()) {
+        const MvProduct* p = own.GetCurrentProduct();
+        held = p && p->handle.text == product->handle.text;
+      }
+      if (held) continue;
+    }
+    if (auto* copy = dynamic_cast<MvProduct*>(product->Clone())) AddProduct(copy);
+  }
+}
+
+void MvProductTable::Clear(bool deleteProducts) {
+  for (AvlTreeIterator<MvProductTableRecord> it(&tree); !it.Done(); it.Next()) {
+    Comparable<MvProductTableRecord>* item = it.GetCurrentComp();
+    if (!item) continue;
+    if (deleteProducts) delete item->GetItem().product;
+    delete item;
+  }
+  tree.Clear();
+  lastId.Reset();
+}
+
+void MvProductTable::Set(MvProductTable* other) {
+  // Copying a table onto itself must not lose its products.
+  if (!other || other == this) return;
+  Clear(true);
+  for (MvProductTableIterator it(other); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (!product) continue;
+    auto* copy = dynamic_cast<MvProduct*>(product->Clone());
+    if (!copy) continue;
+    copy->deleted = product->deleted;
+    Insert(copy, product->GetId());
+  }
+  lastId = other->lastId;
+}
+
+MvProductTable* MvProductTable::Clone() { return new MvProductTable(*this); }
+
+MvProductTableRecord* MvProductTable::GetRecord(const MvProductId& id) const {
+  Comparable<MvProductTableRecord>* item = tree.Find(MvProductTableRecord(nullptr, id));
+  return item ? &item->GetItem() : nullptr;
+}
+
+MvProduct* MvProductTable::GetProduct(const MvProductId& id) const {
+  const MvProductTableRecord* record = GetRecord(id);
+  return record ? record->product : nullptr;
+}
+
+bool MvProductTable::Take(MvProductId id, MvProduct** product) {
+  Comparable<MvProductTableRecord>* item = tree.Remove(MvProductTableRecord(nullptr, id));
+  if (!item) return false;
+  *product = item->GetItem().product;
+  delete item;
+  return true;
+}
+
+bool MvProductTable::RemoveProduct(MvProductId id) {
+  MvProduct* product = nullptr;
+  return Take(id, &product);
+}
+
+bool MvProductTable::DeleteProduct(MvProductId id) {
+  MvProduct* product = nullptr;
+  if (!Take(id, &product)) return false;
+  delete product;
+  return true;
+}
+
+bool MvProductTable::ReplaceProduct(MvProductId id, MvProduct* product) {
+  if (!product || !GetRecord(id)) return false;
+  RemoveProduct(id);
+  Insert(product, id);
+  return true;
+}
+
+void MvProductTable::UpdateHandles() {
+  std::map<MvProductId, MvHandle> handles;
+  for (MvProductTableIterator it(this); !it.Done(); it.Next())
+    if (const MvProduct* p = it.GetCurrentProduct()) handles.emplace(p->id, p->handle);
+  for (MvProductTableIterator it(this); !it.Done(); it.Next()) {
+    MvProduct* p = it.GetCurrentProduct();
+    if (!p) continue;
+    for (int i = 0; i < p->connections.size(); ++i) {
+      MvProductConnection* c = p->connections.GetAt(i);
+      if (!c) continue;
+      if (auto found = handles.find(c->otherProductId); found != handles.end())
+        c->otherHandle = found->second;
+    }
+  }
+}
+
+void MvProductTable::UpdateProductIds() {
+  std::map<MvHandle, MvProductId> ids;
+  for (MvProductTableIterator it(this); !it.Done(); it.Next())
+    if (const MvProduct* p = it.GetCurrentProduct(); p && !p->handle.text.empty())
+      ids.emplace(p->handle, p->id);
+  for (MvProductTableIterator it(this); !it.Done(); it.Next()) {
+    MvProduct* p = it.GetCurrentProduct();
+    if (!p) continue;
+    for (int i = 0; i < p->connections.size(); ++i) {
+      MvProductConnection* c = p->connections.GetAt(i);
+      if (!c || c->otherHandle.text.empty()) continue;
+      auto found = ids.find(c->otherHandle);
+      c->otherProductId = found == ids.end() ? MvProductId() : found->second;
+    }
+  }
+}

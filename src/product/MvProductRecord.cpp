@@ -147,7 +147,7 @@ void MvProduct::WriteDiagram(MvFiler* filer) {
 void MvProduct::OutFieldsJointsAndConns(MvFiler* filer) {
   filer->WriteItem(connections.size());
   for (int i = 0; i < connections.size(); ++i) {
-    // Empty slots are not filed: a reader could not tell them from a record.
+    // An empty slot is filed as an empty record, so the count read matches the list.
     const MvProductConnection* c = connections.GetAt(i);
     const MvProductConnection none;
     const MvProductConnection& record = c ? *c : none;

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "settings/MvInstallation.h"
+#include "settings/MvProjectSettings.h"
 #include "win/WinPath.h"
 
 std::string MvProjectData::computerName;
@@ -71,4 +72,10 @@ bool MvProjectData::SetNewName(std::string path) {
   if (path.find('\\') == std::string::npos) return false;
   fileName = GetProjectMap(std::move(path)) + "\\Aerodux.qpf";
   return true;
+}
+
+bool MvProjectData::FileToFile(std::string source, std::string destination, bool flag) {
+  MvProjectSettings settings;
+  if (!settings.ReadFileData(std::move(source))) return false;
+  return settings.WriteFileData(std::move(destination), true);
 }

@@ -29,6 +29,12 @@ class MvProjectData {
   // without '\'.
   bool SetNewName(std::string path);
 
+  // Copies a project file through a settings object: reads `source` into fresh default
+  // settings and writes them to `destination`. The write is forced, so a copy always
+  // really copies; false when the source cannot be read or the destination not written.
+  // The flag is not used.
+  static bool FileToFile(std::string source, std::string destination, bool flag);
+
   // Set by nobody in this module; kept for the suite's other modules.
   static std::string computerName;
 

@@ -257,3 +257,20 @@ TEST_F(MvProjectSettingsTest, FailedWriteKeepsTheOldFile) {
 }
 
 }  // namespace
+
+// A copy through FileToFile forces its write, so the destination is written and reads
+// back; a source that is no project file copies nothing.
+TEST_F(MvProjectSettingsTest, FileToFileCopiesAndRefusesNonProjectFiles) {
+  TempDir dir;
+  const auto source = dir / "a.qpf";
+  ASSERT_TRUE(settings.WriteFileData(source.string(), true));
+  EXPECT_TRUE(MvProjectData::FileToFile(source.string(), (dir / "b.qpf").string(), false));
+  MvProjectSettings copy;
+  EXPECT_TRUE(copy.ReadFileData((dir / "b.qpf").string()));
+
+  WriteFileBytes(dir / "other.qpf", Bytes().String("MvOther").Int(600).data);
+  EXPECT_FALSE(MvProjectData::FileToFile((dir / "other.qpf").string(), (dir / "c.qpf").string(), false));
+  EXPECT_FALSE(MvProjectData::FileToFile((dir / "missing.qpf").string(), (dir / "c.qpf").string(), false));
+  EXPECT_FALSE(std::filesystem::exists(dir / "c.qpf"));
+}
+

@@ -1,34 +1,38 @@
 #include "filing/MvXMLfilerXLoader.h"
 
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <boost/make_shared.hpp>
 #include <cstring>
 
 #include "filing/ztxml/ztXML.h"
-#include "win/WinPath.h"
+#include "win/WinFile.h"
+#include "win/WinHandle.h"
 
 namespace {
 
-// A whole file mapped read-only for the length of a load; others may read it meanwhile.
+// A whole file mapped read-only for the length of a load, through the platform's file
+// mapping; others may read it meanwhile. An empty file maps nothing.
 class ReadOnlyMapping {
  public:
-  explicit ReadOnlyMapping(const std::string& hostPath) {
-    fd_ = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd_ < 0 || ::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) return;
-    size_ = static_cast<std::size_t>(info.st_size);
-    void* data = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, fd_, 0);
-    if (data != MAP_FAILED) data_ = static_cast<const char*>(data);
+  explicit ReadOnlyMapping(const std::string& fileName) {
+    HANDLE file = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return;
+    DWORD sizeHigh = 0;
+    const DWORD size = GetFileSize(file, &sizeHigh);
+    // Documents of 4 GiB or more are not loaded: their length would not fit the view.
+    HANDLE mapping = size == INVALID_FILE_SIZE || size == 0 || sizeHigh != 0
+                         ? nullptr
+                         : CreateFileMappingA(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
+    CloseHandle(file);
+    if (mapping == nullptr) return;
+    data_ = static_cast<const char*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 0));
+    CloseHandle(mapping);
+    if (data_ != nullptr) size_ = size;
   }
   ReadOnlyMapping(const ReadOnlyMapping&) = delete;
   ReadOnlyMapping& operator=(const ReadOnlyMapping&) = delete;
   ~ReadOnlyMapping() {
-    if (data_ != nullptr) ::munmap(const_cast<char*>(data_), size_);
-    if (fd_ >= 0) ::close(fd_);
+    if (data_ != nullptr) UnmapViewOfFile(data_);
   }
 
   const char* begin() const { return data_; }
@@ -36,8 +40,7 @@ class ReadOnlyMapping {
   bool mapped() const { return data_ != nullptr; }
 
  private:
-  int fd_ = -1;
-  const char* data_ = nullptr;
+  const char* data_ = nullptr;  // the view, owned
   std::size_t size_ = 0;
 };
 
@@ -80,7 +83,7 @@ bool MvXMLfilerXLoader::Leave(const char* name) {
 
 bool MvXMLfilerXLoader::Load(const char* fileName) {
   if (fileName == nullptr || *fileName == '\0') return false;
-  const ReadOnlyMapping file(win::HostPath(fileName));
+  const ReadOnlyMapping file(fileName);
   return file.mapped() && LoadText(file.begin(), file.end());
 }
 

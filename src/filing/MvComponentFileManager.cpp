@@ -49,8 +49,7 @@ MvComponentFileManager& MvComponentFileManager::operator=(const MvComponentFileM
 }
 
 bool MvComponentFileManager::Fail(MvDef::ErrorStatus reason) {
-  status = filer.Status() != MvDef::eOk ? filer.Status() : reason;
-  filer.Close();
+  status = MvProductFileRecord::Abandon(filer, reason);
   return false;
 }
 
@@ -152,13 +151,7 @@ bool MvComponentFileManager::WriteAllProducts(std::string fileName, const char* 
   // A maker's file without a scope list could not be read back.
   if (maker != kSpecialMaker && scope.empty()) return Fail(MvDef::eRecordRefused);
   std::vector<MvProductId> ids;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    const MvProduct* product = it.GetCurrentProduct();
-    if (!product) continue;
-    // Refused before any product is changed or the file is opened.
-    if (MvProductFileRecord::CheckWritable(*product) != MvDef::eOk) return Fail(MvDef::eRecordRefused);
-    ids.push_back(it.GetCurrent().id);
-  }
+  if (MvProductFileRecord::CollectWritable(*table, ids) != MvDef::eOk) return Fail(MvDef::eRecordRefused);
   if (filer.SetFileName(fileName.c_str(), MvFileFiler::eWrite) != MvDef::eOk) return Fail(filer.Status());
   status = MvProductFileRecord::Commit(filer, [&] {
     filer.WriteItem(kTag);

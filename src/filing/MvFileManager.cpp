@@ -1,29 +1,24 @@
 #include "filing/MvFileManager.h"
 
+#include <algorithm>
 #include <memory>
-#include <set>
+#include <vector>
 
 #include "filing/MvProductFileRecord.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 
 bool MvFileManager::Fail(MvDef::ErrorStatus reason) {
-  status = filer.Status() != MvDef::eOk ? filer.Status() : reason;
-  filer.Close();
+  status = MvProductFileRecord::Abandon(filer, reason);
   return false;
 }
 
 bool MvFileManager::WriteAllProducts(std::string fileName) {
   status = MvDef::eOk;
   if (!table) return Fail(MvDef::eInvalidArgument);
-  std::set<MvProductId> ids;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    const MvProduct* product = it.GetCurrentProduct();
-    if (!product) continue;
-    // Refused before the file is opened, so nothing is written part-way.
-    if (MvProductFileRecord::CheckWritable(*product) != MvDef::eOk) return Fail(MvDef::eRecordRefused);
-    ids.insert(it.GetCurrent().id);
-  }
+  std::vector<MvProductId> ids;
+  if (MvProductFileRecord::CollectWritable(*table, ids) != MvDef::eOk) return Fail(MvDef::eRecordRefused);
+  std::sort(ids.begin(), ids.end());
   if (filer.SetFileName(fileName.c_str(), MvFileFiler::eWrite) != MvDef::eOk) return Fail(filer.Status());
   status = MvProductFileRecord::Commit(filer, [&] {
     filer.WriteItem(kTag);

@@ -5,6 +5,7 @@
 #include "filing/MvFileFiler.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
+#include "product/MvProductTable.h"
 
 MvProductFileRecord::ReadResult MvProductFileRecord::Read(MvFileFiler& filer,
                                                           std::unique_ptr<MvProduct>& product) {
@@ -34,6 +35,24 @@ void MvProductFileRecord::Write(MvFileFiler& filer, MvProduct& product) {
   if (CheckWritable(product) != MvDef::eOk) throw MvDef::eRecordRefused;
   filer.WriteClassHeader(product.IsA()->GetName());
   product.OutFields(&filer);
+}
+
+MvDef::ErrorStatus MvProductFileRecord::CollectWritable(const MvProductTable& table,
+                                                        std::vector<MvProductId>& ids) {
+  ids.clear();
+  for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+    const MvProduct* product = it.GetCurrentProduct();
+    if (!product) continue;
+    if (CheckWritable(*product) != MvDef::eOk) return MvDef::eRecordRefused;
+    ids.push_back(it.GetCurrent().id);
+  }
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvProductFileRecord::Abandon(MvFileFiler& filer, MvDef::ErrorStatus reason) {
+  const MvDef::ErrorStatus failed = filer.Status();
+  filer.Discard();
+  return failed != MvDef::eOk ? failed : reason;
 }
 
 void MvProductFileRecord::Discard(MvFileFiler& filer) { filer.Discard(); }

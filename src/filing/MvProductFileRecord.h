@@ -5,11 +5,14 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "filing/MvDef.h"
+#include "product/MvProductId.h"
 
 class MvFileFiler;
 class MvProduct;
+class MvProductTable;
 
 class MvProductFileRecord {
  public:
@@ -38,6 +41,13 @@ class MvProductFileRecord {
   // Writes the class header and the product's record. Throws MvDef::ErrorStatus
   // eRecordRefused, before writing anything, when CheckWritable refuses the product.
   static void Write(MvFileFiler& filer, MvProduct& product);
+  // The ids of the table's products in the table's order, when every product can be
+  // written: eOk then, else eRecordRefused (ids then incomplete). Writers ask before
+  // they open the file or change a product, so a refusal leaves everything as it was.
+  static MvDef::ErrorStatus CollectWritable(const MvProductTable& table, std::vector<MvProductId>& ids);
+  // Ends a failed operation: the open file is closed, a write abandoned (the target
+  // kept). Answers the filer's status when the filer failed, else reason.
+  static MvDef::ErrorStatus Abandon(MvFileFiler& filer, MvDef::ErrorStatus reason);
 
   // Runs write (the body of a file the filer has open for writing) and commits: the
   // target is replaced only when every value was written. Answers eOk then; the

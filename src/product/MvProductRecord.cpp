@@ -10,7 +10,9 @@
 #include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
 #include "object/MvObjectClass.h"
+#include "product/MvOldModelNames.h"
 #include "product/MvProduct.h"
+#include "settings/MvRegUnits.h"
 
 namespace {
 // Record versions whose layouts differ from their neighbours.
@@ -256,6 +258,8 @@ void MvProduct::InFields(MvFiler* filer) {
     extendedData->InFields(filer);
     Read(filer, &liningType);
   }
+  // The US catalogue renamed its models when this version came in.
+  if (version < kFirstWithExtendedData && MvRegUnits::GetCountryName() == "US") MvOldModelNames::Renew(model);
   if (version >= kFirstWithAuxFlags) {
     Read(filer, &auxDouble2);
     Read(filer, &auxFlag);

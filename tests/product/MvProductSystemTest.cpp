@@ -158,20 +158,20 @@ class BreakableProduct : public MvProduct {
   bool IsBreakable() override { return true; }
 };
 
-// The lining rule asks the country, which a process reads once: each country runs in a
-// process of its own.
-class LiningInCountryTest : public ::testing::TestWithParam<const char*> {};
+// The lining rule and the old model names ask the country, which a process reads once:
+// each country runs in a process of its own.
+class ProductInCountryTest : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(LiningInCountryTest, RunsTheCountrysChecks) {
+TEST_P(ProductInCountryTest, RunsTheCountrysChecks) {
   const std::string country = GetParam();
   TempDir install("install");
   WriteFileBytes(install / "Application.txt", country + "\r\n");
   ScopedEnv folder("CADHOST_INSTALL", install.path().string());
   std::string output;
-  EXPECT_TRUE(aerodux::test::RunChildTest("LiningInCountry.DISABLED_" + country, &output)) << output;
+  EXPECT_TRUE(aerodux::test::RunChildTest("ProductInCountry.DISABLED_" + country, &output)) << output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Countries, LiningInCountryTest, ::testing::Values("US", "SE"));
+INSTANTIATE_TEST_SUITE_P(Countries, ProductInCountryTest, ::testing::Values("US", "SE"));
 
 struct LiningCase {
   const char* setName;
@@ -193,18 +193,62 @@ void ExpectLinings(std::initializer_list<LiningCase> cases) {
   }
 }
 
-TEST(LiningInCountry, DISABLED_US) {
+// A record of version 28 or later holding the model name; every other value empty, zero
+// or unset.
+void WriteRecordWithModel(MvFiler& f, int version, const std::string& model) {
+  f.WriteItem(version);
+  f.WriteItem(MvSituation());
+  for (int count : {0, 0, 0}) f.WriteItem(count);  // connections, soft joints, hard joints
+  for (int i = 0; i < 5; ++i) f.WriteItem("");    // handle source and text, maker, system, size
+  f.WriteItem(8);
+  f.WriteItem(model);
+  f.WriteItem("");  // floor
+  f.WriteItem(0.0);
+  f.WriteItem(0.0);
+  f.WriteItem(false);  // no diagram
+  f.WriteItem(0.0);
+  f.WriteItem("");     // set
+  f.WriteItem(false);  // no insulation
+  for (int value : {0, 0, 0}) f.WriteItem(value);
+  f.WriteULong(0);
+  f.WriteItem("");
+  f.WriteItem(false);
+  f.WriteULong(0);
+  f.WriteULong(0);
+  f.WriteItem(0);
+  f.WriteItem(0);
+  for (int i = 0; i < 4; ++i) f.WriteItem("");  // discipline, article number, GUID, piece label
+  if (version < 400) return;
+  f.WriteItem(0);  // no extended data
+  f.WriteItem(0);  // lining type
+}
+
+std::string ModelRead(int version, const std::string& model) {
+  MvCopyFiler f;
+  WriteRecordWithModel(f, version, model);
+  MvProduct product;
+  product.InFields(&f);
+  EXPECT_EQ(product.version, version);
+  return product.model;
+}
+
+TEST(ProductInCountry, DISABLED_US) {
   ASSERT_EQ(MvRegUnits::GetCountryName(), "US");
   ExpectLinings({{"FODW-12", false, 5},
                  {"Double Wall 2", false, 7},
                  {"Double Wall 2", true, 2},
                  {"Double", false, 1},
                  {"Single Wall", false, 1}});
+  EXPECT_EQ(ModelRead(399, "FOB45"), "FOEB45");
+  EXPECT_EQ(ModelRead(399, "fob45"), "fob45");
+  EXPECT_EQ(ModelRead(399, "FOSP"), "FOSP");
+  EXPECT_EQ(ModelRead(400, "FOB45"), "FOB45");
 }
 
-TEST(LiningInCountry, DISABLED_SE) {
+TEST(ProductInCountry, DISABLED_SE) {
   ASSERT_EQ(MvRegUnits::GetCountryName(), "SE");
   ExpectLinings({{"FODW-12", false, 1}, {"Double Wall 2", true, 1}});
+  EXPECT_EQ(ModelRead(399, "FOB45"), "FOB45");
 }
 
 }  // namespace

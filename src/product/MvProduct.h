@@ -30,6 +30,7 @@
 #include "product/MvSituation.h"
 #include "settings/MvSystemClass.h"
 
+class AcDbObjectId;
 class MvContextSystem;
 class MvDiagram;
 class MvDisciplineBase;
@@ -165,6 +166,12 @@ class MvProduct : public MvObject {
   // cached discipline then kept.
   bool SetDiscipline(const std::string& name);
   bool SetDiscipline(MvDisciplineBase* newDiscipline);
+
+  // The object id of the product's entity in the host's working database, looked up by
+  // the handle text without making an entry for an unknown handle. The id is what the
+  // host answers (null for a handle it does not hold); untouched without a working
+  // database.
+  void GetAcDbObjectId(AcDbObjectId& objectId) const;
 
   void SetExtendedData(const char* application, const char* key, const char* value) {
     extendedData->SetExtendedData(application, key, value);

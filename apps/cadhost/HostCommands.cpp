@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "SystemVariableCommands.h"
+
 #include "arx/AcGiSvgPlot.h"
 
 #include "arx/AcDbBlockTable.h"
@@ -152,6 +154,10 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
     List();
   } else if (name == "CLASSES") {
     Classes();
+  } else if (name == "SETVAR") {
+    SetVarCommand(argument);
+  } else if (name == "GETVAR") {
+    GetVarCommand(argument);
   } else if (name == "REGEN" || name == "REGENALL") {
     Regen(AcGiRecordingViewport());
   } else if (name == "PLOT") {

@@ -1,6 +1,6 @@
-// The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, CLASSES, UNDO, REGEN,
-// REGENALL, PLOT) over the one open drawing, which this class owns and makes the working
-// database.
+// The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, CLASSES, SETVAR, GETVAR,
+// UNDO, REGEN, REGENALL, PLOT) over the one open drawing, which this class owns and makes the
+// working database.
 #pragma once
 
 #include <memory>

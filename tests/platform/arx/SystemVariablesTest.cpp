@@ -6,6 +6,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcEdSystemVariables.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -81,4 +82,29 @@ TEST(SystemVariablesWithoutDrawing, AreUnavailable) {
   EXPECT_EQ(acedGetVar(L"ANGBASE", &rb), RTERROR);
   AcGeMatrix3d m;
   EXPECT_EQ(acedGetCurrentUCS(m), Acad::eNoDatabase);
+}
+
+TEST(SystemVariablesInTheDrawingFile, SurviveSaveAndOpen) {
+  aerodux::test::TempDir dir;
+  const auto path = (dir / "vars.drw").wstring();
+  {
+    AcDbDatabase db;
+    db.setAngbase(0.25);
+    db.setElevation(-12.5);
+    db.setOrthomode(true);
+    db.setPickstyle(3);
+    db.setUcsfollow(true);
+    ASSERT_EQ(db.setUcs(AcGePoint3d(1, 2, 3), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0)), Acad::eOk);
+    ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk);
+  }
+  AcDbDatabase back(false);
+  ASSERT_EQ(back.readDwgFile(path.c_str()), Acad::eOk);
+  EXPECT_EQ(back.angbase(), 0.25);
+  EXPECT_EQ(back.elevation(), -12.5);
+  EXPECT_TRUE(back.orthomode());
+  EXPECT_EQ(back.pickstyle(), 3);
+  EXPECT_TRUE(back.ucsfollow());
+  EXPECT_TRUE(back.ucsorg().isEqualTo(AcGePoint3d(1, 2, 3)));
+  EXPECT_TRUE(back.ucsxdir().isEqualTo(AcGeVector3d(0, 1, 0)));
+  EXPECT_TRUE(back.ucsydir().isEqualTo(AcGeVector3d(-1, 0, 0)));
 }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 
@@ -46,6 +47,9 @@ std::string Install(bool withDatabase) {
                       (withDatabase ? "aerodux-bench-dimname-on" : "aerodux-bench-dimname-off");
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(withDatabase ? folder / "Db" : folder);
+  // An installation names its country; without the file it would be looked for again
+  // at every evaluation.
+  std::ofstream(folder / "Application.txt") << "SE\r\n";
   return folder.string();
 }
 

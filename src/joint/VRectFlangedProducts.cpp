@@ -57,10 +57,11 @@ RectFlangedType TypeOf(VRectFlanged* joint, bool forContinue) {
   return forContinue ? joint->GetFlangeTypeForContinue() : joint->GetFlangeType();
 }
 
-// Where a flange type has been set, the legs of bends and tees must hold it: the leg of
-// the joint at position, or every leg (position kEveryJoint). Sharp bends take their
-// corner into account first, then the plain bend rule reads the legs afresh; a sharp
-// bend's joint 0 lies on leg "e", a bend's on leg "f".
+// Where a flange type has been set, the legs of bends and tees must hold it: the leg
+// that goes with the joint at position, or every leg (position kEveryJoint). For one
+// joint a sharp bend fits "e" for joint 0 and "f" for joint 1, the plain bend rule the
+// other way round; a sharp bend goes through both rules, the second reading the legs
+// the first has set.
 constexpr int kEveryJoint = -1;
 
 void FitLegs(MvProduct& product, int position, double length) {

@@ -17,6 +17,8 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "FlangeTestSupport.h"
 #include "joint/MvFlatOvalDim.h"
@@ -33,11 +35,18 @@ class TestRectProduct : public MvProduct {
   VRectFlanged* Flange(int index) const { return VRectFlanged::Cast(joints[static_cast<unsigned int>(index)]); }
 
   double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0, angle = 0, r = 0, l = 0, h = 0, n = 0, m = 0;
-  // Calls of SetData(map), by which the parameters change.
+  // Calls of SetData(map), by which the parameters change, and the names of the
+  // parameters each call changed, in order.
   int setDataCalls = 0;
+  std::vector<std::string> changed;
 
   void SetData(const DataMap& data) override {
     ++setDataCalls;
+    DataMap before;
+    GetData(before);
+    for (const auto& [name, value] : data) {
+      if (before[name] != value) changed.push_back(name);
+    }
     MvProduct::SetData(data);
   }
   using MvProduct::SetData;

@@ -188,6 +188,11 @@ TEST_F(VRectFlangedProductTest, TeeLegsGrowWhereTheirJointIsFlanged) {
   EXPECT_EQ(plainBranch.l, 1400);
   EXPECT_EQ(plainBranch.m, 150);
   EXPECT_EQ(plainBranch.n, 600);
+
+  // The length, then the branch, then the branch position.
+  tee.changed.clear();
+  VRectFlangedLegs::FitTee(tee, 500);
+  EXPECT_EQ(tee.changed, (std::vector<std::string>{"l", "m", "n"}));
 }
 
 TEST_F(VRectFlangedProductTest, SettingOneJointsTypeFitsItsLeg) {

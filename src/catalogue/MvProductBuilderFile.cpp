@@ -102,7 +102,8 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     std::vector<double> values;
     for (int j = 0; j < m; ++j)
       if (!reader.Double(values.emplace_back())) return false;
-    // Files list the sizes in key order, so the end is the place to insert.
+    // Files list every table in key order, so the end is where an entry goes (a hint;
+    // an entry out of order still lands in its place).
     dimensionParams.emplace_hint(dimensionParams.end(), std::move(dimensionId),
                                  std::move(values));
   }
@@ -110,7 +111,7 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     std::string productId;
     std::string dimensionId;
     if (!reader.Text(productId) || !reader.Text(dimensionId)) return false;
-    dimensionProducts.emplace(dimensionId, productId);
+    dimensionProducts.emplace_hint(dimensionProducts.end(), dimensionId, productId);
     productDimensions.emplace_hint(productDimensions.end(), std::move(productId),
                                    std::move(dimensionId));
   }
@@ -118,7 +119,8 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     std::string className;
     std::string description;
     if (!reader.Text(className) || !reader.Text(description)) return false;
-    typeDescriptions.emplace(std::move(className), std::move(description));
+    typeDescriptions.emplace_hint(typeDescriptions.end(), std::move(className),
+                                  std::move(description));
   }
   PrototypeCache prototypes;
   for (int i = 0; i < counts[3]; ++i) {
@@ -136,7 +138,7 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     // An empty pattern is registered too: the class keeps the first pattern of an id.
     if (MvProduct* prototype = prototypes.Get(record.className))
       prototype->SetProductCodePattern(productId, record.codePattern);
-    EnterGroupRecord(productId, record);
+    EnterGroupRecord(productId, std::move(record));
   }
   for (int i = 0; i < counts[4]; ++i) {
     std::string dimensionId;
@@ -144,12 +146,13 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     if (!reader.Text(dimensionId) || !reader.Bool(insulation.external) ||
         !reader.Double(insulation.thickness))
       return false;
-    dimensionInsulations[dimensionId] = insulation;
+    dimensionInsulations.insert_or_assign(dimensionInsulations.end(), std::move(dimensionId),
+                                          insulation);
   }
   for (int i = 0; i < counts[5]; ++i) {
     std::string setName;
     if (!reader.Text(setName)) return false;
-    setNames.insert(std::move(setName));
+    setNames.insert(setNames.end(), std::move(setName));
   }
   if (!proportions->ReadFirstBlock(reader)) return false;
   if (version >= kSecondBlockVersion) {
@@ -183,18 +186,18 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
       std::string dimensionId;
       std::string artNr;
       if (!reader.Text(dimensionId) || !reader.Text(artNr)) return false;
-      dimensionArtNrs.emplace(std::move(dimensionId), std::move(artNr));
+      dimensionArtNrs.emplace_hint(dimensionArtNrs.end(), std::move(dimensionId), std::move(artNr));
     }
   }
   return true;
 }
 
-void MvProductBuilder::EnterGroupRecord(const std::string& productId, const GroupInfo& record) {
-  // A repeated product id: the later record's fields replace the earlier ones, while
-  // the class links keep both.
-  groupInfos[productId] = record;
+void MvProductBuilder::EnterGroupRecord(const std::string& productId, GroupInfo&& record) {
   classProducts.emplace(record.className, productId);
   if (record.priority > 0) prioritySets.emplace(record.className, record.setName);
+  // A repeated product id: the later record's fields replace the earlier ones, while
+  // the class links keep both.
+  groupInfos.insert_or_assign(groupInfos.end(), productId, std::move(record));
 }
 
 bool MvProductBuilder::ReadJointGroups(MvCatalogueReader& reader) {

@@ -107,6 +107,7 @@ void Prefill(MvProductBuilder& builder) {
 
 TEST_F(CatalogueFileTest, NewerVersionOrOtherHeaderChangesNothing) {
   Prefill(builder);
+  const std::string before = WrittenBytes(builder);
   std::string newer = CatalogueFile(11, SampleSections(11));
   newer[21] = 12;  // the version follows the 21 bytes of the header text
   EXPECT_EQ(ReadBytes(builder, newer), MvDef::eRecordRefused);
@@ -120,7 +121,7 @@ TEST_F(CatalogueFileTest, NewerVersionOrOtherHeaderChangesNothing) {
   EXPECT_EQ(builder.Count(), 1);
   EXPECT_EQ(builder.dimensionParams.at("OLD 1"), (Values{1}));
   EXPECT_EQ(builder.jointGroups.count("OLDJ"), 1u);
-  EXPECT_EQ(proportions.Values().spigotAddition, 10.0);
+  EXPECT_EQ(WrittenBytes(builder), before);
   EXPECT_FALSE(proportions.InUserUnit());
 }
 

@@ -18,7 +18,12 @@
 
 MV_DEFINE_CLASS(MvProduct, "MvProduct", "MvObject")
 
-MvProportions* MvProduct::pProportions = &MvProportions::Instance();
+MvProportions* MvProduct::pProportions = nullptr;
+
+MvProportions& MvProduct::Proportions() {
+  if (!pProportions) pProportions = &MvProportions::Instance();
+  return *pProportions;
+}
 
 namespace {
 // Set names of the maker's lined double-wall series.

@@ -243,7 +243,10 @@ class MvProduct : public MvObject {
   int auxInt4 = -1;
   std::unique_ptr<MvExtendedDataManager> extendedData;
 
-  // The one proportion table of the program; not owned, outlives every product.
+  // The one proportion table of the program (MvProportions::Instance), not owned; it
+  // outlives every product. Bound on first use, not when the module loads: making the
+  // table reads the installation's country, which must not happen before start-up.
+  static MvProportions& Proportions();
   static MvProportions* pProportions;
 
  protected:

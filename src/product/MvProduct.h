@@ -33,12 +33,12 @@
 class AcDbObjectId;
 class MvContextSystem;
 class MvDiagram;
-class MvDisciplineBase;
-class MvProportions;
 class MvDimension;
+class MvDisciplineBase;
 class MvInsulation;
 class MvJoint;
 class MvProductTable;
+class MvProportions;
 
 // One published parameter handed out by GetParams.
 struct MvParamHolder {

@@ -1,7 +1,6 @@
 #include "product/MvProductConnection.h"
 
 #include <array>
-#include <memory>
 #include <utility>
 
 #include "joint/MvCircJoint.h"
@@ -100,12 +99,12 @@ bool ShouldTakeSystemType(const MvProduct& a, const MvProduct& b) {
 }  // namespace
 
 bool MvProductConnection::Connect(MvProduct* a, int i, MvProduct* b, int j) {
-  if (!a || !b || a->joints.size() == 0 || b->joints.size() == 0) return false;
-  const std::unique_ptr<MvJoint> worldOfA(a->GetGlobalJoint(i));
-  const std::unique_ptr<MvJoint> worldOfB(b->GetGlobalJoint(j));
-  if (!worldOfA || !worldOfB) return false;
+  if (!a || !b) return false;
+  MvJoint* jointOfA = a->joints[static_cast<unsigned int>(i)];
+  MvJoint* jointOfB = b->joints[static_cast<unsigned int>(j)];
+  if (!jointOfA || !jointOfB) return false;
 
-  MatchFlanges(a->joints[static_cast<unsigned int>(i)], b->joints[static_cast<unsigned int>(j)]);
+  MatchFlanges(jointOfA, jointOfB);
   const bool takeSystemType = ShouldTakeSystemType(*a, *b);
 
   jointIndex = i;
@@ -113,7 +112,8 @@ bool MvProductConnection::Connect(MvProduct* a, int i, MvProduct* b, int j) {
   otherProductId = b->id;
   otherHandle = b->handle;
 
-  if (takeSystemType) worldOfB->TransferSystemType(&a->joints, worldOfB.get());
+  // Only b's joint's system type is wanted, which its world copy shares: no copy made.
+  if (takeSystemType) jointOfB->TransferSystemType(&a->joints, jointOfB);
   return true;
 }
 

@@ -18,12 +18,7 @@
 
 MV_DEFINE_CLASS(MvProduct, "MvProduct", "MvObject")
 
-MvProportions* MvProduct::pProportions = nullptr;
-
-MvProportions& MvProduct::Proportions() {
-  if (!pProportions) pProportions = &MvProportions::Instance();
-  return *pProportions;
-}
+MvProportions* MvProduct::pProportions = &MvProportions::Instance();
 
 namespace {
 // Set names of the maker's lined double-wall series.

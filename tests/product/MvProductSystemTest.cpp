@@ -149,7 +149,6 @@ TEST_F(MvProductSystemTest, TheSystemClassRetypesJointsThatShareOneType) {
 }
 
 TEST_F(MvProductSystemTest, TheProportionsAreTheProgramsOne) {
-  EXPECT_EQ(&MvProduct::Proportions(), &MvProportions::Instance());
   EXPECT_EQ(MvProduct::pProportions, &MvProportions::Instance());
 }
 

@@ -260,8 +260,10 @@ class MvProduct : public MvObject {
   // untouched) or when the table lacks the product.
   MvProduct* GetConnProduct(int ownJoint, MvProductTable* table, MvProductConnection*& own) const;
   // Drops records of missing joints, second records of a joint and records naming
-  // this product's own handle.
+  // this product's own handle (a product with an empty handle text keeps them all).
   void PurgeInvalidConnections();
+  // True when the record names this product's own, non-empty handle text.
+  bool NamesItself(const MvProductConnection& record) const;
   // Deletes every soft joint that no record uses; other joints keep their indices.
   void PurgeUnconnectedSoftJoints();
   // The base product takes no soft joints: -1, and the joint stays the caller's.

@@ -153,6 +153,39 @@ TEST_F(CatalogueFileTest, Version1LeavesLaterTablesAndProportions) {
   EXPECT_EQ(proportions.Values().foFlangeCollar, defaults.foFlangeCollar);
 }
 
+// Each item appears from its version on; a file of any older version reads whole.
+TEST_F(CatalogueFileTest, ItemsFollowTheirVersions) {
+  for (int version = 0; version <= 11; ++version) {
+    MvProportions table("SE");
+    MvProductBuilder read(&table);
+    ASSERT_EQ(ReadBytes(read, CatalogueFile(version, SampleSections(version))), MvDef::eOk)
+        << version;
+    const GroupInfo& bend = read.groupInfos.at("BEND");
+    const struct {
+      int since;
+      bool present;
+      const char* item;
+    } items[] = {
+        {2, read.pDimensionGroups->GetGroup("FO") != nullptr, "dimension groups"},
+        {2, table.Values().foSharpBendAddition == 21, "second proportions block"},
+        {3, !read.jointGroups.empty() && !read.classMeasures.empty(), "joints and measures"},
+        {3, !bend.jointGroupName.empty(), "joint group of a record"},
+        {4, !read.productDefinitions.empty(), "definitions"},
+        {5, !bend.codePattern.empty(), "code pattern"},
+        {6, !bend.picture.empty(), "picture"},
+        {7, !read.pSetGroups->groups.empty(), "set groups"},
+        {7, !read.grillDimensions.empty(), "grilles"},
+        {7, table.Values().foFlangeLimit == 31, "third proportions block"},
+        {8, !read.valuePairs.empty(), "value pairs"},
+        {9, !read.dimensionArtNrs.empty(), "article numbers"},
+        {10, !bend.maker.empty(), "maker"},
+        {11, !bend.artNr.empty(), "article number of a record"},
+    };
+    for (const auto& item : items)
+      EXPECT_EQ(item.present, version >= item.since) << item.item << " in version " << version;
+  }
+}
+
 TEST_F(CatalogueFileTest, RepeatedGroupIdTakesTheLaterFieldsAndKeepsBothClassLinks) {
   catalogue_test::Sections s;
   s.counts[3] = 2;

@@ -5,6 +5,10 @@
 
 class MvWorkspace {
  public:
+  // The settings with their built-in defaults, except that the number the project file
+  // stores right after the text style starts at 50.
+  MvWorkspace();
+
   // The embedded settings; never null, owned by the workspace.
   MvProjectSettings* GetSettings() { return &settings; }
 

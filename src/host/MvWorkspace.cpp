@@ -1,0 +1,3 @@
+#include "host/MvWorkspace.h"
+
+MvWorkspace::MvWorkspace() { settings.value91 = 50.0; }

@@ -10,6 +10,7 @@
 #include "host/MvAcMain.h"
 #include "joint/MvPipeSerieInsulation.h"
 #include "object/ExchangeMap.h"
+#include "object/MvBuildAllClasses.h"
 #include "product/MvProduct.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvInstallation.h"
@@ -73,7 +74,7 @@ class PipeProductTest : public PipeSeriesTest {
     PipeSeriesTest::SetUp();
     MvProduct::ClassInit();
     TestPipe::ClassInit();
-    MvDisciplineBase::RegisterClasses();
+    MvBuildAllClasses();
     saved = MvAcMain::ProjSettings();
     MvProjectSettings& settings = MvAcMain::ProjSettings();
     settings.systems.clear();

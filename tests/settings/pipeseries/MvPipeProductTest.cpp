@@ -172,8 +172,9 @@ TEST_F(PipeProductTest, ItemDimensionsOfAPipeProduct) {
   EXPECT_FALSE(GetPipeItemDimensions(outer, inner, wall, angle, &pipe, 20.5));
   EXPECT_EQ(GetPipeOuterDiameterExcess(&pipe, 20.5), 0);
   // Without a discipline name the system's discipline counts.
-  pipe.disciplineName.clear();
-  EXPECT_EQ(GetPipeOuterDiameterExcess(&pipe, 15), 3);
+  TestPipe unnamed;
+  unnamed.systemName = "HS";
+  EXPECT_EQ(GetPipeOuterDiameterExcess(&unnamed, 15), 3);
 }
 
 TEST_F(PipeProductTest, NoMatchGivesFourZeros) {

@@ -15,8 +15,6 @@
 #include "product/MvProduct.h"
 #include "util/MvGe.h"
 
-MvProportions* MvProduct::pProportions = &MvProportions::Instance();
-
 namespace {
 
 // The index of the joint nearest to point among the joints that accept takes, walking
@@ -245,7 +243,7 @@ void MvProduct::UpdateJointStructure() {
   UpdateJoints();
   if (IsBreakable()) return;
   const double flatOvalAllowance =
-      pProportions ? pProportions->foFlangeCollar + pProportions->foFlangeThickness : 0.0;
+      pProportions ? pProportions->Values().foFlangeCollar + pProportions->Values().foFlangeThickness : 0.0;
   for (const auto& [index, joint] : joints.GetEntries()) {
     if (!joint) continue;
     double offset = 0.0;

@@ -43,7 +43,10 @@ MvDef::ErrorStatus MvSetGroupManager::InFields(MvFiler* filer) {
   groups.clear();
   int version = 0;
   MvDef::ErrorStatus status = filer->ReadItem(&version);
-  if (status != MvDef::eOk || version >= 2) return status;
+  if (status != MvDef::eOk) return status;
+  // The groups of a later layout cannot be skipped: what follows the table would be
+  // read from the wrong place.
+  if (version > kVersion) return MvDef::eRecordRefused;
   int count = 0;
   status = filer->ReadItem(&count);
   if (status != MvDef::eOk) return status;

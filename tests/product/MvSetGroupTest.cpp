@@ -168,12 +168,12 @@ TEST_F(MvSetGroupTest, TableBytesMatchTheStoredLayout) {
   ExpectSameGroups(read, TwoGroups());
 }
 
-TEST_F(MvSetGroupTest, LaterTableVersionIsNotRead) {
+TEST_F(MvSetGroupTest, LaterTableVersionIsNotReadAndRefused) {
   MvCopyFiler filer;
   filer.WriteItem(2);
   filer.WriteItem(1);
   MvSetGroupManager read = TwoGroups();
-  EXPECT_EQ(read.InFields(&filer), MvDef::eOk);
+  EXPECT_EQ(read.InFields(&filer), MvDef::eRecordRefused);
   EXPECT_TRUE(read.GetGroups().empty());
 }
 

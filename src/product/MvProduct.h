@@ -30,10 +30,11 @@
 #include "product/MvSituation.h"
 #include "settings/MvSystemClass.h"
 
+class AcDbObjectId;
 class MvContextSystem;
 class MvDiagram;
-class MvDisciplineBase;
 class MvDimension;
+class MvDisciplineBase;
 class MvInsulation;
 class MvJoint;
 class MvProductTable;
@@ -159,6 +160,34 @@ class MvProduct : public MvObject {
   // The other product's id of the first connection; false, id untouched, without one.
   bool GetFirstConnectedId(MvProductId& otherId) const;
 
+  // The product's system in the project settings (the project's, not the caller's), or
+  // null. A product without a system name is bound to the current system; a product
+  // with a system class gives the system that class's type name.
+  MvContextSystem* GetSystem();
+  // Binds the product to the project's system of that name (ignoring case) or to the
+  // system given: the product takes the system's discipline and name. False, nothing
+  // changed, when there is no such system or its discipline cannot be taken.
+  bool SetSystem(const std::string& name);
+  bool SetSystem(MvContextSystem* system);
+  // Sets the system class and moves the discipline to the same group's discipline of
+  // that class; with retypeJoints, joints that all share one system type take the new
+  // discipline's type.
+  void SetSystemClass(MvDef::SystemClass newClass, bool retypeJoints);
+  // The cached discipline, derived from the discipline name or the system when absent;
+  // owned by the product, null when neither gives one.
+  MvDisciplineBase* GetDiscipline();
+  // Takes a new discipline object (ownership passes, also on failure) or one made from
+  // a name; false for none or when the discipline classes are not registered, the
+  // cached discipline then kept.
+  bool SetDiscipline(const std::string& name);
+  bool SetDiscipline(MvDisciplineBase* newDiscipline);
+
+  // The object id of the product's entity in the host's working database, looked up by
+  // the handle text without making an entry for an unknown handle. The id is what the
+  // host answers (null for a handle it does not hold); untouched without a working
+  // database.
+  void GetAcDbObjectId(AcDbObjectId& objectId) const;
+
   // Placement and joint geometry. Joints handed out are world copies owned by the
   // caller; the moves change situation only, never the joints' local frames.
   MvJoint* GetGlobalJoint(int index) const;
@@ -231,8 +260,10 @@ class MvProduct : public MvObject {
   // untouched) or when the table lacks the product.
   MvProduct* GetConnProduct(int ownJoint, MvProductTable* table, MvProductConnection*& own) const;
   // Drops records of missing joints, second records of a joint and records naming
-  // this product's own handle.
+  // this product's own handle (a product with an empty handle text keeps them all).
   void PurgeInvalidConnections();
+  // True when the record names this product's own, non-empty handle text.
+  bool NamesItself(const MvProductConnection& record) const;
   // Deletes every soft joint that no record uses; other joints keep their indices.
   void PurgeUnconnectedSoftJoints();
   // The base product takes no soft joints: -1, and the joint stays the caller's.
@@ -240,28 +271,6 @@ class MvProduct : public MvObject {
 
   // Widening of the joint box on every side (mm).
   static constexpr double kJointBoxMargin = 500.0;
-
-  // The product's system in the project settings (the project's, not the caller's), or
-  // null. A product without a system name is bound to the current system; a product
-  // with a system class gives the system that class's type name.
-  MvContextSystem* GetSystem();
-  // Binds the product to the project's system of that name (ignoring case) or to the
-  // system given: the product takes the system's discipline and name. False, nothing
-  // changed, when there is no such system or its discipline cannot be taken.
-  bool SetSystem(const std::string& name);
-  bool SetSystem(MvContextSystem* system);
-  // Sets the system class and moves the discipline to the same group's discipline of
-  // that class; with retypeJoints, joints that all share one system type take the new
-  // discipline's type.
-  void SetSystemClass(MvDef::SystemClass newClass, bool retypeJoints);
-  // The cached discipline, derived from the discipline name or the system when absent;
-  // owned by the product, null when neither gives one.
-  MvDisciplineBase* GetDiscipline();
-  // Takes a new discipline object (ownership passes, also on failure) or one made from
-  // a name; false for none or when the discipline classes are not registered, the
-  // cached discipline then kept.
-  bool SetDiscipline(const std::string& name);
-  bool SetDiscipline(MvDisciplineBase* newDiscipline);
 
   void SetExtendedData(const char* application, const char* key, const char* value) {
     extendedData->SetExtendedData(application, key, value);

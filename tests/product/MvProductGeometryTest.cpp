@@ -348,8 +348,8 @@ TEST_F(MvProductGeometryTest, JointStructureSetsFlangedJointsOffByTheirFlange) {
   p.UpdateJointStructure();
   EXPECT_EQ(p.rebuilds, 1);
   ExpectPoint(p.joints[0u]->situation.origin, {-30, 0, 0});
-  const MvProportionValues& proportions = MvProduct::pProportions->Values();
-  EXPECT_DOUBLE_EQ(proportions.foFlangeCollar + proportions.foFlangeThickness, 82.55);
+  const MvProportions& proportions = *MvProduct::pProportions;
+  EXPECT_DOUBLE_EQ(proportions.Values().foFlangeCollar + proportions.Values().foFlangeThickness, 82.55);
   ExpectPoint(p.joints[1u]->situation.origin, {0, 82.55, 0});
   ExpectPoint(p.joints[2u]->situation.origin, {0, 0, 0});
 

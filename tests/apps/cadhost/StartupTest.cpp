@@ -66,10 +66,12 @@ TEST(HvacModuleStartup, ResolutionCommandRegeneratesOnlyOnANormalAnswer) {
   EXPECT_EQ(run.output.find("Regenerated", regen + 1), std::string::npos) << run.output;
 }
 
-TEST(HvacModuleStartup, InstallationWithoutCatalogueStartsSilently) {
-  aerodux::test::TempDir install("empty-install");
-  const auto run = RunProcess(BinPath("cadhost"), {"--install", install.path().string(), "-c", "QUIT"});
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+TEST(HvacModuleStartup, StartsSilentlyWithOrWithoutACatalogue) {
+  aerodux::test::TempDir empty("empty-install");
   const std::string module = BinPath("libMvAcAeroduxEnabler.so");
-  EXPECT_EQ(run.output, "cadhost: loaded " + module + "\ncadhost: unloaded " + module + "\n");
+  for (const std::string& install : {empty.path().string(), std::string(AERODUX_DATA_DIR)}) {
+    const auto run = RunProcess(BinPath("cadhost"), {"--install", install, "-c", "QUIT"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "cadhost: loaded " + module + "\ncadhost: unloaded " + module + "\n") << install;
+  }
 }

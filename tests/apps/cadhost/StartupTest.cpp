@@ -1,7 +1,11 @@
 // The HVAC module's start-up, commands and unload as the host sees them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "arx/AcDbDatabase.h"
+#include "settings/MvAcDrawingSettings.h"
 
 #include "support/TestSupport.h"
 
@@ -74,4 +78,25 @@ TEST(HvacModuleStartup, StartsSilentlyWithOrWithoutACatalogue) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output, "cadhost: loaded " + module + "\ncadhost: unloaded " + module + "\n") << install;
   }
+}
+
+TEST(HvacModuleStartup, DrawingWithObjectsOfTheUnloadedModuleIsNotWritten) {
+  aerodux::test::TempDir dir;
+  const auto made = dir / "made.drw";
+  {
+    MvAcDrawingSettings::rxInit();
+    AcDbDatabase db;
+    auto* object = new MvAcDrawingSettings;
+    MvAcDrawingSettings::StoreDrawingSettingsObject(&db, object);
+    object->close();
+    ASSERT_EQ(db.saveAs(made.wstring().c_str()), Acad::eOk);
+  }
+  const std::string again = (dir / "again.drw").string();
+  const auto run = RunProcess(BinPath("cadhost"), {"-c", "OPEN " + made.string() + "; APPUNLOAD; SAVE " + again +
+                                                             "; DXFOUT " + (dir / "again.dxf").string() + "; QUIT"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Cannot save drawing: the drawing holds an object (handle"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Cannot write DXF: the drawing holds an object (handle"), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(again));
 }

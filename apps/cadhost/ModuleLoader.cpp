@@ -10,9 +10,9 @@ ModuleLoader::~ModuleLoader() { Unload(); }
 bool ModuleLoader::Load(const std::string& path) {
   Unload();
   error_.clear();
-  // The image stays mapped after an unload: what the module left registered with the
-  // host (commands, services) keeps pointing into it, and a later load is the same image.
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+  // Unloading really frees the module, as the host's own loader does: its load-time
+  // objects are unmade at the unload, not when the process ends.
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
     error_ = "cannot load module " + path + ": " + (why != nullptr ? why : "unknown error");

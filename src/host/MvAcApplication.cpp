@@ -17,12 +17,12 @@
 #include "host/MvAcEntityEditReactor.h"
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
+#include "object/MvBuildAllClasses.h"
 #include "outline/MvPreview2D.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcSpace.h"
 #include "room_text/MvAcTextController.h"
 #include "settings/MvAcDrawingSettings.h"
-#include "settings/MvDisciplineBase.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
@@ -81,7 +81,7 @@ void MvAcLoadProductCatalogue(const std::string& path) {
 void MvAcInitApplication() {
   acrxRegisterService(kMvServiceName);
   RegisterHostClasses();
-  MvDisciplineBase::RegisterClasses();
+  MvBuildAllClasses();
   SetTolerances();
   MvAcMain::ProjSettings().SetStartValues();
   editReactor = std::make_unique<MvAcEntityEditReactor>();

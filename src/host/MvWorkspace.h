@@ -1,8 +1,8 @@
 // The program context that editing, sizing and joining work in: the project settings
 // (held by value), the product catalogue and the selector over it (both owned), and the
 // text and layer templates that the text code reads (not owned, null unless a user of
-// the class sets them). The one instance is MvAcMain::Workspace(); it lives until the
-// process ends.
+// the class sets them). The one instance is MvAcMain::Workspace(), made at load and
+// unmade when the module leaves the process.
 #pragma once
 
 #include <memory>

@@ -9,6 +9,7 @@
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxService.h"
+#include "catalogue/MvProductBuilder.h"
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
@@ -74,7 +75,7 @@ std::string MvAcGetDbFolder() { return MvInstallation::MainDir() + "\\Db"; }
 void MvAcLoadProductCatalogue(const std::string& path) {
   MvFileFiler filer;
   if (filer.SetFileName(path.c_str(), MvFileFiler::eRead) != MvDef::eOk) return;
-  filer.Close();
+  MvAcMain::Workspace().GetCatalogue()->InFields(&filer);
 }
 
 void MvAcInitApplication() {

@@ -11,6 +11,7 @@
 
 class MvLayerTemplate;
 class MvProduct;
+class MvProductBuilder;
 class MvRoomTextTemplate;
 class MvSelector;
 class MvTextTemplate;
@@ -26,8 +27,12 @@ class MvWorkspace {
 
   // The embedded settings; never null, owned by the workspace.
   MvProjectSettings* GetSettings() { return &settings; }
-  // The selector over the workspace's catalogue; never null, owned by the workspace.
+  // The catalogue (filled at start-up) and the selector over it; never null, owned by
+  // the workspace.
+  MvProductBuilder* GetCatalogue() const { return catalogue.get(); }
   MvSelector* GetSelector() const { return selector.get(); }
+  // The catalogue's type description of the product's class; empty when it has none.
+  std::string GetTypeDescription(MvProduct* product) const;
 
   MvLayerTemplate* GetLayerTemplate() const { return layerTemplate; }
   MvTextTemplate* GetTextTemplate() const { return textTemplate; }
@@ -42,7 +47,9 @@ class MvWorkspace {
 
  private:
   bool outlinesErased = false;
+  // Declared in this order so that the catalogue goes before the selector over it.
   std::unique_ptr<MvSelector> selector;
+  std::unique_ptr<MvProductBuilder> catalogue;
   MvLayerTemplate* layerTemplate = nullptr;        // not owned
   MvTextTemplate* textTemplate = nullptr;          // not owned
   MvRoomTextTemplate* roomTextTemplate = nullptr;  // not owned

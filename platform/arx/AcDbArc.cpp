@@ -16,22 +16,6 @@ constexpr double kDegrees = 180.0 / std::numbers::pi;
 
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbArc, AcDbEntity, L"ARC", NewArc)
 
-Acad::ErrorStatus AcDbArc::setCenter(const AcGePoint3d& center) {
-  assertWriteEnabled();
-  center_ = center;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbArc::setRadius(double radius) {
-  if (!(radius > 0.0)) return Acad::eInvalidInput;
-  assertWriteEnabled();
-  radius_ = radius;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbArc::setNormal(const AcGeVector3d& normal) {
-  assertWriteEnabled();
-  normal_ = normal;
-  return Acad::eOk;
-}
 Acad::ErrorStatus AcDbArc::setStartAngle(double angle) {
   assertWriteEnabled();
   startAngle_ = angle;
@@ -42,16 +26,11 @@ Acad::ErrorStatus AcDbArc::setEndAngle(double angle) {
   endAngle_ = angle;
   return Acad::eOk;
 }
-Acad::ErrorStatus AcDbArc::setThickness(double thickness) {
-  assertWriteEnabled();
-  thickness_ = thickness;
-  return Acad::eOk;
-}
 
 void AcDbArc::subList() const {
   AcDbEntity::subList();
-  acutPrintf(L"  center point, X=%g  Y=%g  Z=%g\n", center_.x, center_.y, center_.z);
-  acutPrintf(L"  radius %g\n  start angle %g\n  end angle %g\n", radius_, startAngle_ * kDegrees, endAngle_ * kDegrees);
+  listCircle();
+  acutPrintf(L"  start angle %g\n  end angle %g\n", startAngle_ * kDegrees, endAngle_ * kDegrees);
 }
 
 Acad::ErrorStatus AcDbArc::dwgInFields(AcDbDwgFiler* filer) {
@@ -88,11 +67,7 @@ Acad::ErrorStatus AcDbArc::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbArc::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(AcDb::kDxfSubclass, L"AcDbCircle");
-  if (thickness_ != 0.0) filer->writeDouble(39, thickness_);
-  filer->writePoint3d(10, center_);
-  filer->writeDouble(40, radius_);
-  filer->writeVector3d(AcDb::kDxfNormalX, normal_);
+  if (Acad::ErrorStatus es = dxfOutCircle(filer); es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, L"AcDbArc");
   // DXF holds arc angles in degrees.
   filer->writeDouble(50, startAngle_ * kDegrees);
@@ -104,12 +79,8 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer); es != Acad::eOk) return es;
   if (!filer->atSubclassData(L"AcDbCircle")) return filer->filerStatus();
   return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
-    const double* p = rb.resval.rpoint;
+    if (dxfInCircleGroup(rb)) return true;
     switch (rb.restype) {
-      case 10: center_.set(p[0], p[1], p[2]); return true;
-      case 40: radius_ = rb.resval.rreal; return true;
-      case 210: normal_.set(p[0], p[1], p[2]); return true;
-      case 39: thickness_ = rb.resval.rreal; return true;
       case 50: startAngle_ = rb.resval.rreal / kDegrees; return true;
       case 51: endAngle_ = rb.resval.rreal / kDegrees; return true;
       case AcDb::kDxfSubclass: return std::wstring(acdb_detail::Text(rb)) == L"AcDbArc";

@@ -2,29 +2,21 @@
 // the plane's x axis).
 #pragma once
 
-#include "arx/AcDbCircle.h"
+#include "arx/AcDbCircularEntity.h"
 
-class AcDbArc : public AcDbEntity {
+class AcDbArc : public AcDbCircularEntity {
   ACRX_DECLARE_MEMBERS(AcDbArc)
 
   AcDbArc() = default;
   AcDbArc(const AcGePoint3d& center, double radius, double startAngle, double endAngle)
-      : center_(center), radius_(radius), startAngle_(startAngle), endAngle_(endAngle) {}
+      : AcDbCircularEntity(center, AcGeVector3d(0, 0, 1), radius), startAngle_(startAngle), endAngle_(endAngle) {}
   AcDbArc(const AcGePoint3d& center, const AcGeVector3d& normal, double radius, double startAngle, double endAngle)
-      : center_(center), normal_(normal), radius_(radius), startAngle_(startAngle), endAngle_(endAngle) {}
+      : AcDbCircularEntity(center, normal, radius), startAngle_(startAngle), endAngle_(endAngle) {}
 
-  AcGePoint3d center() const { return center_; }
-  Acad::ErrorStatus setCenter(const AcGePoint3d& center);
-  double radius() const { return radius_; }
-  Acad::ErrorStatus setRadius(double radius);
-  AcGeVector3d normal() const { return normal_; }
-  Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
   double startAngle() const { return startAngle_; }
   Acad::ErrorStatus setStartAngle(double angle);
   double endAngle() const { return endAngle_; }
   Acad::ErrorStatus setEndAngle(double angle);
-  double thickness() const { return thickness_; }
-  Acad::ErrorStatus setThickness(double thickness);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -36,10 +28,6 @@ class AcDbArc : public AcDbEntity {
   bool subWorldDraw(AcGiWorldDraw* mode) override;
 
  private:
-  AcGePoint3d center_;
-  AcGeVector3d normal_{0, 0, 1};
-  double radius_ = 1.0;
   double startAngle_ = 0.0;
   double endAngle_ = 0.0;
-  double thickness_ = 0.0;
 };

@@ -5,35 +5,12 @@
 #include "arx/AcDbDxfRead.h"
 #include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
-#include "arx/AcUt.h"
 
 namespace {
 AcRxObject* NewCircle() { return new AcDbCircle; }
 }  // namespace
 
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbCircle, AcDbEntity, L"CIRCLE", NewCircle)
-
-Acad::ErrorStatus AcDbCircle::setCenter(const AcGePoint3d& center) {
-  assertWriteEnabled();
-  center_ = center;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbCircle::setRadius(double radius) {
-  if (!(radius > 0.0)) return Acad::eInvalidInput;
-  assertWriteEnabled();
-  radius_ = radius;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbCircle::setNormal(const AcGeVector3d& normal) {
-  assertWriteEnabled();
-  normal_ = normal;
-  return Acad::eOk;
-}
-Acad::ErrorStatus AcDbCircle::setThickness(double thickness) {
-  assertWriteEnabled();
-  thickness_ = thickness;
-  return Acad::eOk;
-}
 
 Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& xform) {
   // Only transforms that keep circles circles: the radius scales with the x axis.
@@ -47,8 +24,7 @@ Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& xform) {
 
 void AcDbCircle::subList() const {
   AcDbEntity::subList();
-  acutPrintf(L"  center point, X=%g  Y=%g  Z=%g\n", center_.x, center_.y, center_.z);
-  acutPrintf(L"  radius %g\n", radius_);
+  listCircle();
 }
 
 Acad::ErrorStatus AcDbCircle::dwgInFields(AcDbDwgFiler* filer) {
@@ -79,27 +55,13 @@ Acad::ErrorStatus AcDbCircle::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbCircle::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(AcDb::kDxfSubclass, L"AcDbCircle");
-  if (thickness_ != 0.0) filer->writeDouble(39, thickness_);
-  filer->writePoint3d(10, center_);
-  filer->writeDouble(40, radius_);
-  filer->writeVector3d(AcDb::kDxfNormalX, normal_);
-  return filer->filerStatus();
+  return dxfOutCircle(filer);
 }
 
 Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer); es != Acad::eOk) return es;
   if (!filer->atSubclassData(L"AcDbCircle")) return filer->filerStatus();
-  return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
-    const double* p = rb.resval.rpoint;
-    switch (rb.restype) {
-      case 10: center_.set(p[0], p[1], p[2]); return true;
-      case 40: radius_ = rb.resval.rreal; return true;
-      case 210: normal_.set(p[0], p[1], p[2]); return true;
-      case 39: thickness_ = rb.resval.rreal; return true;
-      default: return false;
-    }
-  });
+  return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) { return dxfInCircleGroup(rb); });
 }
 
 bool AcDbCircle::subWorldDraw(AcGiWorldDraw* mode) {

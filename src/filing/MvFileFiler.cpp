@@ -98,6 +98,11 @@ void MvFileFiler::Close() {
   bufferStart = bufferEnd = 0;
 }
 
+void MvFileFiler::Discard() {
+  if (fd >= 0 && writing) status = MvDef::eFilerError;
+  Close();
+}
+
 MvDef::ErrorStatus MvFileFiler::ReadClassHeader(std::string& header) { return ReadString(&header); }
 
 MvDef::ErrorStatus MvFileFiler::WriteClassHeader(std::string header) {

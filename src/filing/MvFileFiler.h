@@ -41,7 +41,14 @@ class MvFileFiler : public MvFiler {
   // Closes the file; after a write the temporary file replaces the target when all went
   // well, and is removed otherwise (the status then is 53).
   void Close();
+  // Abandons an open write: the temporary file is removed and the target keeps its old
+  // bytes (status 53). For a writer that meets something it must not write part-way.
+  // Closes a read like Close.
+  void Discard();
   MvDef::ErrorStatus Status() const { return status; }
+  // True while a file is open for reading and every byte of it has been read: the clean
+  // end of a file whose records carry no count.
+  bool AtEnd() const { return fd >= 0 && !writing && remaining == 0; }
 
   MvDef::ErrorStatus ReadClassHeader(std::string& header);
   virtual MvDef::ErrorStatus WriteClassHeader(std::string header);

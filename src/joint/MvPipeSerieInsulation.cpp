@@ -4,6 +4,10 @@
 #include <cmath>
 #include <limits>
 
+#include "product/MvProduct.h"
+#include "settings/MvContextSystem.h"
+#include "settings/MvDisciplineBase.h"
+
 namespace {
 
 // The diameter truncated towards zero; 0 for what an int cannot hold, which matches no
@@ -40,4 +44,17 @@ std::unique_ptr<MvInsulation> MakePipeSerieInsulation(const PipeSerieInsulationT
   const int index = insulation->AddSegment(first, false);
   insulation->segments[index].hard = false;
   return insulation;
+}
+
+void ApplyPipeSerieInsulation(MvProduct* product, MvContextSystem* system,
+                              const PipeSerieInsulationTable& table) {
+  if (product == nullptr || system == nullptr) return;
+  const std::int32_t id = system->GetInsulationSerie();
+  if (id == 0) return;
+  const std::unique_ptr<MvDisciplineBase> discipline(system->Discipline(system->systemType.c_str()));
+  if (!discipline) return;
+  const std::string key = PipeSerieInsulationKey(discipline->queryGroup(), system->pipeSerie);
+  std::unique_ptr<MvInsulation> insulation = MakePipeSerieInsulation(
+      table, key, id, product->GetData("diameter"), product->GetData("diameter1"));
+  if (insulation) product->insulation = std::move(insulation);
 }

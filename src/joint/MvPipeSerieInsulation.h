@@ -10,6 +10,9 @@
 #include "joint/MvInsulation.h"
 #include "joint/_PipeSerieInsulationInfo.h"
 
+class MvContextSystem;
+class MvProduct;
+
 // The project's table, by entry name (PipeSerieInsulationKey).
 using PipeSerieInsulationTable = std::map<std::string, _PipeSerieInsulationInfo>;
 
@@ -24,3 +27,11 @@ std::string PipeSerieInsulationKey(const std::string& group, const std::string& 
 std::unique_ptr<MvInsulation> MakePipeSerieInsulation(const PipeSerieInsulationTable& table,
                                       const std::string& key, std::int32_t id, double diameter,
                                       double diameter1);
+
+// Gives a new pipe product the insulation its system prescribes: the entry of the
+// system's discipline group and pipe series, the system's insulation series, the
+// product's "diameter" (or "diameter1"). The product's insulation is replaced by the one
+// MakePipeSerieInsulation makes; when it makes none, or the product, the system or the
+// system's discipline is missing, the product stays as it was.
+void ApplyPipeSerieInsulation(MvProduct* product, MvContextSystem* system,
+                              const PipeSerieInsulationTable& table);

@@ -2,6 +2,8 @@
 
 #include "catalogue/MvProportions.h"
 #include "filing/MvFiler.h"
+#include "joint/MvDimension.h"
+#include "product/MvProduct.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"
 
@@ -51,4 +53,9 @@ MvFlatOvalJoint* VFlatOvalFlanged::GetOriginalJoint() const {
 bool VFlatOvalFlanged::UseFlanges(MvProduct*, double size) {
   if (MvRegUnits::GetCountryName() == "IT") return false;
   return size > MvProportions::Instance().flatOvalFlangeLimit;
+}
+
+bool VFlatOvalFlanged::UseFlanges(MvProduct* product) {
+  const MvDimension* dimension = product ? product->GetDimension() : nullptr;
+  return dimension && UseFlanges(product, dimension->GetWidth());
 }

@@ -43,6 +43,9 @@ class VFlatOvalFlanged : public MvFlatOvalJoint {
   // it exceeds the flat-oval flange limit of the product proportions. The product is not
   // consulted.
   static bool UseFlanges(MvProduct* product, double size);
+  // The same for the width of the product's dimension; false for a null product or one
+  // without a dimension.
+  static bool UseFlanges(MvProduct* product);
 
  private:
   FlangeType flangeType = 1;

@@ -11,6 +11,12 @@
 // Country queries compare the country code as exact text; where an operation speaks of
 // the current country it asks MvRegUnits::GetCountryName anew. The joint owns nothing
 // beyond what MvRectJoint owns; every table row handed out belongs to the class.
+//
+// The product operations (defined in VRectFlangedProducts.cpp) work on the flanges of a
+// whole rectangular product. The joint at a position is the position-th entry met
+// walking the product's joint list in index order, soft joints and empty entries
+// counted; "the flanged joint at a position" is that joint when it is a VRectFlanged.
+// A null product makes the getters answer 0 or false and the setters do nothing.
 #pragma once
 
 #include <array>
@@ -19,6 +25,8 @@
 #include <vector>
 
 #include "joint/MvRectJoint.h"
+
+class MvProduct;
 
 using RectFlangedType = std::int32_t;
 using RectFlangedStatus = std::int32_t;
@@ -144,6 +152,61 @@ class VRectFlanged : public MvRectJoint {
   // Two rectangular joints: both flanged by the flanged rule; a flange against an
   // opening only with a type made to meet one; any other pair may be joined.
   static bool IsValidConnection(MvRectJoint* a, MvRectJoint* b);
+
+  // Whether the type is allowed on that joint of the product: as above with the
+  // product's registered class name when it is a rectangular product, else the default
+  // entry.
+  static bool FlangetypeForCountryClassAndJoint(RectFlangedType type, const std::string& country,
+                                                MvProduct* product, int jointIndex);
+
+  // The type (forContinue: the type for continuation) of the flanged joint at position,
+  // or of the product's first flanged joint; 0 without one.
+  static RectFlangedType GetFlangeTypeFromProduct(MvProduct* product, int position, bool forContinue);
+  static RectFlangedType GetFlangeTypeFromProduct(MvProduct* product, bool forContinue);
+  // Status and lock of the flanged joint at position; 0 and false without one.
+  static RectFlangedStatus GetFlangeStatusFromProduct(MvProduct* product, int position);
+  static bool IsFlangeLockedOnProduct(MvProduct* product, int position);
+  static void LockFlangeOnProduct(MvProduct* product, int position, bool lock);
+  // Nothing on a locked joint; a loose status only where the current country allows it
+  // for the joint's type; any other status is stored as given.
+  static void SetFlangeStatusOnProduct(MvProduct* product, int position, RectFlangedStatus status);
+  // The table length (user's measure unit) of the type of the first flanged joint, not
+  // the joint's stored length; 0.0 without one.
+  static double GetFlangeLengthFromProduct(MvProduct* product);
+  // The current flange type becomes the type of the joint at position (0 when that one
+  // is not flanged), or of the first flanged joint; a product without flanged joints
+  // leaves it alone.
+  static void SetCurrentFlangeTypeFromProduct(MvProduct* product, int position, bool forContinue);
+  static void SetCurrentFlangeTypeFromProduct(MvProduct* product, bool forContinue);
+  // Products of one class with as many hard joints: walking both lists side by side,
+  // every target joint that is flanged where the source's is too becomes a copy of the
+  // source joint (lock included). False, nothing copied, otherwise.
+  static bool CopyFlangeData(MvProduct* target, MvProduct* source);
+  // Gives the unlocked flanged joint at position (or every unlocked flanged joint that
+  // allows it) the type and its table length (tees keep their lengths here), then makes
+  // the legs of bends, sharp bends and tees long enough for that length. Nothing for a
+  // VLowImpulsRect; the single form does nothing for a type the joint does not allow.
+  static void SetFlangeTypeOnProduct(MvProduct* product, int position, RectFlangedType type);
+  static void SetFlangeTypeOnProduct(MvProduct* product, RectFlangedType type);
+  // The length (mm) a fitting's leg gives the joint's flange in the country: the class
+  // table's in/out length of the joint's type (0.0 for a type it does not list); the
+  // joint's stored length where the country has no individual flanges or no class
+  // table, or the product is not rectangular. 0.0 without a joint.
+  static double GetInOutLength(VRectFlanged* joint, const std::string& country, MvProduct* product);
+  // The flange codes of the joint positions 0 to 3 for the product's code text: the type
+  // names, empty for "OTHER", with "P" for a loose flange; tees exchange codes 1 and 2,
+  // dovetails 0 and 1.
+  static void GenerateFlangeCodes(MvProduct* product, std::string& code0, std::string& code1, std::string& code2,
+                                  std::string& code3);
+  // The flange size class of the product's first, second and third joint: the table
+  // length of its type when it has one, else 20, 30 or 40 by the larger of two sizes
+  // (in "BE" 20 or 30); 0 where the class has no sizes for that joint.
+  static int GenerateFlangeCodeV1(MvProduct* product);
+  static int GenerateFlangeCodeV2(MvProduct* product);
+  static int GenerateFlangeCodeV3(MvProduct* product);
+
+  // The model code whose products print an unnamed first flange as the AK profile.
+  static constexpr char kAkModelCode[] = "AK";
 
   // The entry of the class in the country's block (or the block's default entry); null
   // when the country has no block.

@@ -4,15 +4,21 @@
 #include <numbers>
 
 #include "calc/MvDiagram.h"
+#include "catalogue/MvProportions.h"
+#include "host/MvAcMain.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
 #include "object/ExchangeMap.h"
+#include "settings/MvDisciplineBase.h"
+#include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(MvProduct, "MvProduct", "MvObject")
+
+MvProportions* MvProduct::pProportions = &MvProportions::Instance();
 
 namespace {
 // Set names of the maker's lined double-wall series.
@@ -48,9 +54,13 @@ void MvProduct::GetData(DataMap& data) { MvObject::GetData(data); }
 
 void MvProduct::SetDefaultData() {
   if (!HasLiningType()) return;
-  // The project's default lining types for the series are set by the project settings
-  // when a product is made; a breakable product always has the breakable lining.
-  if (IsBreakable()) liningType = kBreakableLiningType;
+  const MvProjectSettings& settings = MvAcMain::ProjSettings();
+  if (IsBreakable())
+    liningType = kBreakableLiningType;
+  else if (BeginsWith(setName, kFlatOvalDoubleWallPrefix))
+    liningType = settings.defaultLiningType;
+  else
+    liningType = settings.doubleWallLiningType;
 }
 
 MvObject* MvProduct::Clone() {

@@ -28,8 +28,12 @@
 #include "product/MvProductConnectionPList.h"
 #include "product/MvProductId.h"
 #include "product/MvSituation.h"
+#include "settings/MvSystemClass.h"
 
+class MvContextSystem;
 class MvDiagram;
+class MvDisciplineBase;
+class MvProportions;
 class MvDimension;
 class MvInsulation;
 class MvJoint;
@@ -61,10 +65,10 @@ class MvProduct : public MvObject {
   void GetData(DataMap& data) override;
   // The lining-type rule; only products of lined double-wall sets have one.
   void SetDefaultData() override;
-  // Reads the product record. Throws MvDef::ErrorStatus eRecordRefused for a version it
-  // cannot read, an impossible count, an unknown joint class, a diagram kind it cannot
-  // make or a failed read; the product then holds a partly read state and must be
-  // discarded by the caller.
+  // Reads the product record, then binds the product to its system and discipline.
+  // Throws MvDef::ErrorStatus eRecordRefused for a version it cannot read, an impossible
+  // count, an unknown joint class or a failed read; the product then holds a partly
+  // read state and must be discarded by the caller.
   void InFields(MvFiler* filer) override;
   // Writes the product record. Throws MvDef::ErrorStatus eRecordRefused, before writing
   // anything, when the product holds what the reader would refuse (see CheckWritable).
@@ -140,6 +144,28 @@ class MvProduct : public MvObject {
   // The other product's id of the first connection; false, id untouched, without one.
   bool GetFirstConnectedId(MvProductId& otherId) const;
 
+  // The product's system in the project settings (the project's, not the caller's), or
+  // null. A product without a system name is bound to the current system; a product
+  // with a system class gives the system that class's type name.
+  MvContextSystem* GetSystem();
+  // Binds the product to the project's system of that name (ignoring case) or to the
+  // system given: the product takes the system's discipline and name. False, nothing
+  // changed, when there is no such system or its discipline cannot be taken.
+  bool SetSystem(const std::string& name);
+  bool SetSystem(MvContextSystem* system);
+  // Sets the system class and moves the discipline to the same group's discipline of
+  // that class; with retypeJoints, joints that all share one system type take the new
+  // discipline's type.
+  void SetSystemClass(MvDef::SystemClass newClass, bool retypeJoints);
+  // The cached discipline, derived from the discipline name or the system when absent;
+  // owned by the product, null when neither gives one.
+  MvDisciplineBase* GetDiscipline();
+  // Takes a new discipline object (ownership passes, also on failure) or one made from
+  // a name; false for none or when the discipline classes are not registered, the
+  // cached discipline then kept.
+  bool SetDiscipline(const std::string& name);
+  bool SetDiscipline(MvDisciplineBase* newDiscipline);
+
   void SetExtendedData(const char* application, const char* key, const char* value) {
     extendedData->SetExtendedData(application, key, value);
   }
@@ -151,7 +177,8 @@ class MvProduct : public MvObject {
   }
 
   // Status of writing this product: eRecordRefused when it holds more connections than
-  // a reader accepts, or a joint or diagram whose class the reader cannot make.
+  // a reader accepts, a joint whose class the reader cannot make, or a diagram of the
+  // plain kind, which a reader would take for a grille.
   MvDef::ErrorStatus CheckWritable() const;
 
   // The joints and connections block of the record. The reader answers false for more
@@ -201,12 +228,16 @@ class MvProduct : public MvObject {
   std::string typeOfProduct;
   int sound = 0;
   int status = 0;
+  std::unique_ptr<MvDisciplineBase> discipline;  // cached, derived on demand; not filed
   MvProductId id;
   int version = 0;  // of the record last read; 0 when never read
   std::string guid;
   std::string pieceLabel;
   int auxInt4 = -1;
   std::unique_ptr<MvExtendedDataManager> extendedData;
+
+  // The one proportion table of the program; not owned, outlives every product.
+  static MvProportions* pProportions;
 
  protected:
   // Product classes create their joints and defaults here, from every constructor.
@@ -219,4 +250,7 @@ class MvProduct : public MvObject {
   void ReadInsulation(MvFiler* filer);
   void ReadProperties(MvFiler* filer);
   void WriteDiagram(MvFiler* filer);
+  // After a record is read: the product takes its system's discipline, and a
+  // discipline the system does not allow gives way to that discipline's class.
+  void RebindSystem();
 };

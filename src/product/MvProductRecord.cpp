@@ -2,13 +2,17 @@
 #include <cmath>
 
 #include "calc/MvDiagram.h"
+#include "calc/MvGrillDiagram.h"
+#include "calc/MvSoundPointDiagram.h"
 #include "calc/MvStandardDiagram.h"
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
 #include "object/MvObjectClass.h"
+#include "product/MvOldModelNames.h"
 #include "product/MvProduct.h"
+#include "settings/MvRegUnits.h"
 
 namespace {
 // Record versions whose layouts differ from their neighbours.
@@ -62,13 +66,25 @@ MvJoint* MakeJoint(const std::string& className) {
 
 bool IsNumber(double v) { return !std::isnan(v); }
 
-// A diagram kind the record can hold, as a new diagram of it; null for other kinds.
-std::unique_ptr<MvDiagram> MakeDiagram(int kind) {
-  if (kind == MvDef::eStandardDiagram) return std::make_unique<MvStandardDiagram>();
-  return nullptr;
+// The kind of diagram a record's kind number is read as: every number but standard and
+// sound point is read as a grille.
+int ReadKind(int stored) {
+  return stored == MvDef::eStandardDiagram || stored == MvDef::eSoundPointDiagram ? stored
+                                                                                   : MvDef::eGrillDiagram;
 }
 
-bool IsFiledDiagramKind(int kind) { return kind == MvDef::eStandardDiagram; }
+// A new diagram of one of the kinds ReadKind answers.
+std::unique_ptr<MvDiagram> MakeDiagram(int kind) {
+  if (kind == MvDef::eStandardDiagram) return std::make_unique<MvStandardDiagram>();
+  if (kind == MvDef::eSoundPointDiagram) return std::make_unique<MvSoundPointDiagram>();
+  return std::make_unique<MvGrillDiagram>();
+}
+
+// The plain kind has no layout of its own in the record: a reader would take it for a
+// grille.
+bool IsFiledDiagramKind(int kind) {
+  return kind == MvDef::eStandardDiagram || kind == MvDef::eGrillDiagram || kind == MvDef::eSoundPointDiagram;
+}
 }  // namespace
 
 MvDef::ErrorStatus MvProduct::CheckWritable() const {
@@ -242,6 +258,8 @@ void MvProduct::InFields(MvFiler* filer) {
     extendedData->InFields(filer);
     Read(filer, &liningType);
   }
+  // The US catalogue renamed its models when this version came in.
+  if (version < kFirstWithExtendedData && MvRegUnits::GetCountryName() == "US") MvOldModelNames::Renew(model);
   if (version >= kFirstWithAuxFlags) {
     Read(filer, &auxDouble2);
     Read(filer, &auxFlag);
@@ -259,6 +277,7 @@ void MvProduct::InFields(MvFiler* filer) {
     Read(filer, &auxInt4);
     Read(filer, &auxInt3);
   }
+  RebindSystem();
 }
 
 void MvProduct::ReadDiagram(MvFiler* filer) {
@@ -271,14 +290,11 @@ void MvProduct::ReadDiagram(MvFiler* filer) {
   int kind = MvDef::eStandardDiagram;
   if (version >= kFirstWithDiagramKind) {
     Read(filer, &diagramType);
-    kind = diagramType;
+    kind = ReadKind(diagramType);
   }
   // A diagram of another kind has another layout: reading it as the one held would
   // misread the rest of the record.
-  if (!diagram || diagram->IsKindOf() != kind) {
-    diagram = MakeDiagram(kind);
-    if (!diagram) Refuse();
-  }
+  if (!diagram || diagram->IsKindOf() != kind) diagram = MakeDiagram(kind);
   if (diagram->InFields(filer, version) == 0) Refuse();
 }
 

@@ -1,5 +1,70 @@
 #include "settings/MvPipeDimensions.h"
 
+#include <memory>
+
+#include "host/MvAcMain.h"
+#include "product/MvProduct.h"
+#include "settings/MvDisciplineBase.h"
+#include "settings/MvPipeSerieLookup.h"
+#include "settings/MvProjectSettings.h"
+
+namespace {
+
+constexpr char kVentilationGroup[] = "Ventilation";
+
+// The product's discipline, made from its discipline name or else from its system's
+// discipline; owned by the caller, null when neither gives one.
+std::unique_ptr<MvDisciplineBase> DisciplineOf(MvProduct& product, MvProjectSettings& settings) {
+  if (!product.disciplineName.empty()) {
+    return std::unique_ptr<MvDisciplineBase>(
+        MvDisciplineBase::GetDiscipline(product.disciplineName.c_str(), nullptr));
+  }
+  return std::unique_ptr<MvDisciplineBase>(
+      MvContextSystem::DisciplineOf(settings.GetSystem(product.systemName.c_str())));
+}
+
+// The pipe item a circular pipe fitting takes its sizes from, or null (see the header).
+const MvPipeItem* ProductPipeItem(MvProduct* product, double nominal) {
+  if (product == nullptr) return nullptr;
+  MvProjectSettings& settings = MvAcMain::ProjSettings();
+  const std::unique_ptr<MvDisciplineBase> discipline = DisciplineOf(*product, settings);
+  if (!discipline) return nullptr;
+  const std::string group = discipline->queryGroup();
+  if (group == kVentilationGroup) return nullptr;
+  const MvContextSystem* system = settings.GetSystem(product->systemName.c_str());
+  if (system == nullptr) return nullptr;
+  const std::string seriesName = GetPipeSerieName();
+  const MvPipeSerie* serie = seriesName.empty() ? GetPipeSerie(system->pipeSerie.c_str(), &settings)
+                                                : GlobalPipeSerie(&settings);
+  if (serie == nullptr) return nullptr;
+  return MatchingPipeItem(*serie, group, seriesName, nominal);
+}
+
+}  // namespace
+
+double GetDefaultBendRadius(const char* systemName, double diameter) {
+  MvProjectSettings& settings = MvAcMain::ProjSettings();
+  const MvContextSystem* system = settings.GetSystem(systemName);
+  if (system == nullptr) return 0.0;
+  const MvPipeSerie* serie = GetPipeSerie(system->pipeSerie.c_str(), &settings);
+  return serie ? DefaultBendRadiusIn(*serie, diameter) : 0.0;
+}
+
+bool GetPipeItemDimensions(double& outerDiameter, double& innerDiameter, double& wallThickness,
+                           double& reductionAngle, MvProduct* product, double nominal) {
+  const MvPipeItem* item = ProductPipeItem(product, nominal);
+  outerDiameter = item ? PipeItemNumber(item->OuterDiameter) : 0.0;
+  innerDiameter = item ? PipeItemNumber(item->InnerDiameter) : 0.0;
+  wallThickness = item ? PipeItemNumber(item->WallThickness) : 0.0;
+  reductionAngle = item ? PipeItemNumber(item->ReductionAngle) : 0.0;
+  return item != nullptr;
+}
+
+double GetPipeOuterDiameterExcess(MvProduct* product, double nominal) {
+  const MvPipeItem* item = ProductPipeItem(product, nominal);
+  return item ? PipeItemNumber(item->OuterDiameter) - nominal : 0.0;
+}
+
 double DefaultBendRadiusIn(const MvPipeSerie& serie, double diameter) {
   // Without items there is no radius to take; the callers read 0 as "no default".
   if (serie.Data.empty()) return 0.0;

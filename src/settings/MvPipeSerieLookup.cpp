@@ -6,6 +6,7 @@
 
 #include "dataproduct/MvTubeSettings.h"
 #include "settings/MvPipeSeriesTarget.h"
+#include "settings/MvProjectSettings.h"
 #include "settings/MvPipes.h"
 #include "util/MvUtil.h"
 #include "msxml/comerror.h"
@@ -25,6 +26,13 @@ bool SameIgnoringCase(const std::string& a, const char* b) {
     return std::tolower(static_cast<unsigned char>(x)) ==
            std::tolower(static_cast<unsigned char>(y));
   });
+}
+
+MvPipeSerie* SerieNamed(MvPipeSeries& store, const char* name) {
+  for (MvPipeSerie& serie : store.Data) {
+    if (SameIgnoringCase(serie.Name, name)) return &serie;
+  }
+  return nullptr;
 }
 
 // Store or Parse report what the DOM raises as a _com_error; to the pipe-series callers
@@ -55,11 +63,7 @@ MvPipeSeries* GetPipeSeries(const std::string& userPipeSeriesPath) {
 
 MvPipeSerie* GetPipeSerie(const char* name, const std::string& userPipeSeriesPath) {
   if (name == nullptr || *name == '\0') return nullptr;
-  MvPipeSeries* store = GetPipeSeries(userPipeSeriesPath);
-  for (MvPipeSerie& serie : store->Data) {
-    if (SameIgnoringCase(serie.Name, name)) return &serie;
-  }
-  return nullptr;
+  return SerieNamed(*GetPipeSeries(userPipeSeriesPath), name);
 }
 
 MvPipeSerie* GlobalPipeSerie(const std::string& pipeSeriesPath) {
@@ -85,6 +89,27 @@ bool UpdatePipeSeries(const std::string& userPipeSeriesPath) {
   MvPipeSeries& store = Store();
   store.Name = "Settings";
   return WriteTo(store, userPipeSeriesPath);
+}
+
+MvPipeSeries* GetPipeSeries(MvProjectSettings* settings) {
+  return settings ? GetPipeSeries(settings->userPipeSeriesPath) : &Store();
+}
+
+MvPipeSerie* GetPipeSerie(const char* name, MvProjectSettings* settings) {
+  if (name == nullptr || *name == '\0') return nullptr;
+  return SerieNamed(*GetPipeSeries(settings), name);
+}
+
+MvPipeSerie* GlobalPipeSerie(MvProjectSettings* settings) {
+  return settings ? GlobalPipeSerie(settings->pipeSeriesPath) : &theGlobalPipeSerie;
+}
+
+bool UpdateGlobalPipeSerie(MvProjectSettings* settings) {
+  return settings && UpdateGlobalPipeSerie(settings->pipeSeriesPath);
+}
+
+bool UpdatePipeSeries(MvProjectSettings* settings) {
+  return settings && UpdatePipeSeries(settings->userPipeSeriesPath);
 }
 
 bool UpdateLocalPipeserieFromGlobal(MvProjectSettings*, MvPipeSerie* global) {

@@ -3,8 +3,9 @@
 // series, read once), their writers, the current pipe-series name with one saved name,
 // and the update of the store's materials from the global serie.
 //
-// The project settings hold the two files' paths; these functions take the path the
-// settings give. Every pointer answered refers into a process-wide object (never null,
+// The project settings hold the two files' paths: the functions taking the settings
+// read them there (a null settings object names no file: nothing is read or written),
+// the others take the path itself. Every pointer answered refers into a process-wide object (never null,
 // never owned by the caller); one into the store's list stays valid until that list
 // changes. Main thread only, no locks.
 #pragma once
@@ -32,6 +33,13 @@ bool UpdateGlobalPipeSerie(const std::string& pipeSeriesPath);
 // Writes the store, whose Name becomes "Settings", to userPipeSeriesPath. Refused paths
 // and failed writes as above.
 bool UpdatePipeSeries(const std::string& userPipeSeriesPath);
+
+// The same, with the paths the settings hold (userPipeSeriesPath, pipeSeriesPath).
+MvPipeSeries* GetPipeSeries(MvProjectSettings* settings);
+MvPipeSerie* GetPipeSerie(const char* name, MvProjectSettings* settings);
+MvPipeSerie* GlobalPipeSerie(MvProjectSettings* settings);
+bool UpdateGlobalPipeSerie(MvProjectSettings* settings);
+bool UpdatePipeSeries(MvProjectSettings* settings);
 // Every store item of a series that global holds gets the material of global's first
 // item of that series; the store is not loaded first and nothing is written. The
 // settings are not consulted. Always true.

@@ -342,4 +342,31 @@ TEST_F(MvFileFilerTest, OpeningAnotherFileCompletesThePreviousWrite) {
   EXPECT_EQ(i, 2);
 }
 
+TEST_F(MvFileFilerTest, ADiscardedWriteLeavesTheTargetAndNoTemporaryFile) {
+  const std::string path = Path("kept.bin");
+  WriteFileBytes(path, "old");
+  MvFileFiler filer;
+  ASSERT_EQ(filer.SetFileName(path.c_str(), MvFileFiler::eWrite), MvDef::eOk);
+  filer.WriteInt(1);
+  filer.Discard();
+  EXPECT_EQ(filer.Status(), MvDef::eFilerError);
+  EXPECT_EQ(ReadFileBytes(path), "old");
+  EXPECT_TRUE(OtherFiles(dir.path(), "kept.bin").empty());
+}
+
+TEST_F(MvFileFilerTest, TheEndIsReachedWhenEveryByteWasRead) {
+  const std::string path = Path("two.bin");
+  WriteFileBytes(path, Bytes({1, 0, 0, 0, 2, 0, 0, 0}));
+  MvFileFiler filer;
+  EXPECT_FALSE(filer.AtEnd());
+  ASSERT_EQ(filer.SetFileName(path.c_str(), MvFileFiler::eRead), MvDef::eOk);
+  int value = 0;
+  filer.ReadItem(&value);
+  EXPECT_FALSE(filer.AtEnd());
+  filer.ReadItem(&value);
+  EXPECT_TRUE(filer.AtEnd());
+  filer.Close();
+  EXPECT_FALSE(filer.AtEnd());
+}
+
 }  // namespace

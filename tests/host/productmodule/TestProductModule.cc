@@ -84,6 +84,8 @@ MvProduct* NewProduct(const AcGePoint3d& at) {
   product->productNumber = 4000000000u;
   product->CreateGuid();
   product->pieceLabel = "P1";
+  // Filled in by the record reader when empty; set so that a record reads back as written.
+  product->disciplineName = "Ventilation";
   return product;
 }
 

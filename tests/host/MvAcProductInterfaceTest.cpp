@@ -9,6 +9,7 @@
 #include "HostTestSupport.h"
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDxfTextFiler.h"
+#include "arx/AcDbLine.h"
 #include "host/MvAcProductInterface.h"
 
 namespace {
@@ -178,6 +179,14 @@ TEST_F(ProductInterface, GeometryWithoutCurrentProductIsNeutral) {
   EXPECT_FALSE(Interface::IsStretchable());
   EXPECT_EQ(Interface::GetSituation().xAxis, AcGeVector3d(1, 0, 0));
   Interface::Stretch(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+}
+
+TEST_F(ProductInterface, SetCoordSystemPutsXOnTheSecondAxisAndZOnTheFirst) {
+  AcDbLine line(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 2, 3));
+  Interface::SetCoordSystem(&line, MvSituation(AcGePoint3d(10, 20, 30), AcGeVector3d(2, 0, 0), AcGeVector3d(0, 3, 0)));
+  // X := (0,1,0), Y := (0,1,0) turned a quarter about the first axis = (0,0,1), Z := (1,0,0).
+  EXPECT_TRUE(line.startPoint().isEqualTo(AcGePoint3d(10, 20, 30)));
+  EXPECT_TRUE(line.endPoint().isEqualTo(AcGePoint3d(13, 21, 32)));
 }
 
 TEST_F(ProductInterface, HandlesAreTheHostsHexadecimalText) {

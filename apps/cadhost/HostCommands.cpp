@@ -2,12 +2,16 @@
 
 #include <sstream>
 
+#include "SystemVariableCommands.h"
+
 #include "arx/AcGiSvgPlot.h"
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcRxDictionary.h"
 #include "arx/AcGiRegeneration.h"
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
@@ -49,6 +53,21 @@ bool HostCommands::Open(const std::string& path) {
   Replace(std::move(loaded));
   acutPrintf(L"\nOpened %ls\n", Wide(path).c_str());
   return true;
+}
+
+// The classes applications registered, one line each: name, DXF name, drawing and
+// maintenance versions, proxy flags and application name.
+void HostCommands::Classes() const {
+  int count = 0;
+  for (const std::wstring& name : acrxClassDictionary->keys()) {
+    const AcRxClass* cls = AcRxClass::cast(acrxClassDictionary->at(name.c_str()));
+    if (cls == nullptr || cls->isBuiltin()) continue;
+    acutPrintf(L"\nClass %ls (%ls) parent %ls version %d.%d proxy flags %d application %ls", cls->name(),
+               cls->dxfName(), cls->parentName().c_str(), cls->dwgVersion(), cls->maintenanceVersion(),
+               cls->proxyFlags(), cls->appName());
+    ++count;
+  }
+  acutPrintf(L"\n%d application classes\n", count);
 }
 
 void HostCommands::List() const {
@@ -133,7 +152,13 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
     }
   } else if (name == "LIST") {
     List();
-  } else if (name == "REGEN") {
+  } else if (name == "CLASSES") {
+    Classes();
+  } else if (name == "SETVAR") {
+    SetVarCommand(argument);
+  } else if (name == "GETVAR") {
+    GetVarCommand(argument);
+  } else if (name == "REGEN" || name == "REGENALL") {
     Regen(AcGiRecordingViewport());
   } else if (name == "PLOT") {
     Plot(argument);

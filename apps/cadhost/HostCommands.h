@@ -1,5 +1,6 @@
-// The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, UNDO, REGEN, PLOT) over the one
-// open drawing, which this class owns and makes the working database.
+// The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, CLASSES, SETVAR, GETVAR,
+// UNDO, REGEN, REGENALL, PLOT) over the one open drawing, which this class owns and makes the
+// working database.
 #pragma once
 
 #include <memory>
@@ -28,6 +29,7 @@ class HostCommands {
  private:
   void Replace(std::unique_ptr<AcDbDatabase> drawing);
   void List() const;
+  void Classes() const;
   void Regen(const AcGiRecordingViewport& view);
   void Plot(const std::string& argument);
 

@@ -10,7 +10,9 @@ ModuleLoader::~ModuleLoader() { Unload(); }
 bool ModuleLoader::Load(const std::string& path) {
   Unload();
   error_.clear();
-  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+  // The image stays mapped after an unload: what the module left registered with the
+  // host (commands, services) keeps pointing into it, and a later load is the same image.
+  void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
   if (handle == nullptr) {
     const char* why = dlerror();
     error_ = "cannot load module " + path + ": " + (why != nullptr ? why : "unknown error");

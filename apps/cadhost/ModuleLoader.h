@@ -1,6 +1,7 @@
 // Loads an application module the way the real host does: map the library, call its
 // entry routine for process attach, then send acrxEntryPoint the load message; unloading
-// reverses the steps (unload message, process detach, unmap).
+// reverses the steps (unload message, process detach, dlclose). The library is never
+// unmapped, so a module loaded again in the same process keeps its static state.
 #pragma once
 
 #include <string>

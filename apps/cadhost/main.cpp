@@ -15,7 +15,9 @@
 
 #include "HostCommands.h"
 #include "ModuleLoader.h"
+#include "arx/AcApDocManager.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcEdCommandLine.h"
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcEdInput.h"
 #include "arx/AcUtText.h"
@@ -81,6 +83,62 @@ std::string CommandName(const std::string& line) {
   return name;
 }
 
+// The command line: the host's own commands, the module loader's and the registered ones.
+class CommandLine {
+ public:
+  CommandLine(HostCommands& host, ModuleLoader& module) : host_(host), module_(module) {}
+
+  // Runs one line; false when it names no command.
+  bool Run(const std::string& line) {
+    const std::string name = CommandName(line);
+    const auto space = line.find_first_of(" \t");
+    const std::string argument = space == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", space));
+    if (RunModuleCommand(name, argument) || host_.Run(name, argument)) return true;
+    if (const AcEdCommand* cmd = acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str())) {
+      cmd->function();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  // APPLOAD [path] loads a module (the one unloaded last by default); APPUNLOAD
+  // unloads the loaded one.
+  bool RunModuleCommand(const std::string& name, const std::string& argument) {
+    if (name == "APPLOAD") {
+      const std::string path = argument.empty() ? lastModule_ : argument;
+      if (module_.IsLoaded()) {
+        std::printf("cadhost: %s is loaded already\n", module_.Path().c_str());
+      } else if (module_.Load(path)) {
+        std::printf("cadhost: loaded %s\n", module_.Path().c_str());
+      } else {
+        std::printf("cadhost: %s\n", module_.error().c_str());
+      }
+      return true;
+    }
+    if (name == "APPUNLOAD") {
+      if (module_.IsLoaded()) {
+        lastModule_ = module_.Path();
+        module_.Unload();
+        std::printf("cadhost: unloaded %s\n", lastModule_.c_str());
+      }
+      return true;
+    }
+    return false;
+  }
+
+  HostCommands& host_;
+  ModuleLoader& module_;
+  std::string lastModule_;
+};
+
+CommandLine* gCommandLine = nullptr;
+
+// acedCommandS runs its command line here, inside the running command.
+bool ExecuteNested(const std::wstring& line) {
+  return gCommandLine != nullptr && gCommandLine->Run(acut_detail::WideToUtf8(line));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,33 +180,38 @@ int main(int argc, char** argv) {
   acedSetInputSource(&*source);
   {
     HostCommands host;
+    CommandLine commandLine(host, module);
+    gCommandLine = &commandLine;
+    acedSetCommandExecutor(ExecuteNested);
     if (!options.drawing.empty()) host.Open(options.drawing);
-    while (auto line = source->NextLine()) {
+    // Lines that a command sent for execution come before the next line of input.
+    auto nextLine = [&]() -> std::optional<std::string> {
+      if (auto sent = acDocManager->takePendingLine()) return acut_detail::WideToUtf8(*sent);
+      return source->NextLine();
+    };
+    while (auto line = nextLine()) {
       if (line->empty()) continue;
       const std::string name = CommandName(*line);
       if (name == "QUIT" || name == "EXIT") break;
-      const auto space = line->find_first_of(" \t");
-      const std::string argument = space == std::string::npos ? "" : line->substr(line->find_first_not_of(" \t", space));
       // Each command is one step of UNDO.
       AcDbDatabase* drawing = host.Drawing();
       drawing->undoLog().beginGroup(acut_detail::Utf8ToWide(name));
       if (name == "UNDO") drawing->undoLog().endGroup();
-      if (host.Run(name, argument)) {
-        if (host.Drawing() == drawing) drawing->undoLog().endGroup();
-      } else if (const AcEdCommand* cmd = acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str())) {
-        cmd->function();
-        host.Drawing()->undoLog().endGroup();
-      } else {
-        drawing->undoLog().endGroup();
-        std::printf("Unknown command \"%s\".\n", name.c_str());
-      }
+      const bool ran = commandLine.Run(*line);
+      // A command that replaced the drawing took its group along.
+      if (host.Drawing() == drawing) drawing->undoLog().endGroup();
+      if (!ran) std::printf("Unknown command \"%s\".\n", name.c_str());
       std::fflush(stdout);
     }
+    acedSetCommandExecutor(nullptr);
+    gCommandLine = nullptr;
   }
   acedSetInputSource(nullptr);
 
-  const std::string path = module.Path();
-  module.Unload();
-  std::printf("cadhost: unloaded %s\n", path.c_str());
+  if (module.IsLoaded()) {
+    const std::string path = module.Path();
+    module.Unload();
+    std::printf("cadhost: unloaded %s\n", path.c_str());
+  }
   return 0;
 }

@@ -220,6 +220,40 @@ std::vector<AcDbObjectId> AcDbDatabase::objectIds() const {
   return ids;
 }
 
+Acad::ErrorStatus AcDbDatabase::setAngbase(double angle) {
+  vars_.angbase = angle;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setElevation(double elevation) {
+  vars_.elevation = elevation;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setOrthomode(bool mode) {
+  vars_.orthomode = mode;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setPickstyle(Adesk::Int16 style) {
+  if (style < 0 || style > 3) return Acad::eInvalidInput;
+  vars_.pickstyle = style;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setUcsfollow(bool follow) {
+  vars_.ucsfollow = follow;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setUcs(const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir) {
+  if (xDir.isZeroLength() || yDir.isZeroLength() || !xDir.isPerpendicularTo(yDir)) return Acad::eInvalidInput;
+  vars_.ucsorg = origin;
+  vars_.ucsxdir = xDir.normal();
+  vars_.ucsydir = yDir.normal();
+  return Acad::eOk;
+}
+
 void AcDbDatabase::takeContentsOf(AcDbDatabase& other) {
   stubs_ = std::move(other.stubs_);
   other.stubs_.clear();
@@ -229,6 +263,7 @@ void AcDbDatabase::takeContentsOf(AcDbDatabase& other) {
   handseed_ = other.handseed_;
   for (int i = 0; i < kRootCount; ++i) roots_[i] = other.roots_[i];
   clayer_ = other.clayer_;
+  vars_ = other.vars_;
   undo_.clear();
 }
 

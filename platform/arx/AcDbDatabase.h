@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "arx/AcDbHeaderVariables.h"
 #include "arx/AcDbObject.h"
 #include "arx/AcDbUndoLog.h"
 
@@ -78,6 +79,26 @@ class AcDbDatabase : public AcRxObject {
   AcDbObjectId clayer() const { return clayer_; }
   Acad::ErrorStatus setClayer(AcDbObjectId layerId);
 
+  // Header variables (see AcDbHeaderVariables for their defaults).
+  double angbase() const { return vars_.angbase; }
+  Acad::ErrorStatus setAngbase(double angle);
+  double elevation() const { return vars_.elevation; }
+  Acad::ErrorStatus setElevation(double elevation);
+  bool orthomode() const { return vars_.orthomode; }
+  Acad::ErrorStatus setOrthomode(bool mode);
+  // 0 to 3 (bit 1 group selection, bit 2 associative hatch selection); eInvalidInput else.
+  Adesk::Int16 pickstyle() const { return vars_.pickstyle; }
+  Acad::ErrorStatus setPickstyle(Adesk::Int16 style);
+  bool ucsfollow() const { return vars_.ucsfollow; }
+  Acad::ErrorStatus setUcsfollow(bool follow);
+  // The current UCS of model space: origin and unit axes in world coordinates.
+  AcGePoint3d ucsorg() const { return vars_.ucsorg; }
+  AcGeVector3d ucsxdir() const { return vars_.ucsxdir; }
+  AcGeVector3d ucsydir() const { return vars_.ucsydir; }
+  // The axes are normalised; eInvalidInput when either is zero or they are not
+  // perpendicular, and the UCS is left as it was.
+  Acad::ErrorStatus setUcs(const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir);
+
   // Our drawing file. readDwgFile needs a database without contents (built without
   // the default drawing); on any failure the database stays empty and
   // fileErrorText() tells why. shareMode, code-page conversion and password are not
@@ -146,6 +167,7 @@ class AcDbDatabase : public AcRxObject {
   AcDbHandle handseed_{1};
   AcDbObjectId roots_[kRootCount];
   AcDbObjectId clayer_;
+  AcDbHeaderVariables vars_;
   AcDbUndoLog undo_{this};
   std::wstring fileName_;
   std::wstring fileError_;

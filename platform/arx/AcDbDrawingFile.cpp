@@ -29,7 +29,9 @@ namespace acdb_detail {
 namespace {
 
 constexpr char kSignature[16] = {'C', 'A', 'D', 'H', 'O', 'S', 'T', ' ', 'D', 'R', 'A', 'W', 'I', 'N', 'G', '\x1A'};
-constexpr std::uint32_t kFormatVersion = 1;
+constexpr std::uint32_t kFormatVersion = 2;
+// Files of version 1 hold no header variables; they read with a new drawing's values.
+constexpr std::uint32_t kFirstVersionWithVariables = 2;
 constexpr size_t kPreambleSize = sizeof kSignature + 4;
 constexpr size_t kTrailerSize = 4;
 
@@ -62,6 +64,28 @@ std::uint32_t Crc32(std::string_view bytes) {
   return crc ^ 0xFFFFFFFFu;
 }
 
+namespace {
+
+// The header variables into db; false when one cannot be read or holds a value the
+// database refuses.
+bool ReadHeaderVariables(AcDbDwgByteFiler& in, AcDbDatabase& db) {
+  AcDbHeaderVariables v;
+  in.readDouble(&v.angbase);
+  in.readDouble(&v.elevation);
+  in.readBool(&v.orthomode);
+  in.readInt16(&v.pickstyle);
+  in.readBool(&v.ucsfollow);
+  in.readPoint3d(&v.ucsorg);
+  in.readVector3d(&v.ucsxdir);
+  in.readVector3d(&v.ucsydir);
+  return in.filerStatus() == Acad::eOk && db.setAngbase(v.angbase) == Acad::eOk &&
+         db.setElevation(v.elevation) == Acad::eOk && db.setOrthomode(v.orthomode) == Acad::eOk &&
+         db.setPickstyle(v.pickstyle) == Acad::eOk && db.setUcsfollow(v.ucsfollow) == Acad::eOk &&
+         db.setUcs(v.ucsorg, v.ucsxdir, v.ucsydir) == Acad::eOk;
+}
+
+}  // namespace
+
 std::string DrawingFileBytes(const AcDbDatabase& db) {
   auto& database = const_cast<AcDbDatabase&>(db);
   std::string out(kSignature, sizeof kSignature);
@@ -73,6 +97,14 @@ std::string DrawingFileBytes(const AcDbDatabase& db) {
     header.writeAcDbHandle(db.rootId(static_cast<AcDbDatabase::Root>(r)).handle());
   }
   header.writeAcDbHandle(db.clayer().handle());
+  header.writeDouble(db.angbase());
+  header.writeDouble(db.elevation());
+  header.writeBool(db.orthomode());
+  header.writeInt16(db.pickstyle());
+  header.writeBool(db.ucsfollow());
+  header.writePoint3d(db.ucsorg());
+  header.writeVector3d(db.ucsxdir());
+  header.writeVector3d(db.ucsydir());
   std::vector<AcDbObjectId> ids = db.objectIds();
   std::erase_if(ids, [](const AcDbObjectId& id) { return id.isErased(); });
   header.writeUInt32(static_cast<std::uint32_t>(ids.size()));
@@ -100,7 +132,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     return Acad::eNotADrawingFile;
   }
   const std::uint32_t version = LoadU32(bytes.data() + sizeof kSignature);
-  if (version != kFormatVersion) {
+  if (version == 0 || version > kFormatVersion) {
     error = L"drawing file format version " + std::to_wstring(version) + L" is not supported";
     return Acad::eInvalidFileVersion;
   }
@@ -119,9 +151,10 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
   in.readAcDbHandle(&seed);
   for (auto& root : roots) in.readAcDbHandle(&root);
   in.readAcDbHandle(&clayer);
+  const bool variablesRead = version < kFirstVersionWithVariables || ReadHeaderVariables(in, db);
   in.readUInt32(&count);
   // Every record takes at least its length and three items.
-  if (in.filerStatus() != Acad::eOk || count > (body.size() - in.position()) / 16) {
+  if (!variablesRead || in.filerStatus() != Acad::eOk || count > (body.size() - in.position()) / 16) {
     error = L"the drawing file is damaged (bad header)";
     return Acad::eBadDwgHeader;
   }

@@ -38,6 +38,14 @@ AcDbDatabase* AcDbEntity::lookupDatabase() const {
   return database() != nullptr ? database() : acdbHostApplicationServices()->workingDatabase();
 }
 
+bool AcDbEntity::isOnLockedLayer() const {
+  AcDbLayerTableRecord* record = nullptr;
+  if (acdbOpenObject(record, layerId_, AcDb::kForRead, true) != Acad::eOk) return false;
+  const bool locked = record->isLocked();
+  record->close();
+  return locked;
+}
+
 std::wstring AcDbEntity::layer() const { return NameOf(layerId_, L"0"); }
 std::wstring AcDbEntity::linetype() const { return NameOf(linetypeId_, L"ByLayer"); }
 

@@ -52,6 +52,7 @@ class AcDbEntity : public AcDbObject {
   // The common lines: class, layer, space and handle.
   virtual void subList() const;
   virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) { return Acad::eNotApplicable; }
+  bool isOnLockedLayer() const override;
 
  private:
   AcDbDatabase* lookupDatabase() const;

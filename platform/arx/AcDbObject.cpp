@@ -87,6 +87,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
   if (writer_) return Acad::eWasOpenForWrite;
   if (readers_ == 0) return Acad::eNotOpenForRead;
   if (readers_ > 1) return Acad::eHadMultipleReaders;
+  if (isOnLockedLayer()) return Acad::eOnLockedLayer;
   readers_ = 0;
   writer_ = true;
   undoRecorded_ = false;

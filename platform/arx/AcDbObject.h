@@ -47,7 +47,8 @@ class AcDbObject : public AcGiDrawable {
   // Gives back one opening (write first, then read, then notify). Closing a write
   // opening tells the persistent reactors that the object was modified.
   Acad::ErrorStatus close();
-  // A sole reader becomes the writer.
+  // A sole reader becomes the writer; an entity on a locked layer stays a reader
+  // (eOnLockedLayer).
   Acad::ErrorStatus upgradeOpen();
   // The writer becomes a reader (the write is finished as by close).
   Acad::ErrorStatus downgradeOpen();
@@ -90,6 +91,9 @@ class AcDbObject : public AcGiDrawable {
   virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode) { return Acad::eOk; }
   virtual Acad::ErrorStatus subClose() { return Acad::eOk; }
   virtual Acad::ErrorStatus subErase(bool erasing) { return Acad::eOk; }
+  // True when the object may not be upgraded from read to write: an entity on a locked
+  // layer.
+  virtual bool isOnLockedLayer() const { return false; }
 
  private:
   friend class AcDbDatabase;

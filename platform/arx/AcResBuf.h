@@ -5,6 +5,14 @@
 #include "arx/AcAdesk.h"
 
 using ads_real = double;
+
+// Value types of result buffers that carry editor values (system variables).
+constexpr short RTREAL = 5001;
+constexpr short RTPOINT = 5002;
+constexpr short RTSHORT = 5003;
+constexpr short RTSTR = 5005;
+constexpr short RT3DPOINT = 5009;
+constexpr short RTLONG = 5010;
 using ads_name = Adesk::Int64[2];
 
 struct resbuf {

@@ -16,6 +16,7 @@
 #include "arx/AcDbText.h"
 #include "arx/AcDbTextStyleTable.h"
 #include "arx/AcEdCommandStack.h"
+#include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDynamicLinker.h"
 #include "arx/AcRxRegistryStorage.h"
@@ -26,7 +27,7 @@ namespace acrx_detail {
 void RegisterBuiltinClasses() {
   AcRxClass* (*const descs[])() = {
       &AcRxObject::desc, &AcRxClass::desc, &AcRxDictionary::desc, &AcRxService::desc,
-      &AcRxDynamicLinker::desc, &AcEdCommandStack::desc, &AcDbDatabase::desc, &AcDbDwgFiler::desc,
+      &AcRxDynamicLinker::desc, &AcEdCommandStack::desc, &AcEditor::desc, &AcEditorReactor::desc, &AcDbDatabase::desc, &AcDbDwgFiler::desc,
       &AcDbDwgByteFiler::desc, &AcDbDxfFiler::desc, &AcDbDxfTextWriter::desc, &AcDbDxfTextReader::desc,
       &AcDbObject::desc, &AcDbEntity::desc, &AcDbDictionary::desc, &AcDbGroup::desc, &AcDbSymbolTable::desc,
       &AcDbSymbolTableRecord::desc, &AcDbBlockTable::desc, &AcDbBlockTableRecord::desc, &AcDbLayerTable::desc,

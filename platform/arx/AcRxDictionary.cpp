@@ -1,6 +1,7 @@
 #include "arx/AcRxDictionary.h"
 
 #include "arx/AcEdCommandStack.h"
+#include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDynamicLinker.h"
 #include "arx/AcRxRegistryStorage.h"
@@ -56,6 +57,7 @@ AcRxDictionary* acrxSysRegistry() {
     reg->atPut(ACRX_SERVICE_DICTIONARY, new AcRxDictionary);
     reg->atPut(ACRX_DYNAMIC_LINKER, new AcRxDynamicLinker);
     reg->atPut(ACRX_COMMAND_DOCK, new AcEdCommandStack);
+    reg->atPut(ACRX_EDITOR, new AcEditor);
     acrx_detail::RegisterBuiltinClasses();
     return reg;
   }();

@@ -30,6 +30,7 @@ const wchar_t* acadErrorStatusText(Acad::ErrorStatus status) {
     ACAD_STATUS_TEXT(eDwgObjectImproperlyRead)
     ACAD_STATUS_TEXT(eBadDwgHeader)
     ACAD_STATUS_TEXT(eFilerError)
+    ACAD_STATUS_TEXT(eOnLockedLayer)
     ACAD_STATUS_TEXT(eNotOpenForRead)
     ACAD_STATUS_TEXT(eNotOpenForWrite)
     ACAD_STATUS_TEXT(eFileAccessErr)

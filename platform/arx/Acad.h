@@ -30,6 +30,7 @@ enum ErrorStatus {
   eDwgObjectImproperlyRead = 52,
   eBadDwgHeader = 54,
   eFilerError = 60,
+  eOnLockedLayer = 62,
   eNotOpenForRead = 70,
   eNotOpenForWrite = 71,
   eFileAccessErr = 72,

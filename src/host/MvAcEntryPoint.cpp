@@ -1,20 +1,32 @@
 // The module's entry routines: the library entry the operating system calls at process
 // attach and detach, and acrxEntryPoint, through which the host sends its messages.
 #include "arx/AcRx.h"
-#include "host/MvAcMain.h"
-#include "settings/MvAcDrawingSettings.h"
+#include "arx/AcRxDictionary.h"
+#include "arx/AcRxDynamicLinker.h"
+#include "host/MvAcApplication.h"
 #include "win/WinTypes.h"
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) { return TRUE; }
+namespace {
+// Set once the initialisation ran during a load message; only then does an unload
+// message unload.
+bool initialised = false;
+}  // namespace
 
-// Every message is answered with ok; the load message registers the drawing-settings
-// class and starts the project settings, the unload message removes the class again.
+extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD, LPVOID) { return TRUE; }
+
+// Every message is answered with ok. The service registered by the initialisation stays
+// registered after an unload, so a later load in the same host process initialises
+// nothing.
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (msg == AcRx::kInitAppMsg) {
-    MvAcDrawingSettings::rxInit();
-    MvAcMain::InitApplication();
+    acrxDynamicLinker->unlockApplication(appId);
+    acrxDynamicLinker->registerAppMDIAware(appId);
+    if (!acrxServiceDictionary->has(kMvServiceName)) {
+      MvAcInitApplication();
+      initialised = true;
+    }
   } else if (msg == AcRx::kUnloadAppMsg) {
-    MvAcDrawingSettings::rxUninit();
+    if (initialised) MvAcUnloadApplication();
   }
   return AcRx::kRetOK;
 }

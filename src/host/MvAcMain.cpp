@@ -1,7 +1,23 @@
 #include "host/MvAcMain.h"
 
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbEntity.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcRxDictionary.h"
 #include "host/MvWorkspace.h"
-#include "settings/MvDisciplineBase.h"
+#include "outline/Delete2DBlockReferences.h"
+#include "settings/MvDrawingSettings.h"
+
+namespace {
+
+constexpr const char* kOutlineBlock = "Aerodux_2D";
+
+// The product entity class as the host knows it; null while it is not registered.
+AcRxClass* ProductEntityClass() { return AcRxClass::cast(acrxClassDictionary->at(L"MvAcEntity")); }
+
+}  // namespace
 
 MvWorkspace& MvAcMain::Workspace() {
   // Made on first use and never freed, so no static destructor can outlive it.
@@ -11,7 +27,43 @@ MvWorkspace& MvAcMain::Workspace() {
 
 MvProjectSettings& MvAcMain::ProjSettings() { return *Workspace().GetSettings(); }
 
-void MvAcMain::InitApplication() {
-  MvDisciplineBase::RegisterClasses();
-  ProjSettings().SetStartValues();
+MvDrawingSettings* MvAcMain::GetCurrentDrawingSettings() {
+  auto* settings = new MvDrawingSettings;
+  settings->firstProjection.useFloorLinetypes = false;
+  return settings;
+}
+
+void MvAcMain::Delete2D() {
+  Workspace().SetOutlinesErased();
+  Delete2DBlockReferences(acdbHostApplicationServices()->workingDatabase(), kOutlineBlock);
+  SetProductVisibilityByParam(AcDb::kVisible);
+}
+
+void MvAcMain::SetProductVisibilityByParam(AcDb::Visibility visibility) {
+  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
+  AcRxClass* productClass = ProductEntityClass();
+  AcDbBlockTable* blocks = nullptr;
+  if (db == nullptr || productClass == nullptr || db->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk) return;
+  AcDbBlockTableRecord* model = nullptr;
+  if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead) != Acad::eOk) {
+    blocks->close();
+    return;
+  }
+  AcDbBlockTableRecordIterator* it = nullptr;
+  model->newIterator(it);
+  for (; !it->done(); it->step()) {
+    AcDbEntity* entity = nullptr;
+    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+    if (entity->isKindOf(productClass) && entity->visibility() != visibility && entity->upgradeOpen() == Acad::eOk) {
+      entity->setVisibility(visibility);
+    }
+    entity->close();
+  }
+  delete it;
+  model->close();
+  blocks->close();
+}
+
+void MvAcMain::StraightContinue(AcDbEntity* entity, int) {
+  if (entity != nullptr) entity->close();
 }

@@ -1,8 +1,17 @@
-// The module's global state as the host integration holds it: the one workspace, alive
-// until the process ends, and the start-up of the project settings.
+// The module's application statics: the one workspace (alive until the process ends),
+// the access to its project settings, the handler of the command "AduxHide2D", the
+// visibility switch of product entities and the operations offered to the suite's other
+// modules (replacing a product in a table, closing an entity).
 #pragma once
 
+#include "arx/AcDb.h"
+
+class AcDbEntity;
+class MvDrawingSettings;
+class MvProduct;
+class MvProductTable;
 class MvProjectSettings;
+class MvSelector;
 class MvWorkspace;
 
 class MvAcMain {
@@ -11,7 +20,24 @@ class MvAcMain {
   static MvWorkspace& Workspace();
   // The project settings of the one global workspace.
   static MvProjectSettings& ProjSettings();
-  // Registers the discipline classes and gives the project settings their start values,
-  // with the ventilation system "KX1" of class 0 active.
-  static void InitApplication();
+
+  // A new default drawing-settings record whose plan projection does not depend on the
+  // floor levels; the caller owns it.
+  static MvDrawingSettings* GetCurrentDrawingSettings();
+
+  // The command "AduxHide2D": erases the model-space references of the plan-outline
+  // block "Aerodux_2D" of the working drawing and makes every product entity visible.
+  static void Delete2D();
+  // Sets every product entity of model space of the working drawing to the visibility.
+  static void SetProductVisibilityByParam(AcDb::Visibility visibility);
+  // Closes the entity (when there is one); the number is not used.
+  static void StraightContinue(AcDbEntity* entity, int unused);
+  // Lets newProduct take the place of oldProduct in the table (both belong to it): the
+  // placement, system, floor, statuses, flows (and the sound of air terminals) move over,
+  // and so does every connection whose partner is in the table; the old product is then
+  // marked deleted. Always true.
+  static bool SwapProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProductTable* table,
+                          MvSelector* selector);
+  // Does nothing.
+  static void SelectVentDiscipline() {}
 };

@@ -18,23 +18,23 @@ MvDimensionGroup* MvDimensionGroupManager::GetGroup(const std::string& name) {
   return &found->second;
 }
 
-void MvDimensionGroupManager::InFields(MvFiler* filer) {
+bool MvDimensionGroupManager::InFields(MvFiler* filer) {
   groups.clear();
   int version = 0;
-  filer->ReadItem(&version);
-  if (version > kVersion) return;
+  if (filer->ReadItem(&version) != MvDef::eOk || version > kVersion) return false;
   int count = 0;
-  if (filer->ReadItem(&count) != MvDef::eOk || count < 0) return;
+  if (filer->ReadItem(&count) != MvDef::eOk || count < 0) return false;
   for (int i = 0; i < count; ++i) {
     std::string name;
-    if (filer->ReadItem(&name) != MvDef::eOk) return;
+    if (filer->ReadItem(&name) != MvDef::eOk) return false;
     MvDimensionGroup* group = AddGroup(name);
     if (!group->InFields(filer, version)) {
       // A group read only in part would offer sizes the series does not have.
       groups.erase(name);
-      return;
+      return false;
     }
   }
+  return true;
 }
 
 void MvDimensionGroupManager::OutFields(MvFiler* filer) const {

@@ -15,8 +15,10 @@ class MvDimensionGroupManager {
   MvDimensionGroup* GetGroup(const std::string& name);
 
   // Replaces all groups with those filed; a version above 1 reads none. Reading stops
-  // at the first group that cannot be read whole, and that group is dropped.
-  void InFields(MvFiler* filer);
+  // at the first group that cannot be read whole, and that group is dropped. True when
+  // the whole block was read (a later block version is not: what follows it in the file
+  // cannot be found).
+  bool InFields(MvFiler* filer);
   void OutFields(MvFiler* filer) const;
 
   const std::map<std::string, MvDimensionGroup>& GetGroups() const { return groups; }

@@ -7,19 +7,12 @@
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcRxClass.h"
-#include "arx/AcRxDictionary.h"
-#include "arx/AcUt.h"
+#include "host/MvAcClassRegistration.h"
 #include "settings/MvDrawingSettingsTable.h"
 
 namespace {
 
 constexpr const ACHAR* kClassName = L"MvAcDrawingSettings";
-constexpr const ACHAR* kDxfName = L"MV_AERODUX_DRAWING_SETTINGS";
-constexpr const ACHAR* kAppName = L"AERODUX";
-constexpr int kDrawingVersion = 21;
-constexpr int kMaintenanceVersion = 0;
-// Every proxy operation but cloning.
-constexpr int kProxyFlags = 895;
 constexpr int kVersionGroup = 90;
 
 constexpr const ACHAR* kVendorDictionary = L"MERVIK";
@@ -88,24 +81,13 @@ AcRxClass* MvAcDrawingSettings::isA() const { return gClass; }
 void MvAcDrawingSettings::rxInit() { rxInitClass(nullptr); }
 
 AcRxClass* MvAcDrawingSettings::rxInitClass(AppNameChangeFuncPtr appNameChange) {
-  auto* registered = AcRxClass::cast(acrxClassDictionary->at(kClassName));
-  if (registered != nullptr) {
-    if (registered == gClass) return gClass;
-    // Another application's class of this name: refusing ours keeps the host running
-    // and leaves that application's objects alone.
-    acutPrintf(L"\nClass mismatch: %ls is registered by another application\n", kClassName);
-    return nullptr;
-  }
-  gClass = newAcRxClass(kClassName, L"AcDbObject", kDrawingVersion, kMaintenanceVersion, kProxyFlags,
-                        NewDrawingSettingsObject, kDxfName, kAppName, appNameChange);
+  AcRxClass* registered = MvAcRegisterClass(
+      gClass, {kClassName, L"AcDbObject", L"MV_AERODUX_DRAWING_SETTINGS", NewDrawingSettingsObject}, appNameChange);
   acrxBuildClassHierarchy();
-  return gClass;
+  return registered;
 }
 
-void MvAcDrawingSettings::rxUninit() {
-  deleteAcRxClass(gClass);
-  gClass = nullptr;
-}
+void MvAcDrawingSettings::rxUninit() { MvAcDeleteClass(gClass); }
 
 MvAcDrawingSettings::MvAcDrawingSettings() { NewDrawingSettings(settingsKey); }
 

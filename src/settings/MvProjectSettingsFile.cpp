@@ -216,7 +216,7 @@ void MvProjectFileItems::Body() {
   Item(s.textStyle, 31, std::string("ISOCP"));
   Item(s.value91, 31, 50.0);
   Item(s.flatOvalFlangeLimit, 32,
-       static_cast<std::int32_t>(std::trunc(MvProportions::Instance().flatOvalFlangeLimit)));
+       static_cast<std::int32_t>(std::trunc(MvProportions::Instance().Values().foFlangeLimit)));
   Item(s.defaultLiningType, 33, 1);
   Item(s.value94, 34, 50.0);
   Item(s.value95, 35, false);
@@ -511,7 +511,7 @@ bool MvProjectSettings::ReadFileData(std::string path) {
   MvProjectFileItems items(read, filer, true, version);
   items.Body();
   if (!items.Ok() && !items.EndedBeforeTextStyles()) return false;
-  if (items.ReadFlangeLimit()) MvProportions::Instance().flatOvalFlangeLimit = read.flatOvalFlangeLimit;
+  if (items.ReadFlangeLimit()) MvProportions::Instance().SetFoFlangeLimit(read.flatOvalFlangeLimit);
   *this = std::move(read);
   return true;
 }

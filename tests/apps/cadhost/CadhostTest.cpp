@@ -31,3 +31,13 @@ TEST(Cadhost, BadOptionsPrintUsage) {
   EXPECT_EQ(result.exitCode, 2);
   EXPECT_NE(result.output.find("usage: cadhost"), std::string::npos);
 }
+
+TEST(Cadhost, SystemVariablesAreSetCheckedAndRead) {
+  const auto result = RunProcess(BinPath("cadhost"), {"-c", "SETVAR elevation 12.5; SETVAR PICKSTYLE 7; "
+                                                            "SETVAR UCSORG 1; GETVAR PICKSTYLE; GETVAR NOSUCH; QUIT"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  for (const char* line : {"\nELEVATION = 12.5\n", "\nCannot set PICKSTYLE to \"7\"\n", "\nCannot set UCSORG to \"1\"\n",
+                           "\nPICKSTYLE = 1\n", "\nUnknown variable name: NOSUCH\n"}) {
+    EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
+  }
+}

@@ -1,0 +1,10 @@
+// The host commands over system variables: "SETVAR name value" and "GETVAR name".
+#pragma once
+
+#include <string>
+
+// Sets the variable from the text (a real, an integer; point variables are read-only)
+// and reports what it did on the command line.
+void SetVarCommand(const std::string& argument);
+// Prints "name = value" of the variable, or why it cannot.
+void GetVarCommand(const std::string& argument);

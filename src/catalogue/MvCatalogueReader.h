@@ -1,0 +1,42 @@
+// Reads the items of a catalogue file through a filer and remembers the first failure:
+// once an item could not be read (or a count was impossible) every later read answers
+// false without touching the filer, so a reader stops at the first failure and a
+// damaged file can neither hang it nor make it allocate from a stored count.
+//
+// Counts are checked only for sign here: every item takes bytes of the file, so a count
+// larger than what remains ends at the first item the file does not hold.
+#pragma once
+
+#include <string>
+
+#include "filing/MvDef.h"
+
+class MvFiler;
+
+class MvCatalogueReader {
+ public:
+  // The filer is not owned and must outlive the reader.
+  explicit MvCatalogueReader(MvFiler* filer) : filer(filer) {}
+
+  bool Text(std::string& value);
+  bool Int(int& value);
+  // An Int that must not be negative; a negative one refuses the file (eRecordRefused).
+  bool Count(int& value);
+  bool Bool(bool& value);
+  bool Double(double& value);
+  // Marks the file as refused (a header, version or block this reader cannot read).
+  void Refuse() { Fail(MvDef::eRecordRefused); }
+  // Records a failure met outside this reader (a block read by its own reader); the
+  // first failure stays.
+  void Fail(MvDef::ErrorStatus failure);
+
+  bool Ok() const { return status == MvDef::eOk; }
+  MvDef::ErrorStatus Status() const { return status; }
+  MvFiler* Filer() const { return filer; }
+
+ private:
+  bool Take(MvDef::ErrorStatus result);
+
+  MvFiler* filer;
+  MvDef::ErrorStatus status = MvDef::eOk;
+};

@@ -1,0 +1,359 @@
+// The catalogue file products.qpd. All items are those of the typed filer (Int and
+// Boolean 4 bytes, Double 8, String a count and the bytes with a closing zero),
+// little-endian, one after the other:
+//
+//   String "MvProductBuilder", Int version, six Int section counts, then
+//   1 parameter records: dimension id, Int m, m Doubles
+//   2 size links: product id, dimension id
+//   3 type descriptions: class name, description
+//   4 group records: product id, class name, Boolean female, Int priority, set name,
+//     description, from version 3 joint group, from 6 picture, from 5 code pattern,
+//     from 10 maker, from 11 article number
+//   5 default insulations: dimension id, Boolean external, Double thickness
+//   6 set names
+//   the first proportions block; from version 2 the second block and the dimension
+//   groups; from 7 the set groups; from 3 the joint groups (name, Int m, m joint class
+//   names) and the class measures (class name, Int m, m times name and Boolean
+//   indexing); from 4 the product definitions (name, Int m, m texts); from 7 the grille
+//   records and the third proportions block; from 8 the value pairs (Int count, Double
+//   pairs); from 9 the article numbers (Int count, pairs of dimension id and number).
+#include <utility>
+
+#include "catalogue/MvCatalogueReader.h"
+#include "catalogue/MvProductBuilder.h"
+#include "catalogue/MvProportions.h"
+#include "dataproduct/MvProductDefinition.h"
+#include "filing/MvFileFiler.h"
+#include "joint/MvDimensionGroupManager.h"
+#include "object/MvObjectClass.h"
+#include "product/MvProduct.h"
+
+namespace {
+
+// The items of a version appear only in files of that version or later.
+constexpr int kJointGroupsVersion = 3;
+constexpr int kSecondBlockVersion = 2;
+constexpr int kDefinitionsVersion = 4;
+constexpr int kCodePatternVersion = 5;
+constexpr int kPictureVersion = 6;
+constexpr int kSetGroupsVersion = 7;
+constexpr int kValuePairsVersion = 8;
+constexpr int kArtNrsVersion = 9;
+constexpr int kMakerVersion = 10;
+constexpr int kGroupArtNrVersion = 11;
+
+// The prototypes of the classes named by the group records, looked up once per class
+// name (a catalogue names few classes, but many records).
+class PrototypeCache {
+ public:
+  MvProduct* Get(const std::string& className) {
+    auto [entry, added] = prototypes.try_emplace(className, nullptr);
+    if (added) {
+      MvObjectClass* descriptor = MvObjectClass::Get(className.c_str());
+      entry->second = descriptor ? MvProduct::Cast(descriptor->GetPrototype()) : nullptr;
+    }
+    return entry->second;
+  }
+
+ private:
+  std::map<std::string, MvProduct*> prototypes;
+};
+
+// Reads a list of m texts after its count; the list is taken only when read whole.
+bool ReadTexts(MvCatalogueReader& reader, std::vector<std::string>& texts) {
+  int count = 0;
+  if (!reader.Count(count)) return false;
+  std::vector<std::string> read;
+  for (int i = 0; i < count; ++i)
+    if (!reader.Text(read.emplace_back())) return false;
+  texts = std::move(read);
+  return true;
+}
+
+void WriteTexts(MvFiler* filer, const std::vector<std::string>& texts) {
+  filer->WriteItem(static_cast<int>(texts.size()));
+  for (const std::string& text : texts) filer->WriteItem(text);
+}
+
+}  // namespace
+
+void MvProductBuilder::InFields(MvFiler* filer) {
+  MvCatalogueReader reader(filer);
+  std::string header;
+  int version = 0;
+  int counts[6] = {};
+  if (reader.Text(header) && header != kClassHeader) reader.Refuse();
+  if (reader.Int(version) && version > kFileVersion) reader.Refuse();
+  for (int& count : counts) reader.Count(count);
+  if (reader.Ok()) {
+    Clear();
+    // The unfiled proportions and the unit conversion follow a complete read only.
+    if (ReadSections(reader, version, counts)) proportions->CompleteCatalogueRead();
+  }
+  readStatus = reader.Status();
+}
+
+bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
+                                    const int (&counts)[6]) {
+  for (int i = 0; i < counts[0]; ++i) {
+    std::string dimensionId;
+    int m = 0;
+    if (!reader.Text(dimensionId) || !reader.Count(m)) return false;
+    std::vector<double> values;
+    for (int j = 0; j < m; ++j)
+      if (!reader.Double(values.emplace_back())) return false;
+    // Files list every table in key order, so the end is where an entry goes (a hint;
+    // an entry out of order still lands in its place).
+    dimensionParams.emplace_hint(dimensionParams.end(), std::move(dimensionId),
+                                 std::move(values));
+  }
+  for (int i = 0; i < counts[1]; ++i) {
+    std::string productId;
+    std::string dimensionId;
+    if (!reader.Text(productId) || !reader.Text(dimensionId)) return false;
+    dimensionProducts.emplace_hint(dimensionProducts.end(), dimensionId, productId);
+    productDimensions.emplace_hint(productDimensions.end(), std::move(productId),
+                                   std::move(dimensionId));
+  }
+  for (int i = 0; i < counts[2]; ++i) {
+    std::string className;
+    std::string description;
+    if (!reader.Text(className) || !reader.Text(description)) return false;
+    typeDescriptions.emplace_hint(typeDescriptions.end(), std::move(className),
+                                  std::move(description));
+  }
+  PrototypeCache prototypes;
+  for (int i = 0; i < counts[3]; ++i) {
+    std::string productId;
+    GroupInfo record;
+    if (!(reader.Text(productId) && reader.Text(record.className) && reader.Bool(record.female) &&
+          reader.Int(record.priority) && reader.Text(record.setName) &&
+          reader.Text(record.description)))
+      return false;
+    if (version >= kJointGroupsVersion && !reader.Text(record.jointGroupName)) return false;
+    if (version >= kPictureVersion && !reader.Text(record.picture)) return false;
+    if (version >= kCodePatternVersion && !reader.Text(record.codePattern)) return false;
+    if (version >= kMakerVersion && !reader.Text(record.maker)) return false;
+    if (version >= kGroupArtNrVersion && !reader.Text(record.artNr)) return false;
+    // An empty pattern is registered too: the class keeps the first pattern of an id.
+    if (MvProduct* prototype = prototypes.Get(record.className))
+      prototype->SetProductCodePattern(productId, record.codePattern);
+    EnterGroupRecord(productId, std::move(record));
+  }
+  for (int i = 0; i < counts[4]; ++i) {
+    std::string dimensionId;
+    DefaultInsulation insulation;
+    if (!reader.Text(dimensionId) || !reader.Bool(insulation.external) ||
+        !reader.Double(insulation.thickness))
+      return false;
+    dimensionInsulations.insert_or_assign(dimensionInsulations.end(), std::move(dimensionId),
+                                          insulation);
+  }
+  for (int i = 0; i < counts[5]; ++i) {
+    std::string setName;
+    if (!reader.Text(setName)) return false;
+    setNames.insert(setNames.end(), std::move(setName));
+  }
+  if (!proportions->ReadFirstBlock(reader)) return false;
+  if (version >= kSecondBlockVersion) {
+    if (!proportions->ReadSecondBlock(reader)) return false;
+    if (!pDimensionGroups->InFields(reader.Filer())) {
+      reader.Fail(MvDef::eFilerError);
+      return false;
+    }
+  }
+  if (version >= kSetGroupsVersion && !pSetGroups->InFields(reader)) return false;
+  if (version >= kJointGroupsVersion && !(ReadJointGroups(reader) && ReadClassMeasures(reader)))
+    return false;
+  if (version >= kDefinitionsVersion && !ReadProductDefinitions(reader)) return false;
+  if (version >= kSetGroupsVersion &&
+      !(ReadGrillDimensions(reader) && proportions->ReadThirdBlock(reader)))
+    return false;
+  if (version >= kValuePairsVersion) {
+    int count = 0;
+    if (!reader.Count(count)) return false;
+    for (int i = 0; i < count; ++i) {
+      double key = 0.0;
+      double value = 0.0;
+      if (!reader.Double(key) || !reader.Double(value)) return false;
+      valuePairs.emplace(key, value);
+    }
+  }
+  if (version >= kArtNrsVersion) {
+    int count = 0;
+    if (!reader.Count(count)) return false;
+    for (int i = 0; i < count; ++i) {
+      std::string dimensionId;
+      std::string artNr;
+      if (!reader.Text(dimensionId) || !reader.Text(artNr)) return false;
+      dimensionArtNrs.emplace_hint(dimensionArtNrs.end(), std::move(dimensionId), std::move(artNr));
+    }
+  }
+  return true;
+}
+
+void MvProductBuilder::EnterGroupRecord(const std::string& productId, GroupInfo&& record) {
+  classProducts.emplace(record.className, productId);
+  if (record.priority > 0) prioritySets.emplace(record.className, record.setName);
+  // A repeated product id: the later record's fields replace the earlier ones, while
+  // the class links keep both.
+  groupInfos.insert_or_assign(groupInfos.end(), productId, std::move(record));
+}
+
+bool MvProductBuilder::ReadJointGroups(MvCatalogueReader& reader) {
+  jointGroups.clear();
+  int count = 0;
+  if (!reader.Count(count)) return false;
+  for (int i = 0; i < count; ++i) {
+    std::string name;
+    std::vector<std::string> jointClasses;
+    if (!reader.Text(name) || !ReadTexts(reader, jointClasses)) return false;
+    // A repeated name appends its joints to the first list.
+    std::vector<std::string>& list = jointGroups[name];
+    list.insert(list.end(), jointClasses.begin(), jointClasses.end());
+  }
+  return true;
+}
+
+bool MvProductBuilder::ReadClassMeasures(MvCatalogueReader& reader) {
+  classMeasures.clear();
+  int count = 0;
+  if (!reader.Count(count)) return false;
+  for (int i = 0; i < count; ++i) {
+    std::string className;
+    int m = 0;
+    if (!reader.Text(className) || !reader.Count(m)) return false;
+    std::vector<MeasureInfo> measures;
+    for (int j = 0; j < m; ++j) {
+      MeasureInfo& measure = measures.emplace_back();
+      if (!reader.Text(measure.name) || !reader.Bool(measure.indexing)) return false;
+    }
+    std::vector<MeasureInfo>& list = classMeasures[className];
+    list.insert(list.end(), measures.begin(), measures.end());
+  }
+  return true;
+}
+
+bool MvProductBuilder::ReadProductDefinitions(MvCatalogueReader& reader) {
+  int count = 0;
+  if (!reader.Count(count)) return false;
+  for (int i = 0; i < count; ++i) {
+    auto definition = std::make_unique<MvProductDefinition>();
+    if (!reader.Text(definition->Name) || !ReadTexts(reader, definition->Expressions))
+      return false;
+    // A repeated name keeps the first definition; the later one is not kept at all.
+    const auto [entry, added] = productDefinitions.try_emplace(definition->Name, nullptr);
+    if (added) entry->second = KeepDefinition(std::move(definition));
+  }
+  return true;
+}
+
+bool MvProductBuilder::ReadGrillDimensions(MvCatalogueReader& reader) {
+  // The records of the file replace those of an earlier read instead of adding to them.
+  grillDimensions.clear();
+  int count = 0;
+  if (!reader.Count(count)) return false;
+  for (int i = 0; i < count; ++i) {
+    auto grill = std::make_unique<MvGrillDimension>();
+    const MvDef::ErrorStatus status = grill->InFields(reader.Filer());
+    if (status != MvDef::eOk) {
+      reader.Fail(status);
+      return false;
+    }
+    grillDimensions.push_back(std::move(grill));
+  }
+  return true;
+}
+
+void MvProductBuilder::OutFields(MvFiler* filer) {
+  filer->WriteItem(std::string(kClassHeader));
+  filer->WriteItem(kFileVersion);
+  for (std::size_t count : {dimensionParams.size(), productDimensions.size(),
+                            typeDescriptions.size(), groupInfos.size(),
+                            dimensionInsulations.size(), setNames.size()})
+    filer->WriteItem(static_cast<int>(count));
+  for (const auto& [dimensionId, values] : dimensionParams) {
+    filer->WriteItem(dimensionId);
+    filer->WriteItem(static_cast<int>(values.size()));
+    for (double value : values) filer->WriteItem(value);
+  }
+  for (const auto& [productId, dimensionId] : productDimensions) {
+    filer->WriteItem(productId);
+    filer->WriteItem(dimensionId);
+  }
+  for (const auto& [className, description] : typeDescriptions) {
+    filer->WriteItem(className);
+    filer->WriteItem(description);
+  }
+  for (const auto& [productId, record] : groupInfos) {
+    filer->WriteItem(productId);
+    filer->WriteItem(record.className);
+    filer->WriteItem(record.female);
+    filer->WriteItem(static_cast<int>(record.priority));
+    filer->WriteItem(record.setName);
+    filer->WriteItem(record.description);
+    filer->WriteItem(record.jointGroupName);
+    filer->WriteItem(record.picture);
+    filer->WriteItem(record.codePattern);
+    filer->WriteItem(record.maker);
+    filer->WriteItem(record.artNr);
+  }
+  for (const auto& [dimensionId, insulation] : dimensionInsulations) {
+    filer->WriteItem(dimensionId);
+    filer->WriteItem(insulation.external);
+    filer->WriteItem(insulation.thickness);
+  }
+  for (const std::string& setName : setNames) filer->WriteItem(setName);
+  proportions->WriteFirstBlock(filer);
+  proportions->WriteSecondBlock(filer);
+  pDimensionGroups->OutFields(filer);
+  pSetGroups->OutFields(filer);
+  filer->WriteItem(static_cast<int>(jointGroups.size()));
+  for (const auto& [name, jointClasses] : jointGroups) {
+    filer->WriteItem(name);
+    WriteTexts(filer, jointClasses);
+  }
+  filer->WriteItem(static_cast<int>(classMeasures.size()));
+  for (const auto& [className, measures] : classMeasures) {
+    filer->WriteItem(className);
+    filer->WriteItem(static_cast<int>(measures.size()));
+    for (const MeasureInfo& measure : measures) {
+      filer->WriteItem(measure.name);
+      filer->WriteItem(measure.indexing);
+    }
+  }
+  filer->WriteItem(static_cast<int>(productDefinitions.size()));
+  for (const auto& [name, definition] : productDefinitions) {
+    filer->WriteItem(name);
+    WriteTexts(filer, definition ? definition->Expressions : std::vector<std::string>());
+  }
+  filer->WriteItem(static_cast<int>(grillDimensions.size()));
+  for (const auto& grill : grillDimensions) grill->OutFields(filer);
+  proportions->WriteThirdBlock(filer);
+  filer->WriteItem(static_cast<int>(valuePairs.size()));
+  for (const auto& [key, value] : valuePairs) {
+    filer->WriteItem(key);
+    filer->WriteItem(value);
+  }
+  filer->WriteItem(static_cast<int>(dimensionArtNrs.size()));
+  for (const auto& [dimensionId, artNr] : dimensionArtNrs) {
+    filer->WriteItem(dimensionId);
+    filer->WriteItem(artNr);
+  }
+}
+
+MvDef::ErrorStatus MvProductBuilder::ReadFile(const std::string& path) {
+  MvFileFiler filer;
+  const MvDef::ErrorStatus opened = filer.SetFileName(path.c_str(), MvFileFiler::eRead);
+  if (opened != MvDef::eOk) return opened;
+  InFields(&filer);
+  return readStatus;
+}
+
+MvDef::ErrorStatus MvProductBuilder::WriteFile(const std::string& path) {
+  MvFileFiler filer;
+  if (filer.SetFileName(path.c_str(), MvFileFiler::eWrite) != MvDef::eOk) return filer.Status();
+  OutFields(&filer);
+  filer.Close();
+  return filer.Status();
+}

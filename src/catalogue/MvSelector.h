@@ -1,0 +1,74 @@
+// The product selector: turns requests for products (a class, measures, a product range
+// and a joint group) into catalogue products and resizes products, through a selection
+// index built from the catalogue on demand. The one selector is made by the workspace
+// over the workspace's catalogue.
+//
+// The selection index: for each (product range, class name) an inner map from joint
+// group name to a joint group. The selector owns every inner map and joint group; an
+// inner entry may hold no joint group (the piping entries). Neither the catalogue nor
+// the project settings are owned.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+class MvProductBuilder;
+class MvProjectSettings;
+class MvSelectorJointGroup;
+
+class MvSelector {
+ public:
+  using JointGroups = std::map<std::string, MvSelectorJointGroup*>;
+  using Key = std::pair<std::string, std::string>;  // (product range, class name)
+
+  explicit MvSelector(MvProductBuilder* builder);
+  ~MvSelector();
+  // The index is owned; member-wise copies would release it twice.
+  MvSelector(const MvSelector&) = delete;
+  MvSelector& operator=(const MvSelector&) = delete;
+
+  std::string GetCurrent() const { return current; }
+  std::string GetSystem() const { return system; }
+  std::string GetSystemType() const { return systemType; }
+  void SetCurrent(const std::string& range) { current = range; }
+  void SetSystem(const std::string& name) { system = name; }
+  void SetSystemType(const std::string& type) { systemType = type; }
+  void SetProjectSettingsForSelection(MvProjectSettings* settings) { pSettings = settings; }
+  MvProjectSettings* GetProjectSettingsForSelection() const { return pSettings; }
+  void setSilentFlag(bool silent) { silentFlag = silent; }
+  bool GetSilentFlag() const { return silentFlag; }
+  MvProductBuilder* GetBuilder() const { return pBuilder; }
+
+  // Enters the joint group (which the selector then owns) under (range, class, joint
+  // group name); a name that is taken keeps its joint group, and the one passed stays
+  // the caller's.
+  void addMvSelectorJointGroup(const std::string& range, const std::string& className,
+                               const std::string& jointGroupName, MvSelectorJointGroup* jointGroup);
+  // The joint group of (range, class, joint group name); an empty name gives the first
+  // entry (lowest name). Null when there is none.
+  MvSelectorJointGroup* getSelectorJointGroup(const std::string& range, const std::string& className,
+                                              const std::string& jointGroupName) const;
+
+  // Releases the whole selection index.
+  void Clear();
+  // Releases the index entries of these keys; keys without an entry are skipped.
+  void Clear(std::set<Key> keys);
+
+  const std::map<Key, std::unique_ptr<JointGroups>>& GetIndex() const { return jointGroupIndex; }
+
+ private:
+  static void Release(JointGroups& groups);
+
+  MvProjectSettings* pSettings = nullptr;  // not owned
+  // The size given to the latest one-size request; 0 until there has been one.
+  double lastSize = 0.0;
+  std::map<Key, std::unique_ptr<JointGroups>> jointGroupIndex;  // joint groups owned
+  std::string current;
+  std::string system;
+  std::string systemType;
+  MvProductBuilder* pBuilder;  // not owned
+  bool silentFlag = false;
+};

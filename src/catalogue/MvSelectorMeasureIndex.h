@@ -1,0 +1,42 @@
+// Search index over the sizes of one group of catalogue products: for every measure the
+// values that the sizes have (with the sizes' dimension ids), and for every size its
+// value of each measure.
+//
+// Values closer than 1e-8 are one key of a value list: they form one run, in which the
+// dimension ids keep the order in which they were added (the catalogue's order, which
+// decides which of several equal sizes is offered first).
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Orders the values of a value list: a before b when b is greater than a by 1e-8 or more.
+struct MeasureValueLess {
+  bool operator()(double a, double b) const { return b > a && b - a >= 1e-8; }
+};
+
+class MvSelectorMeasureIndex {
+ public:
+  // value -> dimension id, equal values in the order added.
+  using ValueList = std::multimap<double, std::string, MeasureValueLess>;
+
+  // Adds one value of one size: (value -> id) to the measure's list (also when the same
+  // pair is there) and ((id, measure) -> value) unless that pair has a value already.
+  void addValue(const std::string& measure, double value, const std::string& dimensionId);
+  bool hasMeasure(const std::string& measure) const;
+  // Appends the ids that the value search gives on the measure's list; nothing when the
+  // measure is not indexed.
+  void findCodes(const std::string& measure, double value, bool exact, std::vector<std::string>& ids) const;
+  // Keeps of ids those that the value search gives among their own values of the measure;
+  // ids without a value for the measure drop out.
+  void narrowCodes(const std::string& measure, double value, bool exact, std::vector<std::string>& ids) const;
+  // The value search: the ids of the values equal to value within 1e-10; else, unless
+  // exact, those of the next larger value, or of the largest value (last added first)
+  // when every value is below the request.
+  static void findCodesByValue(const ValueList& list, double value, bool exact, std::vector<std::string>& ids);
+
+  std::map<std::string, ValueList> measureValues;
+  std::map<std::pair<std::string, std::string>, double> codeValues;  // (dimension id, measure) -> value
+};

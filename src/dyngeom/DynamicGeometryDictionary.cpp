@@ -1,0 +1,25 @@
+#include "dyngeom/DynamicGeometryDictionary.h"
+
+#include <new>
+
+#include "host/MvAcClassRegistration.h"
+
+namespace {
+
+AcRxClass* gClass = nullptr;  // owned by the host's class dictionary while registered
+
+AcRxObject* CreateDynamicGeometryDictionary() { return new (std::nothrow) DynamicGeometryDictionary; }
+
+}  // namespace
+
+AcRxClass* DynamicGeometryDictionary::desc() { return gClass; }
+AcRxClass* DynamicGeometryDictionary::isA() const { return gClass; }
+
+void DynamicGeometryDictionary::rxInit() { rxInitClass(nullptr); }
+
+AcRxClass* DynamicGeometryDictionary::rxInitClass(AppNameChangeFuncPtr appNameChange) {
+  MvAcClassSpec spec(L"DynamicGeometryDictionary", L"AcDbDictionary", L"MV_DG_DICTIONARY", CreateDynamicGeometryDictionary);
+  return MvAcRegisterClass(gClass, spec, appNameChange);
+}
+
+void DynamicGeometryDictionary::rxUninit() { MvAcDeleteClass(gClass); }

@@ -1,0 +1,25 @@
+#include "dyngeom/DynamicGeometryLeaf.h"
+
+#include <new>
+
+#include "host/MvAcClassRegistration.h"
+
+namespace {
+
+AcRxClass* gClass = nullptr;  // owned by the host's class dictionary while registered
+
+AcRxObject* CreateDynamicGeometryLeaf() { return new (std::nothrow) DynamicGeometryLeaf; }
+
+}  // namespace
+
+AcRxClass* DynamicGeometryLeaf::desc() { return gClass; }
+AcRxClass* DynamicGeometryLeaf::isA() const { return gClass; }
+
+void DynamicGeometryLeaf::rxInit() { rxInitClass(nullptr); }
+
+AcRxClass* DynamicGeometryLeaf::rxInitClass(AppNameChangeFuncPtr appNameChange) {
+  MvAcClassSpec spec(L"DynamicGeometryLeaf", L"AcDbObject", L"MV_DG_DICT_LEAF", CreateDynamicGeometryLeaf);
+  return MvAcRegisterClass(gClass, spec, appNameChange);
+}
+
+void DynamicGeometryLeaf::rxUninit() { MvAcDeleteClass(gClass); }

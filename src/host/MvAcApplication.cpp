@@ -1,0 +1,111 @@
+#include "host/MvAcApplication.h"
+
+#include <memory>
+#include <string>
+
+#include "arx/AcEdCommandLine.h"
+#include "arx/AcEdCommandStack.h"
+#include "arx/AcEdInput.h"
+#include "arx/AcEditor.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcRxService.h"
+#include "dataproduct/MvTubeSettingsLoading.h"
+#include "dyngeom/DynamicGeometryDictionary.h"
+#include "dyngeom/DynamicGeometryLeaf.h"
+#include "filing/MvFileFiler.h"
+#include "host/MvAcEntityEditReactor.h"
+#include "host/MvAcMain.h"
+#include "host/MvWorkspace.h"
+#include "outline/MvPreview2D.h"
+#include "room_text/MvAcRoomTextController.h"
+#include "room_text/MvAcSpace.h"
+#include "room_text/MvAcTextController.h"
+#include "settings/MvAcDrawingSettings.h"
+#include "settings/MvDisciplineBase.h"
+#include "settings/MvInstallation.h"
+#include "settings/MvProjectSettings.h"
+#include "settings/MvRegUnits.h"
+#include "util/MvGe.h"
+
+namespace {
+
+// Transparent (1) and using the pick set (2).
+constexpr Adesk::Int32 kCommandFlags = ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET;
+constexpr int kDefaultResolution = 16;
+
+int currentResolution = kDefaultResolution;
+std::unique_ptr<MvAcEntityEditReactor> editReactor;
+
+void RegisterHostClasses() {
+  MvAcTextController::rxInit();
+  MvAcRoomTextController::rxInit();
+  MvAcDrawingSettings::rxInit();
+  MvAcSpace::rxInit();
+  DynamicGeometryDictionary::rxInit();
+  DynamicGeometryLeaf::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+// Children before their parents.
+void DeleteHostClasses() {
+  MvAcTextController::rxUninit();
+  MvAcRoomTextController::rxUninit();
+  MvAcDrawingSettings::rxUninit();
+  MvAcSpace::rxUninit();
+  DynamicGeometryDictionary::rxUninit();
+  DynamicGeometryLeaf::rxUninit();
+  acrxBuildClassHierarchy();
+}
+
+void SetTolerances() {
+  MvGe::distanceTolerance = MvRegUnits::MeasureValue(1.0);
+  MvGe::circAngles.clear();
+  for (double angle : {0.0, 15.0, 30.0, 45.0, 60.0, 90.0}) MvGe::circAngles.push_back(angle);
+}
+
+void AddCommand(const ACHAR* name, AcRxFunctionPtr function) {
+  acedRegCmds->addCommand(kMvCommandGroup, name, name, kCommandFlags, function, nullptr, -1, nullptr);
+}
+
+}  // namespace
+
+std::string MvAcGetDbFolder() { return MvInstallation::MainDir() + "\\Db"; }
+
+void MvAcLoadProductCatalogue(const std::string& path) {
+  MvFileFiler filer;
+  if (filer.SetFileName(path.c_str(), MvFileFiler::eRead) != MvDef::eOk) return;
+  filer.Close();
+}
+
+void MvAcInitApplication() {
+  acrxRegisterService(kMvServiceName);
+  RegisterHostClasses();
+  MvDisciplineBase::RegisterClasses();
+  SetTolerances();
+  MvAcMain::ProjSettings().SetStartValues();
+  editReactor = std::make_unique<MvAcEntityEditReactor>();
+  acedEditor->addReactor(editReactor.get());
+  MvAcLoadProductCatalogue(MvInstallation::MainDir() + "\\Db\\" + MvRegUnits::GetCountryName() + "\\products.qpd");
+  StartTubeSettingsLoading(LoadGenericProductDefinitions, &MvAcMain::ProjSettings());
+  SetupPreview2D(true);
+  AddCommand(L"AduxResolution", MvAcResolutionCommand);
+  AddCommand(L"AduxHide2D", MvAcMain::Delete2D);
+}
+
+void MvAcUnloadApplication() {
+  // The loader reads into the module's data: it must not outlive the module.
+  WaitTubeSettingsLoading();
+  SetupPreview2D(false);
+  acedEditor->removeReactor(editReactor.get());
+  editReactor.reset();
+  DeleteHostClasses();
+}
+
+int MvAcCurrentResolution() { return currentResolution; }
+
+void MvAcResolutionCommand() {
+  const std::wstring prompt = L"\nSpecify resolution: <" + std::to_wstring(currentResolution) + L">";
+  if (acedGetInt(prompt.c_str(), &currentResolution) != RTNORM) return;
+  MvAcMain::ProjSettings().entityResolution = currentResolution;
+  acedCommandS(RTSTR, L"._REGENALL", RTNONE);
+}

@@ -1,0 +1,30 @@
+// The module's start-up and unload (run by acrxEntryPoint), the catalogue reading, the
+// database folder and the command "AduxResolution".
+#pragma once
+
+#include <string>
+
+// Names the host sees.
+inline constexpr const wchar_t* kMvServiceName = L"Mervik_Aerodux";
+inline constexpr const wchar_t* kMvCommandGroup = L"AERODUX";
+
+// The one-time initialisation: service, host classes, class registry, tolerances,
+// project settings, entity resolution, editor reactor, catalogue, generic definitions,
+// plan preview and the two commands, in this order.
+void MvAcInitApplication();
+// Switches the plan preview off, removes the editor reactor and deletes the host classes;
+// the service and the command group stay registered.
+void MvAcUnloadApplication();
+
+// The installation's database folder: the module folder followed by "\Db".
+std::string MvAcGetDbFolder();
+// Reads the catalogue file into the workspace's catalogue; a file that cannot be opened
+// leaves the catalogue as it is, without a message.
+void MvAcLoadProductCatalogue(const std::string& path);
+
+// The command "AduxResolution": asks for the solid resolution of product entities,
+// offering the current one; a normal answer becomes the project settings' and the
+// entity class's resolution and the drawing is regenerated.
+void MvAcResolutionCommand();
+// The resolution the command offers (16 at load).
+int MvAcCurrentResolution();

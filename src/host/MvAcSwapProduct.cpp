@@ -1,0 +1,82 @@
+// MvAcMain::SwapProduct: a new product takes the place of an old one in a product table.
+#include <vector>
+
+#include "host/MvAcMain.h"
+#include "product/MvProduct.h"
+#include "product/MvProductTable.h"
+#include "system/edit/MvSystemResolver.h"
+
+namespace {
+
+// Removes the connection at the joint of product, and the partner's connection back to
+// it, from both products.
+void Disconnect(MvProduct* product, int joint, MvProductTable* table) {
+  int position = 0;
+  if (!product->connections.Find(joint, &position)) return;
+  const MvProductConnection connection = *product->connections.GetAt(position);
+  product->connections.Remove(position);
+  MvProduct* other = table->GetProduct(connection.otherProductId);
+  if (other == nullptr) return;
+  for (int i = 0; i < other->connections.size(); ++i) {
+    const MvProductConnection* back = other->connections.GetAt(i);
+    if (back != nullptr && back->otherProductId == product->GetId() && back->otherJointIndex == joint) {
+      other->connections.Remove(i);
+      return;
+    }
+  }
+}
+
+// Moves the product so that its centre lies at the point.
+void SetCenter(MvProduct* product, const AcGePoint3d& center) {
+  product->situation.origin += center - product->GetCenter();
+}
+
+bool HasJoint(const MvProduct* product, int joint) {
+  const auto& entries = product->joints.GetEntries();
+  const auto found = entries.find(joint);
+  return found != entries.end() && found->second != nullptr;
+}
+
+}  // namespace
+
+bool MvAcMain::SwapProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProductTable* table,
+                           MvSelector* selector) {
+  newProduct->situation = oldProduct->situation;
+  SetCenter(newProduct, oldProduct->GetCenter());
+  newProduct->systemName = oldProduct->systemName;
+  newProduct->systemClass = oldProduct->systemClass;
+  newProduct->floor = oldProduct->floor;
+  newProduct->designStatus = oldProduct->designStatus;
+  newProduct->dimensionStatus = oldProduct->dimensionStatus;
+  newProduct->designFlow = oldProduct->designFlow;
+  newProduct->flow = oldProduct->flow;
+
+  // A snapshot: disconnecting changes the old product's list while it is walked. A
+  // partner missing from the table is skipped; its connection stays with the old product.
+  std::vector<MvProductConnection> snapshot;
+  for (int i = 0; i < oldProduct->connections.size(); ++i) {
+    if (const MvProductConnection* connection = oldProduct->connections.GetAt(i)) snapshot.push_back(*connection);
+  }
+  for (const MvProductConnection& connection : snapshot) {
+    MvProduct* other = table->GetProduct(connection.otherProductId);
+    if (other == nullptr) continue;
+    const int joint = connection.jointIndex;
+    int otherJoint = connection.otherJointIndex;
+    MvProductId farId;
+    int farJoint = 0;
+    if (MvSystemResolver::RemoveReducerChain(table, oldProduct, joint, farId, farJoint)) {
+      if (MvProduct* far = table->GetProduct(farId)) {
+        other = far;
+        otherJoint = farJoint;
+      }
+    } else {
+      Disconnect(oldProduct, joint, table);
+    }
+    if (HasJoint(newProduct, joint)) {
+      MvSystemResolver::ConnectWithReductionCheck(table, selector, newProduct, other, joint, otherJoint, false, false,
+                                                  "", false, true);
+    }
+  }
+  oldProduct->deleted = true;
+  return true;
+}

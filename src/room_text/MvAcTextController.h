@@ -1,0 +1,19 @@
+// The drawing object that keeps the texts of products linked to their products.
+//
+// So far the class is registered with the host and files only its base data, so that
+// drawings holding such objects open, save and list; its own data come with its record.
+#pragma once
+
+#include "arx/AcDbObject.h"
+#include "arx/AcRxClass.h"
+
+class MvAcTextController : public AcDbObject {
+  ACRX_DECLARE_MEMBERS(MvAcTextController)
+
+  // Registers the class with the host once per load (see MvAcRegisterClass); the
+  // second form passes an application-name-change callback and gives the class object.
+  static void rxInit();
+  static AcRxClass* rxInitClass(AppNameChangeFuncPtr appNameChange);
+  // Deletes the class object from the host (at unload).
+  static void rxUninit();
+};

@@ -1,0 +1,26 @@
+// A guard over the host drawing settings that an interactive operation may change: the
+// current UCS and the system variables ANGBASE, ELEVATION, ORTHOMODE and PICKSTYLE of the
+// working database. Constructed with save true it records them, and its destruction puts
+// them back, so they return on every way out of the operation that holds the guard on its
+// stack (an exception included). With save false it records and restores nothing.
+#pragma once
+
+#include <cstdint>
+
+#include "acge/AcGeMatrix3d.h"
+
+class MvAcDbSettings {
+ public:
+  explicit MvAcDbSettings(bool save);
+  virtual ~MvAcDbSettings();
+  MvAcDbSettings(const MvAcDbSettings&) = delete;
+  MvAcDbSettings& operator=(const MvAcDbSettings&) = delete;
+
+ private:
+  AcGeMatrix3d ucs;  // identity when nothing was saved
+  int orthoMode = 0;
+  double angBase = 0.0;
+  double elevation = 0.0;
+  std::int16_t pickStyle = 0;
+  bool restoreOnExit;
+};

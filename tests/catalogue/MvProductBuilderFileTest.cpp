@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ByteFiler.h"
+#include "CatalogueBytes.h"
+#include "CatalogueTestBase.h"
+#include "dataproduct/MvProductDefinition.h"
+#include "filing/MvCopyFiler.h"
+#include "joint/MvDimensionGroupManager.h"
+
+namespace {
+
+using catalogue_test::Bytes;
+using catalogue_test::CatalogueFile;
+using catalogue_test::SampleSections;
+using Texts = std::vector<std::string>;
+using Values = std::vector<double>;
+using GroupInfo = MvProductBuilder::GroupInfo;
+using MeasureInfo = MvProductBuilder::MeasureInfo;
+
+class CatalogueFileTest : public CatalogueTest {
+ protected:
+  MvProductBuilder builder{&proportions};
+};
+
+TEST_F(CatalogueFileTest, ReadsEveryTableOfAVersion11File) {
+  const std::string file = CatalogueFile(11, SampleSections(11));
+  ASSERT_EQ(ReadBytes(builder, file), MvDef::eOk);
+
+  EXPECT_EQ(builder.Count(), 2);
+  EXPECT_EQ(builder.dimensionParams.at("B100-90"), (Values{100, 90}));
+  EXPECT_EQ(builder.dimensionParams.at("S100"), (Values{100, 3000}));
+  const std::multimap<std::string, std::string> links = {
+      {"BEND", "B100-90"}, {"STR", "S100"}, {"STR", "S100B"}};
+  EXPECT_EQ(builder.productDimensions, links);
+  const std::multimap<std::string, std::string> reversed = {
+      {"B100-90", "BEND"}, {"S100", "STR"}, {"S100B", "STR"}};
+  EXPECT_EQ(builder.dimensionProducts, reversed);
+  EXPECT_EQ(builder.typeDescriptions.at("VCircBend"), "Bend");
+
+  const GroupInfo bend{"MvProduct", "Vexa", "Circular bend", false, 1, "MM", "B%d", "bend.png",
+                       "MAKER", "A-1"};
+  const GroupInfo straight{"VUnknown", "Vexa", "Straight", true, 0, "MF", "", "", "", ""};
+  EXPECT_EQ(builder.groupInfos.at("BEND"), bend);
+  EXPECT_EQ(builder.groupInfos.at("STR"), straight);
+  const std::multimap<std::string, std::string> classProducts = {{"MvProduct", "BEND"},
+                                                                 {"VUnknown", "STR"}};
+  EXPECT_EQ(builder.classProducts, classProducts);
+  const std::multimap<std::string, std::string> prioritySets = {{"MvProduct", "Vexa"}};
+  EXPECT_EQ(builder.prioritySets, prioritySets);
+  EXPECT_EQ(MvProduct::productCodePatterns.at("BEND"), "B%d");
+
+  EXPECT_EQ(builder.dimensionInsulations.at("S100"), (MvProductBuilder::DefaultInsulation{true, 50}));
+  EXPECT_EQ(builder.setNames, (std::set<std::string>{"Vexa"}));
+  EXPECT_EQ(builder.jointGroups.at("MM"), (Texts{"VCircMale", "VCircMale"}));
+  EXPECT_EQ(builder.classMeasures.at("VCircBend"),
+            (std::vector<MeasureInfo>{{"diameter", true}, {"angle", false}}));
+  ASSERT_EQ(builder.productDefinitions.count("GEN1"), 1u);
+  EXPECT_EQ(builder.productDefinitions.at("GEN1")->Expressions, (Texts{"box(1,2,3)", "cyl(4)"}));
+
+  ASSERT_EQ(builder.grillDimensions.size(), 1u);
+  const MvGrillDimension& grill = *builder.grillDimensions[0];
+  EXPECT_EQ((Values{grill.length1, grill.length2, grill.extra, grill.height, grill.width}),
+            (Values{300, 100, 5, 100, 300}));
+  EXPECT_EQ(grill.name, "GR 300x100");
+  EXPECT_TRUE(grill.flag);
+  EXPECT_EQ(builder.valuePairs, (std::map<double, double>{{1.5, 2.5}}));
+  EXPECT_EQ(builder.dimensionArtNrs,
+            (std::map<std::string, std::string>{{"B100-90", "1001"}, {"S100", "1002"}}));
+
+  const MvDimensionGroup* group = builder.pDimensionGroups->GetGroup("FO");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(group->GetColumns(), (std::vector<Values>{{100, 300, 1200}}));
+  const MvCatalogueSetGroups::Group setGroup{"first", "second", true, "third", 25, 0};
+  EXPECT_EQ(builder.pSetGroups->groups.at("Vexa"), setGroup);
+
+  const MvProportionValues& p = proportions.Values();
+  EXPECT_EQ((Values{p.spigotAddition, p.rectBendStraight, p.rectBendRadius, p.reserved2,
+                    p.reserved1, p.rectEndCapLength, p.rectConnectorLength,
+                    p.rectConnectorThickness, p.rectStraightMinLength}),
+            (Values{11, 12, 13, 14, 15, 16, 17, 18, 19}));
+  EXPECT_EQ((Values{p.foSharpBendAddition, p.foTeeBranchAddition, p.foExpTeeBranchAddition,
+                    p.reserved3, p.foYOffset, p.foStraightMinLength, p.foConnectorLength,
+                    p.foConnectorThickness}),
+            (Values{21, 22, 23, 24, 25, 26, 27, 28}));
+  EXPECT_EQ((Values{p.foFlangeLimit, p.reserved4, p.foFlangeCollar, p.foFlangeThickness}),
+            (Values{31, 32, 33, 34}));
+  EXPECT_EQ(proportions.CircMinLengths(), (std::map<double, double>{{100, 500}, {200, 1000}}));
+  EXPECT_TRUE(proportions.InUserUnit());
+}
+
+TEST_F(CatalogueFileTest, WritesTheBytesItRead) {
+  const std::string file = CatalogueFile(11, SampleSections(11));
+  ASSERT_EQ(ReadBytes(builder, file), MvDef::eOk);
+  EXPECT_EQ(WrittenBytes(builder), file);
+}
+
+// A catalogue with something in every table that a file may leave alone.
+void Prefill(MvProductBuilder& builder) {
+  builder.AddItem("OLD", "OLD 1", {1}, "old");
+  builder.jointGroups["OLDJ"] = {"VCircMale"};
+  builder.classMeasures["OLDC"] = {{"d", true}};
+  builder.pDimensionGroups->AddGroup("OLDG");
+  builder.pSetGroups->groups["OLDS"] = {};
+}
+
+TEST_F(CatalogueFileTest, NewerVersionOrOtherHeaderChangesNothing) {
+  Prefill(builder);
+  const std::string before = WrittenBytes(builder);
+  std::string newer = CatalogueFile(11, SampleSections(11));
+  newer[21] = 12;  // the version follows the 21 bytes of the header text
+  EXPECT_EQ(ReadBytes(builder, newer), MvDef::eRecordRefused);
+  std::string other = CatalogueFile(11, SampleSections(11));
+  other[4] = 'X';
+  EXPECT_EQ(ReadBytes(builder, other), MvDef::eRecordRefused);
+  Bytes negative;
+  negative.Text("MvProductBuilder").Int(11).Int(0).Int(0).Int(-1).Int(0).Int(0).Int(0);
+  EXPECT_EQ(ReadBytes(builder, negative.str()), MvDef::eRecordRefused);
+
+  EXPECT_EQ(builder.Count(), 1);
+  EXPECT_EQ(builder.dimensionParams.at("OLD 1"), (Values{1}));
+  EXPECT_EQ(builder.jointGroups.count("OLDJ"), 1u);
+  EXPECT_EQ(WrittenBytes(builder), before);
+  EXPECT_FALSE(proportions.InUserUnit());
+}
+
+TEST_F(CatalogueFileTest, Version1LeavesLaterTablesAndProportions) {
+  Prefill(builder);
+  ASSERT_EQ(ReadBytes(builder, CatalogueFile(1, SampleSections(1))), MvDef::eOk);
+
+  EXPECT_EQ(builder.Count(), 2);
+  EXPECT_EQ(builder.jointGroups, (std::map<std::string, Texts>{{"OLDJ", {"VCircMale"}}}));
+  EXPECT_EQ(builder.classMeasures.count("OLDC"), 1u);
+  EXPECT_NE(builder.pDimensionGroups->GetGroup("OLDG"), nullptr);
+  EXPECT_EQ(builder.pDimensionGroups->GetGroup("FO"), nullptr);
+  EXPECT_EQ(builder.pSetGroups->groups.count("OLDS"), 1u);
+  EXPECT_TRUE(builder.productDefinitions.empty());
+  EXPECT_TRUE(builder.grillDimensions.empty());
+  EXPECT_TRUE(builder.valuePairs.empty());
+  // Article numbers are kept by Clear, and a version 1 file has none of its own.
+  EXPECT_EQ(builder.dimensionArtNrs, (std::map<std::string, std::string>{{"OLD 1", "old"}}));
+
+  const GroupInfo bend{"MvProduct", "Vexa", "Circular bend", false, 1, "", "", "", "", ""};
+  EXPECT_EQ(builder.groupInfos.at("BEND"), bend);
+  // The empty pattern is registered for the registered product class only.
+  EXPECT_EQ(MvProduct::productCodePatterns, (MvObject::PatternMap{{"BEND", ""}}));
+
+  const MvProportionValues defaults;
+  EXPECT_EQ(proportions.Values().spigotAddition, 11.0);
+  EXPECT_EQ(proportions.Values().foSharpBendAddition, defaults.foSharpBendAddition);
+  EXPECT_EQ(proportions.Values().foFlangeLimit, defaults.foFlangeLimit);
+  EXPECT_EQ(proportions.Values().foFlangeCollar, defaults.foFlangeCollar);
+}
+
+TEST_F(CatalogueFileTest, RepeatedGroupIdTakesTheLaterFieldsAndKeepsBothClassLinks) {
+  catalogue_test::Sections s;
+  s.counts[3] = 2;
+  catalogue_test::GroupRecord(s.records[3], 11, "G", "C1", false, 1, "S1", "first", "J1", "p1",
+                              "x1", "m1", "a1");
+  catalogue_test::GroupRecord(s.records[3], 11, "G", "C2", true, 0, "S2", "second", "J2", "p2",
+                              "x2", "m2", "a2");
+  ASSERT_EQ(ReadBytes(builder, CatalogueFile(11, s)), MvDef::eOk);
+  ASSERT_EQ(builder.groupInfos.size(), 1u);
+  EXPECT_EQ(builder.groupInfos.at("G"),
+            (GroupInfo{"C2", "S2", "second", true, 0, "J2", "x2", "p2", "m2", "a2"}));
+  const std::multimap<std::string, std::string> classProducts = {{"C1", "G"}, {"C2", "G"}};
+  EXPECT_EQ(builder.classProducts, classProducts);
+  EXPECT_EQ(builder.prioritySets, (std::multimap<std::string, std::string>{{"C1", "S1"}}));
+}
+
+TEST_F(CatalogueFileTest, RepeatedKeysOfTheOtherTables) {
+  catalogue_test::Sections s;
+  s.counts[0] = 2;
+  s.records[0].Text("D").Int(1).Double(1).Text("D").Int(1).Double(2);
+  s.counts[4] = 2;
+  s.records[4].Text("D").Bool(true).Double(10).Text("D").Bool(false).Double(20);
+  ASSERT_EQ(ReadBytes(builder, CatalogueFile(11, s)), MvDef::eOk);
+  EXPECT_EQ(builder.dimensionParams.at("D"), (Values{1}));
+  EXPECT_EQ(builder.dimensionInsulations.at("D"), (MvProductBuilder::DefaultInsulation{false, 20}));
+}
+
+TEST_F(CatalogueFileTest, TextsOfCountOneAreEmptyAndOfCountZeroLeaveTheirTarget) {
+  catalogue_test::Sections s;
+  s.counts[2] = 1;
+  // A description of count 1 (only the zero byte) after a class name of count 0.
+  s.records[2].Int(0).Int(1).Raw(std::string(1, '\0'));
+  ASSERT_EQ(ReadBytes(builder, CatalogueFile(11, s)), MvDef::eOk);
+  EXPECT_EQ(builder.typeDescriptions, (std::map<std::string, std::string>{{"", ""}}));
+}
+
+TEST_F(CatalogueFileTest, EveryShortenedFileFailsAndKeepsOnlyWholeRecords) {
+  const std::string file = CatalogueFile(11, SampleSections(11));
+  for (std::size_t size = 0; size < file.size(); ++size) {
+    MvProportions table("SE");
+    MvProductBuilder shortened(&table);
+    ByteFiler filer(file.substr(0, size));
+    shortened.InFields(&filer);
+    EXPECT_NE(shortened.GetReadStatus(), MvDef::eOk) << size;
+    EXPECT_FALSE(table.InUserUnit()) << size;
+    for (const auto& [id, values] : shortened.dimensionParams) EXPECT_EQ(values.size(), 2u) << size;
+    for (const auto& grill : shortened.grillDimensions) EXPECT_EQ(grill->width, 300) << size;
+  }
+}
+
+TEST_F(CatalogueFileTest, MissingFileIsReportedAndChangesNothing) {
+  Prefill(builder);
+  EXPECT_EQ(builder.ReadFile((dir / "none.qpd").string()), MvDef::eCannotOpen);
+  EXPECT_EQ(builder.Count(), 1);
+}
+
+TEST_F(CatalogueFileTest, ClearKeepsTheTablesItDoesNotOwn) {
+  ASSERT_EQ(ReadBytes(builder, CatalogueFile(11, SampleSections(11))), MvDef::eOk);
+  builder.Clear();
+  EXPECT_EQ(builder.Count(), 0);
+  EXPECT_TRUE(builder.groupInfos.empty());
+  EXPECT_TRUE(builder.productDefinitions.empty());
+  EXPECT_EQ(builder.jointGroups.size(), 1u);
+  EXPECT_EQ(builder.classMeasures.size(), 1u);
+  EXPECT_EQ(builder.grillDimensions.size(), 1u);
+  EXPECT_EQ(builder.dimensionInsulations.size(), 1u);
+  EXPECT_NE(builder.pDimensionGroups->GetGroup("FO"), nullptr);
+  EXPECT_EQ(builder.pSetGroups->groups.size(), 1u);
+}
+
+TEST_F(CatalogueFileTest, ReadingTwiceDoesNotRepeatGrilleRecords) {
+  const std::string file = CatalogueFile(11, SampleSections(11));
+  ASSERT_EQ(ReadBytes(builder, file), MvDef::eOk);
+  ASSERT_EQ(ReadBytes(builder, file), MvDef::eOk);
+  EXPECT_EQ(builder.grillDimensions.size(), 1u);
+  EXPECT_EQ(WrittenBytes(builder), file);
+}
+
+TEST_F(CatalogueFileTest, GrilleRecordRoundTripsThroughACopyFiler) {
+  MvGrillDimension grill;
+  grill.length1 = 1;
+  grill.length2 = 2;
+  grill.extra = 3;
+  grill.name = "G";
+  grill.flag = true;
+  grill.height = 4;
+  grill.width = 5;
+  MvCopyFiler filer;
+  grill.OutFields(&filer);
+  MvGrillDimension back;
+  ASSERT_EQ(back.InFields(&filer), MvDef::eOk);
+  EXPECT_EQ((Values{back.length1, back.length2, back.extra, back.height, back.width}),
+            (Values{1, 2, 3, 4, 5}));
+  EXPECT_EQ(back.name, "G");
+  EXPECT_TRUE(back.flag);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "CatalogueTestBase.h"
+
+namespace {
+
+std::string SamplePath(const std::string& country) {
+  return std::string(AERODUX_DATA_DIR) + "/Db/" + country + "/products.qpd";
+}
+
+TEST_F(CatalogueTest, SampleCataloguesReadWhole) {
+  for (const std::string country : {"SE", "DK"}) {
+    MvProportions table(country);
+    MvProductBuilder builder(&table);
+    ASSERT_EQ(builder.ReadFile(SamplePath(country)), MvDef::eOk) << country;
+    EXPECT_GT(builder.Count(), 50) << country;
+    EXPECT_EQ(builder.groupInfos.at("AXS").className, "VCircStraight");
+    EXPECT_EQ(builder.dimensionParams.at("AXS 630"), (std::vector<double>{630, 3000}));
+    EXPECT_EQ(builder.classMeasures.at("VCircBend").front().name, "diameter1");
+    EXPECT_EQ(table.GetCircMinLength(200, "Vexa"), 400.0);
+  }
+}
+
+// Every shortened sample ends with a failure status and keeps only whole records.
+TEST_F(CatalogueTest, SampleCutAtEvery97thByteFails) {
+  const std::string bytes = aerodux::test::ReadFileBytes(SamplePath("SE"));
+  ASSERT_GT(bytes.size(), 1000u);
+  for (std::size_t size = 97; size < bytes.size(); size += 97) {
+    MvProportions table("SE");
+    MvProductBuilder builder(&table);
+    EXPECT_NE(ReadBytes(builder, bytes.substr(0, size)), MvDef::eOk) << size;
+    EXPECT_FALSE(table.InUserUnit()) << size;
+  }
+}
+
+}  // namespace

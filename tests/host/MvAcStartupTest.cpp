@@ -1,0 +1,147 @@
+// The module's start-up, second load and unload run in-process through acrxEntryPoint,
+// and the command "AduxResolution".
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcEdCommandLine.h"
+#include "arx/AcEdCommandStack.h"
+#include "arx/AcEdInput.h"
+#include "arx/AcEditor.h"
+#include "arx/AcRx.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcRxDictionary.h"
+#include "arx/AcRxDynamicLinker.h"
+#include "host/MvAcApplication.h"
+#include "host/MvAcMain.h"
+#include "settings/MvProjectSettings.h"
+#include "settings/MvRegUnits.h"
+#include "support/TestSupport.h"
+#include "util/MvGe.h"
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId);
+
+namespace {
+
+const wchar_t* const kHostClasses[] = {L"MvAcTextController",        L"MvAcRoomTextController", L"MvAcDrawingSettings",
+                                       L"MvAcSpace",                 L"DynamicGeometryDictionary",
+                                       L"DynamicGeometryLeaf"};
+
+AcRxClass* ClassNamed(const wchar_t* name) { return AcRxClass::cast(acrxClassDictionary->at(name)); }
+
+std::vector<std::wstring> nestedCommands;
+bool RecordCommand(const std::wstring& line) {
+  nestedCommands.push_back(line);
+  return true;
+}
+
+// One load for the whole program: the module initialises once per process.
+class Startup : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    install = new aerodux::test::TempDir("startup-install");
+    setenv("CADHOST_INSTALL", install->path().c_str(), 1);
+    MvGe::circAngles = {5.0};
+    ASSERT_EQ(acrxEntryPoint(AcRx::kInitAppMsg, &appId), AcRx::kRetOK);
+  }
+  static inline aerodux::test::TempDir* install = nullptr;
+  static inline int appId = 0;
+};
+
+}  // namespace
+
+TEST_F(Startup, RegistersServiceClassesCommandsAndTheApplication) {
+  EXPECT_TRUE(acrxServiceDictionary->has(L"Mervik_Aerodux"));
+  EXPECT_FALSE(acrxDynamicLinker->isApplicationLocked(&appId));
+  EXPECT_TRUE(acrxDynamicLinker->isAppMDIAware(&appId));
+  for (const wchar_t* name : kHostClasses) {
+    AcRxClass* cls = ClassNamed(name);
+    ASSERT_NE(cls, nullptr) << name;
+    ASSERT_NE(cls->myParent(), nullptr) << name;
+    if (std::wstring(name) == L"MvAcSpace") {
+      EXPECT_EQ(cls->dwgVersion(), 33);
+      EXPECT_EQ(cls->maintenanceVersion(), 55);
+      EXPECT_EQ(cls->proxyFlags(), 0);
+      EXPECT_EQ(std::wstring(cls->dxfName()), L"MVACSPACE");
+    } else {
+      EXPECT_EQ(cls->dwgVersion(), 21) << name;
+      EXPECT_EQ(cls->maintenanceVersion(), 0) << name;
+      EXPECT_EQ(cls->proxyFlags(), 895) << name;
+      EXPECT_EQ(std::wstring(cls->appName()), L"AERODUX") << name;
+    }
+  }
+  EXPECT_EQ(std::wstring(ClassNamed(L"DynamicGeometryDictionary")->myParent()->name()), L"AcDbDictionary");
+  for (const wchar_t* name : {L"AduxResolution", L"AduxHide2D"}) {
+    const AcEdCommand* cmd = acedRegCmds->lookupCmd(name);
+    ASSERT_NE(cmd, nullptr) << name;
+    EXPECT_EQ(cmd->group, L"AERODUX");
+    EXPECT_EQ(cmd->localName, cmd->globalName);
+    EXPECT_EQ(cmd->flags, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET);
+  }
+  EXPECT_EQ(acedEditor->reactors().size(), 1u);
+}
+
+TEST_F(Startup, SetsTolerancesAndProjectDefaults) {
+  EXPECT_EQ(MvGe::circAngles, (std::vector<double>{0, 15, 30, 45, 60, 90}));
+  EXPECT_EQ(MvGe::DistTol(), MvRegUnits::MeasureValue(1.0));
+  MvProjectSettings& settings = MvAcMain::ProjSettings();
+  EXPECT_EQ(settings.entityResolution, 16);
+  EXPECT_EQ(settings.GetCurrentSystemName(), "KX1");
+  EXPECT_EQ(settings.GetCurrentSystemClass(), 0);
+  const std::string db = MvAcGetDbFolder();
+  EXPECT_EQ(db, install->path().string() + "\\Db");
+  EXPECT_EQ(settings.genFilesPath, db + "\\gen_files.xml");
+  EXPECT_EQ(settings.radiatorsPath, db + "\\Radiators.xml");
+  EXPECT_EQ(settings.pipeSeriesPath, db + "\\PipeSeries.xml");
+  EXPECT_EQ(settings.userPipeSeriesPath, db + "\\PipeSeries_user.xml");
+  EXPECT_EQ(settings.value91, 50.0);
+}
+
+TEST_F(Startup, ResolutionCommandTakesANormalAnswerOnly) {
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  acedSetCommandExecutor(RecordCommand);
+  nestedCommands.clear();
+  const AcEdCommand* cmd = acedRegCmds->lookupCmd(L"ADUXRESOLUTION");
+  ASSERT_NE(cmd, nullptr);
+
+  auto answers = AcEdInputSource::FromInline(" ;8;x;-3");
+  acedSetInputSource(&answers);
+  cmd->function();  // Enter: nothing changes, no regeneration
+  EXPECT_EQ(MvAcCurrentResolution(), 16);
+  EXPECT_TRUE(nestedCommands.empty());
+  cmd->function();
+  EXPECT_EQ(MvAcCurrentResolution(), 8);
+  EXPECT_EQ(MvAcMain::ProjSettings().entityResolution, 8);
+  EXPECT_EQ(nestedCommands, (std::vector<std::wstring>{L"._REGENALL"}));
+  cmd->function();  // "x" is refused and asked again: -3 is taken unchecked
+  EXPECT_EQ(MvAcMain::ProjSettings().entityResolution, -3);
+  cmd->function();  // end of input: a cancel changes nothing
+  EXPECT_EQ(MvAcCurrentResolution(), -3);
+
+  acedSetInputSource(nullptr);
+  acedSetCommandExecutor(nullptr);
+  MvAcMain::ProjSettings().entityResolution = 16;
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
+
+// Runs last in this program (gtest keeps the order of a file's tests).
+TEST_F(Startup, ZSecondLoadDoesNothingAndUnloadKeepsServiceAndCommands) {
+  MvGe::circAngles = {7.0};
+  acrxEntryPoint(AcRx::kInitAppMsg, &appId);
+  EXPECT_EQ(MvGe::circAngles, (std::vector<double>{7.0}));
+
+  acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
+  for (const wchar_t* name : kHostClasses) EXPECT_EQ(ClassNamed(name), nullptr) << name;
+  EXPECT_TRUE(acrxServiceDictionary->has(L"Mervik_Aerodux"));
+  EXPECT_TRUE(acedRegCmds->hasGroup(L"AERODUX"));
+  EXPECT_TRUE(acedEditor->reactors().empty());
+
+  // A later load in the same process finds the service: nothing is initialised again.
+  acrxEntryPoint(AcRx::kInitAppMsg, &appId);
+  EXPECT_EQ(ClassNamed(L"MvAcDrawingSettings"), nullptr);
+  EXPECT_EQ(MvGe::circAngles, (std::vector<double>{7.0}));
+}

@@ -1,0 +1,69 @@
+// catalogue: writes a products.qpd from its readable JSON form and back.
+//
+//   catalogue qpd  <catalogue.json> <products.qpd>
+//   catalogue json <products.qpd> <catalogue.json>
+//
+// Exit status 0 on success; 1 with a message on standard error otherwise.
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "MvCatalogueJson.h"
+#include "catalogue/MvProductBuilder.h"
+#include "catalogue/MvProportions.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void WriteText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + path);
+}
+
+int Usage() {
+  std::cerr << "usage: catalogue qpd <catalogue.json> <products.qpd>\n"
+               "       catalogue json <products.qpd> <catalogue.json>\n";
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) return Usage();
+  const std::string command = argv[1];
+  // The tool's own proportions: the file's values are taken whatever the country.
+  MvProportions proportions("SE");
+  MvProductBuilder builder(&proportions);
+  try {
+    if (command == "qpd") {
+      MvCatalogueJson::Read(ReadText(argv[2]), builder);
+      const MvDef::ErrorStatus status = builder.WriteFile(argv[3]);
+      if (status != MvDef::eOk)
+        throw std::runtime_error("cannot write " + std::string(argv[3]) + " (status " +
+                                 std::to_string(status) + ")");
+    } else if (command == "json") {
+      const MvDef::ErrorStatus status = builder.ReadFile(argv[2]);
+      if (status != MvDef::eOk)
+        throw std::runtime_error("cannot read " + std::string(argv[2]) + " (status " +
+                                 std::to_string(status) + ")");
+      WriteText(argv[3], MvCatalogueJson::Write(builder));
+    } else {
+      return Usage();
+    }
+  } catch (const std::exception& error) {
+    std::cerr << "catalogue: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

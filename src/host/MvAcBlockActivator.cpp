@@ -4,7 +4,7 @@
 
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
-#include "arx/AcRxDictionary.h"
+#include "host/MvAcClassRegistration.h"
 
 namespace {
 
@@ -14,23 +14,18 @@ AcRxObject* NewActivator() { return new (std::nothrow) MvAcBlockActivator; }
 
 }  // namespace
 
-AcRxClass* MvAcBlockActivator::desc() {
-  if (gpDesc == nullptr) gpDesc = AcRxClass::cast(acrxClassDictionary->at(kClassName));
-  return gpDesc;
-}
+AcRxClass* MvAcBlockActivator::desc() { return gpDesc; }
 
 AcRxClass* MvAcBlockActivator::isA() const { return desc(); }
 
 void MvAcBlockActivator::rxInit() { rxInit(nullptr); }
 
 void MvAcBlockActivator::rxInit(AppNameChangeFuncPtr appNameChange) {
-  RegisterClass(gpDesc, kClassName, MvAcEntity::kClassName, NewActivator, L"MV_HVAC_BLOCK_ACTIVATOR", appNameChange);
+  MvAcRegisterClass(gpDesc, MvAcClassSpec(kClassName, MvAcEntity::kClassName, L"MV_HVAC_BLOCK_ACTIVATOR", NewActivator),
+                    appNameChange);
 }
 
-void MvAcBlockActivator::rxUninit() {
-  deleteAcRxClass(gpDesc);
-  gpDesc = nullptr;
-}
+void MvAcBlockActivator::rxUninit() { MvAcDeleteClass(gpDesc); }
 
 Acad::ErrorStatus MvAcBlockActivator::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();

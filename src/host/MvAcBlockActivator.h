@@ -20,7 +20,7 @@ class MvAcBlockActivator : public MvAcEntity {
 
   MvAcBlockActivator() = default;
 
-  // Registers the class below MvAcEntity ("Class mismatch" as there); the caller
+  // Registers the class below MvAcEntity as MvAcEntity::rxInit does; the caller
   // registers MvAcEntity first and rebuilds the class hierarchy.
   static void rxInit();
   static void rxInit(AppNameChangeFuncPtr appNameChange);

@@ -1,7 +1,16 @@
 #include "host/MvAcDxfFiler.h"
 
+#include <cmath>
+
 #include "arx/AcDbDxfFiler.h"
 #include "util/MvUtil.h"
+
+namespace {
+
+// As in DWG, a real that is not a number ("nan" in a hand-made file) reads as 0.
+double NumberOrZero(double value) { return std::isnan(value) ? 0.0 : value; }
+
+}  // namespace
 
 MvAcDxfFiler::MvAcDxfFiler(AcDbDxfFiler* hostFiler) : hostFiler(hostFiler) {}
 
@@ -36,7 +45,7 @@ bool MvAcDxfFiler::ReadReals(int n, double* values) {
   std::vector<double> read;
   read.reserve(static_cast<size_t>(n));
   if (ReadMultipleReal(hostFiler, n, read) != Acad::eOk || read.size() != static_cast<size_t>(n)) return false;
-  for (int i = 0; i < n; ++i) values[i] = read[static_cast<size_t>(i)];
+  for (int i = 0; i < n; ++i) values[i] = NumberOrZero(read[static_cast<size_t>(i)]);
   return true;
 }
 
@@ -90,7 +99,7 @@ MvDef::ErrorStatus MvAcDxfFiler::WriteBoolean(bool value) {
 
 MvDef::ErrorStatus MvAcDxfFiler::ReadDouble(double* value) {
   resbuf item;
-  if (ReadGroup(kRealGroup, item)) *value = item.resval.rreal;
+  if (ReadGroup(kRealGroup, item)) *value = NumberOrZero(item.resval.rreal);
   return MvDef::eOk;
 }
 

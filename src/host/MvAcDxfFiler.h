@@ -3,7 +3,8 @@
 // reading: text 1, Int and ULong 90, bool 70, real 1040; points and vectors are three
 // reals, a situation nine (origin, first axis, second axis), dimensions one real
 // (circular) or two (width, then height). Texts go through the ANSI code page; reals
-// are written with the host's default precision.
+// are written with the host's default precision, and a real read that is not a number
+// becomes 0.
 //
 // A single-group read that meets another code pushes that group back, leaves the target
 // unchanged, sets the host filer's error 50 ("\nError: expected group code %d") and

@@ -10,22 +10,15 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
-#include "arx/AcRx.h"
-#include "arx/AcRxDictionary.h"
 #include "arx/AcUt.h"
 #include "body/MvAcisModeler.h"
+#include "host/MvAcClassRegistration.h"
 #include "host/MvAcProductInterface.h"
 #include "product/MvProduct.h"
 #include "util/MvUtil.h"
 
 namespace {
 
-constexpr const ACHAR* kDxfName = L"MV_HVAC_ENTITY";
-constexpr const ACHAR* kAppName = L"AERODUX";
-constexpr int kDrawingVersion = 21;
-constexpr int kMaintenanceVersion = 0;
-// Every proxy operation but cloning.
-constexpr int kProxyFlags = 895;
 constexpr double kUnitTolerance = 1e-5;
 
 AcRxClass* gpDesc = nullptr;  // owned by the host's class dictionary while registered
@@ -56,35 +49,17 @@ std::vector<AcDbObjectId> NamedBlocks(const MvAcEntity& entity, const std::map<s
 
 }  // namespace
 
-AcRxClass* MvAcEntity::desc() {
-  if (gpDesc == nullptr) gpDesc = AcRxClass::cast(acrxClassDictionary->at(kClassName));
-  return gpDesc;
-}
+AcRxClass* MvAcEntity::desc() { return gpDesc; }
 
 AcRxClass* MvAcEntity::isA() const { return desc(); }
-
-void MvAcEntity::RegisterClass(AcRxClass*& slot, const ACHAR* name, const ACHAR* parent,
-                               AcRxPseudoConstructor creator, const ACHAR* dxfName,
-                               AppNameChangeFuncPtr appNameChange) {
-  if (AcRxObject* registered = acrxClassDictionary->at(name); registered != nullptr) {
-    if (registered == slot) return;
-    // Objects of another application's class under our name would be taken for ours.
-    acrx_abort(L"Class mismatch");
-  }
-  slot = newAcRxClass(name, parent, kDrawingVersion, kMaintenanceVersion, kProxyFlags, creator, dxfName, kAppName,
-                      appNameChange);
-}
 
 void MvAcEntity::rxInit() { rxInit(nullptr); }
 
 void MvAcEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
-  RegisterClass(gpDesc, kClassName, L"AcDbEntity", NewEntity, kDxfName, appNameChange);
+  MvAcRegisterClass(gpDesc, MvAcClassSpec(kClassName, L"AcDbEntity", L"MV_HVAC_ENTITY", NewEntity), appNameChange);
 }
 
-void MvAcEntity::rxUninit() {
-  deleteAcRxClass(gpDesc);
-  gpDesc = nullptr;
-}
+void MvAcEntity::rxUninit() { MvAcDeleteClass(gpDesc); }
 
 MvAcEntity::~MvAcEntity() {
   if (!productId.IsNull()) MvAcProductInterface::DeleteProduct(productId);

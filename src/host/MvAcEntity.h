@@ -41,8 +41,9 @@ class MvAcEntity : public AcDbEntity {
   ~MvAcEntity() override;
 
   // Registers the class with the host ("MV_HVAC_ENTITY", application "AERODUX"); the
-  // caller rebuilds the class hierarchy. A class of this name registered by someone
-  // else stops the host ("Class mismatch"). Registering again does nothing.
+  // caller rebuilds the class hierarchy. Registering again does nothing; a class of
+  // this name registered by another application is left alone and ours is not
+  // registered (see MvAcRegisterClass).
   static void rxInit();
   static void rxInit(AppNameChangeFuncPtr appNameChange);
   // Removes the class from the host (at unload).
@@ -79,12 +80,6 @@ class MvAcEntity : public AcDbEntity {
   // For this class: reads a product record, binds the entity to the new product and
   // deletes the one it replaces; a record that cannot be read changes nothing.
   Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
-
- protected:
-  // Registers a class of the entity family unless it is registered already; the class
-  // object is kept in slot.
-  static void RegisterClass(AcRxClass*& slot, const ACHAR* name, const ACHAR* parent, AcRxPseudoConstructor creator,
-                            const ACHAR* dxfName, AppNameChangeFuncPtr appNameChange);
 
  private:
   // Deletes the held product and forgets an unread record.

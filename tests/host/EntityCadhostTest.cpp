@@ -101,4 +101,14 @@ TEST(ProductEntityInCadhost, DxfKeepsTheProductsAlsoThroughABuildWithoutTheClass
   EXPECT_EQ(Listing(known.output), Listing(first.output)) << known.output;
 }
 
+TEST(ProductEntityInCadhost, DxfWithProductEntitiesPassesAnOutsideAudit) {
+  TempDir dir;
+  const std::string file = (dir / "ducts.dxf").string();
+  ASSERT_EQ(WithClass(kTwoDucts + "; DXFOUT " + file).exitCode, 0);
+  const auto audit = RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/AuditDxf.py", file});
+  EXPECT_EQ(audit.exitCode, 0) << audit.output;
+  EXPECT_NE(audit.output.find("errors 0\n"), std::string::npos) << audit.output;
+  EXPECT_NE(audit.output.find("MV_HVAC_ENTITY"), std::string::npos) << audit.output;
+}
+
 }  // namespace

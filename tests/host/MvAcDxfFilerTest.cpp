@@ -144,6 +144,18 @@ TEST(MvAcDxfFiler, APointVectorOrSituationWithAMissingRealAnswers34AndStaysUncha
   }
 }
 
+TEST(MvAcDxfFiler, NotANumberReadsAsZero) {
+  const std::vector<AcDbDxfGroup> groups = {{1040, "nan"}, {1040, "1"}, {1040, "nan"}, {1040, "3"}};
+  AcDbDxfTextReader in(nullptr, groups, 0, groups.size());
+  MvAcDxfFiler reader(&in);
+  double d = 5;
+  AcGePoint3d p;
+  EXPECT_EQ(reader.ReadDouble(&d), MvDef::eOk);
+  EXPECT_EQ(reader.ReadPoint(&p), MvDef::eOk);
+  EXPECT_EQ(d, 0.0);
+  EXPECT_EQ(p, AcGePoint3d(1, 0, 3));
+}
+
 TEST(MvAcDxfFiler, MultipleRealsAreReadWhileFewerThanTheCountWereRead) {
   const std::vector<AcDbDxfGroup> groups = {{1040, "1"}, {1040, "2"}, {1040, "3"}, {1040, "4"}, {90, "5"}};
   AcDbDxfTextReader in(nullptr, groups, 0, groups.size());

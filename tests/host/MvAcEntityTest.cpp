@@ -295,7 +295,7 @@ TEST_F(ProductEntity, UnitVectorsAndResolution) {
   EXPECT_EQ(MvAcisModeler::Global().GetResolution(), 256);
 }
 
-TEST_F(ProductEntity, RegistrationIsOnceAndAClassOfAnotherApplicationStopsTheHost) {
+TEST_F(ProductEntity, RegistrationIsOnceAndLeavesAClassOfAnotherApplicationAlone) {
   AcRxClass* registered = MvAcEntity::desc();
   ASSERT_NE(registered, nullptr);
   EXPECT_STREQ(registered->dxfName(), L"MV_HVAC_ENTITY");
@@ -304,13 +304,17 @@ TEST_F(ProductEntity, RegistrationIsOnceAndAClassOfAnotherApplicationStopsTheHos
   EXPECT_EQ(registered->dwgVersion(), 21);
   MvAcEntity::rxInit();
   EXPECT_EQ(MvAcEntity::desc(), registered);
-  EXPECT_DEATH(
-      {
-        MvAcEntity::rxUninit();
-        newAcRxClass(L"MvAcEntity", L"AcDbEntity", 0, 0);
-        MvAcEntity::rxInit();
-      },
-      "");
+
+  MvAcEntity::rxUninit();
+  AcRxClass* foreign = newAcRxClass(L"MvAcEntity", L"AcDbEntity", 0, 0);
+  MvAcEntity::rxInit();
+  EXPECT_EQ(MvAcEntity::desc(), nullptr);
+  EXPECT_EQ(acrxClassDictionary->at(L"MvAcEntity"), foreign);
+  deleteAcRxClass(foreign);
+  MvAcEntity::rxInit();
+  acrxBuildClassHierarchy();
+  ASSERT_NE(MvAcEntity::desc(), nullptr);
+  EXPECT_EQ(MvAcBlockActivator::desc()->myParent(), MvAcEntity::desc());
 }
 
 }  // namespace

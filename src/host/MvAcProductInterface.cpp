@@ -65,14 +65,16 @@ MvProduct* MvAcProductInterface::ReadProduct(MvProduct* product, HostFiler* file
     // A read the record did not notice failing still leaves the record unread.
     if (filer->filerStatus() != Acad::eOk && filer->filerStatus() != Acad::eInvalidDxfCode) throw MvDef::eFilerError;
     product->UpdateJointStructure();
-    // The conversion may throw too; it has deleted the product it was given only when
-    // it answers another one.
-    product = MvAcConvertLegacyProduct(product);
   } catch (const MvDef::ErrorStatus&) {
     delete product;
     return nullptr;
   }
-  return product;
+  try {
+    return MvAcConvertLegacyProduct(product);
+  } catch (const MvDef::ErrorStatus&) {
+    // The conversion has deleted the product it was given.
+    return nullptr;
+  }
 }
 
 Acad::ErrorStatus MvAcProductInterface::DwgInFields(AcDbDwgFiler* filer, MvProductId& id) {

@@ -166,4 +166,11 @@ TEST_F(LegacyConversion, SubclassesOfALegacyClassConvertAndCurrentClassesPass) {
   EXPECT_EQ(MvAcConvertLegacyProduct(nullptr), nullptr);
 }
 
+TEST_F(LegacyConversion, ABaseRecordThatCannotBeCopiedThrowsAndTheLegacyProductIsGone) {
+  // More connections than a reader accepts: the base record cannot be written.
+  auto* legacy = new LegacyTee;
+  for (int i = 0; i <= MvProduct::kMaxConnections; ++i) legacy->connections.Append(new MvProductConnection);
+  EXPECT_THROW(MvAcConvertLegacyProduct(legacy), MvDef::ErrorStatus);
+}
+
 }  // namespace

@@ -38,6 +38,7 @@ class MvDimension;
 class MvInsulation;
 class MvJoint;
 class MvProductTable;
+class MvProportions;
 
 // One published parameter handed out by GetParams.
 struct MvParamHolder {
@@ -84,6 +85,12 @@ class MvProduct : public MvObject {
   virtual double GetLength() { return 0.0; }
   virtual void SetLength(double) {}
   virtual double MinLength() { return 1.0; }
+  // Heights by location: the top, centre line or bottom (see HeightLocation). The local
+  // height is measured from the product's origin, GetHeight adds the origin's z, and
+  // SetHeight moves the origin (not when the position is locked).
+  virtual void SetHeight(HeightLocation location, double height);
+  virtual double GetHeight(HeightLocation location);
+  virtual double GetLocalHeight(HeightLocation location);
   virtual MvDimension* GetDimension() { return nullptr; }
   virtual AcGePoint3d StartPoint() { return AcGePoint3d(0, 0, 0); }
   virtual AcGePoint3d EndPoint() { return AcGePoint3d(0, 0, 0); }
@@ -102,13 +109,22 @@ class MvProduct : public MvObject {
   virtual bool GeometryOK() { return true; }
   virtual std::string GetDimensionName() { return productSizeName; }
   virtual AcGePoint3d GetCrossPoint() { return GetCenter(); }
+  // Moves the product so that the joint lands on point; nothing for an index without a
+  // joint or when the position is locked.
+  virtual void SetJointPosition(AcGePoint3d point, int index);
+  // Product classes re-place and resize themselves between the two points; the base
+  // cannot be stretched, so it moves joint 0 to start and answers false.
+  virtual bool Stretch(AcGePoint3d start, AcGePoint3d end);
   virtual bool Flip(MvProductTable*) { return false; }
   virtual bool ShrinkTo2dReplacement(bool) { return true; }
   virtual bool ShrunkFor2dReplacement() { return false; }
   virtual const char* Query2dReplacement(bool, bool) { return nullptr; }
   virtual bool GetJointSizeMap(MvJointSizeMap&) const { return false; }
-  // Rebuilds the hard joints from the parameters.
-  virtual void UpdateJointStructure() { UpdateJoints(); }
+  // Rebuilds the hard joints from the parameters (UpdateJoints), then, unless the
+  // product is breakable, sets every flanged joint off along its direction by its flange:
+  // the flat-oval flange allowance of the proportions, or a rectangular joint's own
+  // flange length.
+  virtual void UpdateJointStructure();
   virtual void UpdateJoints() {}
   virtual void GetLocalGripPoints(std::vector<MvGrip>&) {}
   virtual bool ConnectToSide(MvProduct*, int) { return false; }
@@ -165,6 +181,88 @@ class MvProduct : public MvObject {
   // cached discipline then kept.
   bool SetDiscipline(const std::string& name);
   bool SetDiscipline(MvDisciplineBase* newDiscipline);
+
+  // Placement and joint geometry. Joints handed out are world copies owned by the
+  // caller; the moves change situation only, never the joints' local frames.
+  MvJoint* GetGlobalJoint(int index) const;
+  // (0,0,0) when the product has no joint at index.
+  AcGePoint3d GetGlobalJointPosition(int index) const;
+  // The identity when the product has no joint at index.
+  MvSituation GetGlobalJointSituation(int index) const;
+  // The box around every joint's world position widened by kJointBoxMargin; both
+  // arguments untouched when the product has no joint.
+  void GetGlobalJointBox(AcGePoint3d& minimum, AcGePoint3d& maximum) const;
+  // The joint nearest to point, of every joint or of the hard ones only; of equal
+  // distances the lower index wins. Null when no joint qualifies; the index goes to
+  // index when that is not null.
+  MvJoint* GetNearestGlobalJoint(const AcGePoint3d& point, int* index, bool hardOnly) const;
+  // As GetNearestGlobalJoint, over the joints that no connection of the product uses.
+  MvJoint* GetNearestFreeGlobalJoint(const AcGePoint3d& point, int* index, bool hardOnly) const;
+  // The nearest pair of a joint of this product and a hard joint of other: both world
+  // copies go to the caller, the answer is their distance. 0, nothing set, when no pair
+  // exists (this product has no joint or other no hard joint).
+  double GetNearestJoints(const MvProduct* other, MvJoint** own, MvJoint** others) const;
+  double GetNearestJoints(const MvProduct* other, MvJoint** own, MvJoint** others, int* ownIndex,
+                          int* otherIndex) const;
+  // Move the product so that GetCenter (GetCrossPoint) lands on point, locked or not.
+  void SetCenter(AcGePoint3d point);
+  void SetCrossPoint(AcGePoint3d point);
+  // Stretches joint 0 or 1 to point, keeping the other end and at least MinLength.
+  bool StretchJointPosition(int index, AcGePoint3d point);
+  // Turns and moves the product so that the joint's world frame becomes frame (flip:
+  // faces it). True whenever the joint exists, also when the position is locked.
+  bool RotateToSituation(int index, const MvSituation& frame, bool flip);
+  // Transforms situation unless the position is locked.
+  void TransformBy(const AcGeMatrix3d& matrix);
+
+  // Grips. GetGripPoints appends the class's grips and then carries every entry of the
+  // list (also those put in before the call) from local to world coordinates.
+  void GetGripPoints(std::vector<MvGrip>& grips);
+  // Moves the origin so that grip index lands on point; nothing for an index outside.
+  void SetGripPoint(int index, AcGePoint3d point);
+
+  // Connections. A joined pair is symmetric: this product holds (i, j, other) and the
+  // other (j, i, this). Tables are used to find the other product by id and stay the
+  // owners of their products.
+  // One-sided: appends this product's record of joint i to joint j of other. False,
+  // with nothing changed, for a null other or when joint i is already connected; true
+  // without a new record when this product is already joined to other (a non-null id).
+  bool AddConnection(MvProduct* other, int ownJoint, int otherJoint);
+  // Two-sided joining; false, with neither product holding a new record, when either
+  // side cannot be joined.
+  bool ConnectWith(MvProduct* other, int ownJoint, int otherJoint);
+  bool RemoveConnection(int ownJoint);
+  // This product's records only; the other products keep theirs.
+  void ClearConnections();
+  // Removes this product's record of the joint and the other side's matching record
+  // when the table holds the other product.
+  bool Disconnect(int ownJoint, MvProductTable* table);
+  // Removes this product's record of the joint only.
+  bool Disconnect(int ownJoint);
+  void DisconnectAll(MvProductTable* table);
+  void DisconnectAll();
+  // Moves the connection of joint i to joint k of target (which may be this product).
+  bool MoveConnection(int ownJoint, MvProduct* target, int targetJoint, MvProductTable* table);
+  // Swaps the joints at which the connections of a and b attach; with one of them
+  // connected, moves that one to the other joint and answers false.
+  bool FlipConnectionJointIndices(int a, int b, MvProductTable* table);
+  // This side's record of the joint and the other product's record of the joint it
+  // meets; both stay in their lists. True only when both exist.
+  bool GetConnectionPair(int ownJoint, MvProductTable* table, MvProductConnection*& own,
+                         MvProductConnection*& others) const;
+  // The product connected at the joint, owned by the table; null without a record (own
+  // untouched) or when the table lacks the product.
+  MvProduct* GetConnProduct(int ownJoint, MvProductTable* table, MvProductConnection*& own) const;
+  // Drops records of missing joints, second records of a joint and records naming
+  // this product's own handle.
+  void PurgeInvalidConnections();
+  // Deletes every soft joint that no record uses; other joints keep their indices.
+  void PurgeUnconnectedSoftJoints();
+  // The base product takes no soft joints: -1, and the joint stays the caller's.
+  int AddSoftJoint(MvJoint* joint);
+
+  // Widening of the joint box on every side (mm).
+  static constexpr double kJointBoxMargin = 500.0;
 
   void SetExtendedData(const char* application, const char* key, const char* value) {
     extendedData->SetExtendedData(application, key, value);

@@ -103,6 +103,13 @@ void MvAcEntity::ReleaseProduct() {
   unreadDxfRecord.Clear();
 }
 
+void MvAcEntity::BindProduct(const MvProductId& read) {
+  unread = Unread::kNone;
+  unreadDwgRecord.clear();
+  unreadDxfRecord.Clear();
+  if (productId.IsNull() || !MvAcProductInterface::ReplaceProduct(productId, read)) productId = read;
+}
+
 void MvAcEntity::ReportUnreadRecord(AcDb::FilerType filerType) const {
   // Undo and copies replay records already reported when the drawing was read.
   if (filerType != AcDb::kFileFiler) return;
@@ -139,10 +146,14 @@ void MvAcEntity::ReadHardPointers(AcDbDwgFiler* filer) {
 Acad::ErrorStatus MvAcEntity::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
-  ReleaseProduct();
   const Adesk::Int64 start = filer->tell();
-  const Acad::ErrorStatus es = MvAcProductInterface::DwgInFields(filer, productId);
-  if (es == MvAcProductInterface::kRecordRefused) return KeepUnreadRecord(filer, start);
+  MvProductId read;
+  const Acad::ErrorStatus es = MvAcProductInterface::DwgInFields(filer, read);
+  if (es == MvAcProductInterface::kRecordRefused) {
+    ReleaseProduct();
+    return KeepUnreadRecord(filer, start);
+  }
+  if (!read.IsNull()) BindProduct(read);
   if (es != Acad::eOk) return es;
   ReadHardPointers(filer);
   UpdateHandle();
@@ -178,12 +189,13 @@ Acad::ErrorStatus MvAcEntity::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus MvAcEntity::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   if (AcDbEntity::dxfInFields(filer) != Acad::eOk || !filer->atSubclassData(kClassName)) return filer->filerStatus();
-  ReleaseProduct();
   MvAcDxfRecord record;
   if (record.ReadFrom(filer) != Acad::eOk) return filer->filerStatus();
   MvAcDxfRecordReader reader(record, filer->database());
-  const Acad::ErrorStatus es = MvAcProductInterface::DxfInFields(&reader, productId);
+  MvProductId read;
+  const Acad::ErrorStatus es = MvAcProductInterface::DxfInFields(&reader, read);
   if (es == MvAcProductInterface::kRecordRefused) {
+    ReleaseProduct();
     unreadDxfRecord = std::move(record);
     unread = Unread::kDxf;
     ReportUnreadRecord(filer->filerType());
@@ -191,6 +203,7 @@ Acad::ErrorStatus MvAcEntity::dxfInFields(AcDbDxfFiler* filer) {
   }
   // Wrong groups are reported through the host filer, as if it had been read directly.
   if (reader.filerStatus() != Acad::eOk) filer->setError(reader.filerStatus(), L"%ls", reader.errorMessage().c_str());
+  if (!read.IsNull()) BindProduct(read);
   if (es != Acad::eOk) return es;
   UpdateHandle();
   return filer->filerStatus();
@@ -211,9 +224,7 @@ Acad::ErrorStatus MvAcEntity::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClas
   MvProductId restored;
   const Acad::ErrorStatus es = MvAcProductInterface::DwgInFields(undoFiler, restored);
   if (es != Acad::eOk) return es;
-  const MvProductId replaced = productId;
-  productId = restored;
-  if (!replaced.IsNull()) MvAcProductInterface::DeleteProduct(replaced);
+  BindProduct(restored);
   return Acad::eOk;
 }
 

@@ -15,6 +15,9 @@
 // when it is saved to the same kind of file, so that a build that can read it finds it
 // intact. Such an entity otherwise behaves as one without product.
 //
+// Reading a record into an entity that holds a product (undo, copies) replaces the
+// product under the same id, so that connections that name it by id stay bound.
+//
 // Ownership: the entity deletes its product from the table when it is destroyed or
 // reads another record; it owns nothing else.
 #pragma once
@@ -77,13 +80,18 @@ class MvAcEntity : public AcDbEntity {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
-  // For this class: reads a product record, binds the entity to the new product and
-  // deletes the one it replaces; a record that cannot be read changes nothing.
+  // For this class: reads a product record, which replaces the held product (see
+  // BindProduct); a record that cannot be read changes nothing.
   Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
 
  private:
   // Deletes the held product and forgets an unread record.
   void ReleaseProduct();
+  // Binds the product just read under read. It takes the place of a held product under
+  // the held id, so that the connections of other products that name this one by id
+  // stay bound (undo and copies read entities that hold products); the held product
+  // is deleted.
+  void BindProduct(const MvProductId& read);
   // Keeps the record from start to the end of the entity's data; eOk when it could.
   Acad::ErrorStatus KeepUnreadRecord(AcDbDwgFiler* filer, Adesk::Int64 start);
   void ReportUnreadRecord(AcDb::FilerType filerType) const;

@@ -45,6 +45,17 @@ bool MvAcProductInterface::DeleteProduct(MvProductId id) {
   return productTable.DeleteProduct(id);
 }
 
+bool MvAcProductInterface::ReplaceProduct(MvProductId id, MvProductId replacement) {
+  pCurrentProduct = nullptr;
+  MvProduct* fresh = productTable.GetProduct(replacement);
+  MvProduct* replaced = productTable.GetProduct(id);
+  if (fresh == nullptr || replaced == nullptr || id == replacement) return false;
+  productTable.RemoveProduct(replacement);
+  productTable.ReplaceProduct(id, fresh);
+  delete replaced;
+  return true;
+}
+
 bool MvAcProductInterface::SeekProduct(MvProductId& id) {
   pCurrentProduct = productTable.GetProduct(id);
   if (pCurrentProduct == nullptr) return false;

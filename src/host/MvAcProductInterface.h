@@ -46,6 +46,10 @@ class MvAcProductInterface {
   static bool DeleteProduct(MvProductId id);
   // Makes the product of the id current; false, and no current product, without one.
   static bool SeekProduct(MvProductId& id);
+  // The product of replacement takes the place of the product of id, which is deleted,
+  // so that connections naming id stay bound; replacement's own id is given up. Clears
+  // the current product. False, nothing changed, unless both ids hold products.
+  static bool ReplaceProduct(MvProductId id, MvProductId replacement);
   // SeekProduct, answering the product found (not owned) or null.
   static MvProduct* GetProduct(MvProductId& id);
   static MvProduct* GetProduct() { return pCurrentProduct; }

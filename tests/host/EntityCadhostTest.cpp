@@ -101,6 +101,16 @@ TEST(ProductEntityInCadhost, DxfKeepsTheProductsAlsoThroughABuildWithoutTheClass
   EXPECT_EQ(Listing(known.output), Listing(first.output)) << known.output;
 }
 
+TEST(ProductEntityInCadhost, UndoOfAPlacementRestoresTheProduct) {
+  const auto result = WithClass(kTwoDucts + "; PRODUCTS; PLACE; L; 5,6,7; PRODUCTS; UNDO; PRODUCTS");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const std::string before = result.output.substr(0, result.output.find("New origin"));
+  const std::string moved = result.output.substr(result.output.find("New origin"), result.output.find("Undone"));
+  const std::string undone = result.output.substr(result.output.find("Undone"));
+  EXPECT_NE(Listing(moved), Listing(before));
+  EXPECT_EQ(Listing(undone), Listing(before)) << result.output;
+}
+
 TEST(ProductEntityInCadhost, DxfWithProductEntitiesPassesAnOutsideAudit) {
   TempDir dir;
   const std::string file = (dir / "ducts.dxf").string();

@@ -88,17 +88,23 @@ TEST_F(ProductEntity, WithoutNamedBlocksNoCountAndNoPointersAreWritten) {
   }
 }
 
-TEST_F(ProductEntity, ReadingReplacesTheProductItHeld) {
+TEST_F(ProductEntity, ReadingReplacesTheProductItHeldUnderItsId) {
   const AcDbObjectId id = AppendProduct(db, NewTestProduct(5));
   const std::string record = EntityRecord(id);
   MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForWrite);
   ASSERT_NE(entity, nullptr);
   const MvProductId before = entity->GetProductId();
+  const MvProduct* held = entity->GetProduct();
+  const MvProductId last = MvAcProductInterface::productTable.GetLastId();
   AcDbDwgByteFiler in(AcDb::kFileFiler, &db, record);
   ASSERT_EQ(entity->dwgInFields(&in), Acad::eOk);
-  EXPECT_NE(entity->GetProductId(), before);
-  EXPECT_EQ(MvAcProductInterface::productTable.GetProduct(before), nullptr) << "the old product is deleted";
+  // Connections of other products name it by this id, so the id stays.
+  EXPECT_EQ(entity->GetProductId(), before);
   ASSERT_NE(entity->GetProduct(), nullptr);
+  EXPECT_NE(entity->GetProduct(), held) << "a freshly read product";
+  MvProductId given = last;
+  given.Set(last.Data() + 1);
+  EXPECT_EQ(MvAcProductInterface::productTable.GetProduct(given), nullptr) << "the id the reading gave is freed";
   EXPECT_EQ(entity->GetProduct()->handle.text, MvAcProductInterface::HandleToString(id.handle()));
   entity->close();
   EXPECT_EQ(EntityRecord(id), record);
@@ -231,6 +237,11 @@ TEST_F(ProductEntity, DxfWithoutTheSubclassMarkerReadsNoProduct) {
 }
 
 TEST_F(ProductEntity, SetSituationRecordsWhatPartialUndoReadsAndTheReplacedProductIsDeleted) {
+  const size_t productsBefore = [] {
+    size_t n = 0;
+    for (MvProductTableIterator it(&MvAcProductInterface::productTable); !it.Done(); it.Next()) ++n;
+    return n;
+  }();
   const AcDbObjectId id = AppendProduct(db, NewTestProduct(5));
   db.undoLog().beginGroup(L"MOVE");
   MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForWrite);
@@ -246,9 +257,11 @@ TEST_F(ProductEntity, SetSituationRecordsWhatPartialUndoReadsAndTheReplacedProdu
   ASSERT_NE(entity->GetProduct(), nullptr);
   EXPECT_EQ(entity->GetProduct()->situation.origin, AcGePoint3d(5, 2, 3));
   EXPECT_EQ(hosttest::RecordBytes(entity->GetProduct()), before);
-  EXPECT_NE(entity->GetProductId(), moved);
-  EXPECT_EQ(MvAcProductInterface::productTable.GetProduct(moved), nullptr) << "the replaced product is deleted";
+  EXPECT_EQ(entity->GetProductId(), moved) << "the restored product takes the replaced one's place";
   entity->close();
+  size_t productsAfter = 0;
+  for (MvProductTableIterator it(&MvAcProductInterface::productTable); !it.Done(); it.Next()) ++productsAfter;
+  EXPECT_EQ(productsAfter, productsBefore + 1) << "the one product appended; the replaced product is gone";
 }
 
 TEST_F(ProductEntity, UndoOfAChangedProductRestoresItsRecord) {

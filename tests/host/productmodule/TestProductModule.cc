@@ -5,6 +5,8 @@
 //             the last DUCT made, "-" for none) and appends a product entity there: a test duct (a plain product in the
 //             variant built without the test duct class) with a soft joint, extended
 //             data and a property map, connected joint 0 to joint 1 of the other.
+//   PLACE     asks for the entity (handle or "L") and a point, records the product's
+//             placement for undo and moves the product's origin there.
 //   PRODUCTS  lists every product entity of model space with its product's class and
 //             record bytes (hexadecimal) and its connections, or says that it keeps a
 //             record it could not read.
@@ -141,6 +143,26 @@ void AddDuct() {
   entity->close();
 }
 
+AcDbObjectId AskEntity() {
+  wchar_t answer[64] = {};
+  if (acedGetString(0, L"\nEntity (handle or L): ", answer, 64) != RTNORM) return AcDbObjectId();
+  if (std::wstring(answer) == L"L") return lastDuct;
+  return EntityOfHandle(acdbHostApplicationServices()->workingDatabase(), answer);
+}
+
+void PlaceDuct() {
+  const AcDbObjectId id = AskEntity();
+  ads_point at = {0, 0, 0};
+  if (acedGetPoint(nullptr, L"\nNew origin: ", at) != RTNORM) return;
+  MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForWrite);
+  if (entity == nullptr) return;
+  entity->SetSituation();
+  if (MvProduct* product = entity->GetProduct(); product != nullptr) {
+    product->situation.origin = AcGePoint3d(at[0], at[1], at[2]);
+  }
+  entity->close();
+}
+
 std::wstring Hex(const std::string& bytes) {
   std::wstring text;
   wchar_t digits[3];
@@ -192,6 +214,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     const AcRx::AppRetCode result = ForwardToProductModule(msg, appId);
     RegisterClasses();
     acedRegCmds->addCommand(kGroup, L"DUCT", L"DUCT", ACRX_CMD_MODAL, AddDuct);
+    acedRegCmds->addCommand(kGroup, L"PLACE", L"PLACE", ACRX_CMD_MODAL, PlaceDuct);
     acedRegCmds->addCommand(kGroup, L"PRODUCTS", L"PRODUCTS", ACRX_CMD_MODAL, ListProducts);
     return result;
   }

@@ -18,17 +18,24 @@ void MvAcDxfFiler::SetExpectedGroupError(AcDbDxfFiler* hostFiler, int expectedCo
   hostFiler->setError(Acad::eInvalidDxfCode, L"\nError: expected group code %d", expectedCode);
 }
 
+bool MvAcDxfFiler::ReadReal(AcDbDxfFiler* hostFiler, double& value) {
+  resbuf item;
+  const Acad::ErrorStatus es = hostFiler->readItem(&item);
+  if (es == Acad::eOk && item.restype == kRealGroup) {
+    value = item.resval.rreal;
+    return true;
+  }
+  // At the end of the object there is no group to give back.
+  if (es == Acad::eOk) hostFiler->pushBackItem();
+  SetExpectedGroupError(hostFiler, kRealGroup);
+  return false;
+}
+
 Acad::ErrorStatus MvAcDxfFiler::ReadMultipleReal(AcDbDxfFiler* hostFiler, double count, std::vector<double>& values) {
   for (int read = 0; read < count; ++read) {
-    resbuf item;
-    const Acad::ErrorStatus es = hostFiler->readItem(&item);
-    if (es != Acad::eOk || item.restype != kRealGroup) {
-      // At the end of the object there is no group to give back.
-      if (es == Acad::eOk) hostFiler->pushBackItem();
-      SetExpectedGroupError(hostFiler, kRealGroup);
-      return hostFiler->filerStatus();
-    }
-    values.push_back(item.resval.rreal);
+    double value = 0.0;
+    if (!ReadReal(hostFiler, value)) break;
+    values.push_back(value);
   }
   return hostFiler->filerStatus();
 }
@@ -42,10 +49,12 @@ bool MvAcDxfFiler::ReadGroup(int expectedCode, resbuf& item) {
 }
 
 bool MvAcDxfFiler::ReadReals(int n, double* values) {
-  std::vector<double> read;
-  read.reserve(static_cast<size_t>(n));
-  if (ReadMultipleReal(hostFiler, n, read) != Acad::eOk || read.size() != static_cast<size_t>(n)) return false;
-  for (int i = 0; i < n; ++i) values[i] = NumberOrZero(read[static_cast<size_t>(i)]);
+  constexpr int kMost = 9;  // a situation
+  double read[kMost];
+  for (int i = 0; i < n && i < kMost; ++i) {
+    if (!ReadReal(hostFiler, read[i])) return false;
+  }
+  for (int i = 0; i < n && i < kMost; ++i) values[i] = NumberOrZero(read[i]);
   return true;
 }
 

@@ -65,9 +65,12 @@ class MvAcDxfFiler : public MvFiler {
   MvDef::ErrorStatus WriteFlatOvalDim(MvFlatOvalDim value) override;
 
  private:
+  // The next real of group 1040 (true); otherwise the group is given back and the
+  // host filer's error set for 1040.
+  static bool ReadReal(AcDbDxfFiler* hostFiler, double& value);
   // The next group when it has the expected code (true); otherwise the error above.
   bool ReadGroup(int expectedCode, resbuf& item);
-  // n reals into values (false, values untouched, when not all could be read).
+  // n reals (at most 9) into values; false, values untouched, when not all could be read.
   bool ReadReals(int n, double* values);
   void WriteReals(const double* values, int n);
   MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);

@@ -15,7 +15,7 @@
 // when it is saved to the same kind of file, so that a build that can read it finds it
 // intact. Such an entity otherwise behaves as one without product.
 //
-// Reading a record into an entity that holds a product (undo, copies) replaces the
+// Reading a record into an entity that holds a product (undo) replaces the
 // product under the same id, so that connections that name it by id stay bound.
 //
 // Ownership: the entity deletes its product from the table when it is destroyed or

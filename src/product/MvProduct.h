@@ -30,11 +30,11 @@
 #include "product/MvSituation.h"
 #include "settings/MvSystemClass.h"
 
+class AcDbObjectId;
 class MvContextSystem;
 class MvDiagram;
-class MvDisciplineBase;
-class MvProportions;
 class MvDimension;
+class MvDisciplineBase;
 class MvInsulation;
 class MvJoint;
 class MvProductTable;
@@ -182,6 +182,12 @@ class MvProduct : public MvObject {
   bool SetDiscipline(const std::string& name);
   bool SetDiscipline(MvDisciplineBase* newDiscipline);
 
+  // The object id of the product's entity in the host's working database, looked up by
+  // the handle text without making an entry for an unknown handle. The id is what the
+  // host answers (null for a handle it does not hold); untouched without a working
+  // database.
+  void GetAcDbObjectId(AcDbObjectId& objectId) const;
+
   // Placement and joint geometry. Joints handed out are world copies owned by the
   // caller; the moves change situation only, never the joints' local frames.
   MvJoint* GetGlobalJoint(int index) const;
@@ -254,8 +260,10 @@ class MvProduct : public MvObject {
   // untouched) or when the table lacks the product.
   MvProduct* GetConnProduct(int ownJoint, MvProductTable* table, MvProductConnection*& own) const;
   // Drops records of missing joints, second records of a joint and records naming
-  // this product's own handle.
+  // this product's own handle (a product with an empty handle text keeps them all).
   void PurgeInvalidConnections();
+  // True when the record names this product's own, non-empty handle text.
+  bool NamesItself(const MvProductConnection& record) const;
   // Deletes every soft joint that no record uses; other joints keep their indices.
   void PurgeUnconnectedSoftJoints();
   // The base product takes no soft joints: -1, and the joint stays the caller's.

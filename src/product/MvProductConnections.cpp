@@ -114,13 +114,19 @@ MvProduct* MvProduct::GetConnProduct(int ownJoint, MvProductTable* table, MvProd
   return table ? table->GetProduct(record->otherProductId) : nullptr;
 }
 
+bool MvProduct::NamesItself(const MvProductConnection& record) const {
+  // Products not drawn yet (an import, a copy) all have empty handle texts; those must
+  // keep their connections, so only a real handle can name the product itself.
+  return !handle.text.empty() && record.otherHandle.text == handle.text;
+}
+
 void MvProduct::PurgeInvalidConnections() {
   std::set<int> kept;
   int position = 0;
   while (position < connections.size()) {
     const MvProductConnection* record = connections.GetAt(position);
     const bool invalid = !record || !joints[static_cast<unsigned int>(record->jointIndex)] ||
-                         kept.count(record->jointIndex) != 0 || record->otherHandle.text == handle.text;
+                         kept.count(record->jointIndex) != 0 || NamesItself(*record);
     if (invalid) {
       connections.Remove(position);
       continue;

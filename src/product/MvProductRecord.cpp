@@ -80,11 +80,9 @@ std::unique_ptr<MvDiagram> MakeDiagram(int kind) {
   return std::make_unique<MvGrillDiagram>();
 }
 
-// The plain kind has no layout of its own in the record: a reader would take it for a
-// grille.
-bool IsFiledDiagramKind(int kind) {
-  return kind == MvDef::eStandardDiagram || kind == MvDef::eGrillDiagram || kind == MvDef::eSoundPointDiagram;
-}
+// A kind that is read back as itself. The plain kind has no layout of its own in the
+// record: a reader would take it for a grille.
+bool IsFiledDiagramKind(int kind) { return ReadKind(kind) == kind; }
 }  // namespace
 
 MvDef::ErrorStatus MvProduct::CheckWritable() const {

@@ -366,11 +366,11 @@ TEST_F(MvProductConnectionTest, PurgeInvalidConnectionsKeepsTheFirstOfEachJoint)
   EXPECT_EQ(p.connections.GetAt(0)->otherHandle.text, "B1");
   EXPECT_EQ(p.connections.GetAt(1)->otherHandle.text, "B4");
 
-  // Two empty handles are equal handles.
+  // A product not drawn yet keeps a record whose handle is empty too.
   p.handle.text.clear();
   add(1, "");
   p.PurgeInvalidConnections();
-  EXPECT_EQ(p.connections.size(), 2);
+  EXPECT_EQ(p.connections.size(), 3);
 }
 
 TEST_F(MvProductConnectionTest, PurgeUnconnectedSoftJointsKeepsIndices) {

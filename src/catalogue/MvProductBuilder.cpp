@@ -5,12 +5,13 @@
 #include "catalogue/MvProportions.h"
 #include "dataproduct/MvProductDefinition.h"
 #include "joint/MvDimensionGroupManager.h"
+#include "product/MvSetGroupManager.h"
 
 MvProductBuilder::MvProductBuilder() : MvProductBuilder(&MvProportions::Instance()) {}
 
 MvProductBuilder::MvProductBuilder(MvProportions* proportionsTable)
     : pDimensionGroups(std::make_unique<MvDimensionGroupManager>()),
-      pSetGroups(std::make_unique<MvCatalogueSetGroups>()),
+      pSetGroups(std::make_unique<MvSetGroupManager>()),
       proportions(proportionsTable) {
   FillClassTables();
 }

@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvCatalogueSetGroups.h"
 #include "catalogue/MvGrillDimension.h"
 #include "filing/MvDef.h"
 #include "object/MvObject.h"
@@ -32,6 +31,7 @@ class MvCatalogueReader;
 class MvDimensionGroupManager;
 class MvProductDefinition;
 class MvProportions;
+class MvSetGroupManager;
 
 class MvProductBuilder : public MvObject {
  public:
@@ -138,7 +138,7 @@ class MvProductBuilder : public MvObject {
   std::unique_ptr<MvDimensionGroupManager> pDimensionGroups;
   std::set<std::string> configClasses;  // classes made to measure, never picked by size
   std::vector<std::unique_ptr<MvGrillDimension>> grillDimensions;
-  std::unique_ptr<MvCatalogueSetGroups> pSetGroups;
+  std::unique_ptr<MvSetGroupManager> pSetGroups;
   std::multimap<std::string, std::string> classAliases;  // class name -> looked up as
   std::map<double, double> valuePairs;
 

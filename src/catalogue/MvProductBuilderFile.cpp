@@ -27,6 +27,7 @@
 #include "joint/MvDimensionGroupManager.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
+#include "product/MvSetGroupManager.h"
 
 namespace {
 
@@ -162,7 +163,13 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
       return false;
     }
   }
-  if (version >= kSetGroupsVersion && !pSetGroups->InFields(reader)) return false;
+  if (version >= kSetGroupsVersion) {
+    const MvDef::ErrorStatus status = pSetGroups->InFields(reader.Filer());
+    if (status != MvDef::eOk) {
+      reader.Fail(status);
+      return false;
+    }
+  }
   if (version >= kJointGroupsVersion && !(ReadJointGroups(reader) && ReadClassMeasures(reader)))
     return false;
   if (version >= kDefinitionsVersion && !ReadProductDefinitions(reader)) return false;

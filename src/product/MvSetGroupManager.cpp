@@ -43,10 +43,14 @@ MvDef::ErrorStatus MvSetGroupManager::InFields(MvFiler* filer) {
   groups.clear();
   int version = 0;
   MvDef::ErrorStatus status = filer->ReadItem(&version);
-  if (status != MvDef::eOk || version >= 2) return status;
+  if (status != MvDef::eOk) return status;
+  // The groups of a later version cannot be skipped, so what follows them in the
+  // carrying file could only be misread: refuse the table.
+  if (version >= 2) return MvDef::eRecordRefused;
   int count = 0;
   status = filer->ReadItem(&count);
   if (status != MvDef::eOk) return status;
+  if (count < 0) return MvDef::eRecordRefused;
   for (int i = 0; i < count && status == MvDef::eOk; ++i) {
     std::string name;
     status = filer->ReadItem(&name);

@@ -33,8 +33,9 @@ class MvSetGroupManager {
 
   // The table record: the version, the number of groups, then each group's name and
   // record in name order. The reader empties the table first; a table of a later
-  // version stays empty, and one that fails part-way is dropped whole (the table ends
-  // empty and the failed status is answered).
+  // version or with a negative count is refused (eRecordRefused) and stays empty, and
+  // one that fails part-way is dropped whole (the table ends empty and the failed
+  // status is answered).
   MvDef::ErrorStatus InFields(MvFiler* filer);
   MvDef::ErrorStatus OutFields(MvFiler* filer) const;
 

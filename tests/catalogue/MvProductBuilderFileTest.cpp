@@ -8,6 +8,7 @@
 #include "dataproduct/MvProductDefinition.h"
 #include "filing/MvCopyFiler.h"
 #include "joint/MvDimensionGroupManager.h"
+#include "product/MvSetGroupManager.h"
 
 namespace {
 
@@ -72,8 +73,11 @@ TEST_F(CatalogueFileTest, ReadsEveryTableOfAVersion11File) {
   const MvDimensionGroup* group = builder.pDimensionGroups->GetGroup("FO");
   ASSERT_NE(group, nullptr);
   EXPECT_EQ(group->GetColumns(), (std::vector<Values>{{100, 300, 1200}}));
-  const MvCatalogueSetGroups::Group setGroup{"first", "second", true, "third", 25, 0};
-  EXPECT_EQ(builder.pSetGroups->groups.at("Vexa"), setGroup);
+  const MvSetGroup& setGroup = builder.pSetGroups->GetGroups().at("Vexa");
+  EXPECT_EQ((std::vector<std::string>{setGroup.firstText, setGroup.secondText, setGroup.thirdText}),
+            (Texts{"first", "second", "third"}));
+  EXPECT_TRUE(setGroup.option);
+  EXPECT_EQ((Values{setGroup.insulationThickness, setGroup.liningThickness}), (Values{25, 0}));
 
   const MvProportionValues& p = proportions.Values();
   EXPECT_EQ((Values{p.spigotAddition, p.rectBendStraight, p.rectBendRadius, p.reserved2,
@@ -102,7 +106,7 @@ void Prefill(MvProductBuilder& builder) {
   builder.jointGroups["OLDJ"] = {"VCircMale"};
   builder.classMeasures["OLDC"] = {{"d", true}};
   builder.pDimensionGroups->AddGroup("OLDG");
-  builder.pSetGroups->groups["OLDS"] = {};
+  builder.pSetGroups->AddGroup("OLDS");
 }
 
 TEST_F(CatalogueFileTest, NewerVersionOrOtherHeaderChangesNothing) {
@@ -134,7 +138,7 @@ TEST_F(CatalogueFileTest, Version1LeavesLaterTablesAndProportions) {
   EXPECT_EQ(builder.classMeasures.count("OLDC"), 1u);
   EXPECT_NE(builder.pDimensionGroups->GetGroup("OLDG"), nullptr);
   EXPECT_EQ(builder.pDimensionGroups->GetGroup("FO"), nullptr);
-  EXPECT_EQ(builder.pSetGroups->groups.count("OLDS"), 1u);
+  EXPECT_NE(builder.pSetGroups->GetGroup("OLDS"), nullptr);
   EXPECT_TRUE(builder.productDefinitions.empty());
   EXPECT_TRUE(builder.grillDimensions.empty());
   EXPECT_TRUE(builder.valuePairs.empty());
@@ -151,6 +155,39 @@ TEST_F(CatalogueFileTest, Version1LeavesLaterTablesAndProportions) {
   EXPECT_EQ(proportions.Values().foSharpBendAddition, defaults.foSharpBendAddition);
   EXPECT_EQ(proportions.Values().foFlangeLimit, defaults.foFlangeLimit);
   EXPECT_EQ(proportions.Values().foFlangeCollar, defaults.foFlangeCollar);
+}
+
+// Each item appears from its version on; a file of any older version reads whole.
+TEST_F(CatalogueFileTest, ItemsFollowTheirVersions) {
+  for (int version = 0; version <= 11; ++version) {
+    MvProportions table("SE");
+    MvProductBuilder read(&table);
+    ASSERT_EQ(ReadBytes(read, CatalogueFile(version, SampleSections(version))), MvDef::eOk)
+        << version;
+    const GroupInfo& bend = read.groupInfos.at("BEND");
+    const struct {
+      int since;
+      bool present;
+      const char* item;
+    } items[] = {
+        {2, read.pDimensionGroups->GetGroup("FO") != nullptr, "dimension groups"},
+        {2, table.Values().foSharpBendAddition == 21, "second proportions block"},
+        {3, !read.jointGroups.empty() && !read.classMeasures.empty(), "joints and measures"},
+        {3, !bend.jointGroupName.empty(), "joint group of a record"},
+        {4, !read.productDefinitions.empty(), "definitions"},
+        {5, !bend.codePattern.empty(), "code pattern"},
+        {6, !bend.picture.empty(), "picture"},
+        {7, !read.pSetGroups->GetGroups().empty(), "set groups"},
+        {7, !read.grillDimensions.empty(), "grilles"},
+        {7, table.Values().foFlangeLimit == 31, "third proportions block"},
+        {8, !read.valuePairs.empty(), "value pairs"},
+        {9, !read.dimensionArtNrs.empty(), "article numbers"},
+        {10, !bend.maker.empty(), "maker"},
+        {11, !bend.artNr.empty(), "article number of a record"},
+    };
+    for (const auto& item : items)
+      EXPECT_EQ(item.present, version >= item.since) << item.item << " in version " << version;
+  }
 }
 
 TEST_F(CatalogueFileTest, RepeatedGroupIdTakesTheLaterFieldsAndKeepsBothClassLinks) {
@@ -220,7 +257,7 @@ TEST_F(CatalogueFileTest, ClearKeepsTheTablesItDoesNotOwn) {
   EXPECT_EQ(builder.grillDimensions.size(), 1u);
   EXPECT_EQ(builder.dimensionInsulations.size(), 1u);
   EXPECT_NE(builder.pDimensionGroups->GetGroup("FO"), nullptr);
-  EXPECT_EQ(builder.pSetGroups->groups.size(), 1u);
+  EXPECT_EQ(builder.pSetGroups->GetGroups().size(), 1u);
 }
 
 TEST_F(CatalogueFileTest, ReadingTwiceDoesNotRepeatGrilleRecords) {

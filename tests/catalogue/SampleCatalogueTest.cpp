@@ -23,6 +23,13 @@ TEST_F(CatalogueTest, SampleCataloguesReadWhole) {
   }
 }
 
+// Start-up builds the path with backslashes, as stored paths are kept.
+TEST_F(CatalogueTest, SampleReadsThroughABackslashPath) {
+  MvProductBuilder builder(&proportions);
+  EXPECT_EQ(builder.ReadFile(std::string(AERODUX_DATA_DIR) + "\\Db\\SE\\products.qpd"), MvDef::eOk);
+  EXPECT_GT(builder.Count(), 50);
+}
+
 // Every shortened sample ends with a failure status and keeps only whole records.
 TEST_F(CatalogueTest, SampleCutAtEvery97thByteFails) {
   const std::string bytes = aerodux::test::ReadFileBytes(SamplePath("SE"));

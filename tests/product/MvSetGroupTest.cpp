@@ -1,3 +1,4 @@
+#include <utility>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -168,13 +169,15 @@ TEST_F(MvSetGroupTest, TableBytesMatchTheStoredLayout) {
   ExpectSameGroups(read, TwoGroups());
 }
 
-TEST_F(MvSetGroupTest, LaterTableVersionIsNotRead) {
-  MvCopyFiler filer;
-  filer.WriteItem(2);
-  filer.WriteItem(1);
-  MvSetGroupManager read = TwoGroups();
-  EXPECT_EQ(read.InFields(&filer), MvDef::eOk);
-  EXPECT_TRUE(read.GetGroups().empty());
+TEST_F(MvSetGroupTest, LaterVersionAndNegativeCountAreRefused) {
+  for (const auto& [version, count] : {std::pair{2, 1}, std::pair{1, -1}}) {
+    MvCopyFiler filer;
+    filer.WriteItem(version);
+    filer.WriteItem(count);
+    MvSetGroupManager read = TwoGroups();
+    EXPECT_EQ(read.InFields(&filer), MvDef::eRecordRefused) << version << " " << count;
+    EXPECT_TRUE(read.GetGroups().empty());
+  }
 }
 
 TEST_F(MvSetGroupTest, RepeatedNameOverwritesAndAShortTableIsDroppedWhole) {

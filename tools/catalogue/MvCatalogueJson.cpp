@@ -12,6 +12,7 @@
 #include "dataproduct/MvProductDefinition.h"
 #include "filing/MvCopyFiler.h"
 #include "joint/MvDimensionGroupManager.h"
+#include "product/MvSetGroupManager.h"
 #include "util/MvJson.h"
 #include "win/WinCodePage.h"
 
@@ -184,7 +185,7 @@ void ReadSetGroup(MvProductBuilder& builder, const std::string& name, const Valu
                   const std::string& where) {
   Object(value, where, {"firstText", "secondText", "option", "thirdText", "insulationThickness",
                         "liningThickness"});
-  MvCatalogueSetGroups::Group group;
+  MvSetGroup& group = *builder.pSetGroups->AddGroup(name);
   const std::pair<const char*, std::string*> texts[] = {{"firstText", &group.firstText},
                                                         {"secondText", &group.secondText},
                                                         {"thirdText", &group.thirdText}};
@@ -195,7 +196,6 @@ void ReadSetGroup(MvProductBuilder& builder, const std::string& name, const Valu
     group.insulationThickness = Number(value["insulationThickness"], where);
   if (value.HasMember("liningThickness"))
     group.liningThickness = Number(value["liningThickness"], where);
-  builder.pSetGroups->groups[name] = group;
 }
 
 void ReadDocument(const Value& root, MvProductBuilder& builder) {
@@ -466,8 +466,7 @@ std::string MvCatalogueJson::Write(const MvProductBuilder& builder) {
     writer.EndArray();
   }
   writer.EndObject();
-  PutTable(writer, "setGroups", builder.pSetGroups->groups,
-           [&](const MvCatalogueSetGroups::Group& group) {
+  PutTable(writer, "setGroups", builder.pSetGroups->GetGroups(), [&](const MvSetGroup& group) {
              writer.StartObject();
              writer.Key("firstText");
              PutText(writer, group.firstText);

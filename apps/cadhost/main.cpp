@@ -127,7 +127,7 @@ class CommandLine {
     if (name == "APPUNLOAD") {
       if (module_.IsLoaded()) {
         lastModule_ = module_.Path();
-        module_.Unload();
+        module_.Unload(host_.Drawing());
         std::printf("cadhost: unloaded %s\n", lastModule_.c_str());
       }
       return true;

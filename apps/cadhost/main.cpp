@@ -3,6 +3,8 @@
 //
 //   cadhost [--install DIR] [--drawing FILE] [--module PATH] [--script FILE | -c "CMD; CMD"]
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -95,6 +97,12 @@ class CommandLine {
     const std::string argument = space == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", space));
     if (RunModuleCommand(name, argument) || host_.Run(name, argument)) return true;
     if (const AcEdCommand* cmd = acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str())) {
+      // A module that was unloaded can leave its commands registered; their code is gone.
+      Dl_info info;
+      if (dladdr(reinterpret_cast<void*>(cmd->function), &info) == 0) {
+        std::printf("Command \"%s\" belongs to a module that is not loaded.\n", name.c_str());
+        return true;
+      }
       cmd->function();
       return true;
     }
@@ -119,7 +127,7 @@ class CommandLine {
     if (name == "APPUNLOAD") {
       if (module_.IsLoaded()) {
         lastModule_ = module_.Path();
-        module_.Unload();
+        module_.Unload(host_.Drawing());
         std::printf("cadhost: unloaded %s\n", lastModule_.c_str());
       }
       return true;

@@ -276,7 +276,18 @@ Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view byt
   return Acad::eOk;
 }
 
+Acad::ErrorStatus CheckClassesLoaded(const AcDbDatabase& db, std::wstring& error) {
+  for (const AcDbObjectId& id : db.objectIds()) {
+    if (!id.isErased() && id.stub()->object->isA() == nullptr) {
+      error = L"the drawing holds an object (handle " + Hex(id.handle()) + L") whose application is not loaded";
+      return Acad::eWrongObjectType;
+    }
+  }
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus WriteDrawingFile(const std::wstring& path, const AcDbDatabase& db, std::wstring& error) {
+  if (Acad::ErrorStatus es = CheckClassesLoaded(db, error); es != Acad::eOk) return es;
   return WriteFileSafely(path, DrawingFileBytes(db), error);
 }
 

@@ -22,6 +22,11 @@ std::string DrawingFileBytes(const AcDbDatabase& db);
 // Reads a drawing from its file image.
 Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std::wstring& error);
 
+// eOk when every object of the database has its class registered. An object whose
+// application was unloaded has none and cannot be written: eWrongObjectType, with the
+// object named in error.
+Acad::ErrorStatus CheckClassesLoaded(const AcDbDatabase& db, std::wstring& error);
+
 // Writes bytes to a temporary file beside the target and renames it over the target
 // only when every write succeeded; otherwise removes the temporary file and leaves the
 // target as it was.

@@ -30,6 +30,7 @@ bool IsCustom(const AcRxClass* cls) { return !cls->isBuiltin() && *cls->dxfName(
 }  // namespace
 
 Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int precision, std::wstring& error) {
+  if (Acad::ErrorStatus es = CheckClassesLoaded(db, error); es != Acad::eOk) return es;
   std::string text;
   AcDbDxfTextWriter out(&db, text);
   const std::vector<AcDbObjectId> ids = db.objectIds();

@@ -236,7 +236,9 @@ Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClas
 }
 
 AcRxObject* AcDbObject::clone() const {
-  AcRxObject* made = isA()->create();
+  // No class: the object's application is unloaded.
+  const AcRxClass* cls = isA();
+  AcRxObject* made = cls != nullptr ? cls->create() : nullptr;
   auto* copy = AcDbObject::cast(made);
   if (copy == nullptr) {
     delete made;

@@ -1,5 +1,7 @@
 #include "dataproduct/MvTubeSettings.h"
 
+MV_DEFINE_CLASS(MvTubeSettings, "MvTubeSettings", "MvXMLstorable")
+
 namespace {
 
 // Constructed with the module's statics and destroyed when it unloads.

@@ -5,15 +5,18 @@
 // One instance exists per process, from module load to unload (Instance).
 #pragma once
 
+#include "filing/MvXMLstorable.h"
 #include "settings/MvPipeSeries.h"
 #include "settings/MvPipes.h"
 
-class MvTubeSettings {
+class MvTubeSettings : public MvXMLstorable {
  public:
+  MV_DECLARE_CLASS(MvTubeSettings)
+
   MvTubeSettings() = default;
   MvTubeSettings(const MvTubeSettings&) = delete;
   MvTubeSettings& operator=(const MvTubeSettings&) = delete;
-  virtual ~MvTubeSettings() = default;
+  ~MvTubeSettings() override = default;
 
   // The process-wide root, owned by the module.
   static MvTubeSettings& Instance();

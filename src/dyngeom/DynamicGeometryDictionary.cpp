@@ -18,8 +18,8 @@ AcRxClass* DynamicGeometryDictionary::isA() const { return gClass; }
 void DynamicGeometryDictionary::rxInit() { rxInitClass(nullptr); }
 
 AcRxClass* DynamicGeometryDictionary::rxInitClass(AppNameChangeFuncPtr appNameChange) {
-  MvAcClassSpec spec(L"DynamicGeometryDictionary", L"AcDbDictionary", L"MV_DG_DICTIONARY", CreateDynamicGeometryDictionary);
-  return MvAcRegisterClass(gClass, spec, appNameChange);
+  MvAcClassInfo info(L"DynamicGeometryDictionary", L"AcDbDictionary", L"MV_DG_DICTIONARY", CreateDynamicGeometryDictionary);
+  return MvAcRegisterClass(gClass, info, appNameChange);
 }
 
 void DynamicGeometryDictionary::rxUninit() { MvAcDeleteClass(gClass); }

@@ -18,8 +18,8 @@ AcRxClass* DynamicGeometryLeaf::isA() const { return gClass; }
 void DynamicGeometryLeaf::rxInit() { rxInitClass(nullptr); }
 
 AcRxClass* DynamicGeometryLeaf::rxInitClass(AppNameChangeFuncPtr appNameChange) {
-  MvAcClassSpec spec(L"DynamicGeometryLeaf", L"AcDbObject", L"MV_DG_DICT_LEAF", CreateDynamicGeometryLeaf);
-  return MvAcRegisterClass(gClass, spec, appNameChange);
+  MvAcClassInfo info(L"DynamicGeometryLeaf", L"AcDbObject", L"MV_DG_DICT_LEAF", CreateDynamicGeometryLeaf);
+  return MvAcRegisterClass(gClass, info, appNameChange);
 }
 
 void DynamicGeometryLeaf::rxUninit() { MvAcDeleteClass(gClass); }

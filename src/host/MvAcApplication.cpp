@@ -9,6 +9,7 @@
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxService.h"
+#include "catalogue/MvProductBuilder.h"
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
@@ -16,12 +17,12 @@
 #include "host/MvAcEntityEditReactor.h"
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
+#include "object/MvBuildAllClasses.h"
 #include "outline/MvPreview2D.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcSpace.h"
 #include "room_text/MvAcTextController.h"
 #include "settings/MvAcDrawingSettings.h"
-#include "settings/MvDisciplineBase.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
@@ -74,13 +75,13 @@ std::string MvAcGetDbFolder() { return MvInstallation::MainDir() + "\\Db"; }
 void MvAcLoadProductCatalogue(const std::string& path) {
   MvFileFiler filer;
   if (filer.SetFileName(path.c_str(), MvFileFiler::eRead) != MvDef::eOk) return;
-  filer.Close();
+  MvAcMain::Workspace().GetCatalogue()->InFields(&filer);
 }
 
 void MvAcInitApplication() {
   acrxRegisterService(kMvServiceName);
   RegisterHostClasses();
-  MvDisciplineBase::RegisterClasses();
+  MvBuildAllClasses();
   SetTolerances();
   MvAcMain::ProjSettings().SetStartValues();
   editReactor = std::make_unique<MvAcEntityEditReactor>();

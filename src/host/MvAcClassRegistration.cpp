@@ -3,16 +3,16 @@
 #include "arx/AcRxDictionary.h"
 #include "arx/AcUt.h"
 
-AcRxClass* MvAcRegisterClass(AcRxClass*& cached, const MvAcClassSpec& spec, AppNameChangeFuncPtr appNameChange) {
-  if (auto* registered = AcRxClass::cast(acrxClassDictionary->at(spec.name))) {
+AcRxClass* MvAcRegisterClass(AcRxClass*& cached, const MvAcClassInfo& info, AppNameChangeFuncPtr appNameChange) {
+  if (auto* registered = AcRxClass::cast(acrxClassDictionary->at(info.name))) {
     if (registered == cached) return cached;
     // Another application's class of this name: refusing ours keeps the host running
     // and leaves that application's objects alone.
-    acutPrintf(L"\nClass mismatch: %ls is registered by another application\n", spec.name);
+    acutPrintf(L"\nClass mismatch: %ls is registered by another application\n", info.name);
     return nullptr;
   }
-  cached = newAcRxClass(spec.name, spec.parentName, spec.dwgVersion, spec.maintenanceVersion, spec.proxyFlags,
-                        spec.creator, spec.dxfName, spec.appName, appNameChange);
+  cached = newAcRxClass(info.name, info.parentName, info.dwgVersion, info.maintenanceVersion, info.proxyFlags,
+                        info.creator, info.dxfName, info.appName, appNameChange);
   return cached;
 }
 

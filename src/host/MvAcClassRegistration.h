@@ -7,8 +7,8 @@
 #include "arx/AcRxClass.h"
 
 // What the host is told about a class.
-struct MvAcClassSpec {
-  MvAcClassSpec(const ACHAR* name, const ACHAR* parentName, const ACHAR* dxfName, AcRxPseudoConstructor creator)
+struct MvAcClassInfo {
+  MvAcClassInfo(const ACHAR* name, const ACHAR* parentName, const ACHAR* dxfName, AcRxPseudoConstructor creator)
       : name(name), parentName(parentName), dxfName(dxfName), creator(creator) {}
 
   const ACHAR* name;
@@ -24,7 +24,7 @@ struct MvAcClassSpec {
 
 // Registers the class and keeps it in cached (owned by the host's class dictionary);
 // gives it, or null when the name is taken by another class object.
-AcRxClass* MvAcRegisterClass(AcRxClass*& cached, const MvAcClassSpec& spec,
+AcRxClass* MvAcRegisterClass(AcRxClass*& cached, const MvAcClassInfo& info,
                              AppNameChangeFuncPtr appNameChange = nullptr);
 
 // Deletes the registered class from the host and forgets it; nothing when none is.

@@ -19,12 +19,6 @@ AcRxClass* ProductEntityClass() { return AcRxClass::cast(acrxClassDictionary->at
 
 }  // namespace
 
-MvWorkspace& MvAcMain::Workspace() {
-  // Made on first use and never freed, so no static destructor can outlive it.
-  static MvWorkspace* workspace = new MvWorkspace;
-  return *workspace;
-}
-
 MvProjectSettings& MvAcMain::ProjSettings() { return *Workspace().GetSettings(); }
 
 MvDrawingSettings* MvAcMain::GetCurrentDrawingSettings() {

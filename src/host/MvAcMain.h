@@ -1,7 +1,8 @@
-// The module's application statics: the one workspace (alive until the process ends),
-// the access to its project settings, the handler of the command "AduxHide2D", the
-// visibility switch of product entities and the operations offered to the suite's other
-// modules (replacing a product in a table, closing an entity).
+// The module's application statics: the one workspace (made at load, unmade when the
+// module leaves the process), the access to its project settings, the handler of the
+// command "AduxHide2D", the visibility switch of product entities and the operations
+// offered to the suite's other modules (replacing a product in a table, closing an
+// entity).
 #pragma once
 
 #include "arx/AcDb.h"
@@ -16,8 +17,9 @@ class MvWorkspace;
 
 class MvAcMain {
  public:
-  // The one global workspace.
-  static MvWorkspace& Workspace();
+  // The one global workspace (defined with the other load-time objects).
+  static MvWorkspace workspace;
+  static MvWorkspace& Workspace() { return workspace; }
   // The project settings of the one global workspace.
   static MvProjectSettings& ProjSettings();
 

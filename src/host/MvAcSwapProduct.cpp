@@ -8,29 +8,6 @@
 
 namespace {
 
-// Removes the connection at the joint of product, and the partner's connection back to
-// it, from both products.
-void Disconnect(MvProduct* product, int joint, MvProductTable* table) {
-  int position = 0;
-  if (!product->connections.Find(joint, &position)) return;
-  const MvProductConnection connection = *product->connections.GetAt(position);
-  product->connections.Remove(position);
-  MvProduct* other = table->GetProduct(connection.otherProductId);
-  if (other == nullptr) return;
-  for (int i = 0; i < other->connections.size(); ++i) {
-    const MvProductConnection* back = other->connections.GetAt(i);
-    if (back != nullptr && back->otherProductId == product->GetId() && back->otherJointIndex == joint) {
-      other->connections.Remove(i);
-      return;
-    }
-  }
-}
-
-// Moves the product so that its centre lies at the point.
-void SetCenter(MvProduct* product, const AcGePoint3d& center) {
-  product->situation.origin += center - product->GetCenter();
-}
-
 bool HasJoint(const MvProduct* product, int joint) {
   const auto& entries = product->joints.GetEntries();
   const auto found = entries.find(joint);
@@ -42,7 +19,7 @@ bool HasJoint(const MvProduct* product, int joint) {
 bool MvAcMain::SwapProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProductTable* table,
                            MvSelector* selector) {
   newProduct->situation = oldProduct->situation;
-  SetCenter(newProduct, oldProduct->GetCenter());
+  newProduct->SetCenter(oldProduct->GetCenter());
   newProduct->systemName = oldProduct->systemName;
   newProduct->systemClass = oldProduct->systemClass;
   newProduct->floor = oldProduct->floor;
@@ -70,7 +47,7 @@ bool MvAcMain::SwapProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProdu
         otherJoint = farJoint;
       }
     } else {
-      Disconnect(oldProduct, joint, table);
+      oldProduct->Disconnect(joint, table);
     }
     if (HasJoint(newProduct, joint)) {
       MvSystemResolver::ConnectWithReductionCheck(table, selector, newProduct, other, joint, otherJoint, false, false,

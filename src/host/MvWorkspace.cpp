@@ -1,12 +1,24 @@
 #include "host/MvWorkspace.h"
 
+#include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvSelector.h"
+#include "object/MvObjectClass.h"
+#include "product/MvProduct.h"
 
 namespace {
 // The drawing scale the plan outlines size their symbols with, until a project says.
 constexpr double kDefaultDrawingScale = 50.0;
 }  // namespace
 
-MvWorkspace::MvWorkspace() : selector(std::make_unique<MvSelector>(nullptr)) { settings.value91 = kDefaultDrawingScale; }
+MvWorkspace::MvWorkspace() {
+  catalogue = std::make_unique<MvProductBuilder>();
+  selector = std::make_unique<MvSelector>(catalogue.get());
+  settings.value91 = kDefaultDrawingScale;
+}
 
 MvWorkspace::~MvWorkspace() = default;
+
+std::string MvWorkspace::GetTypeDescription(MvProduct* product) const {
+  const auto found = catalogue->typeDescriptions.find(product->IsA()->GetName());
+  return found != catalogue->typeDescriptions.end() ? found->second : std::string();
+}

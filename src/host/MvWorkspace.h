@@ -1,8 +1,8 @@
 // The program context that editing, sizing and joining work in: the project settings
 // (held by value), the product catalogue and the selector over it (both owned), and the
 // text and layer templates that the text code reads (not owned, null unless a user of
-// the class sets them). The one instance is MvAcMain::Workspace(); it lives until the
-// process ends.
+// the class sets them). The one instance is MvAcMain::Workspace(), made at load and
+// unmade when the module leaves the process.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@
 
 class MvLayerTemplate;
 class MvProduct;
+class MvProductBuilder;
 class MvRoomTextTemplate;
 class MvSelector;
 class MvTextTemplate;
@@ -26,8 +27,12 @@ class MvWorkspace {
 
   // The embedded settings; never null, owned by the workspace.
   MvProjectSettings* GetSettings() { return &settings; }
-  // The selector over the workspace's catalogue; never null, owned by the workspace.
+  // The catalogue (filled at start-up) and the selector over it; never null, owned by
+  // the workspace.
+  MvProductBuilder* GetCatalogue() const { return catalogue.get(); }
   MvSelector* GetSelector() const { return selector.get(); }
+  // The catalogue's type description of the product's class; empty when it has none.
+  std::string GetTypeDescription(MvProduct* product) const;
 
   MvLayerTemplate* GetLayerTemplate() const { return layerTemplate; }
   MvTextTemplate* GetTextTemplate() const { return textTemplate; }
@@ -42,7 +47,9 @@ class MvWorkspace {
 
  private:
   bool outlinesErased = false;
+  // Declared in this order so that the catalogue goes before the selector over it.
   std::unique_ptr<MvSelector> selector;
+  std::unique_ptr<MvProductBuilder> catalogue;
   MvLayerTemplate* layerTemplate = nullptr;        // not owned
   MvTextTemplate* textTemplate = nullptr;          // not owned
   MvRoomTextTemplate* roomTextTemplate = nullptr;  // not owned

@@ -18,8 +18,8 @@ AcRxClass* MvAcRoomTextController::isA() const { return gClass; }
 void MvAcRoomTextController::rxInit() { rxInitClass(nullptr); }
 
 AcRxClass* MvAcRoomTextController::rxInitClass(AppNameChangeFuncPtr appNameChange) {
-  MvAcClassSpec spec(L"MvAcRoomTextController", L"AcDbObject", L"MV_ROOMTEXT_CONTROLLER", CreateMvAcRoomTextController);
-  return MvAcRegisterClass(gClass, spec, appNameChange);
+  MvAcClassInfo info(L"MvAcRoomTextController", L"AcDbObject", L"MV_ROOMTEXT_CONTROLLER", CreateMvAcRoomTextController);
+  return MvAcRegisterClass(gClass, info, appNameChange);
 }
 
 void MvAcRoomTextController::rxUninit() { MvAcDeleteClass(gClass); }

@@ -23,13 +23,13 @@ AcRxClass* MvAcSpace::isA() const { return gClass; }
 void MvAcSpace::rxInit() { rxInitClass(nullptr); }
 
 AcRxClass* MvAcSpace::rxInitClass(AppNameChangeFuncPtr appNameChange) {
-  MvAcClassSpec spec(L"MvAcSpace", L"AcDbEntity", L"MVACSPACE", CreateMvAcSpace);
+  MvAcClassInfo info(L"MvAcSpace", L"AcDbEntity", L"MVACSPACE", CreateMvAcSpace);
   // The room entity keeps the filing identity it has always had, not the module's.
-  spec.dwgVersion = 33;
-  spec.maintenanceVersion = 55;
-  spec.proxyFlags = 0;
-  spec.appName = kAppText;
-  return MvAcRegisterClass(gClass, spec, appNameChange);
+  info.dwgVersion = 33;
+  info.maintenanceVersion = 55;
+  info.proxyFlags = 0;
+  info.appName = kAppText;
+  return MvAcRegisterClass(gClass, info, appNameChange);
 }
 
 void MvAcSpace::rxUninit() { MvAcDeleteClass(gClass); }

@@ -18,8 +18,8 @@ AcRxClass* MvAcTextController::isA() const { return gClass; }
 void MvAcTextController::rxInit() { rxInitClass(nullptr); }
 
 AcRxClass* MvAcTextController::rxInitClass(AppNameChangeFuncPtr appNameChange) {
-  MvAcClassSpec spec(L"MvAcTextController", L"AcDbObject", L"MV_TEXT_CONTROLLER", CreateMvAcTextController);
-  return MvAcRegisterClass(gClass, spec, appNameChange);
+  MvAcClassInfo info(L"MvAcTextController", L"AcDbObject", L"MV_TEXT_CONTROLLER", CreateMvAcTextController);
+  return MvAcRegisterClass(gClass, info, appNameChange);
 }
 
 void MvAcTextController::rxUninit() { MvAcDeleteClass(gClass); }

@@ -6,10 +6,6 @@
 #include <numbers>
 #include <set>
 
-#include "settings/MvDisciplinePipe.h"
-#include "settings/MvDisciplineSewer.h"
-#include "settings/MvDisciplineVent.h"
-
 MV_DEFINE_CLASS(MvDisciplineBase, "MvDisciplineBase", "MvObject")
 
 const char* MvDisciplineBase::queryGroup() const { return ""; }
@@ -109,38 +105,3 @@ double MvDisciplineBase::EvaluatePolynomial(double x, double y, const std::vecto
   return value;
 }
 
-void MvDisciplineBase::RegisterClasses() {
-  MvObject::ClassInit();
-  MvDisciplineBase::ClassInit();
-  MvDisciplineVent::ClassInit();
-  MvDisciplineVentVent::ClassInit();
-  MvDisciplineVentVentSupply::ClassInit();
-  MvDisciplineVentVentExhaust::ClassInit();
-  MvDisciplineVentVentOutlet::ClassInit();
-  MvDisciplineVentVentInlet::ClassInit();
-  MvDisciplineVentVentReturn::ClassInit();
-  MvDisciplineVentVentSurplus::ClassInit();
-  MvDisciplineVentVentCirculation::ClassInit();
-  MvDisciplineVentVentSmoke::ClassInit();
-  MvDisciplinePipe::ClassInit();
-  MvDisciplinePipeColdWater::ClassInit();
-  MvDisciplinePipeColdWaterColdWater::ClassInit();
-  MvDisciplinePipeVarmWater::ClassInit();
-  MvDisciplinePipeVarmWaterVarmWater::ClassInit();
-  MvDisciplinePipeVVC::ClassInit();
-  MvDisciplinePipeVVCVVC::ClassInit();
-  MvDisciplinePipeSprinkler::ClassInit();
-  MvDisciplinePipeSprinklerSprinkler::ClassInit();
-  MvDisciplinePipeHeating::ClassInit();
-  MvDisciplinePipeHeatingSupply::ClassInit();
-  MvDisciplinePipeHeatingReturn::ClassInit();
-  MvDisciplinePipeCooling::ClassInit();
-  MvDisciplinePipeCoolingSupply::ClassInit();
-  MvDisciplinePipeCoolingReturn::ClassInit();
-  MvDisciplineSewer::ClassInit();
-  MvDisciplineSewerDrainage::ClassInit();
-  MvDisciplineSewerDrainageDrainage::ClassInit();
-  MvDisciplineSewerSewage::ClassInit();
-  MvDisciplineSewerSewageSewage::ClassInit();
-  MvObjectClass::BuildHierarchy();
-}

@@ -53,7 +53,4 @@ class MvDisciplineBase : public MvObject {
   // The value of a polynomial in x (and y with two or more variables); the first element
   // is the degree, the second the number of variables, the coefficients follow.
   static double EvaluatePolynomial(double x, double y, const std::vector<double>& polynomial);
-
-  // Registers the root class and every discipline class, then links the registry.
-  static void RegisterClasses();
 };

@@ -1,7 +1,5 @@
 #include "settings/MvPipeDimensions.h"
 
-#include <memory>
-
 #include "host/MvAcMain.h"
 #include "product/MvProduct.h"
 #include "settings/MvDisciplineBase.h"
@@ -12,25 +10,14 @@ namespace {
 
 constexpr char kVentilationGroup[] = "Ventilation";
 
-// The product's discipline, made from its discipline name or else from its system's
-// discipline; owned by the caller, null when neither gives one.
-std::unique_ptr<MvDisciplineBase> DisciplineOf(MvProduct& product, MvProjectSettings& settings) {
-  if (!product.disciplineName.empty()) {
-    return std::unique_ptr<MvDisciplineBase>(
-        MvDisciplineBase::GetDiscipline(product.disciplineName.c_str(), nullptr));
-  }
-  return std::unique_ptr<MvDisciplineBase>(
-      MvContextSystem::DisciplineOf(settings.GetSystem(product.systemName.c_str())));
-}
-
 // The pipe item a circular pipe fitting takes its sizes from, or null (see the header).
 const MvPipeItem* ProductPipeItem(MvProduct* product, double nominal) {
   if (product == nullptr) return nullptr;
-  MvProjectSettings& settings = MvAcMain::ProjSettings();
-  const std::unique_ptr<MvDisciplineBase> discipline = DisciplineOf(*product, settings);
-  if (!discipline) return nullptr;
+  const MvDisciplineBase* discipline = product->GetDiscipline();
+  if (discipline == nullptr) return nullptr;
   const std::string group = discipline->queryGroup();
   if (group == kVentilationGroup) return nullptr;
+  MvProjectSettings& settings = MvAcMain::ProjSettings();
   const MvContextSystem* system = settings.GetSystem(product->systemName.c_str());
   if (system == nullptr) return nullptr;
   const std::string seriesName = GetPipeSerieName();

@@ -6,10 +6,6 @@
 #include "settings/MvInstallation.h"
 #include "settings/MvRegistryAccess.h"
 
-// Built ahead of every ordinary static initialisation, so the module's load may fill it
-// from any of its files.
-[[gnu::init_priority(200)]] std::map<std::string, std::string> MvRegUnits::groupUnits;
-
 void MvRegUnits::Initialize() {
   groupUnits.clear();
   // The default cut-length unit is "feet", and the default k-factor unit is not in the

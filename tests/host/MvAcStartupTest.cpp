@@ -2,6 +2,7 @@
 // and the command "AduxResolution".
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcRxDynamicLinker.h"
+#include "catalogue/MvProductBuilder.h"
+#include "catalogue/MvSelector.h"
 #include "host/MvAcApplication.h"
+#include "host/MvWorkspace.h"
 #include "host/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
@@ -38,11 +42,15 @@ bool RecordCommand(const std::wstring& line) {
   return true;
 }
 
+std::string SampleCatalogue() { return std::string(AERODUX_DATA_DIR) + "/Db/SE/products.qpd"; }
+
 // One load for the whole program: the module initialises once per process.
 class Startup : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     install = new aerodux::test::TempDir("startup-install");
+    std::filesystem::create_directories(install->path() / "Db" / "SE");
+    std::filesystem::copy_file(SampleCatalogue(), install->path() / "Db" / "SE" / "products.qpd");
     setenv("CADHOST_INSTALL", install->path().c_str(), 1);
     MvGe::circAngles = {5.0};
     ASSERT_EQ(acrxEntryPoint(AcRx::kInitAppMsg, &appId), AcRx::kRetOK);
@@ -82,6 +90,34 @@ TEST_F(Startup, RegistersServiceClassesCommandsAndTheApplication) {
     EXPECT_EQ(cmd->flags, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET);
   }
   EXPECT_EQ(acedEditor->reactors().size(), 1u);
+}
+
+TEST_F(Startup, ReadsTheCountrysCatalogueIntoTheWorkspace) {
+  MvProductBuilder sample;
+  ASSERT_EQ(sample.ReadFile(SampleCatalogue()), MvDef::eOk);
+  ASSERT_FALSE(sample.groupInfos.empty());
+  const MvProductBuilder* catalogue = MvAcMain::Workspace().GetCatalogue();
+  EXPECT_EQ(catalogue->groupInfos.size(), sample.groupInfos.size());
+  EXPECT_EQ(catalogue->Count(), sample.Count());
+  EXPECT_EQ(MvAcMain::Workspace().GetSelector()->GetBuilder(), catalogue);
+}
+
+// Run in a process of its own by the test below: the module initialises once per process.
+TEST(StartupWithoutCatalogue, DISABLED_LeavesTheCatalogueEmpty) {
+  aerodux::test::TempDir empty("empty-install");
+  aerodux::test::ScopedEnv folder("CADHOST_INSTALL", empty.path().string());
+  int appId = 0;
+  acrxEntryPoint(AcRx::kInitAppMsg, &appId);
+  EXPECT_TRUE(MvAcMain::Workspace().GetCatalogue()->groupInfos.empty());
+  EXPECT_EQ(MvAcMain::Workspace().GetCatalogue()->Count(), 0);
+  EXPECT_TRUE(acrxServiceDictionary->has(L"Mervik_Aerodux"));
+  acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
+}
+
+TEST(StartupWithoutCatalogue, CompletesWithAnEmptyCatalogue) {
+  std::string output;
+  EXPECT_TRUE(aerodux::test::RunChildTest("StartupWithoutCatalogue.DISABLED_LeavesTheCatalogueEmpty", &output))
+      << output;
 }
 
 TEST_F(Startup, SetsTolerancesAndProjectDefaults) {

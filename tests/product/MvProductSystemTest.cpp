@@ -7,6 +7,7 @@
 #include "host/MvAcMain.h"
 #include "joint/MvJoint.h"
 #include "joint/VPipeEnd.h"
+#include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
 #include "settings/MvContextSystem.h"
@@ -28,7 +29,7 @@ class MvProductSystemTest : public ::testing::Test {
     MvProduct::ClassInit();
     MvJoint::ClassInit();
     VPipeEnd::ClassInit();
-    MvDisciplineBase::RegisterClasses();
+    MvBuildAllClasses();
   }
   // The project starts with the ventilation supply system "KX1", current, and a
   // heating supply system "H1".

@@ -13,9 +13,8 @@ class MvSelector;
 
 class MvSystemResolver {
  public:
-  // Connects joint of product with otherJoint of other, both ways. A connection between
-  // the two products that exists already is kept; a joint that is connected already
-  // gets no second connection. True when the two are connected afterwards.
+  // Connects joint of product with otherJoint of other, both ways (MvProduct::ConnectWith);
+  // false, with nothing changed, when either joint is taken or missing.
   static bool ConnectWithReductionCheck(MvProductTable* table, MvSelector* selector, MvProduct* product,
                                         MvProduct* other, int joint, int otherJoint, bool keepFirst,
                                         bool keepSecond, const std::string& systemName, bool silent,

@@ -1,7 +1,15 @@
 // The HVAC module's start-up, commands and unload as the host sees them.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
+
+#include "arx/AcDbBlockReference.h"
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbLayerTable.h"
+#include "settings/MvAcDrawingSettings.h"
 
 #include "support/TestSupport.h"
 
@@ -66,10 +74,121 @@ TEST(HvacModuleStartup, ResolutionCommandRegeneratesOnlyOnANormalAnswer) {
   EXPECT_EQ(run.output.find("Regenerated", regen + 1), std::string::npos) << run.output;
 }
 
-TEST(HvacModuleStartup, InstallationWithoutCatalogueStartsSilently) {
-  aerodux::test::TempDir install("empty-install");
-  const auto run = RunProcess(BinPath("cadhost"), {"--install", install.path().string(), "-c", "QUIT"});
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+TEST(HvacModuleStartup, StartsSilentlyWithOrWithoutACatalogue) {
+  aerodux::test::TempDir empty("empty-install");
   const std::string module = BinPath("libMvAcAeroduxEnabler.so");
-  EXPECT_EQ(run.output, "cadhost: loaded " + module + "\ncadhost: unloaded " + module + "\n");
+  for (const std::string& install : {empty.path().string(), std::string(AERODUX_DATA_DIR)}) {
+    const auto run = RunProcess(BinPath("cadhost"), {"--install", install, "-c", "QUIT"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output, "cadhost: loaded " + module + "\ncadhost: unloaded " + module + "\n") << install;
+  }
+}
+
+TEST(HvacModuleStartup, DrawingWithObjectsOfTheUnloadedModuleIsNotWritten) {
+  aerodux::test::TempDir dir;
+  const auto made = dir / "made.drw";
+  {
+    MvAcDrawingSettings::rxInit();
+    AcDbDatabase db;
+    auto* object = new MvAcDrawingSettings;
+    MvAcDrawingSettings::StoreDrawingSettingsObject(&db, object);
+    object->close();
+    ASSERT_EQ(db.saveAs(made.wstring().c_str()), Acad::eOk);
+  }
+  const std::string again = (dir / "again.drw").string();
+  const auto run = RunProcess(BinPath("cadhost"), {"-c", "OPEN " + made.string() + "; APPUNLOAD; SAVE " + again +
+                                                             "; DXFOUT " + (dir / "again.dxf").string() + "; QUIT"});
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Cannot save drawing: the drawing holds an object (handle"), std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("Cannot write DXF: the drawing holds an object (handle"), std::string::npos) << run.output;
+  EXPECT_FALSE(std::filesystem::exists(again));
+}
+
+namespace {
+
+// A drawing with two model-space references of the outline block "Aerodux_2D" (the one
+// at lockedIndex on a locked layer; -1 for none) and one in paper space.
+void WriteOutlineDrawing(const std::filesystem::path& path, int lockedIndex) {
+  AcDbDatabase db;
+  AcDbBlockTable* blocks = nullptr;
+  db.getSymbolTable(blocks, AcDb::kForWrite);
+  auto* outline = new AcDbBlockTableRecord;
+  outline->setName(L"Aerodux_2D");
+  AcDbObjectId outlineId;
+  blocks->add(outlineId, outline);
+  outline->close();
+  AcDbLayerTable* layers = nullptr;
+  db.getSymbolTable(layers, AcDb::kForWrite);
+  auto* locked = new AcDbLayerTableRecord;
+  locked->setName(L"Locked");
+  locked->setIsLocked(true);
+  AcDbObjectId lockedId;
+  layers->add(lockedId, locked);
+  locked->close();
+  layers->close();
+  const ACHAR* spaces[] = {ACDB_MODEL_SPACE, ACDB_MODEL_SPACE, ACDB_PAPER_SPACE};
+  for (int i = 0; i < 3; ++i) {
+    AcDbBlockTableRecord* record = nullptr;
+    blocks->getAt(spaces[i], record, AcDb::kForWrite);
+    auto* reference = new AcDbBlockReference(AcGePoint3d::kOrigin, outlineId);
+    reference->setDatabaseDefaults(&db);
+    if (i == lockedIndex) reference->setLayer(lockedId);
+    AcDbObjectId id;
+    record->appendAcDbEntity(id, reference);
+    reference->close();
+    record->close();
+  }
+  blocks->close();
+  ASSERT_EQ(db.saveAs(path.wstring().c_str()), Acad::eOk);
+}
+
+// The references of the outline block left in the spaces of a drawing file: model, paper.
+std::pair<int, int> OutlineReferences(const std::filesystem::path& path) {
+  AcDbDatabase db(false);
+  if (db.readDwgFile(path.wstring().c_str()) != Acad::eOk) return {-1, -1};
+  int counts[2] = {0, 0};
+  AcDbBlockTable* blocks = nullptr;
+  db.getSymbolTable(blocks, AcDb::kForRead);
+  const ACHAR* spaces[] = {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE};
+  for (int s = 0; s < 2; ++s) {
+    AcDbBlockTableRecord* record = nullptr;
+    blocks->getAt(spaces[s], record, AcDb::kForRead);
+    AcDbBlockTableRecordIterator* it = nullptr;
+    record->newIterator(it);
+    for (; !it->done(); it->step()) {
+      AcDbEntity* entity = nullptr;
+      if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+      if (AcDbBlockReference::cast(entity) != nullptr) ++counts[s];
+      entity->close();
+    }
+    delete it;
+    record->close();
+  }
+  blocks->close();
+  return {counts[0], counts[1]};
+}
+
+}  // namespace
+
+TEST(HvacModuleCommands, Hide2DErasesModelSpaceOutlinesAndReportsALockedLayer) {
+  aerodux::test::TempDir dir;
+  // The message follows the last matching reference, so a locked first one goes unsaid.
+  struct Case {
+    int lockedIndex;
+    std::pair<int, int> left;
+    bool message;
+  };
+  for (const Case& c : {Case{-1, {0, 1}, false}, Case{1, {1, 1}, true}, Case{0, {1, 1}, false}}) {
+    const auto made = dir / "outlines.drw";
+    const auto after = dir / "after.drw";
+    WriteOutlineDrawing(made, c.lockedIndex);
+    const auto run = RunProcess(BinPath("cadhost"),
+                                {"-c", "OPEN " + made.string() + "; ADUXHIDE2D; SAVE " + after.string() + "; QUIT"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(OutlineReferences(after), c.left) << run.output;
+    EXPECT_EQ(run.output.find("\nPlease unlock layer Aerodux2D before running this command") != std::string::npos,
+              c.message)
+        << run.output;
+  }
 }

@@ -10,6 +10,7 @@
 #include "host/MvAcMain.h"
 #include "joint/MvPipeSerieInsulation.h"
 #include "object/ExchangeMap.h"
+#include "object/MvBuildAllClasses.h"
 #include "product/MvProduct.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvInstallation.h"
@@ -73,7 +74,7 @@ class PipeProductTest : public PipeSeriesTest {
     PipeSeriesTest::SetUp();
     MvProduct::ClassInit();
     TestPipe::ClassInit();
-    MvDisciplineBase::RegisterClasses();
+    MvBuildAllClasses();
     saved = MvAcMain::ProjSettings();
     MvProjectSettings& settings = MvAcMain::ProjSettings();
     settings.systems.clear();
@@ -171,8 +172,9 @@ TEST_F(PipeProductTest, ItemDimensionsOfAPipeProduct) {
   EXPECT_FALSE(GetPipeItemDimensions(outer, inner, wall, angle, &pipe, 20.5));
   EXPECT_EQ(GetPipeOuterDiameterExcess(&pipe, 20.5), 0);
   // Without a discipline name the system's discipline counts.
-  pipe.disciplineName.clear();
-  EXPECT_EQ(GetPipeOuterDiameterExcess(&pipe, 15), 3);
+  TestPipe unnamed;
+  unnamed.systemName = "HS";
+  EXPECT_EQ(GetPipeOuterDiameterExcess(&unnamed, 15), 3);
 }
 
 TEST_F(PipeProductTest, NoMatchGivesFourZeros) {

@@ -5,6 +5,7 @@
 #include <numbers>
 #include <string>
 
+#include "object/MvBuildAllClasses.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvDisciplinePipe.h"
 #include "settings/MvDisciplineSewer.h"
@@ -14,7 +15,7 @@ namespace {
 
 class MvDisciplineTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { MvDisciplineBase::RegisterClasses(); }
+  static void SetUpTestSuite() { MvBuildAllClasses(); }
 
   static std::string ClassOf(const MvDisciplineBase* d) { return d && d->IsA() ? d->IsA()->GetName() : "null"; }
   static std::string Found(const char* name, const char* type) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "host/MvAcMain.h"
+#include "object/MvBuildAllClasses.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvProjectSettings.h"
 #include "support/TestSupport.h"
@@ -15,7 +16,7 @@ using namespace aerodux::test;
 
 class MvProjectSettingsTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { MvDisciplineBase::RegisterClasses(); }
+  static void SetUpTestSuite() { MvBuildAllClasses(); }
   // The workspace's settings: the rename and activation look systems up there.
   MvProjectSettings& settings = MvAcMain::ProjSettings();
   void SetUp() override { settings = MvProjectSettings(); }

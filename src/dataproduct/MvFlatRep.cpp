@@ -1,0 +1,3 @@
+#include "dataproduct/MvFlatRep.h"
+
+MV_DEFINE_CLASS(MvFlatRep, "MvFlatRep", "MvXMLstorable")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvFlatRepDefinition.h"
+
+MV_DEFINE_CLASS(MvFlatRepDefinition, "MvFlatRepDefinition", "MvXMLstorable")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvFlatRepDefinitions.h"
+
+MV_DEFINE_CLASS(MvFlatRepDefinitions, "MvFlatRepDefinitions", "MvXMLstorable")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataBend.h"
+
+MV_DEFINE_CLASS(MvGeomDataBend, "MvGeomDataBend", "MvGeomDataObject")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataBool.h"
+
+MV_DEFINE_CLASS(MvGeomDataBool, "MvGeomDataBool", "MvGeomDataObject")

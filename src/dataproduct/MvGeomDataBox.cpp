@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataBox.h"
+
+MV_DEFINE_CLASS(MvGeomDataBox, "MvGeomDataBox", "MvGeomDataObject")

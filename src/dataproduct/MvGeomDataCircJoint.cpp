@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataCircJoint.h"
+
+MV_DEFINE_CLASS(MvGeomDataCircJoint, "MvGeomDataCircJoint", "MvGeomDataJointBase")

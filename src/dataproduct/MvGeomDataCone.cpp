@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataCone.h"
+
+MV_DEFINE_CLASS(MvGeomDataCone, "MvGeomDataCone", "MvGeomDataObject")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataCylinder.h"
+
+MV_DEFINE_CLASS(MvGeomDataCylinder, "MvGeomDataCylinder", "MvGeomDataObject")

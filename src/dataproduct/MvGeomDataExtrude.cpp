@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataExtrude.h"
+
+MV_DEFINE_CLASS(MvGeomDataExtrude, "MvGeomDataExtrude", "MvGeomDataSketch")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataHull.h"
+
+MV_DEFINE_CLASS(MvGeomDataHull, "MvGeomDataHull", "MvGeomDataObject")

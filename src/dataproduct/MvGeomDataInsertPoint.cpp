@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataInsertPoint.h"
+
+MV_DEFINE_CLASS(MvGeomDataInsertPoint, "MvGeomDataInsertPoint", "MvGeomDataObject")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataJointBase.h"
+
+MV_DEFINE_CLASS(MvGeomDataJointBase, "MvGeomDataJointBase", "MvGeomDataObject")

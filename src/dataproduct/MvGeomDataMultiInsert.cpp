@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataMultiInsert.h"
+
+MV_DEFINE_CLASS(MvGeomDataMultiInsert, "MvGeomDataMultiInsert", "MvGeomDataObject")

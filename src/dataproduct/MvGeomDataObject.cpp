@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataObject.h"
+
+MV_DEFINE_CLASS(MvGeomDataObject, "MvGeomDataObject", "MvObject")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataPlaneCut.h"
+
+MV_DEFINE_CLASS(MvGeomDataPlaneCut, "MvGeomDataPlaneCut", "MvGeomDataObject")

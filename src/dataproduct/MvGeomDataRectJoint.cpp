@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataRectJoint.h"
+
+MV_DEFINE_CLASS(MvGeomDataRectJoint, "MvGeomDataRectJoint", "MvGeomDataJointBase")

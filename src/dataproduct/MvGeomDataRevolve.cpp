@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataRevolve.h"
+
+MV_DEFINE_CLASS(MvGeomDataRevolve, "MvGeomDataRevolve", "MvGeomDataSketch")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataShape.h"
+
+MV_DEFINE_CLASS(MvGeomDataShape, "MvGeomDataShape", "MvObject")

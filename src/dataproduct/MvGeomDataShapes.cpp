@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataShapes.h"
+
+MV_DEFINE_CLASS(MvGeomDataShapes, "MvGeomDataShapes", "MvObject")

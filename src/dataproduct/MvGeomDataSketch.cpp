@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataSketch.h"
+
+MV_DEFINE_CLASS(MvGeomDataSketch, "MvGeomDataSketch", "MvGeomDataObject")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataSphere.h"
+
+MV_DEFINE_CLASS(MvGeomDataSphere, "MvGeomDataSphere", "MvGeomDataObject")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataTorus.h"
+
+MV_DEFINE_CLASS(MvGeomDataTorus, "MvGeomDataTorus", "MvGeomDataObject")

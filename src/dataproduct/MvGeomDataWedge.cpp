@@ -1,0 +1,3 @@
+#include "dataproduct/MvGeomDataWedge.h"
+
+MV_DEFINE_CLASS(MvGeomDataWedge, "MvGeomDataWedge", "MvGeomDataObject")

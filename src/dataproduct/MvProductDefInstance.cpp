@@ -1,0 +1,3 @@
+#include "dataproduct/MvProductDefInstance.h"
+
+MV_DEFINE_CLASS(MvProductDefInstance, "MvProductDefInstance", "MvXMLstorable")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvProductDefInstances.h"
+
+MV_DEFINE_CLASS(MvProductDefInstances, "MvProductDefInstances", "MvXMLstorable")

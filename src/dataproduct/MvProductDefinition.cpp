@@ -1,0 +1,3 @@
+#include "dataproduct/MvProductDefinition.h"
+
+MV_DEFINE_CLASS(MvProductDefinition, "MvProductDefinition", "MvXMLstorable")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvProductDefinitions.h"
+
+MV_DEFINE_CLASS(MvProductDefinitions, "MvProductDefinitions", "MvXMLstorable")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvXMLJoint.h"
+
+MV_DEFINE_CLASS(MvXMLJoint, "MvXMLJoint", "MvXMLstorable")

@@ -1,0 +1,3 @@
+#include "dataproduct/MvXMLJoints.h"
+
+MV_DEFINE_CLASS(MvXMLJoints, "MvXMLJoints", "MvXMLstorable")

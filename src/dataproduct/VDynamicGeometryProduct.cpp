@@ -1,0 +1,3 @@
+#include "dataproduct/VDynamicGeometryProduct.h"
+
+MV_DEFINE_CLASS(VDynamicGeometryProduct, "VDynamicGeometryProduct", "VEquipment")

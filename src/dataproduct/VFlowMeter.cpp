@@ -1,0 +1,3 @@
+#include "dataproduct/VFlowMeter.h"
+
+MV_DEFINE_CLASS(VFlowMeter, "VFlowMeter", "VGenericUnconnectableProduct")

@@ -1,0 +1,3 @@
+#include "dataproduct/VGenericProduct.h"
+
+MV_DEFINE_CLASS(VGenericProduct, "VGenericProduct", "VProduct")

@@ -1,0 +1,3 @@
+#include "dataproduct/VGenericUnconnectableProduct.h"
+
+MV_DEFINE_CLASS(VGenericUnconnectableProduct, "VGenericUnconnectableProduct", "VProduct")

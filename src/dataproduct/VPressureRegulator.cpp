@@ -1,0 +1,3 @@
+#include "dataproduct/VPressureRegulator.h"
+
+MV_DEFINE_CLASS(VPressureRegulator, "VPressureRegulator", "VGenericUnconnectableProduct")

@@ -1,0 +1,3 @@
+#include "dataproduct/VRegulator.h"
+
+MV_DEFINE_CLASS(VRegulator, "VRegulator", "VGenericUnconnectableProduct")

@@ -1,0 +1,7 @@
+#include "dyngeom/Category.h"
+
+namespace DynamicGeometry {
+
+MV_DEFINE_CLASS(Category, "Category", "MvObject")
+
+}  // namespace DynamicGeometry

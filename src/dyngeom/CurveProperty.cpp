@@ -1,0 +1,7 @@
+#include "dyngeom/CurveProperty.h"
+
+namespace DynamicGeometry {
+
+MV_DEFINE_CLASS(CurveProperty, "CurveProperty", "MvObject")
+
+}  // namespace DynamicGeometry

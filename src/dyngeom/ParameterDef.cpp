@@ -1,0 +1,7 @@
+#include "dyngeom/ParameterDef.h"
+
+namespace DynamicGeometry {
+
+MV_DEFINE_CLASS(ParameterDef, "ParameterDef", "MvObject")
+
+}  // namespace DynamicGeometry

@@ -1,0 +1,7 @@
+#include "dyngeom/Polynom.h"
+
+namespace DynamicGeometry {
+
+MV_DEFINE_CLASS(Polynom, "Polynom", "MvObject")
+
+}  // namespace DynamicGeometry

@@ -1,0 +1,7 @@
+#include "dyngeom/ProductNode.h"
+
+namespace DynamicGeometry {
+
+MV_DEFINE_CLASS(ProductNode, "ProductNode", "MvObject")
+
+}  // namespace DynamicGeometry

@@ -1,0 +1,7 @@
+#include "dyngeom/TechnicalParameterValue.h"
+
+namespace DynamicGeometry {
+
+MV_DEFINE_CLASS(TechnicalParameterValue, "TechnicalParameterValue", "MvObject")
+
+}  // namespace DynamicGeometry

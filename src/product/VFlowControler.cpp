@@ -1,0 +1,3 @@
+#include "product/VFlowControler.h"
+
+MV_DEFINE_CLASS(VFlowControler, "VFlowControler", "VProduct")

@@ -1,0 +1,3 @@
+#include "product/VProduct.h"
+
+MV_DEFINE_CLASS(VProduct, "VProduct", "MvProduct")

@@ -1,0 +1,3 @@
+#include "products/circular/VCircBalancingDamper.h"
+
+MV_DEFINE_CLASS(VCircBalancingDamper, "VCircBalancingDamper", "VCircDamper")

@@ -1,0 +1,3 @@
+#include "products/circular/VCircCAVDamper.h"
+
+MV_DEFINE_CLASS(VCircCAVDamper, "VCircCAVDamper", "VCircDamper")

@@ -1,0 +1,3 @@
+#include "products/circular/VCircCleanBend.h"
+
+MV_DEFINE_CLASS(VCircCleanBend, "VCircCleanBend", "VProduct")

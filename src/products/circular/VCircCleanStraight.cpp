@@ -1,0 +1,3 @@
+#include "products/circular/VCircCleanStraight.h"
+
+MV_DEFINE_CLASS(VCircCleanStraight, "VCircCleanStraight", "VProduct")

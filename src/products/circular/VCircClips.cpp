@@ -1,0 +1,3 @@
+#include "products/circular/VCircClips.h"
+
+MV_DEFINE_CLASS(VCircClips, "VCircClips", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/circular/VCircDamper.h"
+
+MV_DEFINE_CLASS(VCircDamper, "VCircDamper", "VFlowControler")

@@ -1,0 +1,3 @@
+#include "products/circular/VCircDiffusorMountingFrame.h"
+
+MV_DEFINE_CLASS(VCircDiffusorMountingFrame, "VCircDiffusorMountingFrame", "VCircReducer")

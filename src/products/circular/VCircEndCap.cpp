@@ -1,0 +1,3 @@
+#include "products/circular/VCircEndCap.h"
+
+MV_DEFINE_CLASS(VCircEndCap, "VCircEndCap", "VProduct")

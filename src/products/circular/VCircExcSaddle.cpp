@@ -1,0 +1,3 @@
+#include "products/circular/VCircExcSaddle.h"
+
+MV_DEFINE_CLASS(VCircExcSaddle, "VCircExcSaddle", "VCircSaddle")

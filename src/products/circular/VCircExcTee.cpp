@@ -1,0 +1,3 @@
+#include "products/circular/VCircExcTee.h"
+
+MV_DEFINE_CLASS(VCircExcTee, "VCircExcTee", "VCircTee")

@@ -1,0 +1,3 @@
+#include "products/circular/VCircExcXTee.h"
+
+MV_DEFINE_CLASS(VCircExcXTee, "VCircExcXTee", "VCircXTee")

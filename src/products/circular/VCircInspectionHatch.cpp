@@ -1,0 +1,3 @@
+#include "products/circular/VCircInspectionHatch.h"
+
+MV_DEFINE_CLASS(VCircInspectionHatch, "VCircInspectionHatch", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/circular/VCircMeasureDamper.h"
+
+MV_DEFINE_CLASS(VCircMeasureDamper, "VCircMeasureDamper", "VCircBalancingDamper")

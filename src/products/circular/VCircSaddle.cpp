@@ -1,0 +1,3 @@
+#include "products/circular/VCircSaddle.h"
+
+MV_DEFINE_CLASS(VCircSaddle, "VCircSaddle", "VProduct")

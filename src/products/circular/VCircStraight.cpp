@@ -1,0 +1,3 @@
+#include "products/circular/VCircStraight.h"
+
+MV_DEFINE_CLASS(VCircStraight, "VCircStraight", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/circular/VCircTee.h"
+
+MV_DEFINE_CLASS(VCircTee, "VCircTee", "VProduct")

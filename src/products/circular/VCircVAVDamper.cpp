@@ -1,0 +1,3 @@
+#include "products/circular/VCircVAVDamper.h"
+
+MV_DEFINE_CLASS(VCircVAVDamper, "VCircVAVDamper", "VCircDamper")

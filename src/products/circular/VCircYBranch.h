@@ -1,0 +1,10 @@
+// A circular Y-branch.
+#pragma once
+
+#include "product/VProduct.h"
+
+class VCircYBranch : public VProduct {
+  MV_DECLARE_CLASS(VCircYBranch)
+
+  VCircYBranch() = default;
+};

@@ -1,0 +1,3 @@
+#include "products/circular/VMultiSegmentProduct.h"
+
+MV_DEFINE_CLASS(VMultiSegmentProduct, "VMultiSegmentProduct", "VProduct")

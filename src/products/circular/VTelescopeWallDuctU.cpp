@@ -1,0 +1,3 @@
+#include "products/circular/VTelescopeWallDuctU.h"
+
+MV_DEFINE_CLASS(VTelescopeWallDuctU, "VTelescopeWallDuctU", "VTelescopeWallDuct")

@@ -1,0 +1,3 @@
+#include "products/equipment/MvRadiatorCouplingData.h"
+
+MV_DEFINE_CLASS(MvRadiatorCouplingData, "MvRadiatorCouplingData", "MvXMLstorable")

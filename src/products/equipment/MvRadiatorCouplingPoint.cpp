@@ -1,0 +1,3 @@
+#include "products/equipment/MvRadiatorCouplingPoint.h"
+
+MV_DEFINE_CLASS(MvRadiatorCouplingPoint, "MvRadiatorCouplingPoint", "MvXMLstorable")

@@ -1,0 +1,3 @@
+#include "products/equipment/MvRadiatorCouplings.h"
+
+MV_DEFINE_CLASS(MvRadiatorCouplings, "MvRadiatorCouplings", "MvXMLstorable")

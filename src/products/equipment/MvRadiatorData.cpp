@@ -1,0 +1,3 @@
+#include "products/equipment/MvRadiatorData.h"
+
+MV_DEFINE_CLASS(MvRadiatorData, "MvRadiatorData", "MvXMLstorable")

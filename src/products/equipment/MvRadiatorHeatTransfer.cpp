@@ -1,0 +1,3 @@
+#include "products/equipment/MvRadiatorHeatTransfer.h"
+
+MV_DEFINE_CLASS(MvRadiatorHeatTransfer, "MvRadiatorHeatTransfer", "MvXMLstorable")

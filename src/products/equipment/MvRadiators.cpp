@@ -1,0 +1,3 @@
+#include "products/equipment/MvRadiators.h"
+
+MV_DEFINE_CLASS(MvRadiators, "MvRadiators", "MvXMLstorable")

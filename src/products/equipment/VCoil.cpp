@@ -1,0 +1,3 @@
+#include "products/equipment/VCoil.h"
+
+MV_DEFINE_CLASS(VCoil, "VCoil", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/equipment/VCoolingCoil.h"
+
+MV_DEFINE_CLASS(VCoolingCoil, "VCoolingCoil", "VCoil")

@@ -1,0 +1,3 @@
+#include "products/equipment/VEquipment.h"
+
+MV_DEFINE_CLASS(VEquipment, "VEquipment", "VProduct")

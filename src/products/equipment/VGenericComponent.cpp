@@ -1,0 +1,3 @@
+#include "products/equipment/VGenericComponent.h"
+
+MV_DEFINE_CLASS(VGenericComponent, "VGenericComponent", "VFlowControler")

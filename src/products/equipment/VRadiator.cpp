@@ -1,0 +1,3 @@
+#include "products/equipment/VRadiator.h"
+
+MV_DEFINE_CLASS(VRadiator, "VRadiator", "VProduct")

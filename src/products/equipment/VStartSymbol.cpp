@@ -1,0 +1,3 @@
+#include "products/equipment/VStartSymbol.h"
+
+MV_DEFINE_CLASS(VStartSymbol, "VStartSymbol", "VEquipment")

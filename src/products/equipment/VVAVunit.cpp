@@ -1,0 +1,3 @@
+#include "products/equipment/VVAVunit.h"
+
+MV_DEFINE_CLASS(VVAVunit, "VVAVunit", "VFlowControler")

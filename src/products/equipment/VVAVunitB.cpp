@@ -1,0 +1,3 @@
+#include "products/equipment/VVAVunitB.h"
+
+MV_DEFINE_CLASS(VVAVunitB, "VVAVunitB", "VVAVunit")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalBootCircTee.h"
+
+MV_DEFINE_CLASS(VFlatOvalBootCircTee, "VFlatOvalBootCircTee", "VFlatOvalCircTee")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalBootCircX.h"
+
+MV_DEFINE_CLASS(VFlatOvalBootCircX, "VFlatOvalBootCircX", "VFlatOvalCircX")

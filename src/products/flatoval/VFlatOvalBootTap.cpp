@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalBootTap.h"
+
+MV_DEFINE_CLASS(VFlatOvalBootTap, "VFlatOvalBootTap", "VFlatOvalSaddle")

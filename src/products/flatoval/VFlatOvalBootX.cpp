@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalBootX.h"
+
+MV_DEFINE_CLASS(VFlatOvalBootX, "VFlatOvalBootX", "VFlatOvalX")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalBullheadTee.h"
+
+MV_DEFINE_CLASS(VFlatOvalBullheadTee, "VFlatOvalBullheadTee", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalCircExpX.h"
+
+MV_DEFINE_CLASS(VFlatOvalCircExpX, "VFlatOvalCircExpX", "VFlatOvalCircX")

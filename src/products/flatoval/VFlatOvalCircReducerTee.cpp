@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalCircReducerTee.h"
+
+MV_DEFINE_CLASS(VFlatOvalCircReducerTee, "VFlatOvalCircReducerTee", "VFlatOvalCircTee")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalCircX.h"
+
+MV_DEFINE_CLASS(VFlatOvalCircX, "VFlatOvalCircX", "VProduct")

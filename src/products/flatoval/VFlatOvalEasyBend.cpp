@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalEasyBend.h"
+
+MV_DEFINE_CLASS(VFlatOvalEasyBend, "VFlatOvalEasyBend", "VFlatOvalBend")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalEccReducer.h"
+
+MV_DEFINE_CLASS(VFlatOvalEccReducer, "VFlatOvalEccReducer", "VFlatOvalReducer")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalExpX.h"
+
+MV_DEFINE_CLASS(VFlatOvalExpX, "VFlatOvalExpX", "VFlatOvalX")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalFittingConnector.h"
+
+MV_DEFINE_CLASS(VFlatOvalFittingConnector, "VFlatOvalFittingConnector", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalInsulationStop.h"
+
+MV_DEFINE_CLASS(VFlatOvalInsulationStop, "VFlatOvalInsulationStop", "VProduct")

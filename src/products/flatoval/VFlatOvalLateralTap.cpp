@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalLateralTap.h"
+
+MV_DEFINE_CLASS(VFlatOvalLateralTap, "VFlatOvalLateralTap", "VFlatOvalSaddle")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalLateralTee.h"
+
+MV_DEFINE_CLASS(VFlatOvalLateralTee, "VFlatOvalLateralTee", "VFlatOvalTee")

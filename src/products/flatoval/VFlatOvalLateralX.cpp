@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalLateralX.h"
+
+MV_DEFINE_CLASS(VFlatOvalLateralX, "VFlatOvalLateralX", "VFlatOvalX")

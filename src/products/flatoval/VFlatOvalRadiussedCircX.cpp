@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalRadiussedCircX.h"
+
+MV_DEFINE_CLASS(VFlatOvalRadiussedCircX, "VFlatOvalRadiussedCircX", "VFlatOvalCircX")

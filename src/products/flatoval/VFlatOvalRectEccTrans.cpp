@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalRectEccTrans.h"
+
+MV_DEFINE_CLASS(VFlatOvalRectEccTrans, "VFlatOvalRectEccTrans", "VFlatOvalRectTrans")

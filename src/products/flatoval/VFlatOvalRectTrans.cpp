@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalRectTrans.h"
+
+MV_DEFINE_CLASS(VFlatOvalRectTrans, "VFlatOvalRectTrans", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerBootCircX.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerBootCircX, "VFlatOvalReducerBootCircX", "VFlatOvalBootCircX")

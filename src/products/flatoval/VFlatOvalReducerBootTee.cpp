@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerBootTee.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerBootTee, "VFlatOvalReducerBootTee", "VFlatOvalBootTee")

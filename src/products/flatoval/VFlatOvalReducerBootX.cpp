@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerBootX.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerBootX, "VFlatOvalReducerBootX", "VFlatOvalBootX")

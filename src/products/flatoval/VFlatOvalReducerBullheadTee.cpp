@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerBullheadTee.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerBullheadTee, "VFlatOvalReducerBullheadTee", "VFlatOvalBullheadTee")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerCircExpTee.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerCircExpTee, "VFlatOvalReducerCircExpTee", "VFlatOvalCircExpTee")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerCircExpX.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerCircExpX, "VFlatOvalReducerCircExpX", "VFlatOvalCircExpX")

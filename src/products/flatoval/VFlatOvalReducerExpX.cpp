@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerExpX.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerExpX, "VFlatOvalReducerExpX", "VFlatOvalExpX")

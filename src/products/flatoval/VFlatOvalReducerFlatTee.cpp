@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerFlatTee.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerFlatTee, "VFlatOvalReducerFlatTee", "VFlatOvalFlatTee")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerFlatX.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerFlatX, "VFlatOvalReducerFlatX", "VFlatOvalFlatX")

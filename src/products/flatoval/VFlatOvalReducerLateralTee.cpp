@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerLateralTee.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerLateralTee, "VFlatOvalReducerLateralTee", "VFlatOvalLateralTee")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalReducerRadiussedCircX.h"
+
+MV_DEFINE_CLASS(VFlatOvalReducerRadiussedCircX, "VFlatOvalReducerRadiussedCircX", "VFlatOvalRadiussedCircX")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalSaddle.h"
+
+MV_DEFINE_CLASS(VFlatOvalSaddle, "VFlatOvalSaddle", "VProduct")

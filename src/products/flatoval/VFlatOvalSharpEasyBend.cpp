@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalSharpEasyBend.h"
+
+MV_DEFINE_CLASS(VFlatOvalSharpEasyBend, "VFlatOvalSharpEasyBend", "VFlatOvalSharpBend")

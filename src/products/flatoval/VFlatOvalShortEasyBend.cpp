@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalShortEasyBend.h"
+
+MV_DEFINE_CLASS(VFlatOvalShortEasyBend, "VFlatOvalShortEasyBend", "VFlatOvalShortBend")

@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalTee.h"
+
+MV_DEFINE_CLASS(VFlatOvalTee, "VFlatOvalTee", "VProduct")

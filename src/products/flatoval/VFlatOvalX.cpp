@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalX.h"
+
+MV_DEFINE_CLASS(VFlatOvalX, "VFlatOvalX", "VProduct")

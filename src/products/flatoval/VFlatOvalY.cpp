@@ -1,0 +1,3 @@
+#include "products/flatoval/VFlatOvalY.h"
+
+MV_DEFINE_CLASS(VFlatOvalY, "VFlatOvalY", "VProduct")

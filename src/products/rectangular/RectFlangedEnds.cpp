@@ -1,0 +1,21 @@
+#include "products/rectangular/RectFlangedEnds.h"
+
+#include "joint/MvJointPList.h"
+#include "joint/VRectFlanged.h"
+#include "settings/MvRegUnits.h"
+
+void MakeFlangedEnds(MvJointPList& joints) {
+  joints.PurgeAll();
+  joints.SetSize(2);
+  joints[0] = new VRectFlanged;
+  joints[1] = new VRectFlanged;
+}
+
+void SetDanishEndFlangeTypes(MvJointPList& joints) {
+  if (MvRegUnits::GetCountryName() != "DK") return;
+  // Prototypes run this before the registry is linked: the cast still holds for a joint
+  // of exactly the flanged class, which is all a new product has.
+  for (unsigned int index : {0u, 1u}) {
+    if (auto* flanged = VRectFlanged::Cast(joints[index])) flanged->SetFlangeType(0);
+  }
+}

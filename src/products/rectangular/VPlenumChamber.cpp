@@ -1,0 +1,3 @@
+#include "products/rectangular/VPlenumChamber.h"
+
+MV_DEFINE_CLASS(VPlenumChamber, "VPlenumChamber", "VRectSideProduct")

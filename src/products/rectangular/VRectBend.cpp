@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectBend.h"
+
+MV_DEFINE_CLASS(VRectBend, "VRectBend", "VRectSideProduct")

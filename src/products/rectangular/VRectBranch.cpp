@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectBranch.h"
+
+MV_DEFINE_CLASS(VRectBranch, "VRectBranch", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectCircRoofTrans.h"
+
+MV_DEFINE_CLASS(VRectCircRoofTrans, "VRectCircRoofTrans", "VProduct")

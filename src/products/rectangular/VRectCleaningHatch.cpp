@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectCleaningHatch.h"
+
+MV_DEFINE_CLASS(VRectCleaningHatch, "VRectCleaningHatch", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectConnector.h"
+
+MV_DEFINE_CLASS(VRectConnector, "VRectConnector", "VProduct")

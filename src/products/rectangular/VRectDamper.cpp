@@ -1,0 +1,12 @@
+#include "products/rectangular/VRectDamper.h"
+
+#include "products/rectangular/RectFlangedEnds.h"
+
+MV_DEFINE_CLASS(VRectDamper, "VRectDamper", "VFlowControler")
+
+VRectDamper::VRectDamper() { VRectDamper::Initialize(); }
+
+void VRectDamper::Initialize() {
+  MakeFlangedEnds(joints);
+  setName = "Rect";
+}

@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectDuctFlexConnection.h"
+
+MV_DEFINE_CLASS(VRectDuctFlexConnection, "VRectDuctFlexConnection", "VRectSideProduct")

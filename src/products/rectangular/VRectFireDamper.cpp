@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectFireDamper.h"
+
+MV_DEFINE_CLASS(VRectFireDamper, "VRectFireDamper", "VRectDamper")

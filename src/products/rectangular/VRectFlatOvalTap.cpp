@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectFlatOvalTap.h"
+
+MV_DEFINE_CLASS(VRectFlatOvalTap, "VRectFlatOvalTap", "VProduct")

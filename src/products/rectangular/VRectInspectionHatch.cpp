@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectInspectionHatch.h"
+
+MV_DEFINE_CLASS(VRectInspectionHatch, "VRectInspectionHatch", "VProduct")

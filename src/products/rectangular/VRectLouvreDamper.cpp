@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectLouvreDamper.h"
+
+MV_DEFINE_CLASS(VRectLouvreDamper, "VRectLouvreDamper", "VRectDamper")

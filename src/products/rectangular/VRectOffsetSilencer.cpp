@@ -1,0 +1,13 @@
+#include "products/rectangular/VRectOffsetSilencer.h"
+
+#include "products/rectangular/RectFlangedEnds.h"
+
+MV_DEFINE_CLASS(VRectOffsetSilencer, "VRectOffsetSilencer", "VRectSilencer")
+
+VRectOffsetSilencer::VRectOffsetSilencer() { VRectOffsetSilencer::Initialize(); }
+
+void VRectOffsetSilencer::Initialize() {
+  // The straight silencer's two joints are deleted and replaced.
+  MakeFlangedEnds(joints);
+  setName = "Rect";
+}

@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectRadiusBranch.h"
+
+MV_DEFINE_CLASS(VRectRadiusBranch, "VRectRadiusBranch", "VRectBranch")

@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectRadiusTee.h"
+
+MV_DEFINE_CLASS(VRectRadiusTee, "VRectRadiusTee", "VRectSideProduct")

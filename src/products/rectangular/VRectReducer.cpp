@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectReducer.h"
+
+MV_DEFINE_CLASS(VRectReducer, "VRectReducer", "VProduct")

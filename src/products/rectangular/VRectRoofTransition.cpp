@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectRoofTransition.h"
+
+MV_DEFINE_CLASS(VRectRoofTransition, "VRectRoofTransition", "VProduct")

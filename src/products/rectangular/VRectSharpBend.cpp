@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectSharpBend.h"
+
+MV_DEFINE_CLASS(VRectSharpBend, "VRectSharpBend", "VRectBend")

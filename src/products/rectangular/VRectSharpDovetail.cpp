@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectSharpDovetail.h"
+
+MV_DEFINE_CLASS(VRectSharpDovetail, "VRectSharpDovetail", "VRectDovetail")

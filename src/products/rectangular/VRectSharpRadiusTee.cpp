@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectSharpRadiusTee.h"
+
+MV_DEFINE_CLASS(VRectSharpRadiusTee, "VRectSharpRadiusTee", "VRectRadiusTee")

@@ -1,0 +1,15 @@
+#include "products/rectangular/VRectSilencer.h"
+
+#include "products/rectangular/RectFlangedEnds.h"
+
+MV_DEFINE_CLASS(VRectSilencer, "VRectSilencer", "VProduct")
+
+VRectSilencer::VRectSilencer() { VRectSilencer::Initialize(); }
+
+void VRectSilencer::Initialize() {
+  MakeFlangedEnds(joints);
+  setName = "Rect";
+  SetJointTypes();
+}
+
+void VRectSilencer::SetJointTypes() { SetDanishEndFlangeTypes(joints); }

@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectSurplus.h"
+
+MV_DEFINE_CLASS(VRectSurplus, "VRectSurplus", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectTee.h"
+
+MV_DEFINE_CLASS(VRectTee, "VRectTee", "VRectSideProduct")

@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectVAVDamper.h"
+
+MV_DEFINE_CLASS(VRectVAVDamper, "VRectVAVDamper", "VRectDamper")

@@ -1,0 +1,3 @@
+#include "products/rectangular/VRectYBranch.h"
+
+MV_DEFINE_CLASS(VRectYBranch, "VRectYBranch", "VProduct")

@@ -1,0 +1,3 @@
+#include "products/terminal/VCircDiffusorCirc.h"
+
+MV_DEFINE_CLASS(VCircDiffusorCirc, "VCircDiffusorCirc", "VTerminal")

@@ -1,0 +1,3 @@
+#include "products/terminal/VCircDiffusorCircBox.h"
+
+MV_DEFINE_CLASS(VCircDiffusorCircBox, "VCircDiffusorCircBox", "VTerminalCombination")

@@ -1,0 +1,3 @@
+#include "products/terminal/VCircExcDiffusor.h"
+
+MV_DEFINE_CLASS(VCircExcDiffusor, "VCircExcDiffusor", "VTerminal")

@@ -1,0 +1,3 @@
+#include "products/terminal/VCircFlowPoint.h"
+
+MV_DEFINE_CLASS(VCircFlowPoint, "VCircFlowPoint", "VFlowPoint")

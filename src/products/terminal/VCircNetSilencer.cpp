@@ -1,0 +1,3 @@
+#include "products/terminal/VCircNetSilencer.h"
+
+MV_DEFINE_CLASS(VCircNetSilencer, "VCircNetSilencer", "VTerminal")

@@ -1,0 +1,3 @@
+#include "products/terminal/VCircSimpleTerminal.h"
+
+MV_DEFINE_CLASS(VCircSimpleTerminal, "VCircSimpleTerminal", "VProduct")

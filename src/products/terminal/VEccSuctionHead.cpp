@@ -1,0 +1,3 @@
+#include "products/terminal/VEccSuctionHead.h"
+
+MV_DEFINE_CLASS(VEccSuctionHead, "VEccSuctionHead", "VTerminal")

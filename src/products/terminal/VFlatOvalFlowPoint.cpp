@@ -1,0 +1,3 @@
+#include "products/terminal/VFlatOvalFlowPoint.h"
+
+MV_DEFINE_CLASS(VFlatOvalFlowPoint, "VFlatOvalFlowPoint", "VFlowPoint")

@@ -1,0 +1,3 @@
+#include "products/terminal/VGenericTerminal.h"
+
+MV_DEFINE_CLASS(VGenericTerminal, "VGenericTerminal", "VFlowControler")

@@ -1,0 +1,3 @@
+#include "products/terminal/VGrillCircBoxSide.h"
+
+MV_DEFINE_CLASS(VGrillCircBoxSide, "VGrillCircBoxSide", "VTerminalCombination")

@@ -1,0 +1,3 @@
+#include "products/terminal/VGrillCircSaddle.h"
+
+MV_DEFINE_CLASS(VGrillCircSaddle, "VGrillCircSaddle", "VTerminal")

@@ -1,0 +1,3 @@
+#include "products/terminal/VGrillRect.h"
+
+MV_DEFINE_CLASS(VGrillRect, "VGrillRect", "VTerminal")

@@ -1,0 +1,3 @@
+#include "products/terminal/VLowImpulsCornerCirc.h"
+
+MV_DEFINE_CLASS(VLowImpulsCornerCirc, "VLowImpulsCornerCirc", "VTerminal")

@@ -1,0 +1,3 @@
+#include "products/terminal/VRectBoxAngledRoofTop.h"
+
+MV_DEFINE_CLASS(VRectBoxAngledRoofTop, "VRectBoxAngledRoofTop", "VRectRoofTop")

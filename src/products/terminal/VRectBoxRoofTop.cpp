@@ -1,0 +1,3 @@
+#include "products/terminal/VRectBoxRoofTop.h"
+
+MV_DEFINE_CLASS(VRectBoxRoofTop, "VRectBoxRoofTop", "VRectRoofTop")

@@ -1,0 +1,3 @@
+#include "products/terminal/VRectDiffusorCirc.h"
+
+MV_DEFINE_CLASS(VRectDiffusorCirc, "VRectDiffusorCirc", "VTerminal")

@@ -1,0 +1,3 @@
+#include "products/terminal/VRectDiffusorCircBox.h"
+
+MV_DEFINE_CLASS(VRectDiffusorCircBox, "VRectDiffusorCircBox", "VTerminalCombination")

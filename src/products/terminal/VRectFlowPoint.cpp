@@ -1,0 +1,3 @@
+#include "products/terminal/VRectFlowPoint.h"
+
+MV_DEFINE_CLASS(VRectFlowPoint, "VRectFlowPoint", "VFlowPoint")

@@ -1,0 +1,3 @@
+#include "products/terminal/VRefuseExtractor.h"
+
+MV_DEFINE_CLASS(VRefuseExtractor, "VRefuseExtractor", "VTerminal")

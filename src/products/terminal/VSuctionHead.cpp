@@ -1,0 +1,3 @@
+#include "products/terminal/VSuctionHead.h"
+
+MV_DEFINE_CLASS(VSuctionHead, "VSuctionHead", "VProduct")

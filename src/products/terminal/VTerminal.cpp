@@ -1,0 +1,3 @@
+#include "products/terminal/VTerminal.h"
+
+MV_DEFINE_CLASS(VTerminal, "VTerminal", "VFlowControler")

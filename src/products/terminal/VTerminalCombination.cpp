@@ -1,0 +1,3 @@
+#include "products/terminal/VTerminalCombination.h"
+
+MV_DEFINE_CLASS(VTerminalCombination, "VTerminalCombination", "VTerminal")

@@ -2,6 +2,8 @@
 
 #include <dlfcn.h>
 
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbObject.h"
 #include "arx/AcRx.h"
 #include "win/WinTypes.h"
 
@@ -10,8 +12,6 @@ ModuleLoader::~ModuleLoader() { Unload(); }
 bool ModuleLoader::Load(const std::string& path) {
   Unload();
   error_.clear();
-  // Unloading really frees the module, as the host's own loader does: its load-time
-  // objects are unmade at the unload, not when the process ends.
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
@@ -36,13 +36,30 @@ bool ModuleLoader::Load(const std::string& path) {
   return true;
 }
 
-void ModuleLoader::Unload() {
+namespace {
+
+// True when the drawing holds an object whose class the unload removed: its code must
+// stay mapped.
+bool HoldsObjectsOfRemovedClasses(const AcDbDatabase* drawing) {
+  if (drawing == nullptr) return false;
+  for (const AcDbObjectId& id : drawing->objectIds()) {
+    if (!id.isErased() && id.stub()->object != nullptr && id.stub()->object->isA() == nullptr) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ModuleLoader::Unload(const AcDbDatabase* drawing) {
   if (handle_ == nullptr) return;
   if (auto entry = reinterpret_cast<AcRxEntryPointProc>(dlsym(handle_, "acrxEntryPoint"))) {
     entry(AcRx::kUnloadAppMsg, handle_);
   }
   if (auto dllMain = reinterpret_cast<DllEntryProc>(dlsym(handle_, "DllMain"))) {
     dllMain(handle_, DLL_PROCESS_DETACH, nullptr);
+  }
+  if (HoldsObjectsOfRemovedClasses(drawing)) {
+    if (void* pin = dlopen(path_.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(pin);
   }
   dlclose(handle_);
   handle_ = nullptr;

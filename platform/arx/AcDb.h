@@ -22,6 +22,22 @@ enum FilerType {
 
 enum Visibility { kVisible = 0, kInvisible = 1 };
 
+// Where a DWG filer's seek counts from.
+enum SeekMethod { kSeekFromStart = 0, kSeekFromCurrent = 1 };
+
+// The kind of value a DXF group code carries (acdbGroupCodeToType).
+enum DwgDataType {
+  kDwgNull = 0,
+  kDwgReal = 1,
+  kDwgInt32 = 2,
+  kDwgInt16 = 3,
+  kDwgInt8 = 4,
+  kDwgText = 5,
+  kDwgHardPointerId = 10,
+  kDwg3Real = 12,
+  kDwgInt64 = 13,
+};
+
 // Group codes the host's own objects use by name.
 enum DxfCode {
   kDxfStart = 0,

@@ -243,3 +243,29 @@ Acad::ErrorStatus AcDbDwgByteFiler::writeAddress(const void* value) {
   put(kTagAddress, &v, sizeof v);
   return status_;
 }
+
+Adesk::Int64 AcDbDwgByteFiler::tell() const {
+  return static_cast<Adesk::Int64>(in_.empty() ? out_.size() : pos_);
+}
+
+Acad::ErrorStatus AcDbDwgByteFiler::seek(Adesk::Int64 offset, int method) {
+  const Adesk::Int64 base = method == AcDb::kSeekFromCurrent ? static_cast<Adesk::Int64>(pos_) : 0;
+  if ((method != AcDb::kSeekFromStart && method != AcDb::kSeekFromCurrent) || base + offset < 0 ||
+      static_cast<size_t>(base + offset) > limit_) {
+    return Acad::eInvalidInput;
+  }
+  pos_ = static_cast<size_t>(base + offset);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDwgByteFiler::readRemainingItems(std::string& items) {
+  if (status_ != Acad::eOk) return status_;
+  items.assign(in_.substr(pos_ < limit_ ? pos_ : limit_, pos_ < limit_ ? limit_ - pos_ : 0));
+  pos_ = limit_ > pos_ ? limit_ : pos_;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDwgByteFiler::writeStoredItems(std::string_view items) {
+  out_.append(items);
+  return status_;
+}

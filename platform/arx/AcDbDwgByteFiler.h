@@ -79,6 +79,12 @@ class AcDbDwgByteFiler : public AcDbDwgFiler {
   Acad::ErrorStatus writeBytes(const void* buffer, Adesk::UInt32 length) override;
   Acad::ErrorStatus readAddress(const void** value) override;
   Acad::ErrorStatus writeAddress(const void* value) override;
+  // Positions are byte offsets into the filer's bytes (reader) or its output (writer).
+  Adesk::Int64 tell() const override;
+  Acad::ErrorStatus seek(Adesk::Int64 offset, int method) override;
+  // Everything up to the read limit; the reader then stands at the limit.
+  Acad::ErrorStatus readRemainingItems(std::string& items) override;
+  Acad::ErrorStatus writeStoredItems(std::string_view items) override;
 
   // Item tags as stored.
   enum Tag : unsigned char {

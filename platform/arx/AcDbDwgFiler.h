@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "arx/AcDb.h"
 #include "arx/AcDbObjectId.h"
@@ -73,4 +74,16 @@ class AcDbDwgFiler : public AcRxObject {
   // with its object's class); other filers refuse them with eFilerError.
   virtual Acad::ErrorStatus readAddress(const void** value) = 0;
   virtual Acad::ErrorStatus writeAddress(const void* value) = 0;
+
+  // The position of the next item, and moving the reader there again (from the start,
+  // AcDb::kSeekFromStart, or from the current position). Filers without positions
+  // give 0 and eNotApplicable.
+  virtual Adesk::Int64 tell() const { return 0; }
+  virtual Acad::ErrorStatus seek(Adesk::Int64 /*offset*/, int /*method*/) { return Acad::eNotApplicable; }
+  // The unread rest of the current object's record, as its stored items, and writing
+  // such items back as they are: an object that meets data it cannot interpret keeps
+  // them this way and writes them back unchanged when it is saved, as proxies do.
+  // Filers that cannot do this give eNotApplicable.
+  virtual Acad::ErrorStatus readRemainingItems(std::string& /*items*/) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writeStoredItems(std::string_view /*items*/) { return Acad::eNotApplicable; }
 };

@@ -62,6 +62,12 @@ class AcDbDxfFiler : public AcRxObject {
   std::wstring message_;
 };
 
+// The kind of value of a group code, as DXF filers convert it: kDwgText, kDwgReal,
+// kDwg3Real (a point or vector joined from its x, y and z groups), kDwgInt16, kDwgInt8
+// (bool groups, read into the 16-bit member), kDwgInt32, kDwgInt64, kDwgHardPointerId
+// (every id group).
+AcDb::DwgDataType acdbGroupCodeToType(int code);
+
 // The id a DXF reader put into a result buffer of an id group (330 to 369, 390 to 399,
 // 480 and 481).
 Acad::ErrorStatus acdbGetObjectId(AcDbObjectId& id, const ads_name name);

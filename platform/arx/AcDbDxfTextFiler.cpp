@@ -48,7 +48,34 @@ bool ParseNumber(const std::string& text, T& value) {
   return ec == std::errc() && ptr == last && first != last;
 }
 
+// The UTF-16 unit of an escape "\\U+XXXX" (exactly four hexadecimal digits) at at.
+bool EscapedUnit(std::string_view text, size_t at, unsigned& value) {
+  if (at + 7 > text.size() || text.compare(at, 3, "\\U+") != 0) return false;
+  value = 0;
+  for (size_t k = at + 3; k < at + 7; ++k) {
+    const char h = text[k];
+    const int d = (h >= '0' && h <= '9') ? h - '0' : (h >= 'A' && h <= 'F') ? h - 'A' + 10 : (h >= 'a' && h <= 'f') ? h - 'a' + 10 : -1;
+    if (d < 0) return false;
+    value = value * 16 + static_cast<unsigned>(d);
+  }
+  return true;
+}
+
 }  // namespace
+
+AcDb::DwgDataType acdbGroupCodeToType(int code) {
+  switch (KindOf(code)) {
+    case Kind::kText: return AcDb::kDwgText;
+    case Kind::kPoint: return AcDb::kDwg3Real;
+    case Kind::kReal: return AcDb::kDwgReal;
+    case Kind::kInt16: return AcDb::kDwgInt16;
+    case Kind::kInt32: return AcDb::kDwgInt32;
+    case Kind::kInt64: return AcDb::kDwgInt64;
+    case Kind::kBool: return AcDb::kDwgInt8;
+    case Kind::kId: return AcDb::kDwgHardPointerId;
+  }
+  return AcDb::kDwgNull;
+}
 
 std::string AcDbDxfTextWriter::formatDouble(double value, int precision) {
   if (value != value) value = 0.0;  // a NaN has no DXF text
@@ -77,8 +104,16 @@ std::string AcDbDxfTextWriter::encodeText(const std::wstring& text) {
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
     } else {
-      char buffer[16];
-      std::snprintf(buffer, sizeof buffer, "\\U+%04X", static_cast<unsigned>(c));
+      // Exactly four digits per UTF-16 unit, so that a digit after the escape stays
+      // text; characters beyond the first plane become a surrogate pair.
+      const auto code = static_cast<unsigned>(c);
+      char buffer[32];
+      if (code >= 0x10000) {
+        std::snprintf(buffer, sizeof buffer, "\\U+%04X\\U+%04X", 0xD800 + ((code - 0x10000) >> 10),
+                      0xDC00 + ((code - 0x10000) & 0x3FF));
+      } else {
+        std::snprintf(buffer, sizeof buffer, "\\U+%04X", code);
+      }
       out += buffer;
     }
   }
@@ -95,21 +130,15 @@ std::wstring AcDbDxfTextWriter::decodeText(std::string_view text) {
       out += n == ' ' ? L'^' : static_cast<wchar_t>(n - 64);
       continue;
     }
-    if (c == '\\' && i + 2 < text.size() && text[i + 1] == 'U' && text[i + 2] == '+') {
-      unsigned value = 0;
-      size_t j = i + 3;
-      size_t digits = 0;
-      for (; j < text.size() && digits < 8; ++j, ++digits) {
-        const char h = text[j];
-        const int d = (h >= '0' && h <= '9') ? h - '0' : (h >= 'A' && h <= 'F') ? h - 'A' + 10 : (h >= 'a' && h <= 'f') ? h - 'a' + 10 : -1;
-        if (d < 0) break;
-        value = value * 16 + static_cast<unsigned>(d);
+    if (unsigned value = 0; EscapedUnit(text, i, value)) {
+      unsigned low = 0;
+      if (value >= 0xD800 && value < 0xDC00 && EscapedUnit(text, i + 7, low) && low >= 0xDC00 && low < 0xE000) {
+        value = 0x10000 + ((value - 0xD800) << 10) + (low - 0xDC00);
+        i += 7;
       }
-      if (digits >= 4) {
-        out += static_cast<wchar_t>(value);
-        i = j - 1;
-        continue;
-      }
+      out += static_cast<wchar_t>(value);
+      i += 6;
+      continue;
     }
     out += static_cast<wchar_t>(static_cast<unsigned char>(c));
   }

@@ -11,6 +11,7 @@ namespace MvDef {
 enum ErrorStatus : std::int32_t {
   eOk = 0,
   eInvalidArgument = 3,  // empty file name or an open mode other than read and write
+  eMissingValues = 34,   // a point, vector or situation whose reals were not all read (DXF)
   eFilerError = 53,      // a value cannot be read or written, or is of another kind
   eCannotOpen = 123,     // the file cannot be opened or created
   eRecordRefused = 301,  // a record its reader refuses (newer version, impossible count)

@@ -1,87 +1,161 @@
 #include "host/MvAcDwgFiler.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "arx/AcDbDwgFiler.h"
-#include "win/WinCodePage.h"
+#include "util/MvUtil.h"
+
+namespace {
+
+MvDef::ErrorStatus ReadResult(Acad::ErrorStatus es) { return es == Acad::eOk ? MvDef::eOk : MvDef::eFilerError; }
+
+// Accepted deviation of the two axes of a read situation from a right angle.
+constexpr double kRightAngleTolerance = 1e-10;
+
+}  // namespace
 
 MvAcDwgFiler::MvAcDwgFiler(AcDbDwgFiler* hostFiler) : hostFiler(hostFiler) {}
 
-MvDef::ErrorStatus MvAcDwgFiler::Status() const {
-  return hostFiler->filerStatus() == Acad::eOk ? MvDef::eOk : MvDef::eFilerError;
-}
-
 MvDef::ErrorStatus MvAcDwgFiler::ReadString(std::string* value) {
   std::wstring wide;
-  if (hostFiler->readString(wide) == Acad::eOk) *value = win::WideToAnsi(wide);
-  return Status();
+  const Acad::ErrorStatus es = hostFiler->readString(wide);
+  if (es == Acad::eOk) *value = ToNarrowString(wide);
+  return ReadResult(es);
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::WriteString(std::string value) {
-  hostFiler->writeString(win::AnsiToWide(value));
-  return Status();
+  hostFiler->writeString(ToWideString(value));
+  return MvDef::eOk;
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::ReadInt(int* value) {
   Adesk::Int32 read = 0;
-  if (hostFiler->readInt32(&read) == Acad::eOk) *value = read;
-  return Status();
+  const Acad::ErrorStatus es = hostFiler->readInt32(&read);
+  if (es == Acad::eOk) *value = read;
+  return ReadResult(es);
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::WriteInt(int value) {
   hostFiler->writeInt32(value);
-  return Status();
+  return MvDef::eOk;
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::ReadULong(std::uint32_t* value) {
-  Adesk::UInt32 read = 0;
-  if (hostFiler->readUInt32(&read) == Acad::eOk) *value = read;
-  return Status();
+  Adesk::Int32 read = 0;
+  const Acad::ErrorStatus es = hostFiler->readInt32(&read);
+  if (es == Acad::eOk) *value = static_cast<std::uint32_t>(read);
+  return ReadResult(es);
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::WriteULong(std::uint32_t value) {
-  hostFiler->writeUInt32(value);
-  return Status();
+  hostFiler->writeInt32(static_cast<Adesk::Int32>(value));
+  return MvDef::eOk;
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::ReadBoolean(bool* value) {
   bool read = false;
-  if (hostFiler->readBool(&read) == Acad::eOk) *value = read;
-  return Status();
+  const Acad::ErrorStatus es = hostFiler->readBool(&read);
+  if (es == Acad::eOk) *value = read;
+  return ReadResult(es);
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::WriteBoolean(bool value) {
   hostFiler->writeBool(value);
-  return Status();
+  return MvDef::eOk;
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::ReadDouble(double* value) {
   double read = 0.0;
-  if (hostFiler->readDouble(&read) == Acad::eOk) *value = read;
-  return Status();
+  const Acad::ErrorStatus es = hostFiler->readDouble(&read);
+  if (es == Acad::eOk) *value = std::isnan(read) ? 0.0 : read;
+  return ReadResult(es);
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::WriteDouble(double value) {
   hostFiler->writeDouble(value);
-  return Status();
+  return MvDef::eOk;
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::ReadPoint(AcGePoint3d* value) {
   AcGePoint3d read;
-  if (hostFiler->readPoint3d(&read) == Acad::eOk) *value = read;
-  return Status();
+  const Acad::ErrorStatus es = hostFiler->readPoint3d(&read);
+  if (es == Acad::eOk) *value = read;
+  return ReadResult(es);
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::WritePoint(AcGePoint3d value) {
   hostFiler->writePoint3d(value);
-  return Status();
+  return MvDef::eOk;
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::ReadVector(AcGeVector3d* value) {
   AcGeVector3d read;
-  if (hostFiler->readVector3d(&read) == Acad::eOk) *value = read;
-  return Status();
+  const Acad::ErrorStatus es = hostFiler->readVector3d(&read);
+  if (es == Acad::eOk) *value = read;
+  return ReadResult(es);
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::WriteVector(AcGeVector3d value) {
   hostFiler->writeVector3d(value);
-  return Status();
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDwgFiler::ReadSituation(MvSituation* value) {
+  MvDef::ErrorStatus es = ReadPoint(&value->origin);
+  if (es == MvDef::eOk) es = ReadVector(&value->xAxis);
+  if (es == MvDef::eOk) es = ReadVector(&value->yAxis);
+  // Placements are used as frames: a second axis that is parallel or skewed to the
+  // first would give singular or sheared matrices, so it is set at right angles.
+  value->yAxis.normalize();
+  if (value->yAxis.isParallelTo(value->xAxis)) {
+    value->yAxis = value->xAxis.perpVector();
+  } else if (!IsEqualTol(value->yAxis.angleTo(value->xAxis), std::numbers::pi / 2, kRightAngleTolerance)) {
+    value->yAxis = value->GetZVector().crossProduct(value->xAxis);
+  }
+  return es;
+}
+
+MvDef::ErrorStatus MvAcDwgFiler::WriteSituation(MvSituation value) {
+  WritePoint(value.origin);
+  WriteVector(value.xAxis);
+  WriteVector(value.yAxis);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDwgFiler::ReadCircDim(MvCircDim* value) {
+  double diameter = value->GetWidth();
+  const MvDef::ErrorStatus es = ReadDouble(&diameter);
+  value->Set(diameter);
+  return es;
+}
+
+MvDef::ErrorStatus MvAcDwgFiler::WriteCircDim(MvCircDim value) { return WriteDouble(value.GetWidth()); }
+
+MvDef::ErrorStatus MvAcDwgFiler::ReadHeightWidth(MvHeightWidthDim* value) {
+  double width = value->GetWidth();
+  double height = value->GetHeight();
+  MvDef::ErrorStatus es = ReadDouble(&width);
+  if (es == MvDef::eOk) es = ReadDouble(&height);
+  value->Set(height, width);
+  return es;
+}
+
+void MvAcDwgFiler::WriteHeightWidth(const MvHeightWidthDim& value) {
+  WriteDouble(value.GetWidth());
+  WriteDouble(value.GetHeight());
+}
+
+MvDef::ErrorStatus MvAcDwgFiler::ReadRectDim(MvRectDim* value) { return ReadHeightWidth(value); }
+
+MvDef::ErrorStatus MvAcDwgFiler::WriteRectDim(MvRectDim value) {
+  WriteHeightWidth(value);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDwgFiler::ReadFlatOvalDim(MvFlatOvalDim* value) { return ReadHeightWidth(value); }
+
+MvDef::ErrorStatus MvAcDwgFiler::WriteFlatOvalDim(MvFlatOvalDim value) {
+  WriteHeightWidth(value);
+  return MvDef::eOk;
 }

@@ -1,8 +1,14 @@
 // The adapter through which a record's InFields / OutFields work on the host's DWG
-// filer: each typed item of the record becomes one item of the host filer (texts as
-// wide strings converted from the ANSI code page, int as 32-bit signed, ULong as 32-bit
-// unsigned). A read or write answers 53 once the host filer has failed; the host
-// filer's status stays the one callers report.
+// filer (drawing files, undo, copies): each typed item of the record becomes one item
+// of the host filer. Texts are wide strings converted through the ANSI code page; Int
+// and ULong are 32-bit integers (a ULong is filed with the bits of a signed one and read
+// back unsigned, so 4000000000 survives); a situation is its origin and two axes; a
+// dimension its reals (rectangular and flat-oval: width, then height).
+//
+// Reads answer 53 when the host read fails and leave the target as it was; a real that
+// is not a number reads as 0, and a read situation gets a second axis at right angles
+// to the first. Writes answer 0: the host filer's own status records write failures,
+// and the caller reports that status. The adapter never changes the host filer's status.
 //
 // It also carries the legacy-version flag that the floor-model reader sets and the
 // projection reader that follows it consumes (old drawings wrote that record without
@@ -38,10 +44,19 @@ class MvAcDwgFiler : public MvFiler {
   MvDef::ErrorStatus WritePoint(AcGePoint3d value) override;
   MvDef::ErrorStatus ReadVector(AcGeVector3d* value) override;
   MvDef::ErrorStatus WriteVector(AcGeVector3d value) override;
+  MvDef::ErrorStatus ReadSituation(MvSituation* value) override;
+  MvDef::ErrorStatus WriteSituation(MvSituation value) override;
+  MvDef::ErrorStatus ReadCircDim(MvCircDim* value) override;
+  MvDef::ErrorStatus WriteCircDim(MvCircDim value) override;
+  MvDef::ErrorStatus ReadRectDim(MvRectDim* value) override;
+  MvDef::ErrorStatus WriteRectDim(MvRectDim value) override;
+  MvDef::ErrorStatus ReadFlatOvalDim(MvFlatOvalDim* value) override;
+  MvDef::ErrorStatus WriteFlatOvalDim(MvFlatOvalDim value) override;
 
  private:
-  // 0 while the host filer is sound, else 53.
-  MvDef::ErrorStatus Status() const;
+  // Width, then height, each through ReadDouble; a failing width read ends it.
+  MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
+  void WriteHeightWidth(const MvHeightWidthDim& value);
 
   AcDbDwgFiler* hostFiler;  // not owned
   bool legacyVersionFlag = false;

@@ -15,7 +15,6 @@
 #include "product/MvProduct.h"
 #include "util/MvGe.h"
 
-
 namespace {
 
 // The index of the joint nearest to point among the joints that accept takes, walking

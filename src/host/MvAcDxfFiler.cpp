@@ -1,0 +1,197 @@
+#include "host/MvAcDxfFiler.h"
+
+#include <cmath>
+
+#include "arx/AcDbDxfFiler.h"
+#include "util/MvUtil.h"
+
+namespace {
+
+// As in DWG, a real that is not a number ("nan" in a hand-made file) reads as 0.
+double NumberOrZero(double value) { return std::isnan(value) ? 0.0 : value; }
+
+}  // namespace
+
+MvAcDxfFiler::MvAcDxfFiler(AcDbDxfFiler* hostFiler) : hostFiler(hostFiler) {}
+
+void MvAcDxfFiler::SetExpectedGroupError(AcDbDxfFiler* hostFiler, int expectedCode) {
+  hostFiler->setError(Acad::eInvalidDxfCode, L"\nError: expected group code %d", expectedCode);
+}
+
+bool MvAcDxfFiler::ReadReal(AcDbDxfFiler* hostFiler, double& value) {
+  resbuf item;
+  const Acad::ErrorStatus es = hostFiler->readItem(&item);
+  if (es == Acad::eOk && item.restype == kRealGroup) {
+    value = item.resval.rreal;
+    return true;
+  }
+  // At the end of the object there is no group to give back.
+  if (es == Acad::eOk) hostFiler->pushBackItem();
+  SetExpectedGroupError(hostFiler, kRealGroup);
+  return false;
+}
+
+Acad::ErrorStatus MvAcDxfFiler::ReadMultipleReal(AcDbDxfFiler* hostFiler, double count, std::vector<double>& values) {
+  for (int read = 0; read < count; ++read) {
+    double value = 0.0;
+    if (!ReadReal(hostFiler, value)) break;
+    values.push_back(value);
+  }
+  return hostFiler->filerStatus();
+}
+
+bool MvAcDxfFiler::ReadGroup(int expectedCode, resbuf& item) {
+  const Acad::ErrorStatus es = hostFiler->readItem(&item);
+  if (es == Acad::eOk && item.restype == expectedCode) return true;
+  if (es == Acad::eOk) hostFiler->pushBackItem();
+  SetExpectedGroupError(hostFiler, expectedCode);
+  return false;
+}
+
+bool MvAcDxfFiler::ReadReals(int n, double* values) {
+  constexpr int kMost = 9;  // a situation
+  double read[kMost];
+  for (int i = 0; i < n && i < kMost; ++i) {
+    if (!ReadReal(hostFiler, read[i])) return false;
+  }
+  for (int i = 0; i < n && i < kMost; ++i) values[i] = NumberOrZero(read[i]);
+  return true;
+}
+
+void MvAcDxfFiler::WriteReals(const double* values, int n) {
+  for (int i = 0; i < n; ++i) hostFiler->writeDouble(kRealGroup, values[i], AcDb::kDfltPrec);
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadString(std::string* value) {
+  resbuf item;
+  if (ReadGroup(kTextGroup, item)) *value = ToNarrowString(item.resval.rstring != nullptr ? item.resval.rstring : L"");
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteString(std::string value) {
+  hostFiler->writeString(kTextGroup, ToWideString(value));
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadInt(int* value) {
+  resbuf item;
+  if (ReadGroup(kIntGroup, item)) *value = item.resval.rlong;
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteInt(int value) {
+  hostFiler->writeInt32(kIntGroup, value);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadULong(std::uint32_t* value) {
+  resbuf item;
+  if (ReadGroup(kIntGroup, item)) *value = static_cast<std::uint32_t>(item.resval.rlong);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteULong(std::uint32_t value) {
+  hostFiler->writeUInt32(kIntGroup, value);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadBoolean(bool* value) {
+  resbuf item;
+  if (ReadGroup(kBoolGroup, item)) *value = item.resval.rint > 0;
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteBoolean(bool value) {
+  hostFiler->writeBool(kBoolGroup, value);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadDouble(double* value) {
+  resbuf item;
+  if (ReadGroup(kRealGroup, item)) *value = NumberOrZero(item.resval.rreal);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteDouble(double value) {
+  WriteReals(&value, 1);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadPoint(AcGePoint3d* value) {
+  double xyz[3];
+  if (!ReadReals(3, xyz)) return MvDef::eMissingValues;
+  value->set(xyz[0], xyz[1], xyz[2]);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::WritePoint(AcGePoint3d value) {
+  const double xyz[3] = {value.x, value.y, value.z};
+  WriteReals(xyz, 3);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadVector(AcGeVector3d* value) {
+  double xyz[3];
+  if (!ReadReals(3, xyz)) return MvDef::eMissingValues;
+  value->set(xyz[0], xyz[1], xyz[2]);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteVector(AcGeVector3d value) {
+  const double xyz[3] = {value.x, value.y, value.z};
+  WriteReals(xyz, 3);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadSituation(MvSituation* value) {
+  double v[9];
+  if (!ReadReals(9, v)) return MvDef::eMissingValues;
+  value->origin.set(v[0], v[1], v[2]);
+  value->xAxis.set(v[3], v[4], v[5]);
+  value->yAxis.set(v[6], v[7], v[8]);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteSituation(MvSituation value) {
+  const double v[9] = {value.origin.x, value.origin.y, value.origin.z, value.xAxis.x, value.xAxis.y,
+                       value.xAxis.z,  value.yAxis.x,  value.yAxis.y,  value.yAxis.z};
+  WriteReals(v, 9);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadCircDim(MvCircDim* value) {
+  double diameter = value->GetWidth();
+  ReadDouble(&diameter);
+  value->Set(diameter);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteCircDim(MvCircDim value) { return WriteDouble(value.GetWidth()); }
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadHeightWidth(MvHeightWidthDim* value) {
+  double width = value->GetWidth();
+  double height = value->GetHeight();
+  ReadDouble(&width);
+  ReadDouble(&height);
+  value->Set(height, width);
+  return MvDef::eOk;
+}
+
+void MvAcDxfFiler::WriteHeightWidth(const MvHeightWidthDim& value) {
+  const double v[2] = {value.GetWidth(), value.GetHeight()};
+  WriteReals(v, 2);
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadRectDim(MvRectDim* value) { return ReadHeightWidth(value); }
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteRectDim(MvRectDim value) {
+  WriteHeightWidth(value);
+  return MvDef::eOk;
+}
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadFlatOvalDim(MvFlatOvalDim* value) { return ReadHeightWidth(value); }
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteFlatOvalDim(MvFlatOvalDim value) {
+  WriteHeightWidth(value);
+  return MvDef::eOk;
+}

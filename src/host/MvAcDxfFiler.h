@@ -1,0 +1,80 @@
+// The adapter through which a record's InFields / OutFields work on the host's DXF
+// filer: each typed item becomes groups of fixed codes, the same for writing and
+// reading: text 1, Int and ULong 90, bool 70, real 1040; points and vectors are three
+// reals, a situation nine (origin, first axis, second axis), dimensions one real
+// (circular) or two (width, then height). Texts go through the ANSI code page; reals
+// are written with the host's default precision, and a real read that is not a number
+// becomes 0.
+//
+// A single-group read that meets another code pushes that group back, leaves the target
+// unchanged, sets the host filer's error 50 ("\nError: expected group code %d") and
+// still answers 0: the wrong group is reported through the host filer's status, and
+// reading goes on with it. Point, vector and situation reads answer 34 when not all
+// their reals were read, the target unchanged. No repair of situations here.
+//
+// Ownership: the host filer is not owned; it must outlive the adapter. Whoever creates
+// the adapter deletes it.
+#pragma once
+
+#include <vector>
+
+#include "arx/AcResBuf.h"
+#include "arx/Acad.h"
+#include "filing/MvFiler.h"
+
+class AcDbDxfFiler;
+
+class MvAcDxfFiler : public MvFiler {
+ public:
+  static constexpr int kTextGroup = 1;
+  static constexpr int kIntGroup = 90;
+  static constexpr int kBoolGroup = 70;
+  static constexpr int kRealGroup = 1040;
+
+  explicit MvAcDxfFiler(AcDbDxfFiler* hostFiler);
+
+  // Reads reals of group 1040 while fewer than count were read, appending them to
+  // values; the first group of another code (or none at the end of the object) is given
+  // back, the host filer's error is set for 1040 and reading stops. Gives the host
+  // filer's status; the reals read before an error stay in values.
+  static Acad::ErrorStatus ReadMultipleReal(AcDbDxfFiler* hostFiler, double count, std::vector<double>& values);
+  // The host filer's error for an expected group that is not there.
+  static void SetExpectedGroupError(AcDbDxfFiler* hostFiler, int expectedCode);
+
+  MvDef::ErrorStatus ReadString(std::string* value) override;
+  MvDef::ErrorStatus WriteString(std::string value) override;
+  MvDef::ErrorStatus ReadInt(int* value) override;
+  MvDef::ErrorStatus WriteInt(int value) override;
+  MvDef::ErrorStatus ReadULong(std::uint32_t* value) override;
+  MvDef::ErrorStatus WriteULong(std::uint32_t value) override;
+  MvDef::ErrorStatus ReadBoolean(bool* value) override;
+  MvDef::ErrorStatus WriteBoolean(bool value) override;
+  MvDef::ErrorStatus ReadDouble(double* value) override;
+  MvDef::ErrorStatus WriteDouble(double value) override;
+  MvDef::ErrorStatus ReadPoint(AcGePoint3d* value) override;
+  MvDef::ErrorStatus WritePoint(AcGePoint3d value) override;
+  MvDef::ErrorStatus ReadVector(AcGeVector3d* value) override;
+  MvDef::ErrorStatus WriteVector(AcGeVector3d value) override;
+  MvDef::ErrorStatus ReadSituation(MvSituation* value) override;
+  MvDef::ErrorStatus WriteSituation(MvSituation value) override;
+  MvDef::ErrorStatus ReadCircDim(MvCircDim* value) override;
+  MvDef::ErrorStatus WriteCircDim(MvCircDim value) override;
+  MvDef::ErrorStatus ReadRectDim(MvRectDim* value) override;
+  MvDef::ErrorStatus WriteRectDim(MvRectDim value) override;
+  MvDef::ErrorStatus ReadFlatOvalDim(MvFlatOvalDim* value) override;
+  MvDef::ErrorStatus WriteFlatOvalDim(MvFlatOvalDim value) override;
+
+ private:
+  // The next real of group 1040 (true); otherwise the group is given back and the
+  // host filer's error set for 1040.
+  static bool ReadReal(AcDbDxfFiler* hostFiler, double& value);
+  // The next group when it has the expected code (true); otherwise the error above.
+  bool ReadGroup(int expectedCode, resbuf& item);
+  // n reals (at most 9) into values; false, values untouched, when not all could be read.
+  bool ReadReals(int n, double* values);
+  void WriteReals(const double* values, int n);
+  MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
+  void WriteHeightWidth(const MvHeightWidthDim& value);
+
+  AcDbDxfFiler* hostFiler;  // not owned
+};

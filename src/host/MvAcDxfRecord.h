@@ -1,0 +1,76 @@
+// The groups of one part of an object's DXF data, kept in memory: read from a host DXF
+// filer up to the next subclass marker (group 100) or the end of the object, handed
+// out again through MvAcDxfRecordReader, and written back to a DXF filer as they were.
+//
+// A product entity reads its product record through it, so that a record it cannot
+// interpret is kept whole and written back unchanged at the next save.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "arx/AcDb.h"
+#include "arx/AcDbDxfFiler.h"
+#include "arx/AcDbObjectId.h"
+
+class MvAcDxfRecord {
+ public:
+  // Appends the filer's groups up to (not including) the next group 100 or the end of
+  // the object. Gives the filer's status.
+  Acad::ErrorStatus ReadFrom(AcDbDxfFiler* filer);
+  // Writes the groups in their order, each with its own code. Gives the filer's status.
+  Acad::ErrorStatus WriteTo(AcDbDxfFiler* filer) const;
+  bool IsEmpty() const { return groups.empty(); }
+  void Clear() { groups.clear(); }
+
+ private:
+  friend class MvAcDxfRecordReader;
+  struct Group {
+    short code = 0;
+    AcDb::DwgDataType type = AcDb::kDwgNull;
+    double reals[3] = {0, 0, 0};
+    Adesk::Int64 integer = 0;
+    std::wstring text;
+    AcDbObjectId id;
+  };
+  std::vector<Group> groups;
+};
+
+// A DXF reader over the groups of a record (which must outlive it). It reads, gives
+// one group back, tests subclass markers and keeps its own error status and message;
+// it writes nothing.
+class MvAcDxfRecordReader : public AcDbDxfFiler {
+ public:
+  MvAcDxfRecordReader(const MvAcDxfRecord& record, AcDbDatabase* database) : record(record), database_(database) {}
+
+  AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
+  AcDbDatabase* database() const override { return database_; }
+  // eEndOfObject after the last group.
+  Acad::ErrorStatus readItem(resbuf* item) override;
+  Acad::ErrorStatus pushBackItem() override;
+  bool atEOF() override { return next >= record.groups.size(); }
+  bool atSubclassData(const ACHAR* subClassName) override;
+
+  Acad::ErrorStatus writeString(int, const ACHAR*) override { return Acad::eNotApplicable; }
+  using AcDbDxfFiler::writeString;
+  Acad::ErrorStatus writeBool(int, bool) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeInt8(int, Adesk::Int8) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeInt16(int, Adesk::Int16) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeUInt16(int, Adesk::UInt16) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeInt32(int, Adesk::Int32) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeUInt32(int, Adesk::UInt32) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeDouble(int, double, int) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writePoint2d(int, const AcGePoint2d&, int) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writePoint3d(int, const AcGePoint3d&, int) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeVector3d(int, const AcGeVector3d&, int) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeObjectId(int, const AcDbObjectId&) override { return Acad::eNotApplicable; }
+  Acad::ErrorStatus writeAcDbHandle(int, const AcDbHandle&) override { return Acad::eNotApplicable; }
+
+ private:
+  static constexpr size_t kNone = static_cast<size_t>(-1);
+
+  const MvAcDxfRecord& record;
+  AcDbDatabase* database_;  // not owned
+  size_t next = 0;
+  size_t last = kNone;  // the group that pushBackItem gives back
+};

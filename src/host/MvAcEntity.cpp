@@ -1,0 +1,242 @@
+#include "host/MvAcEntity.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <new>
+#include <vector>
+
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbDxfFiler.h"
+#include "arx/AcUt.h"
+#include "body/MvAcisModeler.h"
+#include "host/MvAcClassRegistration.h"
+#include "host/MvAcProductInterface.h"
+#include "product/MvProduct.h"
+#include "util/MvUtil.h"
+
+namespace {
+
+constexpr double kUnitTolerance = 1e-5;
+
+AcRxClass* gpDesc = nullptr;  // owned by the host's class dictionary while registered
+
+AcRxObject* NewEntity() { return new (std::nothrow) MvAcEntity; }
+
+// The decimal count of the entry; text that is no number counts 0.
+int ParseCount(const std::string& text) {
+  int count = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), count);
+  return ec == std::errc() ? count : 0;
+}
+
+// The ids of the blocks of the entity's drawing that the map's values name, in key
+// order (a block named twice is listed twice).
+std::vector<AcDbObjectId> NamedBlocks(const MvAcEntity& entity, const std::map<std::string, std::string>& map) {
+  std::vector<AcDbObjectId> ids;
+  AcDbDatabase* db = entity.database();
+  AcDbBlockTable* blocks = nullptr;
+  if (db == nullptr || db->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk) return ids;
+  for (const auto& [key, value] : map) {
+    AcDbObjectId id;
+    if (!value.empty() && blocks->getAt(ToWideString(value).c_str(), id) == Acad::eOk) ids.push_back(id);
+  }
+  blocks->close();
+  return ids;
+}
+
+}  // namespace
+
+AcRxClass* MvAcEntity::desc() { return gpDesc; }
+
+AcRxClass* MvAcEntity::isA() const { return desc(); }
+
+void MvAcEntity::rxInit() { rxInit(nullptr); }
+
+void MvAcEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
+  MvAcRegisterClass(gpDesc, MvAcClassInfo(kClassName, L"AcDbEntity", L"MV_HVAC_ENTITY", NewEntity), appNameChange);
+}
+
+void MvAcEntity::rxUninit() { MvAcDeleteClass(gpDesc); }
+
+MvAcEntity::~MvAcEntity() {
+  if (!productId.IsNull()) MvAcProductInterface::DeleteProduct(productId);
+}
+
+MvProduct* MvAcEntity::GetProduct() const {
+  MvProductId id = productId;
+  return MvAcProductInterface::GetProduct(id);
+}
+
+MvProduct* GetProduct(MvAcEntity* entity) { return entity != nullptr ? entity->GetProduct() : nullptr; }
+
+void MvAcEntity::UpdateHandle() {
+  MvProduct* product = GetProduct();
+  if (product == nullptr || objectHandle().isNull()) return;
+  product->handle.text = MvAcProductInterface::HandleToString(objectHandle());
+}
+
+void MvAcEntity::SetResolution(int facets) { MvAcisModeler::Global().SetResolution(facets); }
+
+bool MvAcEntity::IsUnitVector(double x, double y, double z) {
+  return std::fabs(std::sqrt(x * x + y * y + z * z) - 1.0) < kUnitTolerance;
+}
+
+void MvAcEntity::SavePartialUndoInfo() { assertWriteEnabled(true, true); }
+
+void MvAcEntity::SetSituation() {
+  assertWriteEnabled(false, true);
+  GetProduct();
+  AcDbDwgFiler* undo = undoFiler();
+  if (undo == nullptr) return;
+  undo->writeAddress(desc());
+  MvAcProductInterface::DwgOutFields(undo);
+}
+
+void MvAcEntity::ReleaseProduct() {
+  if (!productId.IsNull()) MvAcProductInterface::DeleteProduct(productId);
+  productId.Reset();
+  unread = Unread::kNone;
+  unreadDwgRecord.clear();
+  unreadDxfRecord.Clear();
+}
+
+void MvAcEntity::BindProduct(const MvProductId& read) {
+  unread = Unread::kNone;
+  unreadDwgRecord.clear();
+  unreadDxfRecord.Clear();
+  if (productId.IsNull() || !MvAcProductInterface::ReplaceProduct(productId, read)) productId = read;
+}
+
+void MvAcEntity::ReportUnreadRecord(AcDb::FilerType filerType) const {
+  // Undo and copies replay records already reported when the drawing was read.
+  if (filerType != AcDb::kFileFiler) return;
+  acutPrintf(L"\nThe product of entity %ls cannot be read by this version; it is kept unchanged.\n",
+             objectHandle().text().c_str());
+}
+
+Acad::ErrorStatus MvAcEntity::KeepUnreadRecord(AcDbDwgFiler* filer, Adesk::Int64 start) {
+  filer->resetFilerStatus();
+  if (filer->seek(start, AcDb::kSeekFromStart) != Acad::eOk || filer->readRemainingItems(unreadDwgRecord) != Acad::eOk) {
+    // A filer that cannot hand the record out again: the record is refused.
+    unreadDwgRecord.clear();
+    filer->setFilerStatus(MvAcProductInterface::kRecordRefused);
+    return MvAcProductInterface::kRecordRefused;
+  }
+  unread = Unread::kDwg;
+  ReportUnreadRecord(filer->filerType());
+  return Acad::eOk;
+}
+
+void MvAcEntity::ReadHardPointers(AcDbDwgFiler* filer) {
+  MvProduct* product = GetProduct();
+  if (product == nullptr || !product->properties) return;
+  const auto entry = product->properties->find(kHardPointerCountKey);
+  if (entry == product->properties->end()) return;
+  const int count = ParseCount(entry->second);
+  for (int i = 0; i < count; ++i) {
+    AcDbHardPointerId id;
+    if (filer->readHardPointerId(&id) != Acad::eOk) break;
+  }
+  product->properties->erase(kHardPointerCountKey);
+}
+
+Acad::ErrorStatus MvAcEntity::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+  const Adesk::Int64 start = filer->tell();
+  MvProductId read;
+  const Acad::ErrorStatus es = MvAcProductInterface::DwgInFields(filer, read);
+  if (es == MvAcProductInterface::kRecordRefused) {
+    ReleaseProduct();
+    return KeepUnreadRecord(filer, start);
+  }
+  if (!read.IsNull()) BindProduct(read);
+  if (es != Acad::eOk) return es;
+  ReadHardPointers(filer);
+  UpdateHandle();
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus MvAcEntity::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+  if (unread == Unread::kDwg) {
+    filer->writeStoredItems(unreadDwgRecord);
+    return filer->filerStatus();
+  }
+  MvProduct* product = GetProduct();
+  std::vector<AcDbObjectId> blocks;
+  if (product != nullptr && product->properties) {
+    product->properties->erase(kHardPointerCountKey);
+    blocks = NamedBlocks(*this, *product->properties);
+    if (!blocks.empty()) {
+      (*product->properties)[kHardPointerCountKey] = FormatNumber(static_cast<double>(blocks.size()), 0);
+    }
+  }
+  // The look-up above may have made another product current.
+  GetProduct();
+  MvAcProductInterface::DwgOutFields(filer);
+  if (product != nullptr && product->properties) {
+    for (const AcDbObjectId& id : blocks) filer->writeHardPointerId(id);
+    product->properties->erase(kHardPointerCountKey);
+  }
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus MvAcEntity::dxfInFields(AcDbDxfFiler* filer) {
+  assertWriteEnabled();
+  if (AcDbEntity::dxfInFields(filer) != Acad::eOk || !filer->atSubclassData(kClassName)) return filer->filerStatus();
+  MvAcDxfRecord record;
+  if (record.ReadFrom(filer) != Acad::eOk) return filer->filerStatus();
+  MvAcDxfRecordReader reader(record, filer->database());
+  MvProductId read;
+  const Acad::ErrorStatus es = MvAcProductInterface::DxfInFields(&reader, read);
+  if (es == MvAcProductInterface::kRecordRefused) {
+    ReleaseProduct();
+    unreadDxfRecord = std::move(record);
+    unread = Unread::kDxf;
+    ReportUnreadRecord(filer->filerType());
+    return filer->filerStatus();
+  }
+  // Wrong groups are reported through the host filer, as if it had been read directly.
+  if (reader.filerStatus() != Acad::eOk) filer->setError(reader.filerStatus(), L"%ls", reader.errorMessage().c_str());
+  if (!read.IsNull()) BindProduct(read);
+  if (es != Acad::eOk) return es;
+  UpdateHandle();
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus MvAcEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
+  filer->writeString(AcDb::kDxfSubclass, kClassName);
+  if (unread == Unread::kDxf) return unreadDxfRecord.WriteTo(filer);
+  GetProduct();
+  MvAcProductInterface::DxfOutFields(filer);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus MvAcEntity::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) {
+  if (classObj != desc()) return AcDbEntity::applyPartialUndo(undoFiler, classObj);
+  MvProductId restored;
+  const Acad::ErrorStatus es = MvAcProductInterface::DwgInFields(undoFiler, restored);
+  if (es != Acad::eOk) return es;
+  BindProduct(restored);
+  return Acad::eOk;
+}
+
+MvAcEntity* OpenMvAcEntity(const AcDbObjectId& id, AcDb::OpenMode mode, bool openErased) {
+  AcDbObject* object = nullptr;
+  if (acdbOpenObject(object, id, mode, openErased) != Acad::eOk) return nullptr;
+  MvAcEntity* entity = MvAcEntity::cast(object);
+  if (entity == nullptr) object->close();
+  return entity;
+}
+
+MvProduct* OpenProduct(const AcDbObjectId& id, MvAcEntity*& entity, AcDb::OpenMode mode, bool openErased) {
+  entity = OpenMvAcEntity(id, mode, openErased);
+  return entity != nullptr ? entity->GetProduct() : nullptr;
+}

@@ -1,0 +1,116 @@
+// The host's drawing entity that stands for one product of the drawing
+// ("MV_HVAC_ENTITY"). It holds nothing but the id of its product in the one global
+// product table of MvAcProductInterface, which owns the product; every operation looks
+// the product up by id (which also makes it the current product there).
+//
+// DWG record, after the host's entity data: the product record (class name, fields),
+// then one hard pointer for each value of the product's property map that names a
+// block of the drawing, their number carried inside the record by the map entry
+// "HardPointerCount" while the entity is written. DXF record: the host's entity data,
+// group 100 "MvAcEntity", the product record; no pointers.
+//
+// A product record the entity cannot read (a class this build does not know, a record
+// cut short or refused by its reader) binds no product: the entity keeps the record as
+// it stands, from the class name to the end of its data, and writes it back unchanged
+// when it is saved to the same kind of file, so that a build that can read it finds it
+// intact. Such an entity otherwise behaves as one without product.
+//
+// Reading a record into an entity that holds a product (undo) replaces the
+// product under the same id, so that connections that name it by id stay bound.
+//
+// Ownership: the entity deletes its product from the table when it is destroyed or
+// reads another record; it owns nothing else.
+#pragma once
+
+#include <string>
+
+#include "arx/AcDbEntity.h"
+#include "arx/AcRxClass.h"
+#include "host/MvAcDxfRecord.h"
+#include "product/MvProductId.h"
+
+class MvProduct;
+
+class MvAcEntity : public AcDbEntity {
+  ACRX_DECLARE_MEMBERS(MvAcEntity)
+
+  static constexpr const ACHAR* kClassName = L"MvAcEntity";
+  // The temporary property-map entry with the number of hard pointers written.
+  static constexpr const char* kHardPointerCountKey = "HardPointerCount";
+
+  MvAcEntity() = default;
+  // For a product the caller has added to the table under id.
+  explicit MvAcEntity(const MvProductId& id) : productId(id) {}
+  ~MvAcEntity() override;
+
+  // Registers the class with the host ("MV_HVAC_ENTITY", application "AERODUX"); the
+  // caller rebuilds the class hierarchy. Registering again does nothing; a class of
+  // this name registered by another application is left alone and ours is not
+  // registered (see MvAcRegisterClass).
+  static void rxInit();
+  static void rxInit(AppNameChangeFuncPtr appNameChange);
+  // Removes the class from the host (at unload).
+  static void rxUninit();
+
+  MvProductId& GetProductId() { return productId; }
+  // The product (owned by the table), made current; null without one.
+  MvProduct* GetProduct() const;
+  // Writes the entity's handle into its product's handle text (the source stays);
+  // nothing without product or handle.
+  void UpdateHandle();
+  // True while the entity holds a product record it could not read, from a DWG or
+  // from a DXF filer; such a record is written back only to its own kind of filer.
+  bool HoldsUnreadRecord() const { return unread != Unread::kNone; }
+  bool HoldsUnreadDwgRecord() const { return unread == Unread::kDwg; }
+
+  // The facet count of the global modeler context of entity drawing; 1..256 only.
+  static void SetResolution(int facets);
+  static bool IsUnitVector(double x, double y, double z);
+  static bool IsUnitVector(const double* v) { return IsUnitVector(v[0], v[1], v[2]); }
+
+  // Opens the entity for a change with undo recording: the host records the whole
+  // entity before the change.
+  void SavePartialUndoInfo();
+  // Opens the entity for a change and records its product for partial undo: the
+  // entity's class, then the product record as dwgOutFields writes it, which
+  // applyPartialUndo reads back.
+  void SetSituation();
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
+  Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // For this class: reads a product record, which replaces the held product (see
+  // BindProduct); a record that cannot be read changes nothing.
+  Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
+
+ private:
+  // Deletes the held product and forgets an unread record.
+  void ReleaseProduct();
+  // Binds the product just read under read. It takes the place of a held product under
+  // the held id, so that the connections of other products that name this one by id
+  // stay bound (undo and copies read entities that hold products); the held product
+  // is deleted.
+  void BindProduct(const MvProductId& read);
+  // Keeps the record from start to the end of the entity's data; eOk when it could.
+  Acad::ErrorStatus KeepUnreadRecord(AcDbDwgFiler* filer, Adesk::Int64 start);
+  void ReportUnreadRecord(AcDb::FilerType filerType) const;
+  // Reads and drops the hard pointers the record announces, and the announcement.
+  void ReadHardPointers(AcDbDwgFiler* filer);
+
+  enum class Unread { kNone, kDwg, kDxf };
+
+  MvProductId productId;
+  Unread unread = Unread::kNone;
+  std::string unreadDwgRecord;    // stored items of an unread DWG product record
+  MvAcDxfRecord unreadDxfRecord;  // groups of an unread DXF product record
+};
+
+// The product of the entity (made current), or null.
+MvProduct* GetProduct(MvAcEntity* entity);
+// The object opened in the mode when it is a product entity (the caller closes it);
+// null otherwise, with nothing left open.
+MvAcEntity* OpenMvAcEntity(const AcDbObjectId& id, AcDb::OpenMode mode, bool openErased = false);
+// The product of the entity opened as OpenMvAcEntity does; entity is null when none was
+// opened. The entity stays open for the caller to close.
+MvProduct* OpenProduct(const AcDbObjectId& id, MvAcEntity*& entity, AcDb::OpenMode mode, bool openErased = false);

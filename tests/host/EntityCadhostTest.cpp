@@ -1,0 +1,123 @@
+// Product entities taken through cadhost: made by the test module, saved and opened
+// again, written to DXF and read back, and opened by a build that does not know their
+// product class, which keeps their records for a build that does.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/TestSupport.h"
+
+using aerodux::test::BinPath;
+using aerodux::test::ReadFileBytes;
+using aerodux::test::RunProcess;
+using aerodux::test::TempDir;
+
+namespace {
+
+aerodux::test::ProcessResult Run(const std::string& module, const std::string& commands) {
+  return RunProcess(BinPath("cadhost"), {"--module", BinPath(module), "-c", commands});
+}
+
+aerodux::test::ProcessResult WithClass(const std::string& commands) {
+  return Run("libcadhost_test_products.so", commands);
+}
+
+aerodux::test::ProcessResult WithoutClass(const std::string& commands) {
+  return Run("libcadhost_test_products_bare.so", commands);
+}
+
+// Two connected ducts, the second at 1000 along X.
+const std::string kTwoDucts = "DUCT; 0,0,0; -; DUCT; 1000,0,0; L";
+
+// The lines of the PRODUCTS listing: one per product entity, then its connections.
+std::string Listing(const std::string& output) {
+  std::string listing;
+  size_t at = 0;
+  while (at < output.size()) {
+    size_t end = output.find('\n', at);
+    if (end == std::string::npos) end = output.size();
+    const std::string line = output.substr(at, end - at);
+    const bool entityLine = line.rfind("Product ", 0) == 0 && line.find(" added") == std::string::npos;
+    if (entityLine || line.rfind("  connection ", 0) == 0) listing += line + "\n";
+    at = end + 1;
+  }
+  return listing;
+}
+
+TEST(ProductEntityInCadhost, ADrawingOfConnectedProductsSurvivesSaveAndOpen) {
+  TempDir dir;
+  const std::string file = (dir / "ducts.drw").string();
+  const auto made = WithClass(kTwoDucts + "; PRODUCTS; SAVE " + file + "; QUIT");
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  ASSERT_NE(made.output.find("Saved " + file), std::string::npos) << made.output;
+  const std::string before = Listing(made.output);
+  ASSERT_NE(before.find("TestDuct"), std::string::npos) << made.output;
+  EXPECT_NE(before.find("  connection 0 to "), std::string::npos) << before;
+  EXPECT_NE(before.find("  connection 1 to "), std::string::npos) << before;
+  EXPECT_EQ(before.find("not bound"), std::string::npos) << before;
+
+  const auto reopened = WithClass("OPEN " + file + "; PRODUCTS; SAVE " + file + "; QUIT");
+  ASSERT_EQ(reopened.exitCode, 0) << reopened.output;
+  EXPECT_EQ(Listing(reopened.output), before);
+  const auto again = WithClass("OPEN " + file + "; PRODUCTS; QUIT");
+  EXPECT_EQ(Listing(again.output), before);
+}
+
+TEST(ProductEntityInCadhost, ABuildWithoutTheClassKeepsTheRecordsForOneThatKnowsIt) {
+  TempDir dir;
+  const std::string made = (dir / "made.drw").string();
+  const std::string kept = (dir / "kept.drw").string();
+  const auto first = WithClass(kTwoDucts + "; PRODUCTS; SAVE " + made);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+
+  const auto without = WithoutClass("OPEN " + made + "; PRODUCTS; SAVE " + kept);
+  ASSERT_EQ(without.exitCode, 0) << without.output;
+  EXPECT_NE(without.output.find("Opened " + made), std::string::npos) << without.output;
+  EXPECT_NE(without.output.find("keeps an unread record"), std::string::npos) << without.output;
+  EXPECT_NE(without.output.find("cannot be read by this version; it is kept unchanged"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(kept), ReadFileBytes(made));
+
+  const auto known = WithClass("OPEN " + kept + "; PRODUCTS");
+  EXPECT_EQ(Listing(known.output), Listing(first.output));
+}
+
+TEST(ProductEntityInCadhost, DxfKeepsTheProductsAlsoThroughABuildWithoutTheClass) {
+  TempDir dir;
+  const std::string made = (dir / "made.dxf").string();
+  const std::string kept = (dir / "kept.dxf").string();
+  const auto first = WithClass(kTwoDucts + "; PRODUCTS; DXFOUT " + made);
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+  ASSERT_NE(first.output.find("Wrote " + made), std::string::npos) << first.output;
+
+  const auto read = WithClass("DXFIN " + made + "; PRODUCTS");
+  ASSERT_NE(read.output.find("Read " + made), std::string::npos) << read.output;
+  EXPECT_EQ(Listing(read.output), Listing(first.output));
+
+  const auto without = WithoutClass("DXFIN " + made + "; PRODUCTS; DXFOUT " + kept);
+  ASSERT_NE(without.output.find("Read " + made), std::string::npos) << without.output;
+  EXPECT_NE(without.output.find("keeps an unread record"), std::string::npos) << without.output;
+  const auto known = WithClass("DXFIN " + kept + "; PRODUCTS");
+  EXPECT_EQ(Listing(known.output), Listing(first.output)) << known.output;
+}
+
+TEST(ProductEntityInCadhost, UndoOfAPlacementRestoresTheProduct) {
+  const auto result = WithClass(kTwoDucts + "; PRODUCTS; PLACE; L; 5,6,7; PRODUCTS; UNDO; PRODUCTS");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  const std::string before = result.output.substr(0, result.output.find("New origin"));
+  const std::string moved = result.output.substr(result.output.find("New origin"), result.output.find("Undone"));
+  const std::string undone = result.output.substr(result.output.find("Undone"));
+  EXPECT_NE(Listing(moved), Listing(before));
+  EXPECT_EQ(Listing(undone), Listing(before)) << result.output;
+}
+
+TEST(ProductEntityInCadhost, DxfWithProductEntitiesPassesAnOutsideAudit) {
+  TempDir dir;
+  const std::string file = (dir / "ducts.dxf").string();
+  ASSERT_EQ(WithClass(kTwoDucts + "; DXFOUT " + file).exitCode, 0);
+  const auto audit = RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/AuditDxf.py", file});
+  EXPECT_EQ(audit.exitCode, 0) << audit.output;
+  EXPECT_NE(audit.output.find("errors 0\n"), std::string::npos) << audit.output;
+  EXPECT_NE(audit.output.find("MV_HVAC_ENTITY"), std::string::npos) << audit.output;
+}
+
+}  // namespace

@@ -1,0 +1,54 @@
+// The flange rules on products of the module's own registered classes, so the class
+// names the rules test by are those the registry holds.
+#include <gtest/gtest.h>
+
+#include "joint/VRectFlanged.h"
+#include "object/MvBuildAllClasses.h"
+#include "products/rectangular/VRectDamper.h"
+#include "products/rectangular/VRectSharpBend.h"
+#include "products/rectangular/VRectTee.h"
+#include "products/terminal/VLowImpulsRect.h"
+#include "settings/MvRegUnits.h"
+
+namespace {
+
+class RegisteredProductsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MvObjectClass::DestroyClasses();
+    MvBuildAllClasses();
+    MvRegUnits::SetMeasureUnit("mm");
+    VRectFlanged::SetCurrentFlangeType(0);
+  }
+  void TearDown() override { MvObjectClass::DestroyClasses(); }
+};
+
+TEST_F(RegisteredProductsTest, FlangeRulesKnowTheRegisteredClasses) {
+  for (const char* name : {"VRectStraight", "VRectSBend", "VRectBend", "VRectSharpBend", "VRectBranch",
+                           "VRectReducer", "VRectTee", "VRectYBranch", "VRectDovetail", "VRectSharpDovetail",
+                           "VRectRadiusTee", "VRectSharpRadiusTee", "VLowImpulsRect"}) {
+    EXPECT_NE(MvObjectClass::Get(name), nullptr) << name;
+  }
+  EXPECT_TRUE(VRectSharpBend().IsKindOf(MvObjectClass::Get("VRectBend")));
+}
+
+TEST_F(RegisteredProductsTest, TypesOnARegisteredDamperAndTerminal) {
+  ASSERT_EQ(MvRegUnits::GetCountryName(), "SE");
+  VRectDamper damper;
+  ASSERT_NE(VRectFlanged::Cast(damper.joints[0]), nullptr);
+  VRectFlanged::SetFlangeTypeOnProduct(&damper, 1);
+  EXPECT_EQ(VRectFlanged::GetFlangeTypeFromProduct(&damper, 0, false), 1);
+  EXPECT_EQ(VRectFlanged::GetFlangeTypeFromProduct(&damper, 1, false), 1);
+  std::string codes[4];
+  VRectFlanged::GenerateFlangeCodes(&damper, codes[0], codes[1], codes[2], codes[3]);
+  EXPECT_EQ(codes[0], VRectFlanged::GetFlangeTypeAsString(1));
+  EXPECT_EQ(codes[1], codes[0]);
+
+  VLowImpulsRect terminal;
+  terminal.joints.Insert(new VRectFlanged(0), 0);
+  VRectFlanged::SetFlangeTypeOnProduct(&terminal, 1);
+  VRectFlanged::SetFlangeTypeOnProduct(&terminal, 0, 1);
+  EXPECT_EQ(VRectFlanged::GetFlangeTypeFromProduct(&terminal, 0, false), 0);
+}
+
+}  // namespace

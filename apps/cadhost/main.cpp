@@ -22,6 +22,7 @@
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcEdInput.h"
+#include "arx/AcRxClass.h"
 #include "arx/AcUtText.h"
 
 namespace {
@@ -125,12 +126,26 @@ class CommandLine {
       return true;
     }
     if (name == "APPUNLOAD") {
-      if (module_.IsLoaded()) {
+      if (module_.IsLoaded() && HoldsApplicationObjects(host_.Drawing())) {
+        // Unloading unmaps the module's code, which those objects still run on.
+        std::printf("cadhost: the drawing holds objects of %s; start a NEW drawing before unloading it\n",
+                    module_.Path().c_str());
+      } else if (module_.IsLoaded()) {
         lastModule_ = module_.Path();
         module_.Unload(host_.Drawing());
         std::printf("cadhost: unloaded %s\n", lastModule_.c_str());
       }
       return true;
+    }
+    return false;
+  }
+
+  // Whether the drawing holds objects of classes an application registered.
+  static bool HoldsApplicationObjects(const AcDbDatabase* drawing) {
+    for (const AcDbObjectId& id : drawing->objectIds()) {
+      const AcDbObject* object = id.stub()->object;
+      const AcRxClass* cls = object != nullptr ? object->isA() : nullptr;
+      if (cls != nullptr && !cls->isBuiltin()) return true;
     }
     return false;
   }

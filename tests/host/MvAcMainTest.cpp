@@ -13,6 +13,7 @@
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcRxClass.h"
+#include "arx/AcRxDictionary.h"
 #include "catalogue/MvSelector.h"
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
@@ -199,6 +200,38 @@ TEST_F(OutlineDrawing, LastReferenceOnALockedLayerIsReportedOnce) {
   EXPECT_TRUE(IsErased(free));
   EXPECT_FALSE(IsErased(locked1));
   EXPECT_FALSE(IsErased(locked2));
+}
+
+namespace {
+
+// Stands for the product entity: an entity whose registered class is "MvAcEntity".
+class ProductEntityStandIn : public AcDbEntity {
+ public:
+  AcRxClass* isA() const override { return AcRxClass::cast(acrxClassDictionary->at(L"MvAcEntity")); }
+};
+
+}  // namespace
+
+TEST_F(OutlineDrawing, MakesHiddenProductEntitiesVisibleAndLeavesOthers) {
+  AcRxClass* productClass = newAcRxClass(L"MvAcEntity", L"AcDbEntity", 21, 0);
+  acrxBuildClassHierarchy();
+  auto* product = new ProductEntityStandIn;
+  auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  product->setVisibility(AcDb::kInvisible);
+  line->setVisibility(AcDb::kInvisible);
+  const AcDbObjectId productId = Add(ACDB_MODEL_SPACE, product);
+  const AcDbObjectId lineId = Add(ACDB_MODEL_SPACE, line);
+  MvAcMain::Delete2D();
+  auto visibility = [](AcDbObjectId id) {
+    AcDbEntity* entity = nullptr;
+    acdbOpenObject(entity, id, AcDb::kForRead);
+    const AcDb::Visibility v = entity->visibility();
+    entity->close();
+    return v;
+  };
+  EXPECT_EQ(visibility(productId), AcDb::kVisible);
+  EXPECT_EQ(visibility(lineId), AcDb::kInvisible);
+  deleteAcRxClass(productClass);
 }
 
 TEST(AduxHide2D, DrawingWithoutTheBlockIsLeftAlone) {

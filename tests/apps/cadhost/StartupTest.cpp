@@ -84,7 +84,7 @@ TEST(HvacModuleStartup, StartsSilentlyWithOrWithoutACatalogue) {
   }
 }
 
-TEST(HvacModuleStartup, DrawingWithObjectsOfTheUnloadedModuleIsNotWritten) {
+TEST(HvacModuleStartup, ModuleWhoseObjectsAreInTheDrawingIsNotUnloaded) {
   aerodux::test::TempDir dir;
   const auto made = dir / "made.drw";
   {
@@ -96,13 +96,15 @@ TEST(HvacModuleStartup, DrawingWithObjectsOfTheUnloadedModuleIsNotWritten) {
     ASSERT_EQ(db.saveAs(made.wstring().c_str()), Acad::eOk);
   }
   const std::string again = (dir / "again.drw").string();
-  const auto run = RunProcess(BinPath("cadhost"), {"-c", "OPEN " + made.string() + "; APPUNLOAD; SAVE " + again +
-                                                             "; DXFOUT " + (dir / "again.dxf").string() + "; QUIT"});
+  const auto run = RunProcess(BinPath("cadhost"),
+                              {"-c", "OPEN " + made.string() + "; APPUNLOAD; SAVE " + again + "; NEW; APPUNLOAD; QUIT"});
   EXPECT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("Cannot save drawing: the drawing holds an object (handle"), std::string::npos)
-      << run.output;
-  EXPECT_NE(run.output.find("Cannot write DXF: the drawing holds an object (handle"), std::string::npos) << run.output;
-  EXPECT_FALSE(std::filesystem::exists(again));
+  const auto refused = run.output.find("start a NEW drawing before unloading it");
+  const auto saved = run.output.find("Saved " + again);
+  const auto unloaded = run.output.find("cadhost: unloaded");
+  ASSERT_NE(refused, std::string::npos) << run.output;
+  EXPECT_LT(refused, saved) << run.output;
+  EXPECT_LT(saved, unloaded) << run.output;
 }
 
 namespace {

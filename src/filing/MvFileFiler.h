@@ -53,28 +53,7 @@ class MvFileFiler : public MvFiler {
   MvDef::ErrorStatus ReadClassHeader(std::string& header);
   virtual MvDef::ErrorStatus WriteClassHeader(std::string header);
 
-  MvDef::ErrorStatus ReadString(std::string* value) override;
-  MvDef::ErrorStatus WriteString(std::string value) override;
-  MvDef::ErrorStatus ReadInt(int* value) override;
-  MvDef::ErrorStatus WriteInt(int value) override;
-  MvDef::ErrorStatus ReadULong(std::uint32_t* value) override;
-  MvDef::ErrorStatus WriteULong(std::uint32_t value) override;
-  MvDef::ErrorStatus ReadBoolean(bool* value) override;
-  MvDef::ErrorStatus WriteBoolean(bool value) override;
-  MvDef::ErrorStatus ReadDouble(double* value) override;
-  MvDef::ErrorStatus WriteDouble(double value) override;
-  MvDef::ErrorStatus ReadPoint(AcGePoint3d* value) override;
-  MvDef::ErrorStatus WritePoint(AcGePoint3d value) override;
-  MvDef::ErrorStatus ReadVector(AcGeVector3d* value) override;
-  MvDef::ErrorStatus WriteVector(AcGeVector3d value) override;
-  MvDef::ErrorStatus ReadSituation(MvSituation* value) override;
-  MvDef::ErrorStatus WriteSituation(MvSituation value) override;
-  MvDef::ErrorStatus ReadCircDim(MvCircDim* value) override;
-  MvDef::ErrorStatus WriteCircDim(MvCircDim value) override;
-  MvDef::ErrorStatus ReadRectDim(MvRectDim* value) override;
-  MvDef::ErrorStatus WriteRectDim(MvRectDim value) override;
-  MvDef::ErrorStatus ReadFlatOvalDim(MvFlatOvalDim* value) override;
-  MvDef::ErrorStatus WriteFlatOvalDim(MvFlatOvalDim value) override;
+  MV_FILER_ITEM_OVERRIDES
 
   // The temporary file of the open write, empty otherwise.
   const std::string& GetTemporaryName() const { return temporaryName; }

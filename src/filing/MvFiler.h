@@ -26,6 +26,19 @@
 #include "joint/MvRectDim.h"
 #include "product/MvSituation.h"
 
+// The item kinds a filer carries, as (name, type) pairs: one list for the base's virtual
+// operations and for the overrides every carrier declares with MV_FILER_ITEM_OVERRIDES.
+#define MV_FILER_ITEM_KINDS(X)                                                          \
+  X(String, std::string) X(Int, int) X(ULong, std::uint32_t) X(Boolean, bool) X(Double, double) \
+  X(Point, AcGePoint3d) X(Vector, AcGeVector3d) X(Situation, MvSituation) X(CircDim, MvCircDim)   \
+  X(RectDim, MvRectDim) X(FlatOvalDim, MvFlatOvalDim)
+
+#define MV_FILER_OVERRIDE_KIND(Name, Type)                   \
+  MvDef::ErrorStatus Read##Name(Type* value) override; \
+  MvDef::ErrorStatus Write##Name(Type value) override;
+// Declares, in a carrier class, its own ReadX/WriteX of every item kind.
+#define MV_FILER_ITEM_OVERRIDES MV_FILER_ITEM_KINDS(MV_FILER_OVERRIDE_KIND)
+
 class MvFiler {
  public:
   MvFiler();
@@ -33,28 +46,12 @@ class MvFiler {
   MvFiler& operator=(const MvFiler&) = delete;
   virtual ~MvFiler();
 
-  virtual MvDef::ErrorStatus ReadString(std::string* value);
-  virtual MvDef::ErrorStatus WriteString(std::string value);
-  virtual MvDef::ErrorStatus ReadInt(int* value);
-  virtual MvDef::ErrorStatus WriteInt(int value);
-  virtual MvDef::ErrorStatus ReadULong(std::uint32_t* value);
-  virtual MvDef::ErrorStatus WriteULong(std::uint32_t value);
-  virtual MvDef::ErrorStatus ReadBoolean(bool* value);
-  virtual MvDef::ErrorStatus WriteBoolean(bool value);
-  virtual MvDef::ErrorStatus ReadDouble(double* value);
-  virtual MvDef::ErrorStatus WriteDouble(double value);
-  virtual MvDef::ErrorStatus ReadPoint(AcGePoint3d* value);
-  virtual MvDef::ErrorStatus WritePoint(AcGePoint3d value);
-  virtual MvDef::ErrorStatus ReadVector(AcGeVector3d* value);
-  virtual MvDef::ErrorStatus WriteVector(AcGeVector3d value);
-  virtual MvDef::ErrorStatus ReadSituation(MvSituation* value);
-  virtual MvDef::ErrorStatus WriteSituation(MvSituation value);
-  virtual MvDef::ErrorStatus ReadCircDim(MvCircDim* value);
-  virtual MvDef::ErrorStatus WriteCircDim(MvCircDim value);
-  virtual MvDef::ErrorStatus ReadRectDim(MvRectDim* value);
-  virtual MvDef::ErrorStatus WriteRectDim(MvRectDim value);
-  virtual MvDef::ErrorStatus ReadFlatOvalDim(MvFlatOvalDim* value);
-  virtual MvDef::ErrorStatus WriteFlatOvalDim(MvFlatOvalDim value);
+  // The typed operations of every item kind; the base's fail with eFilerError.
+#define MV_FILER_DECLARE_KIND(Name, Type)            \
+  virtual MvDef::ErrorStatus Read##Name(Type* value); \
+  virtual MvDef::ErrorStatus Write##Name(Type value);
+  MV_FILER_ITEM_KINDS(MV_FILER_DECLARE_KIND)
+#undef MV_FILER_DECLARE_KIND
 
   // File a field by its type alone; each forwards to the typed operation of its kind.
   virtual MvDef::ErrorStatus ReadItem(MvFlatOvalDim* value);

@@ -12,14 +12,11 @@
 
 #include "object/ExchangeMap.h"
 #include "object/MvObjectClass.h"
-#include "product/MvDimensionName.h"
-#include "product/MvProduct.h"
+#include "product/VProduct.h"
 
 // A catalogue product with the parameters of a rectangular bend.
-class BenchBend : public MvProduct {
+class BenchBend : public VProduct {
   MV_DECLARE_CLASS(BenchBend)
-
-  std::string GetDimensionName() override { return GetPatternDimensionName(*this); }
 
   std::map<std::string, double> values = {
       {"width1", 600}, {"height1", 300}, {"width2", 600}, {"height2", 300},
@@ -28,12 +25,12 @@ class BenchBend : public MvProduct {
 
  protected:
   void Exchange(ExchangeMap* map) override {
-    MvProduct::Exchange(map);
+    VProduct::Exchange(map);
     for (auto& [name, value] : values) AddExchangeItem(map, name, &value);
   }
 };
 
-MV_DEFINE_CLASS(BenchBend, "BenchBend", "MvProduct")
+MV_DEFINE_CLASS(BenchBend, "BenchBend", "VProduct")
 
 namespace {
 
@@ -57,6 +54,7 @@ void Run(benchmark::State& state, bool trace) {
   ::setenv("CADHOST_INSTALL", Install(trace).c_str(), 1);
   MvObject::ClassInit();
   MvProduct::ClassInit();
+  VProduct::ClassInit();
   BenchBend::ClassInit();
   MvObjectClass::BuildHierarchy();
   BenchBend bend;

@@ -7,6 +7,7 @@
 #include "joint/VRectFlanged.h"
 #include "product/MvCodePatternInterpreter.h"
 #include "product/MvProduct.h"
+#include "product/VProduct.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"
 
@@ -42,6 +43,9 @@ std::string GetPatternDimensionName(MvProduct& product) {
   }
   return name.empty() ? product.MvProduct::GetDimensionName() : name;
 }
+
+// Defined here, beside the rule it applies.
+std::string VProduct::GetDimensionName() { return GetPatternDimensionName(*this); }
 
 const char* GetDimensionNameSeparator() {
   const std::string country = MvRegUnits::GetCountryName();

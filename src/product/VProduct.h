@@ -16,6 +16,9 @@ class VProduct : public MvProduct {
 
   // The product record, then the system rebound to the project's systems.
   void InFields(MvFiler* filer) override;
+  // The name from the class's product-code pattern for the product's model, else the
+  // stored size name (see product/MvDimensionName.h).
+  std::string GetDimensionName() override;
 
   // False for the abstract bases of the product families, true for every other class.
   virtual bool IsConcrete();

@@ -14,25 +14,23 @@
 #include "object/MvObjectClass.h"
 #include "product/MvDimensionName.h"
 #include "product/MvProduct.h"
+#include "product/VProduct.h"
 #include "settings/MvRegUnits.h"
 
-// A catalogue product whose name comes from its class's patterns, publishing whatever
-// parameters a test gives it.
-class PatternTestProduct : public MvProduct {
+// A catalogue product publishing whatever parameters a test gives it.
+class PatternTestProduct : public VProduct {
   MV_DECLARE_CLASS(PatternTestProduct)
-
-  std::string GetDimensionName() override { return GetPatternDimensionName(*this); }
 
   std::map<std::string, double> values;
 
  protected:
   void Exchange(ExchangeMap* map) override {
-    MvProduct::Exchange(map);
+    VProduct::Exchange(map);
     for (auto& [name, value] : values) AddExchangeItem(map, name, &value);
   }
 };
 
-MV_DEFINE_CLASS(PatternTestProduct, "PatternTestProduct", "MvProduct")
+MV_DEFINE_CLASS(PatternTestProduct, "PatternTestProduct", "VProduct")
 
 namespace {
 
@@ -47,6 +45,7 @@ class MvDimensionNameTest : public ::testing::Test {
   static void RegisterClasses() {
     MvObject::ClassInit();
     MvProduct::ClassInit();
+    VProduct::ClassInit();
     PatternTestProduct::ClassInit();
     MvJoint::ClassInit();
     MvCircJoint::ClassInit();

@@ -1,9 +1,9 @@
-#include <utility>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "filing/MvCopyFiler.h"

@@ -7,6 +7,8 @@
 #include "host/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
 #include "host/MvWorkspace.h"
+#include "object/MvObjectClass.h"
+#include "products/circular/VCircBend.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "settings/MvRegUnits.h"
@@ -28,7 +30,9 @@ void ReportObjects(const char* step) {
 
 void ReportStep(const char* step) {
   ReportObjects(step);
-  std::printf("probe: %s; products %d\n", step, CountProducts());
+  // The probe runs no start-up, so the class registry stays as the load left it.
+  const bool registryEmpty = MvObjectClass::Get("MvObject") == nullptr && VCircBend::Desc() == nullptr;
+  std::printf("probe: %s; products %d, registry %s\n", step, CountProducts(), registryEmpty ? "empty" : "filled");
   std::fflush(stdout);
 }
 

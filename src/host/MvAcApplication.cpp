@@ -14,6 +14,8 @@
 #include "dyngeom/DynamicGeometryDictionary.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
 #include "filing/MvFileFiler.h"
+#include "host/MvAcBlockActivator.h"
+#include "host/MvAcEntity.h"
 #include "host/MvAcEntityEditReactor.h"
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
@@ -38,6 +40,8 @@ int currentResolution = kDefaultResolution;
 std::unique_ptr<MvAcEntityEditReactor> editReactor;
 
 void RegisterHostClasses() {
+  MvAcEntity::rxInit();
+  MvAcBlockActivator::rxInit();
   MvAcTextController::rxInit();
   MvAcRoomTextController::rxInit();
   MvAcDrawingSettings::rxInit();
@@ -49,6 +53,8 @@ void RegisterHostClasses() {
 
 // Children before their parents.
 void DeleteHostClasses() {
+  MvAcBlockActivator::rxUninit();
+  MvAcEntity::rxUninit();
   MvAcTextController::rxUninit();
   MvAcRoomTextController::rxUninit();
   MvAcDrawingSettings::rxUninit();
@@ -84,6 +90,7 @@ void MvAcInitApplication() {
   MvBuildAllClasses();
   SetTolerances();
   MvAcMain::ProjSettings().SetStartValues();
+  MvAcEntity::SetResolution(currentResolution);
   editReactor = std::make_unique<MvAcEntityEditReactor>();
   acedEditor->addReactor(editReactor.get());
   MvAcLoadProductCatalogue(MvInstallation::MainDir() + "\\Db\\" + MvRegUnits::GetCountryName() + "\\products.qpd");
@@ -108,5 +115,6 @@ void MvAcResolutionCommand() {
   const std::wstring prompt = L"\nSpecify resolution: <" + std::to_wstring(currentResolution) + L">";
   if (acedGetInt(prompt.c_str(), &currentResolution) != RTNORM) return;
   MvAcMain::ProjSettings().entityResolution = currentResolution;
+  MvAcEntity::SetResolution(currentResolution);
   acedCommandS(RTSTR, L"._REGENALL", RTNONE);
 }

@@ -15,6 +15,7 @@
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "catalogue/MvSelector.h"
+#include "host/MvAcEntity.h"
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
 #include "joint/MvCircJoint.h"
@@ -202,20 +203,10 @@ TEST_F(OutlineDrawing, LastReferenceOnALockedLayerIsReportedOnce) {
   EXPECT_FALSE(IsErased(locked2));
 }
 
-namespace {
-
-// Stands for the product entity: an entity whose registered class is "MvAcEntity".
-class ProductEntityStandIn : public AcDbEntity {
- public:
-  AcRxClass* isA() const override { return AcRxClass::cast(acrxClassDictionary->at(L"MvAcEntity")); }
-};
-
-}  // namespace
-
 TEST_F(OutlineDrawing, MakesHiddenProductEntitiesVisibleAndLeavesOthers) {
-  AcRxClass* productClass = newAcRxClass(L"MvAcEntity", L"AcDbEntity", 21, 0);
+  MvAcEntity::rxInit();
   acrxBuildClassHierarchy();
-  auto* product = new ProductEntityStandIn;
+  auto* product = new MvAcEntity;
   auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
   product->setVisibility(AcDb::kInvisible);
   line->setVisibility(AcDb::kInvisible);
@@ -231,7 +222,6 @@ TEST_F(OutlineDrawing, MakesHiddenProductEntitiesVisibleAndLeavesOthers) {
   };
   EXPECT_EQ(visibility(productId), AcDb::kVisible);
   EXPECT_EQ(visibility(lineId), AcDb::kInvisible);
-  deleteAcRxClass(productClass);
 }
 
 TEST(AduxHide2D, DrawingWithoutTheBlockIsLeftAlone) {

@@ -16,6 +16,7 @@
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcRxDynamicLinker.h"
+#include "body/MvAcisModeler.h"
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvSelector.h"
 #include "host/MvAcApplication.h"
@@ -30,9 +31,9 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId);
 
 namespace {
 
-const wchar_t* const kHostClasses[] = {L"MvAcTextController",        L"MvAcRoomTextController", L"MvAcDrawingSettings",
-                                       L"MvAcSpace",                 L"DynamicGeometryDictionary",
-                                       L"DynamicGeometryLeaf"};
+const wchar_t* const kHostClasses[] = {L"MvAcEntity",          L"MvAcBlockActivator",        L"MvAcTextController",
+                                       L"MvAcRoomTextController", L"MvAcDrawingSettings",    L"MvAcSpace",
+                                       L"DynamicGeometryDictionary", L"DynamicGeometryLeaf"};
 
 AcRxClass* ClassNamed(const wchar_t* name) { return AcRxClass::cast(acrxClassDictionary->at(name)); }
 
@@ -82,6 +83,9 @@ TEST_F(Startup, RegistersServiceClassesCommandsAndTheApplication) {
     }
   }
   EXPECT_EQ(std::wstring(ClassNamed(L"DynamicGeometryDictionary")->myParent()->name()), L"AcDbDictionary");
+  EXPECT_EQ(std::wstring(ClassNamed(L"MvAcBlockActivator")->myParent()->name()), L"MvAcEntity");
+  EXPECT_EQ(std::wstring(ClassNamed(L"MvAcEntity")->dxfName()), L"MV_HVAC_ENTITY");
+  EXPECT_EQ(std::wstring(ClassNamed(L"MvAcBlockActivator")->dxfName()), L"MV_HVAC_BLOCK_ACTIVATOR");
   for (const wchar_t* name : {L"AduxResolution", L"AduxHide2D"}) {
     const AcEdCommand* cmd = acedRegCmds->lookupCmd(name);
     ASSERT_NE(cmd, nullptr) << name;
@@ -125,6 +129,7 @@ TEST_F(Startup, SetsTolerancesAndProjectDefaults) {
   EXPECT_EQ(MvGe::DistTol(), MvRegUnits::MeasureValue(1.0));
   MvProjectSettings& settings = MvAcMain::ProjSettings();
   EXPECT_EQ(settings.entityResolution, 16);
+  EXPECT_EQ(MvAcisModeler::Global().GetResolution(), 16);
   EXPECT_EQ(settings.GetCurrentSystemName(), "KX1");
   EXPECT_EQ(settings.GetCurrentSystemClass(), 0);
   const std::string db = MvAcGetDbFolder();
@@ -152,9 +157,11 @@ TEST_F(Startup, ResolutionCommandTakesANormalAnswerOnly) {
   cmd->function();
   EXPECT_EQ(MvAcCurrentResolution(), 8);
   EXPECT_EQ(MvAcMain::ProjSettings().entityResolution, 8);
+  EXPECT_EQ(MvAcisModeler::Global().GetResolution(), 8);
   EXPECT_EQ(nestedCommands, (std::vector<std::wstring>{L"._REGENALL"}));
   cmd->function();  // "x" is refused and asked again: -3 is taken unchecked
   EXPECT_EQ(MvAcMain::ProjSettings().entityResolution, -3);
+  EXPECT_EQ(MvAcisModeler::Global().GetResolution(), 8);  // outside 1..256: kept
   cmd->function();  // end of input: a cancel changes nothing
   EXPECT_EQ(MvAcCurrentResolution(), -3);
 

@@ -37,6 +37,8 @@ TEST(HvacModuleStartup, RegistersItsClassesAndACommandLoadAfterUnloadInitialises
 
   const std::string first = Between(run.output, "\nClass ", "cadhost: unloaded");
   for (const char* line : {
+           "Class MvAcEntity (MV_HVAC_ENTITY) parent AcDbEntity version 21.0 proxy flags 895 application AERODUX",
+           "Class MvAcBlockActivator (MV_HVAC_BLOCK_ACTIVATOR) parent MvAcEntity version 21.0 proxy flags 895",
            "Class MvAcDrawingSettings (MV_AERODUX_DRAWING_SETTINGS) parent AcDbObject version 21.0 proxy flags 895 "
            "application AERODUX",
            "Class MvAcTextController (MV_TEXT_CONTROLLER) parent AcDbObject version 21.0 proxy flags 895",

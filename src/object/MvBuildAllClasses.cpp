@@ -331,11 +331,11 @@ namespace {
 
 using ClassInitFunction = MvObjectClass* (*)();
 
-// Every class the start-up registers, in the order of registration. The order fixes the
+// The classes the start-up registers, in the order of registration. The order fixes the
 // order of siblings in the tree, which stored files and listings follow, and it makes
 // VRectFlanged (place 21) and VPipeEnd (place 33) known before the prototypes whose
 // constructors cast their new joints to them.
-constexpr ClassInitFunction kClassInits[] = {
+constexpr ClassInitFunction kModelClassInits[] = {
     &MvObject::ClassInit,
     &MvProduct::ClassInit,
     &MvJoint::ClassInit,
@@ -648,7 +648,11 @@ constexpr ClassInitFunction kClassInits[] = {
     &MvPipeSerie::ClassInit,
     &MvPipeSeries::ClassInit,
     &MvTubeSettings::ClassInit,
-    // Dynamic-geometry record classes (MvBuildDynamicGeometryClasses).
+};
+
+// The dynamic-geometry record classes (MvBuildDynamicGeometryClasses), registered after
+// the list above.
+constexpr ClassInitFunction kDynamicGeometryRecordInits[] = {
     &DynamicGeometry::Accessory::ClassInit,
     &DynamicGeometry::Sound::ClassInit,
     &DynamicGeometry::Polynom::ClassInit,
@@ -664,7 +668,11 @@ constexpr ClassInitFunction kClassInits[] = {
     &DynamicGeometry::Shape::ClassInit,
     &DynamicGeometry::ProductNode::ClassInit,
     &DynamicGeometry::ProductLevel::ClassInit,
-    // Shape-tree classes and the product built from them (MvGeomDataRegisterClasses).
+};
+
+// The shape-tree classes (MvGeomDataRegisterClasses), registered last, before the product
+// built from them.
+constexpr ClassInitFunction kShapeTreeClassInits[] = {
     &MvGeomDataObject::ClassInit,
     &MvGeomDataBool::ClassInit,
     &MvGeomDataMultiInsert::ClassInit,
@@ -686,36 +694,31 @@ constexpr ClassInitFunction kClassInits[] = {
     &MvGeomDataJointBase::ClassInit,
     &MvGeomDataCircJoint::ClassInit,
     &MvGeomDataRectJoint::ClassInit,
-    &VDynamicGeometryProduct::ClassInit,
 };
 
-constexpr std::size_t kClassCount = std::size(kClassInits);
-static_assert(kClassCount == 349);
-// The last place is VDynamicGeometryProduct, which MvGeomDataRegisterClasses registers
-// by name to answer its descriptor.
-static_assert(kClassInits[kClassCount - 1] == &VDynamicGeometryProduct::ClassInit);
-// Places 313 to 327 and 328 to 349 of the list, counted from zero.
-constexpr std::size_t kFirstDynamicGeometryClass = 312;
-constexpr std::size_t kFirstShapeTreeClass = 327;
+// With VDynamicGeometryProduct, which MvGeomDataRegisterClasses registers last.
+static_assert(std::size(kModelClassInits) + std::size(kDynamicGeometryRecordInits) + std::size(kShapeTreeClassInits) + 1 ==
+              349);
 
-void RegisterPlaces(std::size_t first, std::size_t end) {
-  for (std::size_t place = first; place < end; ++place) kClassInits[place]();
+template <std::size_t N>
+void RegisterAll(const ClassInitFunction (&inits)[N]) {
+  for (ClassInitFunction init : inits) init();
 }
 
 }  // namespace
 
 void MvBuildAllClasses() {
-  RegisterPlaces(0, kFirstDynamicGeometryClass);
+  RegisterAll(kModelClassInits);
   MvBuildDynamicGeometryClasses();
   MvObjectClass::BuildHierarchy();
 }
 
 void MvBuildDynamicGeometryClasses() {
-  RegisterPlaces(kFirstDynamicGeometryClass, kFirstShapeTreeClass);
+  RegisterAll(kDynamicGeometryRecordInits);
   MvGeomDataRegisterClasses();
 }
 
 MvObjectClass* MvGeomDataRegisterClasses() {
-  RegisterPlaces(kFirstShapeTreeClass, kClassCount - 1);
+  RegisterAll(kShapeTreeClassInits);
   return VDynamicGeometryProduct::ClassInit();
 }

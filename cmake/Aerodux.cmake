@@ -12,9 +12,17 @@ function(aerodux_warnings target)
   target_compile_options(${target} PRIVATE ${AERODUX_WARNINGS})
 endfunction()
 
+# Code that ends up in the module, which must stay unloadable: no symbol of it may be
+# bound process-wide unique, since such a symbol pins the library in the process and
+# freeing it would then not unmake its load-time objects.
+function(aerodux_unloadable target)
+  target_compile_options(${target} PRIVATE -fno-gnu-unique)
+endfunction()
+
 # aerodux_platform_library(<name> STATIC|SHARED [DEPS ...])
 # Builds platform/<name> from the .cpp files in its folder; a folder with no sources yet
-# becomes an interface library so that dependants can name it already.
+# becomes an interface library so that dependants can name it already. Static stand-ins
+# are linked into the module, so they are built unloadable.
 function(aerodux_platform_library name kind)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -24,6 +32,9 @@ function(aerodux_platform_library name kind)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/platform)
     target_link_libraries(${target} PUBLIC ${ARG_DEPS})
     aerodux_warnings(${target})
+    if(kind STREQUAL "STATIC")
+      aerodux_unloadable(${target})
+    endif()
   else()
     add_library(${target} INTERFACE)
     target_include_directories(${target} INTERFACE ${PROJECT_SOURCE_DIR}/platform)

@@ -9,7 +9,7 @@ add_library(host_test_load_probe SHARED ${dir}/probe/LoadTimeProbe.cc
 target_include_directories(host_test_load_probe PRIVATE
                            $<TARGET_PROPERTY:aerodux_objects,INTERFACE_INCLUDE_DIRECTORIES>)
 target_link_libraries(host_test_load_probe PRIVATE host_test_module_code)
-target_compile_options(host_test_load_probe PRIVATE -fno-gnu-unique)
+aerodux_unloadable(host_test_load_probe)
 aerodux_warnings(host_test_load_probe)
 add_dependencies(${TEST_TARGET} host_test_load_probe)
 

@@ -2,8 +2,6 @@
 
 #include <dlfcn.h>
 
-#include "arx/AcDbDatabase.h"
-#include "arx/AcDbObject.h"
 #include "arx/AcRx.h"
 #include "win/WinTypes.h"
 
@@ -36,30 +34,13 @@ bool ModuleLoader::Load(const std::string& path) {
   return true;
 }
 
-namespace {
-
-// True when the drawing holds an object whose class the unload removed: its code must
-// stay mapped.
-bool HoldsObjectsOfRemovedClasses(const AcDbDatabase* drawing) {
-  if (drawing == nullptr) return false;
-  for (const AcDbObjectId& id : drawing->objectIds()) {
-    if (!id.isErased() && id.stub()->object != nullptr && id.stub()->object->isA() == nullptr) return true;
-  }
-  return false;
-}
-
-}  // namespace
-
-void ModuleLoader::Unload(const AcDbDatabase* drawing) {
+void ModuleLoader::Unload() {
   if (handle_ == nullptr) return;
   if (auto entry = reinterpret_cast<AcRxEntryPointProc>(dlsym(handle_, "acrxEntryPoint"))) {
     entry(AcRx::kUnloadAppMsg, handle_);
   }
   if (auto dllMain = reinterpret_cast<DllEntryProc>(dlsym(handle_, "DllMain"))) {
     dllMain(handle_, DLL_PROCESS_DETACH, nullptr);
-  }
-  if (HoldsObjectsOfRemovedClasses(drawing)) {
-    if (void* pin = dlopen(path_.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE)) dlclose(pin);
   }
   dlclose(handle_);
   handle_ = nullptr;

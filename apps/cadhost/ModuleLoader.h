@@ -1,15 +1,10 @@
 // Loads an application module the way the real host does: map the library, call its
 // entry routine for process attach, then send acrxEntryPoint the load message; unloading
 // reverses the steps (unload message, process detach, dlclose). An unloaded library
-// leaves the process, its load-time objects unmade, unless the open drawing still holds
-// objects of its classes: then it stays mapped, as the host keeps an application whose
-// objects are in use, so those objects stay valid (they can no longer be saved) and a
-// later load finds the same image with its static state.
+// leaves the process, its load-time objects unmade.
 #pragma once
 
 #include <string>
-
-class AcDbDatabase;
 
 class ModuleLoader {
  public:
@@ -21,9 +16,9 @@ class ModuleLoader {
   // Maps the library, attaches it and sends the load message. On failure returns false,
   // leaves nothing loaded and puts the reason into error().
   bool Load(const std::string& path);
-  // Sends the unload message, detaches and unmaps the library (see above; drawing is the
-  // open drawing, or null). Does nothing when no module is loaded.
-  void Unload(const AcDbDatabase* drawing = nullptr);
+  // Sends the unload message, detaches and unmaps the library. Does nothing when no
+  // module is loaded.
+  void Unload();
 
   bool IsLoaded() const { return handle_ != nullptr; }
   const std::string& Path() const { return path_; }

@@ -132,7 +132,7 @@ class CommandLine {
                     module_.Path().c_str());
       } else if (module_.IsLoaded()) {
         lastModule_ = module_.Path();
-        module_.Unload(host_.Drawing());
+        module_.Unload();
         std::printf("cadhost: unloaded %s\n", lastModule_.c_str());
       }
       return true;

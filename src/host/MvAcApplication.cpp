@@ -13,7 +13,6 @@
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
-#include "filing/MvFileFiler.h"
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcEntityEditReactor.h"
@@ -76,12 +75,12 @@ void AddCommand(const ACHAR* name, AcRxFunctionPtr function) {
 
 }  // namespace
 
-std::string MvAcGetDbFolder() { return MvInstallation::MainDir() + "\\Db"; }
+std::string MvAcGetDbFolder() { return MvInstallation::DatabaseDir(); }
 
 void MvAcLoadProductCatalogue(const std::string& path) {
-  MvFileFiler filer;
-  if (filer.SetFileName(path.c_str(), MvFileFiler::eRead) != MvDef::eOk) return;
-  MvAcMain::Workspace().GetCatalogue()->InFields(&filer);
+  // A missing or damaged catalogue leaves it empty or as far as it was read; start-up
+  // goes on without a message.
+  MvAcMain::Workspace().GetCatalogue()->ReadFile(path);
 }
 
 void MvAcInitApplication() {
@@ -93,7 +92,7 @@ void MvAcInitApplication() {
   MvAcEntity::SetResolution(currentResolution);
   editReactor = std::make_unique<MvAcEntityEditReactor>();
   acedEditor->addReactor(editReactor.get());
-  MvAcLoadProductCatalogue(MvInstallation::MainDir() + "\\Db\\" + MvRegUnits::GetCountryName() + "\\products.qpd");
+  MvAcLoadProductCatalogue(MvAcGetDbFolder() + "\\" + MvRegUnits::GetCountryName() + "\\products.qpd");
   StartTubeSettingsLoading(LoadGenericProductDefinitions, &MvAcMain::ProjSettings());
   SetupPreview2D(true);
   AddCommand(L"AduxResolution", MvAcResolutionCommand);

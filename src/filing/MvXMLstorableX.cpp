@@ -8,16 +8,6 @@
 
 MV_DEFINE_CLASS(MvXMLstorableX, "MvXMLstorableX", "MvObject")
 
-namespace {
-
-// The registered class name of the object; empty when its class is not registered.
-std::string ClassName(const MvObject& object) {
-  const MvObjectClass* descriptor = object.IsA();
-  return descriptor != nullptr ? descriptor->GetName() : std::string();
-}
-
-}  // namespace
-
 bool MvXMLstorableX::Parse(const char* fileName, const char* elementName) {
   MvXMLfilerXLoader loader;
   if (!loader.Load(fileName)) return false;
@@ -32,7 +22,7 @@ bool MvXMLstorableX::ParseMultiple(const char* dataFileName, const char* styleSh
 
 bool MvXMLstorableX::Store(const char* fileName, const char* rootName) {
   if (fileName == nullptr || *fileName == '\0') return false;
-  const std::string root = rootName != nullptr ? std::string(rootName) : ClassName(*this);
+  const std::string root = rootName != nullptr ? std::string(rootName) : GetClassName();
   if (root.empty()) return false;
   MvXMLfilerXWriter writer;
   writer.SetRootName(root.c_str());
@@ -46,7 +36,7 @@ bool MvXMLstorableX::Serialize(MvXMLfilerX*) {
 
 bool SerializeElement(MvXMLfilerX* filer, MvXMLstorableX* object, const char* name) {
   if (filer == nullptr || object == nullptr) return false;
-  const std::string element = name != nullptr ? std::string(name) : ClassName(*object);
+  const std::string element = name != nullptr ? std::string(name) : object->GetClassName();
   if (element.empty()) return false;
   MvXMLfilerXMarkState mark(filer, element.c_str());
   return mark.entered && object->Serialize(filer);

@@ -76,14 +76,6 @@ const Conversion* ConversionOf(const MvProduct* product) {
   return nullptr;
 }
 
-MvProduct* CreateProduct(const char* className) {
-  MvObjectClass* cls = MvObjectClass::Get(className);
-  MvObject* made = cls != nullptr ? cls->CreateMvObject() : nullptr;
-  auto* product = dynamic_cast<MvProduct*>(made);
-  if (product == nullptr) delete made;
-  return product;
-}
-
 }  // namespace
 
 void MvAcCopyBaseProductData(MvProduct* source, MvProduct* target) {
@@ -108,7 +100,7 @@ MvProduct* MvAcConvertLegacyProduct(MvProduct* product) {
   const Conversion* conversion = ConversionOf(product);
   if (conversion == nullptr) return product;
   std::unique_ptr<MvProduct> legacy(product);
-  std::unique_ptr<MvProduct> current(CreateProduct(conversion->currentClass));
+  std::unique_ptr<MvProduct> current(MvProduct::Create(conversion->currentClass));
   // A build without the current class keeps the legacy product as it is.
   if (!current) return legacy.release();
   // The new product's parameters as its constructor gave them: reading the base record

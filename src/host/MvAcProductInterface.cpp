@@ -17,26 +17,6 @@
 MvProduct* MvAcProductInterface::pCurrentProduct = nullptr;
 MvProductId MvAcProductInterface::currentId;
 
-namespace {
-
-// A new product of the class registered under name below MvProduct, owned by the
-// caller; null for an unknown name.
-MvProduct* CreateProduct(const std::string& className) {
-  MvObjectClass* root = MvProduct::Desc();
-  MvObjectClass* cls = root != nullptr ? root->Get(className) : nullptr;
-  MvObject* made = cls != nullptr ? cls->CreateMvObject() : nullptr;
-  auto* product = dynamic_cast<MvProduct*>(made);
-  if (product == nullptr) delete made;
-  return product;
-}
-
-std::string ClassNameOf(const MvProduct* product) {
-  const MvObjectClass* cls = product->IsA();
-  return cls != nullptr ? cls->GetName() : std::string();
-}
-
-}  // namespace
-
 MvProductId MvAcProductInterface::AddProduct(MvProduct* product) { return productTable.AddProduct(product); }
 
 bool MvAcProductInterface::DeleteProduct(MvProductId id) {
@@ -90,7 +70,7 @@ MvProduct* MvAcProductInterface::ReadProduct(MvProduct* product, HostFiler* file
 Acad::ErrorStatus MvAcProductInterface::DwgInFields(AcDbDwgFiler* filer, MvProductId& id) {
   std::wstring className;
   MvProduct* product = nullptr;
-  if (filer->readString(className) == Acad::eOk) product = CreateProduct(ToNarrowString(className));
+  if (filer->readString(className) == Acad::eOk) product = MvProduct::Create(ToNarrowString(className).c_str());
   if (product == nullptr) {
     filer->setFilerStatus(kRecordRefused);
     return kRecordRefused;
@@ -106,7 +86,7 @@ Acad::ErrorStatus MvAcProductInterface::DwgOutFields(AcDbDwgFiler* filer) {
   // A product the reader would refuse is refused before anything is written, so that
   // no record is left half-written.
   if (pCurrentProduct->CheckWritable() != MvDef::eOk) return kRecordRefused;
-  filer->writeString(ToWideString(ClassNameOf(pCurrentProduct)));
+  filer->writeString(ToWideString(pCurrentProduct->GetClassName()));
   MvAcDwgFiler adapter(filer);
   pCurrentProduct->OutFields(&adapter);
   return filer->filerStatus();
@@ -121,7 +101,7 @@ Acad::ErrorStatus MvAcProductInterface::DxfInFields(AcDbDxfFiler* filer, MvProdu
     }
     return filer->filerStatus();
   }
-  MvProduct* product = CreateProduct(ToNarrowString(item.resval.rstring != nullptr ? item.resval.rstring : L""));
+  MvProduct* product = MvProduct::Create(ToNarrowString(item.resval.rstring != nullptr ? item.resval.rstring : L"").c_str());
   if (product == nullptr) return kRecordRefused;
   product = ReadProduct<MvAcDxfFiler>(product, filer);
   if (product == nullptr) return kRecordRefused;
@@ -132,7 +112,7 @@ Acad::ErrorStatus MvAcProductInterface::DxfInFields(AcDbDxfFiler* filer, MvProdu
 Acad::ErrorStatus MvAcProductInterface::DxfOutFields(AcDbDxfFiler* filer) {
   if (pCurrentProduct == nullptr) return filer->filerStatus();
   if (pCurrentProduct->CheckWritable() != MvDef::eOk) return kRecordRefused;
-  filer->writeString(MvAcDxfFiler::kTextGroup, ToWideString(ClassNameOf(pCurrentProduct)));
+  filer->writeString(MvAcDxfFiler::kTextGroup, ToWideString(pCurrentProduct->GetClassName()));
   MvAcDxfFiler adapter(filer);
   pCurrentProduct->OutFields(&adapter);
   return filer->filerStatus();

@@ -48,8 +48,7 @@ MvDimension* MvJoint::GetDimension() { return nullptr; }
 double MvJoint::GetWidth() { return 0.0; }
 
 void MvJoint::GetListInfo(std::string& out) {
-  const MvObjectClass* cls = IsA();
-  out = cls ? cls->GetName() : std::string();
+  out = GetClassName();
   out += ' ';
   out += systemType;
 }

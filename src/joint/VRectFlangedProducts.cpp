@@ -24,11 +24,6 @@ bool IsExactly(const MvProduct& product, const char* className) {
   return cls && cls->GetName() == className;
 }
 
-std::string RegisteredName(const MvProduct& product) {
-  const MvObjectClass* cls = product.IsA();
-  return cls ? cls->GetName() : std::string();
-}
-
 // The joint met at position walking every entry in index order; null past the end and
 // for an empty entry.
 MvJoint* JointAtPosition(const MvProduct& product, int position) {
@@ -98,7 +93,7 @@ int SizeClass(MvProduct& product, int position, double x, double y) {
 
 bool VRectFlanged::FlangetypeForCountryClassAndJoint(RectFlangedType type, const std::string& country,
                                                      MvProduct* product, int jointIndex) {
-  const std::string className = product && product->IsRectangular() ? RegisteredName(*product) : std::string();
+  const std::string className = product && product->IsRectangular() ? product->GetClassName() : std::string();
   return FlangetypeForCountryClassAndJoint(type, country, className, jointIndex);
 }
 
@@ -185,7 +180,7 @@ double VRectFlanged::GetInOutLength(VRectFlanged* joint, const std::string& coun
   if (!CountrySupportsIndividualFlanges(country) || product == nullptr || !product->IsRectangular()) {
     return joint->GetFlangeLength();
   }
-  const _ClassFlanges* entry = FindClassEntry(country, RegisteredName(*product));
+  const _ClassFlanges* entry = FindClassEntry(country, product->GetClassName());
   if (entry == nullptr) return joint->GetFlangeLength();
   const RectFlangedType type = joint->GetFlangeType();
   for (const _InOutLength& pair : entry->inOutLengths) {
@@ -205,7 +200,7 @@ void VRectFlanged::GenerateFlangeCodes(MvProduct* product, std::string& code0, s
     if (GetFlangeStatusFromProduct(product, position) == kLoose) code += "P";
   }
   if (product == nullptr) return;
-  const std::string className = RegisteredName(*product);
+  const std::string className = product->GetClassName();
   if (className == "VRectTee" || className == "VRectRadiusTee" || className == "VRectSharpRadiusTee") {
     std::swap(code1, code2);
   } else if (className == "VRectDovetail" || className == "VRectSharpDovetail") {

@@ -44,6 +44,11 @@ MvObject* MvObject::Clone() {
 
 void MvObject::Exchange(ExchangeMap* map) {}
 
+std::string MvObject::GetClassName() const {
+  const MvObjectClass* cls = IsA();
+  return cls != nullptr ? cls->GetName() : std::string();
+}
+
 bool MvObject::IsKindOf(const MvObjectClass* cls) const {
   const MvObjectClass* own = IsA();
   return own && own->IsA(cls);

@@ -60,6 +60,9 @@ class MvObject {
 
   // True when the object's class is cls or is registered below it.
   bool IsKindOf(const MvObjectClass* cls) const;
+  // The registered name of the object's class (files and listings name classes by it);
+  // empty while the class is not registered.
+  std::string GetClassName() const;
 
   // The per-class family of the root (see object/MvClassFamily.h).
   static MvObjectClass* gpDesc;

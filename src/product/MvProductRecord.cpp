@@ -49,21 +49,6 @@ int ReadCount(MvFiler* filer) {
   return count;
 }
 
-std::string ClassNameOf(const MvObject* object) {
-  const MvObjectClass* cls = object ? object->IsA() : nullptr;
-  return cls ? cls->GetName() : std::string();
-}
-
-// A new joint of the registered class name, owned by the caller; null when the registry
-// cannot make one.
-MvJoint* MakeJoint(const std::string& className) {
-  MvObjectClass* cls = MvObjectClass::Get(className.c_str());
-  MvObject* made = cls ? cls->CreateMvObject() : nullptr;
-  auto* joint = dynamic_cast<MvJoint*>(made);
-  if (!joint) delete made;
-  return joint;
-}
-
 bool IsNumber(double v) { return !std::isnan(v); }
 
 // The kind of diagram a record's kind number is read as: every number but standard and
@@ -88,7 +73,7 @@ bool IsFiledDiagramKind(int kind) { return ReadKind(kind) == kind; }
 MvDef::ErrorStatus MvProduct::CheckWritable() const {
   if (connections.size() > kMaxConnections) return MvDef::eRecordRefused;
   for (const auto& [index, joint] : joints.GetEntries())
-    if (joint && !MvObjectClass::Get(ClassNameOf(joint).c_str())) return MvDef::eRecordRefused;
+    if (joint && !MvObjectClass::Get(joint->GetClassName().c_str())) return MvDef::eRecordRefused;
   if (diagram && !diagram->IsNotStored() && !IsFiledDiagramKind(diagram->IsKindOf()))
     return MvDef::eRecordRefused;
   return MvDef::eOk;
@@ -174,14 +159,14 @@ void MvProduct::OutFieldsJointsAndConns(MvFiler* filer) {
   filer->WriteItem(joints.NumberOfSoftJoints());
   for (const auto& [index, joint] : joints.GetEntries()) {
     if (!joint || joint->IsHard()) continue;
-    filer->WriteItem(ClassNameOf(joint));
+    filer->WriteItem(joint->GetClassName());
     filer->WriteItem(index);
     joint->OutFields(filer);
   }
   filer->WriteItem(joints.NumberOfHardJoints());
   for (const auto& [index, joint] : joints.GetEntries()) {
     if (!joint || !joint->IsHard()) continue;
-    filer->WriteItem(ClassNameOf(joint));
+    filer->WriteItem(joint->GetClassName());
     joint->OutExtraFields(filer);
   }
 }
@@ -357,7 +342,7 @@ bool MvProduct::InFieldsJointsAndConns(MvFiler* filer) {
 
 void MvProduct::ReadJoint(MvFiler* filer, const std::string& className, int index) {
   // A joint of an unknown class has a layout the reader cannot step over.
-  std::unique_ptr<MvJoint> joint(MakeJoint(className));
+  std::unique_ptr<MvJoint> joint(MvJoint::Create(className.c_str()));
   if (!joint) Refuse();
   joint->InFields(filer);
   if (joints.Insert(joint.get(), index)) joint.release();
@@ -383,8 +368,8 @@ void MvProduct::ReadHardJoints(MvFiler* filer, int oldHardCount) {
     const unsigned at = static_cast<unsigned>(i);
     if (!joints.Exists(i)) Refuse();
     MvJoint*& slot = joints[at];
-    if (ClassNameOf(slot) != className) {
-      MvJoint* replacement = MakeJoint(className);
+    if (!slot || slot->GetClassName() != className) {
+      MvJoint* replacement = MvJoint::Create(className.c_str());
       if (!replacement) Refuse();
       delete slot;
       slot = replacement;

@@ -8,25 +8,16 @@
 #include "filing/MvFileFiler.h"
 #include "object/MvObjectClass.h"
 #include "product/VProduct.h"
+#include "win/WinCrt.h"
 
 namespace {
 
 constexpr char kTag[] = "MvLitt";
 
-unsigned char Lower(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
-}
-
-bool SameText(const std::string& a, const std::string& b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
-}
+bool SameText(const std::string& a, const std::string& b) { return _stricmp(a.c_str(), b.c_str()) == 0; }
 
 // True when a sorts strictly before b without regard to case; the empty text first.
-bool LessText(const std::string& a, const std::string& b) {
-  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                      [](char x, char y) { return Lower(x) < Lower(y); });
-}
+bool LessText(const std::string& a, const std::string& b) { return _stricmp(a.c_str(), b.c_str()) < 0; }
 
 std::string Upper(std::string text) {
   for (char& c : text) {

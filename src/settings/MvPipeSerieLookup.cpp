@@ -1,7 +1,6 @@
 #include "settings/MvPipeSerieLookup.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 
 #include "dataproduct/MvTubeSettings.h"
@@ -9,6 +8,7 @@
 #include "settings/MvProjectSettings.h"
 #include "settings/MvPipes.h"
 #include "util/MvUtil.h"
+#include "win/WinCrt.h"
 #include "msxml/comerror.h"
 
 namespace {
@@ -20,13 +20,7 @@ std::string theSavedName;
 
 MvPipeSeries& Store() { return MvTubeSettings::Instance().pipeSeries; }
 
-bool SameIgnoringCase(const std::string& a, const char* b) {
-  const std::string::size_type length = std::char_traits<char>::length(b);
-  return std::equal(a.begin(), a.end(), b, b + length, [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
+bool SameIgnoringCase(const std::string& a, const char* b) { return _stricmp(a.c_str(), b) == 0; }
 
 MvPipeSerie* SerieNamed(MvPipeSeries& store, const char* name) {
   for (MvPipeSerie& serie : store.Data) {

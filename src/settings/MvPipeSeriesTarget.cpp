@@ -1,10 +1,10 @@
 #include "settings/MvPipeSeriesTarget.h"
 
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 #include "settings/MvInstallation.h"
+#include "win/WinCrt.h"
 
 namespace {
 
@@ -22,12 +22,7 @@ std::vector<std::string> Components(const std::string& path) {
 }
 
 // Windows, and the host's path mapping after it, find names without regard to case.
-bool SameName(const std::string& a, const std::string& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) ==
-           std::tolower(static_cast<unsigned char>(y));
-  });
-}
+bool SameName(const std::string& a, const std::string& b) { return _stricmp(a.c_str(), b.c_str()) == 0; }
 
 bool HasRelativeStep(const std::vector<std::string>& parts) {
   return std::any_of(parts.begin(), parts.end(),

@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-#include "settings/MvCircFittingRules.h"
-
 MV_DEFINE_CLASS(MvDisciplinePipe, "MvDisciplinePipe", "MvDisciplineBase")
 MV_DEFINE_CLASS(MvDisciplinePipeColdWater, "MvDisciplinePipeColdWater", "MvDisciplinePipe")
 MV_DEFINE_CLASS(MvDisciplinePipeColdWaterColdWater, "MvDisciplinePipeColdWaterColdWater", "MvDisciplinePipeColdWater")
@@ -31,23 +29,6 @@ const char* MvDisciplinePipe::queryGroup() const { return "Piping"; }
 bool MvDisciplinePipe::DefaultDisciplineData(double& value1, double& value2) const {
   value1 = kPipeDefault;
   value2 = kPipeDefault;
-  return true;
-}
-
-bool MvDisciplinePipe::calcCircBendLength(double angle, double diameter, double& length) const {
-  length = MvCircFittingRules::BendLength(angle, diameter);
-  return true;
-}
-
-bool MvDisciplinePipe::calcCircReducer(double diameter1, double diameter2, double angleDegrees,
-                                       double& length) const {
-  length = MvCircFittingRules::ReducerLength(diameter1, diameter2, angleDegrees);
-  return true;
-}
-
-bool MvDisciplinePipe::calcCircTee(double mainDiameter, double branchDiameter, double branchAngle,
-                                   double& branchLength, double& branchOffset, double& totalLength) const {
-  MvCircFittingRules::Tee(mainDiameter, branchDiameter, branchAngle, branchLength, branchOffset, totalLength);
   return true;
 }
 

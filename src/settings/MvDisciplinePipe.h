@@ -3,19 +3,15 @@
 // fitting lengths and allows every whole degree on small pipes.
 #pragma once
 
-#include "settings/MvDisciplineBase.h"
+#include "settings/MvDisciplineCircFittings.h"
 #include "settings/MvDisciplineClassMacros.h"
 
-class MvDisciplinePipe : public MvDisciplineBase {
+class MvDisciplinePipe : public MvDisciplineCircFittings {
  public:
   MV_DECLARE_CLASS(MvDisciplinePipe)
 
   const char* queryGroup() const override;
   bool DefaultDisciplineData(double& value1, double& value2) const override;
-  bool calcCircBendLength(double angle, double diameter, double& length) const override;
-  bool calcCircReducer(double diameter1, double diameter2, double angleDegrees, double& length) const override;
-  bool calcCircTee(double mainDiameter, double branchDiameter, double branchAngle, double& branchLength,
-                   double& branchOffset, double& totalLength) const override;
   void GetPossibleAngles(double size, std::vector<double>& angles) const override;
 };
 

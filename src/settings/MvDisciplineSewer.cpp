@@ -2,8 +2,6 @@
 
 #include <numbers>
 
-#include "settings/MvCircFittingRules.h"
-
 MV_DEFINE_CLASS(MvDisciplineSewer, "MvDisciplineSewer", "MvDisciplineBase")
 MV_DEFINE_CLASS(MvDisciplineSewerDrainage, "MvDisciplineSewerDrainage", "MvDisciplineSewer")
 MV_DEFINE_CLASS(MvDisciplineSewerDrainageDrainage, "MvDisciplineSewerDrainageDrainage", "MvDisciplineSewerDrainage")
@@ -25,23 +23,6 @@ bool MvDisciplineSewer::DefaultDisciplineData(double& value1, double& value2) co
 bool MvDisciplineSewer::SupportsLargeAngles() const { return false; }
 
 double MvDisciplineSewer::SupportedLargeAngle() const { return std::numbers::pi / 3.0; }
-
-bool MvDisciplineSewer::calcCircBendLength(double angle, double diameter, double& length) const {
-  length = MvCircFittingRules::BendLength(angle, diameter);
-  return true;
-}
-
-bool MvDisciplineSewer::calcCircReducer(double diameter1, double diameter2, double angleDegrees,
-                                        double& length) const {
-  length = MvCircFittingRules::ReducerLength(diameter1, diameter2, angleDegrees);
-  return true;
-}
-
-bool MvDisciplineSewer::calcCircTee(double mainDiameter, double branchDiameter, double branchAngle,
-                                    double& branchLength, double& branchOffset, double& totalLength) const {
-  MvCircFittingRules::Tee(mainDiameter, branchDiameter, branchAngle, branchLength, branchOffset, totalLength);
-  return true;
-}
 
 void MvDisciplineSewer::GetPossibleAngles(double, std::vector<double>& angles) const {
   // Whole degrees, as the sewer fittings are made: 22, 67 and 88.

@@ -3,10 +3,10 @@
 // fixed angles and at most pi/3 as a large angle.
 #pragma once
 
-#include "settings/MvDisciplineBase.h"
+#include "settings/MvDisciplineCircFittings.h"
 #include "settings/MvDisciplineClassMacros.h"
 
-class MvDisciplineSewer : public MvDisciplineBase {
+class MvDisciplineSewer : public MvDisciplineCircFittings {
  public:
   MV_DECLARE_CLASS(MvDisciplineSewer)
 
@@ -14,10 +14,6 @@ class MvDisciplineSewer : public MvDisciplineBase {
   bool DefaultDisciplineData(double& value1, double& value2) const override;
   bool SupportsLargeAngles() const override;
   double SupportedLargeAngle() const override;
-  bool calcCircBendLength(double angle, double diameter, double& length) const override;
-  bool calcCircReducer(double diameter1, double diameter2, double angleDegrees, double& length) const override;
-  bool calcCircTee(double mainDiameter, double branchDiameter, double branchAngle, double& branchLength,
-                   double& branchOffset, double& totalLength) const override;
   void GetPossibleAngles(double size, std::vector<double>& angles) const override;
 };
 

@@ -1,9 +1,7 @@
-#include "settings/MvCircFittingRules.h"
+#include "settings/MvDisciplineCircFittings.h"
 
 #include <cmath>
 #include <numbers>
-
-namespace MvCircFittingRules {
 
 namespace {
 // A branch angle this close to pi/2 is a right-angled branch: the angle usually comes
@@ -13,15 +11,20 @@ constexpr double kSlantLimit = 0.001;
 constexpr double kDefaultReducerAngle = 45.0;
 }  // namespace
 
-double BendLength(double angle, double diameter) { return angle * diameter; }
-
-double ReducerLength(double diameter1, double diameter2, double angleDegrees) {
-  const double angle = angleDegrees > 0.0 ? angleDegrees : kDefaultReducerAngle;
-  return std::fabs(diameter2 - diameter1) / 2.0 / std::tan(angle * std::numbers::pi / 180.0);
+bool MvDisciplineCircFittings::calcCircBendLength(double angle, double diameter, double& length) const {
+  length = angle * diameter;
+  return true;
 }
 
-void Tee(double mainDiameter, double branchDiameter, double branchAngle, double& branchLength, double& branchOffset,
-         double& totalLength) {
+bool MvDisciplineCircFittings::calcCircReducer(double diameter1, double diameter2, double angleDegrees,
+                                               double& length) const {
+  const double angle = angleDegrees > 0.0 ? angleDegrees : kDefaultReducerAngle;
+  length = std::fabs(diameter2 - diameter1) / 2.0 / std::tan(angle * std::numbers::pi / 180.0);
+  return true;
+}
+
+bool MvDisciplineCircFittings::calcCircTee(double mainDiameter, double branchDiameter, double branchAngle,
+                                           double& branchLength, double& branchOffset, double& totalLength) const {
   constexpr double halfPi = std::numbers::pi / 2.0;
   const double r = branchDiameter / 2.0;
   const double t = halfPi - branchAngle;
@@ -45,6 +48,5 @@ void Tee(double mainDiameter, double branchDiameter, double branchAngle, double&
   branchLength = length;
   branchOffset = offset;
   totalLength = total;
+  return true;
 }
-
-}  // namespace MvCircFittingRules

@@ -49,8 +49,9 @@ MvDisciplineBase* MvDisciplineBase::GetDiscipline(const char* name, const char* 
   std::set<MvObjectClass*> candidates;
   gpDesc->GetSubSequentChildren(candidates);
   for (MvObjectClass* cls : candidates) {
+    // Discipline objects hold no state, so the matching probe is the object asked for.
     std::unique_ptr<MvDisciplineBase> probe = MakeDiscipline(cls);
-    if (probe && Matches(*probe, name, systemType)) return MakeDiscipline(cls).release();
+    if (probe && Matches(*probe, name, systemType)) return probe.release();
   }
   return nullptr;
 }

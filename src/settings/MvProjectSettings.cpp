@@ -110,19 +110,17 @@ bool MvProjectSettings::RenameSystem(const char* oldName, const char* newName) {
 void MvProjectSettings::SetActiveSystemName(const char* name, bool save, std::string systemType) {
   if (!name) return;
   currentSystemName = name;
-  if (!GetCurrentContext()) {
-    MvContextSystem created;
-    created.SetSystemName(name);
-    created.SetDiscipline("Ventilation");
-    created.SetSystemClass(MvDef::eSupply);
-    AddSystem(created);
-  }
+  if (!GetCurrentContext()) AddVentilationSystem(name, MvDef::eSupply);
   AfterNaming(name, systemType, [&](DisciplineSettingData& record) { record.defaultSystemName = name; });
   if (save) WriteFileData(projectData.GetFileName(), false);
 }
 
 void MvProjectSettings::CreateVentilationSystem(const char* name, MvDef::SystemClass systemClass) {
   if (!name || !*name || GetSystem(name)) return;
+  AddVentilationSystem(name, systemClass);
+}
+
+void MvProjectSettings::AddVentilationSystem(const char* name, MvDef::SystemClass systemClass) {
   MvContextSystem created;
   created.SetSystemName(name);
   created.SetDiscipline("Ventilation");

@@ -177,4 +177,6 @@ class MvProjectSettings {
   // system of that name and lets the discipline's record follow through update.
   template <class Update>
   void AfterNaming(const char* name, const std::string& type, Update update);
+  // Adds a ventilation system of the name and class.
+  void AddVentilationSystem(const char* name, MvDef::SystemClass systemClass);
 };

@@ -4,13 +4,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
+#include <cwctype>
 #include <limits>
 #include <map>
 #include <numbers>
 #include <vector>
 
 #include "acge/AcGePoint2d.h"
+#include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcUtText.h"
@@ -351,19 +352,6 @@ bool AcGiSvgPlot::Write(const std::string& path, const AcGiGeometryRecorder& rec
   for (const auto& item : recording.items()) projection.Add(item, styles.Of(item.traits));
   const std::string picture = Picture(projection, styles.styles());
 
-  const std::string temporary = path + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    file.write(picture.data(), static_cast<std::streamsize>(picture.size()));
-    file.close();
-    if (!file) {
-      std::remove(temporary.c_str());
-      return false;
-    }
-  }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    std::remove(temporary.c_str());
-    return false;
-  }
-  return true;
+  std::wstring error;
+  return acdb_detail::WriteFileSafely(acut_detail::Utf8ToWide(path), picture, error) == Acad::eOk;
 }

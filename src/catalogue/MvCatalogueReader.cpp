@@ -21,6 +21,26 @@ bool MvCatalogueReader::Bool(bool& value) { return Ok() && Take(filer->ReadItem(
 
 bool MvCatalogueReader::Double(double& value) { return Ok() && Take(filer->ReadItem(&value)); }
 
+bool MvCatalogueReader::DoublePairs(std::map<double, double>& pairs) {
+  int count = 0;
+  if (!Count(count)) return false;
+  for (int i = 0; i < count; ++i) {
+    double key = 0.0;
+    double value = 0.0;
+    if (!Double(key) || !Double(value)) return false;
+    pairs.emplace(key, value);
+  }
+  return true;
+}
+
+void WriteDoublePairs(MvFiler* filer, const std::map<double, double>& pairs) {
+  filer->WriteItem(static_cast<int>(pairs.size()));
+  for (const auto& [key, value] : pairs) {
+    filer->WriteItem(key);
+    filer->WriteItem(value);
+  }
+}
+
 void MvCatalogueReader::Fail(MvDef::ErrorStatus failure) {
   if (Ok()) status = failure;
 }

@@ -7,6 +7,7 @@
 // larger than what remains ends at the first item the file does not hold.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "filing/MvDef.h"
@@ -24,6 +25,9 @@ class MvCatalogueReader {
   bool Count(int& value);
   bool Bool(bool& value);
   bool Double(double& value);
+  // A table of number pairs as the catalogue files them (a count, then key and value of
+  // each pair), added to pairs; false at the first item that fails.
+  bool DoublePairs(std::map<double, double>& pairs);
   // Marks the file as refused (a header, version or block this reader cannot read).
   void Refuse() { Fail(MvDef::eRecordRefused); }
   // Records a failure met outside this reader (a block read by its own reader); the
@@ -40,3 +44,6 @@ class MvCatalogueReader {
   MvFiler* filer;
   MvDef::ErrorStatus status = MvDef::eOk;
 };
+
+// Writes a table of number pairs in the layout DoublePairs reads.
+void WriteDoublePairs(MvFiler* filer, const std::map<double, double>& pairs);

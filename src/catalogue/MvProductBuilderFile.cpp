@@ -176,16 +176,7 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
   if (version >= kSetGroupsVersion &&
       !(ReadGrillDimensions(reader) && proportions->ReadThirdBlock(reader)))
     return false;
-  if (version >= kValuePairsVersion) {
-    int count = 0;
-    if (!reader.Count(count)) return false;
-    for (int i = 0; i < count; ++i) {
-      double key = 0.0;
-      double value = 0.0;
-      if (!reader.Double(key) || !reader.Double(value)) return false;
-      valuePairs.emplace(key, value);
-    }
-  }
+  if (version >= kValuePairsVersion && !reader.DoublePairs(valuePairs)) return false;
   if (version >= kArtNrsVersion) {
     int count = 0;
     if (!reader.Count(count)) return false;
@@ -337,11 +328,7 @@ void MvProductBuilder::OutFields(MvFiler* filer) {
   filer->WriteItem(static_cast<int>(grillDimensions.size()));
   for (const auto& grill : grillDimensions) grill->OutFields(filer);
   proportions->WriteThirdBlock(filer);
-  filer->WriteItem(static_cast<int>(valuePairs.size()));
-  for (const auto& [key, value] : valuePairs) {
-    filer->WriteItem(key);
-    filer->WriteItem(value);
-  }
+  WriteDoublePairs(filer, valuePairs);
   filer->WriteItem(static_cast<int>(dimensionArtNrs.size()));
   for (const auto& [dimensionId, artNr] : dimensionArtNrs) {
     filer->WriteItem(dimensionId);

@@ -135,41 +135,28 @@ double MvProportions::GetCircMinLength(double diameter, std::string series) cons
 bool MvProportions::ReadFirstBlock(MvCatalogueReader& reader) {
   MvProportionValues read = millimetres;
   if (!ReadBlock(reader, kFirstBlock, read)) return false;
-  int count = 0;
-  if (!reader.Count(count)) return false;
+  // Taken only when read whole.
   std::map<double, double> lengths;
-  for (int i = 0; i < count; ++i) {
-    double diameter = 0.0;
-    double length = 0.0;
-    if (!reader.Double(diameter) || !reader.Double(length)) return false;
-    lengths.emplace(diameter, length);
-  }
+  if (!reader.DoublePairs(lengths)) return false;
   circMinLengths = std::move(lengths);
   SetMillimetres(read);
   return true;
 }
 
-bool MvProportions::ReadSecondBlock(MvCatalogueReader& reader) {
+bool MvProportions::ReadBlockWhole(MvCatalogueReader& reader, std::span<const FiledValue> block) {
   MvProportionValues read = millimetres;
-  if (!ReadBlock(reader, kSecondBlock, read)) return false;
+  if (!ReadBlock(reader, block, read)) return false;
   SetMillimetres(read);
   return true;
 }
 
-bool MvProportions::ReadThirdBlock(MvCatalogueReader& reader) {
-  MvProportionValues read = millimetres;
-  if (!ReadBlock(reader, kThirdBlock, read)) return false;
-  SetMillimetres(read);
-  return true;
-}
+bool MvProportions::ReadSecondBlock(MvCatalogueReader& reader) { return ReadBlockWhole(reader, kSecondBlock); }
+
+bool MvProportions::ReadThirdBlock(MvCatalogueReader& reader) { return ReadBlockWhole(reader, kThirdBlock); }
 
 void MvProportions::WriteFirstBlock(MvFiler* filer) const {
   WriteBlock(filer, kFirstBlock, millimetres);
-  filer->WriteItem(static_cast<int>(circMinLengths.size()));
-  for (const auto& [diameter, length] : circMinLengths) {
-    filer->WriteItem(diameter);
-    filer->WriteItem(length);
-  }
+  WriteDoublePairs(filer, circMinLengths);
 }
 
 void MvProportions::WriteSecondBlock(MvFiler* filer) const {

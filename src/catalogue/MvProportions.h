@@ -81,6 +81,8 @@ class MvProportions {
   void CompleteCatalogueRead();
 
  private:
+  // Reads one block of filed values and takes it only when read whole.
+  bool ReadBlockWhole(MvCatalogueReader& reader, std::span<const FiledValue> block);
   // Recomputes the working values from the master.
   void Derive();
 

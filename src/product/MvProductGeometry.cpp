@@ -1,7 +1,6 @@
 // The placement side of MvProduct: joints in world coordinates, the joint box, the
 // nearest-joint searches, heights, the moves that land a point of the product on a
 // given point, stretching by one joint, and grips.
-#include <limits>
 
 #include "acge/AcGeContext.h"
 #include "catalogue/MvProportions.h"
@@ -19,11 +18,11 @@ namespace {
 
 // The index of the joint nearest to point among the joints that accept takes, walking
 // every joint in index order: the first accepted joint is the first candidate and a
-// later one must be strictly nearer. False when no joint is accepted.
+// later one must be strictly nearer. False when no joint is accepted; otherwise the
+// distance of the nearest goes to bestDistance.
 template <class Accept>
 bool FindNearest(const MvJointPList& joints, const AcGeMatrix3d& matrix, const AcGePoint3d& point,
-                 Accept accept, int& best) {
-  double bestDistance = std::numeric_limits<double>::infinity();
+                 Accept accept, int& best, double& bestDistance) {
   bool found = false;
   for (const auto& [index, joint] : joints.GetEntries()) {
     if (!joint || !accept(index, *joint)) continue;
@@ -97,18 +96,20 @@ void MvProduct::GetGlobalJointBox(AcGePoint3d& minimum, AcGePoint3d& maximum) co
 
 MvJoint* MvProduct::GetNearestGlobalJoint(const AcGePoint3d& point, int* index, bool hardOnly) const {
   int best = 0;
+  double distance = 0.0;
   const auto accept = [hardOnly](int, const MvJoint& joint) { return !hardOnly || joint.IsHard(); };
-  if (!FindNearest(joints, GetMatrix(), point, accept, best)) return nullptr;
+  if (!FindNearest(joints, GetMatrix(), point, accept, best, distance)) return nullptr;
   if (index) *index = best;
   return GetGlobalJoint(best);
 }
 
 MvJoint* MvProduct::GetNearestFreeGlobalJoint(const AcGePoint3d& point, int* index, bool hardOnly) const {
   int best = 0;
+  double distance = 0.0;
   const auto accept = [this, hardOnly](int jointIndex, const MvJoint& joint) {
     return (!hardOnly || joint.IsHard()) && !connections.Find(jointIndex);
   };
-  if (!FindNearest(joints, GetMatrix(), point, accept, best)) return nullptr;
+  if (!FindNearest(joints, GetMatrix(), point, accept, best, distance)) return nullptr;
   if (index) *index = best;
   return GetGlobalJoint(best);
 }
@@ -121,27 +122,29 @@ double MvProduct::GetNearestJoints(const MvProduct* other, MvJoint** own, MvJoin
                                    int* otherIndex) const {
   if (!other) return 0.0;
   const AcGeMatrix3d matrix = GetMatrix();
+  const AcGeMatrix3d otherMatrix = other->GetMatrix();
+  const auto hard = [](int, const MvJoint& j) { return j.IsHard(); };
   bool found = false;
   int bestOwn = 0;
+  int bestOther = 0;
   double bestDistance = 0.0;
   for (const auto& [index, joint] : joints.GetEntries()) {
     if (!joint) continue;
     const AcGePoint3d position = matrix * joint->situation.origin;
     int otherBest = 0;
-    const auto hard = [](int, const MvJoint& j) { return j.IsHard(); };
+    double distance = 0.0;
     // Without a hard joint on the other side there is no pair for any joint here.
-    if (!FindNearest(other->joints, other->GetMatrix(), position, hard, otherBest)) return 0.0;
-    const double distance = other->GetGlobalJointPosition(otherBest).distanceTo(position);
+    if (!FindNearest(other->joints, otherMatrix, position, hard, otherBest, distance)) return 0.0;
     if (!found || distance < bestDistance) {
       found = true;
       bestDistance = distance;
       bestOwn = index;
+      bestOther = otherBest;
     }
   }
   if (!found) return 0.0;
   MvJoint* ownJoint = GetGlobalJoint(bestOwn);
-  int bestOther = 0;
-  MvJoint* otherJoint = other->GetNearestGlobalJoint(ownJoint->situation.origin, &bestOther, true);
+  MvJoint* otherJoint = other->GetGlobalJoint(bestOther);
   *own = ownJoint;
   *others = otherJoint;
   if (ownIndex) *ownIndex = bestOwn;

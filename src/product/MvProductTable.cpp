@@ -1,6 +1,8 @@
 #include "product/MvProductTable.h"
 
 #include <map>
+#include <string>
+#include <unordered_set>
 
 #include "product/MvProduct.h"
 
@@ -40,19 +42,23 @@ MvProductTableRecord* MvProductTable::AddRecord(MvProduct* product, MvProductId 
 
 void MvProductTable::AddTable(MvProductTable* other, bool addAll) {
   if (!other || other == this) return;
+  // The handle texts held here, collected once; products not drawn yet have no handle
+  // text and are never the same product.
+  std::unordered_set<std::string> held;
+  if (!addAll) {
+    for (MvProductTableIterator own(this); !own.Done(); own.Next()) {
+      const MvProduct* p = own.GetCurrentProduct();
+      if (p && !p->handle.text.empty()) held.insert(p->handle.text);
+    }
+  }
   for (MvProductTableIterator it(other); !it.Done(); it.Next()) {
     MvProduct* product = it.GetCurrentProduct();
     if (!product) continue;
-    // Products not drawn yet have no handle text: they are never the same product.
-    if (!addAll && !product->handle.text.empty()) {
-      bool held = false;
-      for (MvProductTableIterator own(this); !own.Done() && !held; own.Next()) {
-        const MvProduct* p = own.GetCurrentProduct();
-        held = p && p->handle.text == product->handle.text;
-      }
-      if (held) continue;
-    }
-    if (auto* copy = dynamic_cast<MvProduct*>(product->Clone())) AddProduct(copy);
+    if (!addAll && held.count(product->handle.text) != 0) continue;
+    auto* copy = dynamic_cast<MvProduct*>(product->Clone());
+    if (!copy) continue;
+    AddProduct(copy);
+    if (!addAll && !copy->handle.text.empty()) held.insert(copy->handle.text);
   }
 }
 

@@ -1,0 +1,167 @@
+// The installation's sample drawing taken through cadhost with the HVAC module: opened,
+// saved, reopened and saved again, and the products of the last file read back here.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "acge/AcGePoint3d.h"
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcUtText.h"
+#include "host/MvAcEntity.h"
+#include "host/MvAcProductInterface.h"
+#include "joint/MvJoint.h"
+#include "object/MvBuildAllClasses.h"
+#include "product/MvProduct.h"
+#include "product/MvProductConnection.h"
+#include "support/TestSupport.h"
+
+using aerodux::test::BinPath;
+using aerodux::test::ReadFileBytes;
+using aerodux::test::RunProcess;
+using aerodux::test::TempDir;
+
+namespace {
+
+std::string Sample() { return std::string(AERODUX_DATA_DIR) + "/Samples/DuctRun.drw"; }
+
+// One product of the sample's run, in flow order.
+struct Expected {
+  const char* className;
+  const char* sizeName;
+  AcGePoint3d inlet;
+  const char* jointClass;
+  int joints;
+};
+
+const Expected kRun[] = {
+    {"VCircStraight", "AXS 200", {0, 0, 0}, "VCircFemale", 2},
+    {"VCircBend", "AXB90 200", {1500, 0, 0}, "VCircMale", 2},
+    {"VCircStraight", "AXS 200", {1725, 225, 0}, "VCircFemale", 2},
+    {"VCircReducer", "AXR 200-160", {1725, 2225, 0}, "VCircMale", 2},
+    {"VCircStraight", "AXS 160", {1725, 2325, 0}, "VCircFemale", 2},
+    {"VCircEndCap", "AXEC 160", {1725, 3325, 0}, "VCircMale", 1},
+};
+constexpr int kProducts = static_cast<int>(std::size(kRun));
+
+aerodux::test::ProcessResult Cadhost(const std::string& commands) {
+  return RunProcess(BinPath("cadhost"), {"--install", AERODUX_DATA_DIR, "-c", commands});
+}
+
+// The product entities that LIST showed.
+int ListedProducts(const std::string& output) {
+  int count = 0;
+  for (size_t at = output.find("\nMV_HVAC_ENTITY  Layer"); at != std::string::npos;
+       at = output.find("\nMV_HVAC_ENTITY  Layer", at + 1))
+    ++count;
+  return count;
+}
+
+// Opens and saves in one cadhost run; the run's output.
+std::string OpenListSave(const std::string& from, const std::string& to) {
+  const auto run = Cadhost("OPEN " + from + "; LIST; SAVE " + to + "; QUIT");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Opened " + from), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Saved " + to), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("unread record"), std::string::npos) << run.output;
+  return run.output;
+}
+
+// The products of the drawing's model space, in entity order; the database owns them.
+std::vector<MvProduct*> Products(AcDbDatabase& db) {
+  AcDbBlockTable* blocks = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  db.getSymbolTable(blocks, AcDb::kForRead);
+  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+  blocks->close();
+  std::vector<MvProduct*> products;
+  for (const AcDbObjectId& id : model->entityIds()) {
+    MvAcEntity* entity = nullptr;
+    MvProduct* product = OpenProduct(id, entity, AcDb::kForRead);
+    if (product) {
+      EXPECT_EQ(product->handle.text, MvAcProductInterface::HandleToString(entity->objectHandle()));
+      products.push_back(product);
+    }
+    if (entity) entity->close();
+  }
+  model->close();
+  return products;
+}
+
+// The record of product i's joint names joint otherJoint of product j, by handle and by
+// id. The ids are the products' places in the drawing from 1: a host that reads the
+// drawing into a fresh product table gives them those ids, so the records are bound as
+// read.
+void ExpectJoined(const std::vector<MvProduct*>& products, int i, int joint, int j, int otherJoint) {
+  const MvProductConnection* record = products[i]->connections.GetAtJointIndex(joint);
+  ASSERT_NE(record, nullptr) << "joint " << joint;
+  EXPECT_EQ(record->otherJointIndex, otherJoint);
+  EXPECT_EQ(record->otherHandle.text, products[j]->handle.text);
+  EXPECT_EQ(record->otherProductId.Data(), static_cast<std::uint32_t>(j + 1));
+}
+
+}  // namespace
+
+TEST(SampleDrawingInCadhost, OpenSaveReopenSaveKeepsTheFileAndEveryProduct) {
+  TempDir dir;
+  const std::string first = (dir / "first.drw").string();
+  const std::string second = (dir / "second.drw").string();
+  const std::string opened = OpenListSave(Sample(), first);
+  const std::string reopened = OpenListSave(first, second);
+
+  EXPECT_EQ(ListedProducts(opened), kProducts) << opened;
+  EXPECT_EQ(ListedProducts(reopened), kProducts) << reopened;
+  const std::string listed = "\n" + std::to_string(kProducts) + " entities listed\n";
+  EXPECT_NE(reopened.find(listed), std::string::npos) << reopened;
+  const std::string bytes = ReadFileBytes(first);
+  ASSERT_FALSE(bytes.empty());
+  EXPECT_EQ(ReadFileBytes(second), bytes);
+  // The sample holds its products as the module writes them.
+  EXPECT_EQ(ReadFileBytes(Sample()), bytes);
+}
+
+TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizesPlacesAndConnections) {
+  TempDir dir;
+  const std::string first = (dir / "first.drw").string();
+  const auto second = dir / "second.drw";
+  OpenListSave(Sample(), first);
+  OpenListSave(first, second.string());
+
+  MvBuildAllClasses();
+  MvAcEntity::rxInit();
+  acrxBuildClassHierarchy();
+  AcDbDatabase sample(false);
+  AcDbDatabase db(false);
+  ASSERT_EQ(sample.readDwgFile(acut_detail::Utf8ToWide(Sample()).c_str()), Acad::eOk);
+  ASSERT_EQ(db.readDwgFile(second.wstring().c_str()), Acad::eOk);
+  const std::vector<MvProduct*> made = Products(sample);
+  const std::vector<MvProduct*> products = Products(db);
+  ASSERT_EQ(static_cast<int>(made.size()), kProducts);
+  ASSERT_EQ(static_cast<int>(products.size()), kProducts);
+  for (int i = 0; i < kProducts; ++i) {
+    SCOPED_TRACE(kRun[i].sizeName);
+    MvProduct* product = products[i];
+    EXPECT_EQ(product->GetClassName(), kRun[i].className);
+    EXPECT_EQ(product->productSizeName, kRun[i].sizeName);
+    EXPECT_EQ(product->systemName, "KX1");
+    EXPECT_EQ(product->setName, "Vexa");
+    EXPECT_EQ(product->GetPieceLabel(), std::to_string(i + 1));
+    EXPECT_FALSE(product->GetGuid().empty());
+    EXPECT_EQ(product->GetGuid(), made[i]->GetGuid());
+    EXPECT_EQ(product->handle.text, made[i]->handle.text);
+    EXPECT_TRUE(product->situation.origin.isEqualTo(kRun[i].inlet)) << product->situation.origin.x << ","
+                                                                     << product->situation.origin.y;
+    EXPECT_EQ(product->joints.NumberOfHardJoints(), kRun[i].joints);
+    for (const auto& [index, joint] : product->joints.GetEntries()) {
+      ASSERT_NE(joint, nullptr);
+      EXPECT_EQ(joint->GetClassName(), kRun[i].jointClass);
+    }
+    EXPECT_EQ(product->connections.size(), (i > 0) + (i + 1 < kProducts));
+    if (i > 0) ExpectJoined(products, i, 0, i - 1, 1);
+    if (i + 1 < kProducts) ExpectJoined(products, i, 1, i + 1, 0);
+  }
+}

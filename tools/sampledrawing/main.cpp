@@ -1,0 +1,60 @@
+// sampledrawing: writes the installation's sample drawing, a connected circular duct
+// run of product entities, in cadhost's drawing format.
+//
+//   sampledrawing <drawing.drw>
+//
+// Silent on success; exit status 1 with a message on standard error otherwise.
+#include <iostream>
+#include <stdexcept>
+#include <string>
+
+#include "MvSampleDuctRun.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcUtText.h"
+#include "host/MvAcEntity.h"
+#include "host/MvAcMain.h"
+#include "object/MvBuildAllClasses.h"
+#include "settings/MvProjectSettings.h"
+
+namespace {
+
+// The drawing is the host's working database while it is made, as in the host.
+class WorkingDatabase {
+ public:
+  explicit WorkingDatabase(AcDbDatabase& db) { acdbHostApplicationServices()->setWorkingDatabase(&db); }
+  ~WorkingDatabase() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+  WorkingDatabase(const WorkingDatabase&) = delete;
+  WorkingDatabase& operator=(const WorkingDatabase&) = delete;
+};
+
+void WriteSample(const std::string& path) {
+  AcDbDatabase db;
+  WorkingDatabase working(db);
+  MvAddSampleDuctRun(db);
+  if (db.saveAs(acut_detail::Utf8ToWide(path).c_str()) != Acad::eOk)
+    throw std::runtime_error("cannot save " + path + ": " + acut_detail::WideToUtf8(db.fileErrorText()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::cerr << "usage: sampledrawing <drawing.drw>\n";
+    return 1;
+  }
+  // What the module's start-up makes for product entities and their system, without
+  // the rest of the start-up (installation, registry, catalogue).
+  MvBuildAllClasses();
+  MvAcEntity::rxInit();
+  acrxBuildClassHierarchy();
+  MvAcMain::ProjSettings().SetActiveSystemName("KX1", false, "");
+  try {
+    WriteSample(argv[1]);
+  } catch (const std::exception& error) {
+    std::cerr << "sampledrawing: " << error.what() << "\n";
+    return 1;
+  }
+  return 0;
+}

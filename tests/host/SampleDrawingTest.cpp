@@ -93,9 +93,8 @@ std::vector<MvProduct*> Products(AcDbDatabase& db) {
 }
 
 // The record of product i's joint names joint otherJoint of product j, by handle and by
-// id. The ids are the products' places in the drawing from 1: a host that reads the
-// drawing into a fresh product table gives them those ids, so the records are bound as
-// read.
+// the id it was made with: the products' places in the run from 1, as the tool's
+// product table gave them out.
 void ExpectJoined(const std::vector<MvProduct*>& products, int i, int joint, int j, int otherJoint) {
   const MvProductConnection* record = products[i]->connections.GetAtJointIndex(joint);
   ASSERT_NE(record, nullptr) << "joint " << joint;
@@ -105,6 +104,20 @@ void ExpectJoined(const std::vector<MvProduct*>& products, int i, int joint, int
 }
 
 }  // namespace
+
+TEST(SampleDrawingTool, WritesTheSameSampleSilentlyAndReportsAFailure) {
+  TempDir dir;
+  const std::string file = (dir / "DuctRun.drw").string();
+  const auto made = RunProcess(BinPath("sampledrawing"), {file});
+  EXPECT_EQ(made.exitCode, 0);
+  EXPECT_EQ(made.output, "");
+  EXPECT_EQ(ReadFileBytes(file), ReadFileBytes(Sample()));
+
+  const std::string nowhere = (dir / "no such folder" / "DuctRun.drw").string();
+  const auto failed = RunProcess(BinPath("sampledrawing"), {nowhere});
+  EXPECT_EQ(failed.exitCode, 1);
+  EXPECT_EQ(failed.output.rfind("sampledrawing: cannot save " + nowhere, 0), 0u) << failed.output;
+}
 
 TEST(SampleDrawingInCadhost, OpenSaveReopenSaveKeepsTheFileAndEveryProduct) {
   TempDir dir;

@@ -4,6 +4,7 @@
 #include "host/MvAcMain.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
+#include "products/terminal/VTerminal.h"
 #include "system/edit/MvSystemResolver.h"
 
 namespace {
@@ -27,6 +28,9 @@ bool MvAcMain::SwapProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProdu
   newProduct->dimensionStatus = oldProduct->dimensionStatus;
   newProduct->designFlow = oldProduct->designFlow;
   newProduct->flow = oldProduct->flow;
+  const VTerminal* oldTerminal = VTerminal::Cast(oldProduct);
+  VTerminal* newTerminal = VTerminal::Cast(newProduct);
+  if (oldTerminal != nullptr && newTerminal != nullptr) newTerminal->soundArray = oldTerminal->soundArray;
 
   // A snapshot: disconnecting changes the old product's list while it is walked. A
   // partner missing from the table is skipped; its connection stays with the old product.

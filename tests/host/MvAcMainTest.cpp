@@ -19,8 +19,10 @@
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
 #include "joint/MvCircJoint.h"
+#include "object/MvBuildAllClasses.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
+#include "products/terminal/VGrillRect.h"
 #include "settings/MvDrawingSettings.h"
 
 namespace {
@@ -97,6 +99,30 @@ TEST(SwapProduct, MovesEveryConnectionAndSkipsAnAbsentPartner) {
   EXPECT_EQ(fresh->dimensionStatus, 3);
   EXPECT_EQ(fresh->designFlow, 120);
   EXPECT_EQ(fresh->flow, 80);
+}
+
+// The sound levels move only between two air terminals.
+TEST(SwapProduct, TerminalsTakeTheOldSoundArray) {
+  MvBuildAllClasses();
+  MvProductTable table;
+  auto* oldTerminal = new VGrillRect;
+  auto* newTerminal = new VGrillRect;
+  auto* plain = new MvProduct;
+  for (MvProduct* p : {static_cast<MvProduct*>(oldTerminal), static_cast<MvProduct*>(newTerminal), plain}) {
+    table.AddProduct(p);
+  }
+  oldTerminal->soundArray.Set(40, 41, 42, 43, 44, 45, 46, 47);
+
+  MvAcMain::SwapProduct(oldTerminal, newTerminal, &table, nullptr);
+  for (int band = 0; band < MvSoundArray::kBandCount; ++band) {
+    EXPECT_EQ(newTerminal->soundArray.GetAt(band), 40 + band);
+  }
+
+  auto* fromPlain = new VGrillRect;
+  fromPlain->soundArray.SetAt(0, 30);
+  table.AddProduct(fromPlain);
+  MvAcMain::SwapProduct(plain, fromPlain, &table, nullptr);
+  EXPECT_EQ(fromPlain->soundArray.GetAt(0), 30.0);
 }
 
 TEST(SwapProduct, JointTheNewProductLacksLeavesThePartnerFree) {

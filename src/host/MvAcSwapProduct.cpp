@@ -45,11 +45,13 @@ bool MvAcMain::SwapProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProdu
     int otherJoint = connection.otherJointIndex;
     MvProductId farId;
     int farJoint = 0;
-    if (MvSystemResolver::RemoveReducerChain(table, oldProduct, joint, farId, farJoint)) {
-      if (MvProduct* far = table->GetProduct(farId)) {
-        other = far;
-        otherJoint = farJoint;
-      }
+    if (MvSystemResolver::RemoveReducerChain(*table, oldProduct, joint, farId, farJoint)) {
+      other = table->GetProduct(farId);
+      otherJoint = farJoint;
+    } else if (MvSystemResolver::IsReducer(other, false)) {
+      // The chain ended at a free joint and is gone; its first reducer, now marked
+      // deleted, must not be joined to the new product.
+      continue;
     } else {
       oldProduct->Disconnect(joint, table);
     }

@@ -32,30 +32,30 @@ class AcDbDxfFiler : public AcRxObject {
   Acad::ErrorStatus setError(const ACHAR* format, ...);
   const std::wstring& errorMessage() const { return message_; }
 
-  // Reading (reader filers; writers give eNotApplicable).
-  virtual Acad::ErrorStatus readItem(resbuf* item) = 0;
-  virtual Acad::ErrorStatus pushBackItem() = 0;
-  virtual bool atEOF() = 0;
+  // Reading; a filer that only writes keeps these answers (nothing to read).
+  virtual Acad::ErrorStatus readItem(resbuf*) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus pushBackItem() { return Acad::eNotApplicable; }
+  virtual bool atEOF() { return true; }
   // True, consuming it, when the next item is the subclass marker (group 100) of that
   // name; otherwise false and nothing is consumed.
-  virtual bool atSubclassData(const ACHAR* subClassName) = 0;
+  virtual bool atSubclassData(const ACHAR*) { return false; }
 
-  // Writing (writer filers; readers give eNotApplicable).
-  virtual Acad::ErrorStatus writeString(int code, const ACHAR* value) = 0;
+  // Writing; a filer that only reads keeps these answers (eNotApplicable).
+  virtual Acad::ErrorStatus writeString(int, const ACHAR*) { return Acad::eNotApplicable; }
   Acad::ErrorStatus writeString(int code, const std::wstring& value) { return writeString(code, value.c_str()); }
   Acad::ErrorStatus writeItem(int code, const ACHAR* value) { return writeString(code, value); }
-  virtual Acad::ErrorStatus writeBool(int code, bool value) = 0;
-  virtual Acad::ErrorStatus writeInt8(int code, Adesk::Int8 value) = 0;
-  virtual Acad::ErrorStatus writeInt16(int code, Adesk::Int16 value) = 0;
-  virtual Acad::ErrorStatus writeUInt16(int code, Adesk::UInt16 value) = 0;
-  virtual Acad::ErrorStatus writeInt32(int code, Adesk::Int32 value) = 0;
-  virtual Acad::ErrorStatus writeUInt32(int code, Adesk::UInt32 value) = 0;
-  virtual Acad::ErrorStatus writeDouble(int code, double value, int precision = AcDb::kDfltPrec) = 0;
-  virtual Acad::ErrorStatus writePoint2d(int code, const AcGePoint2d& value, int precision = AcDb::kDfltPrec) = 0;
-  virtual Acad::ErrorStatus writePoint3d(int code, const AcGePoint3d& value, int precision = AcDb::kDfltPrec) = 0;
-  virtual Acad::ErrorStatus writeVector3d(int code, const AcGeVector3d& value, int precision = AcDb::kDfltPrec) = 0;
-  virtual Acad::ErrorStatus writeObjectId(int code, const AcDbObjectId& id) = 0;
-  virtual Acad::ErrorStatus writeAcDbHandle(int code, const AcDbHandle& handle) = 0;
+  virtual Acad::ErrorStatus writeBool(int, bool) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writeInt8(int, Adesk::Int8) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writeInt16(int, Adesk::Int16) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writeUInt16(int, Adesk::UInt16) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writeInt32(int, Adesk::Int32) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writeUInt32(int, Adesk::UInt32) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writeDouble(int, double, int = AcDb::kDfltPrec) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writePoint2d(int, const AcGePoint2d&, int = AcDb::kDfltPrec) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writePoint3d(int, const AcGePoint3d&, int = AcDb::kDfltPrec) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writeVector3d(int, const AcGeVector3d&, int = AcDb::kDfltPrec) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writeObjectId(int, const AcDbObjectId&) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus writeAcDbHandle(int, const AcDbHandle&) { return Acad::eNotApplicable; }
 
  protected:
   Acad::ErrorStatus status_ = Acad::eOk;

@@ -25,10 +25,6 @@ class AcDbDxfTextWriter : public AcDbDxfFiler {
 
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
   AcDbDatabase* database() const override { return database_; }
-  Acad::ErrorStatus readItem(resbuf*) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus pushBackItem() override { return Acad::eNotApplicable; }
-  bool atEOF() override { return true; }
-  bool atSubclassData(const ACHAR*) override { return false; }
 
   Acad::ErrorStatus writeString(int code, const ACHAR* value) override;
   using AcDbDxfFiler::writeString;
@@ -72,21 +68,6 @@ class AcDbDxfTextReader : public AcDbDxfFiler {
   Acad::ErrorStatus pushBackItem() override;
   bool atEOF() override { return pos_ >= end_; }
   bool atSubclassData(const ACHAR* subClassName) override;
-
-  Acad::ErrorStatus writeString(int, const ACHAR*) override { return Acad::eNotApplicable; }
-  using AcDbDxfFiler::writeString;
-  Acad::ErrorStatus writeBool(int, bool) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeInt8(int, Adesk::Int8) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeInt16(int, Adesk::Int16) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeUInt16(int, Adesk::UInt16) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeInt32(int, Adesk::Int32) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeUInt32(int, Adesk::UInt32) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeDouble(int, double, int) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writePoint2d(int, const AcGePoint2d&, int) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writePoint3d(int, const AcGePoint3d&, int) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeVector3d(int, const AcGeVector3d&, int) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeObjectId(int, const AcDbObjectId&) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeAcDbHandle(int, const AcDbHandle&) override { return Acad::eNotApplicable; }
 
  private:
   AcDbDatabase* database_;                   // not owned

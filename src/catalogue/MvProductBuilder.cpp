@@ -4,8 +4,11 @@
 
 #include "catalogue/MvProportions.h"
 #include "dataproduct/MvProductDefinition.h"
+#include "dataproduct/MvTubeSettings.h"
+#include "dataproduct/MvTubeSettingsLoading.h"
 #include "joint/MvDimensionGroupManager.h"
 #include "product/MvSetGroupManager.h"
+#include "settings/MvRegUnits.h"
 
 MvProductBuilder::MvProductBuilder() : MvProductBuilder(&MvProportions::Instance()) {}
 
@@ -51,4 +54,25 @@ MvProductDefinition* MvProductBuilder::KeepDefinition(
     std::unique_ptr<MvProductDefinition> definition) {
   fileDefinitions.push_back(std::move(definition));
   return fileDefinitions.back().get();
+}
+
+std::string MvProductBuilder::GetProductGroupName(const std::string& dimensionId) const {
+  // lower_bound, not find: of several links the first one read names the product.
+  const auto link = dimensionProducts.lower_bound(dimensionId);
+  if (link != dimensionProducts.end() && link->first == dimensionId) return link->second;
+  if (MvRegUnits::GetCountryName() == "US") return dimensionId.substr(0, dimensionId.find("- "));
+  return kFallbackProductId;
+}
+
+void MvProductBuilder::ValidateTubeSettings(MvProjectSettings* settings) {
+  if (!productDefinitions.empty()) return;
+  WaitForTubeSettings(settings);
+  for (MvProductDefinition& definition : MvTubeSettings::Instance().productDefinitions) {
+    productDefinitions.try_emplace(definition.Name, &definition);
+  }
+}
+
+std::map<std::string, MvProductDefinition*>& MvProductBuilder::GetProductDefinitions(MvProjectSettings* settings) {
+  ValidateTubeSettings(settings);
+  return productDefinitions;
 }

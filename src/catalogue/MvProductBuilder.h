@@ -30,6 +30,7 @@
 class MvCatalogueReader;
 class MvDimensionGroupManager;
 class MvProductDefinition;
+class MvProjectSettings;
 class MvProportions;
 class MvSetGroupManager;
 
@@ -141,6 +142,24 @@ class MvProductBuilder : public MvObject {
   std::unique_ptr<MvSetGroupManager> pSetGroups;
   std::multimap<std::string, std::string> classAliases;  // class name -> looked up as
   std::map<double, double> valuePairs;
+
+  // The product id of a size: the product of its first link. A size without a link
+  // belongs, in the US installation, to the product id its name starts with (the text
+  // before its first "- "); elsewhere to kFallbackProductId.
+  std::string GetProductGroupName(const std::string& dimensionId) const;
+  // The product id that takes a size without a link outside the US installation: the
+  // circular straights of the catalogue.
+  static constexpr const char* kFallbackProductId = "SR";
+
+  // Fills the definition map from the generic product data the first time it is needed:
+  // when the map is empty, waits for the generic data to be loaded (loading it with
+  // settings when no loading brought any) and enters every definition by name, the
+  // first of a name kept. Definitions the catalogue file brought keep the generic ones
+  // out. May block until the loader thread has finished.
+  void ValidateTubeSettings(MvProjectSettings* settings);
+  // The definition map after ValidateTubeSettings; the definitions belong to the
+  // generic product data or to this catalogue, never to the caller.
+  std::map<std::string, MvProductDefinition*>& GetProductDefinitions(MvProjectSettings* settings);
 
   // Keeps a definition read from a file alive with the catalogue and answers it.
   MvProductDefinition* KeepDefinition(std::unique_ptr<MvProductDefinition> definition);

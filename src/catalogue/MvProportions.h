@@ -30,6 +30,8 @@ class MvProportions {
   explicit MvProportions(std::string country);
   MvProportions(const MvProportions&) = default;
   MvProportions& operator=(const MvProportions&) = default;
+  MvProportions(MvProportions&&) = default;
+  MvProportions& operator=(MvProportions&&) = default;
 
   // One value the catalogue file carries: its name in readable catalogues and its
   // member.

@@ -1,5 +1,6 @@
 #include "catalogue/MvSelector.h"
 
+#include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvSelectorJointGroup.h"
 
 MvSelector::MvSelector(MvProductBuilder* builder) : pBuilder(builder) {}
@@ -26,6 +27,20 @@ MvSelectorJointGroup* MvSelector::getSelectorJointGroup(const std::string& range
   if (jointGroupName.empty()) return groups.begin()->second;
   const auto group = groups.find(jointGroupName);
   return group != groups.end() ? group->second : nullptr;
+}
+
+void MvSelector::addMeasure(const std::string& range, const std::string& className,
+                            const std::string& jointGroupName, const std::string& measure, double value,
+                            const std::string& code) {
+  MvSelectorJointGroup* group = getSelectorJointGroup(range, className, jointGroupName);
+  if (group == nullptr) {
+    auto fresh = std::make_unique<MvSelectorJointGroup>();
+    addMvSelectorJointGroup(range, className, jointGroupName, fresh.get());
+    if (getSelectorJointGroup(range, className, jointGroupName) != fresh.get()) return;
+    group = fresh.release();
+  }
+  group->addValue(measure, value, code);
+  group->productIndex(pBuilder->GetProductGroupName(code)).addValue(measure, value, code);
 }
 
 void MvSelector::Clear() {

@@ -52,6 +52,13 @@ class MvSelector {
   MvSelectorJointGroup* getSelectorJointGroup(const std::string& range, const std::string& className,
                                               const std::string& jointGroupName) const;
 
+  // Indexes one value of one size (code): under the measure in the joint group of (range,
+  // class, joint group name), made when missing, and in the group's sub-index of the
+  // size's product id. Nothing is indexed when the name is held by an entry without a
+  // joint group (the piping entries).
+  void addMeasure(const std::string& range, const std::string& className, const std::string& jointGroupName,
+                  const std::string& measure, double value, const std::string& code);
+
   // Releases the whole selection index.
   void Clear();
   // Releases the index entries of these keys; keys without an entry are skipped.

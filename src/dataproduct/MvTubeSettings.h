@@ -1,10 +1,15 @@
-// The generic product data root. For now it holds only what the pipe series need: the
-// pipe series store and the pipe items, both constructed empty with the root and never
-// written to or read from the root's own file.
+// The generic product data root. For now it holds what the pipe series need (the pipe
+// series store and the pipe items) and the list of generic product definitions, all
+// constructed empty with the root and never written to or read from the root's own
+// file. The catalogue points into the definitions list; a list keeps those pointers
+// valid while definitions are added.
 //
 // One instance exists per process, from module load to unload (Instance).
 #pragma once
 
+#include <list>
+
+#include "dataproduct/MvProductDefinition.h"
 #include "filing/MvXMLstorable.h"
 #include "settings/MvPipeSeries.h"
 #include "settings/MvPipes.h"
@@ -23,4 +28,5 @@ class MvTubeSettings : public MvXMLstorable {
 
   MvPipeSeries pipeSeries;
   MvPipes pipes;
+  std::list<MvProductDefinition> productDefinitions;
 };

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "dataproduct/MvTubeSettings.h"
 #include "win/WinEnvironment.h"
 
 namespace {
@@ -38,5 +39,10 @@ void StartTubeSettingsLoading(MvTubeSettingsLoader loader, MvProjectSettings* se
 }
 
 void WaitTubeSettingsLoading() { Loader().Join(); }
+
+void WaitForTubeSettings(MvProjectSettings* settings) {
+  WaitTubeSettingsLoading();
+  if (MvTubeSettings::Instance().productDefinitions.empty()) LoadGenericProductDefinitions(settings);
+}
 
 void LoadGenericProductDefinitions(MvProjectSettings*) {}

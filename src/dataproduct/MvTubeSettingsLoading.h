@@ -13,6 +13,9 @@ using MvTubeSettingsLoader = void (*)(MvProjectSettings* settings);
 void StartTubeSettingsLoading(MvTubeSettingsLoader loader, MvProjectSettings* settings);
 // Waits until a loading started on the worker thread has ended.
 void WaitTubeSettingsLoading();
+// Waits for the loading, then loads the generic product definitions on this thread with
+// settings when the generic data holds none.
+void WaitForTubeSettings(MvProjectSettings* settings);
 
 // The module's loader of the generic product definitions. The definitions and their
 // file are not read yet; so far the loader leaves the generic product data as it is.

@@ -28,16 +28,19 @@
 
 // The item kinds a filer carries, as (name, type) pairs: one list for the base's virtual
 // operations and for the overrides every carrier declares with MV_FILER_ITEM_OVERRIDES.
-#define MV_FILER_ITEM_KINDS(X)                                                          \
+#define MV_FILER_VALUE_KINDS(X)                                                         \
   X(String, std::string) X(Int, int) X(ULong, std::uint32_t) X(Boolean, bool) X(Double, double) \
-  X(Point, AcGePoint3d) X(Vector, AcGeVector3d) X(Situation, MvSituation) X(CircDim, MvCircDim)   \
-  X(RectDim, MvRectDim) X(FlatOvalDim, MvFlatOvalDim)
+  X(Point, AcGePoint3d) X(Vector, AcGeVector3d) X(Situation, MvSituation)
+#define MV_FILER_DIMENSION_KINDS(X) X(CircDim, MvCircDim) X(RectDim, MvRectDim) X(FlatOvalDim, MvFlatOvalDim)
+#define MV_FILER_ITEM_KINDS(X) MV_FILER_VALUE_KINDS(X) MV_FILER_DIMENSION_KINDS(X)
 
 #define MV_FILER_OVERRIDE_KIND(Name, Type)                   \
   MvDef::ErrorStatus Read##Name(Type* value) override; \
   MvDef::ErrorStatus Write##Name(Type value) override;
-// Declares, in a carrier class, its own ReadX/WriteX of every item kind.
+// Declares, in a carrier class, its own ReadX/WriteX of every item kind (of the value
+// kinds only, for a carrier whose base files the dimensions).
 #define MV_FILER_ITEM_OVERRIDES MV_FILER_ITEM_KINDS(MV_FILER_OVERRIDE_KIND)
+#define MV_FILER_VALUE_OVERRIDES MV_FILER_VALUE_KINDS(MV_FILER_OVERRIDE_KIND)
 
 class MvFiler {
  public:

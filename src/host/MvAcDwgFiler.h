@@ -18,11 +18,11 @@
 // the adapter deletes it.
 #pragma once
 
-#include "filing/MvFiler.h"
+#include "host/MvAcHostFiler.h"
 
 class AcDbDwgFiler;
 
-class MvAcDwgFiler : public MvFiler {
+class MvAcDwgFiler : public MvAcHostFiler {
  public:
   explicit MvAcDwgFiler(AcDbDwgFiler* hostFiler);
 
@@ -30,13 +30,9 @@ class MvAcDwgFiler : public MvFiler {
   bool GetLegacyVersionFlag() const { return legacyVersionFlag; }
   void SetLegacyVersionFlag(bool value) { legacyVersionFlag = value; }
 
-  MV_FILER_ITEM_OVERRIDES
+  MV_FILER_VALUE_OVERRIDES
 
  private:
-  // Width, then height, each through ReadDouble; a failing width read ends it.
-  MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
-  void WriteHeightWidth(const MvHeightWidthDim& value);
-
   AcDbDwgFiler* hostFiler;  // not owned
   bool legacyVersionFlag = false;
 };

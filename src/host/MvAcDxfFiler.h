@@ -20,11 +20,11 @@
 
 #include "arx/AcResBuf.h"
 #include "arx/Acad.h"
-#include "filing/MvFiler.h"
+#include "host/MvAcHostFiler.h"
 
 class AcDbDxfFiler;
 
-class MvAcDxfFiler : public MvFiler {
+class MvAcDxfFiler : public MvAcHostFiler {
  public:
   static constexpr int kTextGroup = 1;
   static constexpr int kIntGroup = 90;
@@ -41,7 +41,7 @@ class MvAcDxfFiler : public MvFiler {
   // The host filer's error for an expected group that is not there.
   static void SetExpectedGroupError(AcDbDxfFiler* hostFiler, int expectedCode);
 
-  MV_FILER_ITEM_OVERRIDES
+  MV_FILER_VALUE_OVERRIDES
 
  private:
   // The next real of group 1040 (true); otherwise the group is given back and the
@@ -52,8 +52,6 @@ class MvAcDxfFiler : public MvFiler {
   // n reals (at most 9) into values; false, values untouched, when not all could be read.
   bool ReadReals(int n, double* values);
   void WriteReals(const double* values, int n);
-  MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
-  void WriteHeightWidth(const MvHeightWidthDim& value);
 
   AcDbDxfFiler* hostFiler;  // not owned
 };

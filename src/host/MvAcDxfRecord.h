@@ -51,21 +51,6 @@ class MvAcDxfRecordReader : public AcDbDxfFiler {
   bool atEOF() override { return next >= record.groups.size(); }
   bool atSubclassData(const ACHAR* subClassName) override;
 
-  Acad::ErrorStatus writeString(int, const ACHAR*) override { return Acad::eNotApplicable; }
-  using AcDbDxfFiler::writeString;
-  Acad::ErrorStatus writeBool(int, bool) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeInt8(int, Adesk::Int8) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeInt16(int, Adesk::Int16) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeUInt16(int, Adesk::UInt16) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeInt32(int, Adesk::Int32) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeUInt32(int, Adesk::UInt32) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeDouble(int, double, int) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writePoint2d(int, const AcGePoint2d&, int) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writePoint3d(int, const AcGePoint3d&, int) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeVector3d(int, const AcGeVector3d&, int) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeObjectId(int, const AcDbObjectId&) override { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeAcDbHandle(int, const AcDbHandle&) override { return Acad::eNotApplicable; }
-
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);
 

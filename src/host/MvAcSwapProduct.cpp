@@ -4,6 +4,7 @@
 #include "host/MvAcMain.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
+#include "products/terminal/VTerminal.h"
 #include "system/edit/MvSystemResolver.h"
 
 namespace {
@@ -27,6 +28,9 @@ bool MvAcMain::SwapProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProdu
   newProduct->dimensionStatus = oldProduct->dimensionStatus;
   newProduct->designFlow = oldProduct->designFlow;
   newProduct->flow = oldProduct->flow;
+  const VTerminal* oldTerminal = VTerminal::Cast(oldProduct);
+  VTerminal* newTerminal = VTerminal::Cast(newProduct);
+  if (oldTerminal != nullptr && newTerminal != nullptr) newTerminal->soundArray = oldTerminal->soundArray;
 
   // A snapshot: disconnecting changes the old product's list while it is walked. A
   // partner missing from the table is skipped; its connection stays with the old product.
@@ -41,11 +45,13 @@ bool MvAcMain::SwapProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProdu
     int otherJoint = connection.otherJointIndex;
     MvProductId farId;
     int farJoint = 0;
-    if (MvSystemResolver::RemoveReducerChain(table, oldProduct, joint, farId, farJoint)) {
-      if (MvProduct* far = table->GetProduct(farId)) {
-        other = far;
-        otherJoint = farJoint;
-      }
+    if (MvSystemResolver::RemoveReducerChain(*table, oldProduct, joint, farId, farJoint)) {
+      other = table->GetProduct(farId);
+      otherJoint = farJoint;
+    } else if (MvSystemResolver::IsReducer(other, false)) {
+      // The chain ended at a free joint and is gone; its first reducer, now marked
+      // deleted, must not be joined to the new product.
+      continue;
     } else {
       oldProduct->Disconnect(joint, table);
     }

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <list>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "CatalogueTestBase.h"
+#include "dataproduct/MvProductDefinition.h"
+#include "dataproduct/MvTubeSettings.h"
+#include "settings/MvRegUnits.h"
 
 namespace {
 
@@ -48,6 +54,69 @@ TEST(MvProductBuilder, RepeatedSizeKeepsItsFirstValuesAndBothLinks) {
   EXPECT_EQ(builder.dimensionArtNrs.at("D"), "first");
   EXPECT_EQ(builder.productDimensions.count("P"), 2u);
   EXPECT_EQ(builder.dimensionProducts.count("D"), 2u);
+}
+
+// The product id of a size: its first link; a size without one goes to the fallback
+// outside the US installation (the US case runs in a child process of its own).
+TEST(MvProductBuilder, ProductGroupOfASizeIsItsFirstLink) {
+  MvProportions proportions("SE");
+  MvProductBuilder builder(&proportions);
+  builder.AddItem("P2", "D", {1}, "");
+  builder.AddItem("P1", "D", {1}, "");
+  EXPECT_EQ(builder.GetProductGroupName("D"), "P2");
+  if (MvRegUnits::GetCountryName() != "US") {
+    EXPECT_EQ(builder.GetProductGroupName("AX- 100"), MvProductBuilder::kFallbackProductId);
+  }
+}
+
+TEST(MvProductBuilder, UnlinkedSizeInTheUsInstallationTakesTheTextBeforeItsDash) {
+  aerodux::test::TempDir install("install");
+  aerodux::test::WriteFileBytes(install / "Application.txt", "US\r\n");
+  aerodux::test::ScopedEnv folder("CADHOST_INSTALL", install.path().string());
+  std::string output;
+  EXPECT_TRUE(aerodux::test::RunChildTest("UsCatalogue.DISABLED_UnlinkedSizes", &output)) << output;
+}
+
+TEST(UsCatalogue, DISABLED_UnlinkedSizes) {
+  ASSERT_EQ(MvRegUnits::GetCountryName(), "US");
+  MvProductBuilder builder;
+  EXPECT_EQ(builder.GetProductGroupName("AX- 100"), "AX");
+  EXPECT_EQ(builder.GetProductGroupName("AX-100"), "AX-100");
+}
+
+// The generic product data's definitions, emptied again after each test.
+class GenericDefinitions : public ::testing::Test {
+ protected:
+  ~GenericDefinitions() override { generic.clear(); }
+  MvProductDefinition& AddGeneric(const std::string& name) {
+    generic.emplace_back().Name = name;
+    return generic.back();
+  }
+  std::list<MvProductDefinition>& generic = MvTubeSettings::Instance().productDefinitions;
+};
+
+TEST_F(GenericDefinitions, EmptyCatalogueTakesEveryGenericDefinitionOnce) {
+  MvProportions proportions("SE");
+  MvProductBuilder builder(&proportions);
+  MvProductDefinition& first = AddGeneric("Box");
+  MvProductDefinition& other = AddGeneric("Cone");
+  AddGeneric("Box");
+  const auto& definitions = builder.GetProductDefinitions(nullptr);
+  ASSERT_EQ(definitions.size(), 2u);
+  EXPECT_EQ(definitions.at("Box"), &first);
+  EXPECT_EQ(definitions.at("Cone"), &other);
+}
+
+TEST_F(GenericDefinitions, DefinitionsOfTheCatalogueFileKeepTheGenericOnesOut) {
+  MvProportions proportions("SE");
+  MvProductBuilder builder(&proportions);
+  auto own = std::make_unique<MvProductDefinition>();
+  own->Name = "FromFile";
+  builder.productDefinitions.emplace("FromFile", builder.KeepDefinition(std::move(own)));
+  AddGeneric("Box");
+  const auto& definitions = builder.GetProductDefinitions(nullptr);
+  ASSERT_EQ(definitions.size(), 1u);
+  EXPECT_EQ(definitions.begin()->first, "FromFile");
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "catalogue/MvMeasureMap.h"
+#include "catalogue/MvProductBuilder.h"
+#include "catalogue/MvProportions.h"
 #include "catalogue/MvSelector.h"
 #include "catalogue/MvSelectorJointGroup.h"
 
@@ -136,4 +138,29 @@ TEST(MvSelectorJointGroup, ProductIndicesAndFirstCode) {
   ASSERT_NE(group.findProductIndex("P1"), nullptr);
   EXPECT_TRUE(group.findProductIndex("P1")->hasMeasure("diameter"));
   EXPECT_EQ(group.findProductIndex("P2"), nullptr);
+}
+
+// Values reach the joint group (made on first use) and its sub-index of the size's
+// product id; a name held by a piping entry indexes nothing.
+TEST(MvSelector, AddMeasureIndexesTheGroupAndTheProductsSubIndex) {
+  MvProportions proportions("SE");
+  MvProductBuilder builder(&proportions);
+  builder.AddItem("AXS", "AXS100", {100}, "");
+  builder.AddItem("AXT", "AXT100", {100}, "");
+  MvSelector selector(&builder);
+  selector.addMeasure("Vexa", "VCircStraight", "J", "diameter", 100, "AXS100");
+  selector.addMeasure("Vexa", "VCircStraight", "J", "diameter", 100, "AXT100");
+  const MvSelectorJointGroup* group = selector.getSelectorJointGroup("Vexa", "VCircStraight", "J");
+  ASSERT_NE(group, nullptr);
+  Ids ids;
+  group->findCodes("diameter", 100, true, ids);
+  EXPECT_EQ(ids, (Ids{"AXS100", "AXT100"}));
+  ASSERT_NE(group->findProductIndex("AXS"), nullptr);
+  ids.clear();
+  group->findProductIndex("AXS")->findCodes("diameter", 100, true, ids);
+  EXPECT_EQ(ids, (Ids{"AXS100"}));
+
+  selector.addMvSelectorJointGroup("Piping", "VCircBend", "", nullptr);
+  selector.addMeasure("Piping", "VCircBend", "", "diameter", 100, "AXS100");
+  EXPECT_EQ(selector.getSelectorJointGroup("Piping", "VCircBend", ""), nullptr);
 }

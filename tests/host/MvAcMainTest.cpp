@@ -5,6 +5,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
@@ -19,8 +20,11 @@
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
 #include "joint/MvCircJoint.h"
+#include "object/MvBuildAllClasses.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
+#include "products/circular/VCircReducer.h"
+#include "products/terminal/VGrillRect.h"
 #include "settings/MvDrawingSettings.h"
 
 namespace {
@@ -97,6 +101,62 @@ TEST(SwapProduct, MovesEveryConnectionAndSkipsAnAbsentPartner) {
   EXPECT_EQ(fresh->dimensionStatus, 3);
   EXPECT_EQ(fresh->designFlow, 120);
   EXPECT_EQ(fresh->flow, 80);
+}
+
+// A reducer chain behind the old product goes; the new product meets what stood behind
+// it, at the chain's far joint. A chain that ends free leaves the new joint free.
+TEST(SwapProduct, ReducerChainsAreRemovedAndTheProductBehindIsJoined) {
+  MvBuildAllClasses();
+  MvProductTable table;
+  MvProduct* old = WithJoints({0, 1});
+  MvProduct* fresh = WithJoints({0, 1});
+  MvProduct* behind = WithJoints({0});
+  std::vector<MvProduct*> reducers;
+  for (int i = 0; i < 3; ++i) {
+    auto* reducer = new VCircReducer;
+    for (int joint : {0, 1}) reducer->joints.Insert(new MvCircJoint, joint);
+    reducers.push_back(reducer);
+  }
+  for (MvProduct* p : {old, fresh, behind, reducers[0], reducers[1], reducers[2]}) table.AddProduct(p);
+  Connect(old, 0, reducers[0], 0);
+  Connect(reducers[0], 1, reducers[1], 0);
+  Connect(reducers[1], 1, behind, 0);
+  Connect(old, 1, reducers[2], 0);  // a chain of one reducer with a free far end
+
+  MvAcMain::SwapProduct(old, fresh, &table, nullptr);
+
+  EXPECT_TRUE(ConnectedAt(fresh, 0, behind, 0));
+  EXPECT_TRUE(ConnectedAt(behind, 0, fresh, 0));
+  EXPECT_EQ(fresh->connections.GetAtJointIndex(1), nullptr);
+  for (MvProduct* reducer : reducers) {
+    EXPECT_TRUE(reducer->deleted);
+    EXPECT_EQ(reducer->connections.size(), 0);
+  }
+  EXPECT_EQ(old->connections.size(), 0);
+}
+
+// The sound levels move only between two air terminals.
+TEST(SwapProduct, TerminalsTakeTheOldSoundArray) {
+  MvBuildAllClasses();
+  MvProductTable table;
+  auto* oldTerminal = new VGrillRect;
+  auto* newTerminal = new VGrillRect;
+  auto* plain = new MvProduct;
+  for (MvProduct* p : {static_cast<MvProduct*>(oldTerminal), static_cast<MvProduct*>(newTerminal), plain}) {
+    table.AddProduct(p);
+  }
+  oldTerminal->soundArray.Set(40, 41, 42, 43, 44, 45, 46, 47);
+
+  MvAcMain::SwapProduct(oldTerminal, newTerminal, &table, nullptr);
+  for (int band = 0; band < MvSoundArray::kBandCount; ++band) {
+    EXPECT_EQ(newTerminal->soundArray.GetAt(band), 40 + band);
+  }
+
+  auto* fromPlain = new VGrillRect;
+  fromPlain->soundArray.SetAt(0, 30);
+  table.AddProduct(fromPlain);
+  MvAcMain::SwapProduct(plain, fromPlain, &table, nullptr);
+  EXPECT_EQ(fromPlain->soundArray.GetAt(0), 30.0);
 }
 
 TEST(SwapProduct, JointTheNewProductLacksLeavesThePartnerFree) {

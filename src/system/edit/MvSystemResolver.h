@@ -1,7 +1,9 @@
-// Repair of product systems after editing. So far it holds the two operations that a
-// product swap needs, in their simplest form: connecting two joints directly (no reducer
-// or adapter is inserted yet where the ends differ) and the reducer-chain removal, which
-// finds no chain yet.
+// Repair of product systems after editing: static functions over a product table that
+// the caller owns. Products are never deleted here: what a repair removes gets the
+// deleted mark, and the caller writes the table back or drops it.
+//
+// So far it holds what a product swap needs: connecting two joints (directly; no reducer
+// or adapter is inserted yet where the ends differ) and the removal of reducer chains.
 #pragma once
 
 #include <string>
@@ -19,8 +21,15 @@ class MvSystemResolver {
                                         MvProduct* other, int joint, int otherJoint, bool keepFirst,
                                         bool keepSecond, const std::string& systemName, bool silent,
                                         bool allowAdapters);
-  // Removes a chain of reducers behind the joint of product; true with the product id and
-  // joint index at the chain's far end. No chain is recognised yet: always false.
-  static bool RemoveReducerChain(MvProductTable* table, MvProduct* product, int joint, MvProductId& farId,
+  // True for the reducers and transitions of every shape (derived classes included) and,
+  // unless excluded, for circular spigot connectors; false for null.
+  static bool IsReducer(const MvProduct* product, bool excludeSpigotConnectors);
+  // Removes the chain of reducers (spigot connectors included) that hangs at the joint
+  // of product: each reducer is disconnected and marked deleted, walking from one of its
+  // two joints to the other. The product behind the chain is disconnected from it and
+  // named by farId and farJoint (its joint that met the chain); true only then. A chain
+  // that ends at a free joint is removed all the same (false); when the first neighbour
+  // is not a reducer nothing changes (false).
+  static bool RemoveReducerChain(MvProductTable& table, MvProduct* product, int joint, MvProductId& farId,
                                  int& farJoint);
 };

@@ -1,0 +1,16 @@
+// The base of the two adapters onto the host's filers (MvAcDwgFiler, MvAcDxfFiler):
+// both file a dimension as its reals through their own double items, a circular one
+// its diameter, rectangular and flat-oval ones their width, then their height. A
+// failing width read ends a height-and-width read.
+#pragma once
+
+#include "filing/MvFiler.h"
+
+class MvAcHostFiler : public MvFiler {
+ public:
+  MV_FILER_DIMENSION_KINDS(MV_FILER_OVERRIDE_KIND)
+
+ private:
+  MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
+  void WriteHeightWidth(const MvHeightWidthDim& value);
+};

@@ -1,0 +1,110 @@
+// Reducer recognition and the removal of reducer chains.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "joint/MvCircJoint.h"
+#include "object/MvBuildAllClasses.h"
+#include "product/MvProduct.h"
+#include "product/MvProductTable.h"
+#include "products/circular/VCircBend.h"
+#include "products/circular/VCircExcReducer.h"
+#include "products/circular/VCircReducer.h"
+#include "products/circular/VCircSpigotConnector.h"
+#include "products/circular/VCircStraight.h"
+#include "products/flatoval/VFlatOvalRectTrans.h"
+#include "products/rectangular/VRectStraight.h"
+#include "system/edit/MvSystemResolver.h"
+
+namespace {
+
+class ReducerChain : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { MvBuildAllClasses(); }
+
+  // A product of class P with two free circular joints, 0 and 1, in the table.
+  template <class P>
+  P* Add() {
+    auto* product = new P;
+    for (int joint : {0, 1}) product->joints.Insert(new MvCircJoint, joint);
+    table.AddProduct(product);
+    return product;
+  }
+  // Joins joint 1 of each product to joint 0 of the next.
+  static void Chain(std::initializer_list<MvProduct*> products) {
+    MvProduct* previous = nullptr;
+    for (MvProduct* product : products) {
+      if (previous != nullptr) {
+        ASSERT_TRUE(previous->ConnectWith(product, 1, 0));
+      }
+      previous = product;
+    }
+  }
+
+  MvProductTable table;
+  MvProductId farId;
+  int farJoint = -1;
+};
+
+}  // namespace
+
+TEST_F(ReducerChain, ReducersOfEveryShapeCountAndSpigotConnectorsOnRequest) {
+  EXPECT_FALSE(MvSystemResolver::IsReducer(nullptr, false));
+  EXPECT_TRUE(MvSystemResolver::IsReducer(Add<VCircReducer>(), true));
+  EXPECT_TRUE(MvSystemResolver::IsReducer(Add<VCircExcReducer>(), true));
+  EXPECT_TRUE(MvSystemResolver::IsReducer(Add<VFlatOvalRectTrans>(), true));
+  EXPECT_FALSE(MvSystemResolver::IsReducer(Add<VCircStraight>(), false));
+  EXPECT_FALSE(MvSystemResolver::IsReducer(Add<VRectStraight>(), false));
+  VCircSpigotConnector* connector = Add<VCircSpigotConnector>();
+  EXPECT_TRUE(MvSystemResolver::IsReducer(connector, false));
+  EXPECT_FALSE(MvSystemResolver::IsReducer(connector, true));
+}
+
+TEST_F(ReducerChain, NeighbourThatIsNoReducerChangesNothing) {
+  VCircBend* start = Add<VCircBend>();
+  VCircStraight* straight = Add<VCircStraight>();
+  Chain({start, straight});
+  EXPECT_FALSE(MvSystemResolver::RemoveReducerChain(table, start, 1, farId, farJoint));
+  EXPECT_TRUE(farId.IsNull());
+  EXPECT_EQ(start->connections.size(), 1);
+  EXPECT_EQ(straight->connections.size(), 1);
+}
+
+TEST_F(ReducerChain, ChainThroughTwoReducersToAStraightIsRemoved) {
+  VCircBend* start = Add<VCircBend>();
+  VCircReducer* first = Add<VCircReducer>();
+  VCircSpigotConnector* second = Add<VCircSpigotConnector>();
+  VCircStraight* straight = Add<VCircStraight>();
+  Chain({start, first, second, straight});
+
+  EXPECT_TRUE(MvSystemResolver::RemoveReducerChain(table, start, 1, farId, farJoint));
+  EXPECT_EQ(farId, straight->GetId());
+  EXPECT_EQ(farJoint, 0);
+  EXPECT_TRUE(first->deleted);
+  EXPECT_TRUE(second->deleted);
+  EXPECT_FALSE(straight->deleted);
+  for (MvProduct* p : {static_cast<MvProduct*>(start), static_cast<MvProduct*>(first),
+                       static_cast<MvProduct*>(second), static_cast<MvProduct*>(straight)}) {
+    EXPECT_EQ(p->connections.size(), 0) << p->GetClassName();
+  }
+}
+
+TEST_F(ReducerChain, ChainEndingAtAFreeJointIsRemovedWithNothingFound) {
+  VCircBend* start = Add<VCircBend>();
+  VCircReducer* reducer = Add<VCircReducer>();
+  Chain({start, reducer});
+  EXPECT_FALSE(MvSystemResolver::RemoveReducerChain(table, start, 1, farId, farJoint));
+  EXPECT_TRUE(reducer->deleted);
+  EXPECT_EQ(start->connections.size(), 0);
+  EXPECT_TRUE(farId.IsNull());
+}
+
+TEST_F(ReducerChain, RingOfReducersEnds) {
+  VCircReducer* a = Add<VCircReducer>();
+  VCircReducer* b = Add<VCircReducer>();
+  VCircReducer* c = Add<VCircReducer>();
+  Chain({a, b, c});
+  ASSERT_TRUE(c->ConnectWith(a, 1, 0));
+  EXPECT_FALSE(MvSystemResolver::RemoveReducerChain(table, a, 1, farId, farJoint));
+  for (MvProduct* p : {a, b, c}) EXPECT_TRUE(p->deleted);
+}

@@ -67,10 +67,9 @@ void MvJoint::TransferSystemType(MvJointPList* joints, MvJoint* source) {
     systemType = type;
     return;
   }
-  const MvJointPList& list = *joints;
-  const int count = list.size();
-  for (int i = 0; i < count; ++i) {
-    if (MvJoint* joint = list[static_cast<unsigned int>(i)]) joint->systemType = type;
+  // Every entry, by its own index: a list may skip indices (soft joints sit high).
+  for (const auto& [index, joint] : joints->GetEntries()) {
+    if (joint != nullptr) joint->systemType = type;
   }
 }
 

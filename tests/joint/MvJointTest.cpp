@@ -197,9 +197,11 @@ TEST_F(JointTest, RectJointGoldenBytes) {
 TEST_F(JointTest, TransferSystemTypeOverAList) {
   MvCircJoint a;
   MvRectJoint b;
+  MvCircJoint soft;
   MvJointPList list(3);
   list[0] = &a;
   list[2] = &b;
+  list.Insert(&soft, 7);  // beyond the count of entries
   VPipeEnd empty;
   a.TransferSystemType(&list, &empty);
   EXPECT_EQ(a.GetSystemType(), "");
@@ -208,6 +210,7 @@ TEST_F(JointTest, TransferSystemTypeOverAList) {
   outside.TransferSystemType(&list, &carrier);
   EXPECT_EQ(a.GetSystemType(), "Inlet");
   EXPECT_EQ(b.GetSystemType(), "Inlet");
+  EXPECT_EQ(soft.GetSystemType(), "Inlet");
   EXPECT_EQ(outside.GetSystemType(), "");
   outside.TransferSystemType(nullptr, &carrier);
   EXPECT_EQ(outside.GetSystemType(), "Inlet");

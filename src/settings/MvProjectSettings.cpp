@@ -27,14 +27,22 @@ void MvProjectSettings::SetStartValues() {
   entityResolution = 16;
   systems.clear();
   textSettings.Initialize();
-  const std::string database = MvInstallation::DatabaseDir();
-  genFilesPath = database + "\\gen_files.xml";
-  radiatorsPath = database + "\\Radiators.xml";
-  pipeSeriesPath = database + "\\PipeSeries.xml";
-  userPipeSeriesPath = database + "\\PipeSeries_user.xml";
+  for (const DataFile& file : DataFiles()) this->*file.path = DefaultDataPath(file);
   useSharpBends = true;
   SetActiveSystemName("KX1", false, "");
   SetCurrentSystemClass(MvDef::eSupply);
+}
+
+std::span<const MvProjectSettings::DataFile> MvProjectSettings::DataFiles() {
+  static constexpr DataFile kFiles[] = {{&MvProjectSettings::genFilesPath, "gen_files.xml"},
+                                        {&MvProjectSettings::radiatorsPath, "Radiators.xml"},
+                                        {&MvProjectSettings::pipeSeriesPath, "PipeSeries.xml"},
+                                        {&MvProjectSettings::userPipeSeriesPath, "PipeSeries_user.xml"}};
+  return kFiles;
+}
+
+std::string MvProjectSettings::DefaultDataPath(const DataFile& file) {
+  return MvInstallation::DatabaseDir() + "\\" + file.fileName;
 }
 
 MvContextSystem* MvProjectSettings::GetSystem(const char* name) {

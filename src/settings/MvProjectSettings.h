@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <list>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -95,6 +96,16 @@ class MvProjectSettings {
   double defaultOutletDimension = 0.0;
 
   // Data files and folders.
+  // A data file the settings name, found under the installation's database folder
+  // unless the project names another place: the path member and the file's name.
+  struct DataFile {
+    std::string MvProjectSettings::*path;
+    const char* fileName;
+  };
+  // genFilesPath, radiatorsPath, pipeSeriesPath and userPipeSeriesPath, in this order.
+  static std::span<const DataFile> DataFiles();
+  // The file's place under the installation's database folder.
+  static std::string DefaultDataPath(const DataFile& file);
   std::string genFilesPath;
   std::string radiatorsPath;
   std::string pipeSeriesPath;

@@ -316,16 +316,11 @@ void MvProjectFileItems::Systems() {
 }
 
 void MvProjectFileItems::DataPaths() {
-  Item(s.genFilesPath, 26);
-  Item(s.radiatorsPath, 26);
-  Item(s.pipeSeriesPath, 26);
-  Item(s.userPipeSeriesPath, 26);
+  for (const MvProjectSettings::DataFile& file : MvProjectSettings::DataFiles()) Item(s.*file.path, 26);
   if (!reading) return;
-  const std::string database = MvInstallation::DatabaseDir();
-  s.genFilesPath = ExistingOr(s.genFilesPath, database + "\\gen_files.xml");
-  s.radiatorsPath = ExistingOr(s.radiatorsPath, database + "\\Radiators.xml");
-  s.pipeSeriesPath = ExistingOr(s.pipeSeriesPath, database + "\\PipeSeries.xml");
-  s.userPipeSeriesPath = ExistingOr(s.userPipeSeriesPath, database + "\\PipeSeries_user.xml");
+  for (const MvProjectSettings::DataFile& file : MvProjectSettings::DataFiles()) {
+    s.*file.path = ExistingOr(s.*file.path, MvProjectSettings::DefaultDataPath(file));
+  }
 }
 
 void MvProjectFileItems::DisciplineDefaults() {

@@ -29,19 +29,29 @@ void ToText(T value, std::string& text, const char* prefix) {
   text.append(digits, result.ptr);
 }
 
-template <class T>
-void FromText(const std::string& text, T& value) {
-  const char* first = text.data();
-  const char* last = text.data() + text.size();
+const char* SkipStreamSpace(const char* first, const char* last) {
   while (first != last && IsStreamSpace(*first)) ++first;
+  return first;
+}
+
+template <class T>
+const char* ReadNumberText(const char* first, const char* last, T& value) {
+  first = SkipStreamSpace(first, last);
   // The stream takes an explicit plus sign, from_chars does not.
   if (first != last && *first == '+') {
     ++first;
-    if (first != last && *first == '-') return;
+    if (first != last && *first == '-') return nullptr;
   }
   T read{};
   const auto result = std::from_chars(first, last, read);
-  if (result.ec == std::errc()) value = read;
+  if (result.ec != std::errc()) return nullptr;
+  value = read;
+  return result.ptr;
+}
+
+template <class T>
+void FromText(const std::string& text, T& value) {
+  ReadNumberText(text.data(), text.data() + text.size(), value);
 }
 
 template void ToText<int>(int, std::string&, const char*);
@@ -49,3 +59,4 @@ template void ToText<unsigned>(unsigned, std::string&, const char*);
 template void ToText<double>(double, std::string&, const char*);
 template void FromText<unsigned>(const std::string&, unsigned&);
 template void FromText<double>(const std::string&, double&);
+template const char* ReadNumberText<double>(const char*, const char*, double&);

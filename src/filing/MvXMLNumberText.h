@@ -15,8 +15,16 @@ void ToText(T value, std::string& text, const char* prefix = nullptr);
 template <class T>
 void FromText(const std::string& text, T& value);
 
+// The same inside a longer text: reads one number from [first, last) after white space
+// and gives the position after it; null, value untouched, when there is none.
+template <class T>
+const char* ReadNumberText(const char* first, const char* last, T& value);
+// The first position of [first, last) that is not white space as streams skip it.
+const char* SkipStreamSpace(const char* first, const char* last);
+
 extern template void ToText<int>(int, std::string&, const char*);
 extern template void ToText<unsigned>(unsigned, std::string&, const char*);
 extern template void ToText<double>(double, std::string&, const char*);
 extern template void FromText<unsigned>(const std::string&, unsigned&);
 extern template void FromText<double>(const std::string&, double&);
+extern template const char* ReadNumberText<double>(const char*, const char*, double&);

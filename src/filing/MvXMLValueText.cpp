@@ -1,35 +1,8 @@
 #include "filing/MvXMLValueText.h"
 
-#include <charconv>
-
 #include "filing/MvXMLNumberText.h"
 
 namespace {
-
-bool IsStreamSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
-const char* SkipSpace(const char* first, const char* last) {
-  while (first != last && IsStreamSpace(*first)) ++first;
-  return first;
-}
-
-// One number at the start of [first, last) after white space, as a stream extracts it;
-// the position after it, or null when there is none.
-const char* ReadNumber(const char* first, const char* last, double& value) {
-  first = SkipSpace(first, last);
-  // The stream takes an explicit plus sign, from_chars does not.
-  if (first != last && *first == '+') {
-    ++first;
-    if (first != last && *first == '-') return nullptr;
-  }
-  double read = 0.0;
-  const auto result = std::from_chars(first, last, read);
-  if (result.ec != std::errc()) return nullptr;
-  value = read;
-  return result.ptr;
-}
 
 // Three coordinates through the subscript that both point and vector have.
 template <class Triple>
@@ -38,11 +11,11 @@ void TextToTriple(const std::string& text, Triple& triple) {
   const char* last = first + text.size();
   for (unsigned int i = 0; i < 3; ++i) {
     if (i > 0) {
-      first = SkipSpace(first, last);
+      first = SkipStreamSpace(first, last);
       if (first == last) return;
       ++first;  // the separator, whatever character it is
     }
-    first = ReadNumber(first, last, triple[i]);
+    first = ReadNumberText(first, last, triple[i]);
     if (!first) return;
   }
 }

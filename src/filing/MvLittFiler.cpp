@@ -115,31 +115,31 @@ bool MvLittFiler::WriteFileData() {
   return filer.Status() == MvDef::eOk;
 }
 
-bool MvLittFiler::FindLittera(const std::string& className, const std::string& supplier,
-                              const std::string& description, MvDef::SystemClass systemClass, std::string& littera) {
-  if (className.empty()) return false;
-  if (records.empty() && (fileName.empty() || !ReadFileData())) return false;
-  const Kind kind{className, supplier, description, nullptr, systemClass, true};
+bool MvLittFiler::EnsureLoaded() { return !records.empty() || (!fileName.empty() && ReadFileData()); }
+
+const MvLittRecord* MvLittFiler::FindRecord(const Kind& kind) const {
   auto found = std::find_if(records.begin(), records.end(), [&](const MvLittRecord& r) { return kind.Matches(r); });
   if (found == records.end()) {
     found = std::find_if(records.begin(), records.end(), [&](const MvLittRecord& r) { return kind.TextsMatch(r); });
   }
-  littera = found == records.end() ? std::string() : found->littera;
-  return found != records.end();
+  return found != records.end() ? &*found : nullptr;
+}
+
+bool MvLittFiler::FindLittera(const std::string& className, const std::string& supplier,
+                              const std::string& description, MvDef::SystemClass systemClass, std::string& littera) {
+  if (className.empty() || !EnsureLoaded()) return false;
+  const MvLittRecord* found = FindRecord(Kind{className, supplier, description, nullptr, systemClass, true});
+  littera = found != nullptr ? found->littera : std::string();
+  return found != nullptr;
 }
 
 bool MvLittFiler::FindLittera(const std::string& className, const std::string& supplier,
                               const std::string& description, const std::string& productCode,
                               MvDef::SystemClass systemClass, std::string& litteraId) {
-  if (className.empty()) return false;
-  if (records.empty() && (fileName.empty() || !ReadFileData())) return false;
-  const Kind kind{className, supplier, description, &productCode, systemClass, true};
-  auto found = std::find_if(records.begin(), records.end(), [&](const MvLittRecord& r) { return kind.Matches(r); });
-  if (found == records.end()) {
-    found = std::find_if(records.begin(), records.end(), [&](const MvLittRecord& r) { return kind.TextsMatch(r); });
-  }
-  litteraId = found == records.end() ? std::string() : found->litteraId;
-  return found != records.end();
+  if (className.empty() || !EnsureLoaded()) return false;
+  const MvLittRecord* found = FindRecord(Kind{className, supplier, description, &productCode, systemClass, true});
+  litteraId = found != nullptr ? found->litteraId : std::string();
+  return found != nullptr;
 }
 
 void MvLittFiler::AddLittera(const std::string& className, const std::string& supplier,
@@ -186,17 +186,22 @@ void MvLittFiler::AddLittId(const std::string& className, const std::string& sup
   records.push_back(std::move(record));
 }
 
-void MvLittFiler::DeleteLittera(const std::string& className, const std::string& supplier,
-                                const std::string& description, const std::string& productCode,
+void MvLittFiler::DeleteRecords(const std::string& className, const std::string& supplier,
+                                const std::string& description, const std::string* productCode,
                                 MvDef::SystemClass systemClass) {
-  const Kind kind{className, supplier, description, &productCode, systemClass, FindType(className) == "VTerminal"};
+  const Kind kind{className, supplier, description, productCode, systemClass, FindType(className) == "VTerminal"};
   std::erase_if(records, [&](const MvLittRecord& r) { return kind.Matches(r); });
 }
 
 void MvLittFiler::DeleteLittera(const std::string& className, const std::string& supplier,
+                                const std::string& description, const std::string& productCode,
+                                MvDef::SystemClass systemClass) {
+  DeleteRecords(className, supplier, description, &productCode, systemClass);
+}
+
+void MvLittFiler::DeleteLittera(const std::string& className, const std::string& supplier,
                                 const std::string& description, MvDef::SystemClass systemClass) {
-  const Kind kind{className, supplier, description, nullptr, systemClass, FindType(className) == "VTerminal"};
-  std::erase_if(records, [&](const MvLittRecord& r) { return kind.Matches(r); });
+  DeleteRecords(className, supplier, description, nullptr, systemClass);
 }
 
 std::string MvLittFiler::FindType(const std::string& className) {

@@ -80,6 +80,13 @@ class MvLittFiler {
  private:
   // The records of the kind: texts matching, and (for an air terminal) the system class.
   struct Kind;
+  // True when the registry holds records, loading the file first when it is empty.
+  bool EnsureLoaded();
+  // The first record of the kind, else the first whose texts match; null when none does.
+  const MvLittRecord* FindRecord(const Kind& kind) const;
+  // Removes every record of the kind (the system class counts for air terminals only).
+  void DeleteRecords(const std::string& className, const std::string& supplier, const std::string& description,
+                     const std::string* productCode, MvDef::SystemClass systemClass);
 
   std::vector<MvLittRecord> records;
   std::string fileName;

@@ -117,31 +117,28 @@ MvDef::ErrorStatus MvAcDxfFiler::WriteDouble(double value) {
   return MvDef::eOk;
 }
 
-MvDef::ErrorStatus MvAcDxfFiler::ReadPoint(AcGePoint3d* value) {
+template <class Triple>
+MvDef::ErrorStatus MvAcDxfFiler::ReadTriple(Triple* value) {
   double xyz[3];
   if (!ReadReals(3, xyz)) return MvDef::eMissingValues;
   value->set(xyz[0], xyz[1], xyz[2]);
   return MvDef::eOk;
 }
 
-MvDef::ErrorStatus MvAcDxfFiler::WritePoint(AcGePoint3d value) {
+template <class Triple>
+MvDef::ErrorStatus MvAcDxfFiler::WriteTriple(const Triple& value) {
   const double xyz[3] = {value.x, value.y, value.z};
   WriteReals(xyz, 3);
   return MvDef::eOk;
 }
 
-MvDef::ErrorStatus MvAcDxfFiler::ReadVector(AcGeVector3d* value) {
-  double xyz[3];
-  if (!ReadReals(3, xyz)) return MvDef::eMissingValues;
-  value->set(xyz[0], xyz[1], xyz[2]);
-  return MvDef::eOk;
-}
+MvDef::ErrorStatus MvAcDxfFiler::ReadPoint(AcGePoint3d* value) { return ReadTriple(value); }
 
-MvDef::ErrorStatus MvAcDxfFiler::WriteVector(AcGeVector3d value) {
-  const double xyz[3] = {value.x, value.y, value.z};
-  WriteReals(xyz, 3);
-  return MvDef::eOk;
-}
+MvDef::ErrorStatus MvAcDxfFiler::WritePoint(AcGePoint3d value) { return WriteTriple(value); }
+
+MvDef::ErrorStatus MvAcDxfFiler::ReadVector(AcGeVector3d* value) { return ReadTriple(value); }
+
+MvDef::ErrorStatus MvAcDxfFiler::WriteVector(AcGeVector3d value) { return WriteTriple(value); }
 
 MvDef::ErrorStatus MvAcDxfFiler::ReadSituation(MvSituation* value) {
   double v[9];

@@ -52,6 +52,12 @@ class MvAcDxfFiler : public MvAcHostFiler {
   // n reals (at most 9) into values; false, values untouched, when not all could be read.
   bool ReadReals(int n, double* values);
   void WriteReals(const double* values, int n);
+  // A point or vector as its three reals; 34 and the target untouched when not all
+  // three could be read.
+  template <class Triple>
+  MvDef::ErrorStatus ReadTriple(Triple* value);
+  template <class Triple>
+  MvDef::ErrorStatus WriteTriple(const Triple& value);
 
   AcDbDxfFiler* hostFiler;  // not owned
 };

@@ -40,7 +40,8 @@ void MvSelector::addMeasure(const std::string& range, const std::string& classNa
     group = fresh.release();
   }
   group->addValue(measure, value, code);
-  group->productIndex(pBuilder->GetProductGroupName(code)).addValue(measure, value, code);
+  // Without a catalogue a size has no product id to be indexed under.
+  if (pBuilder != nullptr) group->productIndex(pBuilder->GetProductGroupName(code)).addValue(measure, value, code);
 }
 
 void MvSelector::Clear() {

@@ -54,8 +54,8 @@ class MvSelector {
 
   // Indexes one value of one size (code): under the measure in the joint group of (range,
   // class, joint group name), made when missing, and in the group's sub-index of the
-  // size's product id. Nothing is indexed when the name is held by an entry without a
-  // joint group (the piping entries).
+  // size's product id (not without a catalogue). Nothing is indexed when the name is
+  // held by an entry without a joint group (the piping entries).
   void addMeasure(const std::string& range, const std::string& className, const std::string& jointGroupName,
                   const std::string& measure, double value, const std::string& code);
 

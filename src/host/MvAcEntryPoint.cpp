@@ -7,8 +7,8 @@
 #include "win/WinTypes.h"
 
 namespace {
-// Set once the initialisation ran during a load message; only then does an unload
-// message unload.
+// Whether the initialisation ran during the latest load message; only then does the
+// unload message of that load unload.
 bool initialised = false;
 }  // namespace
 
@@ -21,10 +21,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (msg == AcRx::kInitAppMsg) {
     acrxDynamicLinker->unlockApplication(appId);
     acrxDynamicLinker->registerAppMDIAware(appId);
-    if (!acrxServiceDictionary->has(kMvServiceName)) {
-      MvAcInitApplication();
-      initialised = true;
-    }
+    initialised = !acrxServiceDictionary->has(kMvServiceName);
+    if (initialised) MvAcInitApplication();
   } else if (msg == AcRx::kUnloadAppMsg) {
     if (initialised) MvAcUnloadApplication();
   }

@@ -44,7 +44,11 @@ void MvAcMain::SetProductVisibilityByParam(AcDb::Visibility visibility) {
     return;
   }
   AcDbBlockTableRecordIterator* it = nullptr;
-  model->newIterator(it);
+  if (model->newIterator(it) != Acad::eOk) {
+    model->close();
+    blocks->close();
+    return;
+  }
   for (; !it->done(); it->step()) {
     AcDbEntity* entity = nullptr;
     if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "CatalogueTestBase.h"
 #include "dataproduct/MvProductDefinition.h"
 #include "dataproduct/MvTubeSettings.h"
+#include "dataproduct/MvTubeSettingsLoading.h"
 #include "settings/MvRegUnits.h"
 
 namespace {
@@ -56,32 +59,41 @@ TEST(MvProductBuilder, RepeatedSizeKeepsItsFirstValuesAndBothLinks) {
   EXPECT_EQ(builder.dimensionProducts.count("D"), 2u);
 }
 
-// The product id of a size: its first link; a size without one goes to the fallback
-// outside the US installation (the US case runs in a child process of its own).
+// The product id of a size: its first link; a size without one goes, in the US
+// installation, to the text before its "- ", elsewhere to the fallback. The country is
+// read once per process, so each runs in a child process of its own.
 TEST(MvProductBuilder, ProductGroupOfASizeIsItsFirstLink) {
   MvProportions proportions("SE");
   MvProductBuilder builder(&proportions);
   builder.AddItem("P2", "D", {1}, "");
   builder.AddItem("P1", "D", {1}, "");
   EXPECT_EQ(builder.GetProductGroupName("D"), "P2");
-  if (MvRegUnits::GetCountryName() != "US") {
-    EXPECT_EQ(builder.GetProductGroupName("AX- 100"), MvProductBuilder::kFallbackProductId);
-  }
 }
 
-TEST(MvProductBuilder, UnlinkedSizeInTheUsInstallationTakesTheTextBeforeItsDash) {
+class UnlinkedSizeInCountry : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(UnlinkedSizeInCountry, TakesItsCountrysProductId) {
+  const std::string country = GetParam();
   aerodux::test::TempDir install("install");
-  aerodux::test::WriteFileBytes(install / "Application.txt", "US\r\n");
+  aerodux::test::WriteFileBytes(install / "Application.txt", country + "\r\n");
   aerodux::test::ScopedEnv folder("CADHOST_INSTALL", install.path().string());
   std::string output;
-  EXPECT_TRUE(aerodux::test::RunChildTest("UsCatalogue.DISABLED_UnlinkedSizes", &output)) << output;
+  EXPECT_TRUE(aerodux::test::RunChildTest("UnlinkedSizes.DISABLED_" + country, &output)) << output;
 }
 
-TEST(UsCatalogue, DISABLED_UnlinkedSizes) {
+INSTANTIATE_TEST_SUITE_P(Countries, UnlinkedSizeInCountry, ::testing::Values("US", "SE"));
+
+TEST(UnlinkedSizes, DISABLED_US) {
   ASSERT_EQ(MvRegUnits::GetCountryName(), "US");
   MvProductBuilder builder;
   EXPECT_EQ(builder.GetProductGroupName("AX- 100"), "AX");
   EXPECT_EQ(builder.GetProductGroupName("AX-100"), "AX-100");
+}
+
+TEST(UnlinkedSizes, DISABLED_SE) {
+  ASSERT_EQ(MvRegUnits::GetCountryName(), "SE");
+  MvProductBuilder builder;
+  EXPECT_EQ(builder.GetProductGroupName("AX- 100"), MvProductBuilder::kFallbackProductId);
 }
 
 // The generic product data's definitions, emptied again after each test.
@@ -105,6 +117,23 @@ TEST_F(GenericDefinitions, EmptyCatalogueTakesEveryGenericDefinitionOnce) {
   ASSERT_EQ(definitions.size(), 2u);
   EXPECT_EQ(definitions.at("Box"), &first);
   EXPECT_EQ(definitions.at("Cone"), &other);
+}
+
+// A loader that is still at work when the definitions are asked for: it yields a while
+// before it adds its definition, so a caller that did not wait would miss it.
+void SlowLoader(MvProjectSettings*) {
+  for (int i = 0; i < 20000; ++i) std::this_thread::yield();
+  MvTubeSettings::Instance().productDefinitions.emplace_back().Name = "Late";
+}
+
+TEST_F(GenericDefinitions, AskingWaitsForTheLoaderThread) {
+  aerodux::test::ScopedEnv onThread("AERODUX", std::nullopt);
+  MvProportions proportions("SE");
+  MvProductBuilder builder(&proportions);
+  StartTubeSettingsLoading(SlowLoader, nullptr);
+  const auto& definitions = builder.GetProductDefinitions(nullptr);
+  ASSERT_EQ(definitions.size(), 1u);
+  EXPECT_EQ(definitions.begin()->first, "Late");
 }
 
 TEST_F(GenericDefinitions, DefinitionsOfTheCatalogueFileKeepTheGenericOnesOut) {

@@ -163,4 +163,11 @@ TEST(MvSelector, AddMeasureIndexesTheGroupAndTheProductsSubIndex) {
   selector.addMvSelectorJointGroup("Piping", "VCircBend", "", nullptr);
   selector.addMeasure("Piping", "VCircBend", "", "diameter", 100, "AXS100");
   EXPECT_EQ(selector.getSelectorJointGroup("Piping", "VCircBend", ""), nullptr);
+
+  MvSelector withoutCatalogue(nullptr);
+  withoutCatalogue.addMeasure("Vexa", "VCircStraight", "", "diameter", 100, "AXS100");
+  group = withoutCatalogue.getSelectorJointGroup("Vexa", "VCircStraight", "");
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(group->hasMeasure("diameter"));
+  EXPECT_TRUE(group->productIndices.empty());
 }

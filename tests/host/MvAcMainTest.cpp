@@ -15,6 +15,7 @@
 #include "arx/AcDbLine.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
+#include "EntityTestSupport.h"
 #include "catalogue/MvSelector.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcMain.h"
@@ -103,6 +104,26 @@ TEST(SwapProduct, MovesEveryConnectionAndSkipsAnAbsentPartner) {
   EXPECT_EQ(fresh->flow, 80);
 }
 
+// A product whose centre lies 500 along its first axis from its origin.
+class OffCentreProduct : public MvProduct {
+ public:
+  AcGePoint3d GetCenter() override { return situation.origin + situation.xAxis * 500.0; }
+};
+
+// The new product takes the old one's placement and is then moved onto its centre.
+TEST(SwapProduct, NewProductIsPlacedOnTheOldCentre) {
+  MvProductTable table;
+  auto* old = new OffCentreProduct;
+  auto* fresh = new MvProduct;
+  table.AddProduct(old);
+  table.AddProduct(fresh);
+  old->situation = MvSituation(AcGePoint3d(10, 20, 30), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1));
+  MvAcMain::SwapProduct(old, fresh, &table, nullptr);
+  EXPECT_TRUE(fresh->GetCenter().isEqualTo(AcGePoint3d(10, 520, 30)));
+  EXPECT_TRUE(fresh->situation.xAxis.isEqualTo(AcGeVector3d(0, 1, 0)));
+  EXPECT_TRUE(fresh->situation.yAxis.isEqualTo(AcGeVector3d(0, 0, 1)));
+}
+
 // A reducer chain behind the old product goes; the new product meets what stood behind
 // it, at the chain's far joint. A chain that ends free leaves the new joint free.
 TEST(SwapProduct, ReducerChainsAreRemovedAndTheProductBehindIsJoined) {
@@ -181,13 +202,7 @@ class OutlineDrawing : public ::testing::Test {
  protected:
   OutlineDrawing() {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
-    AcDbBlockTable* blocks = nullptr;
-    db.getSymbolTable(blocks, AcDb::kForWrite);
-    auto* outline = new AcDbBlockTableRecord;
-    outline->setName(L"Aerodux_2D");
-    blocks->add(outlineId, outline);
-    outline->close();
-    blocks->close();
+    outlineId = hosttest::AddBlock(db, L"Aerodux_2D");
     AcDbLayerTable* layers = nullptr;
     db.getSymbolTable(layers, AcDb::kForWrite);
     auto* locked = new AcDbLayerTableRecord;
@@ -241,12 +256,15 @@ class CapturedOutput {
 TEST_F(OutlineDrawing, ErasesModelSpaceReferencesOnly) {
   const AcDbObjectId refs[] = {Reference(), Reference(), Reference()};
   const AcDbObjectId paper = Reference(ACDB_PAPER_SPACE);
+  hosttest::AddBlock(db, L"Other");
+  const AcDbObjectId nested = Reference(L"Other");
   const AcDbObjectId line = Add(ACDB_MODEL_SPACE, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
   CapturedOutput out;
   MvAcMain::Delete2D();
   EXPECT_EQ(out.Take(), "");
   for (const AcDbObjectId& id : refs) EXPECT_TRUE(IsErased(id));
   EXPECT_FALSE(IsErased(paper));
+  EXPECT_FALSE(IsErased(nested));
   EXPECT_FALSE(IsErased(line));
   EXPECT_TRUE(MvAcMain::Workspace().AreOutlinesErased());
 }
@@ -261,6 +279,17 @@ TEST_F(OutlineDrawing, LastReferenceOnALockedLayerIsReportedOnce) {
   EXPECT_TRUE(IsErased(free));
   EXPECT_FALSE(IsErased(locked1));
   EXPECT_FALSE(IsErased(locked2));
+}
+
+// Only the last matching reference decides: a locked one before a free one is no news.
+TEST_F(OutlineDrawing, LockedReferenceBeforeTheLastIsNotReported) {
+  const AcDbObjectId locked = Reference(ACDB_MODEL_SPACE, lockedLayer);
+  const AcDbObjectId free = Reference();
+  CapturedOutput out;
+  MvAcMain::Delete2D();
+  EXPECT_EQ(out.Take(), "");
+  EXPECT_FALSE(IsErased(locked));
+  EXPECT_TRUE(IsErased(free));
 }
 
 TEST_F(OutlineDrawing, MakesHiddenProductEntitiesVisibleAndLeavesOthers) {

@@ -22,6 +22,7 @@
 #include "host/MvAcApplication.h"
 #include "host/MvWorkspace.h"
 #include "host/MvAcMain.h"
+#include "outline/MvPreview2D.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
 #include "support/TestSupport.h"
@@ -54,6 +55,7 @@ class Startup : public ::testing::Test {
     std::filesystem::copy_file(SampleCatalogue(), install->path() / "Db" / "SE" / "products.qpd");
     setenv("CADHOST_INSTALL", install->path().c_str(), 1);
     MvGe::circAngles = {5.0};
+    MvGe::distanceTolerance = 123.0;
     ASSERT_EQ(acrxEntryPoint(AcRx::kInitAppMsg, &appId), AcRx::kRetOK);
   }
   static inline aerodux::test::TempDir* install = nullptr;
@@ -111,7 +113,9 @@ TEST(StartupWithoutCatalogue, DISABLED_LeavesTheCatalogueEmpty) {
   aerodux::test::TempDir empty("empty-install");
   aerodux::test::ScopedEnv folder("CADHOST_INSTALL", empty.path().string());
   int appId = 0;
+  testing::internal::CaptureStdout();
   acrxEntryPoint(AcRx::kInitAppMsg, &appId);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");  // a missing catalogue is no news
   EXPECT_TRUE(MvAcMain::Workspace().GetCatalogue()->groupInfos.empty());
   EXPECT_EQ(MvAcMain::Workspace().GetCatalogue()->Count(), 0);
   EXPECT_TRUE(acrxServiceDictionary->has(L"Mervik_Aerodux"));
@@ -172,19 +176,23 @@ TEST_F(Startup, ResolutionCommandTakesANormalAnswerOnly) {
 }
 
 // Runs last in this program (gtest keeps the order of a file's tests).
-TEST_F(Startup, ZSecondLoadDoesNothingAndUnloadKeepsServiceAndCommands) {
-  MvGe::circAngles = {7.0};
-  acrxEntryPoint(AcRx::kInitAppMsg, &appId);
-  EXPECT_EQ(MvGe::circAngles, (std::vector<double>{7.0}));
-
+TEST_F(Startup, ZUnloadKeepsServiceAndCommandsAndALaterLoadInitialisesNothing) {
+  EXPECT_TRUE(IsPreview2DEnabled());
   acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
   for (const wchar_t* name : kHostClasses) EXPECT_EQ(ClassNamed(name), nullptr) << name;
   EXPECT_TRUE(acrxServiceDictionary->has(L"Mervik_Aerodux"));
   EXPECT_TRUE(acedRegCmds->hasGroup(L"AERODUX"));
   EXPECT_TRUE(acedEditor->reactors().empty());
+  EXPECT_FALSE(IsPreview2DEnabled());
 
-  // A later load in the same process finds the service: nothing is initialised again.
+  // A later load in the same process finds the service: nothing is initialised again,
+  // and the unload message of that load does nothing either.
+  MvGe::circAngles = {7.0};
   acrxEntryPoint(AcRx::kInitAppMsg, &appId);
   EXPECT_EQ(ClassNamed(L"MvAcDrawingSettings"), nullptr);
   EXPECT_EQ(MvGe::circAngles, (std::vector<double>{7.0}));
+  SetupPreview2D(true);  // what an unload would switch off
+  acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
+  EXPECT_TRUE(IsPreview2DEnabled());
+  SetupPreview2D(false);
 }

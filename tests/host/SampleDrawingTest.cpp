@@ -34,17 +34,18 @@ struct Expected {
   const char* className;
   const char* sizeName;
   AcGePoint3d inlet;
+  AcGeVector3d flow;  // the product's first axis: the flow at its inlet
   const char* jointClass;
   int joints;
 };
 
 const Expected kRun[] = {
-    {"VCircStraight", "AXS 200", {0, 0, 0}, "VCircFemale", 2},
-    {"VCircBend", "AXB90 200", {1500, 0, 0}, "VCircMale", 2},
-    {"VCircStraight", "AXS 200", {1725, 225, 0}, "VCircFemale", 2},
-    {"VCircReducer", "AXR 200-160", {1725, 2225, 0}, "VCircMale", 2},
-    {"VCircStraight", "AXS 160", {1725, 2325, 0}, "VCircFemale", 2},
-    {"VCircEndCap", "AXEC 160", {1725, 3325, 0}, "VCircMale", 1},
+    {"VCircStraight", "AXS 200", {0, 0, 0}, {1, 0, 0}, "VCircFemale", 2},
+    {"VCircBend", "AXB90 200", {1500, 0, 0}, {1, 0, 0}, "VCircMale", 2},
+    {"VCircStraight", "AXS 200", {1725, 225, 0}, {0, 1, 0}, "VCircFemale", 2},
+    {"VCircReducer", "AXR 200-160", {1725, 2225, 0}, {0, 1, 0}, "VCircMale", 2},
+    {"VCircStraight", "AXS 160", {1725, 2325, 0}, {0, 1, 0}, "VCircFemale", 2},
+    {"VCircEndCap", "AXEC 160", {1725, 3325, 0}, {0, 1, 0}, "VCircMale", 1},
 };
 constexpr int kProducts = static_cast<int>(std::size(kRun));
 
@@ -137,7 +138,9 @@ TEST(SampleDrawingInCadhost, OpenSaveReopenSaveKeepsTheFileAndEveryProduct) {
   EXPECT_EQ(ReadFileBytes(Sample()), bytes);
 }
 
-TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizesPlacesAndConnections) {
+// The products keep their sizes as size names only: the product classes do not carry
+// diameters and lengths of their own yet.
+TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizeNamesPlacementsAndConnections) {
   TempDir dir;
   const std::string first = (dir / "first.drw").string();
   const auto second = dir / "second.drw";
@@ -168,6 +171,8 @@ TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizesPlacesAndConnection
     EXPECT_EQ(product->handle.text, made[i]->handle.text);
     EXPECT_TRUE(product->situation.origin.isEqualTo(kRun[i].inlet)) << product->situation.origin.x << ","
                                                                      << product->situation.origin.y;
+    EXPECT_TRUE(product->situation.xAxis.isEqualTo(kRun[i].flow));
+    EXPECT_TRUE(product->situation.yAxis.isEqualTo(AcGeVector3d::kZAxis.crossProduct(kRun[i].flow)));
     EXPECT_EQ(product->joints.NumberOfHardJoints(), kRun[i].joints);
     for (const auto& [index, joint] : product->joints.GetEntries()) {
       ASSERT_NE(joint, nullptr);

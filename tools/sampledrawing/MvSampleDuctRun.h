@@ -2,7 +2,8 @@
 // supply system "KX1", laid end to end in plan and each joined to the next, named and
 // sized after the sample catalogue's "Vexa" series: a straight of 200 mm (1500 long),
 // a 90 degree bend, a straight of 200 mm (2000), a reducer 200-160, a straight of
-// 160 mm (1000) and an end cap.
+// 160 mm (1000) and an end cap. The sizes travel as the products' size names: the
+// product classes do not carry diameters and lengths of their own yet.
 #pragma once
 
 class AcDbDatabase;

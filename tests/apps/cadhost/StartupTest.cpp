@@ -59,6 +59,16 @@ TEST(HvacModuleStartup, RegistersItsClassesAndACommandLoadAfterUnloadInitialises
   EXPECT_NE(noneAgain, std::string::npos) << run.output;
 }
 
+// The command group outlives the unload, but the module's code leaves the process with
+// it: nothing the host or the platform loaded keeps the module mapped.
+TEST(HvacModuleStartup, CommandsOfTheUnloadedModuleAreRefused) {
+  const auto run = RunProcess(BinPath("cadhost"), {"-c", "APPUNLOAD; ADUXRESOLUTION; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Command \"ADUXRESOLUTION\" belongs to a module that is not loaded."), std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("Specify resolution"), std::string::npos) << run.output;
+}
+
 TEST(HvacModuleStartup, ResolutionCommandRegeneratesOnlyOnANormalAnswer) {
   const auto run = RunProcess(BinPath("cadhost"), {"-c", "ADUXRESOLUTION; ; ADUXRESOLUTION; 8; ADUXRESOLUTION; ; QUIT"});
   ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -10,9 +10,18 @@
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircExcReducer.h"
 #include "products/circular/VCircReducer.h"
+#include "products/circular/VCircSharpReducer.h"
 #include "products/circular/VCircSpigotConnector.h"
 #include "products/circular/VCircStraight.h"
+#include "products/flatoval/VFlatOvalCircEccTrans.h"
+#include "products/flatoval/VFlatOvalCircTrans.h"
+#include "products/flatoval/VFlatOvalEccReducer.h"
 #include "products/flatoval/VFlatOvalRectTrans.h"
+#include "products/flatoval/VFlatOvalReducer.h"
+#include "products/flatoval/VFlatOvalReducerTee.h"
+#include "products/rectangular/VRectCircRoofTrans.h"
+#include "products/rectangular/VRectCircTrans.h"
+#include "products/rectangular/VRectReducer.h"
 #include "products/rectangular/VRectStraight.h"
 #include "system/edit/MvSystemResolver.h"
 
@@ -21,6 +30,8 @@ namespace {
 class ReducerChain : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { MvBuildAllClasses(); }
+  // farId starts as a result left from before, which a miss must clear.
+  ReducerChain() { farId.Set(99); }
 
   // A product of class P with two free circular joints, 0 and 1, in the table.
   template <class P>
@@ -48,13 +59,24 @@ class ReducerChain : public ::testing::Test {
 
 }  // namespace
 
+// Each class with whether it is a reducer (spigot connectors aside); derived classes
+// count by the registry, so the roof transition, registered below VProduct, does not.
 TEST_F(ReducerChain, ReducersOfEveryShapeCountAndSpigotConnectorsOnRequest) {
+  const struct {
+    MvProduct* product;
+    bool reducer;
+  } cases[] = {
+      {Add<VCircReducer>(), true},       {Add<VCircExcReducer>(), true},    {Add<VCircSharpReducer>(), true},
+      {Add<VFlatOvalReducer>(), true},   {Add<VFlatOvalEccReducer>(), true}, {Add<VFlatOvalCircTrans>(), true},
+      {Add<VFlatOvalCircEccTrans>(), true}, {Add<VFlatOvalRectTrans>(), true}, {Add<VRectReducer>(), true},
+      {Add<VRectCircTrans>(), true},     {Add<VRectCircRoofTrans>(), false}, {Add<VCircStraight>(), false},
+      {Add<VRectStraight>(), false},     {Add<VFlatOvalReducerTee>(), false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MvSystemResolver::IsReducer(c.product, false), c.reducer) << c.product->GetClassName();
+    EXPECT_EQ(MvSystemResolver::IsReducer(c.product, true), c.reducer) << c.product->GetClassName();
+  }
   EXPECT_FALSE(MvSystemResolver::IsReducer(nullptr, false));
-  EXPECT_TRUE(MvSystemResolver::IsReducer(Add<VCircReducer>(), true));
-  EXPECT_TRUE(MvSystemResolver::IsReducer(Add<VCircExcReducer>(), true));
-  EXPECT_TRUE(MvSystemResolver::IsReducer(Add<VFlatOvalRectTrans>(), true));
-  EXPECT_FALSE(MvSystemResolver::IsReducer(Add<VCircStraight>(), false));
-  EXPECT_FALSE(MvSystemResolver::IsReducer(Add<VRectStraight>(), false));
   VCircSpigotConnector* connector = Add<VCircSpigotConnector>();
   EXPECT_TRUE(MvSystemResolver::IsReducer(connector, false));
   EXPECT_FALSE(MvSystemResolver::IsReducer(connector, true));
@@ -87,6 +109,20 @@ TEST_F(ReducerChain, ChainThroughTwoReducersToAStraightIsRemoved) {
                        static_cast<MvProduct*>(second), static_cast<MvProduct*>(straight)}) {
     EXPECT_EQ(p->connections.size(), 0) << p->GetClassName();
   }
+}
+
+// The walk leaves each reducer by its other joint, whichever joint it was met at.
+TEST_F(ReducerChain, ChainMetAtJointOneIsLeftAtJointZero) {
+  VCircBend* start = Add<VCircBend>();
+  VCircReducer* reducer = Add<VCircReducer>();
+  VCircStraight* straight = Add<VCircStraight>();
+  ASSERT_TRUE(start->ConnectWith(reducer, 1, 1));
+  ASSERT_TRUE(reducer->ConnectWith(straight, 0, 1));
+  EXPECT_TRUE(MvSystemResolver::RemoveReducerChain(table, start, 1, farId, farJoint));
+  EXPECT_EQ(farId, straight->GetId());
+  EXPECT_EQ(farJoint, 1);
+  EXPECT_TRUE(reducer->deleted);
+  EXPECT_EQ(straight->connections.size(), 0);
 }
 
 TEST_F(ReducerChain, ChainEndingAtAFreeJointIsRemovedWithNothingFound) {

@@ -47,12 +47,13 @@ class GeneratedCatalogue {
     builder.jointGroups["CircMale2"] = {"VCircMale", "VCircMale"};
     builder.classMeasures["VCircBend"] = {{"diameter1", true}, {"angle", false}, {"length", false},
                                           {"length1", false}};
-    builder.WriteFile(path);
-    bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
+    written = builder.WriteFile(path) == MvDef::eOk;
+    if (written) bytes = static_cast<std::int64_t>(std::filesystem::file_size(path));
   }
   ~GeneratedCatalogue() { std::remove(path.c_str()); }
 
   std::string path;
+  bool written = false;
   std::int64_t bytes = 0;
 };
 
@@ -61,8 +62,19 @@ const GeneratedCatalogue& Catalogue() {
   return catalogue;
 }
 
+// The generated file, or null after skipping the benchmark when it could not be written
+// (the figures would then time the reading of a missing file).
+const GeneratedCatalogue* WrittenCatalogue(benchmark::State& state) {
+  const GeneratedCatalogue& catalogue = Catalogue();
+  if (catalogue.written) return &catalogue;
+  state.SkipWithError(("cannot write the generated catalogue " + catalogue.path).c_str());
+  return nullptr;
+}
+
 void BM_ReadCatalogue(benchmark::State& state) {
-  const GeneratedCatalogue& file = Catalogue();
+  const GeneratedCatalogue* written = WrittenCatalogue(state);
+  if (!written) return;
+  const GeneratedCatalogue& file = *written;
   for (auto _ : state) {
     MvProportions proportions("SE");
     auto builder = std::make_unique<MvProductBuilder>(&proportions);
@@ -80,7 +92,9 @@ BENCHMARK(BM_ReadCatalogue)->Unit(benchmark::kMillisecond);
 
 // The same bytes read in the filer's buffer size, and nothing done with them.
 void BM_RawRead(benchmark::State& state) {
-  const GeneratedCatalogue& file = Catalogue();
+  const GeneratedCatalogue* written = WrittenCatalogue(state);
+  if (!written) return;
+  const GeneratedCatalogue& file = *written;
   std::vector<char> buffer(1 << 16);
   for (auto _ : state) {
     const int fd = ::open(file.path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -3,7 +3,7 @@
 #include "filing/MvFiler.h"
 
 bool MvCatalogueReader::Take(MvDef::ErrorStatus result) {
-  if (result != MvDef::eOk) status = result;
+  if (Ok()) status = result;
   return Ok();
 }
 
@@ -39,8 +39,4 @@ void WriteDoublePairs(MvFiler* filer, const std::map<double, double>& pairs) {
     filer->WriteItem(key);
     filer->WriteItem(value);
   }
-}
-
-void MvCatalogueReader::Fail(MvDef::ErrorStatus failure) {
-  if (Ok()) status = failure;
 }

@@ -29,18 +29,16 @@ class MvCatalogueReader {
   // each pair), added to pairs; false at the first item that fails.
   bool DoublePairs(std::map<double, double>& pairs);
   // Marks the file as refused (a header, version or block this reader cannot read).
-  void Refuse() { Fail(MvDef::eRecordRefused); }
-  // Records a failure met outside this reader (a block read by its own reader); the
-  // first failure stays.
-  void Fail(MvDef::ErrorStatus failure);
+  void Refuse() { Take(MvDef::eRecordRefused); }
+  // Takes the outcome of a read made outside this reader (a block read by its own
+  // reader); the first failure stays. True while nothing has failed.
+  bool Take(MvDef::ErrorStatus result);
 
   bool Ok() const { return status == MvDef::eOk; }
   MvDef::ErrorStatus Status() const { return status; }
   MvFiler* Filer() const { return filer; }
 
  private:
-  bool Take(MvDef::ErrorStatus result);
-
   MvFiler* filer;
   MvDef::ErrorStatus status = MvDef::eOk;
 };

@@ -157,19 +157,12 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
   }
   if (!proportions->ReadFirstBlock(reader)) return false;
   if (version >= kSecondBlockVersion) {
-    if (!proportions->ReadSecondBlock(reader)) return false;
-    if (!pDimensionGroups->InFields(reader.Filer())) {
-      reader.Fail(MvDef::eFilerError);
+    if (!proportions->ReadSecondBlock(reader) ||
+        !reader.Take(pDimensionGroups->InFields(reader.Filer())))
       return false;
-    }
   }
-  if (version >= kSetGroupsVersion) {
-    const MvDef::ErrorStatus status = pSetGroups->InFields(reader.Filer());
-    if (status != MvDef::eOk) {
-      reader.Fail(status);
-      return false;
-    }
-  }
+  if (version >= kSetGroupsVersion && !reader.Take(pSetGroups->InFields(reader.Filer())))
+    return false;
   if (version >= kJointGroupsVersion && !(ReadJointGroups(reader) && ReadClassMeasures(reader)))
     return false;
   if (version >= kDefinitionsVersion && !ReadProductDefinitions(reader)) return false;
@@ -253,11 +246,7 @@ bool MvProductBuilder::ReadGrillDimensions(MvCatalogueReader& reader) {
   if (!reader.Count(count)) return false;
   for (int i = 0; i < count; ++i) {
     auto grill = std::make_unique<MvGrillDimension>();
-    const MvDef::ErrorStatus status = grill->InFields(reader.Filer());
-    if (status != MvDef::eOk) {
-      reader.Fail(status);
-      return false;
-    }
+    if (!reader.Take(grill->InFields(reader.Filer()))) return false;
     grillDimensions.push_back(std::move(grill));
   }
   return true;

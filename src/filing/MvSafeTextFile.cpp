@@ -34,10 +34,11 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
 
 }  // namespace
 
-// Collects the text in a fixed buffer and writes it out with CR LF line ends.
-class MvSafeTextFile::CrLfBuffer : public std::streambuf {
+// Collects the text in a fixed buffer and writes it out, with CR LF line ends unless
+// told to keep them as written.
+class MvSafeTextFile::LineBuffer : public std::streambuf {
  public:
-  explicit CrLfBuffer(int fd) : fd_(fd), text_(kSize), converted_(2 * kSize) {
+  LineBuffer(int fd, bool crLf) : fd_(fd), crLf_(crLf), text_(kSize), converted_(2 * kSize) {
     setp(text_.data(), text_.data() + text_.size());
   }
   bool failed() const { return failed_; }
@@ -61,7 +62,7 @@ class MvSafeTextFile::CrLfBuffer : public std::streambuf {
   bool Flush() {
     char* out = converted_.data();
     for (const char* p = pbase(); p != pptr(); ++p) {
-      if (*p == '\n') *out++ = '\r';
+      if (crLf_ && *p == '\n') *out++ = '\r';
       *out++ = *p;
     }
     setp(text_.data(), text_.data() + text_.size());
@@ -71,12 +72,13 @@ class MvSafeTextFile::CrLfBuffer : public std::streambuf {
   }
 
   int fd_;
+  bool crLf_;
   std::vector<char> text_;
   std::vector<char> converted_;
   bool failed_ = false;
 };
 
-MvSafeTextFile::MvSafeTextFile(std::string hostPath)
+MvSafeTextFile::MvSafeTextFile(std::string hostPath, LineEnds lineEnds)
     : target_(std::move(hostPath)), stream_(nullptr) {
   for (unsigned attempt = 0; attempt < 8 && fd_ < 0; ++attempt) {
     temporary_ = TemporaryName(target_, attempt);
@@ -84,7 +86,7 @@ MvSafeTextFile::MvSafeTextFile(std::string hostPath)
     if (fd_ < 0 && errno != EEXIST) break;
   }
   if (fd_ < 0) temporary_.clear();
-  buffer_ = std::make_unique<CrLfBuffer>(fd_);
+  buffer_ = std::make_unique<LineBuffer>(fd_, lineEnds == LineEnds::kCrLf);
   stream_.rdbuf(buffer_.get());
   if (fd_ < 0) stream_.setstate(std::ios::badbit);
 }

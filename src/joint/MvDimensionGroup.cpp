@@ -92,25 +92,30 @@ double MvDimensionGroup::GetLength(const MvDimension* dimension) const {
   return 0.0;
 }
 
-bool MvDimensionGroup::InFields(MvFiler* filer, int) {
+MvDef::ErrorStatus MvDimensionGroup::InFields(MvFiler* filer, int) {
   columns.clear();
   valueIndex.clear();
   int columnCount = 0;
-  if (filer->ReadItem(&columnCount) != MvDef::eOk || columnCount < 0) return false;
+  MvDef::ErrorStatus status = filer->ReadItem(&columnCount);
+  if (status != MvDef::eOk) return status;
+  if (columnCount < 0) return MvDef::eRecordRefused;
   for (int c = 0; c < columnCount; ++c) {
     int valueCount = 0;
-    if (filer->ReadItem(&valueCount) != MvDef::eOk || valueCount < 0) return false;
+    status = filer->ReadItem(&valueCount);
+    if (status != MvDef::eOk) return status;
+    if (valueCount < 0) return MvDef::eRecordRefused;
     Column& column = columns.emplace_back();
     // No reservation from the stored count: a damaged count must not allocate; reading
     // stops at the first value the file does not hold.
     for (int v = 0; v < valueCount; ++v) {
       double value = 0.0;
-      if (filer->ReadItem(&value) != MvDef::eOk) return false;
+      status = filer->ReadItem(&value);
+      if (status != MvDef::eOk) return status;
       column.push_back(value);
     }
   }
   Initialize();
-  return true;
+  return MvDef::eOk;
 }
 
 void MvDimensionGroup::OutFields(MvFiler* filer) const {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "filing/MvDef.h"
 #include "util/MvUtil.h"
 
 class MvDimension;
@@ -45,9 +46,10 @@ class MvDimensionGroup {
   // or a table without its three columns.
   double GetLength(const MvDimension* dimension) const;
 
-  // Reads the columns; false when a count is bad or a read failed (the group then keeps
-  // what was read, without a rebuilt index). The version is the manager's.
-  bool InFields(MvFiler* filer, int version);
+  // Reads the columns: eOk, eRecordRefused for a negative count, or the filer's status
+  // when a read failed (the group then keeps what was read, without a rebuilt index).
+  // The version is the manager's.
+  MvDef::ErrorStatus InFields(MvFiler* filer, int version);
   void OutFields(MvFiler* filer) const;
 
   const std::vector<Column>& GetColumns() const { return columns; }

@@ -18,23 +18,30 @@ MvDimensionGroup* MvDimensionGroupManager::GetGroup(const std::string& name) {
   return &found->second;
 }
 
-bool MvDimensionGroupManager::InFields(MvFiler* filer) {
+MvDef::ErrorStatus MvDimensionGroupManager::InFields(MvFiler* filer) {
   groups.clear();
   int version = 0;
-  if (filer->ReadItem(&version) != MvDef::eOk || version > kVersion) return false;
+  MvDef::ErrorStatus status = filer->ReadItem(&version);
+  if (status != MvDef::eOk) return status;
+  // The groups of a later version cannot be skipped: what follows them in the carrying
+  // file could only be misread.
+  if (version > kVersion) return MvDef::eRecordRefused;
   int count = 0;
-  if (filer->ReadItem(&count) != MvDef::eOk || count < 0) return false;
+  status = filer->ReadItem(&count);
+  if (status != MvDef::eOk) return status;
+  if (count < 0) return MvDef::eRecordRefused;
   for (int i = 0; i < count; ++i) {
     std::string name;
-    if (filer->ReadItem(&name) != MvDef::eOk) return false;
-    MvDimensionGroup* group = AddGroup(name);
-    if (!group->InFields(filer, version)) {
+    status = filer->ReadItem(&name);
+    if (status != MvDef::eOk) return status;
+    status = AddGroup(name)->InFields(filer, version);
+    if (status != MvDef::eOk) {
       // A group read only in part would offer sizes the series does not have.
       groups.erase(name);
-      return false;
+      return status;
     }
   }
-  return true;
+  return MvDef::eOk;
 }
 
 void MvDimensionGroupManager::OutFields(MvFiler* filer) const {

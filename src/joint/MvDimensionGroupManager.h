@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "filing/MvDef.h"
 #include "joint/MvDimensionGroup.h"
 
 class MvDimensionGroupManager {
@@ -14,11 +15,11 @@ class MvDimensionGroupManager {
   // The group of that name, its name field set to the name; null when there is none.
   MvDimensionGroup* GetGroup(const std::string& name);
 
-  // Replaces all groups with those filed; a version above 1 reads none. Reading stops
-  // at the first group that cannot be read whole, and that group is dropped. True when
-  // the whole block was read (a later block version is not: what follows it in the file
-  // cannot be found).
-  bool InFields(MvFiler* filer);
+  // Replaces all groups with those filed. Reading stops at the first group that cannot
+  // be read whole, and that group is dropped. eOk when the whole block was read;
+  // eRecordRefused for a block of a later version (none is read) or a negative count;
+  // the filer's status when an item could not be read.
+  MvDef::ErrorStatus InFields(MvFiler* filer);
   void OutFields(MvFiler* filer) const;
 
   const std::map<std::string, MvDimensionGroup>& GetGroups() const { return groups; }

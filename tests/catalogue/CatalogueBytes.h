@@ -38,10 +38,20 @@ class Bytes {
   std::string bytes;
 };
 
-// The six sections of a catalogue file as raw records with their counts.
+// The set-group block of the sample: block version, one group.
+inline Bytes SampleSetGroups() {
+  Bytes block;
+  block.Int(1).Int(1).Text("Vexa").Text("first").Text("second").Bool(true).Text("third")
+      .Double(25).Double(0);
+  return block;
+}
+
+// The six sections of a catalogue file as raw records with their counts, and the
+// set-group block of a file of version 7 or later.
 struct Sections {
   int counts[6] = {0, 0, 0, 0, 0, 0};
   Bytes records[6];
+  Bytes setGroups = SampleSetGroups();
 };
 
 // A whole catalogue file of the given version: the sections given, then the later
@@ -59,9 +69,7 @@ inline std::string CatalogueFile(int version, const Sections& sections) {
     // Dimension groups: block version, one group of one row of three values.
     file.Int(1).Int(1).Text("FO").Int(1).Int(3).Double(100).Double(300).Double(1200);
   }
-  if (version >= 7)  // Set groups: block version, one group.
-    file.Int(1).Int(1).Text("Vexa").Text("first").Text("second").Bool(true).Text("third")
-        .Double(25).Double(0);
+  if (version >= 7) file.Raw(sections.setGroups.str());
   if (version >= 3) {
     file.Int(1).Text("MM").Int(2).Text("VCircMale").Text("VCircMale");
     file.Int(1).Text("VCircBend").Int(2).Text("diameter").Bool(true).Text("angle").Bool(false);

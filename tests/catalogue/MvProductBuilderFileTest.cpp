@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <span>
+#include <tuple>
 #include <vector>
 
 #include "ByteFiler.h"
@@ -129,6 +131,28 @@ TEST_F(CatalogueFileTest, NewerVersionOrOtherHeaderChangesNothing) {
   EXPECT_FALSE(proportions.InUserUnit());
 }
 
+// A dimension-group or set-group block of a later version, or with a negative group
+// count, cannot be read past: the read stops there and the file is reported as refused.
+TEST_F(CatalogueFileTest, RefusedGroupBlockRefusesTheFile) {
+  const std::string file = CatalogueFile(11, SampleSections(11));
+  // Each block's version and group count stand just before its first group's name.
+  const std::size_t dimensionBlock = file.find(Bytes().Text("FO").str()) - 8;
+  const std::size_t setBlock = file.find(Bytes().Text("Vexa").Text("first").str()) - 8;
+  const struct {
+    std::size_t at;
+    int value;
+  } cases[] = {{dimensionBlock, 2}, {dimensionBlock + 4, -1}, {setBlock, 2}, {setBlock + 4, -1}};
+  for (const auto& c : cases) {
+    std::string changed = file;
+    changed.replace(c.at, 4, Bytes().Int(c.value).str());
+    MvProportions table("SE");
+    MvProductBuilder read(&table);
+    EXPECT_EQ(ReadBytes(read, changed), MvDef::eRecordRefused) << c.at << " " << c.value;
+    EXPECT_TRUE(read.jointGroups.empty()) << c.at;
+    EXPECT_FALSE(table.InUserUnit()) << c.at;
+  }
+}
+
 TEST_F(CatalogueFileTest, Version1LeavesLaterTablesAndProportions) {
   Prefill(builder);
   ASSERT_EQ(ReadBytes(builder, CatalogueFile(1, SampleSections(1))), MvDef::eOk);
@@ -217,26 +241,105 @@ TEST_F(CatalogueFileTest, RepeatedKeysOfTheOtherTables) {
   EXPECT_EQ(builder.dimensionInsulations.at("D"), (MvProductBuilder::DefaultInsulation{false, 20}));
 }
 
+// A repeated set name reads its second record into the group of the first: a text of
+// count 1 (only the zero byte) becomes empty, one of count 0 keeps the first's text.
 TEST_F(CatalogueFileTest, TextsOfCountOneAreEmptyAndOfCountZeroLeaveTheirTarget) {
   catalogue_test::Sections s;
-  s.counts[2] = 1;
-  // A description of count 1 (only the zero byte) after a class name of count 0.
-  s.records[2].Int(0).Int(1).Raw(std::string(1, '\0'));
+  s.setGroups = Bytes();
+  s.setGroups.Int(1).Int(2);
+  s.setGroups.Text("Vexa").Text("first").Text("second").Bool(true).Text("third").Double(25)
+      .Double(5);
+  s.setGroups.Text("Vexa").Int(1).Raw(std::string(1, '\0')).Int(0).Bool(false).Text("other")
+      .Double(30).Double(0);
   ASSERT_EQ(ReadBytes(builder, CatalogueFile(11, s)), MvDef::eOk);
-  EXPECT_EQ(builder.typeDescriptions, (std::map<std::string, std::string>{{"", ""}}));
+  ASSERT_EQ(builder.pSetGroups->GetGroups().size(), 1u);
+  const MvSetGroup& group = builder.pSetGroups->GetGroups().at("Vexa");
+  EXPECT_EQ((Texts{group.firstText, group.secondText, group.thirdText}),
+            (Texts{"", "second", "other"}));
+  EXPECT_FALSE(group.option);
+  EXPECT_EQ((Values{group.insulationThickness, group.liningThickness}), (Values{30, 0}));
 }
 
+// Every entry of part is the entry of whole under the same key (as seen through view).
+template <class Map, class View>
+void ExpectWholeEntries(const Map& part, const Map& whole, const char* table, std::size_t size,
+                        View view) {
+  for (const auto& [key, value] : part) {
+    const auto found = whole.find(key);
+    ASSERT_NE(found, whole.end()) << table << " " << key << " at " << size;
+    EXPECT_EQ(view(value), view(found->second)) << table << " " << key << " at " << size;
+  }
+}
+
+template <class Map>
+void ExpectWholeEntries(const Map& part, const Map& whole, const char* table, std::size_t size) {
+  ExpectWholeEntries(part, whole, table, size, [](const auto& value) { return value; });
+}
+
+// A file cut anywhere fails, and what the tables then hold are whole records of the
+// file: each entry equal to that of the whole file, each proportions block all file
+// values or all defaults.
 TEST_F(CatalogueFileTest, EveryShortenedFileFailsAndKeepsOnlyWholeRecords) {
   const std::string file = CatalogueFile(11, SampleSections(11));
+  MvProportions wholeTable("SE");
+  MvProductBuilder whole(&wholeTable);
+  ByteFiler wholeFiler(file);
+  whole.InFields(&wholeFiler);
+  ASSERT_EQ(whole.GetReadStatus(), MvDef::eOk);
+  const MvProportionValues defaults = MvProportions("SE").Millimetres();
+  const std::span<const MvProportions::FiledValue> filed = MvProportions::FiledValues();
+  const std::span<const MvProportions::FiledValue> blocks[] = {
+      filed.subspan(0, 9), filed.subspan(9, 8), filed.subspan(17, 4)};
+  const auto columns = [](const MvDimensionGroup& group) { return group.GetColumns(); };
+  const auto expressions = [](const MvProductDefinition* definition) {
+    return definition->Expressions;
+  };
+  const auto setGroup = [](const MvSetGroup& group) {
+    return std::tuple(group.firstText, group.secondText, group.option, group.thirdText,
+                      group.insulationThickness, group.liningThickness);
+  };
+  const auto grille = [](const MvGrillDimension& grill) {
+    return std::tuple(grill.length1, grill.length2, grill.extra, grill.name, grill.flag,
+                      grill.height, grill.width);
+  };
+
   for (std::size_t size = 0; size < file.size(); ++size) {
     MvProportions table("SE");
-    MvProductBuilder shortened(&table);
+    MvProductBuilder part(&table);
     ByteFiler filer(file.substr(0, size));
-    shortened.InFields(&filer);
-    EXPECT_NE(shortened.GetReadStatus(), MvDef::eOk) << size;
+    part.InFields(&filer);
+    EXPECT_NE(part.GetReadStatus(), MvDef::eOk) << size;
     EXPECT_FALSE(table.InUserUnit()) << size;
-    for (const auto& [id, values] : shortened.dimensionParams) EXPECT_EQ(values.size(), 2u) << size;
-    for (const auto& grill : shortened.grillDimensions) EXPECT_EQ(grill->width, 300) << size;
+
+    ExpectWholeEntries(part.dimensionParams, whole.dimensionParams, "sizes", size);
+    ExpectWholeEntries(part.groupInfos, whole.groupInfos, "groups", size);
+    ExpectWholeEntries(part.dimensionInsulations, whole.dimensionInsulations, "insulations", size);
+    ExpectWholeEntries(part.jointGroups, whole.jointGroups, "joint groups", size);
+    ExpectWholeEntries(part.classMeasures, whole.classMeasures, "class measures", size);
+    ExpectWholeEntries(part.productDefinitions, whole.productDefinitions, "definitions", size,
+                       expressions);
+    ExpectWholeEntries(part.pDimensionGroups->GetGroups(), whole.pDimensionGroups->GetGroups(),
+                       "dimension groups", size, columns);
+    ExpectWholeEntries(part.pSetGroups->GetGroups(), whole.pSetGroups->GetGroups(), "set groups",
+                       size, setGroup);
+    ExpectWholeEntries(table.CircMinLengths(), wholeTable.CircMinLengths(), "minimum lengths",
+                       size);
+    ASSERT_LE(part.grillDimensions.size(), whole.grillDimensions.size()) << size;
+    for (std::size_t i = 0; i < part.grillDimensions.size(); ++i)
+      EXPECT_EQ(grille(*part.grillDimensions[i]), grille(*whole.grillDimensions[i])) << size;
+
+    for (const std::span<const MvProportions::FiledValue>& block : blocks) {
+      int fromFile = 0;
+      int asDefault = 0;
+      for (const MvProportions::FiledValue& value : block) {
+        const double read = table.Millimetres().*value.member;
+        fromFile += read == wholeTable.Millimetres().*value.member;
+        asDefault += read == defaults.*value.member;
+      }
+      EXPECT_TRUE(fromFile == static_cast<int>(block.size()) ||
+                  asDefault == static_cast<int>(block.size()))
+          << block.front().name << " block at " << size;
+    }
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -24,17 +26,55 @@ TEST(MvProductBuilder, FreshCatalogueHasOnlyItsClassTables) {
   EXPECT_EQ(builder.Count(), 0);
   EXPECT_TRUE(builder.groupInfos.empty());
   EXPECT_TRUE(builder.productDimensions.empty());
-  EXPECT_EQ(builder.configClasses.size(), 105u);
-  EXPECT_EQ(builder.configClasses.count("VRectSBend"), 1u);
-  EXPECT_EQ(builder.configClasses.count("VCircRectTapSection"), 1u);
+
+  // The rectangular and rectangular-to-flat-oval parts, the flat-oval products, four
+  // others; no circular duct class.
+  const std::set<std::string> configClasses = {
+      "VRectStraight", "VRectBend", "VRectSharpBend", "VRectTee", "VRectRadiusTee",
+      "VRectSharpRadiusTee", "VRectCircTrans", "VRectCircRoofTrans", "VRectCircShortTrans",
+      "VRectReducer", "VRectSBend", "VRectEndCap", "VRectBranch", "VRectOffsetSilencer",
+      "VRectSilencer", "VRectBendSilencer", "VRectDamper", "VRectFireDamper",
+      "VRectConnector", "VRectYBranch", "VRectDovetail", "VRectSharpDovetail", "VRectXTee",
+      "VRectDovetailX", "VRectDouble", "VRectLouvreDamper", "VRectCleaningHatch",
+      "VRectFlatOvalTap", "VRectFlatOvalBellmouthTap", "VRectFlowPoint",
+
+      "VFlatOvalStraight", "VFlatOvalEndCap", "VFlatOvalBend", "VFlatOvalEasyBend",
+      "VFlatOvalSharpBend", "VFlatOvalSharpEasyBend", "VFlatOvalShortBend",
+      "VFlatOvalShortEasyBend", "VFlatOvalSBend", "VFlatOvalSEasyBend", "VFlatOvalCircTrans",
+      "VFlatOvalCircEccTrans", "VFlatOvalRectTrans", "VFlatOvalRectEccTrans",
+      "VFlatOvalReducer", "VFlatOvalEccReducer", "VFlatOvalInsulationStop", "VFlatOvalTee",
+      "VFlatOvalReducerTee", "VFlatOvalBootTee", "VFlatOvalReducerBootTee", "VFlatOvalExpTee",
+      "VFlatOvalReducerExpTee", "VFlatOvalFlatTee", "VFlatOvalReducerFlatTee",
+      "VFlatOvalLateralTee", "VFlatOvalReducerLateralTee", "VFlatOvalCircTee",
+      "VFlatOvalCircReducerTee", "VFlatOvalBootCircTee", "VFlatOvalReducerBootCircTee",
+      "VFlatOvalCircExpTee", "VFlatOvalReducerCircExpTee", "VFlatOvalFlatCircTee",
+      "VFlatOvalReducerFlatCircTee", "VFlatOvalRadiussedCircTee",
+      "VFlatOvalReducerRadiussedCircTee", "VFlatOvalLateralCircTee",
+      "VFlatOvalReducerLateralCircTee", "VFlatOvalBullheadTee", "VFlatOvalReducerBullheadTee",
+      "VFlatOvalBullheadCircTee", "VFlatOvalY", "VFlatOvalConnector",
+      "VFlatOvalFittingConnector", "VFlatOvalSaddle", "VFlatOvalLateralTap",
+      "VFlatOvalBootTap", "VFlatOvalExpTap", "VFlatOvalX", "VFlatOvalReducerX",
+      "VFlatOvalExpX", "VFlatOvalReducerExpX", "VFlatOvalBootX", "VFlatOvalReducerBootX",
+      "VFlatOvalLateralX", "VFlatOvalReducerLateralX", "VFlatOvalFlatX",
+      "VFlatOvalReducerFlatX", "VFlatOvalCircX", "VFlatOvalCircReducerX", "VFlatOvalCircExpX",
+      "VFlatOvalReducerCircExpX", "VFlatOvalFlatCircX", "VFlatOvalReducerFlatCircX",
+      "VFlatOvalBootCircX", "VFlatOvalReducerBootCircX", "VFlatOvalLateralCircX",
+      "VFlatOvalReducerLateralCircX", "VFlatOvalRadiussedCircX",
+      "VFlatOvalReducerRadiussedCircX",
+
+      "VCircRectTap", "VRegisterSection", "VCircRectTapSection", "VPlenumChamber"};
+  ASSERT_EQ(configClasses.size(), 105u);
+  EXPECT_EQ(builder.configClasses, configClasses);
   EXPECT_EQ(builder.configClasses.count("VCircBend"), 0u);
 
-  ASSERT_EQ(builder.classAliases.size(), 6u);
-  const auto [first, last] = builder.classAliases.equal_range("VFlatOvalSharpBend");
-  ASSERT_EQ(std::distance(first, last), 1);
-  EXPECT_EQ(first->second, "VFlatOvalBend");
-  EXPECT_EQ(builder.classAliases.find("VFlatOvalShortEasyBend")->second, "VFlatOvalEasyBend");
-  EXPECT_EQ(builder.classAliases.count("VCircBend"), 0u);
+  const std::multimap<std::string, std::string> classAliases = {
+      {"VFlatOvalBend", "VFlatOvalBend"},
+      {"VFlatOvalShortBend", "VFlatOvalBend"},
+      {"VFlatOvalSharpBend", "VFlatOvalBend"},
+      {"VFlatOvalEasyBend", "VFlatOvalEasyBend"},
+      {"VFlatOvalShortEasyBend", "VFlatOvalEasyBend"},
+      {"VFlatOvalSharpEasyBend", "VFlatOvalEasyBend"}};
+  EXPECT_EQ(builder.classAliases, classAliases);
 }
 
 TEST(MvProductBuilder, EightValueFormLeavesOutMissingParameters) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "CatalogueTestBase.h"
+#include "product/MvSetGroupManager.h"
 
 namespace {
 
@@ -20,6 +21,22 @@ TEST_F(CatalogueTest, SampleCataloguesReadWhole) {
     EXPECT_EQ(builder.dimensionParams.at("AXS 630"), (std::vector<double>{630, 3000}));
     EXPECT_EQ(builder.classMeasures.at("VCircBend").front().name, "diameter1");
     EXPECT_EQ(table.GetCircMinLength(200, "Vexa"), 400.0);
+  }
+}
+
+// A record's series gets its insulation from its set group, and its joints from its
+// joint group: each named one is in the catalogue.
+TEST_F(CatalogueTest, SampleRecordsNameTheirSetAndJointGroups) {
+  for (const std::string country : {"SE", "DK"}) {
+    MvProportions table(country);
+    MvProductBuilder builder(&table);
+    ASSERT_EQ(builder.ReadFile(SamplePath(country)), MvDef::eOk) << country;
+    for (const auto& [productId, record] : builder.groupInfos) {
+      EXPECT_NE(builder.pSetGroups->GetGroup(record.setName), nullptr)
+          << country << " " << productId << " set " << record.setName;
+      EXPECT_TRUE(builder.jointGroups.contains(record.jointGroupName))
+          << country << " " << productId << " joint group " << record.jointGroupName;
+    }
   }
 }
 

@@ -87,7 +87,7 @@ TEST_F(DimensionGroupTest, RoundTripAndVersionGate) {
   manager.OutFields(&filer);
   MvDimensionGroupManager back;
   back.AddGroup("Stale");
-  back.InFields(&filer);
+  EXPECT_EQ(back.InFields(&filer), MvDef::eOk);
   ASSERT_EQ(back.GetGroups().size(), 2u);
   EXPECT_EQ(back.GetGroup("Oval")->GetColumns(), group->GetColumns());
   Values out;
@@ -97,8 +97,31 @@ TEST_F(DimensionGroupTest, RoundTripAndVersionGate) {
   MvCopyFiler newer;
   newer.WriteItem(2);
   newer.WriteItem(1);
-  back.InFields(&newer);
+  EXPECT_EQ(back.InFields(&newer), MvDef::eRecordRefused);
   EXPECT_TRUE(back.GetGroups().empty());
+}
+
+// A negative count anywhere in the block refuses it; a block that ends early answers
+// the filer's failure.
+TEST_F(DimensionGroupTest, ImpossibleCountsAreRefusedAndShortBlocksFail) {
+  struct Case {
+    std::vector<int> items;  // after the block version
+    MvDef::ErrorStatus status;
+  };
+  for (const Case& c : {Case{{-1}, MvDef::eRecordRefused},
+                        Case{{1, -1}, MvDef::eRecordRefused},
+                        Case{{1, 1, -1}, MvDef::eRecordRefused},
+                        Case{{1, 1, 1}, MvDef::eFilerError}}) {
+    MvCopyFiler filer;
+    filer.WriteItem(1);
+    for (std::size_t i = 0; i < c.items.size(); ++i) {
+      if (i == 1) filer.WriteItem("G");  // the name follows the group count
+      filer.WriteItem(c.items[i]);
+    }
+    MvDimensionGroupManager back;
+    EXPECT_EQ(back.InFields(&filer), c.status) << c.items.size();
+    EXPECT_EQ(back.GetGroup("G"), nullptr);
+  }
 }
 
 TEST_F(DimensionGroupTest, DamagedCountsAreRefused) {
@@ -114,7 +137,7 @@ TEST_F(DimensionGroupTest, DamagedCountsAreRefused) {
   filer.WriteItem(2000000000);  // far more values than the record holds
   filer.WriteItem(1.0);
   MvDimensionGroupManager back;
-  back.InFields(&filer);
+  EXPECT_EQ(back.InFields(&filer), MvDef::eFilerError);
   ASSERT_EQ(back.GetGroups().size(), 1u);
   EXPECT_EQ(back.GetGroup("Good")->GetColumns(), (std::vector<Values>{{5.0}}));
 }

@@ -4,7 +4,9 @@
 #include <cstring>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "catalogue/MvProductBuilder.h"
@@ -27,12 +29,24 @@ using Writer = rapidjson::PrettyWriter<rapidjson::StringBuffer>;
 
 // --- reading --------------------------------------------------------------------------
 
+// An object whose member names are all different. RapidJSON keeps every member of a
+// repeated name and lookups find the first, so a repeated key would otherwise lose what
+// the later member says without a word (or, for a product id, merge two records).
+const Value& DistinctObject(const Value& value, const std::string& where) {
+  if (!value.IsObject()) Fail(where, "an object is expected");
+  std::set<std::string_view> seen;
+  for (const auto& member : value.GetObject()) {
+    const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+    if (!seen.insert(name).second) Fail(where, "repeated key \"" + std::string(name) + "\"");
+  }
+  return value;
+}
+
 // The members of an object, refusing any name not in the list (a misspelt key would
 // otherwise be dropped without a word).
 const Value& Object(const Value& value, const std::string& where,
                     std::initializer_list<const char*> known) {
-  if (!value.IsObject()) Fail(where, "an object is expected");
-  for (const auto& member : value.GetObject()) {
+  for (const auto& member : DistinctObject(value, where).GetObject()) {
     bool found = false;
     for (const char* name : known) found = found || member.name.GetString() == std::string(name);
     if (!found) Fail(where, std::string("unknown key \"") + member.name.GetString() + "\"");
@@ -98,8 +112,7 @@ const Value& Pair(const Value& value, const std::string& where) {
 // Calls each(key, value, where) for every member of an object-valued table.
 template <class Each>
 void ForEachEntry(const Value& table, const std::string& where, Each each) {
-  if (!table.IsObject()) Fail(where, "an object is expected");
-  for (const auto& member : table.GetObject()) {
+  for (const auto& member : DistinctObject(table, where).GetObject()) {
     const std::string key = Key(member.name, where);
     each(key, member.value, where + "." + key);
   }
@@ -144,9 +157,8 @@ void ReadSize(MvProductBuilder& builder, const std::string& dimensionId, const V
 
 void ReadProportions(MvProductBuilder& builder, const Value& value) {
   const std::string where = "proportions";
-  if (!value.IsObject()) Fail(where, "an object is expected");
   MvProportionValues millimetres = builder.Proportions().Millimetres();
-  for (const auto& member : value.GetObject()) {
+  for (const auto& member : DistinctObject(value, where).GetObject()) {
     const std::string name = member.name.GetString();
     if (name == "circMinLengths") {
       std::map<double, double> lengths;
@@ -231,7 +243,8 @@ void ReadDocument(const Value& root, MvProductBuilder& builder) {
       lists.WriteItem(static_cast<int>(values.size()));
       for (double value : values) lists.WriteItem(value);
     }
-    if (!builder.pDimensionGroups->AddGroup(key)->InFields(&lists, 1)) Fail(at, "unreadable");
+    if (builder.pDimensionGroups->AddGroup(key)->InFields(&lists, 1) != MvDef::eOk)
+      Fail(at, "unreadable");
   });
   table("setGroups", [&](const std::string& key, const Value& v, const std::string& at) {
     ReadSetGroup(builder, key, v, at);

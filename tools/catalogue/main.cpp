@@ -13,6 +13,7 @@
 #include "MvCatalogueJson.h"
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
+#include "filing/MvSafeTextFile.h"
 
 namespace {
 
@@ -24,11 +25,12 @@ std::string ReadText(const std::string& path) {
   return text.str();
 }
 
+// The document replaces the file only once written whole, so a failed write (a full
+// disk, say) leaves the old file as it was.
 void WriteText(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw std::runtime_error("cannot write " + path);
+  MvSafeTextFile out(path, MvSafeTextFile::LineEnds::kAsWritten);
+  out.Stream() << text;
+  if (!out.Commit()) throw std::runtime_error("cannot write " + path);
 }
 
 int Usage() {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
+#include <filesystem>
+#include <iterator>
 #include <string>
 
 #include "support/TestSupport.h"
@@ -82,6 +86,18 @@ TEST_F(CatalogueToolTest, RefusesWhatItCannotWriteFaithfully) {
                         Case{R"({"setNames": ["a\u0000b"]})", "Windows-1252"},
                         Case{R"({"proportions": {"spigot": 1}})", "unknown key \"spigot\""},
                         Case{R"({"valuePairs": [[1]]})", "pair"},
+                        Case{R"({"setNames": [], "setNames": ["a"]})",
+                             "document: repeated key \"setNames\""},
+                        Case{R"({"groups": {"B": {"class": "VCircBend"},
+                                            "B": {"class": "VCircTee", "sizes": ["B 1"]}}})",
+                             "groups: repeated key \"B\""},
+                        Case{R"({"groups": {"B": {"set": "a", "set": "b"}}})",
+                             "groups.B: repeated key \"set\""},
+                        Case{R"({"sizes": {"S": {"insulation": {"external": true,
+                                                               "external": false}}}})",
+                             "sizes.S.insulation: repeated key \"external\""},
+                        Case{R"({"proportions": {"foFlangeLimit": 1, "foFlangeLimit": 2}})",
+                             "proportions: repeated key \"foFlangeLimit\""},
                         Case{R"({"groups": )", "offset"}}) {
     WriteFileBytes(Path("bad.json"), c.json);
     EXPECT_EQ(Run("qpd", Path("bad.json"), Path("bad.qpd")), 1) << c.json;
@@ -90,6 +106,38 @@ TEST_F(CatalogueToolTest, RefusesWhatItCannotWriteFaithfully) {
   }
   EXPECT_EQ(Run("json", Path("missing.qpd"), Path("out.json")), 1);
   EXPECT_EQ(Run("convert", Path("a"), Path("b")), 1);
+}
+
+// A write that fails part-way (a file-size limit stands in for a full disk) leaves the
+// old file as it was, with no temporary file beside it.
+TEST_F(CatalogueToolTest, FailedWriteLeavesTheOldFile) {
+  const std::string sample = std::string(AERODUX_SOURCE_DIR) + "/data/Db/SE/products.json";
+  ASSERT_EQ(Run("qpd", sample, Path("sample.qpd")), 0) << last.output;
+  const struct {
+    const char* command;
+    std::string in;
+    const char* out;
+  } cases[] = {{"json", Path("sample.qpd"), "old.json"}, {"qpd", sample, "old.qpd"}};
+  for (const auto& c : cases) {
+    WriteFileBytes(Path(c.out), "old");
+    // The tool inherits both: its writes beyond the limit fail instead of ending it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int exitCode = Run(c.command, c.in, Path(c.out));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_EQ(exitCode, 1) << c.command << ": " << last.output;
+    EXPECT_NE(last.output.find("cannot write"), std::string::npos) << last.output;
+    EXPECT_EQ(ReadFileBytes(Path(c.out)), "old") << c.command;
+  }
+  // Only the sample and the two old files.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                          std::filesystem::directory_iterator()),
+            3);
 }
 
 }  // namespace

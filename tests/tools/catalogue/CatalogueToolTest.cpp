@@ -42,40 +42,152 @@ TEST_F(CatalogueToolTest, SampleCataloguesComeBackByteForByte) {
   }
 }
 
-// Every table, texts outside ASCII, links without a group record, a size that only has
-// an article number, a NaN value: written, read back and written again, nothing changes.
-TEST_F(CatalogueToolTest, EveryTableSurvivesTheRoundTrip) {
+// A canonical document with a value other than the default in every field of every
+// table (texts outside ASCII, links without a group record, sizes out of order, a size
+// that only has an article number, a NaN value): written to a catalogue and read back, it
+// comes back byte for byte, so no field can be dropped or altered on the way.
+constexpr const char* kEveryField = R"json({
+  "typeDescriptions": {
+    "VCircBend": "Böj §",
+    "VCircTee": "Tee"
+  },
+  "setNames": ["Vexa", "Åsa"],
+  "groups": {
+    "B": {
+      "class": "VCircBend",
+      "set": "Vexa",
+      "description": "Bend",
+      "jointGroup": "MM",
+      "codePattern": "STR(B)§STRID(diameter1)",
+      "picture": "bend.png",
+      "maker": "Maker",
+      "artNr": "A-1",
+      "female": true,
+      "priority": 2,
+      "sizes": ["B 125", "B 100"]
+    },
+    "T": {
+      "class": "VCircTee",
+      "priority": -1
+    }
+  },
+  "links": {
+    "ORPHAN": ["B 125", "B 100"]
+  },
+  "sizes": {
+    "B 100": {
+      "params": [100.0, 90.0, 125.5, NaN],
+      "artNr": "€1",
+      "insulation": {
+        "external": false,
+        "thickness": 20.0
+      }
+    },
+    "B 125": {
+      "params": [125.0],
+      "insulation": {
+        "external": true,
+        "thickness": 50.0
+      }
+    },
+    "B 160": {
+      "artNr": ""
+    }
+  },
+  "proportions": {
+    "spigotAddition": 1.0,
+    "rectBendStraight": 2.0,
+    "rectBendRadius": 3.0,
+    "reserved2": 4.0,
+    "reserved1": 5.0,
+    "rectEndCapLength": 6.0,
+    "rectConnectorLength": 7.0,
+    "rectConnectorThickness": 8.0,
+    "rectStraightMinLength": 9.0,
+    "foSharpBendAddition": 10.0,
+    "foTeeBranchAddition": 11.0,
+    "foExpTeeBranchAddition": 12.0,
+    "reserved3": 13.0,
+    "foYOffset": 14.0,
+    "foStraightMinLength": 15.0,
+    "foConnectorLength": 16.0,
+    "foConnectorThickness": 17.0,
+    "foFlangeLimit": 18.0,
+    "reserved4": 19.0,
+    "foFlangeCollar": 20.0,
+    "foFlangeThickness": 21.5,
+    "circMinLengths": [[100.0, 500.0], [200.0, 1000.0]]
+  },
+  "dimensionGroups": {
+    "A": [[1.0]],
+    "FO": [[100.0, 150.0], [300.0, 400.0, 500.0], []]
+  },
+  "setGroups": {
+    "Vexa": {
+      "firstText": "a",
+      "secondText": "b",
+      "option": true,
+      "thirdText": "c",
+      "insulationThickness": 50.0,
+      "liningThickness": 25.0
+    }
+  },
+  "jointGroups": {
+    "F": [],
+    "MM": ["VCircMale", "VCircFemale"]
+  },
+  "classMeasures": {
+    "VCircBend": [["diameter1", true], ["angle", false]]
+  },
+  "definitions": {
+    "CYL": ["cyl(4)"],
+    "GEN": ["box(1;2;3)", ""]
+  },
+  "grilles": [{
+      "name": "G",
+      "length1": 1.0,
+      "length2": 2.0,
+      "height": 3.0,
+      "width": 0.1,
+      "extra": 5.0,
+      "flag": true
+    }, {
+      "name": "A",
+      "length1": 6.0,
+      "length2": 7.0,
+      "height": 8.0,
+      "width": 9.0,
+      "extra": -1.0,
+      "flag": false
+    }],
+  "valuePairs": [[1.5, -2.5], [3.0, 4.0]]
+}
+)json";
+
+TEST_F(CatalogueToolTest, EveryFieldSurvivesTheRoundTrip) {
+  WriteFileBytes(Path("in.json"), kEveryField);
+  ASSERT_EQ(Run("qpd", Path("in.json"), Path("a.qpd")), 0) << last.output;
+  ASSERT_EQ(Run("json", Path("a.qpd"), Path("a.json")), 0) << last.output;
+  EXPECT_EQ(ReadFileBytes(Path("a.json")), kEveryField);
+  ASSERT_EQ(Run("qpd", Path("a.json"), Path("b.qpd")), 0) << last.output;
+  EXPECT_EQ(ReadFileBytes(Path("b.qpd")), ReadFileBytes(Path("a.qpd")));
+  // The qpd holds the Windows-1252 bytes of the texts.
+  EXPECT_NE(ReadFileBytes(Path("a.qpd")).find("B\xF6j \xA7"), std::string::npos);
+}
+
+// A document that leaves defaults out and lists a table out of order reads as the
+// canonical one that says the same.
+TEST_F(CatalogueToolTest, DefaultsLeftOutAndTablesOutOfOrderReadAsCanonical) {
   WriteFileBytes(Path("in.json"), R"json({
-    "typeDescriptions": {"VCircBend": "Böj §"},
-    "setNames": ["Vexa", "Åsa"],
-    "groups": {"B": {"class": "VCircBend", "set": "Vexa", "priority": 2, "female": true,
-                     "codePattern": "STR(B)§STRID(diameter1)", "sizes": ["B 100", "B 125"]}},
-    "links": {"ORPHAN": ["B 100"]},
-    "sizes": {"B 100": {"params": [100, 90, 125.5, NaN], "artNr": "€1",
-                        "insulation": {"external": false, "thickness": 20}},
-              "B 125": {"artNr": ""}},
-    "proportions": {"foFlangeLimit": 300, "circMinLengths": [[200, 1000], [100, 500]]},
-    "dimensionGroups": {"FO": [[100, 150], [300, 400, 500], []]},
-    "setGroups": {"Vexa": {"firstText": "a", "option": true, "liningThickness": 25}},
-    "jointGroups": {"MM": ["VCircMale", "VCircMale"]},
-    "classMeasures": {"VCircBend": [["diameter1", true], ["angle", false]]},
-    "definitions": {"GEN": ["box(1;2;3)", ""]},
-    "grilles": [{"name": "G", "length1": 1, "width": 0.1}],
-    "valuePairs": [[1.5, -2.5]]
+    "proportions": {"circMinLengths": [[200, 1000], [100, 500]]},
+    "grilles": [{"name": "G"}]
   })json");
   ASSERT_EQ(Run("qpd", Path("in.json"), Path("a.qpd")), 0) << last.output;
   ASSERT_EQ(Run("json", Path("a.qpd"), Path("a.json")), 0) << last.output;
-  ASSERT_EQ(Run("qpd", Path("a.json"), Path("b.qpd")), 0) << last.output;
-  ASSERT_EQ(Run("json", Path("b.qpd"), Path("b.json")), 0) << last.output;
   const std::string json = ReadFileBytes(Path("a.json"));
-  EXPECT_EQ(ReadFileBytes(Path("b.json")), json);
-  EXPECT_EQ(ReadFileBytes(Path("b.qpd")), ReadFileBytes(Path("a.qpd")));
-  for (const char* part : {"\"Böj §\"", "\"€1\"", "NaN", "\"ORPHAN\": [\"B 100\"]",
-                           "[100.0, 500.0], [200.0, 1000.0]", "\"foFlangeLimit\": 300.0",
-                           "[300.0, 400.0, 500.0], []", "0.1", "[1.5, -2.5]"})
+  for (const char* part : {"\"circMinLengths\": [[100.0, 500.0], [200.0, 1000.0]]",
+                           "\"spigotAddition\": 10.0", "\"width\": 0.0", "\"flag\": false"})
     EXPECT_NE(json.find(part), std::string::npos) << part;
-  // The qpd holds the Windows-1252 bytes of the texts.
-  EXPECT_NE(ReadFileBytes(Path("a.qpd")).find("B\xF6j \xA7"), std::string::npos);
 }
 
 TEST_F(CatalogueToolTest, RefusesWhatItCannotWriteFaithfully) {

@@ -89,7 +89,12 @@ bool MvLittFiler::ReadFileData() {
   std::vector<MvLittRecord> read;
   for (int i = 0; i < count; ++i) {
     MvLittRecord record;
-    if (!ReadRecord(filer, version, record)) return false;
+    if (!ReadRecord(filer, version, record)) {
+      // The whole records before the damage stay: an emptied registry would be written
+      // back over the file and lose every designation it held.
+      records = std::move(read);
+      return false;
+    }
     // An old air-terminal littera serves supply and exhaust terminals alike.
     const bool bothSystems = version < 2 && FindType(record.className) == "VTerminal";
     read.push_back(record);

@@ -37,7 +37,8 @@ class MvLittFiler {
 
   // Replaces the records by the file's. False, records unchanged, when the file cannot
   // be opened, is no registry file or is of a newer version; false with the registry
-  // emptied when the record count or a record cannot be read (nothing half-read is kept).
+  // emptied when the record count cannot be read, and holding the whole records before
+  // the first that cannot be read (nothing half-read is kept).
   bool ReadFileData();
   // Writes every record in registry order; false, with the file as it was, when the
   // file cannot be written in full.

@@ -53,7 +53,7 @@ const char* GetDimensionNameSeparator() {
 }
 
 std::string FormatDimensionNumber(double value, int decimals) {
-  std::string text = FormatNumber(value, decimals);
+  std::string text = FormatFixed(value, decimals);
   if (text.size() > kMaxNumberText || text == "-0") return "0";
   return text;
 }

@@ -21,8 +21,8 @@ std::string GetPatternDimensionName(MvProduct& product);
 // " " in the "SE" and "HU" installations, "-" in every other.
 const char* GetDimensionNameSeparator();
 
-// The value with that many decimals; "0" for a text that reads "-0" or is longer than
-// 50 characters. A whole value carries no decimals (1250 with 1 decimal gives "1250").
+// The value with exactly that many decimals (1250 with 1 decimal gives "1250.0"); "0"
+// for a text that reads "-0" or is longer than 50 characters.
 std::string FormatDimensionNumber(double value, int decimals);
 
 // Appends the separator and the flange kind of the product's joint at that index: the

@@ -155,7 +155,8 @@ double MvProduct::GetNearestJoints(const MvProduct* other, MvJoint** own, MvJoin
 double MvProduct::GetLocalHeight(HeightLocation location) {
   double half = 0.0;
   const AcGeVector3d axis = (StartPoint() - EndPoint()).normal(AcGeContext::gTol);
-  if (axis.isParallelTo(AcGeVector3d::kZAxis, AcGeContext::gTol)) {
+  // Ends that meet give no direction: such a product is not vertical.
+  if (!axis.isZeroLength(AcGeContext::gTol) && axis.isParallelTo(AcGeVector3d::kZAxis, AcGeContext::gTol)) {
     half = GetLength() / 2.0;
   } else {
     const double t = insulation ? insulation->ExternalThickness() : 0.0;

@@ -32,10 +32,13 @@ MvSituation SituationFromEndPoints(const MvSituation& old, const AcGePoint3d& st
   // Without a direction a zero x axis would make the placement singular.
   if (axis.isZeroLength(tol)) return result;
 
-  // The roll of the old placement: its y axis against the upright plane of its x axis.
+  // The roll of the old placement: the turn about its own x axis from the upright
+  // direction c1 to its y axis. Measured about the x axis, not about the world z axis:
+  // about z the turn of a level straight has no sign, and its copy would come out
+  // upside down.
   const AcGeVector3d p1 = Horizontal(old.xAxis).perpVector();
   const AcGeVector3d c1 = old.xAxis.crossProduct(p1);
-  const double roll = old.yAxis.angleTo(c1, AcGeVector3d::kZAxis);
+  const double roll = c1.angleTo(old.yAxis, old.xAxis);
 
   result.xAxis = axis.normal(tol);
   const AcGeVector3d p2 = Horizontal(result.xAxis).perpVector();

@@ -25,16 +25,8 @@ struct QuantityRows {
 }  // namespace
 
 std::string FormatFixedDigits(double x, int digits) {
-  std::string text = FormatNumber(x, digits);
-  // The shared number texts drop decimals that are all zeros; a unit's texts always show
-  // the unit's decimals, so they are put back.
-  if (digits > 0 && !text.empty() && text.back() >= '0' && text.back() <= '9' &&
-      text.find('.') == std::string::npos) {
-    text += '.';
-    text.append(static_cast<std::size_t>(digits), '0');
-  }
-  if (text.size() > kLongestValueText) return "0";
-  return text;
+  std::string text = FormatFixed(x, digits);
+  return text.size() > kLongestValueText ? "0" : text;
 }
 
 MvUnitManager::MvUnitManager() { FillUnitTable(); }

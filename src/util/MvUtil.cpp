@@ -60,7 +60,7 @@ int ExactDecimals(double value) {
 // 0), rounding the exact binary value at the last kept digit with halves away from zero.
 // The exact expansion is written first, so the first dropped digit alone decides: 5 or
 // more means at least a half, which rounds the magnitude up.
-std::string FormatFixed(double value, int32_t decimals) {
+std::string FixedText(double value, int32_t decimals) {
   std::array<char, kTextCapacity> buffer{};
   if (!std::isfinite(value)) {
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -165,9 +165,13 @@ wchar_t ToWideChar(char character) {
 
 std::string FormatNumber(double value, int32_t decimals) {
   decimals = std::clamp(decimals, 0, kMaxDecimals);
-  std::string text = FormatFixed(value, decimals);
-  if (decimals > 0 && ReadsAsItsLeadingInteger(text)) return FormatFixed(value, 0);
+  std::string text = FixedText(value, decimals);
+  if (decimals > 0 && ReadsAsItsLeadingInteger(text)) return FixedText(value, 0);
   return text;
+}
+
+std::string FormatFixed(double value, int32_t decimals) {
+  return FixedText(value, std::clamp(decimals, 0, kMaxDecimals));
 }
 
 int32_t RoundToInt(double value) { return TruncateToInt32(RoundHalfAwayFromZero(value)); }

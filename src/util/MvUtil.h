@@ -27,6 +27,8 @@ wchar_t ToWideChar(char character);
 // zeros drops them when its integral part lies in the 32-bit signed range (12.004 with 2
 // decimals gives "12"). A negative count of decimals counts as 0.
 std::string FormatNumber(double value, int32_t decimals);
+// The same with exactly that many decimals, zeros included (12.004 with 2 gives "12.00").
+std::string FormatFixed(double value, int32_t decimals);
 
 // The nearest integer, halves away from zero, saturated to the 32-bit signed range;
 // 0 for not-a-number.

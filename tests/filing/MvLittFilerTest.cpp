@@ -125,16 +125,17 @@ TEST_F(MvLittFilerTest, RefusesFilesItCannotRead) {
   struct Case {
     const char* what;
     std::string bytes;
-    bool emptied;  // the registry is emptied (else left as it was)
+    const char* supplier;  // of the one record left; null when the registry is emptied
   };
+  // "KEPT" is the record held before the read, "S" the file's whole record.
   const Case cases[] = {
-      {"wrong tag", Str("MvLitX") + Int(3) + Int(0), false},
-      {"newer version", FileBytes(4, {}), false},
-      {"no version", Str("MvLitt"), false},
-      {"no count", Str("MvLitt") + Int(3), true},
-      {"negative count", FileBytes(3, {}, -2), true},
-      {"count beyond the records", FileBytes(3, {Record(kOther, "S", "D", "", 0, "L", "")}, 1000000), true},
-      {"cut record", one.substr(0, one.size() - 3), true},
+      {"wrong tag", Str("MvLitX") + Int(3) + Int(0), "KEPT"},
+      {"newer version", FileBytes(4, {}), "KEPT"},
+      {"no version", Str("MvLitt"), "KEPT"},
+      {"no count", Str("MvLitt") + Int(3), nullptr},
+      {"negative count", FileBytes(3, {}, -2), nullptr},
+      {"count beyond the records", FileBytes(3, {Record(kOther, "S", "D", "", 0, "L", "")}, 1000000), "S"},
+      {"cut record", one.substr(0, one.size() - 3), nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -142,7 +143,12 @@ TEST_F(MvLittFilerTest, RefusesFilesItCannotRead) {
     MvLittFiler registry(Path());
     registry.AddLittera(kOther, "kept", "kept", MvDef::eSupply, "K");
     EXPECT_FALSE(registry.ReadFileData());
-    EXPECT_EQ(registry.GetRecords().size(), c.emptied ? 0u : 1u);
+    if (c.supplier == nullptr) {
+      EXPECT_TRUE(registry.GetRecords().empty());
+    } else {
+      ASSERT_EQ(registry.GetRecords().size(), 1u);
+      EXPECT_EQ(registry.GetRecords()[0].supplier, c.supplier);
+    }
   }
   MvLittFiler missing(Path("missing.bin"));
   EXPECT_FALSE(missing.ReadFileData());

@@ -208,6 +208,13 @@ TEST_F(MvProductGeometryTest, HeightsOfACircularProductCountTheInsulation) {
   EXPECT_DOUBLE_EQ(p->situation.origin.z, 2850);
 }
 
+// A product whose ends meet (a terminal, say) has no direction and counts as lying.
+TEST_F(MvProductGeometryTest, ProductWithoutADirectionIsNotVertical) {
+  auto p = InsulatedCircular();
+  p->end = p->start;
+  EXPECT_DOUBLE_EQ(p->GetLocalHeight(MvProduct::eTop), 150);
+}
+
 TEST_F(MvProductGeometryTest, HeightsOfAVerticalProductAreHalfItsLength) {
   auto p = InsulatedCircular();
   p->end.set(0, 0, -1000);

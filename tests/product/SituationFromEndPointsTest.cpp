@@ -57,6 +57,21 @@ TEST(SituationFromEndPointsTest, TurnedStraightGetsAUnitYAxisAcrossItsAxis) {
   }
 }
 
+// Turned in plan, a level straight keeps its roll: upright stays upright and upside down
+// stays upside down, however small the turn.
+TEST(SituationFromEndPointsTest, TurnedLevelStraightKeepsItsRoll) {
+  const MvSituation upsideDown({500, 0, 0}, {1, 0, 0}, {0, -1, 0});
+  const MvSituation onItsSide({500, 0, 0}, {1, 0, 0}, {0, 0, 1});
+  for (const AcGePoint3d end : {AcGePoint3d(800, 600, 0), AcGePoint3d(1000, 1, 0), AcGePoint3d(-600, 800, 0)}) {
+    SCOPED_TRACE(end.y);
+    const AcGeVector3d axis = (end - AcGePoint3d(0, 0, 0)).normal();
+    ExpectVector(SituationFromEndPoints(kFlat, {0, 0, 0}, end).GetZVector(), {0, 0, 1});
+    ExpectVector(SituationFromEndPoints(upsideDown, {0, 0, 0}, end).GetZVector(), {0, 0, -1});
+    ExpectVector(SituationFromEndPoints(onItsSide, {0, 0, 0}, end).yAxis, {0, 0, 1});
+    ExpectVector(SituationFromEndPoints(kFlat, {0, 0, 0}, end).xAxis, axis);
+  }
+}
+
 TEST(SituationFromEndPointsTest, EqualEndPointsKeepTheAxes) {
   const MvSituation r = SituationFromEndPoints(kUpright, {7, 8, 9}, {7, 8, 9});
   ExpectPoint(r.origin, {7, 8, 9});

@@ -52,7 +52,7 @@ MvFlatOvalJoint* VFlatOvalFlanged::GetOriginalJoint() const {
 
 bool VFlatOvalFlanged::UseFlanges(MvProduct*, double size) {
   if (MvRegUnits::GetCountryName() == "IT") return false;
-  return size > MvProportions::Instance().Values().foFlangeLimit;
+  return MvProduct::pProportions != nullptr && size > MvProduct::pProportions->Values().foFlangeLimit;
 }
 
 bool VFlatOvalFlanged::UseFlanges(MvProduct* product) {

@@ -108,6 +108,8 @@ void VRectFlanged::OutExtraFields(MvFiler* filer) {
   filer->WriteBoolean(locked);
 }
 
+MvObject* VRectFlanged::Clone() { return new VRectFlanged(*this); }
+
 void VRectFlanged::GetListInfo(std::string& out) { MvJoint::GetListInfo(out); }
 
 void VRectFlanged::SetFlangeType(RectFlangedType type) {

@@ -95,6 +95,9 @@ class VRectFlanged : public MvRectJoint {
   // in "DK". Read statuses are ignored.
   void InExtraFields(MvFiler* filer) override;
   void OutExtraFields(MvFiler* filer) override;
+  // A copy of every field. Not through the records: a copy made that way is read as
+  // an old record, which converts the type and drops the status and the lock.
+  MvObject* Clone() override;
   void GetListInfo(std::string& out) override;
 
   // Ignored on a locked joint. The type is not checked against the table.

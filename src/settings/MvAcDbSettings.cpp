@@ -7,30 +7,33 @@
 
 MvAcDbSettings::MvAcDbSettings(bool save) : restoreOnExit(save) {
   if (!restoreOnExit) return;
-  AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (db == nullptr) {
+  database = acdbHostApplicationServices()->workingDatabase();
+  if (database == nullptr) {
     // Nothing to guard: without a working database there is nothing to restore into.
     restoreOnExit = false;
     return;
   }
-  ucs = MvAcGetUcsMatrix(db);
-  angBase = db->angbase();
-  MvAcGetSysVarReal("ELEVATION", elevation);
-  orthoMode = db->orthomode() ? 1 : 0;
-  pickStyle = db->pickstyle();
+  ucs = MvAcGetUcsMatrix(database);
+  angBase = database->angbase();
+  elevationRead = MvAcGetSysVarReal("ELEVATION", elevation);
+  orthoMode = database->orthomode() ? 1 : 0;
+  pickStyle = database->pickstyle();
 }
 
 // Each step is independent: a failed one must not keep the others from coming back.
 MvAcDbSettings::~MvAcDbSettings() {
   if (!restoreOnExit) return;
+  // Another drawing's values must not land in the one working now.
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-  if (db == nullptr) return;
+  if (db == nullptr || db != database) return;
   SetCurrentUcsNoFollow(ucs);
   db->setAngbase(angBase);
-  resbuf value;
-  value.restype = RTREAL;
-  value.resval.rreal = elevation;
-  acedSetVar(L"ELEVATION", &value);
+  if (elevationRead) {
+    resbuf value;
+    value.restype = RTREAL;
+    value.resval.rreal = elevation;
+    acedSetVar(L"ELEVATION", &value);
+  }
   db->setOrthomode(orthoMode != 0);
   db->setPickstyle(pickStyle);
 }

@@ -2,12 +2,16 @@
 // current UCS and the system variables ANGBASE, ELEVATION, ORTHOMODE and PICKSTYLE of the
 // working database. Constructed with save true it records them, and its destruction puts
 // them back, so they return on every way out of the operation that holds the guard on its
-// stack (an exception included). With save false it records and restores nothing.
+// stack (an exception included). With save false it records and restores nothing. The
+// values go back only into the drawing they came from, while it is still the working one,
+// and the elevation only when it could be read.
 #pragma once
 
 #include <cstdint>
 
 #include "acge/AcGeMatrix3d.h"
+
+class AcDbDatabase;
 
 class MvAcDbSettings {
  public:
@@ -17,10 +21,12 @@ class MvAcDbSettings {
   MvAcDbSettings& operator=(const MvAcDbSettings&) = delete;
 
  private:
+  AcDbDatabase* database = nullptr;  // the drawing the values came from; not owned
   AcGeMatrix3d ucs;  // identity when nothing was saved
   int orthoMode = 0;
   double angBase = 0.0;
   double elevation = 0.0;
+  bool elevationRead = false;
   std::int16_t pickStyle = 0;
   bool restoreOnExit;
 };

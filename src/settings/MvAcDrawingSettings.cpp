@@ -4,6 +4,7 @@
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
+#include "arx/AcDbObject.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcRxClass.h"
@@ -27,10 +28,13 @@ bool IsKnownVersion(Adesk::Int32 version) { return version > 0 && version <= MvA
 
 // The dictionary entry name of parent (open for read), opened for read; a missing one
 // is created as an empty dictionary (the parent is upgraded to write for that and
-// downgraded again). Null when it is another kind of object or cannot be made.
+// downgraded again). Null when it is another kind of object, cannot be opened (an entry
+// that is there is never replaced) or cannot be made.
 AcDbDictionary* OpenSubDictionary(AcDbDictionary* parent, const ACHAR* name) {
-  AcDbObject* entry = nullptr;
-  if (parent->getAt(name, entry, AcDb::kForRead) == Acad::eOk) {
+  AcDbObjectId existing;
+  if (parent->getAt(name, existing) == Acad::eOk) {
+    AcDbObject* entry = nullptr;
+    if (acdbOpenObject(entry, existing, AcDb::kForRead) != Acad::eOk) return nullptr;
     if (auto* dictionary = AcDbDictionary::cast(entry)) return dictionary;
     entry->close();
     return nullptr;
@@ -124,11 +128,15 @@ Acad::ErrorStatus MvAcDrawingSettings::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   if (AcDbObject::dxfInFields(filer) != Acad::eOk || !filer->atSubclassData(kClassName)) return filer->filerStatus();
   resbuf item;
-  if (filer->readItem(&item) != Acad::eOk) return filer->filerStatus();
-  if (item.restype == kVersionGroup) {
-    return IsKnownVersion(item.resval.rlong) ? filer->filerStatus() : Acad::eMakeMeProxy;
+  const Acad::ErrorStatus read = filer->readItem(&item);
+  if (read == Acad::eOk) {
+    if (item.restype == kVersionGroup) {
+      return IsKnownVersion(item.resval.rlong) ? filer->filerStatus() : Acad::eMakeMeProxy;
+    }
+    filer->pushBackItem();
+  } else if (read != Acad::eEndOfObject) {
+    return filer->filerStatus();
   }
-  filer->pushBackItem();
   filer->setError(Acad::eInvalidDxfCode, L"\nError: expected group code %d", kVersionGroup);
   return filer->filerStatus();
 }
@@ -141,13 +149,15 @@ MvAcDrawingSettings* MvAcDrawingSettings::GetDrawingSettingsObjectForWrite(AcDbD
   return OpenDrawingSettingsObject(database, AcDb::kForWrite);
 }
 
-void MvAcDrawingSettings::StoreDrawingSettingsObject(AcDbDatabase* database, MvAcDrawingSettings* object) {
-  if (object == nullptr) return;
+bool MvAcDrawingSettings::StoreDrawingSettingsObject(AcDbDatabase* database, MvAcDrawingSettings* object) {
+  if (object == nullptr) return false;
   AcDbDictionary* product = OpenProductDictionary(database);
-  if (product == nullptr) return;
-  if (product->upgradeOpen() == Acad::eOk) {
+  if (product == nullptr) return false;
+  Acad::ErrorStatus es = product->upgradeOpen();
+  if (es == Acad::eOk) {
     AcDbObjectId id;
-    product->setAt(kEntryName, object, id);
+    es = product->setAt(kEntryName, object, id);
   }
   product->close();
+  return es == Acad::eOk;
 }

@@ -45,9 +45,10 @@ class MvAcDrawingSettings : public AcDbObject {
   // The two dictionaries are created when missing.
   static MvAcDrawingSettings* GetDrawingSettingsObject(AcDbDatabase* database);
   static MvAcDrawingSettings* GetDrawingSettingsObjectForWrite(AcDbDatabase* database);
-  // Enters object there, replacing an entry of that name. The dictionary takes the
-  // object: a new one stays open for write, and the caller closes it.
-  static void StoreDrawingSettingsObject(AcDbDatabase* database, MvAcDrawingSettings* object);
+  // Enters object there, replacing an entry of that name; true when it was entered. The
+  // dictionary then takes the object: a new one stays open for write, and the caller
+  // closes it. On false the object is still the caller's (a new one is deleted).
+  static bool StoreDrawingSettingsObject(AcDbDatabase* database, MvAcDrawingSettings* object);
 
  private:
   std::int32_t settingsKey = 0;

@@ -39,6 +39,8 @@ bool IsInside(const std::vector<std::string>& file, const std::string& folder) {
 }  // namespace
 
 bool IsPipeSeriesTarget(const std::string& path) {
+  // The file is opened by the path as a C string, which ends at the first zero.
+  if (path.find('\0') != std::string::npos) return false;
   const std::vector<std::string> file = Components(path);
   if (file.empty() || HasRelativeStep(file)) return false;
   const std::string& name = file.back();

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "FlangeTestProducts.h"
+#include "catalogue/MvProportions.h"
 #include "joint/VFlatOvalFlanged.h"
 #include "joint/VRectFlangedLegs.h"
 #include "settings/MvRegUnits.h"
@@ -231,7 +232,18 @@ TEST_F(VRectFlangedProductTest, SettingOneJointsTypeNeedsAnAllowedTypeAndAnUnloc
   VRectFlanged::SetFlangeTypeOnProduct(nullptr, 0, 1);
   EXPECT_EQ(straight.Flange(0)->GetFlangeType(), 0);
   EXPECT_EQ(straight.Flange(1)->GetFlangeType(), 0);
-  EXPECT_EQ(straight.setDataCalls, 0);
+  // A bend has legs that a type change refits: refused changes leave them alone.
+  TestRectBend bend;
+  bend.AddFlanges({0, 0});
+  bend.joints.Insert(new MvRectJoint, 2);
+  bend.Flange(1)->LockFlange(true);
+  VRectFlanged::SetFlangeTypeOnProduct(&bend, 0, 11);
+  VRectFlanged::SetFlangeTypeOnProduct(&bend, 1, 1);
+  VRectFlanged::SetFlangeTypeOnProduct(&bend, 2, 1);
+  VRectFlanged::SetFlangeTypeOnProduct(&bend, 3, 1);
+  EXPECT_EQ(bend.e, 0);
+  EXPECT_EQ(bend.f, 0);
+  EXPECT_EQ(bend.setDataCalls, 0);
 
   TestLowImpulsRect terminal;
   terminal.e = 1;
@@ -379,6 +391,16 @@ TEST_F(VRectFlangedProductTest, FlatOvalFlangesByTheProductsWidth) {
   TestRectStraight withoutDimension;
   EXPECT_FALSE(VFlatOvalFlanged::UseFlanges(&withoutDimension));
   EXPECT_FALSE(VFlatOvalFlanged::UseFlanges(nullptr));
+
+  // The limit is that of the products' proportions.
+  MvProportions wider("SE");
+  MvProportionValues values = wider.Millimetres();
+  values.foFlangeLimit = 400.0;
+  wider.SetMillimetres(values);
+  MvProportions* const own = MvProduct::pProportions;
+  MvProduct::pProportions = &wider;
+  EXPECT_FALSE(VFlatOvalFlanged::UseFlanges(&product));
+  MvProduct::pProportions = own;
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 // names the rules test by are those the registry holds.
 #include <gtest/gtest.h>
 
+#include "support/TestSupport.h"
+
 #include "joint/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/rectangular/VRectDamper.h"
 #include "products/rectangular/VRectSharpBend.h"
+#include "products/rectangular/VRectStraight.h"
 #include "products/rectangular/VRectTee.h"
 #include "products/terminal/VLowImpulsRect.h"
 #include "settings/MvRegUnits.h"
@@ -49,6 +52,31 @@ TEST_F(RegisteredProductsTest, TypesOnARegisteredDamperAndTerminal) {
   VRectFlanged::SetFlangeTypeOnProduct(&terminal, 1);
   VRectFlanged::SetFlangeTypeOnProduct(&terminal, 0, 1);
   EXPECT_EQ(VRectFlanged::GetFlangeTypeFromProduct(&terminal, 0, false), 0);
+}
+
+// "SE" offers every type to every class; "DE" tells classes apart, so there the rules
+// must find the registered classes by their names. The country is read once per
+// process: the checks run in a child process.
+TEST(RegisteredProductsInCountry, RulesTellTheRegisteredClassesApart) {
+  aerodux::test::TempDir install("install");
+  aerodux::test::WriteFileBytes(install / "Application.txt", "DE\r\n");
+  aerodux::test::ScopedEnv folder("CADHOST_INSTALL", install.path().string());
+  std::string output;
+  EXPECT_TRUE(aerodux::test::RunChildTest("RegisteredProductsTest.DISABLED_InGermany", &output)) << output;
+}
+
+TEST_F(RegisteredProductsTest, DISABLED_InGermany) {
+  ASSERT_EQ(MvRegUnits::GetCountryName(), "DE");
+  VRectDamper damper;
+  VRectFlanged::SetFlangeTypeOnProduct(&damper, 0, 17);
+  EXPECT_NE(VRectFlanged::GetFlangeTypeFromProduct(&damper, 0, false), 17);
+  VRectFlanged::SetFlangeTypeOnProduct(&damper, 0, 11);
+  EXPECT_EQ(VRectFlanged::GetFlangeTypeFromProduct(&damper, 0, false), 11);
+
+  VRectStraight straight;
+  straight.joints.Insert(new VRectFlanged(0), 0);
+  VRectFlanged::SetFlangeTypeOnProduct(&straight, 0, 29);
+  EXPECT_NE(VRectFlanged::GetFlangeTypeFromProduct(&straight, 0, false), 29);
 }
 
 }  // namespace

@@ -113,6 +113,24 @@ TEST_F(VRectFlangedTest, CopyAndRecordKeepEveryField) {
   EXPECT_TRUE(back.situation.IsEqualTo(source.situation, 1));
 }
 
+// A type the old-record conversion would change (2), loose and locked: a clone keeps all.
+TEST_F(VRectFlangedTest, CloneKeepsTypeStatusAndLock) {
+  VRectFlanged joint = SampleJoint();
+  joint.locked = false;
+  joint.SetFlangeType(2);
+  joint.flangeStatus = 1;
+  joint.locked = true;
+  std::unique_ptr<MvObject> copy(joint.Clone());
+  auto* flanged = VRectFlanged::Cast(copy.get());
+  ASSERT_NE(flanged, nullptr);
+  EXPECT_EQ(flanged->flangeType, 2);
+  EXPECT_EQ(flanged->flangeLength, joint.flangeLength);
+  EXPECT_EQ(flanged->flangeStatus, 1);
+  EXPECT_TRUE(flanged->locked);
+  EXPECT_EQ(flanged->GetWidth(), 500.0);
+  EXPECT_EQ(flanged->systemType, joint.systemType);
+}
+
 TEST_F(VRectFlangedTest, FlangeRecordBytes) {
   aerodux::test::TempDir dir;
   const std::string path = (dir / "flange.bin").string();
@@ -154,6 +172,8 @@ TEST_F(VRectFlangedTest, FlangeMeetsAnOpeningOnlyWithAnOpeningType) {
   }
   EXPECT_TRUE(VRectFlanged::IsValidConnection(&opening, &plain));
   EXPECT_TRUE(VRectFlanged::IsValidConnection(static_cast<VRectFlanged*>(nullptr), nullptr));
+  EXPECT_TRUE(VRectFlanged::IsValidConnection(static_cast<MvRectJoint*>(nullptr), &opening));
+  EXPECT_TRUE(VRectFlanged::IsValidConnection(&opening, static_cast<MvRectJoint*>(nullptr)));
 }
 
 }  // namespace

@@ -51,6 +51,22 @@ TEST_F(MvAcDbSettingsTest, RestoresUcsAndVariablesWhenSaved) {
   EXPECT_TRUE(db.ucsfollow());
 }
 
+// The values belong to the drawing they came from: when another drawing is the working
+// one at the end, neither gets them.
+TEST_F(MvAcDbSettingsTest, AnotherWorkingDrawingGetsNothing) {
+  AcDbDatabase other;
+  {
+    MvAcDbSettings guard(true);
+    ChangeEverything();
+    acdbHostApplicationServices()->setWorkingDatabase(&other);
+  }
+  EXPECT_EQ(other.angbase(), 0.0);
+  EXPECT_FALSE(other.orthomode());
+  EXPECT_EQ(db.angbase(), 1.25);
+  EXPECT_FALSE(db.orthomode());
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+}
+
 TEST_F(MvAcDbSettingsTest, RestoresOnAnExceptionToo) {
   try {
     MvAcDbSettings guard(true);

@@ -300,6 +300,12 @@ TEST_F(DrawingSettingsClass, DxfWithoutTheVersionGroupIsRefusedWithItsMessage) {
       EXPECT_EQ(again.restype, 70);
     }
   }
+  // A record that ends right after the subclass marker lacks the group as well.
+  const std::vector<AcDbDxfGroup> markerOnly = {{100, "MvAcDrawingSettings"}};
+  AcDbDxfTextReader reader(nullptr, markerOnly, 0, markerOnly.size());
+  MvAcDrawingSettings target;
+  EXPECT_EQ(target.dxfInFields(&reader), Acad::eInvalidDxfCode);
+  EXPECT_EQ(reader.errorMessage(), L"\nError: expected group code 90");
 }
 
 TEST_F(DrawingSettingsClass, DxfOutWritesTheSubclassAndVersion) {
@@ -326,10 +332,37 @@ TEST_F(DrawingSettingsClass, NewDrawingGetsTheDictionariesButNoObject) {
 
   auto* object = new MvAcDrawingSettings;
   object->GetSettings()->firstProjection.cutHeight = 1500.0;
-  MvAcDrawingSettings::StoreDrawingSettingsObject(&db, object);
+  ASSERT_TRUE(MvAcDrawingSettings::StoreDrawingSettingsObject(&db, object));
   object->close();
   MvAcDrawingSettings* found = MvAcDrawingSettings::GetDrawingSettingsObjectForWrite(&db);
   ASSERT_EQ(found, object);
   EXPECT_TRUE(found->isWriteEnabled());
+
+  // An object of one drawing cannot be entered into another; it stays the caller's.
+  AcDbDatabase other;
+  EXPECT_FALSE(MvAcDrawingSettings::StoreDrawingSettingsObject(&other, found));
+  found->close();
+  EXPECT_EQ(MvAcDrawingSettings::GetDrawingSettingsObject(&other), nullptr);
+  EXPECT_FALSE(MvAcDrawingSettings::StoreDrawingSettingsObject(&db, nullptr));
+}
+
+// A dictionary on the path that cannot be opened just now is not taken for a missing
+// one: nothing is found, and the stored settings are still there afterwards.
+TEST_F(DrawingSettingsClass, BusyDictionaryIsNeverReplaced) {
+  AcDbDatabase db;
+  auto* object = new MvAcDrawingSettings;
+  object->GetSettings()->firstProjection.cutHeight = 1500.0;
+  ASSERT_TRUE(MvAcDrawingSettings::StoreDrawingSettingsObject(&db, object));
+  object->close();
+  AcDbDictionary* named = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(named, AcDb::kForRead), Acad::eOk);
+  AcDbObject* vendor = nullptr;
+  ASSERT_EQ(named->getAt(L"MERVIK", vendor, AcDb::kForWrite), Acad::eOk);
+  named->close();
+  EXPECT_EQ(MvAcDrawingSettings::GetDrawingSettingsObject(&db), nullptr);
+  vendor->close();
+  MvAcDrawingSettings* found = MvAcDrawingSettings::GetDrawingSettingsObject(&db);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->GetSettings()->firstProjection.cutHeight, 1500.0);
   found->close();
 }

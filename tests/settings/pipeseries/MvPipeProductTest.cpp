@@ -178,6 +178,11 @@ TEST_F(PipeProductTest, ItemDimensionsOfAPipeProduct) {
 }
 
 TEST_F(PipeProductTest, NoMatchGivesFourZeros) {
+  // The series holds a ventilation item of the size: a ventilation product gets none all
+  // the same.
+  MvPipeItem ventilationItem = Sized("S", "20", "40", "22");
+  ventilationItem.Discipline = "Ventilation";
+  GetPipeSerie("S", Settings())->Data.push_back(ventilationItem);
   TestPipe ventilation;
   ventilation.systemName = "HS";
   ventilation.disciplineName = "Ventilation";

@@ -145,6 +145,8 @@ TEST_F(PipeSeriesWriterTest, TargetsLieInTheDatabaseOrUserFolderUnderTheirTwoNam
       {"PipeSeries.xml", false},
       {"/etc/PipeSeries.xml", false},
       {"", false},
+      // The writers pass the path on as a C string: it would end at the zero.
+      {user + "\\products.qpd" + std::string(1, '\0') + "\\PipeSeries.xml", false},
   };
   for (const auto& c : cases) EXPECT_EQ(IsPipeSeriesTarget(c.path), c.allowed) << c.path;
 }

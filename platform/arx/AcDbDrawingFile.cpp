@@ -87,8 +87,15 @@ bool ReadHeaderVariables(AcDbDwgByteFiler& in, AcDbDatabase& db) {
 }  // namespace
 
 std::string DrawingFileBytes(const AcDbDatabase& db) {
+  std::string out;
+  std::wstring error;
+  DrawingFileBytes(db, out, error);
+  return out;
+}
+
+Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std::wstring& error) {
   auto& database = const_cast<AcDbDatabase&>(db);
-  std::string out(kSignature, sizeof kSignature);
+  out.assign(kSignature, sizeof kSignature);
   StoreU32(out, kFormatVersion);
 
   AcDbDwgByteFiler header(AcDb::kFileFiler, &database);
@@ -118,12 +125,16 @@ std::string DrawingFileBytes(const AcDbDatabase& db) {
     record.writeString(obj->isA()->name());
     record.writeAcDbHandle(id.handle());
     record.writeAcDbHandle(obj->ownerId().handle());
-    obj->dwgOutFields(&record);
+    // A record its object could not write whole would spoil every record after it.
+    if (const Acad::ErrorStatus es = obj->dwgOutFields(&record); es != Acad::eOk) {
+      error = L"the object " + Hex(id.handle()) + L" could not be written (" + acadErrorStatusText(es) + L")";
+      return es;
+    }
     StoreU32(out, static_cast<std::uint32_t>(record.bytes().size()));
     out += record.bytes();
   }
   StoreU32(out, Crc32(out));
-  return out;
+  return Acad::eOk;
 }
 
 Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std::wstring& error) {
@@ -288,7 +299,9 @@ Acad::ErrorStatus CheckClassesLoaded(const AcDbDatabase& db, std::wstring& error
 
 Acad::ErrorStatus WriteDrawingFile(const std::wstring& path, const AcDbDatabase& db, std::wstring& error) {
   if (Acad::ErrorStatus es = CheckClassesLoaded(db, error); es != Acad::eOk) return es;
-  return WriteFileSafely(path, DrawingFileBytes(db), error);
+  std::string bytes;
+  if (Acad::ErrorStatus es = DrawingFileBytes(db, bytes, error); es != Acad::eOk) return es;
+  return WriteFileSafely(path, bytes, error);
 }
 
 }  // namespace acdb_detail

@@ -17,7 +17,11 @@ namespace acdb_detail {
 Acad::ErrorStatus ReadDrawingFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error);
 // Writes the database's drawing file safely (WriteFileSafely).
 Acad::ErrorStatus WriteDrawingFile(const std::wstring& path, const AcDbDatabase& db, std::wstring& error);
-// The whole file image of the database.
+// The whole file image of the database. When an object fails to write its record, the
+// answer is that object's status, with the object named in error, and the image is
+// incomplete.
+Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& bytes, std::wstring& error);
+// The file image of a database whose objects all write their records.
 std::string DrawingFileBytes(const AcDbDatabase& db);
 // Reads a drawing from its file image.
 Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std::wstring& error);

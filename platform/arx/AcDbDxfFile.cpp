@@ -20,10 +20,26 @@ namespace {
 
 std::string Utf8(const std::wstring& s) { return acut_detail::WideToUtf8(s); }
 
-void WriteObject(AcDbDxfTextWriter& out, const AcDbObject* obj) {
-  out.writeString(0, obj->isA()->dxfName());
-  obj->dxfOutFields(&out);
-}
+// Writes objects to the DXF text; the first object that cannot write its data is kept
+// with the reason, and nothing more is written after it.
+struct ObjectWriter {
+  explicit ObjectWriter(AcDbDxfTextWriter& out) : out(out) {}
+
+  void operator()(const AcDbObject* obj) {
+    if (failure != Acad::eOk) return;
+    out.writeString(0, obj->isA()->dxfName());
+    failure = obj->dxfOutFields(&out);
+    if (failure == Acad::eOk) return;
+    std::wstring message = out.errorMessage();
+    if (!message.empty() && message.front() == L'\n') message.erase(0, 1);
+    why = L"the object " + obj->objectId().handle().text() + L" could not be written: " +
+          (message.empty() ? std::wstring(acadErrorStatusText(failure)) : message);
+  }
+
+  AcDbDxfTextWriter& out;
+  Acad::ErrorStatus failure = Acad::eOk;
+  std::wstring why;
+};
 
 bool IsCustom(const AcRxClass* cls) { return !cls->isBuiltin() && *cls->dxfName() != L'\0'; }
 
@@ -33,6 +49,7 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
   if (Acad::ErrorStatus es = CheckClassesLoaded(db, error); es != Acad::eOk) return es;
   std::string text;
   AcDbDxfTextWriter out(&db, text);
+  ObjectWriter writeObject(out);
   const std::vector<AcDbObjectId> ids = db.objectIds();
   // BLOCK and ENDBLK need handles of their own: they get numbers above the seed.
   Adesk::UInt64 extra = db.handseed().value();
@@ -111,7 +128,7 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
   }
   auto writeEntities = [&](const AcDbBlockTableRecord* btr) {
     for (const AcDbObjectId& eid : btr->entityIds()) {
-      if (eid.isValid() && !eid.isErased()) WriteObject(out, eid.stub()->object);
+      if (eid.isValid() && !eid.isErased()) writeObject(eid.stub()->object);
     }
   };
   out.writeRaw(0, "SECTION");
@@ -159,14 +176,14 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
   out.writeRaw(0, "SECTION");
   out.writeRaw(2, "OBJECTS");
   const AcDbObjectId nod = db.namedObjectsDictionaryId();
-  if (nod.isValid()) WriteObject(out, nod.stub()->object);
+  if (nod.isValid()) writeObject(nod.stub()->object);
   for (const AcDbObjectId& id : ids) {
     const AcDbObject* obj = id.stub()->object;
     if (id == nod || id.isErased() || AcDbEntity::cast(obj) != nullptr || AcDbSymbolTable::cast(obj) != nullptr ||
         AcDbSymbolTableRecord::cast(obj) != nullptr) {
       continue;
     }
-    WriteObject(out, obj);
+    writeObject(obj);
   }
   out.writeRaw(0, "ENDSEC");
   out.writeRaw(0, "EOF");
@@ -174,6 +191,10 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
   char seed[17];
   std::snprintf(seed, sizeof seed, "%016llX", static_cast<unsigned long long>(extra));
   text.replace(seedAt + 4, 16, seed);
+  if (writeObject.failure != Acad::eOk) {
+    error = writeObject.why;
+    return writeObject.failure;
+  }
   return WriteFileSafely(path, text, error);
 }
 

@@ -18,41 +18,37 @@ void MvAcDxfFiler::SetExpectedGroupError(AcDbDxfFiler* hostFiler, int expectedCo
   hostFiler->setError(Acad::eInvalidDxfCode, L"\nError: expected group code %d", expectedCode);
 }
 
-bool MvAcDxfFiler::ReadReal(AcDbDxfFiler* hostFiler, double& value) {
-  resbuf item;
+Acad::ErrorStatus MvAcDxfFiler::ReadExpected(AcDbDxfFiler* hostFiler, int expectedCode, resbuf& item) {
   const Acad::ErrorStatus es = hostFiler->readItem(&item);
-  if (es == Acad::eOk && item.restype == kRealGroup) {
-    value = item.resval.rreal;
-    return true;
-  }
+  if (es == Acad::eOk && item.restype == expectedCode) return Acad::eOk;
   // At the end of the object there is no group to give back.
   if (es == Acad::eOk) hostFiler->pushBackItem();
-  SetExpectedGroupError(hostFiler, kRealGroup);
-  return false;
+  SetExpectedGroupError(hostFiler, expectedCode);
+  return es == Acad::eOk ? Acad::eInvalidDxfCode : es;
 }
 
 Acad::ErrorStatus MvAcDxfFiler::ReadMultipleReal(AcDbDxfFiler* hostFiler, double count, std::vector<double>& values) {
   for (int read = 0; read < count; ++read) {
-    double value = 0.0;
-    if (!ReadReal(hostFiler, value)) break;
-    values.push_back(value);
+    resbuf item;
+    if (ReadExpected(hostFiler, kRealGroup, item) != Acad::eOk) break;
+    values.push_back(item.resval.rreal);
   }
   return hostFiler->filerStatus();
 }
 
 bool MvAcDxfFiler::ReadGroup(int expectedCode, resbuf& item) {
-  const Acad::ErrorStatus es = hostFiler->readItem(&item);
-  if (es == Acad::eOk && item.restype == expectedCode) return true;
-  if (es == Acad::eOk) hostFiler->pushBackItem();
-  SetExpectedGroupError(hostFiler, expectedCode);
-  return false;
+  const Acad::ErrorStatus es = ReadExpected(hostFiler, expectedCode, item);
+  if (es != Acad::eOk && es != Acad::eInvalidDxfCode) cutShort = true;
+  return es == Acad::eOk;
 }
 
 bool MvAcDxfFiler::ReadReals(int n, double* values) {
   constexpr int kMost = 9;  // a situation
   double read[kMost];
   for (int i = 0; i < n && i < kMost; ++i) {
-    if (!ReadReal(hostFiler, read[i])) return false;
+    resbuf item;
+    if (!ReadGroup(kRealGroup, item)) return false;
+    read[i] = item.resval.rreal;
   }
   for (int i = 0; i < n && i < kMost; ++i) values[i] = NumberOrZero(read[i]);
   return true;

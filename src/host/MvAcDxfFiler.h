@@ -10,7 +10,9 @@
 // unchanged, sets the host filer's error 50 ("\nError: expected group code %d") and
 // still answers 0: the wrong group is reported through the host filer's status, and
 // reading goes on with it. Point, vector and situation reads answer 34 when not all
-// their reals were read, the target unchanged. No repair of situations here.
+// their reals were read, the target unchanged. No repair of situations here. A read
+// that finds no group at all (the end of the object) is noted: the record was cut
+// short (RecordCutShort).
 //
 // Ownership: the host filer is not owned; it must outlive the adapter. Whoever creates
 // the adapter deletes it.
@@ -43,11 +45,15 @@ class MvAcDxfFiler : public MvAcHostFiler {
 
   MV_FILER_VALUE_OVERRIDES
 
+  bool RecordCutShort() const override { return cutShort; }
+
  private:
-  // The next real of group 1040 (true); otherwise the group is given back and the
-  // host filer's error set for 1040.
-  static bool ReadReal(AcDbDxfFiler* hostFiler, double& value);
-  // The next group when it has the expected code (true); otherwise the error above.
+  // The next group when it has the expected code (eOk). Otherwise a group read is
+  // given back, the host filer's error is set for the expected code, and the answer is
+  // eInvalidDxfCode, or the host's read status when there was no group to read.
+  static Acad::ErrorStatus ReadExpected(AcDbDxfFiler* hostFiler, int expectedCode, resbuf& item);
+  // The next group when it has the expected code (true); otherwise the error above,
+  // and a missing group marks the record as cut short.
   bool ReadGroup(int expectedCode, resbuf& item);
   // n reals (at most 9) into values; false, values untouched, when not all could be read.
   bool ReadReals(int n, double* values);
@@ -60,4 +66,5 @@ class MvAcDxfFiler : public MvAcHostFiler {
   MvDef::ErrorStatus WriteTriple(const Triple& value);
 
   AcDbDxfFiler* hostFiler;  // not owned
+  bool cutShort = false;     // a read found the end of the object
 };

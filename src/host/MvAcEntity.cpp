@@ -178,9 +178,12 @@ Acad::ErrorStatus MvAcEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   }
   // The look-up above may have made another product current.
   GetProduct();
-  MvAcProductInterface::DwgOutFields(filer);
+  const Acad::ErrorStatus es = MvAcProductInterface::DwgOutFields(filer);
   if (product != nullptr && product->properties) {
-    for (const AcDbObjectId& id : blocks) filer->writeHardPointerId(id);
+    // After a refused record the pointers would be read as the record.
+    if (es == Acad::eOk) {
+      for (const AcDbObjectId& id : blocks) filer->writeHardPointerId(id);
+    }
     product->properties->erase(kHardPointerCountKey);
   }
   return filer->filerStatus();
@@ -191,6 +194,11 @@ Acad::ErrorStatus MvAcEntity::dxfInFields(AcDbDxfFiler* filer) {
   if (AcDbEntity::dxfInFields(filer) != Acad::eOk || !filer->atSubclassData(kClassName)) return filer->filerStatus();
   MvAcDxfRecord record;
   if (record.ReadFrom(filer) != Acad::eOk) return filer->filerStatus();
+  // An entity that held no product filed only the marker: it reads back without one.
+  if (record.IsEmpty()) {
+    ReleaseProduct();
+    return filer->filerStatus();
+  }
   MvAcDxfRecordReader reader(record, filer->database());
   MvProductId read;
   const Acad::ErrorStatus es = MvAcProductInterface::DxfInFields(&reader, read);

@@ -10,6 +10,11 @@ class MvAcHostFiler : public MvFiler {
  public:
   MV_FILER_DIMENSION_KINDS(MV_FILER_OVERRIDE_KIND)
 
+  // True when a read found the record's end before its reader was done. A DWG read
+  // past the end fails through the host filer's status instead, so only the DXF
+  // adapter, whose single-group reads answer 0 whatever they find, notes it.
+  virtual bool RecordCutShort() const { return false; }
+
  private:
   MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
   void WriteHeightWidth(const MvHeightWidthDim& value);

@@ -52,8 +52,10 @@ MvProduct* MvAcProductInterface::ReadProduct(MvProduct* product, HostFiler* file
   Adapter adapter(filer);
   try {
     product->InFields(&adapter);
-    // A read the record did not notice failing still leaves the record unread.
+    // A read the record did not notice failing still leaves the record unread, and so
+    // does a record that ended before its reader did.
     if (filer->filerStatus() != Acad::eOk && filer->filerStatus() != Acad::eInvalidDxfCode) throw MvDef::eFilerError;
+    if (adapter.RecordCutShort()) throw MvDef::eRecordRefused;
     product->UpdateJointStructure();
   } catch (const MvDef::ErrorStatus&) {
     delete product;
@@ -84,8 +86,11 @@ Acad::ErrorStatus MvAcProductInterface::DwgInFields(AcDbDwgFiler* filer, MvProdu
 Acad::ErrorStatus MvAcProductInterface::DwgOutFields(AcDbDwgFiler* filer) {
   if (pCurrentProduct == nullptr) return filer->filerStatus();
   // A product the reader would refuse is refused before anything is written, so that
-  // no record is left half-written.
-  if (pCurrentProduct->CheckWritable() != MvDef::eOk) return kRecordRefused;
+  // no record is left half-written; the filer's status tells the drawing's writer.
+  if (pCurrentProduct->CheckWritable() != MvDef::eOk) {
+    filer->setFilerStatus(kRecordRefused);
+    return kRecordRefused;
+  }
   filer->writeString(ToWideString(pCurrentProduct->GetClassName()));
   MvAcDwgFiler adapter(filer);
   pCurrentProduct->OutFields(&adapter);
@@ -94,11 +99,12 @@ Acad::ErrorStatus MvAcProductInterface::DwgOutFields(AcDbDwgFiler* filer) {
 
 Acad::ErrorStatus MvAcProductInterface::DxfInFields(AcDbDxfFiler* filer, MvProductId& id) {
   resbuf item;
-  if (filer->readItem(&item) != Acad::eOk || item.restype != MvAcDxfFiler::kTextGroup) {
-    if (filer->filerStatus() == Acad::eOk) {
-      filer->pushBackItem();
-      MvAcDxfFiler::SetExpectedGroupError(filer, MvAcDxfFiler::kTextGroup);
-    }
+  const Acad::ErrorStatus read = filer->readItem(&item);
+  if (read != Acad::eOk || item.restype != MvAcDxfFiler::kTextGroup) {
+    // At the end of the object there is no group to give back: a push-back would give
+    // back the group before it.
+    if (read == Acad::eOk) filer->pushBackItem();
+    if (filer->filerStatus() == Acad::eOk) MvAcDxfFiler::SetExpectedGroupError(filer, MvAcDxfFiler::kTextGroup);
     return filer->filerStatus();
   }
   MvProduct* product = MvProduct::Create(ToNarrowString(item.resval.rstring != nullptr ? item.resval.rstring : L"").c_str());
@@ -111,7 +117,10 @@ Acad::ErrorStatus MvAcProductInterface::DxfInFields(AcDbDxfFiler* filer, MvProdu
 
 Acad::ErrorStatus MvAcProductInterface::DxfOutFields(AcDbDxfFiler* filer) {
   if (pCurrentProduct == nullptr) return filer->filerStatus();
-  if (pCurrentProduct->CheckWritable() != MvDef::eOk) return kRecordRefused;
+  if (pCurrentProduct->CheckWritable() != MvDef::eOk) {
+    return filer->setError(kRecordRefused, L"\nError: the product record of class %ls cannot be written",
+                           ToWideString(pCurrentProduct->GetClassName()).c_str());
+  }
   filer->writeString(MvAcDxfFiler::kTextGroup, ToWideString(pCurrentProduct->GetClassName()));
   MvAcDxfFiler adapter(filer);
   pCurrentProduct->OutFields(&adapter);

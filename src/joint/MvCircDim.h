@@ -20,6 +20,8 @@ class MvCircDim : public MvDimension {
 
   void Set(double newDiameter) { diameter = newDiameter; }
   void Set(const MvCircDim& other) { diameter = other.diameter; }
+  // The diameter as a field, so that a product can publish it as a named parameter.
+  double* DiameterField() { return &diameter; }
 
  private:
   double diameter = 0.0;

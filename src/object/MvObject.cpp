@@ -37,9 +37,10 @@ MvObject* MvObject::Clone() {
   // The copy is made by name from the root, so a class left loose or never registered
   // gives none.
   MvObjectClass* found = own ? MvObjectClass::Get(own->GetName().c_str()) : nullptr;
-  MvObject* copy = found ? found->CreateMvObject() : nullptr;
+  std::unique_ptr<MvObject> copy(found ? found->CreateMvObject() : nullptr);
+  // A reader that refuses the record throws; the half-read copy goes with it.
   if (copy) copy->InFields(&filer);
-  return copy;
+  return copy.release();
 }
 
 void MvObject::Exchange(ExchangeMap* map) {}

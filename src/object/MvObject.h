@@ -39,7 +39,7 @@ class MvObject {
   virtual void OutFields(MvFiler* filer);
   // A new object of the same registered class carrying what OutFields files, read back
   // through an in-memory copy filer; null when the class cannot be made by name. Owned
-  // by the caller.
+  // by the caller. An exception of OutFields or InFields passes on, the copy freed.
   virtual MvObject* Clone();
   // Adds (key, pattern) to the class's own map unless the key is there already.
   virtual void SetProductCodePattern(std::string key, std::string pattern);

@@ -53,6 +53,10 @@ class MvProduct : public MvObject {
   static constexpr int kRecordVersion = 600;
   // More connections than this cannot be read back, so they are never written.
   static constexpr int kMaxConnections = 100;
+  // Hard joints are the product's connection ends, and a record carries at most
+  // kMaxConnections connections to name them: a larger stored count is damage, refused
+  // before anything is made for it; the writer refuses such a product alike.
+  static constexpr int kMaxHardJoints = kMaxConnections;
   static constexpr int kUnsetSystemClass = 8;
 
   enum HeightLocation { eTop = 0, eCenterLine = 1, eBottom = 2 };
@@ -282,9 +286,9 @@ class MvProduct : public MvObject {
     extendedData->DeleteExtendedDataValue(application, key);
   }
 
-  // Status of writing this product: eRecordRefused when it holds more connections than
-  // a reader accepts, a joint whose class the reader cannot make, or a diagram of the
-  // plain kind, which a reader would take for a grille.
+  // Status of writing this product: eRecordRefused when it holds more connections or
+  // hard joints than a reader accepts, a joint whose class the reader cannot make, or a
+  // diagram of the plain kind, which a reader would take for a grille.
   MvDef::ErrorStatus CheckWritable() const;
 
   // The joints and connections block of the record. The reader answers false for more
@@ -352,6 +356,9 @@ class MvProduct : public MvObject {
  private:
   void ReadJoint(MvFiler* filer, const std::string& className, int index);
   void ReadHardJoints(MvFiler* filer, int oldHardCount);
+  // Deletes the soft joints, then the joints from index count upwards, lowest first,
+  // until count hard joints are left.
+  void TrimToHardJoints(int count);
   void ReadDiagram(MvFiler* filer);
   void ReadInsulation(MvFiler* filer);
   void ReadProperties(MvFiler* filer);

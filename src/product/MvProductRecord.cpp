@@ -72,6 +72,7 @@ bool IsFiledDiagramKind(int kind) { return ReadKind(kind) == kind; }
 
 MvDef::ErrorStatus MvProduct::CheckWritable() const {
   if (connections.size() > kMaxConnections) return MvDef::eRecordRefused;
+  if (joints.NumberOfHardJoints() > kMaxHardJoints) return MvDef::eRecordRefused;
   for (const auto& [index, joint] : joints.GetEntries())
     if (joint && !MvObjectClass::Get(joint->GetClassName().c_str())) return MvDef::eRecordRefused;
   if (diagram && !diagram->IsNotStored() && !IsFiledDiagramKind(diagram->IsKindOf()))
@@ -350,11 +351,12 @@ void MvProduct::ReadJoint(MvFiler* filer, const std::string& className, int inde
 
 void MvProduct::ReadHardJoints(MvFiler* filer, int oldHardCount) {
   const int n = ReadCount(filer);
-  if (n > oldHardCount) {
-    joints.PurgeAll();
-    joints.SetSize(n);
-    for (int i = 0; i < n; ++i) joints[static_cast<unsigned>(i)] = new MvJoint(true);
-  }
+  if (n > kMaxHardJoints) Refuse();
+  // A product with fewer hard joints than stored is rebuilt from scratch; each joint is
+  // made as its class name is read, so a damaged count costs nothing before the record
+  // runs out.
+  const bool rebuild = n > oldHardCount;
+  if (rebuild) joints.PurgeAll();
   for (int i = 0; i < n; ++i) {
     std::string className;
     Read(filer, &className);
@@ -365,9 +367,9 @@ void MvProduct::ReadHardJoints(MvFiler* filer, int oldHardCount) {
       className = "VRectFlanged";
       converted = true;
     }
-    const unsigned at = static_cast<unsigned>(i);
+    if (rebuild) joints.Insert(nullptr, i);
     if (!joints.Exists(i)) Refuse();
-    MvJoint*& slot = joints[at];
+    MvJoint*& slot = joints[static_cast<unsigned>(i)];
     if (!slot || slot->GetClassName() != className) {
       MvJoint* replacement = MvJoint::Create(className.c_str());
       if (!replacement) Refuse();
@@ -376,5 +378,19 @@ void MvProduct::ReadHardJoints(MvFiler* filer, int oldHardCount) {
     }
     const bool noExtra = className == "VRectFlanged" && (version < kFirstWithFlangedExtra || converted);
     if (!noExtra) slot->InExtraFields(filer);
+  }
+  // A rectangular side product keeps the ends its class built; the record's extra ends
+  // and the soft joints on its sides go.
+  if (joints.NumberOfHardJoints() > oldHardCount && IsKindOf(MvObjectClass::Get("VRectSideProduct")))
+    TrimToHardJoints(oldHardCount);
+}
+
+void MvProduct::TrimToHardJoints(int count) {
+  joints.PurgeAllSoftJoints();
+  const MvJointPList::Entries& entries = joints.GetEntries();
+  while (joints.NumberOfHardJoints() > count) {
+    const auto lowest = entries.lower_bound(count);
+    if (lowest == entries.end()) break;
+    joints.Delete(lowest->first);
   }
 }

@@ -1,8 +1,10 @@
 #include "product/MvProductTable.h"
 
 #include <map>
+#include <memory>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 #include "product/MvProduct.h"
 
@@ -40,8 +42,8 @@ MvProductTableRecord* MvProductTable::AddRecord(MvProduct* product, MvProductId 
   return record;
 }
 
-void MvProductTable::AddTable(MvProductTable* other, bool addAll) {
-  if (!other || other == this) return;
+bool MvProductTable::AddTable(MvProductTable* other, bool addAll) {
+  if (!other || other == this) return true;
   // The handle texts held here, collected once; products not drawn yet have no handle
   // text and are never the same product.
   std::unordered_set<std::string> held;
@@ -51,15 +53,20 @@ void MvProductTable::AddTable(MvProductTable* other, bool addAll) {
       if (p && !p->handle.text.empty()) held.insert(p->handle.text);
     }
   }
+  // Every copy is made before any is added: a product that cannot be copied leaves
+  // this table as it was.
+  std::vector<std::unique_ptr<MvProduct>> copies;
   for (MvProductTableIterator it(other); !it.Done(); it.Next()) {
     MvProduct* product = it.GetCurrentProduct();
     if (!product) continue;
     if (!addAll && held.count(product->handle.text) != 0) continue;
-    auto* copy = dynamic_cast<MvProduct*>(product->Clone());
-    if (!copy) continue;
-    AddProduct(copy);
+    std::unique_ptr<MvProduct> copy = CloneProduct(*product);
+    if (!copy) return false;
     if (!addAll && !copy->handle.text.empty()) held.insert(copy->handle.text);
+    copies.push_back(std::move(copy));
   }
+  for (std::unique_ptr<MvProduct>& copy : copies) AddProduct(copy.release());
+  return true;
 }
 
 void MvProductTable::Clear(bool deleteProducts) {
@@ -73,22 +80,41 @@ void MvProductTable::Clear(bool deleteProducts) {
   lastId.Reset();
 }
 
-void MvProductTable::Set(MvProductTable* other) {
+bool MvProductTable::Set(MvProductTable* other) {
   // Copying a table onto itself must not lose its products.
-  if (!other || other == this) return;
-  Clear(true);
+  if (!other || other == this) return true;
+  // Every copy is made before this table lets its own products go.
+  std::vector<std::unique_ptr<MvProduct>> copies;
   for (MvProductTableIterator it(other); !it.Done(); it.Next()) {
     MvProduct* product = it.GetCurrentProduct();
     if (!product) continue;
-    auto* copy = dynamic_cast<MvProduct*>(product->Clone());
-    if (!copy) continue;
+    std::unique_ptr<MvProduct> copy = CloneProduct(*product);
+    if (!copy) return false;
     copy->deleted = product->deleted;
-    Insert(copy, product->GetId());
+    copy->id = product->id;
+    copies.push_back(std::move(copy));
+  }
+  Clear(true);
+  for (std::unique_ptr<MvProduct>& copy : copies) {
+    const MvProductId id = copy->id;
+    Insert(copy.release(), id);
   }
   lastId = other->lastId;
+  return true;
 }
 
-MvProductTable* MvProductTable::Clone() { return new MvProductTable(*this); }
+MvProductTable* MvProductTable::Clone() {
+  auto copy = std::make_unique<MvProductTable>();
+  return copy->Set(this) ? copy.release() : nullptr;
+}
+
+std::unique_ptr<MvProduct> MvProductTable::CloneProduct(MvProduct& product) {
+  std::unique_ptr<MvObject> copy(product.Clone());
+  auto* typed = dynamic_cast<MvProduct*>(copy.get());
+  if (!typed) return nullptr;
+  copy.release();
+  return std::unique_ptr<MvProduct>(typed);
+}
 
 MvProductTableRecord* MvProductTable::GetRecord(const MvProductId& id) const {
   Comparable<MvProductTableRecord>* item = tree.Find(MvProductTableRecord(nullptr, id));

@@ -5,6 +5,8 @@
 // null id are refused.
 #pragma once
 
+#include <memory>
+
 #include "product/AvlTree.h"
 #include "product/AvlTreeIterator.h"
 #include "product/MvProductTableRecord.h"
@@ -12,6 +14,7 @@
 class MvProductTable {
  public:
   MvProductTable() = default;
+  // A copy as Set makes it; empty when a product of other cannot be cloned.
   MvProductTable(const MvProductTable& other);
   MvProductTable& operator=(const MvProductTable&) = delete;
   virtual ~MvProductTable();
@@ -24,12 +27,15 @@ class MvProductTable {
   // is null.
   MvProductTableRecord* AddRecord(MvProduct* product, MvProductId id);
   // Adds clones of the other table's products under new ids. Unless addAll, a product
-  // whose non-empty handle text is already held by a product here is skipped.
-  void AddTable(MvProductTable* other, bool addAll);
+  // whose non-empty handle text is already held by a product here is skipped. All or
+  // nothing: false, with this table unchanged, when a product cannot be cloned.
+  bool AddTable(MvProductTable* other, bool addAll);
   void Clear(bool deleteProducts);
-  // Makes this table a deep copy of other, ids, lastId and deletion marks kept.
-  void Set(MvProductTable* other);
-  // A deep copy, owned by the caller.
+  // Makes this table a deep copy of other, ids, lastId and deletion marks kept. All or
+  // nothing: false, with this table keeping its own products, when a product of other
+  // cannot be cloned, so a restored snapshot never comes back with products missing.
+  bool Set(MvProductTable* other);
+  // A deep copy, owned by the caller; null when a product cannot be cloned.
   MvProductTable* Clone();
   MvProductTableRecord* GetRecord(const MvProductId& id) const;
   MvProduct* GetProduct(const MvProductId& id) const;
@@ -51,6 +57,8 @@ class MvProductTable {
 
  private:
   MvProductTableRecord* Insert(MvProduct* product, MvProductId id);
+  // The product's clone as a product, owned by the caller; null when it cannot be made.
+  static std::unique_ptr<MvProduct> CloneProduct(MvProduct& product);
   // Removes the record item of id, handing its product out; false when there is none.
   bool Take(MvProductId id, MvProduct** product);
 

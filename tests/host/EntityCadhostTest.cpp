@@ -100,14 +100,34 @@ TEST(ProductEntityInCadhost, DxfKeepsTheProductsAlsoThroughABuildWithoutTheClass
   EXPECT_EQ(Listing(known.output), Listing(first.output)) << known.output;
 }
 
+TEST(ProductEntityInCadhost, AnEntityThatFilesNoProductRecordGoesThroughDxf) {
+  TempDir dir;
+  const std::string made = (dir / "made.drw").string();
+  const std::string bare = (dir / "bare.dxf").string();
+  ASSERT_EQ(WithClass(kTwoDucts + "; SAVE " + made).exitCode, 0);
+  // A build without the class keeps the DWG records, but has no product to write to DXF.
+  const auto written = WithoutClass("OPEN " + made + "; DXFOUT " + bare);
+  ASSERT_NE(written.output.find("Wrote " + bare), std::string::npos) << written.output;
+
+  for (const auto& read : {WithoutClass("DXFIN " + bare + "; PRODUCTS"), WithClass("DXFIN " + bare + "; PRODUCTS")}) {
+    EXPECT_NE(read.output.find("Read " + bare), std::string::npos) << read.output;
+    EXPECT_NE(read.output.find("has no product"), std::string::npos) << read.output;
+  }
+}
+
 TEST(ProductEntityInCadhost, UndoOfAPlacementRestoresTheProduct) {
   const auto result = WithClass(kTwoDucts + "; PRODUCTS; PLACE; L; 5,6,7; PRODUCTS; UNDO; PRODUCTS");
   ASSERT_EQ(result.exitCode, 0) << result.output;
-  const std::string before = result.output.substr(0, result.output.find("New origin"));
-  const std::string moved = result.output.substr(result.output.find("New origin"), result.output.find("Undone"));
-  const std::string undone = result.output.substr(result.output.find("Undone"));
-  EXPECT_NE(Listing(moved), Listing(before));
-  EXPECT_EQ(Listing(undone), Listing(before)) << result.output;
+  const size_t placed = result.output.find("New origin");
+  const size_t undoneAt = result.output.find("Undone");
+  ASSERT_NE(placed, std::string::npos) << result.output;
+  ASSERT_NE(undoneAt, std::string::npos) << result.output;
+  const std::string before = Listing(result.output.substr(0, placed));
+  const std::string moved = Listing(result.output.substr(placed, undoneAt - placed));
+  const std::string undone = Listing(result.output.substr(undoneAt));
+  ASSERT_NE(moved.find("TestDuct"), std::string::npos) << result.output;
+  EXPECT_NE(moved, before) << "the placed product's record differs";
+  EXPECT_EQ(undone, before) << result.output;
 }
 
 TEST(ProductEntityInCadhost, DxfWithProductEntitiesPassesAnOutsideAudit) {

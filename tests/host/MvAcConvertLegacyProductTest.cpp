@@ -51,6 +51,17 @@ class ParameterProduct : public MvProduct {
 class LegacyTee : public ParameterProduct {
   MV_DECLARE_CLASS(LegacyTee)
   LegacyTee() : ParameterProduct({"diameter1", "diameter3", "length", "length2"}, 3) {}
+  ~LegacyTee() override { ++destroyed; }
+  static inline int destroyed = 0;  // legacy tees destroyed so far
+};
+// A legacy tee that holds, once read, more connections than any writer files, so that
+// its base record cannot be copied.
+class UncopyableLegacyTee : public LegacyTee {
+  MV_DECLARE_CLASS(UncopyableLegacyTee)
+  void InFields(MvFiler* filer) override {
+    LegacyTee::InFields(filer);
+    for (int i = 0; i <= MvProduct::kMaxConnections; ++i) connections.Append(new MvProductConnection);
+  }
 };
 class CurrentTee : public ParameterProduct {
   MV_DECLARE_CLASS(CurrentTee)
@@ -75,6 +86,7 @@ class CurrentSaddle : public ParameterProduct {
 
 MV_DEFINE_CLASS(LegacyTee, "VCircTee45", "MvProduct")
 MV_DEFINE_CLASS(CurrentTee, "VCircTee", "MvProduct")
+MV_DEFINE_CLASS(UncopyableLegacyTee, "VCircTee45Uncopyable", "VCircTee45")
 MV_DEFINE_CLASS(LegacySaddle, "VCircSaddle45", "MvProduct")
 MV_DEFINE_CLASS(SpecialLegacySaddle, "VCircSaddle45Special", "VCircSaddle45")
 MV_DEFINE_CLASS(CurrentSaddle, "VCircSaddle", "MvProduct")
@@ -90,6 +102,7 @@ class LegacyConversion : public ::testing::Test {
   static void SetUpTestSuite() {
     hosttest::RegisterClasses();
     LegacyTee::ClassInit();
+    UncopyableLegacyTee::ClassInit();
     CurrentTee::ClassInit();
     LegacySaddle::ClassInit();
     SpecialLegacySaddle::ClassInit();
@@ -170,7 +183,26 @@ TEST_F(LegacyConversion, ABaseRecordThatCannotBeCopiedThrowsAndTheLegacyProductI
   // More connections than a reader accepts: the base record cannot be written.
   auto* legacy = new LegacyTee;
   for (int i = 0; i <= MvProduct::kMaxConnections; ++i) legacy->connections.Append(new MvProductConnection);
+  const int destroyed = LegacyTee::destroyed;
   EXPECT_THROW(MvAcConvertLegacyProduct(legacy), MvDef::ErrorStatus);
+  EXPECT_EQ(LegacyTee::destroyed - destroyed, 1) << "deleted once";
+}
+
+TEST_F(LegacyConversion, AReadLegacyProductThatCannotBeConvertedRefusesItsRecord) {
+  LegacyTee written;
+  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
+  out.writeString(L"VCircTee45Uncopyable");
+  MvAcDwgFiler adapter(&out);
+  written.OutFields(&adapter);
+
+  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, out.bytes());
+  MvProductId id;
+  const MvProductId last = MvAcProductInterface::productTable.GetLastId();
+  const int destroyed = LegacyTee::destroyed;
+  EXPECT_EQ(MvAcProductInterface::DwgInFields(&in, id), MvAcProductInterface::kRecordRefused);
+  EXPECT_EQ(LegacyTee::destroyed - destroyed, 1) << "the product read is deleted once";
+  EXPECT_TRUE(id.IsNull());
+  EXPECT_EQ(MvAcProductInterface::productTable.GetLastId(), last) << "nothing is added to the table";
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 
 #include "EntityTestSupport.h"
@@ -11,6 +13,7 @@
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcRxDictionary.h"
 #include "body/MvAcisModeler.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -220,6 +223,56 @@ TEST_F(ProductEntity, DxfRecordsRoundTripAndUnknownClassesAreKept) {
   ASSERT_EQ(known.dxfInFields(&knownIn), Acad::eOk);
   ASSERT_NE(known.GetProduct(), nullptr);
   EXPECT_EQ(hosttest::RecordBytes(known.GetProduct()), sourceRecord);
+}
+
+TEST_F(ProductEntity, ADxfRecordCutShortIsKeptAndWrittenBackAsItWasRead) {
+  TestDuct* product = NewTestProduct(5, "2A");
+  // A kept group 90 above 2^31 is written back as the signed text of the same bits.
+  product->productNumber = 7;
+  const AcDbObjectId id = AppendProduct(db, product);
+  MvAcEntity* source = OpenMvAcEntity(id, AcDb::kForRead);
+  const std::string text = DxfText(*source, &db);
+  source->close();
+  // Without its last group (the duct's diameter).
+  const std::string cut = text.substr(0, text.rfind("1040\n"));
+  const std::vector<AcDbDxfGroup> groups = Groups(cut);
+  MvAcEntity entity;
+  const MvProductId last = MvAcProductInterface::productTable.GetLastId();
+  AcDbDxfTextReader in(&db, groups, 0, groups.size());
+  EXPECT_EQ(entity.dxfInFields(&in), Acad::eOk) << "the drawing opens";
+  EXPECT_TRUE(entity.HoldsUnreadRecord());
+  EXPECT_EQ(entity.GetProduct(), nullptr);
+  EXPECT_EQ(MvAcProductInterface::productTable.GetLastId(), last) << "nothing half-read is bound";
+  EXPECT_EQ(AfterMarker(DxfText(entity, &db)), AfterMarker(cut));
+}
+
+TEST_F(ProductEntity, AProductNoReaderAcceptsFailsTheSaveAndLeavesTheFileAlone) {
+  hosttest::AddBlock(db, L"BLOCK_A");
+  TestDuct* product = NewTestProduct(0);
+  (*product->properties)["Default"] = "BLOCK_A";
+  for (int i = 0; i <= MvProduct::kMaxConnections; ++i) product->connections.Append(new MvProductConnection);
+  const AcDbObjectId id = AppendProduct(db, product);
+
+  MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
+  ASSERT_NE(entity, nullptr);
+  AcDbDwgByteFiler host(AcDb::kFileFiler, &db);
+  entity->AcDbEntity::dwgOutFields(&host);
+  AcDbDwgByteFiler out(AcDb::kFileFiler, &db);
+  EXPECT_EQ(entity->dwgOutFields(&out), Acad::eMakeMeProxy);
+  EXPECT_EQ(out.bytes(), host.bytes()) << "neither a record nor the pointers after it";
+  EXPECT_FALSE(HasCountEntry(product));
+  entity->close();
+
+  aerodux::test::TempDir dir;
+  for (const auto& [name, write] : {std::pair<std::string, bool>{"kept.drw", true}, {"kept.dxf", false}}) {
+    const std::filesystem::path file = dir / name;
+    aerodux::test::WriteFileBytes(file, "before");
+    const Acad::ErrorStatus es = write ? db.saveAs(file.wstring().c_str()) : db.dxfOut(file.wstring().c_str());
+    EXPECT_EQ(es, Acad::eMakeMeProxy) << name;
+    EXPECT_NE(db.fileErrorText().find(L"could not be written"), std::wstring::npos) << name;
+    EXPECT_EQ(aerodux::test::ReadFileBytes(file), "before") << name;
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no temporary file is left";
 }
 
 TEST_F(ProductEntity, DxfWithoutTheSubclassMarkerReadsNoProduct) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <vector>
 
 #include "HostTestSupport.h"
 #include "arx/AcDbDwgByteFiler.h"
@@ -28,6 +30,29 @@ std::string DwgRecord(const std::wstring& className, MvProduct* product) {
   MvAcDwgFiler adapter(&out);
   product->OutFields(&adapter);
   return out.bytes();
+}
+
+// The groups of DXF text as a reader gets them.
+std::vector<AcDbDxfGroup> DxfGroups(const std::string& text) {
+  std::vector<AcDbDxfGroup> groups;
+  for (size_t at = 0; at < text.size();) {
+    const size_t codeEnd = text.find('\n', at);
+    const size_t valueEnd = text.find('\n', codeEnd + 1);
+    groups.push_back({std::stoi(text.substr(at, codeEnd - at)), text.substr(codeEnd + 1, valueEnd - codeEnd - 1)});
+    at = valueEnd + 1;
+  }
+  return groups;
+}
+
+// The DXF record of the product: group 1 with its class name, then its fields.
+std::vector<AcDbDxfGroup> DxfRecord(MvProduct* product) {
+  MvProductId id = Interface::AddProduct(product);
+  Interface::SeekProduct(id);
+  std::string text;
+  AcDbDxfTextWriter out(nullptr, text);
+  Interface::DxfOutFields(&out);
+  Interface::DeleteProduct(id);
+  return DxfGroups(text);
 }
 
 // A stretchable product whose length is a plain field.
@@ -121,13 +146,7 @@ TEST_F(ProductInterface, DxfRecordStartsWithTheClassNameInGroupOne) {
   ASSERT_EQ(Interface::DxfOutFields(&out), Acad::eOk);
   EXPECT_EQ(text.substr(0, 13), "  1\nTestDuct\n");
 
-  std::vector<AcDbDxfGroup> groups;
-  for (size_t at = 0; at < text.size();) {
-    const size_t codeEnd = text.find('\n', at);
-    const size_t valueEnd = text.find('\n', codeEnd + 1);
-    groups.push_back({std::stoi(text.substr(at, codeEnd - at)), text.substr(codeEnd + 1, valueEnd - codeEnd - 1)});
-    at = valueEnd + 1;
-  }
+  std::vector<AcDbDxfGroup> groups = DxfGroups(text);
   AcDbDxfTextReader in(nullptr, groups, 0, groups.size());
   MvProductId id;
   ASSERT_EQ(Interface::DxfInFields(&in, id), Acad::eOk);
@@ -147,6 +166,46 @@ TEST_F(ProductInterface, DxfRecordStartsWithTheClassNameInGroupOne) {
   EXPECT_TRUE(none.IsNull());
   Interface::DeleteProduct(id);
   Interface::DeleteProduct(sourceId);
+}
+
+TEST_F(ProductInterface, ADxfRecordCutShortIsRefusedAndAddsNothing) {
+  std::vector<AcDbDxfGroup> groups = DxfRecord(hosttest::NewTestProduct(1));
+  groups.pop_back();  // the duct's diameter
+  AcDbDxfTextReader in(nullptr, groups, 0, groups.size());
+  MvProductId id;
+  const MvProductId last = Interface::productTable.GetLastId();
+  EXPECT_EQ(Interface::DxfInFields(&in, id), Acad::eMakeMeProxy);
+  EXPECT_TRUE(id.IsNull());
+  EXPECT_EQ(Interface::productTable.GetLastId(), last) << "nothing half-read enters the table";
+}
+
+TEST_F(ProductInterface, ADxfRecordThatEndsBeforeItsClassNameGivesNothingBack) {
+  const std::vector<AcDbDxfGroup> groups = {{90, "5"}};
+  AcDbDxfTextReader in(nullptr, groups, 0, groups.size());
+  resbuf item;
+  ASSERT_EQ(in.readItem(&item), Acad::eOk);
+  MvProductId id;
+  EXPECT_EQ(Interface::DxfInFields(&in, id), Acad::eInvalidDxfCode);
+  EXPECT_EQ(in.errorMessage(), L"\nError: expected group code 1");
+  EXPECT_EQ(in.readItem(&item), Acad::eEndOfObject) << "the group read before is not given back";
+}
+
+TEST_F(ProductInterface, AProductNoReaderAcceptsIsRefusedThroughTheFilersStatus) {
+  std::unique_ptr<MvProduct> source(hosttest::NewTestProduct(1));
+  for (int i = 0; i <= MvProduct::kMaxConnections; ++i) source->connections.Append(new MvProductConnection);
+  MvProductId id = Interface::AddProduct(source.release());
+  ASSERT_TRUE(Interface::SeekProduct(id));
+  AcDbDwgByteFiler dwg(AcDb::kFileFiler, nullptr);
+  EXPECT_EQ(Interface::DwgOutFields(&dwg), Acad::eMakeMeProxy);
+  EXPECT_EQ(dwg.filerStatus(), Acad::eMakeMeProxy);
+  EXPECT_TRUE(dwg.bytes().empty());
+  std::string text;
+  AcDbDxfTextWriter dxf(nullptr, text);
+  EXPECT_EQ(Interface::DxfOutFields(&dxf), Acad::eMakeMeProxy);
+  EXPECT_EQ(dxf.filerStatus(), Acad::eMakeMeProxy);
+  EXPECT_EQ(dxf.errorMessage(), L"\nError: the product record of class TestDuct cannot be written");
+  EXPECT_TRUE(text.empty());
+  Interface::DeleteProduct(id);
 }
 
 TEST_F(ProductInterface, StretchCentresTheProductBetweenThePointsAndKeepsItsRoll) {

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "TestClasses.h"
+#include "filing/MvDef.h"
 
 namespace {
 
@@ -70,6 +71,14 @@ TEST_F(MvObjectTest, CloneRoundTripsEveryFiledField) {
   EXPECT_EQ(typed->diameter1, 315.0);
   EXPECT_EQ(typed->angle, 1.25);
   EXPECT_EQ(typed->code, bend.code);
+}
+
+TEST_F(MvObjectTest, ACopyWhoseReaderRefusesTheRecordIsFreed) {
+  TestBend bend;
+  bend.code = TestBend::kRefusedCode;
+  const int alive = TestBend::alive;
+  EXPECT_THROW(std::unique_ptr<MvObject>(bend.Clone()), MvDef::ErrorStatus);
+  EXPECT_EQ(TestBend::alive, alive);
 }
 
 TEST_F(MvObjectTest, CloneOfALooseOrUnregisteredClassIsNull) {

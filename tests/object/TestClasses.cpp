@@ -1,5 +1,6 @@
 #include "TestClasses.h"
 
+#include "filing/MvDef.h"
 #include "filing/MvFiler.h"
 #include "object/ExchangeMap.h"
 
@@ -16,6 +17,7 @@ void TestBend::InFields(MvFiler* filer) {
   filer->ReadItem(&diameter1);
   filer->ReadItem(&angle);
   filer->ReadItem(&code);
+  if (code == kRefusedCode) throw MvDef::eRecordRefused;
 }
 
 void TestBend::OutFields(MvFiler* filer) {

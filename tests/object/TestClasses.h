@@ -27,6 +27,7 @@ class TestBend : public TestProduct {
   ~TestBend() override { --alive; }
 
   void SetDefaultData() override { ++defaultCalls; }
+  // Throws MvDef::eRecordRefused when the code read is kRefusedCode.
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
 
@@ -35,6 +36,7 @@ class TestBend : public TestProduct {
   std::string code = "B";
   int defaultCalls = 0;
   static int alive;
+  static constexpr const char* kRefusedCode = "refused";
 
  protected:
   void Exchange(ExchangeMap* map) override;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "object/MvObjectClass.h"
@@ -21,6 +23,24 @@ class MvProductTableTest : public ::testing::Test {
     auto* p = new MvProduct;
     p->handle.text = text;
     return p;
+  }
+
+  static void Connect(MvProduct* p, MvProductId otherId) {
+    auto* c = new MvProductConnection;
+    c->otherProductId = otherId;
+    p->connections.Append(c);
+  }
+
+  static std::multiset<std::string> Handles(const MvProductTable& table) {
+    std::multiset<std::string> texts;
+    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) texts.insert(it.GetCurrentProduct()->handle.text);
+    return texts;
+  }
+
+  static const MvProduct* FindByHandle(const MvProductTable& table, const std::string& text) {
+    for (MvProductTableIterator it(&table); !it.Done(); it.Next())
+      if (it.GetCurrentProduct()->handle.text == text) return it.GetCurrentProduct();
+    return nullptr;
   }
 
   static std::vector<std::uint32_t> Order(const MvProductTable& table) {
@@ -100,14 +120,49 @@ TEST_F(MvProductTableTest, AddTableMergesDrawnProductsByHandleText) {
   own.AddProduct(WithHandle(""));
   MvProductTable other;
   other.AddProduct(WithHandle("1A"));
+  const MvProductId undrawn = other.AddProduct(WithHandle(""));
   other.AddProduct(WithHandle(""));
-  other.AddProduct(WithHandle(""));
-  other.AddProduct(WithHandle("2B"));
-  own.AddTable(&other, false);
+  MvProduct* drawn = WithHandle("2B");
+  Connect(drawn, undrawn);
+  other.AddProduct(drawn);
+
+  ASSERT_TRUE(own.AddTable(&other, false));
   // The drawn duplicate is skipped; products not yet drawn are all taken.
+  EXPECT_EQ(Handles(own), (std::multiset<std::string>{"", "", "", "1A", "2B"}));
   EXPECT_EQ(own.GetLastId().Data(), 5u);
-  own.AddTable(&other, true);
+  const MvProduct* copy = FindByHandle(own, "2B");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy, drawn);
+  ASSERT_EQ(copy->connections.size(), 1);
+  // Still the id of the other table, until the caller rebinds it.
+  EXPECT_EQ(copy->connections.GetAt(0)->otherProductId, undrawn);
+
+  ASSERT_TRUE(own.AddTable(&other, true));
+  EXPECT_EQ(Handles(own), (std::multiset<std::string>{"", "", "", "", "", "1A", "1A", "2B", "2B"}));
   EXPECT_EQ(own.GetLastId().Data(), 9u);
+}
+
+TEST_F(MvProductTableTest, ACopyThatCannotBeMadeWholeChangesNothing) {
+  MvProductTable other;
+  other.AddProduct(WithHandle("1A"));
+  MvProduct* uncopyable = WithHandle("2B");
+  for (int i = 0; i <= MvProduct::kMaxConnections; ++i) uncopyable->connections.Append(new MvProductConnection);
+  other.AddProduct(uncopyable);
+  MvProductTable table;
+  MvProduct* held = WithHandle("3C");
+  const MvProductId id = table.AddProduct(held);
+
+  EXPECT_FALSE(table.Set(&other));
+  EXPECT_EQ(table.GetProduct(id), held);
+  EXPECT_EQ(Handles(table), (std::multiset<std::string>{"3C"}));
+  EXPECT_EQ(table.GetLastId(), id);
+  for (bool addAll : {false, true}) {
+    EXPECT_FALSE(table.AddTable(&other, addAll)) << addAll;
+    EXPECT_EQ(Handles(table), (std::multiset<std::string>{"3C"})) << addAll;
+    EXPECT_EQ(table.GetLastId(), id) << addAll;
+  }
+  EXPECT_EQ(other.Clone(), nullptr);
+  EXPECT_EQ(Handles(other), (std::multiset<std::string>{"1A", "2B"}));
 }
 
 TEST_F(MvProductTableTest, SetKeepsIdsCounterAndMarks) {

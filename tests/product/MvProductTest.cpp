@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
+#include <regex>
 #include <string>
+#include <vector>
 
+#include "ProductTestClasses.h"
 #include "calc/MvStandardDiagram.h"
 #include "filing/MvCopyFiler.h"
 #include "filing/MvFilerItem.h"
@@ -12,41 +16,85 @@
 #include "joint/VCircFemale.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
+#include "product/VProduct.h"
+#include "products/rectangular/VRectSideProduct.h"
+
+// A rectangular side product whose class builds one flanged end.
+class TestSideProduct : public VRectSideProduct {
+  MV_DECLARE_CLASS(TestSideProduct)
+
+  TestSideProduct() { joints.Insert(new VRectFlanged, 0); }
+};
+MV_DEFINE_CLASS(TestSideProduct, "TestSideProduct", "VRectSideProduct")
 
 namespace {
 
-class MvProductTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    MvObject::ClassInit();
-    MvProduct::ClassInit();
-    MvJoint::ClassInit();
-    MvCircJoint::ClassInit();
-    VCircFemale::ClassInit();
-    MvInsulation::ClassInit();
-    MvObjectClass::BuildHierarchy();
-  }
+// Every joint class registered afresh for each test.
+using MvProductTest = ProductRegistryTest;
+
+// A hard joint as the record files it: its class name, then the flange record of a
+// flanged joint when flangeLength is given (type and length, below version 407 nothing
+// more).
+struct StoredHardJoint {
+  std::string className;
+  std::optional<double> flangeLength{};
 };
 
-// Writes a product record of the given version item by item, with one connection, no
-// joints, no diagram and no insulation; texts are fixed, numbers small.
-void WriteRecord(MvFiler& f, int version, const std::string& maker = "ACME",
-                 const std::string& guid = "{G}", int connectionCount = 1) {
+// What WriteRecord writes; the defaults make one connection, no joints, no diagram and
+// no insulation, fixed texts and small numbers.
+struct StoredRecord {
+  int version = 600;
+  std::string maker = "ACME";
+  std::string guid = "{G}";
+  std::string pieceLabel = "PL";
+  int connectionCount = 1;
+  // Class names of soft joints, at indices 5, 6, ...; each followed by the record of a
+  // plain soft joint.
+  std::vector<std::string> softJoints{};
+  std::vector<StoredHardJoint> hardJoints{};
+  // The stored number of hard joints, when it is not the size of hardJoints.
+  std::optional<int> hardCount{};
+};
+
+constexpr int kFirstSoftIndex = 5;
+constexpr int kStoredFlangeType = 3;
+
+// Writes a product record item by item, in the order the reader takes them.
+void WriteRecord(MvFiler& f, const StoredRecord& r) {
+  const int version = r.version;
+  f.SetVersion(version);  // the joints' own records test it
   f.WriteItem(version);
   f.WriteItem(MvSituation(AcGePoint3d(1, 2, 3), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0)));
-  f.WriteItem(connectionCount);
-  for (int i = 0; i < connectionCount; ++i) {
+  f.WriteItem(r.connectionCount);
+  for (int i = 0; i < r.connectionCount; ++i) {
     f.WriteItem(i);
     f.WriteItem(5);
     f.WriteULong(9u);
     f.WriteItem(std::string());
     f.WriteItem(std::string("2A"));
   }
-  f.WriteItem(0);                   // soft joints
-  if (version >= 12) f.WriteItem(0);  // hard joints
+  f.WriteItem(static_cast<int>(r.softJoints.size()));
+  for (std::size_t i = 0; i < r.softJoints.size(); ++i) {
+    f.WriteItem(r.softJoints[i]);
+    f.WriteItem(kFirstSoftIndex + static_cast<int>(i));
+    MvJoint(false).OutFields(&f);
+  }
+  if (version >= 12) {
+    f.WriteItem(r.hardCount.value_or(static_cast<int>(r.hardJoints.size())));
+    for (const StoredHardJoint& joint : r.hardJoints) {
+      f.WriteItem(joint.className);
+      if (!joint.flangeLength) continue;
+      f.WriteInt(kStoredFlangeType);
+      f.WriteDouble(*joint.flangeLength);
+      if (version >= 407) {
+        f.WriteInt(0);
+        f.WriteBoolean(false);
+      }
+    }
+  }
   f.WriteItem(std::string());       // handle source
   f.WriteItem(std::string("1F"));   // handle text
-  f.WriteItem(maker);
+  f.WriteItem(r.maker);
   f.WriteItem(std::string("SYS"));
   f.WriteItem(std::string("D100"));
   if (version >= 2) {
@@ -79,8 +127,8 @@ void WriteRecord(MvFiler& f, int version, const std::string& maker = "ACME",
   }
   if (version >= 19) f.WriteItem(std::string("ART"));
   if (version >= 28) {
-    f.WriteItem(guid);
-    f.WriteItem(std::string("PL"));
+    f.WriteItem(r.guid);
+    f.WriteItem(r.pieceLabel);
   }
   if (version >= 400) {
     f.WriteItem(1);  // one application
@@ -107,6 +155,22 @@ void WriteRecord(MvFiler& f, int version, const std::string& maker = "ACME",
     f.WriteItem(15);
     f.WriteItem(16);
   }
+}
+
+// Reads the record into product: eOk, or the status the reader threw.
+MvDef::ErrorStatus Read(MvProduct& product, MvFiler& f) {
+  try {
+    product.InFields(&f);
+  } catch (MvDef::ErrorStatus status) {
+    return status;
+  }
+  return MvDef::eOk;
+}
+
+// The registered class name of the joint at index; empty for none.
+std::string ClassAt(const MvProduct& p, unsigned index) {
+  const MvJoint* joint = p.joints[index];
+  return joint ? joint->GetClassName() : std::string();
 }
 
 std::string Describe(const MvFilerItem* item) {
@@ -164,13 +228,6 @@ TEST_F(MvProductTest, ModelNameFromTheSizeName) {
     p.productSizeName = c.size;
     EXPECT_EQ(p.GetModelName(), c.expected) << c.size;
   }
-}
-
-TEST_F(MvProductTest, ANewGuidHasRegistryForm) {
-  MvProduct p;
-  p.CreateGuid();
-  EXPECT_EQ(p.guid.size(), 38u);
-  EXPECT_EQ(p.guid.front(), '{');
 }
 
 TEST_F(MvProductTest, AFullProductSurvivesACopy) {
@@ -239,9 +296,9 @@ TEST_F(MvProductTest, AFullProductSurvivesACopy) {
 
 TEST_F(MvProductTest, AHandWrittenRecordReadsAndWritesBackIdentical) {
   MvCopyFiler written;
-  WriteRecord(written, 600);
+  WriteRecord(written, {});
   MvCopyFiler expected;
-  WriteRecord(expected, 600);
+  WriteRecord(expected, {});
   MvProduct p;
   p.InFields(&written);
   EXPECT_EQ(p.maker, "ACME");
@@ -257,15 +314,16 @@ TEST_F(MvProductTest, AHandWrittenRecordReadsAndWritesBackIdentical) {
 TEST_F(MvProductTest, VersionsTheReaderRefuses) {
   for (int v : {601, 26}) {
     MvCopyFiler f;
-    WriteRecord(f, v);
+    WriteRecord(f, {.version = v});
     MvProduct p;
-    EXPECT_THROW(p.InFields(&f), MvDef::ErrorStatus) << v;
+    EXPECT_EQ(Read(p, f), MvDef::eRecordRefused) << v;
+    EXPECT_EQ(p.version, v);
   }
   for (int v : {25, 27}) {
     MvCopyFiler f;
-    WriteRecord(f, v);
+    WriteRecord(f, {.version = v});
     MvProduct p;
-    EXPECT_NO_THROW(p.InFields(&f)) << v;
+    EXPECT_EQ(Read(p, f), MvDef::eOk) << v;
     EXPECT_EQ(p.version, v);
     EXPECT_EQ(p.artNr, "ART");
   }
@@ -273,7 +331,7 @@ TEST_F(MvProductTest, VersionsTheReaderRefuses) {
 
 TEST_F(MvProductTest, AVersionOneRecordKeepsTheUnsetSystemClass) {
   MvCopyFiler f;
-  WriteRecord(f, 1);
+  WriteRecord(f, {.version = 1});
   MvProduct p;
   p.InFields(&f);
   EXPECT_EQ(p.systemClass, 8);
@@ -281,14 +339,28 @@ TEST_F(MvProductTest, AVersionOneRecordKeepsTheUnsetSystemClass) {
   EXPECT_EQ(p.productSizeName, "D100");
 }
 
+// The registry form of a GUID: braces around upper-case hex groups 8-4-4-4-12.
+bool HasRegistryForm(const std::string& guid) {
+  static const std::regex form("\\{[0-9A-F]{8}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{4}-[0-9A-F]{12}\\}");
+  return std::regex_match(guid, form);
+}
+
+TEST_F(MvProductTest, ANewGuidHasRegistryForm) {
+  MvProduct p;
+  p.CreateGuid();
+  EXPECT_TRUE(HasRegistryForm(p.guid)) << p.guid;
+  EXPECT_FALSE(HasRegistryForm("{0123abcd-0000-0000-0000-000000000000}"));
+}
+
 TEST_F(MvProductTest, GuidAndPieceLabelFromVersion28) {
   MvCopyFiler f;
-  WriteRecord(f, 28, "ACME", "");
+  WriteRecord(f, {.version = 28, .guid = "", .pieceLabel = ""});
   MvProduct p;
   p.InFields(&f);
-  EXPECT_EQ(p.guid.size(), 38u);
+  EXPECT_TRUE(HasRegistryForm(p.guid)) << p.guid;
+  EXPECT_EQ(p.pieceLabel, "42");  // the stored product number
   MvCopyFiler old;
-  WriteRecord(old, 27, "ACME", "");
+  WriteRecord(old, {.version = 27, .guid = "", .pieceLabel = ""});
   MvProduct q;
   q.pieceLabel = "kept";
   q.InFields(&old);
@@ -303,7 +375,7 @@ TEST_F(MvProductTest, OldMakerNamesBecomeTheMaker) {
   };
   for (const Case& c : {Case{"IDB_x", "MERVIK"}, Case{"4abc", "MERVIK"}, Case{"xIDB_", "xIDB_"}}) {
     MvCopyFiler f;
-    WriteRecord(f, 600, c.stored);
+    WriteRecord(f, {.maker = c.stored});
     MvProduct p;
     p.InFields(&f);
     EXPECT_EQ(p.maker, c.read) << c.stored;
@@ -312,7 +384,7 @@ TEST_F(MvProductTest, OldMakerNamesBecomeTheMaker) {
 
 TEST_F(MvProductTest, OlderRecordsResetTheAuxiliaryValues) {
   MvCopyFiler f;
-  WriteRecord(f, 408);
+  WriteRecord(f, {.version = 408});
   MvProduct p;
   p.auxDouble2 = 3.0;
   p.InFields(&f);
@@ -330,26 +402,141 @@ TEST_F(MvProductTest, TooManyConnectionsAreRefusedOnBothSides) {
   EXPECT_EQ(p.Clone(), nullptr);
 
   MvCopyFiler in;
-  WriteRecord(in, 600, "ACME", "{G}", 101);
+  WriteRecord(in, {.connectionCount = 101});
   MvProduct q;
-  EXPECT_THROW(q.InFields(&in), MvDef::ErrorStatus);
+  EXPECT_EQ(Read(q, in), MvDef::eRecordRefused);
+}
+
+TEST_F(MvProductTest, ADamagedHardJointCountIsRefusedBeforeAnyJointIsMade) {
+  for (int count : {MvProduct::kMaxHardJoints + 1, 0x7FFFFFFF}) {
+    MvCopyFiler f;
+    WriteRecord(f, {.hardCount = count});
+    MvProduct p;
+    EXPECT_EQ(Read(p, f), MvDef::eRecordRefused) << count;
+    EXPECT_EQ(p.joints.size(), 0) << count;
+  }
+  // Nor is a product with more hard joints than that written.
+  MvProduct many;
+  for (int i = 0; i <= MvProduct::kMaxHardJoints; ++i) many.joints.Insert(new MvJoint(true), i);
+  EXPECT_EQ(many.CheckWritable(), MvDef::eRecordRefused);
 }
 
 TEST_F(MvProductTest, AnUnknownJointClassRefusesTheRecord) {
-  MvCopyFiler f;
-  f.WriteItem(600);
-  f.WriteItem(MvSituation());
-  f.WriteItem(0);
-  f.WriteItem(1);
-  f.WriteItem(std::string("NoSuchJoint"));
-  f.WriteItem(0);
+  // The same record with a known class reads whole.
+  MvCopyFiler known;
+  WriteRecord(known, {.softJoints = {"MvJoint"}});
   MvProduct p;
-  EXPECT_THROW(p.InFields(&f), MvDef::ErrorStatus);
+  ASSERT_EQ(Read(p, known), MvDef::eOk);
+  ASSERT_NE(p.joints[static_cast<unsigned>(kFirstSoftIndex)], nullptr);
+  EXPECT_FALSE(p.joints[static_cast<unsigned>(kFirstSoftIndex)]->IsHard());
+  EXPECT_EQ(p.auxInt3, 16);
+
+  for (const StoredRecord& record : {StoredRecord{.softJoints = {"NoSuchJoint"}},
+                                     StoredRecord{.hardJoints = {{"NoSuchJoint"}}}}) {
+    MvCopyFiler f;
+    WriteRecord(f, record);
+    MvProduct q;
+    EXPECT_EQ(Read(q, f), MvDef::eRecordRefused);
+  }
+}
+
+TEST_F(MvProductTest, OldHardJointNamesReadAsTheirCurrentClasses) {
+  const double tableLength = VRectFlanged().flangeLength;
+  ASSERT_NE(tableLength, 25.5);
+  struct Case {
+    const char* label;
+    StoredRecord record;
+    const char* readClass;
+    double flangeLength;  // of a flanged joint read
+  };
+  const Case cases[] = {
+      // No joint class bears the old rectangular end's name, and it had no flange record.
+      {"VRectEnd", {.hardJoints = {{"VRectEnd"}}}, "VRectFlanged", tableLength},
+      {"flanged 28", {.version = 28, .hardJoints = {{"VRectFlanged"}}}, "VRectFlanged", tableLength},
+      {"flanged 29", {.version = 29, .hardJoints = {{"VRectFlanged", 25.5}}}, "VRectFlanged", 25.5},
+      {"flanged 600", {.hardJoints = {{"VRectFlanged", 25.5}}}, "VRectFlanged", 25.5},
+      {"VFlatOvalEnd", {.hardJoints = {{"VFlatOvalEnd"}}}, "VFlatOvalMale", 0.0},
+  };
+  for (const Case& c : cases) {
+    MvCopyFiler f;
+    WriteRecord(f, c.record);
+    MvProduct p;
+    ASSERT_EQ(Read(p, f), MvDef::eOk) << c.label;
+    EXPECT_EQ(p.artNr, "ART") << c.label;  // the rest of the record read in step
+    ASSERT_EQ(p.joints.size(), 1) << c.label;
+    EXPECT_EQ(ClassAt(p, 0), c.readClass) << c.label;
+    EXPECT_TRUE(p.joints[0u]->IsHard()) << c.label;
+    if (auto* flanged = VRectFlanged::Cast(p.joints[0u])) {
+      EXPECT_EQ(flanged->flangeLength, c.flangeLength) << c.label;
+    }
+  }
+}
+
+// A record with one soft joint and three hard joints: a plain hard joint, a circular
+// female end and a flange of length 25.5.
+StoredRecord ThreeHardJoints() {
+  return {.softJoints = {"MvJoint"},
+          .hardJoints = {{"MvJoint"}, {"VCircFemale"}, {"VRectFlanged", 25.5}}};
+}
+
+TEST_F(MvProductTest, MoreStoredHardJointsRebuildTheJoints) {
+  TestProduct p;
+  MvJoint* own = p.Add(new VCircFemale, 0);
+  p.AddSoft(3);
+  MvCopyFiler f;
+  WriteRecord(f, ThreeHardJoints());
+  ASSERT_EQ(Read(p, f), MvDef::eOk);
+  // Every joint is made afresh, the soft joint just read included.
+  EXPECT_EQ(p.joints.NumberOfSoftJoints(), 0);
+  ASSERT_EQ(p.joints.size(), 3);
+  EXPECT_NE(p.joints[0u], own);
+  EXPECT_EQ(ClassAt(p, 0), "MvJoint");
+  EXPECT_EQ(ClassAt(p, 1), "VCircFemale");
+  const VRectFlanged* flanged = VRectFlanged::Cast(p.joints[2u]);
+  ASSERT_NE(flanged, nullptr);
+  EXPECT_EQ(flanged->flangeLength, 25.5);
+}
+
+TEST_F(MvProductTest, FewerStoredHardJointsKeepTheProductsOwn) {
+  TestProduct p;
+  MvJoint* first = p.Add(new VCircFemale, 0);
+  MvJoint* second = p.Add(new VRectFlanged, 1);
+  p.Add(new VCircFemale, 2);
+  MvCopyFiler f;
+  WriteRecord(f, {.hardJoints = {{"VCircFemale"}, {"VCircFemale"}}});
+  ASSERT_EQ(Read(p, f), MvDef::eOk);
+  ASSERT_EQ(p.joints.size(), 3);
+  EXPECT_EQ(p.joints[0u], first);  // of the named class already
+  EXPECT_NE(p.joints[1u], second);
+  EXPECT_EQ(ClassAt(p, 1), "VCircFemale");
+}
+
+TEST_F(MvProductTest, ASideProductKeepsTheHardJointsItsClassBuilds) {
+  VProduct::ClassInit();
+  VRectSideProduct::ClassInit();
+  TestSideProduct::ClassInit();
+  MvObjectClass::BuildHierarchy();
+  for (const char* name : {"VRectSideProduct", "TestSideProduct"}) {
+    std::unique_ptr<MvObject> object(MvObjectClass::Get(name)->CreateMvObject());
+    auto* p = dynamic_cast<MvProduct*>(object.get());
+    ASSERT_NE(p, nullptr) << name;
+    const int own = p->joints.NumberOfHardJoints();
+    MvCopyFiler f;
+    WriteRecord(f, ThreeHardJoints());
+    ASSERT_EQ(Read(*p, f), MvDef::eOk) << name;
+    // The stored joints beyond its own and every soft joint are gone.
+    EXPECT_EQ(p->joints.NumberOfSoftJoints(), 0) << name;
+    EXPECT_EQ(p->joints.NumberOfHardJoints(), own) << name;
+    EXPECT_EQ(p->joints.size(), own) << name;
+    if (own > 0) {
+      EXPECT_EQ(ClassAt(*p, 0), "MvJoint") << name;  // read from the record
+    }
+  }
 }
 
 TEST_F(MvProductTest, NotANumberInTheSituationIsRepaired) {
   MvCopyFiler f;
-  WriteRecord(f, 1);
+  WriteRecord(f, {.version = 1});
   MvCopyFiler g;
   // Replace the situation with one holding NaN.
   MvFilerItem* item = nullptr;

@@ -1,0 +1,38 @@
+// One measure of a circular fitting that is both a named parameter (GetData, SetData)
+// and a field of the product's record after the product part: a section, filed as a
+// circular-dimension item and published by its diameter, or a real.
+//
+// A class lists its measures in record order, each with the first record version that
+// holds it, and publishes, writes and reads them through the functions below. A list
+// points into its product's fields and is valid only while that product lives.
+#pragma once
+
+#include <span>
+
+class ExchangeMap;
+class MvCircDim;
+class MvFiler;
+
+struct MvCircField {
+  static MvCircField Section(const char* name, MvCircDim& section, int fromVersion = 0) {
+    return {name, &section, nullptr, fromVersion};
+  }
+  static MvCircField Real(const char* name, double& value, int fromVersion = 0) {
+    return {name, nullptr, &value, fromVersion};
+  }
+
+  const char* name;
+  MvCircDim* section;  // the section, or null for a real
+  double* value;       // the real, or null for a section
+  int fromVersion;     // the first record version that holds the measure
+};
+
+// Publishes each measure under its name.
+void ExchangeCircFields(ExchangeMap* map, std::span<const MvCircField> fields);
+// Writes every measure, in the list's order.
+void WriteCircFields(MvFiler* filer, std::span<const MvCircField> fields);
+// Reads, in the list's order, the measures that a record of this version holds; the
+// others become 0 (unset). Gives whether the record held them all. Throws
+// MvDef::eRecordRefused when an item cannot be read: a record that fails part-way is
+// refused as a whole.
+bool ReadCircFields(MvFiler* filer, int version, std::span<const MvCircField> fields);

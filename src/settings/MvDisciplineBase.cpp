@@ -6,6 +6,8 @@
 #include <numbers>
 #include <set>
 
+#include "util/MvUtil.h"
+
 MV_DEFINE_CLASS(MvDisciplineBase, "MvDisciplineBase", "MvObject")
 
 const char* MvDisciplineBase::queryGroup() const { return ""; }
@@ -82,8 +84,9 @@ void MvDisciplineBase::GetPossibleAngles(double, std::vector<double>&) const {}
 
 double MvDisciplineBase::EvaluatePolynomial(double x, double y, const std::vector<double>& polynomial) {
   if (polynomial.size() < 2) return 0.0;
-  const int degree = static_cast<int>(polynomial[0]);
-  const int variables = static_cast<int>(polynomial[1]);
+  // Stored counts may be anything a data file holds: truncated, saturated, NaN as 0.
+  const int degree = RoundToInt(std::trunc(polynomial[0]));
+  const int variables = RoundToInt(std::trunc(polynomial[1]));
   std::size_t next = 2;
   // A short coefficient list ends the sum rather than reading past it.
   auto coefficient = [&](double& k) {

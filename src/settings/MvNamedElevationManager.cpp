@@ -33,19 +33,20 @@ void MvNamedElevationManager::OutFields(MvFiler* filer) const {
   }
 }
 
-void MvNamedElevationManager::InFields(MvFiler* filer) {
+bool MvNamedElevationManager::InFields(MvFiler* filer) {
   int version = 0;
   filer->ReadItem(&version);
   elevations.clear();
   int count = 0;
-  if (filer->ReadItem(&count) != MvDef::eOk || count < 0) return;
+  if (filer->ReadItem(&count) != MvDef::eOk || count < 0) return false;
   // Entries are appended one by one, never reserved by the stored count: a damaged count
   // ends at the first entry that fails to read instead of allocating for it.
   std::vector<MvNamedElevation> read;
   for (int i = 0; i < count; ++i) {
     MvNamedElevation entry;
-    if (filer->ReadItem(&entry.name) != MvDef::eOk || filer->ReadItem(&entry.elevation) != MvDef::eOk) return;
+    if (filer->ReadItem(&entry.name) != MvDef::eOk || filer->ReadItem(&entry.elevation) != MvDef::eOk) return false;
     read.push_back(std::move(entry));
   }
   elevations = std::move(read);
+  return true;
 }

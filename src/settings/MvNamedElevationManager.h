@@ -21,8 +21,9 @@ class MvNamedElevationManager {
   void OutFields(MvFiler* filer) const;
   // Replaces the list. A count that fails to read or is negative reads no entries;
   // reading stops at the first failed entry, and then the list stays empty: a list read
-  // only in part is not kept.
-  void InFields(MvFiler* filer);
+  // only in part is not kept. False in those cases, so that the record holding this list
+  // can refuse a damaged file instead of going on out of line.
+  bool InFields(MvFiler* filer);
 
   const std::vector<MvNamedElevation>& Elevations() const { return elevations; }
 

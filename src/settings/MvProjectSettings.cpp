@@ -95,22 +95,26 @@ void MvProjectSettings::AfterNaming(const char* name, const std::string& type, U
   if (DisciplineSettingData* record = DefaultsFor(discipline.get())) update(*record);
 }
 
-bool MvProjectSettings::RenameSystem(const char* oldName, const char* newName) {
-  if (!oldName || !newName) return false;
+bool MvProjectSettings::RenameSystem(const char* oldNameText, const char* newNameText) {
+  if (!oldNameText || !newNameText) return false;
+  // Own copies: a caller may pass the text of a system's own name, which the renaming
+  // below changes or frees.
+  const std::string oldName = oldNameText;
+  const std::string newName = newNameText;
   for (const MvContextSystem& system : systems) {
-    if (SameName(system.systemName, newName)) return false;
+    if (SameName(system.systemName, newName.c_str())) return false;
   }
   bool renamed = false;
   std::string type;
   for (MvContextSystem& system : systems) {
-    if (!SameName(system.systemName, oldName)) continue;
-    system.SetSystemName(newName);
+    if (!SameName(system.systemName, oldName.c_str())) continue;
+    system.SetSystemName(newName.c_str());
     type = system.systemType;
     renamed = true;
   }
   if (!renamed) return false;
-  AfterNaming(newName, type, [&](DisciplineSettingData& record) {
-    if (SameName(record.defaultSystemName, oldName)) record.defaultSystemName = newName;
+  AfterNaming(newName.c_str(), type, [&](DisciplineSettingData& record) {
+    if (SameName(record.defaultSystemName, oldName.c_str())) record.defaultSystemName = newName;
   });
   return true;
 }

@@ -3,7 +3,7 @@
 // cannot drift apart; each item names the version from which files hold it and what an
 // older file gives the member.
 #include <cmath>
-#include <filesystem>
+#include <type_traits>
 
 #include "catalogue/MvProportions.h"
 #include "filing/MvFileFiler.h"
@@ -11,20 +11,20 @@
 #include "settings/MvInstallation.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
+#include "util/MvUtil.h"
 #include "win/WinCrt.h"
-#include "win/WinPath.h"
 
 namespace {
 
 constexpr const char* kProjectTag = "MvProject";
 constexpr int kProjectFileVersion = 600;
 
-// A stored data path is kept only when it names a folder and an existing file.
+// A stored data path is kept only when it names a folder and a file in it; a path that
+// names a folder is no data file.
 std::string ExistingOr(const std::string& path, const std::string& fallback) {
   char folder[_MAX_DIR] = {};
   _splitpath(path.c_str(), nullptr, folder, nullptr, nullptr);
-  std::error_code error;
-  if (folder[0] != '\0' && std::filesystem::exists(win::HostPath(path), error)) return path;
+  if (folder[0] != '\0' && FileExists(path.c_str())) return path;
   return fallback;
 }
 
@@ -38,8 +38,6 @@ class MvProjectFileItems {
 
   // True when every read or write so far succeeded.
   bool Ok() const { return !broken && filer.Status() == MvDef::eOk; }
-  // Set when a version-600 file ended just before its text styles.
-  bool EndedBeforeTextStyles() const { return endedBeforeTextStyles; }
   // Whether the file gave the flat-oval flange limit (to be copied to the proportions).
   bool ReadFlangeLimit() const { return reading && version >= 32; }
 
@@ -62,13 +60,18 @@ class MvProjectFileItems {
       Item(member, from);
     }
   }
-  // A record that files itself; older files leave it to olderFill.
+  // A record that files itself; older files leave it to olderFill. A record whose reader
+  // answers false found damage the filer's status does not show, and breaks the read.
   template <class R, class F>
   void Record(R& record, int from, F olderFill) {
     if (!reading) {
       record.OutFields(&filer);
     } else if (version >= from) {
-      record.InFields(&filer);
+      if constexpr (std::is_same_v<decltype(record.InFields(&filer)), bool>) {
+        if (!record.InFields(&filer)) broken = true;
+      } else {
+        record.InFields(&filer);
+      }
     } else {
       olderFill(record);
     }
@@ -101,7 +104,6 @@ class MvProjectFileItems {
   const bool reading;
   const int version;
   bool broken = false;
-  bool endedBeforeTextStyles = false;
 };
 
 void MvProjectFileItems::Body() {
@@ -478,13 +480,11 @@ void MvProjectFileItems::TextStyles() {
   }
   if (!Ok()) return;
   s.textStyles.clear();
+  // A file may end just before its text styles; it is complete without them. A count
+  // cut short is damage, not that end.
+  if (filer.AtEnd()) return;
   int size = 0;
-  if (filer.ReadInt(&size) != MvDef::eOk) {
-    // A file may end before its text styles; it is complete without them.
-    endedBeforeTextStyles = true;
-    return;
-  }
-  if (size < 0) broken = true;
+  Count(size);
   for (int i = 0; i < size && Ok(); ++i) {
     std::string key;
     filer.ReadString(&key);
@@ -499,13 +499,13 @@ bool MvProjectSettings::ReadFileData(std::string path) {
   std::string tag;
   int version = 0;
   if (filer.ReadString(&tag) != MvDef::eOk || tag != kProjectTag) return false;
-  if (filer.ReadInt(&version) != MvDef::eOk || version > kProjectFileVersion) return false;
+  if (filer.ReadInt(&version) != MvDef::eOk || version < 0 || version > kProjectFileVersion) return false;
 
   // Read into a copy: a file that ends early or is damaged leaves this object as it was.
   MvProjectSettings read(*this);
   MvProjectFileItems items(read, filer, true, version);
   items.Body();
-  if (!items.Ok() && !items.EndedBeforeTextStyles()) return false;
+  if (!items.Ok()) return false;
   if (items.ReadFlangeLimit()) MvProportions::Instance().SetFoFlangeLimit(read.flatOvalFlangeLimit);
   *this = std::move(read);
   return true;

@@ -94,7 +94,7 @@ TEST_F(RecordFileTest, NamedElevationsLayout) {
   EXPECT_EQ(Write([&](MvFiler* f) { elevations.OutFields(f); }), expected);
   MvNamedElevationManager read;
   read.Add("old", 1.0);
-  Read(expected, [&](MvFiler* f) { read.InFields(f); });
+  Read(expected, [&](MvFiler* f) { EXPECT_TRUE(read.InFields(f)); });
   EXPECT_EQ(read, elevations);
   EXPECT_DOUBLE_EQ(read.GetElevation("Roof"), 6000.0);
 }
@@ -111,7 +111,7 @@ TEST_F(RecordFileTest, DamagedElevationCountsReadNothing) {
   for (const std::string& bytes : damaged) {
     MvNamedElevationManager read;
     read.Add("old", 1.0);
-    Read(bytes, [&](MvFiler* f) { read.InFields(f); });
+    Read(bytes, [&](MvFiler* f) { EXPECT_FALSE(read.InFields(f)); });
     EXPECT_TRUE(read.Elevations().empty());
   }
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "object/MvBuildAllClasses.h"
 #include "settings/MvDisciplineBase.h"
@@ -157,6 +159,27 @@ TEST_F(MvDisciplineTest, EvaluatePolynomial) {
   EXPECT_DOUBLE_EQ(MvDisciplineBase::EvaluatePolynomial(2, 0, {2, 1, 2, 3, 4}), 18.0);
   EXPECT_DOUBLE_EQ(MvDisciplineBase::EvaluatePolynomial(2, 5, {1, 2, 1, 2, 3}), 2 + 10 + 3);
   EXPECT_DOUBLE_EQ(MvDisciplineBase::EvaluatePolynomial(2, 0, {2, 1, 2}), 8.0);  // short list
+}
+
+// Counts a damaged list holds are truncated and saturated, and NaN counts as 0.
+TEST_F(MvDisciplineTest, EvaluatePolynomialDamagedCounts) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    double x;
+    std::vector<double> polynomial;
+    double expected;
+  };
+  const Case cases[] = {
+      {2, {nan, 1, 5, 7}, 5.0},      // degree NaN: the constant term only
+      {2, {1.9, nan, 3, 4}, 10.0},   // degree 1.9 truncates to 1; NaN variables: one
+      {1, {1e300, 1, 5, 7}, 12.0},   // a huge degree saturates; the list ends the sum
+      {2, {-1e300, 1, 5, 7}, 0.0},   // a huge negative degree has no terms
+      {1, {1e300, 1e300, 5, 7}, 12.0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_DOUBLE_EQ(MvDisciplineBase::EvaluatePolynomial(c.x, 1, c.polynomial), c.expected)
+        << c.polynomial[0] << " " << c.polynomial[1];
+  }
 }
 
 }  // namespace

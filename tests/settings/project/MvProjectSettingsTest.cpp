@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <string>
 
+#include "catalogue/MvProportions.h"
 #include "host/MvAcMain.h"
 #include "object/MvBuildAllClasses.h"
 #include "settings/MvDisciplineBase.h"
+#include "settings/MvInstallation.h"
 #include "settings/MvProjectSettings.h"
+#include "settings/MvRegUnits.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -20,6 +24,11 @@ class MvProjectSettingsTest : public ::testing::Test {
   // The workspace's settings: the rename and activation look systems up there.
   MvProjectSettings& settings = MvAcMain::ProjSettings();
   void SetUp() override { settings = MvProjectSettings(); }
+
+  // Settings with content unlike the defaults and marker texts that show where the counts
+  // of a written file stand: one system, no discipline defaults, risers, pipe connections,
+  // named elevations or text styles, every data path an existing file.
+  void Mark(const TempDir& dir);
 };
 
 TEST_F(MvProjectSettingsTest, StartUpHoldsKX1OfClassZero) {
@@ -153,6 +162,33 @@ TEST_F(MvProjectSettingsTest, Version17File) {
   TempDir dir;
   WriteFileBytes(dir / "p.qpf", Version17File());
   settings.SetActiveSystemName("Old", false, "");
+  // Values unlike the older-file defaults, so that every default is seen to be given.
+  settings.nextSystemNumber = 7;
+  for (double* value : {&settings.pipeValue1, &settings.pipeValue2, &settings.pipeValue3, &settings.pipeValue4,
+                        &settings.pipeValue5, &settings.pipeValue6, &settings.pipeValue7, &settings.value75,
+                        &settings.value76, &settings.value77, &settings.value78, &settings.value79, &settings.value80,
+                        &settings.value81, &settings.value82, &settings.value83, &settings.value89, &settings.value91,
+                        &settings.value94, &settings.value97, &settings.value98, &settings.tappingPointValue,
+                        &settings.value110, &settings.textSettings.textValue4}) {
+    *value = 9.0;
+  }
+  for (std::int32_t* value : {&settings.flatOvalFlangeLimit, &settings.defaultLiningType,
+                              &settings.doubleWallLiningType, &settings.value104, &settings.value105}) {
+    *value = 9;
+  }
+  for (bool* value : {&settings.value84, &settings.value95, &settings.value96, &settings.value100}) *value = true;
+  settings.labelAirDevices = settings.labelCircular = settings.labelRectangular = settings.labelFlatOval = false;
+  settings.disciplineDefaults.push_back({"Ventilation", "Old", 1, 2, 3});
+  settings.verticals.AddVertical("V", 1, 2);
+  settings.pipeConnections.AddPipeConnection("C");
+  settings.value74 = {9};
+  settings.textStyle = "X";
+  settings.flexConnection.flexMode = 9;
+  settings.pieceLabelTemplateFile = "x";
+  settings.value107 = "x";
+  settings.pipeSeriesInsulation.emplace("x", _PipeSerieInsulationInfo());
+  settings.textStyles.emplace_back("kept", MvTextSettings());
+
   ASSERT_TRUE(settings.ReadFileData((dir / "p.qpf").string()));
   EXPECT_TRUE(settings.systems.empty());
   EXPECT_EQ(settings.pipeValue1, 45.0);
@@ -161,11 +197,186 @@ TEST_F(MvProjectSettingsTest, Version17File) {
   EXPECT_EQ(settings.pipeValue4, 100.0);
   EXPECT_EQ(settings.pipeValue5, 150.0);
   EXPECT_EQ(settings.pipeValue6, 150.0);
+  EXPECT_EQ(settings.pipeValue7, 150.0);
   EXPECT_EQ(settings.nextSystemNumber, 1);
+  EXPECT_TRUE(settings.disciplineDefaults.empty());
+  EXPECT_TRUE(settings.verticals.empty());
   EXPECT_EQ(settings.tappingPointValue, 90.0);
+  EXPECT_TRUE(settings.pipeConnections.empty());
+  EXPECT_TRUE(settings.value74.empty());
+  const double values75to83[] = {settings.value75, settings.value76, settings.value77, settings.value78,
+                                 settings.value79, settings.value80, settings.value81, settings.value82,
+                                 settings.value83};
+  const double defaults75to83[] = {60.0, 40.0, 4.0, 10.0, 1.0, 25.0, 0.0, 1.0, 100.0};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(values75to83[i], defaults75to83[i]) << "value" << 75 + i;
+  EXPECT_FALSE(settings.value84);
+  EXPECT_TRUE(settings.labelAirDevices && settings.labelCircular && settings.labelRectangular &&
+              settings.labelFlatOval);
+  EXPECT_DOUBLE_EQ(settings.value89, MvRegUnits::MeasureValue(125.0));
+  EXPECT_EQ(settings.textStyle, "ISOCP");
+  EXPECT_EQ(settings.value91, 50.0);
+  EXPECT_EQ(settings.flatOvalFlangeLimit,
+            static_cast<std::int32_t>(std::trunc(MvProportions::Instance().Values().foFlangeLimit)));
+  EXPECT_EQ(settings.defaultLiningType, 1);
+  EXPECT_EQ(settings.value94, 50.0);
+  EXPECT_FALSE(settings.value95);
+  EXPECT_FALSE(settings.value96);
+  EXPECT_EQ(settings.value97, 0.0);
+  EXPECT_EQ(settings.value98, 0.0);
+  EXPECT_EQ(settings.textSettings.textValue4, 10.0);  // the file's line width
+  EXPECT_FALSE(settings.value100);
+  FlexConnectionSetting flexDefaults;
+  flexDefaults.SetDefaultValues();
+  EXPECT_EQ(settings.flexConnection, flexDefaults);
+  MvNamedElevationManager elevationDefaults;
+  elevationDefaults.CreateDefaults();
+  EXPECT_EQ(settings.namedElevations, elevationDefaults);
+  EXPECT_EQ(settings.doubleWallLiningType, 1);
+  EXPECT_EQ(settings.value104, 0);
+  EXPECT_EQ(settings.value105, 1);
+  EXPECT_EQ(settings.pieceLabelTemplateFile, MvInstallation::TemplateDir() + "\\piecelabel.qtt");
+  EXPECT_EQ(settings.value107, "lib");
+  EXPECT_TRUE(settings.pipeSeriesInsulation.empty());
+  // What only version-600 files hold is kept.
+  EXPECT_EQ(settings.value110, 9.0);
+  ASSERT_EQ(settings.textStyles.size(), 1u);
+  EXPECT_EQ(settings.textStyles.front().first, "kept");
+  // And what the file holds is read.
   EXPECT_EQ(settings.value42, 2);
   EXPECT_EQ(settings.transferStandardLength, 1300);
   EXPECT_EQ(settings.templateFolder, "tpl\\");
+  EXPECT_EQ(settings.roomTextTemplateFile, "room.rtt");
+  EXPECT_EQ(settings.componentLibraryPath, "lib");
+}
+
+void MvProjectSettingsTest::Mark(const TempDir& dir) {
+  settings.SetActiveSystemName("S1", false, "Exhaust");
+  settings.systems.front().medium = "MEDIUM-MARK";
+  settings.systems.front().temperature = 20;
+  settings.templateFolder = "TPL-MARK";
+  for (const char* name : {"gen.xml", "rad.xml", "ps.xml", "ups.xml"}) WriteFileBytes(dir / name, "x");
+  settings.genFilesPath = (dir / "gen.xml").string();
+  settings.radiatorsPath = (dir / "rad.xml").string();
+  settings.pipeSeriesPath = (dir / "ps.xml").string();
+  settings.userPipeSeriesPath = (dir / "ups.xml").string();
+  settings.disciplineDefaults.clear();
+  settings.verticals.clear();
+  settings.pipeConnections.clear();
+  settings.textStyles.clear();
+  settings.namedElevations = MvNamedElevationManager();
+  settings.pieceLabelTemplateFile = "LABEL-MARK";
+  settings.value03 = 3.25;
+  settings.value43 = 3000;  // what every reader outside the US makes of it
+  settings.value53 = 201;
+  settings.value110 = 11.5;
+  settings.textStyle = "STYLE-MARK";
+}
+
+// Where the string item holding text begins in the bytes.
+std::size_t StringItemAt(const std::string& bytes, const std::string& text) {
+  const std::size_t at = bytes.find(Bytes().String(text).data);
+  EXPECT_NE(at, std::string::npos) << text;
+  return at;
+}
+// Where the string item holding text ends.
+std::size_t StringItemEnd(const std::string& bytes, const std::string& text) {
+  return StringItemAt(bytes, text) + 4 + text.size() + 1;
+}
+std::string WithInt(std::string bytes, std::size_t at, std::int32_t value) {
+  return bytes.replace(at, 4, Bytes().Int(value).data);
+}
+
+// A negative count anywhere is damage: the read is refused and the object stays as it was.
+TEST_F(MvProjectSettingsTest, NegativeCountsRefused) {
+  TempDir dir;
+  Mark(dir);
+  const std::string path = (dir / "p.qpf").string();
+  ASSERT_TRUE(settings.WriteFileData(path, true));
+  const std::string good = ReadFileBytes(path);
+  const std::size_t risers = StringItemEnd(good, (dir / "ups.xml").string()) + 8 + 4 + 4;
+  struct Case {
+    const char* count;
+    std::size_t at;
+    std::int32_t stored;
+  };
+  const Case cases[] = {
+      {"systems", StringItemEnd(good, "TPL-MARK"), 1},
+      {"colours", StringItemEnd(good, "MEDIUM-MARK") + 8 + 8, 0},
+      {"risers", risers, 0},
+      {"pipe connections", risers + 4 + 8, 0},
+      // Then three ints up to the piece label template; with no entries, a reader that
+      // went on after the damaged count would stay in line.
+      {"named elevations", StringItemAt(good, "LABEL-MARK") - 12 - 4, 0},
+      {"text styles", good.size() - 4, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_EQ(good.substr(c.at, 4), Bytes().Int(c.stored).data) << c.count;
+    WriteFileBytes(dir / "damaged.qpf", WithInt(good, c.at, -1));
+    MvProjectSettings read;
+    read.value03 = 99;
+    EXPECT_FALSE(read.ReadFileData((dir / "damaged.qpf").string())) << c.count;
+    EXPECT_EQ(read.value03, 99) << c.count;
+  }
+}
+
+// A version-600 file may end just before its text styles; any other end is damage.
+TEST_F(MvProjectSettingsTest, OnlyTheEndBeforeTheTextStylesReads) {
+  TempDir dir;
+  Mark(dir);
+  const std::string path = (dir / "p.qpf").string();
+  ASSERT_TRUE(settings.WriteFileData(path, true));
+  const std::string good = ReadFileBytes(path);
+  // The text style count (0) closes the file; items 109 to 122 take 92 bytes before it.
+  ASSERT_EQ(good.substr(good.size() - 4), Bytes().Int(0).data);
+  struct Case {
+    std::size_t cut;
+    bool reads;
+  };
+  const Case cases[] = {{4, true}, {1, false}, {2, false}, {3, false}, {4 + 92, false}, {4 + 91, false}};
+  for (const Case& c : cases) {
+    WriteFileBytes(dir / "cut.qpf", good.substr(0, good.size() - c.cut));
+    MvProjectSettings read;
+    read.textStyles.emplace_back("old", MvTextSettings());
+    EXPECT_EQ(read.ReadFileData((dir / "cut.qpf").string()), c.reads) << c.cut;
+    if (c.reads) {
+      EXPECT_EQ(read.value110, 11.5);
+      EXPECT_EQ(read.textStyle, "STYLE-MARK");
+      EXPECT_TRUE(read.textStyles.empty());
+    }
+  }
+}
+
+TEST_F(MvProjectSettingsTest, NegativeVersionRefused) {
+  TempDir dir;
+  WriteFileBytes(dir / "p.qpf", Bytes().String("MvProject").Int(-1).data);
+  settings.value03 = 99;
+  EXPECT_FALSE(settings.ReadFileData((dir / "p.qpf").string()));
+  EXPECT_EQ(settings.value03, 99);
+}
+
+// A stored data path is kept only when a file exists at it: a folder is no data file.
+TEST_F(MvProjectSettingsTest, DataPathNamingAFolderIsReplaced) {
+  TempDir dir;
+  Mark(dir);
+  std::filesystem::create_directory(dir / "folder");
+  settings.genFilesPath = (dir / "folder").string();
+  const std::string path = (dir / "p.qpf").string();
+  ASSERT_TRUE(settings.WriteFileData(path, true));
+  MvProjectSettings read;
+  ASSERT_TRUE(read.ReadFileData(path));
+  EXPECT_EQ(read.genFilesPath, MvProjectSettings::DefaultDataPath(MvProjectSettings::DataFiles()[0]));
+  EXPECT_EQ(read.radiatorsPath, settings.radiatorsPath);
+}
+
+// The caller may pass a system's own name as the old name; every system of that name and
+// the discipline record naming it are still renamed.
+TEST_F(MvProjectSettingsTest, RenameByASystemsOwnName) {
+  settings.SetActiveSystemName("A", false, "");
+  settings.AddSystem(settings.systems.front());
+  settings.disciplineDefaults.push_back({"Ventilation", "A", 1, 2, 3});
+  ASSERT_TRUE(settings.RenameSystem(settings.systems.front().systemName.c_str(), "B"));
+  for (const MvContextSystem& system : settings.systems) EXPECT_EQ(system.systemName, "B");
+  EXPECT_EQ(settings.disciplineDefaults.front().defaultSystemName, "B");
 }
 
 TEST_F(MvProjectSettingsTest, TruncatedFileRefusedAndObjectKept) {
@@ -259,19 +470,23 @@ TEST_F(MvProjectSettingsTest, FailedWriteKeepsTheOldFile) {
 
 }  // namespace
 
-// A copy through FileToFile forces its write, so the destination is written and reads
-// back; a source that is no project file copies nothing.
+// A copy through FileToFile forces its write, so the destination holds what the source
+// holds; a source that is no project file copies nothing.
 TEST_F(MvProjectSettingsTest, FileToFileCopiesAndRefusesNonProjectFiles) {
   TempDir dir;
+  Mark(dir);
   const auto source = dir / "a.qpf";
   ASSERT_TRUE(settings.WriteFileData(source.string(), true));
+  ASSERT_NE(ReadFileBytes(source), [&] {
+    MvProjectSettings fresh;
+    EXPECT_TRUE(fresh.WriteFileData((dir / "fresh.qpf").string(), true));
+    return ReadFileBytes(dir / "fresh.qpf");
+  }());
   EXPECT_TRUE(MvProjectData::FileToFile(source.string(), (dir / "b.qpf").string(), false));
-  MvProjectSettings copy;
-  EXPECT_TRUE(copy.ReadFileData((dir / "b.qpf").string()));
+  EXPECT_EQ(ReadFileBytes(dir / "b.qpf"), ReadFileBytes(source));
 
   WriteFileBytes(dir / "other.qpf", Bytes().String("MvOther").Int(600).data);
   EXPECT_FALSE(MvProjectData::FileToFile((dir / "other.qpf").string(), (dir / "c.qpf").string(), false));
   EXPECT_FALSE(MvProjectData::FileToFile((dir / "missing.qpf").string(), (dir / "c.qpf").string(), false));
   EXPECT_FALSE(std::filesystem::exists(dir / "c.qpf"));
 }
-

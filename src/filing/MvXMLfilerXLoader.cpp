@@ -102,6 +102,10 @@ bool MvXMLfilerXLoader::LoadText(const char* text) {
   return LoadText(text, end);
 }
 
+bool MvXMLfilerXLoader::HasRootElement() const {
+  return ztXML::FirstElement(xml_->document) != nullptr;
+}
+
 bool MvXMLfilerXLoader::LoadTransformed(const char*, const char*) {
   return false;
 }

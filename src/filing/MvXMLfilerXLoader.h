@@ -21,6 +21,9 @@ class MvXMLfilerXLoader : public MvXMLfilerX {
   // Loads the text in [first, end); true also when it holds no element.
   virtual bool LoadText(const char* first, const char* end);
   virtual bool LoadText(const char* text);
+  // True when the text loaded last holds an element; a damaged or truncated text whose
+  // root failed to read holds none.
+  bool HasRootElement() const;
   // Merging with a style sheet is not available over the own document library: false,
   // nothing loaded.
   virtual bool LoadTransformed(const char* dataFileName, const char* styleSheetFileName);

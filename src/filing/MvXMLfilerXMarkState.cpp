@@ -8,5 +8,7 @@ MvXMLfilerXMarkState::MvXMLfilerXMarkState(MvXMLfilerX* filer, const char* name)
 }
 
 MvXMLfilerXMarkState::~MvXMLfilerXMarkState() {
-  if (filer_ != nullptr && named_) filer_->Leave(name_.c_str());
+  // Leaving what was not entered could leave an outer element whose name the absent one
+  // begins with.
+  if (entered) filer_->Leave(name_.c_str());
 }

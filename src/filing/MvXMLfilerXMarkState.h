@@ -1,6 +1,6 @@
 // Enters an element of a filer for the length of a scope: built, it calls Enter(name)
-// and keeps the result in `entered`; destroyed, it calls Leave(name) whether or not the
-// element was entered (Leave does nothing unless the current element bears the name).
+// and keeps the result in `entered`; destroyed, it calls Leave(name) when the element was
+// entered, and does nothing otherwise.
 #pragma once
 
 #include <string>

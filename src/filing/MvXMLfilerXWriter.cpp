@@ -12,7 +12,8 @@ int MvXMLfilerXWriter::GetMode() {
 bool MvXMLfilerXWriter::WriteValue(const char* name, const std::string& text,
                                    const char* attributeName, const char* attributeValue) {
   MvXMLfilerXMarkState mark(this, name);
-  if (!mark.entered) return false;
+  // Entering a fresh writer makes the document only and leaves no current element.
+  if (!mark.entered || !xml_->currentNode) return false;
   xml_->currentNode->SetText(text);
   if (attributeName != nullptr && attributeValue != nullptr)
     xml_->currentNode->SetAttribute(attributeName, attributeValue);
@@ -23,7 +24,7 @@ bool MvXMLfilerXWriter::WriteAttributePair(const char* name, const char* firstNa
                                            const char* firstValue, const char* secondName,
                                            const char* secondValue) {
   MvXMLfilerXMarkState mark(this, name);
-  if (!mark.entered) return false;
+  if (!mark.entered || !xml_->currentNode) return false;
   SetAttribute(firstName, firstValue != nullptr ? firstValue : "");
   SetAttribute(secondName, secondValue != nullptr ? secondValue : "");
   return true;

@@ -10,7 +10,8 @@ MV_DEFINE_CLASS(MvXMLstorableX, "MvXMLstorableX", "MvObject")
 
 bool MvXMLstorableX::Parse(const char* fileName, const char* elementName) {
   MvXMLfilerXLoader loader;
-  if (!loader.Load(fileName)) return false;
+  // A file whose root failed to read must not pass for a record read with nothing in it.
+  if (!loader.Load(fileName) || !loader.HasRootElement()) return false;
   return elementName != nullptr ? SerializeElement(&loader, this, elementName) : Serialize(&loader);
 }
 

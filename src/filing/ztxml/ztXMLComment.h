@@ -21,6 +21,23 @@ class BasicComment : public BasicNode<S> {
 };
 
 using Comment = BasicComment<std::string>;
+
+namespace detail {
+
+// While one of these lives on a thread, comments read there share what a failed search
+// for "-->" found out: no closing follows from that point of that text on, so a later
+// comment that starts at or after it fails at once. A text of many unclosed comments is
+// then read in linear time instead of searching to its end once per comment. The
+// outermost scope starts and ends the knowledge, so a new text never meets an old one.
+class UnclosedCommentScope {
+ public:
+  UnclosedCommentScope();
+  UnclosedCommentScope(const UnclosedCommentScope&) = delete;
+  UnclosedCommentScope& operator=(const UnclosedCommentScope&) = delete;
+  ~UnclosedCommentScope();
+};
+
+}  // namespace detail
 extern template class BasicComment<std::string>;
 
 }  // namespace ztXML

@@ -34,6 +34,7 @@ bool ParseNodes(const typename S::value_type*& cursor, const typename S::value_t
                 const boost::shared_ptr<BasicNode<S>>& parent) {
   using Char = typename S::value_type;
   if (!parent) return true;
+  const detail::UnclosedCommentScope comments;
   detail::SkipSpace(cursor, end);
   while (cursor != end && *cursor == Char('<')) {
     auto node = ParseNode(cursor, end, parent);
@@ -50,6 +51,7 @@ boost::shared_ptr<BasicNode<S>> ParseNode(const typename S::value_type*& cursor,
   using Char = typename S::value_type;
   using Ptr = boost::shared_ptr<BasicNode<S>>;
   if (cursor == end) return Ptr();
+  const detail::UnclosedCommentScope comments;
   NestingGuard guard;
   ++cursor;  // past "<"
   Ptr node;

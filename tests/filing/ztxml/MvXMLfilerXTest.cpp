@@ -224,6 +224,27 @@ TEST(MvXMLfilerX, MarkStateKeepsItsOwnCopyOfTheName) {
   EXPECT_EQ(writer.GetCurrentName(), "R");
 }
 
+TEST(MvXMLfilerX, MarkForAnAbsentElementLeavesNothing) {
+  MvXMLfilerXLoader loader;
+  ASSERT_TRUE(loader.LoadText("<R><x/></R>"));
+  ASSERT_EQ(loader.GetCurrentName(), "R");
+  {
+    MvXMLfilerXMarkState mark(&loader, "Rows");  // "R" begins "Rows"
+    EXPECT_FALSE(mark.entered);
+  }
+  EXPECT_EQ(loader.GetCurrentName(), "R");
+}
+
+TEST(MvXMLfilerX, FreshWriterRefusesValuesWithoutAnElement) {
+  MvXMLfilerXWriter values;
+  EXPECT_FALSE(values.WriteValue("s", "v", "a", "1"));
+  MvXMLfilerXWriter pairs;
+  EXPECT_FALSE(pairs.WriteAttributePair("p", "x", "1", "y", "2"));
+  MvXMLfilerXWriter exchanged;
+  std::string s = "v";
+  EXPECT_FALSE(exchanged.ExchangeValue(s, "s"));
+}
+
 TEST(MvXMLfilerX, FirstChildNameAndDocumentText) {
   MvXMLfilerXLoader loader;
   EXPECT_EQ(loader.GetFirstChildName(), "");

@@ -91,6 +91,18 @@ TEST_F(MvXMLstorableXTest, ParseWithAnElementNameLooksBelowTheRoot) {
   EXPECT_DOUBLE_EQ(read.d, 4);
 }
 
+TEST_F(MvXMLstorableXTest, TruncatedRecordDoesNotParse) {
+  TestRecord record;
+  record.s = "x";
+  const auto file = dir_ / "cut.xml";
+  ASSERT_TRUE(record.Store(file.c_str(), nullptr));
+  std::string bytes = aerodux::test::ReadFileBytes(file);
+  bytes.resize(bytes.size() - 4);  // the end tag of the root is cut off
+  aerodux::test::WriteFileBytes(file, bytes);
+  TestRecord read;
+  EXPECT_FALSE(read.Parse(file.c_str(), nullptr));
+}
+
 TEST_F(MvXMLstorableXTest, RecordAsTextInsideADrawing) {
   TestRecord record;
   record.s = "a\nb";

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -127,6 +129,34 @@ TEST(ztXMLParse, CommentKeepsItsTextWithoutLeadingBlanks) {
   EXPECT_EQ(Compact(document->children[0]), "<!-- x-->");
   EXPECT_TRUE(ParseText("<!-- never closed -- >")->children.empty());
   EXPECT_TRUE(ParseText("<!-")->children.empty());
+}
+
+TEST(ztXMLParse, UnclosedCommentsAreLeftOutAndReadingGoesOn) {
+  auto document = ParseText("<!--a<!--b--><!--<r/><!--d");
+  ASSERT_EQ(document->children.size(), 2u);
+  EXPECT_EQ(document->children[0]->name, "a<!--b");
+  EXPECT_EQ(document->children[1]->name, "r");
+  auto nested = ParseText("<r><!--<!--x--><a/><!--</r><s/>");
+  ASSERT_EQ(nested->children.size(), 2u);
+  const auto& r = nested->children[0];
+  ASSERT_EQ(r->children.size(), 2u);
+  EXPECT_EQ(r->children[0]->name, "<!--x");
+  EXPECT_EQ(r->children[1]->name, "a");
+  EXPECT_EQ(nested->children[1]->name, "s");
+}
+
+// Every unclosed comment used to search to the end of the text again: 50,000 of them
+// took seconds. Knowing that no closing follows makes the parse linear.
+TEST(ztXMLParse, ManyUnclosedCommentsParseInLinearTime) {
+  std::string text;
+  for (int i = 0; i < 50000; ++i) text += "<!--";
+  text += "<r/>";
+  const auto start = std::chrono::steady_clock::now();
+  auto document = ParseText(text);
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(document->children.size(), 1u);
+  EXPECT_EQ(document->children[0]->name, "r");
+  EXPECT_LT(elapsed, std::chrono::milliseconds(300));
 }
 
 TEST(ztXMLParse, DeclarationTokensAndSubset) {

@@ -20,6 +20,8 @@ class AcDbDwgByteFiler : public AcDbDwgFiler {
   AcDbDwgByteFiler(AcDb::FilerType type, AcDbDatabase* database);
   // A reader over bytes that the caller keeps alive while reading.
   AcDbDwgByteFiler(AcDb::FilerType type, AcDbDatabase* database, std::string_view bytes);
+  // A temporary text would be gone before the first read.
+  AcDbDwgByteFiler(AcDb::FilerType type, AcDbDatabase* database, std::string&& bytes) = delete;
 
   Acad::ErrorStatus filerStatus() const override { return status_; }
   AcDb::FilerType filerType() const override { return type_; }

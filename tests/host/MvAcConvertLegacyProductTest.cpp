@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <numbers>
+#include <string>
 
 #include "HostTestSupport.h"
 #include "host/MvAcConvertLegacyProduct.h"
@@ -124,12 +125,8 @@ TEST_F(LegacyConversion, ALegacyTeeRecordReadsAsACurrentTeeAndIsWrittenUnderItsN
   connection->otherJointIndex = 1;
   connection->otherHandle.text = "3B";
   legacy.connections.Append(connection);
-  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
-  out.writeString(L"VCircTee45");
-  MvAcDwgFiler adapter(&out);
-  legacy.OutFields(&adapter);
-
-  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, out.bytes());
+  const std::string record = hosttest::RecordBytes(&legacy, L"VCircTee45");
+  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, record);
   MvProductId id;
   ASSERT_EQ(MvAcProductInterface::DwgInFields(&in, id), Acad::eOk);
   auto* tee = dynamic_cast<CurrentTee*>(MvAcProductInterface::productTable.GetProduct(id));
@@ -190,12 +187,8 @@ TEST_F(LegacyConversion, ABaseRecordThatCannotBeCopiedThrowsAndTheLegacyProductI
 
 TEST_F(LegacyConversion, AReadLegacyProductThatCannotBeConvertedRefusesItsRecord) {
   LegacyTee written;
-  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
-  out.writeString(L"VCircTee45Uncopyable");
-  MvAcDwgFiler adapter(&out);
-  written.OutFields(&adapter);
-
-  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, out.bytes());
+  const std::string record = hosttest::RecordBytes(&written, L"VCircTee45Uncopyable");
+  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, record);
   MvProductId id;
   const MvProductId last = MvAcProductInterface::productTable.GetLastId();
   const int destroyed = LegacyTee::destroyed;

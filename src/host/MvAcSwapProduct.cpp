@@ -1,4 +1,5 @@
 // MvAcMain::SwapProduct: a new product takes the place of an old one in a product table.
+#include <utility>
 #include <vector>
 
 #include "host/MvAcMain.h"
@@ -6,16 +7,6 @@
 #include "product/MvProductTable.h"
 #include "products/terminal/VTerminal.h"
 #include "system/edit/MvSystemResolver.h"
-
-namespace {
-
-bool HasJoint(const MvProduct* product, int joint) {
-  const auto& entries = product->joints.GetEntries();
-  const auto found = entries.find(joint);
-  return found != entries.end() && found->second != nullptr;
-}
-
-}  // namespace
 
 bool MvAcMain::SwapProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProductTable* table,
                            MvSelector* selector) {
@@ -55,7 +46,8 @@ bool MvAcMain::SwapProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProdu
     } else {
       oldProduct->Disconnect(joint, table);
     }
-    if (HasJoint(newProduct, joint)) {
+    // The list's read-only lookup: null for a missing or empty entry.
+    if (std::as_const(newProduct->joints)[static_cast<unsigned>(joint)] != nullptr) {
       MvSystemResolver::ConnectWithReductionCheck(table, selector, newProduct, other, joint, otherJoint, false, false,
                                                   "", false, true);
     }

@@ -26,3 +26,7 @@ class MvPatternTrace {
  private:
   int fd_ = -1;
 };
+
+// The one trace of the dimension-name interpreter, made at load; the interpreter opens it
+// at the start of every evaluation and closes it at the end.
+MvPatternTrace& ParseTrace();

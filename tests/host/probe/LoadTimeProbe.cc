@@ -10,6 +10,7 @@
 #include "object/MvObjectClass.h"
 #include "products/circular/VCircBend.h"
 #include "product/MvProduct.h"
+#include "product/MvPatternTrace.h"
 #include "product/MvProductTable.h"
 #include "settings/MvRegUnits.h"
 #include "win/WinTypes.h"
@@ -32,7 +33,8 @@ void ReportStep(const char* step) {
   ReportObjects(step);
   // The probe runs no start-up, so the class registry stays as the load left it.
   const bool registryEmpty = MvObjectClass::Get("MvObject") == nullptr && VCircBend::Desc() == nullptr;
-  std::printf("probe: %s; products %d, registry %s\n", step, CountProducts(), registryEmpty ? "empty" : "filled");
+  std::printf("probe: %s; products %d, registry %s, trace %s\n", step, CountProducts(),
+              registryEmpty ? "empty" : "filled", ParseTrace().IsOn() ? "open" : "closed");
   std::fflush(stdout);
 }
 

@@ -21,8 +21,11 @@ void MvAcUnloadApplication();
 
 // The installation's database folder: the module folder followed by "\Db".
 std::string MvAcGetDbFolder();
-// Reads the catalogue file into the workspace's catalogue; a file that cannot be opened
-// leaves the catalogue as it is, without a message.
+// Reads the catalogue file into the workspace's catalogue. A missing file leaves the
+// catalogue as it is, without a message; a file that is there but refused (it cannot be
+// opened, is no catalogue this version reads, or is damaged) empties the catalogue and
+// prints one line naming the file and the reason:
+//   "The product catalogue <path> is refused (<reason>); the catalogue is empty."
 void MvAcLoadProductCatalogue(const std::string& path);
 
 // The command "AduxResolution": asks for the solid resolution of product entities,

@@ -11,12 +11,14 @@
 #include <string>
 
 #include "catalogue/MvProportions.h"
+#include "dataproduct/MvTubeSettings.h"
 #include "host/MvAcEntityEditReactor.h"
 #include "host/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
 #include "host/MvWorkspace.h"
 #include "product/MvPatternTrace.h"
 #include "product/MvProduct.h"
+#include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvLoadedModule.h"
 
@@ -34,6 +36,19 @@ const bool unitsRead = MvIsLoadedModule() && (MvRegUnits::Initialize(), true);
 
 // The products of the drawings; unmaking it deletes the products still in it.
 MvProductTable MvAcProductInterface::productTable;
+
+// The global pipe series and its current and saved names; all empty.
+namespace {
+MvGlobalPipeSerieState globalPipeSerieState;
+}  // namespace
+MvGlobalPipeSerieState& GlobalPipeSerieState() { return globalPipeSerieState; }
+
+// The generic product definitions, series and pipes: empty until the start-up's loader
+// fills them on its worker thread, which the unload waits for.
+namespace {
+MvTubeSettings tubeSettings;
+}  // namespace
+MvTubeSettings& MvTubeSettings::Instance() { return tubeSettings; }
 
 // The dimension-name interpreter's trace: closed until an evaluation opens it on
 // parse.txt; unmaking it closes a file still open.

@@ -21,7 +21,9 @@ void AddJoint(MvProduct& product, int index, AcGePoint3d position, AcGeVector3d 
 }
 
 void CreateSubSectionsOfATee(benchmark::State& state) {
-  MvBuildAllClasses();
+  // The joint copies are made through the class registry.
+  static const bool registered = (MvBuildAllClasses(), true);
+  benchmark::DoNotOptimize(registered);
   MvProduct tee;
   tee.situation.origin.set(1200.0, 3400.0, 2700.0);
   AddJoint(tee, 0, {-500, 0, 0}, {-1, 0, 0});

@@ -351,13 +351,11 @@ MvSubSection* MvSubSectionCreator::BreakUp(MvSubSection* piece, AcGePoint3d brea
   // The new piece carries the cross-section of the product's joint 0; a product without
   // one (or a piece without a product) passes on the split piece's own.
   const MvJoint* zero = piece->product ? std::as_const(piece->product->joints)[0] : nullptr;
-  auto* made = zero ? new MvSubSection(*zero) : new MvSubSection(piece);
+  MvSubSection* made = Hold(zero ? new MvSubSection(*zero) : new MvSubSection(piece), {breakPoint, -1},
+                            {end, piece->secondEnd.jointIndex});
   made->product = piece->product;
-  made->firstEnd = {breakPoint, -1};
-  made->secondEnd = {end, piece->secondEnd.jointIndex};
   piece->firstEnd.point = start;
   piece->secondEnd = {breakPoint, -1};
-  subSections.push_back(made);
   return made;
 }
 
@@ -419,20 +417,20 @@ void MvSubSectionCreator::UseUp(int index) {
 
 MvSubSection* MvSubSectionCreator::Append(const MvJoint& joint, const MvSubSectionEnd& first,
                                           const MvSubSectionEnd& second) {
-  auto* piece = new MvSubSection(joint);
-  piece->firstEnd = first;
-  piece->secondEnd = second;
-  subSections.push_back(piece);
-  return piece;
+  return Hold(new MvSubSection(joint), first, second);
 }
 
 MvSubSection* MvSubSectionCreator::Append(const MvSubSection& from, const MvSubSectionEnd& first,
                                           const MvSubSectionEnd& second) {
-  auto* piece = new MvSubSection(&from);
-  piece->firstEnd = first;
-  piece->secondEnd = second;
-  subSections.push_back(piece);
-  return piece;
+  return Hold(new MvSubSection(&from), first, second);
+}
+
+MvSubSection* MvSubSectionCreator::Hold(MvSubSection* made, const MvSubSectionEnd& first,
+                                        const MvSubSectionEnd& second) {
+  made->firstEnd = first;
+  made->secondEnd = second;
+  subSections.push_back(made);
+  return made;
 }
 
 void MvSubSectionCreator::AppendTerminalPath(MvProduct* product, int entryJoint) {

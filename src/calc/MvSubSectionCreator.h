@@ -43,10 +43,10 @@ class MvSubSectionCreator {
   void CreateSubSectionsForCalc(MvProduct* product, std::vector<MvSubSection*>* result, int entryJoint,
                                 bool singleJointToCentre);
   // As seen from entryJoint, with the cross-sections of the joints: the main run between
-  // the product's insert joints, split where the other joints branch off; plenum chambers
-  // from joint 2 to every higher joint. Soft joints count only on end caps; a product
-  // with joints but no hard joint (an end cap aside) gives none, as does an entryJoint
-  // the product does not have.
+  // the product's insert joints, split where every other joint branches off; plenum
+  // chambers from joint 2 to every higher joint. The main run and the plenum outlets
+  // take hard joints only, except on end caps, so a product with joints but no hard joint
+  // (an end cap aside) gives none, as does an entryJoint the product does not have.
   void CreateSubSectionsForCalcDim(MvProduct* product, std::vector<MvSubSection*>* result, int entryJoint,
                                    bool singleJointToCentre);
 
@@ -102,6 +102,8 @@ class MvSubSectionCreator {
   // A new held piece made from joint, running from first to second.
   MvSubSection* Append(const MvJoint& joint, const MvSubSectionEnd& first, const MvSubSectionEnd& second);
   MvSubSection* Append(const MvSubSection& from, const MvSubSectionEnd& first, const MvSubSectionEnd& second);
+  // Takes the new piece made over, running from first to second, and answers it.
+  MvSubSection* Hold(MvSubSection* made, const MvSubSectionEnd& first, const MvSubSectionEnd& second);
   bool CreateBranch(double tolerance, bool ontoStraight);
   // The piece from the entry joint to the product's placement, on register sections and
   // rectangular grilles entered at a hard joint.

@@ -92,7 +92,8 @@ class MvSubSectionCreator {
   bool singleJointToCentre = false;
 
  private:
-  // Frame steps 1 and 2, and steps 5 to 7, of every creation call.
+  // The start of every creation call (the held pieces deleted, the joint copies loaded)
+  // and its end (neighbours connected, the copies deleted, the pieces handed over).
   void Begin(MvProduct* product, bool singleToCentre);
   void Finish(MvProduct* product, std::vector<MvSubSection*>* result);
   // The working copy at index, null for an empty or missing entry.

@@ -19,14 +19,6 @@ namespace {
 
 constexpr int kGroups = 100000;
 
-// prefix followed by n. Appended rather than "P" + std::to_string(n): at -O3 GCC 12
-// inlines that prepend into a copy it wrongly takes for overlapping (-Wrestrict).
-std::string Numbered(const char* prefix, int n) {
-  std::string text(prefix);
-  text += std::to_string(n);
-  return text;
-}
-
 // The generated file, written once and removed when the program ends.
 class GeneratedCatalogue {
  public:
@@ -37,7 +29,7 @@ class GeneratedCatalogue {
     MvProportions proportions("SE");
     MvProductBuilder builder(&proportions);
     for (int g = 0; g < kGroups; ++g) {
-      const std::string productId = Numbered("P", 1000000 + g);
+      const std::string productId = "P" + std::to_string(1000000 + g);
       MvProductBuilder::GroupInfo& record = builder.groupInfos[productId];
       record.className = g % 2 ? "VCircBend" : "VCircStraight";
       record.setName = "Vexa";
@@ -47,7 +39,7 @@ class GeneratedCatalogue {
       for (int s = 0; s < 2; ++s) {
         const std::string dimensionId = productId + (s ? " 200" : " 100");
         builder.AddItem(productId, dimensionId, {100.0 + s * 100, 90, 150, 150},
-                        Numbered("A", g * 2 + s));
+                        "A" + std::to_string(g * 2 + s));
         if (s == 0) builder.dimensionInsulations[dimensionId] = {true, 50};
       }
     }

@@ -9,6 +9,14 @@ if(AERODUX_WERROR)
   list(APPEND AERODUX_WARNINGS -Werror)
 endif()
 list(APPEND AERODUX_WARNINGS -Wno-unused-parameter)
+# GCC 12 at -O3 (and -Os) reports a false -Wrestrict inside std::string wherever a
+# literal is put before a temporary string ("S" + FormatNumber(...)): it takes the
+# inlined prepend for a copy between overlapping ranges, which it never is. Silenced for
+# those optimisation levels of that compiler only, so every other build keeps the check.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND AERODUX_WARNINGS $<$<CONFIG:Release,MinSizeRel>:-Wno-restrict>)
+endif()
 
 # Applies the project's warnings (as errors when AERODUX_WERROR is on) to a target of our
 # own code.

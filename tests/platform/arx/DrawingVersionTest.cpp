@@ -136,3 +136,21 @@ TEST_F(DrawingVersions, RefusesHeaderValuesTheDatabaseRefuses) {
   EXPECT_EQ(acdb_detail::ReadDrawingBytes(damaged + crc, back, error), Acad::eBadDwgHeader);
   EXPECT_TRUE(back.isEmpty());
 }
+
+TEST(LayerWithoutLinetype, IsFiledAsContinuous) {
+  aerodux::test::TempDir dir;
+  AcDbDatabase db;
+  AcDbLayerTable* table = nullptr;
+  ASSERT_EQ(db.getSymbolTable(table, AcDb::kForWrite), Acad::eOk);
+  auto* layer = new AcDbLayerTableRecord;
+  layer->setName(L"NOLINETYPE");
+  ASSERT_EQ(table->add(layer), Acad::eOk);
+  layer->close();
+  table->close();
+  const auto path = (dir / "layer.dxf").wstring();
+  ASSERT_EQ(db.dxfOut(path.c_str()), Acad::eOk);
+  const std::string dxf = aerodux::test::ReadFileBytes(dir / "layer.dxf");
+  const size_t at = dxf.find("NOLINETYPE");
+  ASSERT_NE(at, std::string::npos);
+  EXPECT_NE(dxf.find("\n  6\nContinuous", at), std::string::npos) << dxf.substr(at, 200);
+}

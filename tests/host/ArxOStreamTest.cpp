@@ -2,9 +2,9 @@
 // transactions of the current document.
 #include <gtest/gtest.h>
 
-#include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbLine.h"
 #include "host/ArxOStream.h"
+#include "support/ObjectBytes.h"
 
 namespace {
 
@@ -20,15 +20,6 @@ class Streams : public ::testing::Test {
     blocks->getAt(name, id);
     blocks->close();
     return id;
-  }
-
-  static std::string Bytes(AcDbObjectId id) {
-    AcDbObject* obj = nullptr;
-    EXPECT_EQ(acdbOpenObject(obj, id, AcDb::kForRead, true), Acad::eOk);
-    AcDbDwgByteFiler out(AcDb::kFileFiler, id.database());
-    obj->dwgOutFields(&out);
-    obj->close();
-    return out.bytes();
   }
 
   // A block "B" to append into.
@@ -100,7 +91,7 @@ TEST_F(Streams, AnAppendIntoAnErasedRecordAbortsAndTheEntityIsDeleted) {
   ASSERT_EQ(acdbOpenObject(record, block, AcDb::kForWrite), Acad::eOk);
   record->erase();
   record->close();
-  const std::string before = Bytes(block);
+  const std::string before = aerodux::test::ObjectBytes(block);
   {
     ArxObjectHolder<AcDbEntity> line(new AcDbLine);
     try {
@@ -112,7 +103,7 @@ TEST_F(Streams, AnAppendIntoAnErasedRecordAbortsAndTheEntityIsDeleted) {
     EXPECT_TRUE(line->objectId().isNull()) << "not appended; its release deletes it";
   }
   EXPECT_EQ(db.transactionManager()->numActiveTransactions(), 0);
-  EXPECT_EQ(Bytes(block), before);
+  EXPECT_EQ(aerodux::test::ObjectBytes(block), before);
 }
 
 TEST_F(Streams, WithoutACurrentDocumentNothingIsAppended) {

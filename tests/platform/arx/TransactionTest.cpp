@@ -5,9 +5,9 @@
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
-#include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLine.h"
+#include "support/ObjectBytes.h"
 
 namespace {
 
@@ -30,16 +30,6 @@ class Transactions : public ::testing::Test {
     line->close();
     model->close();
     return id;
-  }
-
-  static std::string Bytes(AcDbObjectId id) {
-    AcDbObject* obj = nullptr;
-    EXPECT_EQ(acdbOpenObject(obj, id, AcDb::kForRead, true), Acad::eOk);
-    AcDbDwgByteFiler out(AcDb::kFileFiler, id.database());
-    obj->dwgOutFields(&out);
-    const bool erased = obj->isErased();
-    obj->close();
-    return out.bytes() + (erased ? "erased" : "");
   }
 
   AcDbLine* GetLine(AcDb::OpenMode mode) {
@@ -80,14 +70,14 @@ TEST_F(Transactions, EndClosesWhatTheOutermostTransactionHolds) {
 TEST_F(Transactions, AbortPutsBackChangedObjectsByteForByteAndErasesNewOnes) {
   for (const bool undoOn : {true, false}) {
     db.disableUndoRecording(!undoOn);
-    const std::string before = Bytes(lineId);
+    const std::string before = aerodux::test::ObjectBytes(lineId);
     tm->startTransaction();
     AcDbLine* line = GetLine(AcDb::kForWrite);
     line->setStartPoint(AcGePoint3d(9, 9, 9));
     line->setColorIndex(3);
     const AcDbObjectId added = AddLine();
     ASSERT_EQ(tm->abortTransaction(), Acad::eOk);
-    EXPECT_EQ(Bytes(lineId), before) << undoOn;
+    EXPECT_EQ(aerodux::test::ObjectBytes(lineId), before) << undoOn;
     EXPECT_TRUE(added.isErased()) << undoOn;
   }
   db.disableUndoRecording(false);

@@ -75,7 +75,13 @@ TEST_F(Streams, EachAppendRunsInItsOwnTransaction) {
   BlockTableRecordOStream model(L"*Model_Space");
   ArxObjectHolder<AcDbEntity> first(new AcDbLine);
   ArxObjectHolder<AcDbLine> second(new AcDbLine);
-  EXPECT_EQ(&model.AppendEntity(first).AppendEntity(second), &model);
+  EXPECT_EQ(&model.AppendEntity(first), &model);
+  // The first transaction ended and closed the record before the second append.
+  EXPECT_EQ(db.transactionManager()->numActiveTransactions(), 0);
+  AcDbObject* between = nullptr;
+  ASSERT_EQ(acdbOpenObject(between, model.Id(), AcDb::kForWrite), Acad::eOk);
+  between->close();
+  model.AppendEntity(second);
   EXPECT_EQ(db.transactionManager()->numActiveTransactions(), 0);
   EXPECT_FALSE(first->objectId().isNull());
   EXPECT_FALSE(second->objectId().isNull());

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDrawingFile.h"
@@ -35,23 +36,32 @@ std::wstring ClassName(const std::string& record) {
   return name;
 }
 
+// The object records of a version-3 file, each without its length.
+std::vector<std::string> Records(const std::string& file) {
+  std::vector<std::string> records;
+  size_t at = kVariablesAt + kVersion2Variables + kVersion3Additions + 5;  // after the object count
+  while (at < file.size() - 4) {
+    const std::uint32_t length = Load32(file, at);
+    records.push_back(file.substr(at + 4, length));
+    at += 4 + length;
+  }
+  return records;
+}
+
+bool IsLayer(const std::string& record) { return ClassName(record) == L"AcDbLayerTableRecord"; }
+
 // The version-3 file as a file of an older version would hold it.
 std::string AsVersion(const std::string& current, std::uint32_t version) {
   std::string out = current.substr(0, kVariablesAt);
   Store32(out, kVersionAt, version);
   if (version >= 2) out += current.substr(kVariablesAt, kVersion2Variables);
-  size_t at = kVariablesAt + kVersion2Variables + kVersion3Additions;
-  out += current.substr(at, 5);  // the object count
-  at += 5;
-  while (at < current.size() - 4) {
-    const std::uint32_t length = Load32(current, at);
-    std::string record = current.substr(at + 4, length);
+  out += current.substr(kVariablesAt + kVersion2Variables + kVersion3Additions, 5);  // the object count
+  for (std::string record : Records(current)) {
     // Layers end with the switch (a bool item of two bytes).
-    if (ClassName(record) == L"AcDbLayerTableRecord") record.resize(record.size() - 2);
+    if (IsLayer(record)) record.resize(record.size() - 2);
     std::string prefix(4, '\0');
     Store32(prefix, 0, static_cast<std::uint32_t>(record.size()));
     out += prefix + record;
-    at += 4 + length;
   }
   std::string crc(4, '\0');
   Store32(crc, 0, acdb_detail::Crc32(out));
@@ -92,6 +102,14 @@ TEST_F(DrawingVersions, Version3HoldsPickboxAndTextsizeAsWrittenByHand) {
   const double textsize = 3.5;
   expected.append(reinterpret_cast<const char*>(&textsize), 8);
   EXPECT_EQ(bytes.substr(kVariablesAt + kVersion2Variables, kVersion3Additions), expected);
+  // The layer's switches: off, frozen, locked, then frozen in new viewports.
+  int layers = 0;
+  for (const std::string& record : Records(bytes)) {
+    if (!IsLayer(record)) continue;
+    ++layers;
+    EXPECT_EQ(record.substr(record.size() - 8), std::string("\x02\x00\x02\x00\x02\x01\x02\x01", 8));
+  }
+  EXPECT_EQ(layers, 1);
 
   AcDbDatabase back(false);
   std::wstring error;

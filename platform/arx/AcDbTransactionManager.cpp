@@ -3,10 +3,6 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbObject.h"
 
-Acad::ErrorStatus AcTransaction::getObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased) {
-  return manager_->getObject(*this, obj, id, mode, openErased);
-}
-
 AcTransaction* AcDbTransactionManager::startTransaction() {
   // An object already open for write in an enclosing transaction is recorded again at
   // its next change, so that aborting the new transaction can put back that change too.
@@ -17,7 +13,7 @@ AcTransaction* AcDbTransactionManager::startTransaction() {
   }
   AcDbUndoLog& log = database_->undoLog();
   log.setRecordingForced(true);
-  active_.push_back(std::unique_ptr<AcTransaction>(new AcTransaction(this, log.mark())));
+  active_.push_back(std::unique_ptr<AcTransaction>(new AcTransaction(log.mark())));
   return active_.back().get();
 }
 
@@ -34,12 +30,6 @@ Acad::ErrorStatus AcDbTransactionManager::getObject(AcDbObject*& obj, AcDbObject
                                                     bool openErased) {
   obj = nullptr;
   if (active_.empty()) return Acad::eNoActiveTransactions;
-  return getObject(*active_.back(), obj, id, mode, openErased);
-}
-
-Acad::ErrorStatus AcDbTransactionManager::getObject(AcTransaction& into, AcDbObject*& obj, AcDbObjectId id,
-                                                    AcDb::OpenMode mode, bool openErased) {
-  obj = nullptr;
   if (id.isNull()) return Acad::eNullObjectId;
   if (id.database() != database_) return Acad::eWrongDatabase;
   if (AcDbObject* known = held(id); known != nullptr) {
@@ -52,7 +42,7 @@ Acad::ErrorStatus AcDbTransactionManager::getObject(AcTransaction& into, AcDbObj
   }
   AcDbObject* opened = nullptr;
   if (Acad::ErrorStatus es = acdbOpenObject(opened, id, mode, openErased); es != Acad::eOk) return es;
-  into.held_.push_back(opened);
+  active_.back()->held_.push_back(opened);
   obj = opened;
   return Acad::eOk;
 }

@@ -19,25 +19,19 @@
 
 class AcDbDatabase;
 class AcDbObject;
-class AcDbTransactionManager;
 
+// One active transaction; objects are got through the manager.
 class AcTransaction {
  public:
   AcTransaction(const AcTransaction&) = delete;
   AcTransaction& operator=(const AcTransaction&) = delete;
 
-  // The object of the id, open for read or write until the transaction ends (see the
-  // manager's getObject).
-  Acad::ErrorStatus getObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false);
-  int numOpenedObjects() const { return static_cast<int>(held_.size()); }
-
  private:
   friend class AcDbTransactionManager;
-  AcTransaction(AcDbTransactionManager* manager, const AcDbUndoLog::Mark& mark) : manager_(manager), mark_(mark) {}
+  explicit AcTransaction(const AcDbUndoLog::Mark& mark) : mark_(mark) {}
 
-  AcDbTransactionManager* manager_;  // not owned
-  AcDbUndoLog::Mark mark_;           // where the undo log stood at the start
-  std::vector<AcDbObject*> held_;    // open objects, owned by the database
+  AcDbUndoLog::Mark mark_;         // where the undo log stood at the start
+  std::vector<AcDbObject*> held_;  // open objects, owned by the database
 };
 
 class AcDbTransactionManager {
@@ -52,7 +46,6 @@ class AcDbTransactionManager {
   Acad::ErrorStatus endTransaction();
   Acad::ErrorStatus abortTransaction();
   int numActiveTransactions() const { return static_cast<int>(active_.size()); }
-  AcTransaction* topTransaction() const { return active_.empty() ? nullptr : active_.back().get(); }
 
   // The object of the id in the top transaction: eNoActiveTransactions, eNullObjectId,
   // eWrongDatabase for an object of another database, otherwise the statuses of
@@ -60,9 +53,6 @@ class AcDbTransactionManager {
   Acad::ErrorStatus getObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false);
 
  private:
-  friend class AcTransaction;
-  Acad::ErrorStatus getObject(AcTransaction& into, AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode,
-                              bool openErased);
   // The open object of the id when an active transaction holds it, else null.
   AcDbObject* held(AcDbObjectId id) const;
   void closeAll(std::vector<AcDbObject*>& objects);

@@ -11,23 +11,26 @@ constexpr double kEqualValue = 1e-10;
 constexpr double kRunReach = 2e-8;
 }  // namespace
 
-MvMeasureValueList::Runs::const_iterator MvMeasureValueList::RunOf(double value) const {
-  const auto above = runs.lower_bound(value);
-  if (above != runs.begin() && value - std::prev(above)->first < kTolerance) return std::prev(above);
-  if (above != runs.end() && above->first - value < kTolerance) return above;
-  return runs.end();
+template <class RunMap>
+auto MvMeasureValueList::RunOf(RunMap& keyed, double value) -> decltype(keyed.begin()) {
+  const auto above = keyed.lower_bound(value);
+  if (above != keyed.begin() && value - std::prev(above)->first < kTolerance) return std::prev(above);
+  if (above != keyed.end() && above->first - value < kTolerance) return above;
+  return keyed.end();
 }
 
 void MvMeasureValueList::add(double value, const std::string& dimensionId) {
-  const auto run = RunOf(value);
   // A run's key is the value of its first entry; runs never change their key.
-  Run& entriesOfRun = run != runs.end() ? runs.find(run->first)->second : runs[value];
-  entriesOfRun.push_back(Entry{value, dimensionId});
+  const auto run = RunOf(runs, value);
+  if (run != runs.end())
+    run->second.push_back(Entry{value, dimensionId});
+  else
+    runs.emplace(value, Run{Entry{value, dimensionId}});
   ++entries;
 }
 
 std::size_t MvMeasureValueList::count(double value) const {
-  const auto run = RunOf(value);
+  const auto run = RunOf(runs, value);
   return run != runs.end() ? run->second.size() : 0;
 }
 

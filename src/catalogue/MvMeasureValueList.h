@@ -52,8 +52,9 @@ class MvMeasureValueList {
 
  private:
   static constexpr double kTolerance = 1e-8;
-  // The run a value joins; end() when it starts one.
-  Runs::const_iterator RunOf(double value) const;
+  // The run of runs that a value joins; end() when it starts one.
+  template <class RunMap>
+  static auto RunOf(RunMap& keyed, double value) -> decltype(keyed.begin());
   // The first entry not below value, with its run; false when every value lies below.
   bool FirstNotBelow(double value, Runs::const_iterator& run, std::size_t& index) const;
   void AppendLargest(std::vector<std::string>& ids) const;

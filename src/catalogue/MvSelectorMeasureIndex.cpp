@@ -38,7 +38,7 @@ void MvSelectorMeasureIndex::narrowCodes(const std::string& measure, double valu
                                          std::vector<std::string>& ids) const {
   ValueList candidates;
   for (const std::string& id : ids) {
-    const auto found = codeValues.find(std::make_pair(id, measure));
+    const auto found = codeValues.find(std::pair<std::string_view, std::string_view>(id, measure));
     if (found != codeValues.end()) candidates.add(found->second, id);
   }
   ids.clear();

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,16 @@
 class MvSelectorMeasureIndex {
  public:
   using ValueList = MvMeasureValueList;
+  // Orders (dimension id, measure) pairs by id, then measure, with one comparison of each
+  // text; also compares views, so a lookup copies no text.
+  struct CodeMeasureLess {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+      const int byId = std::string_view(a.first).compare(std::string_view(b.first));
+      return byId != 0 ? byId < 0 : std::string_view(a.second) < std::string_view(b.second);
+    }
+  };
 
   // Adds one value of one size: (value -> id) to the measure's list (also when the same
   // pair is there) and ((id, measure) -> value) unless that pair has a value already.
@@ -40,5 +51,5 @@ class MvSelectorMeasureIndex {
   void dump() const;
 
   std::map<std::string, ValueList> measureValues;
-  std::map<std::pair<std::string, std::string>, double> codeValues;  // (dimension id, measure) -> value
+  std::map<std::pair<std::string, std::string>, double, CodeMeasureLess> codeValues;  // (dimension id, measure) -> value
 };

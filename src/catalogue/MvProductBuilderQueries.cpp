@@ -187,8 +187,12 @@ void MvProductBuilder::GetPriorityProducts(const std::string& setName, const std
 void MvProductBuilder::GetProductTypes(const std::string& setName,
                                        std::vector<std::pair<std::string, std::string>>& kinds) {
   std::set<std::pair<std::string, std::string>> withChoice;
+  // A kind is ranked once: after its first ranking its priorities are all distinct, so a
+  // second one would give the same products and raise nothing.
+  std::set<std::pair<std::string, std::string>> ranked;
   for (const auto& [productId, record] : groupInfos) {
     if (record.setName != setName || record.priority <= 0) continue;
+    if (!ranked.emplace(record.className, record.jointGroupName).second) continue;
     std::vector<std::string> products;
     GetPriorityProducts(setName, record.className, record.jointGroupName, products);
     if (products.size() > 1) withChoice.emplace(record.className, record.jointGroupName);

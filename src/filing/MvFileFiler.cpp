@@ -110,6 +110,18 @@ MvDef::ErrorStatus MvFileFiler::WriteClassHeader(std::string header) {
 }
 
 bool MvFileFiler::ReadBytes(void* target, std::size_t size) {
+  // Most items lie whole in the buffer: one copy. Bytes in the buffer were counted in
+  // remaining, and the buffer only fills while reading.
+  if (size <= bufferEnd - bufferStart && fd >= 0 && !writing) {
+    std::memcpy(target, buffer.data() + bufferStart, size);
+    bufferStart += size;
+    remaining -= size;
+    return true;
+  }
+  return RefillAndReadBytes(target, size);
+}
+
+bool MvFileFiler::RefillAndReadBytes(void* target, std::size_t size) {
   if (fd < 0 || writing || size > remaining) {
     status = MvDef::eFilerError;
     return false;
@@ -202,6 +214,14 @@ MvDef::ErrorStatus MvFileFiler::ReadString(std::string* value) {
   if (ReadU32(&count) != MvDef::eOk) return status;
   if (count >= kStringCountLimit || count > remaining) return status = MvDef::eFilerError;
   if (count == 0) return status;
+  if (count <= bufferEnd - bufferStart) {
+    // The text lies whole in the buffer: taken from there, without the scratch copy.
+    const char* text = reinterpret_cast<const char*>(buffer.data() + bufferStart);
+    value->assign(text, ::strnlen(text, count));
+    bufferStart += count;
+    remaining -= count;
+    return status;
+  }
   scratch.resize(count);
   if (!ReadBytes(scratch.data(), count)) return status;
   value->assign(scratch.data(), ::strnlen(scratch.data(), count));

@@ -61,6 +61,8 @@ class MvFileFiler : public MvFiler {
  private:
   // Reads exactly size bytes; false (status 53) when fewer remain or reading fails.
   bool ReadBytes(void* target, std::size_t size);
+  // ReadBytes once the buffer holds fewer than size bytes.
+  bool RefillAndReadBytes(void* target, std::size_t size);
   // Writes size bytes through the buffer; false (status 53) on any failure.
   bool WriteBytes(const void* source, std::size_t size);
   bool FlushBuffer();

@@ -16,8 +16,13 @@ namespace {
 using Text = std::string_view;
 
 // A prefix test: the text starts with the prefix and is at least minimum characters long.
+// The prefixes are a few characters: compared in place, without a library call.
 bool Is(Text text, Text prefix, std::size_t minimum) {
-  return text.size() >= minimum && text.substr(0, prefix.size()) == prefix;
+  if (text.size() < minimum || text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (text[i] != prefix[i]) return false;
+  }
+  return true;
 }
 
 bool IsIf(Text text) { return Is(text, "IF", 3); }

@@ -131,6 +131,10 @@ Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std
   std::vector<AcDbObjectId> ids = db.objectIds();
   std::erase_if(ids, [](const AcDbObjectId& id) { return id.isErased(); });
   header.writeUInt32(static_cast<std::uint32_t>(ids.size()));
+  // Room for records of a typical size up front: growing a text of many megabytes step by
+  // step copies it again and again into fresh pages. Room not written is never touched.
+  constexpr std::size_t kTypicalRecordSize = 256;
+  out.reserve(out.size() + header.bytes().size() + ids.size() * kTypicalRecordSize);
   out += header.bytes();
 
   // One filer for every record keeps the hot loop free of allocations.

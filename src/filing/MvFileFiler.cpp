@@ -1,7 +1,6 @@
 #include "filing/MvFileFiler.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "util/MvUtil.h"
 #include "win/WinPath.h"
+#include "win/WinWholeFile.h"
 
 namespace {
 
@@ -56,25 +56,33 @@ MvDef::ErrorStatus MvFileFiler::SetFileName(const char* name, OpenMode mode) {
       return status = MvDef::eCannotOpen;
     }
     writing = true;
+    buffer.resize(kBufferSize);
+    bufferStart = bufferEnd = 0;
   } else if (mode == eRead) {
-    fd = ::open(win::HostPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-      ::close(fd);
-      fd = -1;
+    // The whole file is read at once: every item is then taken from memory.
+    if (win::ReadWholeFile(win::HostPath(path), buffer) != win::WholeFileStatus::kRead) {
+      buffer.clear();
+      return status = MvDef::eCannotOpen;
     }
-    if (fd < 0) return status = MvDef::eCannotOpen;
-    remaining = static_cast<std::uint64_t>(info.st_size);
-    writing = false;
+    reading = true;
+    remaining = buffer.size();
+    bufferStart = 0;
+    bufferEnd = buffer.size();
   } else {
     return status = MvDef::eInvalidArgument;
   }
-  buffer.resize(kBufferSize);
-  bufferStart = bufferEnd = 0;
   return status;
 }
 
 void MvFileFiler::Close() {
+  if (reading) {
+    // The file's bytes go with the read; a filer kept for later holds no copy of them.
+    std::string().swap(buffer);
+    reading = false;
+    remaining = 0;
+    bufferStart = bufferEnd = 0;
+    return;
+  }
   if (fd < 0) return;
   if (writing) {
     // The target is replaced only by a complete, durable file.
@@ -110,43 +118,14 @@ MvDef::ErrorStatus MvFileFiler::WriteClassHeader(std::string header) {
 }
 
 bool MvFileFiler::ReadBytes(void* target, std::size_t size) {
-  // Most items lie whole in the buffer: one copy. Bytes in the buffer were counted in
-  // remaining, and the buffer only fills while reading.
-  if (size <= bufferEnd - bufferStart && fd >= 0 && !writing) {
-    std::memcpy(target, buffer.data() + bufferStart, size);
-    bufferStart += size;
-    remaining -= size;
-    return true;
-  }
-  return RefillAndReadBytes(target, size);
-}
-
-bool MvFileFiler::RefillAndReadBytes(void* target, std::size_t size) {
-  if (fd < 0 || writing || size > remaining) {
+  // The buffer holds the rest of the file: an item either lies whole in it or is not there.
+  if (!reading || size > bufferEnd - bufferStart) {
     status = MvDef::eFilerError;
     return false;
   }
-  auto* out = static_cast<unsigned char*>(target);
-  while (size > 0) {
-    if (bufferStart == bufferEnd) {
-      ssize_t got;
-      do {
-        got = ::read(fd, buffer.data(), buffer.size());
-      } while (got < 0 && errno == EINTR);
-      if (got <= 0) {
-        status = MvDef::eFilerError;
-        return false;
-      }
-      bufferStart = 0;
-      bufferEnd = static_cast<std::size_t>(got);
-    }
-    const std::size_t take = std::min(size, bufferEnd - bufferStart);
-    std::memcpy(out, buffer.data() + bufferStart, take);
-    bufferStart += take;
-    out += take;
-    size -= take;
-    remaining -= take;
-  }
+  std::memcpy(target, buffer.data() + bufferStart, size);
+  bufferStart += size;
+  remaining -= size;
   return true;
 }
 
@@ -214,17 +193,12 @@ MvDef::ErrorStatus MvFileFiler::ReadString(std::string* value) {
   if (ReadU32(&count) != MvDef::eOk) return status;
   if (count >= kStringCountLimit || count > remaining) return status = MvDef::eFilerError;
   if (count == 0) return status;
-  if (count <= bufferEnd - bufferStart) {
-    // The text lies whole in the buffer: taken from there, without the scratch copy.
-    const char* text = reinterpret_cast<const char*>(buffer.data() + bufferStart);
-    value->assign(text, ::strnlen(text, count));
-    bufferStart += count;
-    remaining -= count;
-    return status;
-  }
-  scratch.resize(count);
-  if (!ReadBytes(scratch.data(), count)) return status;
-  value->assign(scratch.data(), ::strnlen(scratch.data(), count));
+  if (count > bufferEnd - bufferStart) return status = MvDef::eFilerError;
+  // Taken straight from the file's bytes, up to the first zero byte.
+  const char* text = buffer.data() + bufferStart;
+  value->assign(text, ::strnlen(text, count));
+  bufferStart += count;
+  remaining -= count;
   return status;
 }
 

@@ -117,18 +117,6 @@ MvDef::ErrorStatus MvFileFiler::WriteClassHeader(std::string header) {
   return WriteString(std::move(header));
 }
 
-bool MvFileFiler::ReadBytes(void* target, std::size_t size) {
-  // The buffer holds the rest of the file: an item either lies whole in it or is not there.
-  if (!reading || size > bufferEnd - bufferStart) {
-    status = MvDef::eFilerError;
-    return false;
-  }
-  std::memcpy(target, buffer.data() + bufferStart, size);
-  bufferStart += size;
-  remaining -= size;
-  return true;
-}
-
 bool MvFileFiler::FlushBuffer() {
   std::size_t done = 0;
   while (done < bufferEnd) {
@@ -160,7 +148,7 @@ MvDef::ErrorStatus MvFileFiler::WriteFailed() { return status = MvDef::eFilerErr
 MvDef::ErrorStatus MvFileFiler::ReadU32(std::uint32_t* value) {
   if (status != MvDef::eOk) return status;
   unsigned char bytes[4];
-  if (!ReadBytes(bytes, sizeof bytes)) return status;
+  if (!TakeBytes(bytes)) return status;
   *value = static_cast<std::uint32_t>(LoadLittleEndian(bytes, 4));
   return status;
 }
@@ -175,7 +163,7 @@ MvDef::ErrorStatus MvFileFiler::WriteU32(std::uint32_t value) {
 MvDef::ErrorStatus MvFileFiler::ReadU64(std::uint64_t* value) {
   if (status != MvDef::eOk) return status;
   unsigned char bytes[8];
-  if (!ReadBytes(bytes, sizeof bytes)) return status;
+  if (!TakeBytes(bytes)) return status;
   *value = LoadLittleEndian(bytes, 8);
   return status;
 }
@@ -243,10 +231,12 @@ MvDef::ErrorStatus MvFileFiler::WriteDouble(double value) {
   return WriteU64(bits);
 }
 
-// The compound kinds read their doubles one by one through ReadDouble, so the first
-// failure stops the rest.
+// The compound kinds read their doubles one by one, so the first failure stops the rest.
 MvDef::ErrorStatus MvFileFiler::ReadDoubles(double* const* targets, std::size_t count) {
-  for (std::size_t i = 0; i < count && status == MvDef::eOk; ++i) ReadDouble(targets[i]);
+  for (std::size_t i = 0; i < count && status == MvDef::eOk; ++i) {
+    std::uint64_t bits = 0;
+    if (ReadU64(&bits) == MvDef::eOk) std::memcpy(targets[i], &bits, sizeof bits);
+  }
   return status;
 }
 

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,19 @@ class MvFileFiler : public MvFiler {
   const std::string& GetTemporaryName() const { return temporaryName; }
 
  private:
-  // Reads exactly size bytes; false (status 53) when fewer remain or nothing is open for
-  // reading.
-  bool ReadBytes(void* target, std::size_t size);
+  // Takes the next N bytes of the file read; false (status 53) when fewer remain or
+  // nothing is open for reading. The count is fixed, so the copy is one load.
+  template <std::size_t N>
+  bool TakeBytes(unsigned char (&bytes)[N]) {
+    if (!reading || bufferEnd - bufferStart < N) {
+      status = MvDef::eFilerError;
+      return false;
+    }
+    std::memcpy(bytes, buffer.data() + bufferStart, N);
+    bufferStart += N;
+    remaining -= N;
+    return true;
+  }
   // Writes size bytes through the buffer; false (status 53) on any failure.
   bool WriteBytes(const void* source, std::size_t size);
   bool FlushBuffer();

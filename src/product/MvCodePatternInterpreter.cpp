@@ -256,6 +256,8 @@ std::string MvCodePatternInterpreter::FormatPatternNumber(double value) const {
   // A quotient by zero has no number text; the name then simply lacks it.
   if (!std::isfinite(value)) return std::string();
   std::string text = FormatNumber(value, decimals);
+  // Without decimals the whole-number text is the one already written.
+  if (decimals == 0) return text;
   if (ReadPatternNumber(text) == std::trunc(value)) text = FormatNumber(value, 0);
   if (decimals > 0 && text.size() >= 3 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
   return text;

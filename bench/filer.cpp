@@ -34,26 +34,31 @@ void WriteItems(const std::string& path) {
   }
 }
 
+// Reads back the items WriteItems wrote.
+void ReadItems(benchmark::State& state, const std::string& path) {
+  MvFileFiler filer;
+  filer.SetFileName(path.c_str(), MvFileFiler::eRead);
+  int i = 0;
+  double d = 0;
+  bool b = false;
+  std::string s;
+  AcGePoint3d p;
+  for (int n = 0; n < kItems / 5; ++n) {
+    filer.ReadInt(&i);
+    filer.ReadDouble(&d);
+    filer.ReadBoolean(&b);
+    filer.ReadString(&s);
+    filer.ReadPoint(&p);
+  }
+  if (filer.Status() != MvDef::eOk) state.SkipWithError("read failed");
+  benchmark::DoNotOptimize(p);
+}
+
 void BM_FileFilerWriteRead(benchmark::State& state) {
   const std::string path = BenchPath("aerodux-bench-filer.bin");
   for (auto _ : state) {
     WriteItems(path);
-    MvFileFiler filer;
-    filer.SetFileName(path.c_str(), MvFileFiler::eRead);
-    int i = 0;
-    double d = 0;
-    bool b = false;
-    std::string s;
-    AcGePoint3d p;
-    for (int n = 0; n < kItems / 5; ++n) {
-      filer.ReadInt(&i);
-      filer.ReadDouble(&d);
-      filer.ReadBoolean(&b);
-      filer.ReadString(&s);
-      filer.ReadPoint(&p);
-    }
-    if (filer.Status() != MvDef::eOk) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(p);
+    ReadItems(state, path);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 2 * kBytes));
   std::filesystem::remove(path);
@@ -94,22 +99,7 @@ void BM_FileFilerRead(benchmark::State& state) {
   const std::string path = BenchPath("aerodux-bench-filer-read.bin");
   WriteItems(path);
   for (auto _ : state) {
-    MvFileFiler filer;
-    filer.SetFileName(path.c_str(), MvFileFiler::eRead);
-    int i = 0;
-    double d = 0;
-    bool b = false;
-    std::string s;
-    AcGePoint3d p;
-    for (int n = 0; n < kItems / 5; ++n) {
-      filer.ReadInt(&i);
-      filer.ReadDouble(&d);
-      filer.ReadBoolean(&b);
-      filer.ReadString(&s);
-      filer.ReadPoint(&p);
-    }
-    if (filer.Status() != MvDef::eOk) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(p);
+    ReadItems(state, path);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));
   std::filesystem::remove(path);

@@ -15,33 +15,23 @@
 
 namespace {
 
-// The registered class of that name when it is the given family's class or below it;
-// null otherwise, so that nothing is made for a name the data chose badly.
-MvObjectClass* ClassBelow(const std::string& name, const MvObjectClass* family) {
+// A new object of the class registered under name when that class is X's class or
+// registered below it; null otherwise, with nothing made, so that a name the data chose
+// badly constructs nothing.
+template <class X>
+X* CreateOfFamily(const std::string& name) {
   MvObjectClass* named = MvObjectClass::Get(name.c_str());
-  if (!named || !family || !named->IsA(family)) return nullptr;
-  return named;
-}
-
-// A new joint of the registered joint class of that name, or null.
-MvJoint* CreateJoint(const std::string& className) {
-  MvObjectClass* named = ClassBelow(className, MvJoint::gpDesc);
-  if (!named) return nullptr;
+  if (!named || !X::gpDesc || !named->IsA(X::gpDesc)) return nullptr;
   MvObject* made = named->CreateMvObject();
-  MvJoint* joint = MvJoint::Cast(made);
-  if (!joint) delete made;
-  return joint;
+  X* typed = X::Cast(made);
+  if (!typed) delete made;
+  return typed;
 }
 
 }  // namespace
 
 MvProduct* MvProductBuilder::CreateProduct(const std::string& className) {
-  MvObjectClass* named = ClassBelow(className, MvProduct::gpDesc);
-  if (!named) return nullptr;
-  MvObject* made = named->CreateMvObject();
-  MvProduct* product = MvProduct::Cast(made);
-  if (!product) delete made;
-  return product;
+  return CreateOfFamily<MvProduct>(className);
 }
 
 MvProduct* MvProductBuilder::NewProduct(std::string dimensionId, std::string systemName, bool storeModel) {
@@ -115,7 +105,7 @@ void MvProductBuilder::SetJoints(MvProduct* product, GroupInfo* record) {
     const std::vector<std::string>& kinds = group->second;
     std::size_t count = 0;
     for (MvJointIterator it(&product->joints, false); !it.Done() && count < kinds.size(); it++, ++count) {
-      if (MvJoint* joint = CreateJoint(kinds[count])) product->joints.Replace(it.Index(), joint);
+      if (MvJoint* joint = CreateOfFamily<MvJoint>(kinds[count])) product->joints.Replace(it.Index(), joint);
     }
   }
   product->UpdateJointStructure();

@@ -7,7 +7,10 @@
 #include "CatalogueTestProducts.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircMale.h"
+#include "host/MvAcMain.h"
 #include "joint/MvInsulation.h"
+#include "settings/MvContextSystem.h"
+#include "settings/MvProjectSettings.h"
 
 namespace {
 
@@ -193,6 +196,32 @@ TEST_F(ProductCreationTest, AProductMadeToMeasureTakesItsOwnDimensionName) {
   EXPECT_EQ(product->productSizeName, product->GetDimensionName());
   EXPECT_EQ(builder.NewProduct(TestCatNotProduct::Desc(), {}, "", "", "", ""), nullptr);
   EXPECT_EQ(builder.NewProduct(nullptr, {}, "", "", "", ""), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProductCreationTest, AnEmptyDisciplineNameTakesTheCurrentSystems) {
+  MvProjectSettings& project = MvAcMain::ProjSettings();
+  const std::string savedCurrent = project.currentSystemName;
+  std::string name;
+  project.currentSystemName = "No such system";
+  MvProductBuilder::ValidateDiscipline(name);
+  EXPECT_EQ(name, "");
+
+  MvContextSystem system;
+  system.systemName = "Heat 1";
+  system.SetDiscipline("Heating");
+  project.AddSystem(system);
+  project.currentSystemName = "Heat 1";
+  MvProductBuilder::ValidateDiscipline(name);
+  EXPECT_EQ(name, "Heating");
+  name = "Ventilation";
+  MvProductBuilder::ValidateDiscipline(name);
+  EXPECT_EQ(name, "Ventilation");
+  project.RemoveSystem("Heat 1");
+  project.currentSystemName = savedCurrent;
 }
 
 }  // namespace

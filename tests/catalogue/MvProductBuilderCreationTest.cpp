@@ -7,6 +7,8 @@
 #include "CatalogueTestProducts.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircMale.h"
+#include "joint/VRectSlipEnd.h"
+#include "product/MvSetGroupManager.h"
 #include "host/MvAcMain.h"
 #include "joint/MvInsulation.h"
 #include "settings/MvContextSystem.h"
@@ -56,7 +58,21 @@ TEST_F(ProductCreationTest, TheSizeGivesMeasuresInRadiansAndTheIdentity) {
   EXPECT_EQ(product->setName, "S");
   EXPECT_EQ(product->GetArtNr(), "4711");
   EXPECT_EQ(product->maker, "ACME");
-  EXPECT_EQ(product->insulation, nullptr);  // no set-group insulation by code
+}
+
+// The selector adds the series' insulation itself; the flange rule is not applied.
+TEST_F(ProductCreationTest, ByCodeNeitherTheSetsInsulationNorFlangesAreAdded) {
+  builder.pSetGroups->AddGroup("S")->SetGroup("", "", false, "", 50.0, 25.0);
+  builder.groupInfos["P"].jointGroupName = "JG";
+  builder.jointGroups["JG"] = {"VRectSlipEnd"};
+  const auto byCode = Make("P-200");
+  ASSERT_NE(byCode, nullptr);
+  EXPECT_EQ(byCode->insulation, nullptr);
+  EXPECT_EQ(KindAt(*byCode, 0), "VRectSlipEnd");
+  // Made to measure in the same series, the product gets the series' insulation.
+  std::unique_ptr<MvProduct> toMeasure(builder.NewProduct(TestCatProduct::Desc(), {{"diameter1", 200}}, "S", "", "", ""));
+  ASSERT_NE(toMeasure, nullptr);
+  EXPECT_NE(toMeasure->insulation, nullptr);
 }
 
 TEST_F(ProductCreationTest, TheModelGoesIntoTheExtendedDataOnlyWhenAsked) {

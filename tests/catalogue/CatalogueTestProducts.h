@@ -31,13 +31,20 @@ class TestCatProductBase : public MvProduct {
     MvProduct::SetData(data);
   }
   using MvProduct::SetData;
+  void SetDefaultData() override {
+    ++defaultDataCalls;
+    MvProduct::SetDefaultData();
+  }
   void UpdateJoints() override {
+    ++jointRebuilds;
     for (const auto& [index, joint] : joints.GetEntries())
       if (joint) joint->situation.origin = AcGePoint3d(10.0 * index + 1, 2, 3);
   }
 
   double diameter1 = 0, diameter2 = 0, length = 0, angle = 0;
   int setDataCalls = 0;
+  int defaultDataCalls = 0;
+  int jointRebuilds = 0;
   DataMap lastSetData;
 
  protected:

@@ -50,8 +50,12 @@ TEST_F(FlangeConversionTest, PlainHardRectangularJointsBecomeFlangedInPlace) {
   MvProductBuilder::HandleRectJoints(&product, MvProductBuilder::FlangedRectJoint);
   EXPECT_EQ(Kinds(product), (std::vector<std::string>{"VRectSlipEnd", "VRectSlipEnd"}));
 
+  product.defaultDataCalls = product.jointRebuilds = 0;
   MvProductBuilder::HandleRectJoints(&product, MvProductBuilder::PlainRectJoint);
   ASSERT_EQ(Kinds(product), (std::vector<std::string>{"VRectFlanged", "VRectFlanged"}));
+  // The product is completed after each replacement and its joints rebuilt once more.
+  EXPECT_EQ(product.defaultDataCalls, 2);
+  EXPECT_EQ(product.jointRebuilds, 3);
   for (const int index : {0, 1}) {
     const auto* flanged = VRectFlanged::Cast(product.joints[static_cast<unsigned int>(index)]);
     EXPECT_EQ(flanged->situation.origin.x, 10.0 * index + 1);

@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/MvGrillDimension.h"
@@ -28,7 +29,11 @@
 #include "object/MvObject.h"
 
 class MvCatalogueReader;
+class MvDisciplineBase;
+class MvDimensionGroup;
 class MvDimensionGroupManager;
+class MvObjectClass;
+class MvProduct;
 class MvProductDefinition;
 class MvProjectSettings;
 class MvProportions;
@@ -80,6 +85,68 @@ class MvProductBuilder : public MvObject {
   MvProductBuilder(const MvProductBuilder&) = delete;
   MvProductBuilder& operator=(const MvProductBuilder&) = delete;
   ~MvProductBuilder() override;
+
+  // --- Products made by the catalogue. Every product made belongs to the caller. A class
+  // named by catalogue data is made only when its registered class is a product class
+  // (a joint class for the joint kinds of a joint group): the catalogue is outside input
+  // and never chooses what else gets constructed.
+
+  // A new product of the size dimensionId: the class of its product id's record, the
+  // size's measures and article number, the record's joint kinds and maker, the set name
+  // and model, the size's default insulation, and a non-empty systemName as system name.
+  // With storeModel the model goes into the extended data ("AERODUX", "SEL_MODEL").
+  // No set-group insulation and no flanges are added. Null for a size without a link, a
+  // product id without a record or a class that is no product class.
+  virtual MvProduct* NewProduct(std::string dimensionId, std::string systemName, bool storeModel);
+  // A new product of the class with the requested measures (SetDefaultMeasures), the set
+  // name when not empty, the set group's insulation, the flange rule, and its own
+  // dimension name as product code. The joint group, product code and discipline are not
+  // used. Null when the class is no product class.
+  MvProduct* NewProduct(MvObjectClass* productClass, const std::map<std::string, double>& measures,
+                        std::string setName, std::string jointGroupName, std::string productCode,
+                        std::string disciplineName);
+  // A configured product of the class: the candidates of the set (the priority products
+  // for an aliased class, then the class's product ids) of the joint group, tried by
+  // priority; for an aliased class the first with a valid geometry is taken, else the
+  // last tried. Null only when the last candidate's class makes no product.
+  MvProduct* NewConfigProduct(MvObjectClass* productClass, const std::map<std::string, double>& measures,
+                              std::string disciplineName, std::string jointGroupName, std::string setName);
+  // A configured product of the product id's record, without article number or geometry
+  // test; null without a record or when its class is no product class.
+  MvProduct* NewConfigProduct(std::string productId, const std::map<std::string, double>& measures);
+
+  // The model and set name of the product's size (its product code), and the size's
+  // default insulation in place of any the product had.
+  void SetProductTraits(MvProduct* product);
+  // The size's values paired with the class's measure names by position, up to the
+  // shorter list (surplus values are ignored), angles converted to radians, handed to
+  // SetData; then the size's article number (an empty one entered for a size without).
+  void SetMeasures(MvProduct* product);
+  // The joint group's joint kinds in place of the product's joints, by position; names
+  // that are no joint class leave their joint. Then the joints are rebuilt.
+  void SetJoints(MvProduct* product, GroupInfo* record);
+  // Every parameter of the product := the requested value, or 0 when not requested, then
+  // SetData; an empty request leaves the product untouched. Angles are used as given.
+  void SetDefaultMeasures(MvProduct* product, const std::map<std::string, double>& measures,
+                          std::string disciplineName);
+  // "angle" and "bootAngle" from degrees to radians, unconditionally.
+  static void RecalcAngleMeasure(std::map<std::string, double>& measures);
+  // An empty name becomes the current system's discipline name, when there is one.
+  static void ValidateDiscipline(std::string& disciplineName);
+  // Priorities 1, 2, ... in list order to the product ids that have a record.
+  void SetPriorityProducts(std::vector<std::string> productIds);
+
+  // --- The flange rule of hard rectangular and flat-oval joints.
+  enum RectJointConstraints { AnyRectJoint = 0, FlangedRectJoint = 1, PlainRectJoint = 2 };
+
+  // A hard rectangular joint that is not flanged, grasping or unconnectable becomes a
+  // flanged joint at its situation and section when the constraint lets it.
+  static void HandleRectJoint(MvProduct* product, int index, RectJointConstraints constraint);
+  static void HandleRectJoints(MvProduct* product, RectJointConstraints constraint);
+  // A hard flat-oval male, female or flanged joint becomes flanged where the width and
+  // country call for flanges, and returns to its former kind where they do not.
+  static void HandleFlatOvalJoint(MvProduct* product, int index);
+  static void HandleFlatOvalJoints(MvProduct* product);
 
   // Reads a whole catalogue file (see the file's layout in MvProductBuilderFile.cpp).
   // A wrong class header, a newer version or unreadable section counts leave the
@@ -143,13 +210,89 @@ class MvProductBuilder : public MvObject {
   std::multimap<std::string, std::string> classAliases;  // class name -> looked up as
   std::map<double, double> valuePairs;
 
+  // --- Queries. None changes the catalogue but GetPriorityProducts (see there); a list
+  // is appended to, never cleared; nothing found gives an empty text, null or false and
+  // leaves the list as it was. Returned records and lists stay the catalogue's.
+
   // The product id of a size: the product of its first link. A size without a link
   // belongs, in the US installation, to the product id its name starts with (the text
-  // before its first "- "); elsewhere to kFallbackProductId.
+  // before its first "- "); elsewhere to the catalogue code FallbackProductId.
   std::string GetProductGroupName(const std::string& dimensionId) const;
-  // The product id that takes a size without a link outside the US installation: the
-  // circular straights of the catalogue.
-  static constexpr const char* kFallbackProductId = "SR";
+
+  // The record of the product id inside the table (callers pass groupInfos).
+  static GroupInfo* GetGroupInfo(std::map<std::string, GroupInfo>& table, const std::string& productId);
+  // Fields of the product id's record.
+  std::string GetSetName(const std::string& productId) const;
+  std::string GetProductDescription(const std::string& productId) const;
+  std::string GetProductPicture(const std::string& productId) const;
+  std::string GetJointGroupName(const std::string& productId) const;
+  // The description of a product class.
+  std::string GetTypeDescription(const std::string& className) const;
+  // The named table of allowed sizes (owned by the dimension-group manager).
+  MvDimensionGroup* GetDimensionGroup(const std::string& name) const;
+  // The parameter values of the size; with minCount, only when it has that many.
+  const std::vector<double>* GetParams(const std::string& dimensionId) const;
+  const std::vector<double>* GetParams(const std::string& dimensionId, int minCount) const;
+  // The first indexing measure of the class.
+  std::string GetIndexingParameterName(const std::string& className) const;
+  // Appends the class's measure names in parameter order; false for an unknown class.
+  bool GetMeasureNames(const std::string& className, std::vector<std::string>& names) const;
+  // Appends the sizes of the product id in file order (GetGroupCodes finds the same
+  // list by walking every link).
+  void GetDimensionIds(const std::string& productId, std::vector<std::string>& ids) const;
+  void GetGroupCodes(const std::string& productId, std::vector<std::string>& ids) const;
+  // Appends every linked size, product ids ascending, each product's in file order.
+  void GetAllDimensionIds(std::vector<std::string>& ids) const;
+  // Appends the product ids of the class in file order, of one set (every set when the
+  // set name is empty).
+  void GetProductIds(const std::string& className, std::vector<std::string>& ids,
+                     const std::string& setName) const;
+  void GetProductIds(const std::string& className, std::vector<std::string>& ids) const;
+  // Appends every product id, ascending; whether the list holds any afterwards.
+  bool GetProductNames(std::vector<std::string>& names) const;
+  // Appends every set name, ascending.
+  void GetSetList(std::vector<std::string>& names) const;
+
+  // Appends the sizes of the product id sorted by diameter (equal ones in file order,
+  // each once) and returns the last of them whose diameter equals diameter exactly
+  // (empty when none does). The diameter is the parameter at diameterIndex: for a
+  // product id with a record, the first measure of its class whose name begins with
+  // "dia" (-1, an empty result and nothing appended when there is none); for one
+  // without, the index as passed. Sizes without a value there are left out.
+  std::string GetDimensionIds(const std::string& productId, std::vector<std::string>& ids, int& diameterIndex,
+                              double diameter) const;
+
+  // Appends the priority products of (set, class, joint group) in ascending priority,
+  // walking the records by product id. A record whose class is aliased counts under the
+  // alias (and, when no joint group is asked for, whatever its joint group); its priority
+  // is raised past every priority taken in this call, and the raised value is stored in
+  // the record. Of unaliased products with one priority, the lowest product id is listed.
+  void GetPriorityProducts(const std::string& setName, const std::string& className,
+                           const std::string& jointGroupName, std::vector<std::string>& productIds);
+  // Appends, once each and ascending, the (class, joint group) pairs of the set that
+  // have two or more priority products (raising priorities as GetPriorityProducts does).
+  void GetProductTypes(const std::string& setName, std::vector<std::pair<std::string, std::string>>& kinds);
+
+  // --- Standard sizes of the circular series: the sizes of the series' straight duct,
+  // read from its dimension ids, and the rules of the tee and cross families.
+
+  // Appends the series' standard diameters in ascending order: the numbers after the
+  // first "-" of the straight's dimension ids (series names compared without regard to
+  // case; a series without a straight gives none).
+  void GetStandardDimensions(const std::string& series, std::vector<double>& sizes) const;
+  // Appends the standard diameters of the series that are not above limit and that the
+  // product allows, in ascending order.
+  void GetStandardDimensionsForProduct(const std::string& productId, const std::string& series,
+                                       std::vector<double>& sizes, int limit) const;
+  // Whether the tee and cross rules allow the size for the product id in the series
+  // (series compared exactly): odd sizes above 9 ("Double Wall") or 7 ("Double Wall2")
+  // are refused for every tee and cross family; tees and crosses stop at 60, 58 and 56
+  // in the default and the two double-wall series.
+  static bool StandardDimensionIsValidForProduct(int size, const std::string& productId, const std::string& series);
+  // Snaps size to an allowed standard size: an exact one, else the next larger allowed
+  // one, else the next smaller allowed one above the smallest standard size. False, with
+  // size unchanged, when there is none.
+  bool StandardDimensionIsValid(double& size, const std::string& productId, const std::string& series) const;
 
   // Fills the definition map from the generic product data the first time it is needed:
   // when the map is empty, waits for the generic data to be loaded (loading it with
@@ -165,6 +308,17 @@ class MvProductBuilder : public MvObject {
   MvProductDefinition* KeepDefinition(std::unique_ptr<MvProductDefinition> definition);
 
  private:
+  // A new product of the registered class of that name; null unless it is a product
+  // class (tested before anything is made).
+  static MvProduct* CreateProduct(const std::string& className);
+  // The measure rule, the set name when not empty and the finishing steps of the
+  // configured products.
+  void FinishConfigProduct(MvProduct* product, const std::map<std::string, double>& measures,
+                           const std::string& setName);
+  // The set group's insulation, the flange rule and the product's own dimension name
+  // as its product code: how every product made to measure is finished.
+  void FinishMadeToMeasure(MvProduct* product);
+
   // The class tables that do not come from the file.
   void FillClassTables();
   // Enters a group record read whole: its pattern on the class, the record, the class

@@ -3,27 +3,27 @@
 //   catalogue qpd  <catalogue.json> <products.qpd>
 //   catalogue json <products.qpd> <catalogue.json>
 //
-// Exit status 0 on success; 1 with a message on standard error otherwise.
-#include <fstream>
+// A catalogue to be written must hold the product ids that the module's code table
+// requires of the series it offers. Exit status 0 on success; 1 with a message on
+// standard error otherwise.
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "MvCatalogueCodeCheck.h"
 #include "MvCatalogueJson.h"
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 #include "filing/MvSafeTextFile.h"
 #include "object/MvBuildAllClasses.h"
+#include "win/WinWholeFile.h"
 
 namespace {
 
 std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  if (win::ReadWholeFile(path, text) != win::WholeFileStatus::kRead) throw std::runtime_error("cannot open " + path);
+  return text;
 }
 
 // The document replaces the file only once written whole, so a failed write (a full
@@ -53,6 +53,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "qpd") {
       MvCatalogueJson::Read(ReadText(argv[2]), builder);
+      MvCatalogueCodeCheck::Check(builder);
       const MvDef::ErrorStatus status = builder.WriteFile(argv[3]);
       if (status != MvDef::eOk)
         throw std::runtime_error("cannot write " + std::string(argv[3]) + " (status " +

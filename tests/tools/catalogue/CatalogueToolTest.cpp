@@ -266,7 +266,7 @@ TEST_F(CatalogueToolTest, RefusesIncompleteGroupsAndNamesThePlace) {
   }
   // The same group, complete, is taken.
   WriteFileBytes(Path("good.json"),
-                 R"({"setNames": ["Vexa"], "groups": {"AXB15": {"class": "VCircBend", "set": "Vexa", "sizes": ["A 1"], "priority": -2147483648}}})");
+                 R"({"setNames": ["Nova"], "groups": {"AXB15": {"class": "VCircBend", "set": "Nova", "sizes": ["A 1"], "priority": -2147483648}}})");
   EXPECT_EQ(Run("qpd", Path("good.json"), Path("good.qpd")), 0) << last.output;
 }
 

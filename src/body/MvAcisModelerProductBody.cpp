@@ -102,8 +102,10 @@ void MvAcisModeler::AddFlatOvalCollars(MvProduct* product) {
 }
 
 void MvAcisModeler::AddRectFlangeFrames(MvProduct* product, int mode, double extraSize) {
-  // The plenum chamber itself draws its flanges; its subclasses do not.
-  if (product->IsA() == VPlenumChamber::Desc()) return;
+  // The plenum chamber itself has no frames, its subclasses do: the test is the
+  // identity of the class descriptor, not the kind.
+  const MvObjectClass* chamber = VPlenumChamber::Desc();
+  if (chamber != nullptr && product->IsA() == chamber) return;
   const bool open = mode == kInsulated || mode == kShell || mode == kInsulatedShell;
   const bool branch = product->IsKindOf(VRectBranch::Desc());
   const bool fireDamper = product->IsKindOf(VRectFireDamper::Desc());

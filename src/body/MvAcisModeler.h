@@ -102,13 +102,14 @@ class MvAcisModeler {
 
   // The body of the product in the mode (BodyMode), in world coordinates. extraSize is
   // added to the size offset of the outer body; withFlanges adds flat-oval collars and
-  // rectangular flange frames at the joints; omitAccessories is kept in the context.
-  // False, without a message, for a resolution below 4, a null product, geometry that
-  // SetDefaultData cannot repair (the product is changed by that call), a mode outside
-  // 0..5, modes 0 and 1 without the insulation thickness they need, and a failed pass;
-  // the body then holds whatever the failed pass left.
+  // rectangular flange frames at the joints; omitAccessoryBodies becomes omitAccessories
+  // before anything else. False, without a message, for a resolution below 4, a null
+  // product, geometry that SetDefaultData cannot repair (the product is changed by that
+  // call, without undo), a mode outside 0..5, modes 0 and 1 without the insulation
+  // thickness they need, and a failed pass; the body then holds whatever the failed
+  // pass left. sizeOffset and lengthOffset keep the values of the last pass.
   bool MakeProductBody(MvProduct* product, int mode, double extraSize, bool withFlanges,
-                       bool omitAccessories);
+                       bool omitAccessoryBodies);
   // One pass of MakeProductBody: the product's body in its local frame, built by the
   // product itself or by the class dispatch (body/MvBodyDispatch.h). Adds the pipe
   // outer-diameter excess to sizeOffset and leaves it so. False when no branch builds

@@ -111,9 +111,9 @@ class MvAcisModeler {
   bool MakeProductBody(MvProduct* product, int mode, double extraSize, bool withFlanges,
                        bool omitAccessoryBodies);
   // One pass of MakeProductBody: the product's body in its local frame, built by the
-  // product itself or by the class dispatch (body/MvBodyDispatch.h). Adds the pipe
-  // outer-diameter excess to sizeOffset and leaves it so. False when no branch builds
-  // the product.
+  // product itself (at once, without the offsets) or else by the class dispatch
+  // (body/MvBodyDispatch.h), which first adds the pipe outer-diameter excess to
+  // sizeOffset and leaves it so. False when no branch builds the product.
   bool MakeBodyByClass(MvProduct* product, bool withDetails, bool insulationPass, bool liningPass);
 
   // The outer diameter of the product's pipe item at the nominal size minus that size,
@@ -121,12 +121,12 @@ class MvAcisModeler {
   // afterwards); 0 for ventilation products and where the series has no such item.
   static double PipeExcess(MvProduct* product, double nominal);
 
-  int resolution = 8;
-  double sizeOffset = 0.0;
-  double lengthOffset = 0.0;
-  bool omitAccessories = false;
-  double shellThickness = 0.5;
-  AModeler::Body body;
+  int resolution = 8;            // facets per full turn of every curved shape
+  double sizeOffset = 0.0;       // added to every cross-section size a builder passes
+  double lengthOffset = 0.0;     // by which end caps shorten in the void of a shell
+  bool omitAccessories = false;  // accessory builders add nothing
+  double shellThickness = 0.5;   // the wall of the shell modes
+  AModeler::Body body;           // the result, owned; every build overwrites it
 
  private:
   // The shapes above as new bodies, in their own frames (no matrix).

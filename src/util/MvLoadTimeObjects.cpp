@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "body/MvAcisModeler.h"
 #include "catalogue/MvProportions.h"
 #include "dataproduct/MvTubeSettings.h"
 #include "host/MvAcEntityEditReactor.h"
@@ -33,6 +34,14 @@ std::map<std::string, std::string> MvRegUnits::groupUnits;
 namespace {
 const bool unitsRead = MvIsLoadedModule() && (MvRegUnits::Initialize(), true);
 }  // namespace
+
+// The modeler context of entity drawing, with the defaults and an empty body; reached
+// only through MvAcisModeler::Global.
+namespace {
+MvAcisModeler entityModeler;
+}  // namespace
+
+MvAcisModeler& MvAcisModeler::Global() { return entityModeler; }
 
 // The products of the drawings; unmaking it deletes the products still in it.
 MvProductTable MvAcProductInterface::productTable;

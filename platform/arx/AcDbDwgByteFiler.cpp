@@ -66,9 +66,13 @@ Acad::ErrorStatus AcDbDwgByteFiler::readString(std::wstring& value) {
 }
 
 Acad::ErrorStatus AcDbDwgByteFiler::writeString(const ACHAR* value) {
+  return writeString(std::wstring(value != nullptr ? value : L""));
+}
+
+Acad::ErrorStatus AcDbDwgByteFiler::writeString(const std::wstring& value) {
   std::u16string units;
-  for (const ACHAR* p = value != nullptr ? value : L""; *p != L'\0'; ++p) {
-    const auto c = static_cast<char32_t>(*p);
+  for (const wchar_t ch : value) {
+    const auto c = static_cast<char32_t>(ch);
     if (c >= 0x10000) {
       units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
       units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));

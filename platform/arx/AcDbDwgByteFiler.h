@@ -44,7 +44,7 @@ class AcDbDwgByteFiler : public AcDbDwgFiler {
 
   Acad::ErrorStatus readString(std::wstring& value) override;
   Acad::ErrorStatus writeString(const ACHAR* value) override;
-  using AcDbDwgFiler::writeString;
+  Acad::ErrorStatus writeString(const std::wstring& value) override;
   Acad::ErrorStatus readBool(bool* value) override;
   Acad::ErrorStatus writeBool(bool value) override;
   Acad::ErrorStatus readInt8(Adesk::Int8* value) override;

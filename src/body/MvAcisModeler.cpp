@@ -1,9 +1,19 @@
 #include "body/MvAcisModeler.h"
 
+namespace {
+// Made on first use and freed only when the module unloads (FreeGlobal), never by a
+// static destructor, so none can outlive it.
+MvAcisModeler* global = nullptr;
+}  // namespace
+
 MvAcisModeler& MvAcisModeler::Global() {
-  // Made on first use and never freed, so no static destructor can outlive it.
-  static MvAcisModeler* global = new MvAcisModeler;
+  if (global == nullptr) global = new MvAcisModeler;
   return *global;
+}
+
+void MvAcisModeler::FreeGlobal() {
+  delete global;
+  global = nullptr;
 }
 
 bool MvAcisModeler::SetResolution(int facets) {

@@ -18,8 +18,10 @@ class MvAcisModeler {
   MvAcisModeler(const MvAcisModeler&) = delete;
   MvAcisModeler& operator=(const MvAcisModeler&) = delete;
 
-  // The one context of entity drawing; lives until the process ends. Main thread only.
+  // The one context of entity drawing; lives until the module unloads. Main thread only.
   static MvAcisModeler& Global();
+  // Frees the global context (at unload); a later Global() makes a new one.
+  static void FreeGlobal();
 
   int GetResolution() const { return resolution; }
   // True and the resolution set for 1..256; otherwise false and the resolution kept.

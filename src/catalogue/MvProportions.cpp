@@ -87,9 +87,19 @@ MvProportions::MvProportions(std::string countryCode) : country(std::move(countr
 
 std::span<const MvProportions::FiledValue> MvProportions::FiledValues() { return kFiled; }
 
+namespace {
+// Freed only when the module unloads (FreeInstance), never by a static destructor.
+MvProportions* instance = nullptr;
+}  // namespace
+
 MvProportions& MvProportions::Instance() {
-  static MvProportions* proportions = new MvProportions;
-  return *proportions;
+  if (instance == nullptr) instance = new MvProportions;
+  return *instance;
+}
+
+void MvProportions::FreeInstance() {
+  delete instance;
+  instance = nullptr;
 }
 
 void MvProportions::SetMillimetres(const MvProportionValues& values) {

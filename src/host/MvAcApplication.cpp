@@ -9,7 +9,9 @@
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxService.h"
+#include "body/MvAcisModeler.h"
 #include "catalogue/MvProductBuilder.h"
+#include "catalogue/MvProportions.h"
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
@@ -19,6 +21,7 @@
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
 #include "object/MvBuildAllClasses.h"
+#include "object/MvObjectClass.h"
 #include "outline/MvPreview2D.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcSpace.h"
@@ -106,6 +109,10 @@ void MvAcUnloadApplication() {
   acedEditor->removeReactor(editReactor.get());
   editReactor.reset();
   DeleteHostClasses();
+  // What the start-up made for the module's lifetime goes with the module.
+  MvObjectClass::DestroyClasses();
+  MvProportions::FreeInstance();
+  MvAcisModeler::FreeGlobal();
 }
 
 int MvAcCurrentResolution() { return currentResolution; }

@@ -9,6 +9,11 @@ scripts/install-deps.sh
 BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
 JOBS=${JOBS:-$(nproc)}
 FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# The sanitizers' checks make GCC's flow warnings see paths that cannot run; they stay
+# warnings here (the normal build keeps them errors).
+for w in maybe-uninitialized uninitialized array-bounds stringop-overflow stringop-overread restrict null-dereference; do
+  FLAGS="$FLAGS -Wno-error=$w"
+done
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
   launcher=()
   if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi

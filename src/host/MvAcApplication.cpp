@@ -27,6 +27,7 @@
 #include "room_text/MvAcSpace.h"
 #include "room_text/MvAcTextController.h"
 #include "settings/MvAcDrawingSettings.h"
+#include "settings/MvDrawingSettingsTable.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
@@ -113,6 +114,7 @@ void MvAcUnloadApplication() {
   MvObjectClass::DestroyClasses();
   MvProportions::FreeInstance();
   MvAcisModeler::FreeGlobal();
+  MvDrawingSettingsTable::Free();
 }
 
 int MvAcCurrentResolution() { return currentResolution; }

@@ -6,16 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "arx/AcRxClass.h"
-#include "dyngeom/DynamicGeometryDictionary.h"
-#include "dyngeom/DynamicGeometryLeaf.h"
-#include "host/MvAcBlockActivator.h"
-#include "host/MvAcEntity.h"
+#include "host/MvAcApplication.h"
 #include "object/MvBuildAllClasses.h"
-#include "room_text/MvAcRoomTextController.h"
-#include "room_text/MvAcSpace.h"
-#include "room_text/MvAcTextController.h"
-#include "settings/MvAcDrawingSettings.h"
 
 namespace fuzz {
 
@@ -45,15 +37,7 @@ void RegisterClasses() {
     const std::string home = ScratchFolder() + "/home";
     std::filesystem::create_directories(home);
     ::setenv("CADHOST_HOME", home.c_str(), 1);
-    MvAcEntity::rxInit();
-    MvAcBlockActivator::rxInit();
-    MvAcTextController::rxInit();
-    MvAcRoomTextController::rxInit();
-    MvAcDrawingSettings::rxInit();
-    MvAcSpace::rxInit();
-    DynamicGeometryDictionary::rxInit();
-    DynamicGeometryLeaf::rxInit();
-    acrxBuildClassHierarchy();
+    MvAcRegisterHostClasses();
     MvBuildAllClasses();
     return true;
   }();

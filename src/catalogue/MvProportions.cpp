@@ -87,19 +87,11 @@ MvProportions::MvProportions(std::string countryCode) : country(std::move(countr
 
 std::span<const MvProportions::FiledValue> MvProportions::FiledValues() { return kFiled; }
 
-namespace {
-// Freed only when the module unloads (FreeInstance), never by a static destructor.
-MvProportions* instance = nullptr;
-}  // namespace
-
 MvProportions& MvProportions::Instance() {
-  if (instance == nullptr) instance = new MvProportions;
-  return *instance;
-}
-
-void MvProportions::FreeInstance() {
-  delete instance;
-  instance = nullptr;
+  // Made by the module's load (the product classes keep its address) and unmade when the
+  // module leaves the process; no product reads it while being destroyed.
+  static MvProportions instance;
+  return instance;
 }
 
 void MvProportions::SetMillimetres(const MvProportionValues& values) {

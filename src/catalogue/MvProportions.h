@@ -42,11 +42,9 @@ class MvProportions {
   // The 21 filed values in file order (the first block 9, the second 8, the third 4).
   static std::span<const FiledValue> FiledValues();
 
-  // The one process-wide table, made at first use and freed only when the module
-  // unloads (the proportions outlive every product that reads them).
+  // The one process-wide table, made at first use (by the module's load) and unmade when
+  // the module leaves the process.
   static MvProportions& Instance();
-  // Frees the table (at unload); a later Instance() makes a new one from the defaults.
-  static void FreeInstance();
 
   // The values in the unit the product classes work in (see the header comment).
   const MvProportionValues& Values() const { return current; }

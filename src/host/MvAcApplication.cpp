@@ -11,7 +11,6 @@
 #include "arx/AcRxService.h"
 #include "body/MvAcisModeler.h"
 #include "catalogue/MvProductBuilder.h"
-#include "catalogue/MvProportions.h"
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
@@ -42,18 +41,6 @@ constexpr int kDefaultResolution = 16;
 int currentResolution = kDefaultResolution;
 std::unique_ptr<MvAcEntityEditReactor> editReactor;
 
-void RegisterHostClasses() {
-  MvAcEntity::rxInit();
-  MvAcBlockActivator::rxInit();
-  MvAcTextController::rxInit();
-  MvAcRoomTextController::rxInit();
-  MvAcDrawingSettings::rxInit();
-  MvAcSpace::rxInit();
-  DynamicGeometryDictionary::rxInit();
-  DynamicGeometryLeaf::rxInit();
-  acrxBuildClassHierarchy();
-}
-
 // Children before their parents.
 void DeleteHostClasses() {
   MvAcBlockActivator::rxUninit();
@@ -79,6 +66,18 @@ void AddCommand(const ACHAR* name, AcRxFunctionPtr function) {
 
 }  // namespace
 
+void MvAcRegisterHostClasses() {
+  MvAcEntity::rxInit();
+  MvAcBlockActivator::rxInit();
+  MvAcTextController::rxInit();
+  MvAcRoomTextController::rxInit();
+  MvAcDrawingSettings::rxInit();
+  MvAcSpace::rxInit();
+  DynamicGeometryDictionary::rxInit();
+  DynamicGeometryLeaf::rxInit();
+  acrxBuildClassHierarchy();
+}
+
 std::string MvAcGetDbFolder() { return MvInstallation::DatabaseDir(); }
 
 void MvAcLoadProductCatalogue(const std::string& path) {
@@ -89,7 +88,7 @@ void MvAcLoadProductCatalogue(const std::string& path) {
 
 void MvAcInitApplication() {
   acrxRegisterService(kMvServiceName);
-  RegisterHostClasses();
+  MvAcRegisterHostClasses();
   MvBuildAllClasses();
   SetTolerances();
   MvAcMain::ProjSettings().SetStartValues();
@@ -112,7 +111,6 @@ void MvAcUnloadApplication() {
   DeleteHostClasses();
   // What the start-up made for the module's lifetime goes with the module.
   MvObjectClass::DestroyClasses();
-  MvProportions::FreeInstance();
   MvAcisModeler::FreeGlobal();
   MvDrawingSettingsTable::Free();
 }

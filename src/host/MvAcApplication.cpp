@@ -9,7 +9,6 @@
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxService.h"
-#include "body/MvAcisModeler.h"
 #include "catalogue/MvProductBuilder.h"
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
@@ -111,7 +110,6 @@ void MvAcUnloadApplication() {
   DeleteHostClasses();
   // What the start-up made for the module's lifetime goes with the module.
   MvObjectClass::DestroyClasses();
-  MvAcisModeler::FreeGlobal();
   MvDrawingSettingsTable::Free();
 }
 

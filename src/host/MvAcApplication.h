@@ -16,8 +16,8 @@ inline constexpr const wchar_t* kMvCommandGroup = L"AERODUX";
 // plan preview and the two commands, in this order.
 void MvAcInitApplication();
 // Switches the plan preview off, removes the editor reactor, deletes the host classes and
-// frees the class registry, the modeler context and the drawing-settings table; the
-// service and the command group stay registered.
+// frees the class registry and the drawing-settings table; the service and the command
+// group stay registered.
 void MvAcUnloadApplication();
 // The start-up's registration of the module's host classes (the drawing objects and
 // entities of the module) with the host's class hierarchy.

@@ -12,6 +12,7 @@
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcUtText.h"
+#include "win/WinTemporaryFile.h"
 #include "win/WinWholeFile.h"
 
 // Settles an object read from a file: it leaves the reader closed, without telling its
@@ -296,7 +297,11 @@ Acad::ErrorStatus ReadDrawingFile(const std::wstring& path, AcDbDatabase& db, st
 
 Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view bytes, std::wstring& error) {
   const std::string target = OsPath(path);
-  const std::string temp = target + ".tmp" + std::to_string(::getpid());
+  if (win::IsReadOnlyFile(target)) {
+    error = L"cannot write " + path + L": the file is read-only";
+    return Acad::eFileAccessErr;
+  }
+  const std::string temp = win::TemporaryFileName(target);
   std::FILE* file = std::fopen(temp.c_str(), "wb");
   if (file == nullptr) {
     error = L"cannot write " + path + L": " + acut_detail::Utf8ToWide(std::strerror(errno));
@@ -312,6 +317,7 @@ Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view byt
     error = L"cannot write " + path + L": " + acut_detail::Utf8ToWide(std::strerror(why));
     return Acad::eFileSystemErr;
   }
+  win::RemoveLeftoverTemporaries(target);
   return Acad::eOk;
 }
 

@@ -22,11 +22,13 @@
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
 #include "object/MvBuildAllClasses.h"
+#include "object/MvObjectClass.h"
 #include "outline/MvPreview2D.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcSpace.h"
 #include "room_text/MvAcTextController.h"
 #include "settings/MvAcDrawingSettings.h"
+#include "settings/MvDrawingSettingsTable.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
@@ -42,18 +44,6 @@ constexpr int kDefaultResolution = 16;
 
 int currentResolution = kDefaultResolution;
 std::unique_ptr<MvAcEntityEditReactor> editReactor;
-
-void RegisterHostClasses() {
-  MvAcEntity::rxInit();
-  MvAcBlockActivator::rxInit();
-  MvAcTextController::rxInit();
-  MvAcRoomTextController::rxInit();
-  MvAcDrawingSettings::rxInit();
-  MvAcSpace::rxInit();
-  DynamicGeometryDictionary::rxInit();
-  DynamicGeometryLeaf::rxInit();
-  acrxBuildClassHierarchy();
-}
 
 // Children before their parents.
 void DeleteHostClasses() {
@@ -90,6 +80,18 @@ void AddCommand(const ACHAR* name, AcRxFunctionPtr function) {
 
 }  // namespace
 
+void MvAcRegisterHostClasses() {
+  MvAcEntity::rxInit();
+  MvAcBlockActivator::rxInit();
+  MvAcTextController::rxInit();
+  MvAcRoomTextController::rxInit();
+  MvAcDrawingSettings::rxInit();
+  MvAcSpace::rxInit();
+  DynamicGeometryDictionary::rxInit();
+  DynamicGeometryLeaf::rxInit();
+  acrxBuildClassHierarchy();
+}
+
 std::string MvAcGetDbFolder() { return MvInstallation::DatabaseDir(); }
 
 void MvAcLoadProductCatalogue(const std::string& path) {
@@ -109,7 +111,7 @@ void MvAcLoadProductCatalogue(const std::string& path) {
 
 void MvAcInitApplication() {
   acrxRegisterService(kMvServiceName);
-  RegisterHostClasses();
+  MvAcRegisterHostClasses();
   MvBuildAllClasses();
   SetTolerances();
   MvAcMain::ProjSettings().SetStartValues();
@@ -130,6 +132,9 @@ void MvAcUnloadApplication() {
   acedEditor->removeReactor(editReactor.get());
   editReactor.reset();
   DeleteHostClasses();
+  // What the start-up made for the module's lifetime goes with the module.
+  MvObjectClass::DestroyClasses();
+  MvDrawingSettingsTable::Free();
 }
 
 int MvAcCurrentResolution() { return currentResolution; }

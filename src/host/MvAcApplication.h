@@ -15,9 +15,13 @@ inline constexpr const wchar_t* kMvCommandGroup = L"AERODUX";
 // project settings, entity resolution, editor reactor, catalogue, generic definitions,
 // plan preview and the two commands, in this order.
 void MvAcInitApplication();
-// Switches the plan preview off, removes the editor reactor and deletes the host classes;
-// the service and the command group stay registered.
+// Switches the plan preview off, removes the editor reactor, deletes the host classes and
+// frees the class registry and the drawing-settings table; the service and the command
+// group stay registered.
 void MvAcUnloadApplication();
+// The start-up's registration of the module's host classes (the drawing objects and
+// entities of the module) with the host's class hierarchy.
+void MvAcRegisterHostClasses();
 
 // The installation's database folder: the module folder followed by "\Db".
 std::string MvAcGetDbFolder();

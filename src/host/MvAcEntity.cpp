@@ -191,7 +191,12 @@ Acad::ErrorStatus MvAcEntity::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus MvAcEntity::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
-  if (AcDbEntity::dxfInFields(filer) != Acad::eOk || !filer->atSubclassData(kClassName)) return filer->filerStatus();
+  if (AcDbEntity::dxfInFields(filer) != Acad::eOk) return filer->filerStatus();
+  // Without its marker the object's own data cannot be told from damage: the object is
+  // refused rather than read back without it.
+  if (!filer->atSubclassData(kClassName)) {
+    return filer->setError(L"\nError: the subclass marker %ls is missing or damaged", kClassName);
+  }
   MvAcDxfRecord record;
   if (record.ReadFrom(filer) != Acad::eOk) return filer->filerStatus();
   // An entity that held no product filed only the marker: it reads back without one.

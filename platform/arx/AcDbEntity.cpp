@@ -206,3 +206,14 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     }
   });
 }
+
+Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* entity, bool) {
+  if (entity == nullptr) return Acad::eNullObjectPointer;
+  assertWriteEnabled();
+  layerId_ = entity->layerId_;
+  linetypeId_ = entity->linetypeId_;
+  colorIndex_ = entity->colorIndex_;
+  visibility_ = entity->visibility_;
+  linetypeScale_ = entity->linetypeScale_;
+  return Acad::eOk;
+}

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "arx/AcDbArc.h"
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
@@ -13,6 +15,7 @@
 #include "arx/AcDbIdMapping.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"
+#include "arx/AcDbPolyline.h"
 #include "arx/AcDbProxy.h"
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
@@ -368,4 +371,37 @@ TEST_F(DeepClone, RecordsOfUnregisteredClassesAreKeptByteForByte) {
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->hard.handle(), id.handle());
   back->close();
+}
+
+TEST(Explode, BlockReferenceGivesTransformedCopiesAndPolylineGivesLinesAndArcs) {
+  AcDbDatabase db;
+  const AcDbObjectId block = AddBlock(db, L"PART");
+  AppendTo(block, new AcDbLine({0, 0, 0}, {1, 0, 0}));
+  AcDbBlockReference ref({10, 5, 0}, block);
+  AcDbVoidPtrArray parts;
+  ASSERT_EQ(ref.explode(parts), Acad::eOk);
+  ASSERT_EQ(parts.length(), 1);
+  auto* line = AcDbLine::cast(static_cast<AcDbEntity*>(parts[0]));
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->objectId().isNull());
+  EXPECT_EQ(line->endPoint(), AcGePoint3d(11, 5, 0));
+  delete line;
+
+  // A straight segment, then a counter-clockwise half circle.
+  AcDbPolyline polyline;
+  polyline.addVertexAt(0, {0, 0}, 0.0);
+  polyline.addVertexAt(1, {2, 0}, 1.0);
+  polyline.addVertexAt(2, {2, 2}, 0.0);
+  parts.removeAll();
+  ASSERT_EQ(polyline.explode(parts), Acad::eOk);
+  ASSERT_EQ(parts.length(), 2);
+  EXPECT_NE(AcDbLine::cast(static_cast<AcDbEntity*>(parts[0])), nullptr);
+  auto* arc = AcDbArc::cast(static_cast<AcDbEntity*>(parts[1]));
+  ASSERT_NE(arc, nullptr);
+  EXPECT_EQ(arc->center(), AcGePoint3d(2, 1, 0));
+  EXPECT_NEAR(arc->radius(), 1.0, 1e-12);
+  EXPECT_NEAR(arc->startAngle(), -M_PI / 2, 1e-12);
+  EXPECT_NEAR(arc->endAngle(), M_PI / 2, 1e-12);
+  for (void* part : parts) delete static_cast<AcDbEntity*>(part);
+  EXPECT_EQ(AcDbLine({0, 0, 0}, {1, 0, 0}).explode(parts), Acad::eNotApplicable);
 }

@@ -217,3 +217,13 @@ Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* entity, bool) 
   linetypeScale_ = entity->linetypeScale_;
   return Acad::eOk;
 }
+
+void AcDbEntity::recordGraphicsModified(bool setModified) {
+  assertWriteEnabled(false, true);
+  graphicsModified_ = setModified;
+}
+
+Acad::ErrorStatus AcDbEntity::subOpen(AcDb::OpenMode mode) {
+  if (mode == AcDb::kForWrite) graphicsModified_ = false;
+  return AcDbObject::subOpen(mode);
+}

@@ -276,17 +276,15 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     AcDbObjectId ownerId;
     if (!record.owner.isNull()) db.getAcDbObjectId(ownerId, true, record.owner);
     AcDbObject* proxy = nullptr;
-    AcDbProxyRecord* kept = nullptr;
     if (AcDbBlockTableRecord::cast(ownerId.isValid() ? ownerId.stub()->object : nullptr) != nullptr) {
       auto* entity = new AcDbProxyEntity;
-      kept = &entity->record();
+      entity->record().setOriginalClassName(record.className);
       proxy = entity;
     } else {
       auto* object = new AcDbProxyObject;
-      kept = &object->record();
+      object->record().setOriginalClassName(record.className);
       proxy = object;
     }
-    kept->setOriginalClassName(record.className);
     AcDbObjectId id;
     if (db.bindObject(proxy, record.handle, id) != Acad::eOk) {
       error = L"the drawing file is damaged (handle " + Hex(record.handle) + L" is used twice)";

@@ -22,21 +22,6 @@ Acad::ErrorStatus AcDbProxyRecord::writeTo(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
-// The proxies file none of their bases' items: those are part of the stored items.
-Acad::ErrorStatus AcDbProxyEntity::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  return record_.readFrom(filer);
-}
-
-Acad::ErrorStatus AcDbProxyEntity::dwgOutFields(AcDbDwgFiler* filer) const { return record_.writeTo(filer); }
-
-Acad::ErrorStatus AcDbProxyObject::dwgInFields(AcDbDwgFiler* filer) {
-  assertWriteEnabled();
-  return record_.readFrom(filer);
-}
-
-Acad::ErrorStatus AcDbProxyObject::dwgOutFields(AcDbDwgFiler* filer) const { return record_.writeTo(filer); }
-
 const ACHAR* acdbStoredClassName(const AcDbObject* obj) {
   if (const auto* entity = AcDbProxyEntity::cast(obj); entity != nullptr) return entity->originalClassName();
   if (const auto* object = AcDbProxyObject::cast(obj); object != nullptr) return object->originalClassName();

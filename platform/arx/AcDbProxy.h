@@ -28,30 +28,30 @@ class AcDbProxyRecord {
   std::string items_;
 };
 
-class AcDbProxyEntity : public AcDbEntity {
-  ACRX_DECLARE_MEMBERS(AcDbProxyEntity)
-
+// The proxy over a host base class: it files none of the base's items, which are part
+// of the stored items.
+template <class Base>
+class AcDbProxyOf : public Base {
+ public:
   const ACHAR* originalClassName() const { return record_.originalClassName().c_str(); }
   AcDbProxyRecord& record() { return record_; }
 
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    this->assertWriteEnabled();
+    return record_.readFrom(filer);
+  }
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override { return record_.writeTo(filer); }
 
  private:
   AcDbProxyRecord record_;
 };
 
-class AcDbProxyObject : public AcDbObject {
+class AcDbProxyEntity : public AcDbProxyOf<AcDbEntity> {
+  ACRX_DECLARE_MEMBERS(AcDbProxyEntity)
+};
+
+class AcDbProxyObject : public AcDbProxyOf<AcDbObject> {
   ACRX_DECLARE_MEMBERS(AcDbProxyObject)
-
-  const ACHAR* originalClassName() const { return record_.originalClassName().c_str(); }
-  AcDbProxyRecord& record() { return record_; }
-
-  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
-  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-
- private:
-  AcDbProxyRecord record_;
 };
 
 // The class name an object's drawing record carries: a proxy's original class, or the

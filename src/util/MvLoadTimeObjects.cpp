@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "body/MvAcisModeler.h"
 #include "host/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
 #include "host/MvWorkspace.h"
@@ -23,6 +24,14 @@ std::map<std::string, std::string> MvRegUnits::groupUnits;
 namespace {
 const bool unitsRead = MvIsLoadedModule() && (MvRegUnits::Initialize(), true);
 }  // namespace
+
+// The modeler context of entity drawing, with the defaults and an empty body; reached
+// only through MvAcisModeler::Global.
+namespace {
+MvAcisModeler entityModeler;
+}  // namespace
+
+MvAcisModeler& MvAcisModeler::Global() { return entityModeler; }
 
 // The products of the drawings; unmaking it deletes the products still in it.
 MvProductTable MvAcProductInterface::productTable;

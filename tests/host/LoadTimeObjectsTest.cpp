@@ -34,7 +34,7 @@ TEST(LoadTimeObjects, AreMadeAtLoadKeptThroughUnloadAndUnmadeInReverseAtDetach) 
   DeleteRegistryKeyCU(MvRegUnits::RegLoc());
   ASSERT_EQ(result.exitCode, 0) << result.output;
 
-  const std::string objects = "units 10, measure inch, workspace 50";
+  const std::string objects = "units 10, measure inch, workspace 50, modeler 8";
   const std::string probe = BinPath("libhost_test_load_probe.so");
   const std::vector<std::string> expected = {
       "probe: attach; " + objects,

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "arx/AcRx.h"
+#include "body/MvAcisModeler.h"
 #include "host/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
 #include "host/MvWorkspace.h"
@@ -22,10 +23,12 @@ int CountProducts() {
   return count;
 }
 
-// What the earlier load-time objects hold: the units read at load and the workspace.
+// What the earlier load-time objects hold: the units read at load, the workspace and the
+// entity drawing's modeler context.
 void ReportObjects(const char* step) {
-  std::printf("probe: %s; units %zu, measure %s, workspace %g\n", step, MvRegUnits::groupUnits.size(),
-              MvRegUnits::groupUnits["measure"].c_str(), MvAcMain::ProjSettings().value91);
+  std::printf("probe: %s; units %zu, measure %s, workspace %g, modeler %d\n", step,
+              MvRegUnits::groupUnits.size(), MvRegUnits::groupUnits["measure"].c_str(),
+              MvAcMain::ProjSettings().value91, MvAcisModeler::Global().GetResolution());
 }
 
 void ReportStep(const char* step) {

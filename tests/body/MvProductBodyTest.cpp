@@ -287,3 +287,22 @@ TEST_F(MvProductBodyTest, AFireDamperGivesItsSlabToTheFrame) {
 }
 
 }  // namespace
+
+TEST_F(MvProductBodyTest, AFlangedDuctHasOpenFramesAroundItsEnds) {
+  // The usual flanged product: the frames' openings are the body's own section, and
+  // the frames' slabs lie in the body's ends.
+  BodyTestProduct duct;
+  AddJoint<VRectFlanged>(duct, 0, MvSituation(AcGePoint3d(-150, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 1, 0)),
+                         100, 200)
+      ->SetFlangeType(1);
+  auto* joint = AddJoint<VRectFlanged>(duct, 1, MvSituation(AcGePoint3d(150, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0)),
+                                       100, 200);
+  joint->SetFlangeType(1);
+  const Frame frame = FrameOf(*joint);
+  ASSERT_TRUE(modeler.MakeProductBody(&duct, 3, 0, true, false));
+  EXPECT_NEAR(modeler.GetBody().volume(), BoxVolume(0) + 2 * frame.Open(), 1e-4);
+  const body_test::Extents e = ExtentsOf(modeler.GetBody());
+  EXPECT_NEAR(e.max.y, (200 + frame.f) / 2, 1e-9);
+  EXPECT_NEAR(e.min.x, -150, 1e-9);
+  EXPECT_NEAR(e.max.x, 150, 1e-9);
+}

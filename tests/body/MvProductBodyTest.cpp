@@ -286,8 +286,6 @@ TEST_F(MvProductBodyTest, AFireDamperGivesItsSlabToTheFrame) {
   EXPECT_NEAR(modeler.GetBody().volume(), BoxVolume(0) + frame.Plate() - slab, 1e-4);
 }
 
-}  // namespace
-
 TEST_F(MvProductBodyTest, AFlangedDuctHasOpenFramesAroundItsEnds) {
   // The usual flanged product: the frames' openings are the body's own section, and
   // the frames' slabs lie in the body's ends.
@@ -306,3 +304,5 @@ TEST_F(MvProductBodyTest, AFlangedDuctHasOpenFramesAroundItsEnds) {
   EXPECT_NEAR(e.min.x, -150, 1e-9);
   EXPECT_NEAR(e.max.x, 150, 1e-9);
 }
+
+}  // namespace

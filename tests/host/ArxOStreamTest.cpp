@@ -5,6 +5,7 @@
 #include "arx/AcDbLine.h"
 #include "host/ArxOStream.h"
 #include "support/ObjectBytes.h"
+#include "support/BlockRecords.h"
 
 namespace {
 
@@ -14,12 +15,7 @@ class Streams : public ::testing::Test {
   ~Streams() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
   static AcDbObjectId RecordId(AcDbDatabase& database, const wchar_t* name) {
-    AcDbBlockTable* blocks = nullptr;
-    database.getSymbolTable(blocks, AcDb::kForRead);
-    AcDbObjectId id;
-    blocks->getAt(name, id);
-    blocks->close();
-    return id;
+    return aerodux::test::BlockRecordId(database, name);
   }
 
   // A block "B" to append into.

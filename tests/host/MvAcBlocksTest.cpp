@@ -12,6 +12,7 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "host/MvAcBlocks.h"
 #include "product/MvSituation.h"
+#include "support/BlockRecords.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -31,14 +32,7 @@ class Blocks : public ::testing::Test {
   Blocks() { acdbHostApplicationServices()->setWorkingDatabase(&db); }
   ~Blocks() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
-  AcDbObjectId ModelSpace() {
-    AcDbBlockTable* blocks = nullptr;
-    db.getBlockTable(blocks, AcDb::kForRead);
-    AcDbObjectId id;
-    blocks->getAt(ACDB_MODEL_SPACE, id);
-    blocks->close();
-    return id;
-  }
+  AcDbObjectId ModelSpace() { return aerodux::test::BlockRecordId(db, ACDB_MODEL_SPACE); }
   static AcDbObjectId AppendTo(AcDbObjectId blockId, AcDbEntity* entity) {
     AcDbBlockTableRecord* block = nullptr;
     acdbOpenObject(block, blockId, AcDb::kForWrite);

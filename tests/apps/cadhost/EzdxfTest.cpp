@@ -12,6 +12,7 @@
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
+#include "support/BlockRecords.h"
 #include "arx/AcDbText.h"
 #include "support/TestSupport.h"
 
@@ -37,15 +38,7 @@ class EzdxfAudit : public ::testing::Test {
   }
 
   static AcDbObjectId AddBlock(AcDbDatabase& db, const wchar_t* name) {
-    AcDbBlockTable* blocks = nullptr;
-    EXPECT_EQ(db.getSymbolTable(blocks, AcDb::kForWrite), Acad::eOk);
-    auto* record = new AcDbBlockTableRecord;
-    record->setName(name);
-    AcDbObjectId id;
-    EXPECT_EQ(blocks->add(id, record), Acad::eOk);
-    record->close();
-    blocks->close();
-    return id;
+    return aerodux::test::AddBlockRecord(db, name);
   }
 
   static AcDbObjectId Append(AcDbDatabase& db, AcDbEntity* entity, const wchar_t* layer,

@@ -20,6 +20,7 @@
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
+#include "support/BlockRecords.h"
 
 namespace {
 
@@ -65,14 +66,7 @@ class DeepClone : public ::testing::Test {
   }
 };
 
-AcDbObjectId ModelSpace(AcDbDatabase& db) {
-  AcDbBlockTable* blocks = nullptr;
-  db.getBlockTable(blocks, AcDb::kForRead);
-  AcDbObjectId id;
-  blocks->getAt(ACDB_MODEL_SPACE, id);
-  blocks->close();
-  return id;
-}
+AcDbObjectId ModelSpace(AcDbDatabase& db) { return aerodux::test::BlockRecordId(db, ACDB_MODEL_SPACE); }
 
 AcDbObjectId AppendTo(AcDbObjectId blockId, AcDbEntity* entity) {
   AcDbBlockTableRecord* block = nullptr;
@@ -84,17 +78,7 @@ AcDbObjectId AppendTo(AcDbObjectId blockId, AcDbEntity* entity) {
   return id;
 }
 
-AcDbObjectId AddBlock(AcDbDatabase& db, const wchar_t* name) {
-  AcDbBlockTable* blocks = nullptr;
-  db.getBlockTable(blocks, AcDb::kForWrite);
-  auto* record = new AcDbBlockTableRecord;
-  record->setName(name);
-  AcDbObjectId id;
-  EXPECT_EQ(blocks->add(id, record), Acad::eOk);
-  record->close();
-  blocks->close();
-  return id;
-}
+AcDbObjectId AddBlock(AcDbDatabase& db, const wchar_t* name) { return aerodux::test::AddBlockRecord(db, name); }
 
 PointingEntity* OpenPointing(AcDbObjectId id) {
   AcDbObject* obj = nullptr;

@@ -1,8 +1,8 @@
 #include "HostCommands.h"
 
-#include <sstream>
-
+#include "PointText.h"
 #include "SystemVariableCommands.h"
+#include "ViewCommands.h"
 
 #include "arx/AcGiSvgPlot.h"
 
@@ -22,14 +22,9 @@ std::wstring Wide(const std::string& s) { return acut_detail::Utf8ToWide(s); }
 
 // A view direction typed as "x,y,z"; false when the text is none.
 bool ParseDirection(const std::string& text, AcGeVector3d& direction) {
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
-  char comma1 = 0, comma2 = 0;
-  double x = 0, y = 0, z = 0;
-  if (!(in >> x >> comma1 >> y >> comma2 >> z) || comma1 != ',' || comma2 != ',') return false;
-  in >> std::ws;
-  if (!in.eof()) return false;
-  direction.set(x, y, z);
+  AcGePoint3d typed;
+  if (text.find(',') == text.rfind(',') || !ParsePointText(text, typed)) return false;
+  direction = typed.asVector();
   return !direction.isZeroLength();
 }
 
@@ -101,20 +96,21 @@ void HostCommands::Regen(const AcGiRecordingViewport& view) {
   }
 }
 
-// PLOT file.svg [x,y,z]: the view from the direction (plan view by default). The drawing
-// is regenerated for that view first, so a changed drawing is never plotted stale.
+// PLOT file.svg [x,y,z]: the view from the direction (the current view by default). The
+// drawing is regenerated for that view first, so a changed drawing is never plotted stale.
 void HostCommands::Plot(const std::string& argument) {
   std::string file = argument;
-  AcGeVector3d direction = AcGeVector3d::kZAxis;
+  AcGiRecordingViewport view = drawing_->currentView().viewport();
+  AcGeVector3d direction;
   const auto space = argument.find_last_of(" \t");
   if (space != std::string::npos && ParseDirection(argument.substr(space + 1), direction)) {
     file = argument.substr(0, argument.find_last_not_of(" \t", space) + 1);
+    view = AcGiRecordingViewport(direction);
   }
   if (file.empty()) {
     acutPrintf(L"\nUsage: PLOT file.svg [x,y,z]\n");
     return;
   }
-  const AcGiRecordingViewport view(direction);
   Regen(view);
   if (AcGiSvgPlot::Write(file, recording_, view)) {
     acutPrintf(L"\nPlotted %ls\n", Wide(file).c_str());
@@ -159,7 +155,13 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   } else if (name == "GETVAR") {
     GetVarCommand(argument);
   } else if (name == "REGEN" || name == "REGENALL") {
-    Regen(AcGiRecordingViewport());
+    Regen(drawing_->currentView().viewport());
+  } else if (name == "VPOINT") {
+    VpointCommand(*drawing_, argument);
+  } else if (name == "ZOOM") {
+    ZoomCommand(*drawing_, argument);
+  } else if (name == "UCS") {
+    UcsCommand(argument);
   } else if (name == "PLOT") {
     Plot(argument);
   } else if (name == "UNDO") {

@@ -1,6 +1,6 @@
 // The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, CLASSES, SETVAR, GETVAR,
-// UNDO, REGEN, REGENALL, PLOT) over the one open drawing, which this class owns and makes the
-// working database.
+// UNDO, REGEN, REGENALL, PLOT, VPOINT, ZOOM, UCS) over the one open drawing, which this
+// class owns and makes the working database. REGEN draws the drawing's current view.
 #pragma once
 
 #include <memory>

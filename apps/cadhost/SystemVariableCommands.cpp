@@ -35,10 +35,16 @@ void SetVarCommand(const std::string& argument) {
     return;
   }
   bool parsed = false;
+  std::wstring wideText;
   if (value.restype == RTREAL) {
     parsed = Parse(text, value.resval.rreal);
   } else if (value.restype == RTSHORT) {
     parsed = Parse(text, value.resval.rint);
+  } else if (value.restype == RTSTR) {
+    acutDelString(value.resval.rstring);
+    wideText = acut_detail::Utf8ToWide(text);
+    value.resval.rstring = wideText.data();
+    parsed = true;
   }
   if (!parsed || acedSetVar(name.c_str(), &value) != RTNORM) {
     acutPrintf(L"\nCannot set %ls to \"%ls\"\n", name.c_str(), acut_detail::Utf8ToWide(text).c_str());
@@ -60,6 +66,13 @@ void GetVarCommand(const std::string& argument) {
       break;
     case RTSHORT:
       acutPrintf(L"\n%ls = %d\n", name.c_str(), value.resval.rint);
+      break;
+    case RTSTR:
+      acutPrintf(L"\n%ls = \"%ls\"\n", name.c_str(), value.resval.rstring);
+      acutDelString(value.resval.rstring);
+      break;
+    case RTPOINT:
+      acutPrintf(L"\n%ls = %.17g,%.17g\n", name.c_str(), value.resval.rpoint[0], value.resval.rpoint[1]);
       break;
     case RT3DPOINT:
       acutPrintf(L"\n%ls = %.17g,%.17g,%.17g\n", name.c_str(), value.resval.rpoint[0], value.resval.rpoint[1],

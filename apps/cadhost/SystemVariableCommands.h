@@ -3,7 +3,8 @@
 
 #include <string>
 
-// Sets the variable from the text (a real, an integer; point variables are read-only)
+// Sets the variable from the text (a real, an integer or a text; point variables are
+// read-only)
 // and reports what it did on the command line.
 void SetVarCommand(const std::string& argument);
 // Prints "name = value" of the variable, or why it cannot.

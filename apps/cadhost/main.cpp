@@ -22,6 +22,7 @@
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcEdInput.h"
+#include "arx/AcEdStatusBar.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUtText.h"
 
@@ -157,6 +158,17 @@ class CommandLine {
 
 CommandLine* gCommandLine = nullptr;
 
+// The status bar has no screen here: its changes go to standard error, apart from the
+// command line's output.
+void ShowStatusBar(const AcEdStatusBarState& state) {
+  if (state.meterShown) {
+    std::fprintf(stderr, "status bar: %s %d of %d..%d\n", acut_detail::WideToUtf8(state.label).c_str(), state.pos,
+                 state.minPos, state.maxPos);
+  } else {
+    std::fprintf(stderr, "status bar: restored\n");
+  }
+}
+
 // acedCommandS runs its command line here, inside the running command.
 bool ExecuteNested(const std::wstring& line) {
   return gCommandLine != nullptr && gCommandLine->Run(acut_detail::WideToUtf8(line));
@@ -201,6 +213,8 @@ int main(int argc, char** argv) {
   std::fflush(stdout);
 
   acedSetInputSource(&*source);
+  acedSetStatusBarObserver(ShowStatusBar);
+  acedInstallBreakHandler();
   {
     HostCommands host;
     CommandLine commandLine(host, module);
@@ -230,6 +244,7 @@ int main(int argc, char** argv) {
     gCommandLine = nullptr;
   }
   acedSetInputSource(nullptr);
+  acedSetStatusBarObserver(nullptr);
 
   if (module.IsLoaded()) {
     const std::string path = module.Path();

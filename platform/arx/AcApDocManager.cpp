@@ -1,8 +1,14 @@
 #include "arx/AcApDocManager.h"
 
+#include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
 
 AcDbDatabase* AcApDocument::database() const { return acdbHostApplicationServices()->workingDatabase(); }
+
+AcTransactionManager* AcApDocument::transactionManager() const {
+  AcDbDatabase* db = database();
+  return db != nullptr ? db->transactionManager() : nullptr;
+}
 
 AcApDocManager* acDocManagerPtr() {
   static AcApDocManager manager;

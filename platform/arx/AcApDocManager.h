@@ -10,11 +10,15 @@
 #include "arx/AcAdesk.h"
 #include "arx/Acad.h"
 
+#include "arx/AcDbTransactionManager.h"
+
 class AcDbDatabase;
 
 class AcApDocument {
  public:
   AcDbDatabase* database() const;
+  // The transactions of the document's database (owned by it); null without one.
+  AcTransactionManager* transactionManager() const;
 };
 
 class AcApDocManager {

@@ -20,6 +20,11 @@ enum FilerType {
   kWblockCloneFiler = 9,
 };
 
+// Versions of the host's drawing file (platform/arx/DrawingFormat.md). A filer that reads
+// an older file says so, and objects read only the fields that version holds.
+enum AcDbDwgVersion { kDHL_1 = 1, kDHL_2 = 2, kDHL_3 = 3, kDHL_CURRENT = kDHL_3 };
+enum MaintenanceReleaseVersion { kMReleaseCurrent = 0 };
+
 enum Visibility { kVisible = 0, kInvisible = 1 };
 
 // Where a DWG filer's seek counts from.

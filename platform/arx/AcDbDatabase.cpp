@@ -254,6 +254,18 @@ Acad::ErrorStatus AcDbDatabase::setUcs(const AcGePoint3d& origin, const AcGeVect
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbDatabase::setPickbox(Adesk::Int16 size) {
+  if (size < 0 || size > 50) return Acad::eInvalidInput;
+  vars_.pickbox = size;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setTextsize(double size) {
+  if (!(size > 0.0)) return Acad::eInvalidInput;
+  vars_.textsize = size;
+  return Acad::eOk;
+}
+
 void AcDbDatabase::takeContentsOf(AcDbDatabase& other) {
   stubs_ = std::move(other.stubs_);
   other.stubs_.clear();

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "arx/AcDbCurrentView.h"
 #include "arx/AcDbHeaderVariables.h"
+#include "arx/AcDbTransactionManager.h"
 #include "arx/AcDbObject.h"
 #include "arx/AcDbUndoLog.h"
 
@@ -98,6 +100,16 @@ class AcDbDatabase : public AcRxObject {
   // The axes are normalised; eInvalidInput when either is zero or they are not
   // perpendicular, and the UCS is left as it was.
   Acad::ErrorStatus setUcs(const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir);
+  // The pick box half-size in pixels, 0 to 50; eInvalidInput else.
+  Adesk::Int16 pickbox() const { return vars_.pickbox; }
+  Acad::ErrorStatus setPickbox(Adesk::Int16 size);
+  // The height of new texts; eInvalidInput unless positive.
+  double textsize() const { return vars_.textsize; }
+  Acad::ErrorStatus setTextsize(double size);
+
+  // The drawing's current view (editor state, not saved with the drawing).
+  AcDbCurrentView& currentView() { return view_; }
+  const AcDbCurrentView& currentView() const { return view_; }
 
   // Our drawing file. readDwgFile needs a database without contents (built without
   // the default drawing); on any failure the database stays empty and
@@ -122,6 +134,8 @@ class AcDbDatabase : public AcRxObject {
   bool undoRecording() const { return undo_.enabled(); }
   void disableUndoRecording(bool disable) { undo_.setEnabled(!disable); }
   AcDbUndoLog& undoLog() { return undo_; }
+  // The database's transactions (the document's transaction manager).
+  AcDbTransactionManager* transactionManager() { return &transactions_; }
 
   // Every id bound to an object, in handle order (erased objects included).
   std::vector<AcDbObjectId> objectIds() const;
@@ -168,7 +182,9 @@ class AcDbDatabase : public AcRxObject {
   AcDbObjectId roots_[kRootCount];
   AcDbObjectId clayer_;
   AcDbHeaderVariables vars_;
+  AcDbCurrentView view_;
   AcDbUndoLog undo_{this};
+  AcDbTransactionManager transactions_{this};
   std::wstring fileName_;
   std::wstring fileError_;
 };

@@ -29,9 +29,11 @@ namespace acdb_detail {
 namespace {
 
 constexpr char kSignature[16] = {'C', 'A', 'D', 'H', 'O', 'S', 'T', ' ', 'D', 'R', 'A', 'W', 'I', 'N', 'G', '\x1A'};
-constexpr std::uint32_t kFormatVersion = 2;
+constexpr std::uint32_t kFormatVersion = AcDb::kDHL_CURRENT;
 // Files of version 1 hold no header variables; they read with a new drawing's values.
 constexpr std::uint32_t kFirstVersionWithVariables = 2;
+// Version 3 adds PICKBOX and TEXTSIZE to the header (and a layer switch to layers).
+constexpr std::uint32_t kFirstVersionWithPickbox = 3;
 constexpr size_t kPreambleSize = sizeof kSignature + 4;
 constexpr size_t kTrailerSize = 4;
 
@@ -68,7 +70,7 @@ namespace {
 
 // The header variables into db; false when one cannot be read or holds a value the
 // database refuses.
-bool ReadHeaderVariables(AcDbDwgByteFiler& in, AcDbDatabase& db) {
+bool ReadHeaderVariables(AcDbDwgByteFiler& in, std::uint32_t version, AcDbDatabase& db) {
   AcDbHeaderVariables v;
   in.readDouble(&v.angbase);
   in.readDouble(&v.elevation);
@@ -78,7 +80,12 @@ bool ReadHeaderVariables(AcDbDwgByteFiler& in, AcDbDatabase& db) {
   in.readPoint3d(&v.ucsorg);
   in.readVector3d(&v.ucsxdir);
   in.readVector3d(&v.ucsydir);
-  return in.filerStatus() == Acad::eOk && db.setAngbase(v.angbase) == Acad::eOk &&
+  if (version >= kFirstVersionWithPickbox) {
+    in.readInt16(&v.pickbox);
+    in.readDouble(&v.textsize);
+  }
+  return in.filerStatus() == Acad::eOk && db.setPickbox(v.pickbox) == Acad::eOk &&
+         db.setTextsize(v.textsize) == Acad::eOk && db.setAngbase(v.angbase) == Acad::eOk &&
          db.setElevation(v.elevation) == Acad::eOk && db.setOrthomode(v.orthomode) == Acad::eOk &&
          db.setPickstyle(v.pickstyle) == Acad::eOk && db.setUcsfollow(v.ucsfollow) == Acad::eOk &&
          db.setUcs(v.ucsorg, v.ucsxdir, v.ucsydir) == Acad::eOk;
@@ -112,6 +119,8 @@ Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std
   header.writePoint3d(db.ucsorg());
   header.writeVector3d(db.ucsxdir());
   header.writeVector3d(db.ucsydir());
+  header.writeInt16(db.pickbox());
+  header.writeDouble(db.textsize());
   std::vector<AcDbObjectId> ids = db.objectIds();
   std::erase_if(ids, [](const AcDbObjectId& id) { return id.isErased(); });
   header.writeUInt32(static_cast<std::uint32_t>(ids.size()));
@@ -154,6 +163,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
   }
   db.disableUndoRecording(true);
   AcDbDwgByteFiler in(AcDb::kFileFiler, &db, body);
+  in.setDwgVersion(static_cast<AcDb::AcDbDwgVersion>(version));
   in.seek(kPreambleSize);
   AcDbHandle seed;
   AcDbHandle roots[AcDbDatabase::kRootCount];
@@ -162,7 +172,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
   in.readAcDbHandle(&seed);
   for (auto& root : roots) in.readAcDbHandle(&root);
   in.readAcDbHandle(&clayer);
-  const bool variablesRead = version < kFirstVersionWithVariables || ReadHeaderVariables(in, db);
+  const bool variablesRead = version < kFirstVersionWithVariables || ReadHeaderVariables(in, version, db);
   in.readUInt32(&count);
   // Every record takes at least its length and three items.
   if (!variablesRead || in.filerStatus() != Acad::eOk || count > (body.size() - in.position()) / 16) {

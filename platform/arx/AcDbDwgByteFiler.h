@@ -28,6 +28,14 @@ class AcDbDwgByteFiler : public AcDbDwgFiler {
   void setFilerStatus(Acad::ErrorStatus status) override { status_ = status; }
   void resetFilerStatus() override { status_ = Acad::eOk; }
   AcDbDatabase* database() const override { return database_; }
+  Acad::ErrorStatus dwgVersion(AcDb::AcDbDwgVersion& version,
+                               AcDb::MaintenanceReleaseVersion& maintenance) const override {
+    version = version_;
+    maintenance = AcDb::kMReleaseCurrent;
+    return Acad::eOk;
+  }
+  // A reader of a file of an older version tells its objects so.
+  void setDwgVersion(AcDb::AcDbDwgVersion version) { version_ = version; }
 
   // The written bytes (writer).
   const std::string& bytes() const { return out_; }
@@ -123,6 +131,7 @@ class AcDbDwgByteFiler : public AcDbDwgFiler {
   AcDb::FilerType type_;
   AcDbDatabase* database_;  // not owned
   Acad::ErrorStatus status_ = Acad::eOk;
+  AcDb::AcDbDwgVersion version_ = AcDb::kDHL_CURRENT;
   std::string out_;
   std::string_view in_;
   size_t pos_ = 0;

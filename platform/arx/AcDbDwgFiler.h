@@ -26,6 +26,14 @@ class AcDbDwgFiler : public AcRxObject {
   // The database whose ids the filer reads and writes (null when it has none).
   virtual AcDbDatabase* database() const = 0;
 
+  // The version of the data filed: the drawing file's version for a reader of an older
+  // file, the current version otherwise.
+  virtual Acad::ErrorStatus dwgVersion(AcDb::AcDbDwgVersion& version, AcDb::MaintenanceReleaseVersion& maintenance) const {
+    version = AcDb::kDHL_CURRENT;
+    maintenance = AcDb::kMReleaseCurrent;
+    return Acad::eOk;
+  }
+
   virtual Acad::ErrorStatus readString(std::wstring& value) = 0;
   virtual Acad::ErrorStatus writeString(const ACHAR* value) = 0;
   Acad::ErrorStatus writeString(const std::wstring& value) { return writeString(value.c_str()); }

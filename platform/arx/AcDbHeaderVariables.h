@@ -1,6 +1,6 @@
 // The header variables of a drawing database that the editor's system variables reach
-// (ANGBASE, ELEVATION, ORTHOMODE, PICKSTYLE, UCSFOLLOW and the current UCS). Held by
-// value in AcDbDatabase; the defaults are those of a new drawing.
+// (ANGBASE, ELEVATION, ORTHOMODE, PICKSTYLE, UCSFOLLOW, the current UCS, PICKBOX and
+// TEXTSIZE). Held by value in AcDbDatabase; the defaults are those of a new drawing.
 #pragma once
 
 #include "acge/AcGePoint3d.h"
@@ -16,4 +16,6 @@ struct AcDbHeaderVariables {
   AcGePoint3d ucsorg = AcGePoint3d::kOrigin;
   AcGeVector3d ucsxdir = AcGeVector3d::kXAxis;
   AcGeVector3d ucsydir = AcGeVector3d::kYAxis;
+  Adesk::Int16 pickbox = 3;  // pixels, 0 to 50
+  double textsize = 2.5;     // drawing units, positive
 };

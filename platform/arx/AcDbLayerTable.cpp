@@ -36,6 +36,10 @@ Acad::ErrorStatus AcDbLayerTableRecord::setIsFrozen(bool frozen) {
   frozen_ = frozen;
   return Acad::eOk;
 }
+void AcDbLayerTableRecord::setVPDFLT(bool frozen) {
+  assertWriteEnabled();
+  vpFrozen_ = frozen;
+}
 void AcDbLayerTableRecord::setIsLocked(bool locked) {
   assertWriteEnabled();
   locked_ = locked;
@@ -45,18 +49,23 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::UInt16 color = 7;
   AcDbHardPointerId linetype;
-  bool off = false, frozen = false, locked = false;
+  bool off = false, frozen = false, locked = false, vpFrozen = false;
   filer->readUInt16(&color);
   filer->readHardPointerId(&linetype);
   filer->readBool(&off);
   filer->readBool(&frozen);
   filer->readBool(&locked);
+  AcDb::AcDbDwgVersion version = AcDb::kDHL_CURRENT;
+  AcDb::MaintenanceReleaseVersion maintenance = AcDb::kMReleaseCurrent;
+  filer->dwgVersion(version, maintenance);
+  if (version >= AcDb::kDHL_3) filer->readBool(&vpFrozen);
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
   colorIndex_ = color >= 1 && color <= 255 ? color : 7;
   linetypeId_ = linetype;
   off_ = off;
   frozen_ = frozen;
   locked_ = locked;
+  vpFrozen_ = vpFrozen;
   return Acad::eOk;
 }
 
@@ -67,6 +76,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dwgOutFields(AcDbDwgFiler* filer) const 
   filer->writeBool(off_);
   filer->writeBool(frozen_);
   filer->writeBool(locked_);
+  filer->writeBool(vpFrozen_);
   return filer->filerStatus();
 }
 
@@ -74,7 +84,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
   if (Acad::ErrorStatus es = AcDbSymbolTableRecord::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, L"AcDbLayerTableRecord");
   filer->writeString(2, getName());
-  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>((frozen_ ? 1 : 0) | (locked_ ? 4 : 0)));
+  filer->writeInt16(AcDb::kDxfInt16, static_cast<Adesk::Int16>((frozen_ ? 1 : 0) | (vpFrozen_ ? 2 : 0) | (locked_ ? 4 : 0)));
   // A layer that is off has a negative colour.
   filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(off_ ? -colorIndex_ : colorIndex_));
   std::wstring linetype = L"Continuous";
@@ -88,7 +98,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfOutFields(AcDbDxfFiler* filer) const 
 }
 
 Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
-  off_ = frozen_ = locked_ = false;
+  off_ = frozen_ = locked_ = vpFrozen_ = false;
   return readDxfRecord(filer, L"AcDbLayerTableRecord");
 }
 

@@ -1,4 +1,5 @@
-// Layers: a colour, a linetype and the off, frozen and locked switches.
+// Layers: a colour, a linetype and the off, frozen, frozen-in-new-viewports and locked
+// switches.
 #pragma once
 
 #include "arx/AcDbSymbolTable.h"
@@ -15,6 +16,9 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   void setIsOff(bool off);
   bool isFrozen() const { return frozen_; }
   Acad::ErrorStatus setIsFrozen(bool frozen);
+  // Frozen in every viewport made from now on (filed from drawing-file version 3).
+  bool VPDFLT() const { return vpFrozen_; }
+  void setVPDFLT(bool frozen);
   bool isLocked() const { return locked_; }
   void setIsLocked(bool locked);
 
@@ -32,6 +36,7 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   bool off_ = false;
   bool frozen_ = false;
   bool locked_ = false;
+  bool vpFrozen_ = false;
 };
 
 ACDB_DECLARE_SYMBOL_TABLE(Layer)

@@ -98,6 +98,7 @@ class AcDbObject : public AcGiDrawable {
  private:
   friend class AcDbDatabase;
   friend class AcDbObjectAccess;
+  friend class AcDbTransactionManager;  // records a held object again for a nested transaction
   friend Acad::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
   Acad::ErrorStatus open(AcDb::OpenMode mode, bool openErased);
   void finishWrite();

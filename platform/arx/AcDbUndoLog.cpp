@@ -58,9 +58,21 @@ AcDbDwgFiler* AcDbUndoLog::partialFiler(AcDbObjectId id) {
   return result;
 }
 
-void AcDbUndoLog::replay(Record& record) {
-  AcDbObject* obj = nullptr;
-  if (acdbOpenObject(obj, record.id, AcDb::kForWrite, true) != Acad::eOk) return;
+void AcDbUndoLog::replay(Record& record, AcDbObject* held) {
+  if (held == nullptr) {
+    AcDbObject* obj = nullptr;
+    if (acdbOpenObject(obj, record.id, AcDb::kForWrite, true) != Acad::eOk) return;
+    apply(record, obj);
+    obj->close();
+  } else if (held->isWriteEnabled()) {
+    apply(record, held);
+  } else if (held->upgradeOpen() == Acad::eOk) {
+    apply(record, held);
+    held->downgradeOpen();
+  }
+}
+
+void AcDbUndoLog::apply(Record& record, AcDbObject* obj) {
   switch (record.kind) {
     case Kind::kCreated:
       if (!obj->isErased()) obj->erase(true);
@@ -82,7 +94,36 @@ void AcDbUndoLog::replay(Record& record) {
       break;
     }
   }
-  obj->close();
+}
+
+AcDbUndoLog::Mark AcDbUndoLog::mark() const {
+  return Mark{groups_.size(), groups_.empty() ? 0 : groups_.back().records.size(), open_};
+}
+
+void AcDbUndoLog::unwind(const Mark& mark, const std::function<void(Record&)>& visit) {
+  bool popped = false;
+  while (groups_.size() > mark.groups || (!groups_.empty() && groups_.size() == mark.groups)) {
+    Group& group = groups_.back();
+    const size_t keep = groups_.size() == mark.groups ? mark.records : 0;
+    while (group.records.size() > keep) {
+      visit(group.records.back());
+      group.records.pop_back();
+    }
+    if (groups_.size() == mark.groups) break;
+    groups_.pop_back();
+    popped = true;
+  }
+  if (popped) open_ = mark.open;
+}
+
+void AcDbUndoLog::rollBackTo(const Mark& mark, const std::function<AcDbObject*(AcDbObjectId)>& held) {
+  replaying_ = true;
+  unwind(mark, [&](Record& record) { replay(record, held(record.id)); });
+  replaying_ = false;
+}
+
+void AcDbUndoLog::dropAfter(const Mark& mark) {
+  unwind(mark, [](Record&) {});
 }
 
 bool AcDbUndoLog::undoLastGroup(std::wstring* name) {

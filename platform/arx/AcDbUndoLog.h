@@ -6,6 +6,7 @@
 // off.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +19,27 @@ class AcDbUndoLog {
  public:
   explicit AcDbUndoLog(AcDbDatabase* database) : database_(database) {}
 
-  bool enabled() const { return enabled_ && !replaying_; }
+  bool enabled() const { return (enabled_ || forced_) && !replaying_; }
+  // Whether undo recording is switched on (without the records kept for transactions).
+  bool recordingRequested() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
+  // While transactions are active, changes are recorded also with undo recording off,
+  // so that an aborted transaction can put them back.
+  void setRecordingForced(bool forced) { forced_ = forced; }
+
+  // A place in the log: the records after it can be rolled back or dropped.
+  struct Mark {
+    size_t groups = 0;
+    size_t records = 0;  // in the last group
+    bool open = false;
+  };
+  Mark mark() const;
+  // Replays the records after the mark in reverse order and removes them. held gives
+  // the object of an id when its opener (a transaction) still has it open; the record
+  // is then applied to it in place instead of opening it again.
+  void rollBackTo(const Mark& mark, const std::function<AcDbObject*(AcDbObjectId)>& held);
+  // Removes the records after the mark without replaying them.
+  void dropAfter(const Mark& mark);
 
   // Starts a group named after the command; records outside a group go into an
   // unnamed one of their own.
@@ -49,11 +69,15 @@ class AcDbUndoLog {
     std::vector<Record> records;
   };
   Group& current();
-  void replay(Record& record);
+  void replay(Record& record, AcDbObject* held = nullptr);
+  void apply(Record& record, AcDbObject* obj);
+  // Removes the records after the mark, handing each to visit (last first).
+  void unwind(const Mark& mark, const std::function<void(Record&)>& visit);
 
   AcDbDatabase* database_;  // not owned; the database owns the log
   std::vector<Group> groups_;
   bool open_ = false;
   bool enabled_ = true;
   bool replaying_ = false;
+  bool forced_ = false;
 };

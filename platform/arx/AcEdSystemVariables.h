@@ -1,10 +1,21 @@
-// The editor's system variables and current UCS, over the header variables of the host's
-// working database. Names compare without regard to case.
+// The editor's system variables, current UCS and point translation, over the header
+// variables and the current view of the host's working database. Names compare without
+// regard to case.
 //
-//   ANGBASE, ELEVATION             RTREAL (an RTSHORT is taken as a real when set)
+//   ANGBASE, ELEVATION, TEXTSIZE    RTREAL (an RTSHORT is taken as a real when set);
+//                                   TEXTSIZE positive
 //   ORTHOMODE, UCSFOLLOW            RTSHORT, 0 or 1
 //   PICKSTYLE                       RTSHORT, 0 to 3
+//   PICKBOX                         RTSHORT, 0 to 50 pixels
+//   CVPORT                          RTSHORT, 2: the one viewport of model space
+//   CLAYER                          RTSTR, the current layer (an existing layer's name)
 //   UCSORG, UCSXDIR, UCSYDIR        RT3DPOINT, read-only (set through acedSetCurrentUCS)
+//   VIEWDIR, TARGET, VIEWCTR        RT3DPOINT in UCS coordinates, read-only (the view's)
+//   VIEWSIZE                        RTREAL, read-only (the view's height in drawing units)
+//   SCREENSIZE                      RTPOINT, read-only (the fixed screen in pixels)
+//
+// The view's variables are set through the view (AcDbDatabase::currentView): cadhost's
+// VPOINT, ZOOM and UCS commands, and a new UCS while UCSFOLLOW is 1.
 #pragma once
 
 #include "acge/AcGeMatrix3d.h"
@@ -13,7 +24,7 @@
 #include "arx/AcResBuf.h"
 
 // RTNORM with the value in result; RTERROR for an unknown name or without a working
-// database. Text values are not used, so result never owns anything.
+// database. An RTSTR value is a new string that the caller frees with acutDelString.
 int acedGetVar(const wchar_t* name, resbuf* result);
 // RTNORM when the value was taken; RTERROR for an unknown or read-only name, a value of
 // the wrong type or out of range, or without a working database (nothing changes then).
@@ -23,4 +34,11 @@ int acedSetVar(const wchar_t* name, const resbuf* value);
 Acad::ErrorStatus acedGetCurrentUCS(AcGeMatrix3d& mat);
 // Makes the coordinate system of mat the current UCS: eInvalidInput when its axes are
 // not perpendicular unit vectors with z = x × y, eNoDatabase without a working database.
+// With UCSFOLLOW 1 the view turns to the plan view of the new UCS (looking down its z).
 Acad::ErrorStatus acedSetCurrentUCS(const AcGeMatrix3d& mat);
+
+// Translates a point (or, with displacement non-zero, a direction) between coordinate
+// systems, each given as an RTSHORT code: 0 world, 1 the current UCS, 2 display
+// coordinates of the current view. RTNORM with the result; RTERROR, result untouched,
+// for another code or type, or without a working database.
+int acedTrans(const ads_point point, const resbuf* from, const resbuf* to, int displacement, ads_point result);

@@ -5,6 +5,7 @@
 #include "arx/AcAdesk.h"
 
 using ads_real = double;
+using ads_point = ads_real[3];
 
 // Value types of result buffers that carry editor values (system variables).
 constexpr short RTREAL = 5001;

@@ -28,3 +28,16 @@ int acutPrintf(const wchar_t* format, ...) {
   std::fflush(stdout);
   return written;
 }
+
+wchar_t* acutNewString(const wchar_t* text) {
+  if (text == nullptr) return nullptr;
+  const size_t length = std::wcslen(text);
+  auto* copy = new wchar_t[length + 1];
+  std::wmemcpy(copy, text, length + 1);
+  return copy;
+}
+
+void acutDelString(wchar_t*& text) {
+  delete[] text;
+  text = nullptr;
+}

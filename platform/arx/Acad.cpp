@@ -49,6 +49,8 @@ const wchar_t* acadErrorStatusText(Acad::ErrorStatus status) {
     ACAD_STATUS_TEXT(eHadMultipleReaders)
     ACAD_STATUS_TEXT(eNoDatabase)
     ACAD_STATUS_TEXT(eInvalidDxfSectionName)
+    ACAD_STATUS_TEXT(eNoActiveTransactions)
+    ACAD_STATUS_TEXT(eNoDocument)
     ACAD_STATUS_TEXT(eMakeMeProxy)
 #undef ACAD_STATUS_TEXT
   }

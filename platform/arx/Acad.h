@@ -49,6 +49,8 @@ enum ErrorStatus {
   eHadMultipleReaders = 88,
   eNoDatabase = 100,
   eInvalidDxfSectionName = 111,
+  eNoActiveTransactions = 160,
+  eNoDocument = 161,
   eMakeMeProxy = 301,
 };
 

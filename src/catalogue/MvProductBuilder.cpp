@@ -8,7 +8,6 @@
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "joint/MvDimensionGroupManager.h"
 #include "product/MvSetGroupManager.h"
-#include "settings/MvRegUnits.h"
 
 MvProductBuilder::MvProductBuilder() : MvProductBuilder(&MvProportions::Instance()) {}
 
@@ -54,14 +53,6 @@ MvProductDefinition* MvProductBuilder::KeepDefinition(
     std::unique_ptr<MvProductDefinition> definition) {
   fileDefinitions.push_back(std::move(definition));
   return fileDefinitions.back().get();
-}
-
-std::string MvProductBuilder::GetProductGroupName(const std::string& dimensionId) const {
-  // lower_bound, not find: of several links the first one read names the product.
-  const auto link = dimensionProducts.lower_bound(dimensionId);
-  if (link != dimensionProducts.end() && link->first == dimensionId) return link->second;
-  if (MvRegUnits::GetCountryName() == "US") return dimensionId.substr(0, dimensionId.find("- "));
-  return kFallbackProductId;
 }
 
 void MvProductBuilder::ValidateTubeSettings(MvProjectSettings* settings) {

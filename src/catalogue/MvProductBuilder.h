@@ -21,6 +21,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "catalogue/MvGrillDimension.h"
@@ -28,6 +29,7 @@
 #include "object/MvObject.h"
 
 class MvCatalogueReader;
+class MvDimensionGroup;
 class MvDimensionGroupManager;
 class MvProductDefinition;
 class MvProjectSettings;
@@ -143,13 +145,89 @@ class MvProductBuilder : public MvObject {
   std::multimap<std::string, std::string> classAliases;  // class name -> looked up as
   std::map<double, double> valuePairs;
 
+  // --- Queries. None changes the catalogue but GetPriorityProducts (see there); a list
+  // is appended to, never cleared; nothing found gives an empty text, null or false and
+  // leaves the list as it was. Returned records and lists stay the catalogue's.
+
   // The product id of a size: the product of its first link. A size without a link
   // belongs, in the US installation, to the product id its name starts with (the text
-  // before its first "- "); elsewhere to kFallbackProductId.
+  // before its first "- "); elsewhere to the catalogue code FallbackProductId.
   std::string GetProductGroupName(const std::string& dimensionId) const;
-  // The product id that takes a size without a link outside the US installation: the
-  // circular straights of the catalogue.
-  static constexpr const char* kFallbackProductId = "SR";
+
+  // The record of the product id inside the table (callers pass groupInfos).
+  static GroupInfo* GetGroupInfo(std::map<std::string, GroupInfo>& table, const std::string& productId);
+  // Fields of the product id's record.
+  std::string GetSetName(const std::string& productId) const;
+  std::string GetProductDescription(const std::string& productId) const;
+  std::string GetProductPicture(const std::string& productId) const;
+  std::string GetJointGroupName(const std::string& productId) const;
+  // The description of a product class.
+  std::string GetTypeDescription(const std::string& className) const;
+  // The named table of allowed sizes (owned by the dimension-group manager).
+  MvDimensionGroup* GetDimensionGroup(const std::string& name) const;
+  // The parameter values of the size; with minCount, only when it has that many.
+  const std::vector<double>* GetParams(const std::string& dimensionId) const;
+  const std::vector<double>* GetParams(const std::string& dimensionId, int minCount) const;
+  // The first indexing measure of the class.
+  std::string GetIndexingParameterName(const std::string& className) const;
+  // Appends the class's measure names in parameter order; false for an unknown class.
+  bool GetMeasureNames(const std::string& className, std::vector<std::string>& names) const;
+  // Appends the sizes of the product id in file order (GetGroupCodes finds the same
+  // list by walking every link).
+  void GetDimensionIds(const std::string& productId, std::vector<std::string>& ids) const;
+  void GetGroupCodes(const std::string& productId, std::vector<std::string>& ids) const;
+  // Appends every linked size, product ids ascending, each product's in file order.
+  void GetAllDimensionIds(std::vector<std::string>& ids) const;
+  // Appends the product ids of the class in file order, of one set (every set when the
+  // set name is empty).
+  void GetProductIds(const std::string& className, std::vector<std::string>& ids,
+                     const std::string& setName) const;
+  void GetProductIds(const std::string& className, std::vector<std::string>& ids) const;
+  // Appends every product id, ascending; whether the list holds any afterwards.
+  bool GetProductNames(std::vector<std::string>& names) const;
+  // Appends every set name, ascending.
+  void GetSetList(std::vector<std::string>& names) const;
+
+  // Appends the sizes of the product id sorted by diameter (equal ones in file order,
+  // each once) and returns the last of them whose diameter equals diameter exactly
+  // (empty when none does). The diameter is the parameter at diameterIndex: for a
+  // product id with a record, the first measure of its class whose name begins with
+  // "dia" (-1, an empty result and nothing appended when there is none); for one
+  // without, the index as passed. Sizes without a value there are left out.
+  std::string GetDimensionIds(const std::string& productId, std::vector<std::string>& ids, int& diameterIndex,
+                              double diameter) const;
+
+  // Appends the priority products of (set, class, joint group) in ascending priority,
+  // walking the records by product id. A record whose class is aliased counts under the
+  // alias (and, when no joint group is asked for, whatever its joint group); its priority
+  // is raised past every priority taken in this call, and the raised value is stored in
+  // the record. Of unaliased products with one priority, the lowest product id is listed.
+  void GetPriorityProducts(const std::string& setName, const std::string& className,
+                           const std::string& jointGroupName, std::vector<std::string>& productIds);
+  // Appends, once each and ascending, the (class, joint group) pairs of the set that
+  // have two or more priority products (raising priorities as GetPriorityProducts does).
+  void GetProductTypes(const std::string& setName, std::vector<std::pair<std::string, std::string>>& kinds);
+
+  // --- Standard sizes of the circular series: the sizes of the series' straight duct,
+  // read from its dimension ids, and the rules of the tee and cross families.
+
+  // Appends the series' standard diameters in ascending order: the numbers after the
+  // first "-" of the straight's dimension ids (series names compared without regard to
+  // case; a series without a straight gives none).
+  void GetStandardDimensions(const std::string& series, std::vector<double>& sizes) const;
+  // Appends the standard diameters of the series that are not above limit and that the
+  // product allows, in ascending order.
+  void GetStandardDimensionsForProduct(const std::string& productId, const std::string& series,
+                                       std::vector<double>& sizes, int limit) const;
+  // Whether the tee and cross rules allow the size for the product id in the series
+  // (series compared exactly): odd sizes above 9 ("Double Wall") or 7 ("Double Wall2")
+  // are refused for every tee and cross family; tees and crosses stop at 60, 58 and 56
+  // in the default and the two double-wall series.
+  static bool StandardDimensionIsValidForProduct(int size, const std::string& productId, const std::string& series);
+  // Snaps size to an allowed standard size: an exact one, else the next larger allowed
+  // one, else the next smaller allowed one above the smallest standard size. False, with
+  // size unchanged, when there is none.
+  bool StandardDimensionIsValid(double& size, const std::string& productId, const std::string& series) const;
 
   // Fills the definition map from the generic product data the first time it is needed:
   // when the map is empty, waits for the generic data to be loaded (loading it with

@@ -8,6 +8,7 @@
 #include "catalogue/MvCatalogueReader.h"
 #include "filing/MvFiler.h"
 #include "settings/MvRegUnits.h"
+#include "util/MvUtil.h"
 
 namespace {
 
@@ -123,11 +124,11 @@ double MvProportions::GetCircMinLength(double diameter, std::string series) cons
     if (!(key < diameter)) break;
   }
   if (country == "US") {
-    if (series == "Double Wall" || series == "Double Wall2") {
-      const double inner = diameter - (series == "Double Wall" ? 2.0 : 4.0);
+    if (series == MvSeriesCircDoubleWall1 || series == MvSeriesCircDoubleWall2) {
+      const double inner = diameter - (series == MvSeriesCircDoubleWall1 ? 2.0 : 4.0);
       return inner <= 12.0 ? 12.0 : 16.0;
     }
-    if (series == "Vexa" && result < 5.0) result = 5.0;
+    if (series == MvSeriesVexa && result < 5.0) result = 5.0;
   }
   return result;
 }

@@ -14,10 +14,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
+class MvObjectClass;
 class MvProductBuilder;
 class MvProjectSettings;
 class MvSelectorJointGroup;
+class MvSelectorMeasureIndex;
 
 class MvSelector {
  public:
@@ -59,6 +62,33 @@ class MvSelector {
   void addMeasure(const std::string& range, const std::string& className, const std::string& jointGroupName,
                   const std::string& measure, double value, const std::string& code);
 
+  // The product id of the first size of the joint group of (range, class, joint group
+  // name); empty when there is no such joint group. The text is not used.
+  std::string getProductGroupName(MvObjectClass* productClass, const std::string& range,
+                                  const std::string& jointGroupName, const std::string& text) const;
+
+  // Indexes, for (range, class), the catalogue values of the requested measures that the
+  // joint group of the name (an empty name: the first) has not indexed yet. Every joint
+  // group of the class's priority products in the range is filled in the one call, the
+  // sizes by ascending group priority, then product id, then catalogue order; products
+  // of priority 0 or less are never indexed.
+  void InitializeIndices(MvObjectClass* productClass, std::map<std::string, double>& measures, std::string range,
+                         std::string jointGroupName);
+  // Drops the index entries of these (range, class) keys; the next request rebuilds them.
+  void InitializeIndices(std::vector<Key>& keys);
+  // Changes nothing.
+  void InitializeIndices(std::set<Key>& keys);
+  // Keeps every entry and adds the piping entries.
+  void InitializeIndices();
+  // Enters, under the range "Piping", an entry without a joint group for every concrete
+  // product class.
+  void InitializePipingIndices();
+  // Narrows the candidates measure by measure (names ascending): appends what the first
+  // measure's value search gives, then, when there are more than one, keeps of them what
+  // each further measure's search gives. Nothing happens without an index or measures.
+  void FindProductCodes(std::map<std::string, double>& measures, const MvSelectorMeasureIndex* index, bool exactOnly,
+                        std::vector<std::string>& codes) const;
+
   // Releases the whole selection index.
   void Clear();
   // Releases the index entries of these keys; keys without an entry are skipped.
@@ -79,3 +109,15 @@ class MvSelector {
   MvProductBuilder* pBuilder;  // not owned
   bool silentFlag = false;
 };
+
+// Whether the range offers the class in the joint group: a named joint group is looked
+// up in the catalogue's records, and when records offer it only in other ranges the
+// answer is false with foundRange the last of them; otherwise RangeFitsClass answers.
+bool RangeFitsJointGroup(const MvProductBuilder& catalogue, const std::string& className, const std::string& range,
+                         const std::string& jointGroupName, std::string& foundRange);
+// Whether the range is among the class's ranges (rangesPerClass: class name -> range,
+// the catalogue's prioritySets); foundRange becomes the class's first range. A flat-oval
+// class is offered, besides, in the two flat-oval double-wall series, named in any
+// letter case.
+bool RangeFitsClass(const std::multimap<std::string, std::string>& rangesPerClass, const std::string& className,
+                    const std::string& range, std::string& foundRange);

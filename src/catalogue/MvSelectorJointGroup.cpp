@@ -12,5 +12,5 @@ const MvSelectorMeasureIndex* MvSelectorJointGroup::findProductIndex(const std::
 
 std::string MvSelectorJointGroup::firstCode() const {
   if (measureValues.empty() || measureValues.begin()->second.empty()) return std::string();
-  return measureValues.begin()->second.begin()->second;
+  return measureValues.begin()->second.front()->dimensionId;
 }

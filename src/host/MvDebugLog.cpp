@@ -7,13 +7,15 @@
 #include "win/WinPath.h"
 
 namespace {
-bool logEnabled = true;
+// Only ever goes from true to false: once the switch read anything but "YES", the
+// registry is not read again while the module is loaded.
+bool debugLogEnabled = true;
 }  // namespace
 
 void MvWriteDebugLog(const std::string& text, bool restart) {
-  if (!logEnabled) return;
+  if (!debugLogEnabled) return;
   if (ReadRegistryStringLM(MvInstallation::RegLoc(), "startLog", false) != "YES") {
-    logEnabled = false;
+    debugLogEnabled = false;
     return;
   }
   const std::string path = win::HostPath(MvInstallation::DatabaseDir() + "\\debug.log");

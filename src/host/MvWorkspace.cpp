@@ -19,6 +19,5 @@ MvWorkspace::MvWorkspace() {
 MvWorkspace::~MvWorkspace() = default;
 
 std::string MvWorkspace::GetTypeDescription(MvProduct* product) const {
-  const auto found = catalogue->typeDescriptions.find(product->IsA()->GetName());
-  return found != catalogue->typeDescriptions.end() ? found->second : std::string();
+  return catalogue->GetTypeDescription(product->IsA()->GetName());
 }

@@ -21,9 +21,9 @@ MV_DEFINE_CLASS(MvProduct, "MvProduct", "MvObject")
 MvProportions* MvProduct::pProportions = &MvProportions::Instance();
 
 namespace {
-// Set names of the maker's lined double-wall series.
-constexpr std::string_view kDoubleWallPrefix = "Double Wall";
-constexpr std::string_view kFlatOvalDoubleWallPrefix = "FODW-";
+// Set names of the maker's lined double-wall series begin with these.
+constexpr std::string_view kDoubleWallPrefix = MvSeriesCircDoubleWall1;
+constexpr std::string_view kFlatOvalDoubleWallPrefix = MvSeriesFlatOvalDoubleWallPrefix;
 // Lining type of breakable lined products.
 constexpr int kBreakableLiningType = 2;
 

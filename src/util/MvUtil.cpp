@@ -28,15 +28,6 @@ constexpr std::size_t kTextCapacity = 1400;
 constexpr double kInt32Max = 2147483647.0;
 constexpr double kInt32Min = -2147483648.0;
 
-// Truncates toward zero into the 32-bit signed range, saturating instead of overflowing;
-// 0 for not-a-number.
-int32_t TruncateToInt32(double value) {
-  if (std::isnan(value)) return 0;
-  if (value >= kInt32Max) return std::numeric_limits<int32_t>::max();
-  if (value <= kInt32Min) return std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(value);
-}
-
 // Halves away from zero. value - trunc(value) is exact for every double, so the half is
 // recognised exactly.
 double RoundHalfAwayFromZero(double value) {
@@ -131,6 +122,13 @@ bool ReadsAsItsLeadingInteger(std::string_view text) {
 }
 
 }  // namespace
+
+int32_t TruncateToInt32(double value) {
+  if (std::isnan(value)) return 0;
+  if (value >= kInt32Max) return std::numeric_limits<int32_t>::max();
+  if (value <= kInt32Min) return std::numeric_limits<int32_t>::min();
+  return static_cast<int32_t>(value);
+}
 
 std::wstring ToWideString(const std::string& text) {
   const std::size_t length = std::char_traits<char>::length(text.c_str());

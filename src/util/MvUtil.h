@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // π as the double nearest to it; every angle conversion of the module uses this one value.
@@ -33,6 +34,9 @@ std::string FormatFixed(double value, int32_t decimals);
 // The nearest integer, halves away from zero, saturated to the 32-bit signed range;
 // 0 for not-a-number.
 int32_t RoundToInt(double value);
+// Truncates toward zero into the 32-bit signed range, saturating instead of overflowing;
+// 0 for not-a-number.
+int32_t TruncateToInt32(double value);
 
 // The value rounded to a count of decimals by adding a half unit before scaling
 // (1.005 with 2 decimals gives 1.0, 2.675 gives 2.68). The scaled value is truncated to
@@ -65,14 +69,20 @@ bool FileExists(const char* path);
 // then stay in the list).
 bool ListFiles(const std::string& pattern, std::vector<std::string>& files, const std::string& folder);
 
-// The duct series that the series-name mappers know. The four double-wall codes are the
-// series names of the product catalogue.
+// The duct series that the series-name mappers know: the set names of the product
+// catalogue, the one definition of each. The second circular double-wall name begins
+// with the first, and both flat-oval double-wall names with their common prefix; the
+// rules that test a set by its beginning rely on it.
 inline constexpr char MvSeriesVexa[] = "Vexa";
 inline constexpr char MvSeriesFlatOval[] = "FlatOval";
-inline constexpr char MvSeriesCircDoubleWall1[] = "Vexa-DW25";
-inline constexpr char MvSeriesCircDoubleWall2[] = "Vexa-DW50";
-inline constexpr char MvSeriesFlatOvalDoubleWall1[] = "FlatOval-DW25";
-inline constexpr char MvSeriesFlatOvalDoubleWall2[] = "FlatOval-DW50";
+inline constexpr char MvSeriesCircDoubleWall1[] = "Double Wall";
+inline constexpr char MvSeriesCircDoubleWall2[] = "Double Wall2";
+inline constexpr char MvSeriesFlatOvalDoubleWallPrefix[] = "FODW-";
+inline constexpr char MvSeriesFlatOvalDoubleWall1[] = "FODW-25";
+inline constexpr char MvSeriesFlatOvalDoubleWall2[] = "FODW-50";
+static_assert(std::string_view(MvSeriesCircDoubleWall2).starts_with(MvSeriesCircDoubleWall1));
+static_assert(std::string_view(MvSeriesFlatOvalDoubleWall1).starts_with(MvSeriesFlatOvalDoubleWallPrefix));
+static_assert(std::string_view(MvSeriesFlatOvalDoubleWall2).starts_with(MvSeriesFlatOvalDoubleWallPrefix));
 
 // Duct-series names: double-wall series to the default series of the same shape, and
 // circular and flat-oval series to their counterparts. Unknown names come back unchanged.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CatalogueTestBase.h"
+#include "catalogue/MvCatalogueCodes.h"
 #include "dataproduct/MvProductDefinition.h"
 #include "dataproduct/MvTubeSettings.h"
 #include "dataproduct/MvTubeSettingsLoading.h"
@@ -133,7 +134,7 @@ TEST(UnlinkedSizes, DISABLED_US) {
 TEST(UnlinkedSizes, DISABLED_SE) {
   ASSERT_EQ(MvRegUnits::GetCountryName(), "SE");
   MvProductBuilder builder;
-  EXPECT_EQ(builder.GetProductGroupName("AX- 100"), MvProductBuilder::kFallbackProductId);
+  EXPECT_EQ(builder.GetProductGroupName("AX- 100"), CatalogueCode(MvCatalogueCodeRole::FallbackProductId));
 }
 
 // The generic product data's definitions, emptied again after each test.

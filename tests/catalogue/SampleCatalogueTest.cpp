@@ -17,8 +17,8 @@ TEST_F(CatalogueTest, SampleCataloguesReadWhole) {
     MvProductBuilder builder(&table);
     ASSERT_EQ(builder.ReadFile(SamplePath(country)), MvDef::eOk) << country;
     EXPECT_GT(builder.Count(), 50) << country;
-    EXPECT_EQ(builder.groupInfos.at("AXS").className, "VCircStraight");
-    EXPECT_EQ(builder.dimensionParams.at("AXS 630"), (std::vector<double>{630, 3000}));
+    EXPECT_EQ(builder.groupInfos.at("SR").className, "VCircStraight");
+    EXPECT_EQ(builder.dimensionParams.at("SR-630"), (std::vector<double>{630, 3000}));
     EXPECT_EQ(builder.classMeasures.at("VCircBend").front().name, "diameter1");
     EXPECT_EQ(table.GetCircMinLength(200, "Vexa"), 400.0);
   }

@@ -40,11 +40,11 @@ struct Expected {
 };
 
 const Expected kRun[] = {
-    {"VCircStraight", "AXS 200", {0, 0, 0}, {1, 0, 0}, "VCircFemale", 2},
+    {"VCircStraight", "SR-200", {0, 0, 0}, {1, 0, 0}, "VCircFemale", 2},
     {"VCircBend", "AXB90 200", {1500, 0, 0}, {1, 0, 0}, "VCircMale", 2},
-    {"VCircStraight", "AXS 200", {1725, 225, 0}, {0, 1, 0}, "VCircFemale", 2},
+    {"VCircStraight", "SR-200", {1725, 225, 0}, {0, 1, 0}, "VCircFemale", 2},
     {"VCircReducer", "AXR 200-160", {1725, 2225, 0}, {0, 1, 0}, "VCircMale", 2},
-    {"VCircStraight", "AXS 160", {1725, 2325, 0}, {0, 1, 0}, "VCircFemale", 2},
+    {"VCircStraight", "SR-160", {1725, 2325, 0}, {0, 1, 0}, "VCircFemale", 2},
     {"VCircEndCap", "AXEC 160", {1725, 3325, 0}, {0, 1, 0}, "VCircMale", 1},
 };
 constexpr int kProducts = static_cast<int>(std::size(kRun));

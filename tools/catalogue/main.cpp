@@ -3,13 +3,16 @@
 //   catalogue qpd  <catalogue.json> <products.qpd>
 //   catalogue json <products.qpd> <catalogue.json>
 //
-// Exit status 0 on success; 1 with a message on standard error otherwise.
+// A catalogue to be written must hold the product ids that the module's code table
+// requires of the series it offers. Exit status 0 on success; 1 with a message on
+// standard error otherwise.
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "MvCatalogueCodeCheck.h"
 #include "MvCatalogueJson.h"
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
@@ -50,6 +53,7 @@ int main(int argc, char** argv) {
   try {
     if (command == "qpd") {
       MvCatalogueJson::Read(ReadText(argv[2]), builder);
+      MvCatalogueCodeCheck::Check(builder);
       const MvDef::ErrorStatus status = builder.WriteFile(argv[3]);
       if (status != MvDef::eOk)
         throw std::runtime_error("cannot write " + std::string(argv[3]) + " (status " +

@@ -53,15 +53,15 @@ const AcGeVector3d kAlongY(0, 1, 0);
 // Ducts have socket ends, fittings spigot ends, so each joint pair is a spigot in a
 // socket.
 const Piece kRun[] = {
-    {NewProduct<VCircStraight>, NewJoint<VCircFemale>, "AXS", "AXS 200", "10200",
+    {NewProduct<VCircStraight>, NewJoint<VCircFemale>, "SR", "SR-200", "10200",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A01}", 200, {1500, 0, 0}, kAlongX, 200},
     {NewProduct<VCircBend>, NewJoint<VCircMale>, "AXB90", "AXB90 200", "290200",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A02}", 200, {225, 225, 0}, kAlongY, 200},
-    {NewProduct<VCircStraight>, NewJoint<VCircFemale>, "AXS", "AXS 200", "10200",
+    {NewProduct<VCircStraight>, NewJoint<VCircFemale>, "SR", "SR-200", "10200",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A03}", 200, {0, 2000, 0}, kAlongY, 200},
     {NewProduct<VCircReducer>, NewJoint<VCircMale>, "AXR", "AXR 200-160", "4200160",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A04}", 200, {0, 100, 0}, kAlongY, 160},
-    {NewProduct<VCircStraight>, NewJoint<VCircFemale>, "AXS", "AXS 160", "10160",
+    {NewProduct<VCircStraight>, NewJoint<VCircFemale>, "SR", "SR-160", "10160",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A05}", 160, {0, 1000, 0}, kAlongY, 160},
     {NewProduct<VCircEndCap>, NewJoint<VCircMale>, "AXEC", "AXEC 160", "52160",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A06}", 160, {0, 0, 0}, kAlongY, 0},

@@ -41,3 +41,27 @@ TEST(Cadhost, SystemVariablesAreSetCheckedAndRead) {
     EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
   }
 }
+
+TEST(Cadhost, ViewAndUcsCommands) {
+  const auto result = RunProcess(
+      BinPath("cadhost"), {"-c", "VPOINT 1,-1,1; GETVAR VIEWDIR; SETVAR VIEWSIZE 5; VPOINT 0,0,0; UCS Origin 10,0,0; "
+                                 "GETVAR UCSORG; GETVAR TARGET; UCS Origin 0,5,0; GETVAR UCSORG; UCS World; "
+                                 "GETVAR UCSORG; ZOOM Center 5,5 100; GETVAR VIEWSIZE; ZOOM E; ZOOM Sideways; QUIT"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  for (const char* line :
+       {"\nVIEWDIR = 1,-1,1\n", "\nCannot set VIEWSIZE to \"5\"\n", "\nUsage: VPOINT x,y,z (not 0,0,0)\n",
+        "\nUCSORG = 10,0,0\n", "\nTARGET = -10,0,0\n", "\nUCSORG = 10,5,0\n", "\nUCSORG = 0,0,0\n",
+        "\nVIEWSIZE = 100\n", "\nNothing to zoom to\n", "\nUsage: ZOOM Extents | ZOOM Center x,y height\n"}) {
+    EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
+  }
+}
+
+TEST(Cadhost, ZoomExtentsFitsWhatTheDrawingDraws) {
+  // A line along the bottom and a circle of radius 50 span 0..100 both ways.
+  const auto result = RunProcess(BinPath("cadhost"),
+                                 {"--module", BinPath("libcadhost_test_marker.so"), "-c",
+                                  "LINE; 0,0; 100,0; CIRCLE; 50,50; 50; ZOOM E; GETVAR VIEWSIZE; GETVAR VIEWCTR; QUIT"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("\nVIEWSIZE = 100\n"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("\nVIEWCTR = 50,50,0\n"), std::string::npos) << result.output;
+}

@@ -6,6 +6,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcEdSystemVariables.h"
+#include "arx/AcUt.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -107,4 +108,107 @@ TEST(SystemVariablesInTheDrawingFile, SurviveSaveAndOpen) {
   EXPECT_TRUE(back.ucsorg().isEqualTo(AcGePoint3d(1, 2, 3)));
   EXPECT_TRUE(back.ucsxdir().isEqualTo(AcGeVector3d(0, 1, 0)));
   EXPECT_TRUE(back.ucsydir().isEqualTo(AcGeVector3d(-1, 0, 0)));
+}
+
+TEST_F(SystemVariables, ViewAndDrawingVariablesWithTheirTypesAndRules) {
+  struct Case {
+    const wchar_t* name;
+    short type;
+    double first;  // rreal, rint or rpoint[0]
+    resbuf value;  // offered to acedSetVar
+    int set;
+  };
+  const Case cases[] = {
+      {L"PICKBOX", RTSHORT, 3, Short(50), RTNORM},    {L"PICKBOX", RTSHORT, 50, Short(51), RTERROR},
+      {L"TEXTSIZE", RTREAL, 2.5, Real(0.0), RTERROR}, {L"CVPORT", RTSHORT, 2, Short(3), RTERROR},
+      {L"VIEWSIZE", RTREAL, 750, Real(5.0), RTERROR}, {L"VIEWDIR", RT3DPOINT, 0, Real(1.0), RTERROR},
+      {L"VIEWCTR", RT3DPOINT, 500, Real(1.0), RTERROR}, {L"TARGET", RT3DPOINT, 0, Real(1.0), RTERROR},
+      {L"SCREENSIZE", RTPOINT, 1000, Real(1.0), RTERROR},
+  };
+  for (const Case& c : cases) {
+    resbuf rb;
+    ASSERT_EQ(acedGetVar(c.name, &rb), RTNORM) << c.name;
+    EXPECT_EQ(rb.restype, c.type) << c.name;
+    const double first = rb.restype == RTSHORT ? rb.resval.rint : rb.restype == RTREAL ? rb.resval.rreal : rb.resval.rpoint[0];
+    EXPECT_EQ(first, c.first) << c.name;
+    EXPECT_EQ(acedSetVar(c.name, &c.value), c.set) << c.name;
+  }
+  EXPECT_EQ(db.pickbox(), 50);
+  EXPECT_EQ(db.textsize(), 2.5);
+  EXPECT_EQ(db.currentView().viewSize(), 750.0);
+}
+
+TEST_F(SystemVariables, CurrentLayerIsAText) {
+  resbuf rb;
+  ASSERT_EQ(acedGetVar(L"CLAYER", &rb), RTNORM);
+  ASSERT_EQ(rb.restype, RTSTR);
+  EXPECT_STREQ(rb.resval.rstring, L"0");
+  acutDelString(rb.resval.rstring);
+  EXPECT_EQ(rb.resval.rstring, nullptr);
+  std::wstring missing = L"NOSUCHLAYER";
+  rb.resval.rstring = missing.data();
+  EXPECT_EQ(acedSetVar(L"CLAYER", &rb), RTERROR);
+  const resbuf number = Short(0);
+  EXPECT_EQ(acedSetVar(L"CLAYER", &number), RTERROR);
+}
+
+TEST_F(SystemVariables, TheViewFollowsANewUcsOnlyWithUcsFollow) {
+  const AcGeMatrix3d side = AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kXAxis);  // z becomes -y
+  ASSERT_EQ(acedSetCurrentUCS(side), Acad::eOk);
+  EXPECT_TRUE(db.currentView().viewDirection().isEqualTo(AcGeVector3d::kZAxis));
+  const resbuf on = Short(1);
+  ASSERT_EQ(acedSetVar(L"UCSFOLLOW", &on), RTNORM);
+  ASSERT_EQ(acedSetCurrentUCS(side), Acad::eOk);
+  EXPECT_TRUE(db.currentView().viewDirection().isEqualTo(-AcGeVector3d::kYAxis));
+  // VIEWDIR is in UCS coordinates: the plan view of the UCS looks down its z.
+  resbuf rb;
+  ASSERT_EQ(acedGetVar(L"VIEWDIR", &rb), RTNORM);
+  EXPECT_TRUE(AcGeVector3d(rb.resval.rpoint[0], rb.resval.rpoint[1], rb.resval.rpoint[2]).isEqualTo(AcGeVector3d::kZAxis));
+}
+
+TEST_F(SystemVariables, TranslatesPointsBetweenWorldUcsAndDisplay) {
+  ASSERT_EQ(acedSetCurrentUCS(AcGeMatrix3d::translation(AcGeVector3d(10, 0, 0)) *
+                              AcGeMatrix3d::rotation(M_PI / 2, AcGeVector3d::kZAxis)),
+            Acad::eOk);
+  ASSERT_EQ(db.currentView().setViewDirection(AcGeVector3d(1, -1, 1)), Acad::eOk);
+  db.currentView().setTarget(AcGePoint3d(1, 1, 0));
+  struct Case {
+    short from, to;
+    int displacement;
+    AcGePoint3d in, out;
+  };
+  const double r = std::sqrt(0.5);
+  const Case cases[] = {
+      {1, 0, 0, {0, 0, 0}, {10, 0, 0}},         {1, 0, 0, {1, 0, 0}, {10, 1, 0}},
+      {1, 0, 1, {1, 0, 0}, {0, 1, 0}},          {0, 1, 0, {10, 1, 0}, {1, 0, 0}},
+      {0, 2, 0, {1, 1, 0}, {0, 0, 0}},          {0, 2, 1, {1, 1, 0}, {2 * r, 0, 0}},
+      {2, 0, 0, {0, 0, 0}, {1, 1, 0}},          {0, 0, 0, {4, 5, 6}, {4, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    resbuf from = Short(c.from), to = Short(c.to);
+    const ads_point in = {c.in.x, c.in.y, c.in.z};
+    ads_point out = {0, 0, 0};
+    ASSERT_EQ(acedTrans(in, &from, &to, c.displacement, out), RTNORM);
+    EXPECT_TRUE(AcGePoint3d(out[0], out[1], out[2]).isEqualTo(c.out))
+        << c.from << "->" << c.to << ": " << out[0] << "," << out[1] << "," << out[2];
+  }
+  ads_point untouched = {7, 7, 7};
+  const ads_point any = {1, 2, 3};
+  resbuf world = Short(0), paper = Short(3), real = Real(1.0);
+  EXPECT_EQ(acedTrans(any, &world, &paper, 0, untouched), RTERROR);
+  EXPECT_EQ(acedTrans(any, &real, &world, 0, untouched), RTERROR);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  EXPECT_EQ(acedTrans(any, &world, &world, 0, untouched), RTERROR);
+  EXPECT_EQ(untouched[0], 7.0);
+}
+
+TEST_F(SystemVariables, TheViewGivesThePixelsOfAUnit) {
+  AcGePoint2d pixels;
+  db.currentView().viewport().getNumPixelsInUnitSquare(AcGePoint3d::kOrigin, pixels);
+  EXPECT_EQ(pixels.x, 1.0);  // a new drawing: one pixel per unit
+  ASSERT_EQ(db.currentView().setViewSize(75.0), Acad::eOk);
+  db.currentView().viewport().getNumPixelsInUnitSquare(AcGePoint3d::kOrigin, pixels);
+  EXPECT_EQ(pixels.y, 10.0);
+  EXPECT_EQ(db.currentView().setViewSize(0.0), Acad::eInvalidInput);
+  EXPECT_EQ(db.currentView().setViewDirection(AcGeVector3d::kIdentity), Acad::eInvalidInput);
 }

@@ -66,6 +66,10 @@ constexpr const char* kEveryField = R"json({
       "priority": 2,
       "sizes": ["B 125", "B 100"]
     },
+    "SR": {
+      "class": "VCircStraight",
+      "set": "Vexa"
+    },
     "T": {
       "class": "VCircTee",
       "priority": -1
@@ -210,7 +214,10 @@ TEST_F(CatalogueToolTest, RefusesWhatItCannotWriteFaithfully) {
                              "sizes.S.insulation: repeated key \"external\""},
                         Case{R"({"proportions": {"foFlangeLimit": 1, "foFlangeLimit": 2}})",
                              "proportions: repeated key \"foFlangeLimit\""},
-                        Case{R"({"groups": )", "offset"}}) {
+                        Case{R"({"groups": )", "offset"},
+                        // The module reads the default series' sizes from its straight.
+                        Case{R"({"setNames": ["Vexa"], "groups": {"AXS": {"set": "Vexa"}}})",
+                             "the set \"Vexa\" needs the product \"SR\""}}) {
     WriteFileBytes(Path("bad.json"), c.json);
     EXPECT_EQ(Run("qpd", Path("bad.json"), Path("bad.qpd")), 1) << c.json;
     EXPECT_NE(last.output.find(c.message), std::string::npos) << c.json << " -> " << last.output;

@@ -1,4 +1,4 @@
-#include "settings/MvAcDbSettings.h"
+#include "host/MvAcDbSettings.h"
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
@@ -16,7 +16,7 @@ MvAcDbSettings::MvAcDbSettings(bool save) : restoreOnExit(save) {
   ucs = MvAcGetUcsMatrix(database);
   angBase = database->angbase();
   elevationRead = MvAcGetSysVarReal("ELEVATION", elevation);
-  orthoMode = database->orthomode() ? 1 : 0;
+  orthoMode = database->orthomode();
   pickStyle = database->pickstyle();
 }
 
@@ -34,6 +34,6 @@ MvAcDbSettings::~MvAcDbSettings() {
     value.resval.rreal = elevation;
     acedSetVar(L"ELEVATION", &value);
   }
-  db->setOrthomode(orthoMode != 0);
-  db->setPickstyle(pickStyle);
+  db->setOrthomode(orthoMode);
+  db->setPickstyle(static_cast<Adesk::Int16>(pickStyle));
 }

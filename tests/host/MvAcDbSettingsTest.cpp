@@ -4,7 +4,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcEdSystemVariables.h"
-#include "settings/MvAcDbSettings.h"
+#include "host/MvAcDbSettings.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 // and the elevation only when it could be read.
 #pragma once
 
-#include <cstdint>
-
 #include "acge/AcGeMatrix3d.h"
 
 class AcDbDatabase;
@@ -21,12 +19,12 @@ class MvAcDbSettings {
   MvAcDbSettings& operator=(const MvAcDbSettings&) = delete;
 
  private:
-  AcDbDatabase* database = nullptr;  // the drawing the values came from; not owned
   AcGeMatrix3d ucs;  // identity when nothing was saved
-  int orthoMode = 0;
-  double angBase = 0.0;
+  bool orthoMode = false;
+  double angBase = 0.0;  // radians
   double elevation = 0.0;
-  bool elevationRead = false;
-  std::int16_t pickStyle = 0;
+  int pickStyle = 0;
   bool restoreOnExit;
+  AcDbDatabase* database = nullptr;  // the drawing the values came from; not owned
+  bool elevationRead = false;
 };

@@ -1,0 +1,11 @@
+// Points and directions as typed on the host's command line: "x,y" or "x,y,z", numbers
+// in the C locale.
+#pragma once
+
+#include <string>
+
+#include "acge/AcGePoint3d.h"
+
+// The coordinates of the text into point; a missing z is 0. False (point unchanged) for
+// anything else than two or three numbers separated by commas.
+bool ParsePointText(const std::string& text, AcGePoint3d& point);

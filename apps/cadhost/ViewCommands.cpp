@@ -1,0 +1,123 @@
+#include "ViewCommands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+#include "PointText.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcEdSystemVariables.h"
+#include "arx/AcGiRegeneration.h"
+#include "arx/AcUt.h"
+
+namespace {
+
+// The option word and the rest of the argument.
+std::pair<std::string, std::string> SplitOption(const std::string& argument) {
+  const size_t space = argument.find_first_of(" \t");
+  std::string option = argument.substr(0, space);
+  for (auto& c : option) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  const size_t rest = space == std::string::npos ? std::string::npos : argument.find_first_not_of(" \t", space);
+  return {option, rest == std::string::npos ? "" : argument.substr(rest)};
+}
+
+bool IsOption(const std::string& typed, const std::string& option) {
+  return !typed.empty() && option.compare(0, typed.size(), typed) == 0;
+}
+
+AcGePoint3d UcsToWorld(const AcGePoint3d& point) {
+  AcGeMatrix3d ucs;
+  acedGetCurrentUCS(ucs);
+  return ucs * point;
+}
+
+// Fits the view around what a regeneration draws, seen along the view direction.
+void ZoomExtents(AcDbDatabase& drawing) {
+  AcDbCurrentView& view = drawing.currentView();
+  AcGiGeometryRecorder recorder;
+  AcGiRegeneration::regenerate(&drawing, view.viewport(), recorder);
+  const AcGeMatrix3d toDisplay = view.worldToDisplay();
+  double low[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+  double high[2] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+  for (const AcGiRecordedItem& item : recorder.items()) {
+    for (const AcGePoint3d& point : item.points) {
+      const AcGePoint3d at = toDisplay * point;
+      for (int k = 0; k < 2; ++k) {
+        low[k] = std::min(low[k], at[k] - item.radius);
+        high[k] = std::max(high[k], at[k] + item.radius);
+      }
+    }
+  }
+  if (low[0] > high[0]) {
+    acutPrintf(L"\nNothing to zoom to\n");
+    return;
+  }
+  view.setCenter(AcGePoint2d((low[0] + high[0]) / 2, (low[1] + high[1]) / 2));
+  const double height = std::max(high[1] - low[1], (high[0] - low[0]) * AcDbCurrentView::kScreenHeight /
+                                                       AcDbCurrentView::kScreenWidth);
+  if (height > 0.0) view.setViewSize(height);
+  acutPrintf(L"\nView size %.17g\n", view.viewSize());
+}
+
+void ZoomCenter(AcDbDatabase& drawing, const std::string& text) {
+  const size_t space = text.find_last_of(" \t");
+  AcGePoint3d center;
+  double height = 0.0;
+  const std::string heightText = space == std::string::npos ? "" : text.substr(space + 1);
+  const auto [ptr, ec] = std::from_chars(heightText.data(), heightText.data() + heightText.size(), height);
+  if (space == std::string::npos || !ParsePointText(text.substr(0, space), center) || ec != std::errc() ||
+      ptr != heightText.data() + heightText.size() || !(height > 0.0)) {
+    acutPrintf(L"\nUsage: ZOOM Center x,y height\n");
+    return;
+  }
+  AcDbCurrentView& view = drawing.currentView();
+  const AcGePoint3d onScreen = view.worldToDisplay() * UcsToWorld(center);
+  view.setCenter(AcGePoint2d(onScreen.x, onScreen.y));
+  view.setViewSize(height);
+  acutPrintf(L"\nView size %.17g\n", view.viewSize());
+}
+
+}  // namespace
+
+void VpointCommand(AcDbDatabase& drawing, const std::string& argument) {
+  AcGePoint3d typed;
+  if (!ParsePointText(argument, typed) ||
+      drawing.currentView().setViewDirection(typed.asVector()) != Acad::eOk) {
+    acutPrintf(L"\nUsage: VPOINT x,y,z (not 0,0,0)\n");
+    return;
+  }
+  acutPrintf(L"\nView from %.17g,%.17g,%.17g\n", typed.x, typed.y, typed.z);
+}
+
+void ZoomCommand(AcDbDatabase& drawing, const std::string& argument) {
+  const auto [option, rest] = SplitOption(argument);
+  if (IsOption(option, "EXTENTS") && rest.empty()) {
+    ZoomExtents(drawing);
+  } else if (IsOption(option, "CENTER")) {
+    ZoomCenter(drawing, rest);
+  } else {
+    acutPrintf(L"\nUsage: ZOOM Extents | ZOOM Center x,y height\n");
+  }
+}
+
+void UcsCommand(const std::string& argument) {
+  const auto [option, rest] = SplitOption(argument);
+  AcGeMatrix3d ucs;
+  AcGePoint3d origin;
+  if (IsOption(option, "WORLD") && rest.empty()) {
+    ucs.setToIdentity();
+  } else if (IsOption(option, "ORIGIN") && ParsePointText(rest, origin)) {
+    acedGetCurrentUCS(ucs);
+    ucs.setTranslation(UcsToWorld(origin).asVector());
+  } else {
+    acutPrintf(L"\nUsage: UCS World | UCS Origin x,y,z\n");
+    return;
+  }
+  if (acedSetCurrentUCS(ucs) != Acad::eOk) {
+    acutPrintf(L"\nCannot set the UCS\n");
+    return;
+  }
+  const AcGePoint3d at = ucs * AcGePoint3d::kOrigin;
+  acutPrintf(L"\nUCS origin %.17g,%.17g,%.17g\n", at.x, at.y, at.z);
+}

@@ -1,0 +1,49 @@
+#include "host/ArxObjectHolder.h"
+
+#include <new>
+
+namespace {
+
+constexpr std::size_t kRecordSize = sizeof(ArxObjectRep);
+constexpr std::size_t kBlockSize = 4096;
+constexpr std::size_t kRecordsPerBlock = kBlockSize / kRecordSize;
+
+ArxObjectRep* freeList = nullptr;
+
+ArxObjectRep*& Next(ArxObjectRep* rep) { return reinterpret_cast<ArxObjectRep*&>(rep->m_ptr); }
+
+}  // namespace
+
+ArxObjectRep* AllocObjectRep(std::size_t size) {
+  if (size != kRecordSize) return static_cast<ArxObjectRep*>(::operator new(size, std::nothrow));
+  if (freeList != nullptr) {
+    ArxObjectRep* rep = freeList;
+    freeList = Next(rep);
+    return rep;
+  }
+  auto* block = static_cast<ArxObjectRep*>(::operator new(kBlockSize, std::nothrow));
+  if (block == nullptr) return nullptr;
+  for (std::size_t i = 0; i + 1 < kRecordsPerBlock; ++i) Next(&block[i]) = &block[i + 1];
+  Next(&block[kRecordsPerBlock - 1]) = nullptr;
+  freeList = &block[1];
+  return &block[0];
+}
+
+void FreeObjectRep(ArxObjectRep* rep, std::size_t size) {
+  if (size != kRecordSize) {
+    ::operator delete(rep);
+    return;
+  }
+  Next(rep) = freeList;
+  freeList = rep;
+}
+
+void ReleaseArxObject(ArxObjectRep* rep) {
+  auto* object = static_cast<AcDbObject*>(rep->m_ptr);
+  if (object == nullptr || rep->m_notOwned != 0) return;
+  if (!object->objectId().isNull()) {
+    object->close();
+  } else {
+    delete object;
+  }
+}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "body/MvAcisModeler.h"
 #include "product/SituationFromEndPoints.h"
 #include "products/circular/MvCircStraightPiece.h"
 
@@ -81,6 +82,13 @@ void VCircSurplus::GetLocalGripPoints(std::vector<MvGrip>& grips) {
   grips.emplace_back(AcGePoint3d(length / 2, 0, 0), "Middle");
   grips.emplace_back(AcGePoint3d(0, 0, 0), "Left");
   grips.emplace_back(AcGePoint3d(length, 0, 0), "Right");
+}
+
+bool VCircSurplus::Draw(MvAcisModeler* context) {
+  context->Clear();
+  context->MakeCircSurplusBody(diameter2, diameter1, length, thickness);
+  UpdateJointStructure();
+  return true;
 }
 
 void VCircSurplus::Initialize() { section.Set(diameter1); }

@@ -14,6 +14,8 @@
 #include "product/VProduct.h"
 #include "products/circular/MvCircField.h"
 
+class MvAcisModeler;
+
 class VCircSurplus : public VProduct {
   MV_DECLARE_CLASS(VCircSurplus)
 
@@ -44,6 +46,9 @@ class VCircSurplus : public VProduct {
   void UpdateJointStructure() override;
   // "Middle", "Left" (the start) and "Right" (the end), local.
   void GetLocalGripPoints(std::vector<MvGrip>& grips) override;
+  // Builds its own body into the context's result body (local coordinates) and answers
+  // true, so that the body builder takes it as it stands.
+  bool Draw(MvAcisModeler* context);
 
   MvCircDim section;
   double diameter1 = 0.0;  // collar, mm

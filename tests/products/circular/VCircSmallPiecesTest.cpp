@@ -2,10 +2,15 @@
 // surplus pieces, clips and cleaning straights.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
+#include "body/MvAcisModeler.h"
 #include "catalogue/MvProportions.h"
+#include "modeler/Vertex.h"
 #include "filing/MvCopyFiler.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircMale.h"
@@ -140,6 +145,29 @@ TEST_F(CircSmallPieces, ASurplusPieceHasGripsHeightsAndAMinimumOfThreeCollars) {
   EXPECT_TRUE(surplus.situation.origin.isEqualTo(AcGePoint3d(100, 50, 0), AcGeTol()));
   EXPECT_NEAR(surplus.EndPoint().distanceTo(AcGePoint3d(100, 80, 0)), 0, 1e-9);
   EXPECT_FALSE(surplus.Stretch(AcGePoint3d(1, 1, 1), AcGePoint3d(1, 1, 1)));
+}
+
+// The body is the union of three cylinders (inscribed polygons at the context's
+// resolution): a collar of 300 from -9.9999 to 0, the tube of 200 from 0 to 499.9999 and
+// a collar from 499.9999 to 509.9999.
+TEST_F(CircSmallPieces, ASurplusPieceBuildsItsOwnBodyOfThreeCylinders) {
+  VCircSurplus surplus(300, 200, 10, 500);
+  MvAcisModeler context;
+  context.GetBody() = AModeler::Body::box(AModeler::Point3d(1000, 0, 0), AModeler::Vector3d(1, 1, 1));
+  ASSERT_TRUE(context.SetResolution(16));
+  ASSERT_TRUE(surplus.Draw(&context));
+  const AModeler::Body& body = context.GetBody();
+  ASSERT_FALSE(body.isNull());
+  double low = 1e9, high = -1e9;
+  for (const AModeler::Vertex* v = body.vertexList(); v != nullptr; v = v->next()) {
+    low = std::min(low, v->point().x);
+    high = std::max(high, v->point().x);
+  }
+  EXPECT_NEAR(low, -9.9999, 1e-9);
+  EXPECT_NEAR(high, 509.9999, 1e-9);
+  const auto section = [](double radius) { return 16 / 2.0 * radius * radius * std::sin(2 * std::numbers::pi / 16); };
+  const double expected = section(150) * (9.9999 + 10) + section(100) * 499.9999;
+  EXPECT_NEAR(body.volume(), expected, expected * 1e-9);
 }
 
 TEST_F(CircSmallPieces, ClipsTakeNoLengthInTheRunAndACleaningStraightReportsNone) {

@@ -53,5 +53,7 @@ std::vector<Row> CircularRows() {
 
 INSTANTIATE_TEST_SUITE_P(Circular, ProductKit, ::testing::ValuesIn(CircularRows()), RowName);
 
+TEST(CircularKitInCadhost, EveryRecordComesBackFromTheHost) { ExpectRecordsSurviveCadhost(CircularRows()); }
+
 }  // namespace
 }  // namespace kit

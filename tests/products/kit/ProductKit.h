@@ -80,3 +80,12 @@ class ProductKit : public ::testing::TestWithParam<Row> {
 };
 
 }  // namespace kit
+
+namespace kit {
+
+// The cadhost step over a family's rows: a drawing made here with one product entity
+// per row (its sample set), taken through cadhost with the module (OPEN, SAVE, DXFOUT,
+// DXFIN, SAVE) and read back; every product record must equal the one written.
+void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows);
+
+}  // namespace kit

@@ -1,9 +1,10 @@
 // Times the dimension name of a catalogue product built from a typical product-code
 // pattern (a rectangular bend: name, sizes, angle and a condition), once with the trace
 // file parse.txt written at every evaluation and once with no database folder to write
-// it into.
+// it into; beside one snprintf of the same text from the same values.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -70,7 +71,22 @@ void Run(benchmark::State& state, bool trace) {
 void BM_DimensionNameTraceOff(benchmark::State& state) { Run(state, false); }
 void BM_DimensionNameTraceOn(benchmark::State& state) { Run(state, true); }
 
+// The peer: the name's text written by one snprintf.
+void BM_SnprintfSameText(benchmark::State& state) {
+  const double width = 600;
+  const double height = 300;
+  const double angle = 90;
+  const double radius = 150;
+  for (auto _ : state) {
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, "BFU %.0fx%.0f-%.0f-R%.0f", width, height, angle, radius);
+    std::string name(text, static_cast<std::size_t>(length));
+    benchmark::DoNotOptimize(name);
+  }
+}
+
 BENCHMARK(BM_DimensionNameTraceOff);
 BENCHMARK(BM_DimensionNameTraceOn);
+BENCHMARK(BM_SnprintfSameText);
 
 }  // namespace

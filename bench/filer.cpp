@@ -1,5 +1,6 @@
 // Writes and reads 1,000,000 mixed items (Int, Double, Boolean, String, Point) through
-// MvFileFiler, beside a plain fwrite/fread of the same bytes, and reports MB/s.
+// MvFileFiler, beside a plain fwrite/fread of the same bytes, and reports MB/s; and reads
+// such a file only, beside one fread of the same bytes.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -33,26 +34,31 @@ void WriteItems(const std::string& path) {
   }
 }
 
+// Reads back the items WriteItems wrote.
+void ReadItems(benchmark::State& state, const std::string& path) {
+  MvFileFiler filer;
+  filer.SetFileName(path.c_str(), MvFileFiler::eRead);
+  int i = 0;
+  double d = 0;
+  bool b = false;
+  std::string s;
+  AcGePoint3d p;
+  for (int n = 0; n < kItems / 5; ++n) {
+    filer.ReadInt(&i);
+    filer.ReadDouble(&d);
+    filer.ReadBoolean(&b);
+    filer.ReadString(&s);
+    filer.ReadPoint(&p);
+  }
+  if (filer.Status() != MvDef::eOk) state.SkipWithError("read failed");
+  benchmark::DoNotOptimize(p);
+}
+
 void BM_FileFilerWriteRead(benchmark::State& state) {
   const std::string path = BenchPath("aerodux-bench-filer.bin");
   for (auto _ : state) {
     WriteItems(path);
-    MvFileFiler filer;
-    filer.SetFileName(path.c_str(), MvFileFiler::eRead);
-    int i = 0;
-    double d = 0;
-    bool b = false;
-    std::string s;
-    AcGePoint3d p;
-    for (int n = 0; n < kItems / 5; ++n) {
-      filer.ReadInt(&i);
-      filer.ReadDouble(&d);
-      filer.ReadBoolean(&b);
-      filer.ReadString(&s);
-      filer.ReadPoint(&p);
-    }
-    if (filer.Status() != MvDef::eOk) state.SkipWithError("read failed");
-    benchmark::DoNotOptimize(p);
+    ReadItems(state, path);
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 2 * kBytes));
   std::filesystem::remove(path);
@@ -88,7 +94,36 @@ void BM_PlainStdioWriteRead(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
+// The file read back only, item by item.
+void BM_FileFilerRead(benchmark::State& state) {
+  const std::string path = BenchPath("aerodux-bench-filer-read.bin");
+  WriteItems(path);
+  for (auto _ : state) {
+    ReadItems(state, path);
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));
+  std::filesystem::remove(path);
+}
+
+// The peer: the same file's bytes in one fread.
+void BM_PlainFreadWhole(benchmark::State& state) {
+  const std::string path = BenchPath("aerodux-bench-filer-fread.bin");
+  WriteItems(path);
+  std::vector<char> bytes(kBytes + 64);
+  for (auto _ : state) {
+    FILE* in = std::fopen(path.c_str(), "rb");
+    const std::size_t got = std::fread(bytes.data(), 1, bytes.size(), in);
+    std::fclose(in);
+    if (got < kBytes) state.SkipWithError("short");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kBytes));
+  std::filesystem::remove(path);
+}
+
 }  // namespace
 
+BENCHMARK(BM_FileFilerRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainFreadWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileFilerWriteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainStdioWriteRead)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,10 @@
 #include "arx/AcDbDrawingFile.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <unistd.h>
 
 #include "arx/AcDbDatabase.h"
@@ -13,6 +12,7 @@
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcUtText.h"
+#include "win/WinWholeFile.h"
 
 // Settles an object read from a file: it leaves the reader closed, without telling its
 // reactors anything (they may not be read yet).
@@ -52,17 +52,33 @@ std::wstring Hex(const AcDbHandle& h) { return h.text(); }
 }  // namespace
 
 std::uint32_t Crc32(std::string_view bytes) {
-  static const std::array<std::uint32_t, 256> table = [] {
-    std::array<std::uint32_t, 256> t{};
+  // Eight bytes a step (slicing by eight): tables[k][b] is the remainder of byte b
+  // followed by k zero bytes, so the eight lookups of a step are independent.
+  static_assert(std::endian::native == std::endian::little, "the steps load bytes little-endian");
+  using Table = std::array<std::uint32_t, 256>;
+  static const std::array<Table, 8> tables = [] {
+    std::array<Table, 8> t{};
     for (std::uint32_t i = 0; i < 256; ++i) {
       std::uint32_t c = i;
       for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[i] = c;
+      t[0][i] = c;
+    }
+    for (std::size_t k = 1; k < 8; ++k) {
+      for (std::size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
     }
     return t;
   }();
   std::uint32_t crc = 0xFFFFFFFFu;
-  for (unsigned char b : bytes) crc = table[(crc ^ b) & 0xFF] ^ (crc >> 8);
+  const char* p = bytes.data();
+  std::size_t left = bytes.size();
+  for (; left >= 8; left -= 8, p += 8) {
+    const std::uint32_t low = LoadU32(p) ^ crc;
+    const std::uint32_t high = LoadU32(p + 4);
+    crc = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
+          tables[4][low >> 24] ^ tables[3][high & 0xFF] ^ tables[2][(high >> 8) & 0xFF] ^
+          tables[1][(high >> 16) & 0xFF] ^ tables[0][high >> 24];
+  }
+  for (; left > 0; --left, ++p) crc = tables[0][(crc ^ static_cast<unsigned char>(*p)) & 0xFF] ^ (crc >> 8);
   return crc ^ 0xFFFFFFFFu;
 }
 
@@ -124,6 +140,10 @@ Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std
   std::vector<AcDbObjectId> ids = db.objectIds();
   std::erase_if(ids, [](const AcDbObjectId& id) { return id.isErased(); });
   header.writeUInt32(static_cast<std::uint32_t>(ids.size()));
+  // Room for records of a typical size up front: growing a text of many megabytes step by
+  // step copies it again and again into fresh pages. Room not written is never touched.
+  constexpr std::size_t kTypicalRecordSize = 256;
+  out.reserve(out.size() + header.bytes().size() + ids.size() * kTypicalRecordSize);
   out += header.bytes();
 
   // One filer for every record keeps the hot loop free of allocations.
@@ -180,6 +200,8 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     return Acad::eBadDwgHeader;
   }
   AcRxDictionary* classes = acrxClassDictionary;
+  // Kept across records, so reading a class name reuses its room.
+  std::wstring className;
   for (std::uint32_t i = 0; i < count; ++i) {
     const size_t at = in.position();
     if (body.size() - at < 4) {
@@ -193,7 +215,6 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     }
     in.seek(at + 4);
     in.setReadLimit(at + 4 + length);
-    std::wstring className;
     AcDbHandle handle;
     AcDbHandle owner;
     in.readString(className);
@@ -249,23 +270,20 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
 }
 
 Acad::ErrorStatus ReadWholeFile(const std::wstring& path, std::string& bytes, std::wstring& error) {
-  std::error_code ec;
-  const std::filesystem::path p(OsPath(path));
-  if (!std::filesystem::is_regular_file(p, ec)) {
-    error = L"cannot find file " + path;
-    return Acad::eFileNotFound;
+  switch (win::ReadWholeFile(OsPath(path), bytes)) {
+    case win::WholeFileStatus::kRead:
+      return Acad::eOk;
+    case win::WholeFileStatus::kNotFound:
+      error = L"cannot find file " + path;
+      return Acad::eFileNotFound;
+    case win::WholeFileStatus::kCannotOpen:
+      error = L"cannot open file " + path;
+      return Acad::eFileAccessErr;
+    case win::WholeFileStatus::kCannotRead:
+      break;
   }
-  std::ifstream file(p, std::ios::binary);
-  if (!file) {
-    error = L"cannot open file " + path;
-    return Acad::eFileAccessErr;
-  }
-  bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  if (file.bad()) {
-    error = L"cannot read file " + path;
-    return Acad::eFileAccessErr;
-  }
-  return Acad::eOk;
+  error = L"cannot read file " + path;
+  return Acad::eFileAccessErr;
 }
 
 Acad::ErrorStatus ReadDrawingFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error) {

@@ -46,7 +46,9 @@ Acad::ErrorStatus AcDbDwgByteFiler::readString(std::wstring& value) {
     pos_ = start;
     return fail(Acad::eEndOfFile);
   }
-  std::wstring text;
+  // Decoded into the caller's text, whose room is reused from one read to the next.
+  std::wstring& text = value;
+  text.clear();
   text.reserve(units);
   const auto* p = reinterpret_cast<const unsigned char*>(in_.data() + pos_);
   for (Adesk::UInt32 i = 0; i < units; ++i) {
@@ -61,24 +63,30 @@ Acad::ErrorStatus AcDbDwgByteFiler::readString(std::wstring& value) {
     text += static_cast<wchar_t>(unit);
   }
   pos_ += static_cast<size_t>(units) * 2;
-  value = std::move(text);
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDwgByteFiler::writeString(const ACHAR* value) {
-  std::u16string units;
+  // The units go straight into the output; their count is filled in behind them.
+  Adesk::UInt32 count = 0;
+  put(kTagString, &count, sizeof count);
+  const size_t countAt = out_.size() - sizeof count;
+  const auto putUnit = [this](char32_t unit) {
+    out_.push_back(static_cast<char>(unit & 0xFF));
+    out_.push_back(static_cast<char>(unit >> 8));
+  };
   for (const ACHAR* p = value != nullptr ? value : L""; *p != L'\0'; ++p) {
     const auto c = static_cast<char32_t>(*p);
     if (c >= 0x10000) {
-      units += static_cast<char16_t>(0xD800 + ((c - 0x10000) >> 10));
-      units += static_cast<char16_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+      putUnit(0xD800 + ((c - 0x10000) >> 10));
+      putUnit(0xDC00 + ((c - 0x10000) & 0x3FF));
+      count += 2;
     } else {
-      units += static_cast<char16_t>(c);
+      putUnit(c);
+      ++count;
     }
   }
-  const auto count = static_cast<Adesk::UInt32>(units.size());
-  put(kTagString, &count, sizeof count);
-  out_.append(reinterpret_cast<const char*>(units.data()), units.size() * 2);
+  std::memcpy(out_.data() + countAt, &count, sizeof count);
   return status_;
 }
 

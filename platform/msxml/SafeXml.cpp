@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <mutex>
 
 #include "msxml/XmlText.h"
 #include "win/WinPath.h"
+#include "win/WinWholeFile.h"
 
 namespace msxml_detail {
 namespace {
@@ -184,10 +184,7 @@ std::string LocalPath(std::wstring_view url) {
 }
 
 bool ReadLocalFile(const std::string& path, std::string& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  return win::ReadWholeFile(path, bytes) == win::WholeFileStatus::kRead;
 }
 
 _xmlDoc* ReadXml(std::string_view bytes, const std::string& url, bool utf8,

@@ -12,6 +12,7 @@
 
 #include "win/WinCodePage.h"
 #include "win/WinError.h"
+#include "win/WinWholeFile.h"
 
 namespace win {
 
@@ -234,15 +235,7 @@ RegistryStore::Hive& RegistryStore::Current(RegistryHive which) {
     return hive;
   }
   std::string text;
-  if (FILE* f = std::fopen(file.c_str(), "rb")) {
-    char buffer[4096];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) text.append(buffer, n);
-    hive.readable = std::ferror(f) == 0;
-    std::fclose(f);
-  } else {
-    hive.readable = false;
-  }
+  hive.readable = win::ReadWholeFile(file.string(), text) == win::WholeFileStatus::kRead;
   if (hive.readable) hive.readable = Parse(text, hive);
   if (!hive.readable) {
     hive.keys.clear();

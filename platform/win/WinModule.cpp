@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "win/WinCodePage.h"
 #include "win/WinError.h"
@@ -15,9 +17,13 @@
 
 namespace {
 
+// The program's file does not change while the process runs, so it is asked once.
 std::string ProgramPath() {
-  std::error_code ec;
-  return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+  static const std::string path = [] {
+    std::error_code ec;
+    return std::filesystem::read_symlink("/proc/self/exe", ec).string();
+  }();
+  return path;
 }
 
 // The file of a dlopen handle: glibc's handles are entries of the dynamic linker's map,
@@ -48,19 +54,45 @@ std::optional<std::string> FileOfAddress(const void* address) {
   return std::string(map->l_name);
 }
 
-// The host path of the module's file, as the module is to see it.
-std::optional<std::string> ModuleFile(HMODULE hModule) {
-  if (hModule == nullptr) return ProgramPath();
+// The absolute file of a loaded module and its own name, looked up once per handle: a
+// module's file does not change while it is loaded, and the handle of a module that was
+// unloaded is no handle to ask about (as on Windows). The module asks for its own name at
+// every turn that needs its installation folder, so the linker is not asked again. A few
+// handles are kept, the latest first.
+struct KnownModule {
+  HMODULE handle;
+  std::string file;
+  std::string name;
+};
+
+std::optional<KnownModule> LoadedModuleFile(HMODULE hModule) {
+  constexpr std::size_t kKept = 16;
+  static std::mutex mutex;
+  static std::vector<KnownModule> known;
+  const std::lock_guard<std::mutex> lock(mutex);
+  for (const KnownModule& module : known) {
+    if (module.handle == hModule) return module;
+  }
   std::optional<std::string> file = FileOfLoadedHandle(hModule);
   if (!file) file = FileOfAddress(hModule);
   if (!file) return std::nullopt;
   const std::filesystem::path path = std::filesystem::absolute(*file).lexically_normal();
+  if (known.size() == kKept) known.pop_back();
+  known.insert(known.begin(), {hModule, path.string(), path.filename().string()});
+  return known.front();
+}
+
+// The host path of the module's file, as the module is to see it.
+std::optional<std::string> ModuleFile(HMODULE hModule) {
+  if (hModule == nullptr) return ProgramPath();
+  std::optional<KnownModule> module = LoadedModuleFile(hModule);
+  if (!module) return std::nullopt;
   if (const char* install = std::getenv("CADHOST_INSTALL"); install != nullptr && *install != '\0') {
     std::string folder(install);
     while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
-    return folder + "/" + path.filename().string();
+    return folder + "/" + module->name;
   }
-  return path.string();
+  return std::move(module->file);
 }
 
 template <class Char>

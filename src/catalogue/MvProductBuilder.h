@@ -29,8 +29,11 @@
 #include "object/MvObject.h"
 
 class MvCatalogueReader;
+class MvDisciplineBase;
 class MvDimensionGroup;
 class MvDimensionGroupManager;
+class MvObjectClass;
+class MvProduct;
 class MvProductDefinition;
 class MvProjectSettings;
 class MvProportions;
@@ -82,6 +85,68 @@ class MvProductBuilder : public MvObject {
   MvProductBuilder(const MvProductBuilder&) = delete;
   MvProductBuilder& operator=(const MvProductBuilder&) = delete;
   ~MvProductBuilder() override;
+
+  // --- Products made by the catalogue. Every product made belongs to the caller. A class
+  // named by catalogue data is made only when its registered class is a product class
+  // (a joint class for the joint kinds of a joint group): the catalogue is outside input
+  // and never chooses what else gets constructed.
+
+  // A new product of the size dimensionId: the class of its product id's record, the
+  // size's measures and article number, the record's joint kinds and maker, the set name
+  // and model, the size's default insulation, and a non-empty systemName as system name.
+  // With storeModel the model goes into the extended data ("AERODUX", "SEL_MODEL").
+  // No set-group insulation and no flanges are added. Null for a size without a link, a
+  // product id without a record or a class that is no product class.
+  virtual MvProduct* NewProduct(std::string dimensionId, std::string systemName, bool storeModel);
+  // A new product of the class with the requested measures (SetDefaultMeasures), the set
+  // name when not empty, the set group's insulation, the flange rule, and its own
+  // dimension name as product code. The joint group, product code and discipline are not
+  // used. Null when the class is no product class.
+  MvProduct* NewProduct(MvObjectClass* productClass, const std::map<std::string, double>& measures,
+                        std::string setName, std::string jointGroupName, std::string productCode,
+                        std::string disciplineName);
+  // A configured product of the class: the candidates of the set (the priority products
+  // for an aliased class, then the class's product ids) of the joint group, tried by
+  // priority; for an aliased class the first with a valid geometry is taken, else the
+  // last tried. Null only when the last candidate's class makes no product.
+  MvProduct* NewConfigProduct(MvObjectClass* productClass, const std::map<std::string, double>& measures,
+                              std::string disciplineName, std::string jointGroupName, std::string setName);
+  // A configured product of the product id's record, without article number or geometry
+  // test; null without a record or when its class is no product class.
+  MvProduct* NewConfigProduct(std::string productId, const std::map<std::string, double>& measures);
+
+  // The model and set name of the product's size (its product code), and the size's
+  // default insulation in place of any the product had.
+  void SetProductTraits(MvProduct* product);
+  // The size's values paired with the class's measure names by position, up to the
+  // shorter list (surplus values are ignored), angles converted to radians, handed to
+  // SetData; then the size's article number (an empty one entered for a size without).
+  void SetMeasures(MvProduct* product);
+  // The joint group's joint kinds in place of the product's joints, by position; names
+  // that are no joint class leave their joint. Then the joints are rebuilt.
+  void SetJoints(MvProduct* product, GroupInfo* record);
+  // Every parameter of the product := the requested value, or 0 when not requested, then
+  // SetData; an empty request leaves the product untouched. Angles are used as given.
+  void SetDefaultMeasures(MvProduct* product, const std::map<std::string, double>& measures,
+                          std::string disciplineName);
+  // "angle" and "bootAngle" from degrees to radians, unconditionally.
+  static void RecalcAngleMeasure(std::map<std::string, double>& measures);
+  // An empty name becomes the current system's discipline name, when there is one.
+  static void ValidateDiscipline(std::string& disciplineName);
+  // Priorities 1, 2, ... in list order to the product ids that have a record.
+  void SetPriorityProducts(std::vector<std::string> productIds);
+
+  // --- The flange rule of hard rectangular and flat-oval joints.
+  enum RectJointConstraints { AnyRectJoint = 0, FlangedRectJoint = 1, PlainRectJoint = 2 };
+
+  // A hard rectangular joint that is not flanged, grasping or unconnectable becomes a
+  // flanged joint at its situation and section when the constraint lets it.
+  static void HandleRectJoint(MvProduct* product, int index, RectJointConstraints constraint);
+  static void HandleRectJoints(MvProduct* product, RectJointConstraints constraint);
+  // A hard flat-oval male, female or flanged joint becomes flanged where the width and
+  // country call for flanges, and returns to its former kind where they do not.
+  static void HandleFlatOvalJoint(MvProduct* product, int index);
+  static void HandleFlatOvalJoints(MvProduct* product);
 
   // Reads a whole catalogue file (see the file's layout in MvProductBuilderFile.cpp).
   // A wrong class header, a newer version or unreadable section counts leave the
@@ -243,6 +308,17 @@ class MvProductBuilder : public MvObject {
   MvProductDefinition* KeepDefinition(std::unique_ptr<MvProductDefinition> definition);
 
  private:
+  // A new product of the registered class of that name; null unless it is a product
+  // class (tested before anything is made).
+  static MvProduct* CreateProduct(const std::string& className);
+  // The measure rule, the set name when not empty and the finishing steps of the
+  // configured products.
+  void FinishConfigProduct(MvProduct* product, const std::map<std::string, double>& measures,
+                           const std::string& setName);
+  // The set group's insulation, the flange rule and the product's own dimension name
+  // as its product code: how every product made to measure is finished.
+  void FinishMadeToMeasure(MvProduct* product);
+
   // The class tables that do not come from the file.
   void FillClassTables();
   // Enters a group record read whole: its pattern on the class, the record, the class

@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+class MvDisciplineBase;
 class MvObjectClass;
+class MvProduct;
 class MvProductBuilder;
 class MvProjectSettings;
 class MvSelectorJointGroup;
@@ -88,6 +90,11 @@ class MvSelector {
   // each further measure's search gives. Nothing happens without an index or measures.
   void FindProductCodes(std::map<std::string, double>& measures, const MvSelectorMeasureIndex* index, bool exactOnly,
                         std::vector<std::string>& codes) const;
+
+  // Pipe systems join through pipe ends: every circular male, female and grasp joint of
+  // the product becomes a pipe end of the discipline's system type (none without a
+  // discipline) at its situation and diameter. Nothing for a null product.
+  static void ReplaceCircJointsByPipeEnds(MvDisciplineBase* discipline, MvProduct* product);
 
   // Releases the whole selection index.
   void Clear();

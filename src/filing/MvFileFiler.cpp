@@ -1,7 +1,6 @@
 #include "filing/MvFileFiler.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 
 #include "util/MvUtil.h"
 #include "win/WinPath.h"
+#include "win/WinWholeFile.h"
 
 namespace {
 
@@ -56,25 +56,33 @@ MvDef::ErrorStatus MvFileFiler::SetFileName(const char* name, OpenMode mode) {
       return status = MvDef::eCannotOpen;
     }
     writing = true;
+    buffer.resize(kBufferSize);
+    bufferStart = bufferEnd = 0;
   } else if (mode == eRead) {
-    fd = ::open(win::HostPath(path).c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info {};
-    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-      ::close(fd);
-      fd = -1;
+    // The whole file is read at once: every item is then taken from memory.
+    if (win::ReadWholeFile(win::HostPath(path), buffer) != win::WholeFileStatus::kRead) {
+      buffer.clear();
+      return status = MvDef::eCannotOpen;
     }
-    if (fd < 0) return status = MvDef::eCannotOpen;
-    remaining = static_cast<std::uint64_t>(info.st_size);
-    writing = false;
+    reading = true;
+    remaining = buffer.size();
+    bufferStart = 0;
+    bufferEnd = buffer.size();
   } else {
     return status = MvDef::eInvalidArgument;
   }
-  buffer.resize(kBufferSize);
-  bufferStart = bufferEnd = 0;
   return status;
 }
 
 void MvFileFiler::Close() {
+  if (reading) {
+    // The file's bytes go with the read; a filer kept for later holds no copy of them.
+    std::string().swap(buffer);
+    reading = false;
+    remaining = 0;
+    bufferStart = bufferEnd = 0;
+    return;
+  }
   if (fd < 0) return;
   if (writing) {
     // The target is replaced only by a complete, durable file.
@@ -109,35 +117,6 @@ MvDef::ErrorStatus MvFileFiler::WriteClassHeader(std::string header) {
   return WriteString(std::move(header));
 }
 
-bool MvFileFiler::ReadBytes(void* target, std::size_t size) {
-  if (fd < 0 || writing || size > remaining) {
-    status = MvDef::eFilerError;
-    return false;
-  }
-  auto* out = static_cast<unsigned char*>(target);
-  while (size > 0) {
-    if (bufferStart == bufferEnd) {
-      ssize_t got;
-      do {
-        got = ::read(fd, buffer.data(), buffer.size());
-      } while (got < 0 && errno == EINTR);
-      if (got <= 0) {
-        status = MvDef::eFilerError;
-        return false;
-      }
-      bufferStart = 0;
-      bufferEnd = static_cast<std::size_t>(got);
-    }
-    const std::size_t take = std::min(size, bufferEnd - bufferStart);
-    std::memcpy(out, buffer.data() + bufferStart, take);
-    bufferStart += take;
-    out += take;
-    size -= take;
-    remaining -= take;
-  }
-  return true;
-}
-
 bool MvFileFiler::FlushBuffer() {
   std::size_t done = 0;
   while (done < bufferEnd) {
@@ -169,7 +148,7 @@ MvDef::ErrorStatus MvFileFiler::WriteFailed() { return status = MvDef::eFilerErr
 MvDef::ErrorStatus MvFileFiler::ReadU32(std::uint32_t* value) {
   if (status != MvDef::eOk) return status;
   unsigned char bytes[4];
-  if (!ReadBytes(bytes, sizeof bytes)) return status;
+  if (!TakeBytes(bytes)) return status;
   *value = static_cast<std::uint32_t>(LoadLittleEndian(bytes, 4));
   return status;
 }
@@ -184,7 +163,7 @@ MvDef::ErrorStatus MvFileFiler::WriteU32(std::uint32_t value) {
 MvDef::ErrorStatus MvFileFiler::ReadU64(std::uint64_t* value) {
   if (status != MvDef::eOk) return status;
   unsigned char bytes[8];
-  if (!ReadBytes(bytes, sizeof bytes)) return status;
+  if (!TakeBytes(bytes)) return status;
   *value = LoadLittleEndian(bytes, 8);
   return status;
 }
@@ -202,9 +181,12 @@ MvDef::ErrorStatus MvFileFiler::ReadString(std::string* value) {
   if (ReadU32(&count) != MvDef::eOk) return status;
   if (count >= kStringCountLimit || count > remaining) return status = MvDef::eFilerError;
   if (count == 0) return status;
-  scratch.resize(count);
-  if (!ReadBytes(scratch.data(), count)) return status;
-  value->assign(scratch.data(), ::strnlen(scratch.data(), count));
+  if (count > bufferEnd - bufferStart) return status = MvDef::eFilerError;
+  // Taken straight from the file's bytes, up to the first zero byte.
+  const char* text = buffer.data() + bufferStart;
+  value->assign(text, ::strnlen(text, count));
+  bufferStart += count;
+  remaining -= count;
   return status;
 }
 
@@ -249,10 +231,12 @@ MvDef::ErrorStatus MvFileFiler::WriteDouble(double value) {
   return WriteU64(bits);
 }
 
-// The compound kinds read their doubles one by one through ReadDouble, so the first
-// failure stops the rest.
+// The compound kinds read their doubles one by one, so the first failure stops the rest.
 MvDef::ErrorStatus MvFileFiler::ReadDoubles(double* const* targets, std::size_t count) {
-  for (std::size_t i = 0; i < count && status == MvDef::eOk; ++i) ReadDouble(targets[i]);
+  for (std::size_t i = 0; i < count && status == MvDef::eOk; ++i) {
+    std::uint64_t bits = 0;
+    if (ReadU64(&bits) == MvDef::eOk) std::memcpy(targets[i], &bits, sizeof bits);
+  }
   return status;
 }
 

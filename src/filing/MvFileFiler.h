@@ -13,11 +13,13 @@
 // The status is sticky: after the first failure no value is read or written (reads
 // answer the status, writes 53) until the next SetFileName. Reads are checked against
 // the bytes that remain, so a stored count never makes the reader allocate or read
-// beyond the end of the file.
+// beyond the end of the file. A read takes the whole file into memory when it opens it,
+// and every item from there.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -48,7 +50,7 @@ class MvFileFiler : public MvFiler {
   MvDef::ErrorStatus Status() const { return status; }
   // True while a file is open for reading and every byte of it has been read: the clean
   // end of a file whose records carry no count.
-  bool AtEnd() const { return fd >= 0 && !writing && remaining == 0; }
+  bool AtEnd() const { return reading && remaining == 0; }
 
   MvDef::ErrorStatus ReadClassHeader(std::string& header);
   virtual MvDef::ErrorStatus WriteClassHeader(std::string header);
@@ -59,8 +61,19 @@ class MvFileFiler : public MvFiler {
   const std::string& GetTemporaryName() const { return temporaryName; }
 
  private:
-  // Reads exactly size bytes; false (status 53) when fewer remain or reading fails.
-  bool ReadBytes(void* target, std::size_t size);
+  // Takes the next N bytes of the file read; false (status 53) when fewer remain or
+  // nothing is open for reading. The count is fixed, so the copy is one load.
+  template <std::size_t N>
+  bool TakeBytes(unsigned char (&bytes)[N]) {
+    if (!reading || bufferEnd - bufferStart < N) {
+      status = MvDef::eFilerError;
+      return false;
+    }
+    std::memcpy(bytes, buffer.data() + bufferStart, N);
+    bufferStart += N;
+    remaining -= N;
+    return true;
+  }
   // Writes size bytes through the buffer; false (status 53) on any failure.
   bool WriteBytes(const void* source, std::size_t size);
   bool FlushBuffer();
@@ -74,14 +87,14 @@ class MvFileFiler : public MvFiler {
   MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
   MvDef::ErrorStatus WriteHeightWidth(const MvHeightWidthDim& value);
 
-  int fd = -1;
+  int fd = -1;  // the temporary file of a write
   bool writing = false;
+  bool reading = false;  // a read holds the whole file in buffer
   MvDef::ErrorStatus status = MvDef::eOk;
   std::string temporaryName;
   std::string targetName;
   std::uint64_t remaining = 0;  // bytes of the file not yet taken by reads
-  std::vector<unsigned char> buffer;
+  std::string buffer;           // reading: the whole file; writing: bytes not yet written
   std::size_t bufferStart = 0;  // reading: next unread byte in buffer
-  std::size_t bufferEnd = 0;    // reading: end of the valid bytes; writing: bytes held
-  std::string scratch;          // the bytes of the text being read
+  std::size_t bufferEnd = 0;    // reading: end of the file's bytes; writing: bytes held
 };

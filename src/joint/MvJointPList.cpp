@@ -72,6 +72,14 @@ void MvJointPList::Delete(int index) {
   entries.erase(found);
 }
 
+bool MvJointPList::Replace(int index, MvJoint* joint) {
+  const auto found = entries.find(index);
+  if (found == entries.end()) return false;
+  delete found->second;
+  found->second = joint;
+  return true;
+}
+
 void MvJointPList::PurgeAll() {
   for (auto& [index, joint] : entries) delete joint;
   entries.clear();

@@ -42,6 +42,9 @@ class MvJointPList {
   bool Insert(MvJoint* joint, int index);
   // Deletes the entry's joint and removes the entry; nothing for a missing index.
   void Delete(int index);
+  // Deletes the entry's joint and stores joint there in its place (the list's owner then
+  // owns it). False, nothing changed and joint still the caller's, for a missing index.
+  bool Replace(int index, MvJoint* joint);
   // Deletes every joint and removes every entry.
   void PurgeAll();
   // Deletes every soft joint and removes its entry; hard joints and empty entries stay.

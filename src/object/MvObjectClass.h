@@ -5,17 +5,25 @@
 // (object/MvClassFamily.h), registers it with AddClass and keeps a default object of the
 // class as the prototype. BuildHierarchy then links the registered descriptors below
 // their parents by name, so a class may register before its parent. Type tests compare
-// names up the registered parents, never addresses and never the C++ derivation.
+// names up the registered parents, never the C++ derivation.
+//
+// The registry keeps an index from name to every descriptor linked in the tree (the root
+// included): names in the tree are unique, so a look-up by name is one hash probe, and
+// building the tree never searches it. The index is filled as descriptors are linked and
+// emptied by DestroyClasses.
 //
 // Ownership: a descriptor owns its prototype. The root is held by the registry, a linked
 // descriptor by its parent, a loose one by the loose list; DestroyClasses frees them all.
-// Descriptors are handed around by pointer only and cannot be copied.
+// The index owns nothing. Descriptors are handed around by pointer only and cannot be
+// copied.
 #pragma once
 
 #include <list>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class MvObject;
@@ -74,7 +82,8 @@ class MvObjectClass {
   static void DestroyClasses();
 
  protected:
-  // Links other below this one unless a child of that name is there already.
+  // Links other below this one and enters it in the index. The caller has made sure
+  // that no class of other's name is linked yet.
   void AddChild(MvObjectClass* other);
   // Frees every descendant, deepest first along each branch; this one stays.
   void Destroy();
@@ -89,6 +98,19 @@ class MvObjectClass {
 
   // Frees a descriptor that has left the registry and clears its class's slot.
   static void Discard(MvObjectClass* descriptor);
+  // The linked descriptor of that name, or null.
+  static MvObjectClass* Linked(std::string_view className);
+  // True for the root and every descriptor below it.
+  bool IsLinked() const { return parent != nullptr || this == pMainObject; }
+
+  // Hashes std::string keys and std::string_view probes alike, so a look-up by a
+  // zero-terminated name makes no string.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
+  // Name to linked descriptor (not owned).
+  static std::unordered_map<std::string, MvObjectClass*, NameHash, std::equal_to<>> linkedByName;
 
   std::string name;
   std::string parentName;

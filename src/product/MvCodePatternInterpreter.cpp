@@ -16,8 +16,13 @@ namespace {
 using Text = std::string_view;
 
 // A prefix test: the text starts with the prefix and is at least minimum characters long.
+// The prefixes are a few characters: compared in place, without a library call.
 bool Is(Text text, Text prefix, std::size_t minimum) {
-  return text.size() >= minimum && text.substr(0, prefix.size()) == prefix;
+  if (text.size() < minimum || text.size() < prefix.size()) return false;
+  for (std::size_t i = 0; i < prefix.size(); ++i) {
+    if (text[i] != prefix[i]) return false;
+  }
+  return true;
 }
 
 bool IsIf(Text text) { return Is(text, "IF", 3); }
@@ -251,6 +256,8 @@ std::string MvCodePatternInterpreter::FormatPatternNumber(double value) const {
   // A quotient by zero has no number text; the name then simply lacks it.
   if (!std::isfinite(value)) return std::string();
   std::string text = FormatNumber(value, decimals);
+  // Without decimals the whole-number text is the one already written.
+  if (decimals == 0) return text;
   if (ReadPatternNumber(text) == std::trunc(value)) text = FormatNumber(value, 0);
   if (decimals > 0 && text.size() >= 3 && text.compare(text.size() - 2, 2, ".0") == 0) text.resize(text.size() - 2);
   return text;

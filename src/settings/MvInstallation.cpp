@@ -25,12 +25,16 @@ std::string EnvironmentValue(const char* name) {
 
 // The full file name of the module that holds this code, however long it is.
 std::string ModuleFileName() {
-  HMODULE module = nullptr;
-  static const char anchor = 0;
-  if (!GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                          &anchor, &module)) {
-    return std::string();
-  }
+  // The module that holds this code stays the same while the code runs: asked once.
+  static const HMODULE module = [] {
+    static const char anchor = 0;
+    HMODULE found = nullptr;
+    return GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                              &anchor, &found)
+               ? found
+               : nullptr;
+  }();
+  if (module == nullptr) return std::string();
   std::vector<char> buffer(MAX_PATH);
   for (;;) {
     const DWORD length = GetModuleFileNameA(module, buffer.data(), static_cast<DWORD>(buffer.size()));

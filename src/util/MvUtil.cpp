@@ -37,28 +37,43 @@ double RoundHalfAwayFromZero(double value) {
 }
 
 // Digits after the point in the exact decimal expansion of a finite value: m * 2^e with
-// m odd has -e of them when e < 0 (2^-k is 5^k / 10^k), none otherwise.
+// m odd has -e of them when e < 0 (2^-k is 5^k / 10^k), none otherwise. Read from the
+// bits: a normal value is (2^52 + fraction) * 2^(biased - 1075), a subnormal one
+// fraction * 2^-1074.
 int ExactDecimals(double value) {
-  if (value == 0.0) return 0;
-  int exponent = 0;
-  const double fraction = std::frexp(std::fabs(value), &exponent);
-  const auto mantissa = static_cast<uint64_t>(std::ldexp(fraction, 53));
-  exponent = exponent - 53 + std::countr_zero(mantissa);
+  const auto bits = std::bit_cast<uint64_t>(value);
+  constexpr uint64_t kFractionBits = (uint64_t{1} << 52) - 1;
+  const auto biased = static_cast<int>((bits >> 52) & 0x7FF);
+  uint64_t mantissa = bits & kFractionBits;
+  if (biased != 0) mantissa |= uint64_t{1} << 52;
+  if (mantissa == 0) return 0;
+  const int exponent = (biased != 0 ? biased - 1075 : -1074) + std::countr_zero(mantissa);
   return exponent < 0 ? -exponent : 0;
 }
 
 // Fixed-point text with exactly `decimals` digits after the point (none and no point for
 // 0), rounding the exact binary value at the last kept digit with halves away from zero.
-// The exact expansion is written first, so the first dropped digit alone decides: 5 or
-// more means at least a half, which rounds the magnitude up.
+//
+// std::to_chars rounds the exact value correctly, halves to even. The two rules differ only
+// on an exact half, and a value can only lie on a half of the last kept digit when its
+// exact expansion ends one digit further (ExactDecimals is decimals + 1, the last digit a
+// 5). Every other value takes to_chars' text as it is. A possible half is written from its
+// exact expansion, which is then that short: the first dropped digit alone decides, 5
+// rounding the magnitude up.
 std::string FixedText(double value, int32_t decimals) {
-  std::array<char, kTextCapacity> buffer{};
+  std::array<char, kTextCapacity> buffer;
   if (!std::isfinite(value)) {
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
     return std::string(buffer.data(), written.ptr);
   }
+  const int exactDecimals = ExactDecimals(value);
+  if (exactDecimals != decimals + 1) {
+    const auto rounded =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+    return std::string(buffer.data(), rounded.ptr);
+  }
   const auto written =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, ExactDecimals(value));
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, exactDecimals);
   std::string_view exact(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
 
   std::string text;
@@ -97,28 +112,24 @@ std::string FixedText(double value, int32_t decimals) {
   return text;
 }
 
-// The leading integer of a text (optional '-', then digits), as the C library reads it
-// into a 32-bit signed integer, saturating at the range limits.
-int32_t LeadingInt32(std::string_view text) {
-  bool negative = false;
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) negative = text[i++] == '-';
-  int64_t magnitude = 0;
-  constexpr int64_t kLimit = int64_t{1} << 31;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-    magnitude = std::min(magnitude * 10 + (text[i] - '0'), kLimit);
+// The length of the text's integral part (sign included) when the text reads as the same
+// number as its leading integer: the decimals are all zeros and the integral part lies in
+// the 32-bit signed range. Zero otherwise. The text is one FixedText wrote with that many
+// decimals (at least one): an optional '-', digits without leading zeros, the point and
+// the decimals.
+std::size_t LeadingIntegerLength(std::string_view text, int32_t decimals) {
+  const std::size_t point = text.size() - static_cast<std::size_t>(decimals) - 1;
+  for (std::size_t i = point + 1; i < text.size(); ++i) {
+    if (text[i] != '0') return 0;
   }
-  const int64_t signedValue = negative ? -magnitude : std::min(magnitude, kLimit - 1);
-  return static_cast<int32_t>(signedValue);
-}
-
-// True when the text reads as the same number as its leading integer (the decimals are
-// all zeros and the integral part lies in the 32-bit signed range).
-bool ReadsAsItsLeadingInteger(std::string_view text) {
-  double number = 0.0;
-  const auto read = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (read.ec != std::errc()) return false;
-  return static_cast<double>(LeadingInt32(text)) == number;
+  const bool negative = text.front() == '-';
+  const std::string_view digits = text.substr(negative ? 1 : 0, point - (negative ? 1 : 0));
+  // Ten digits reach past the range's 2147483648 soon enough; more always do.
+  if (digits.size() > 10) return 0;
+  int64_t magnitude = 0;
+  for (const char digit : digits) magnitude = magnitude * 10 + (digit - '0');
+  const int64_t limit = negative ? int64_t{1} << 31 : (int64_t{1} << 31) - 1;
+  return magnitude <= limit ? point : 0;
 }
 
 }  // namespace
@@ -164,7 +175,11 @@ wchar_t ToWideChar(char character) {
 std::string FormatNumber(double value, int32_t decimals) {
   decimals = std::clamp(decimals, 0, kMaxDecimals);
   std::string text = FixedText(value, decimals);
-  if (decimals > 0 && ReadsAsItsLeadingInteger(text)) return FixedText(value, 0);
+  // All kept decimals zero: the value lies within half a unit of the last decimal from
+  // that integer, so the text without decimals is the integer's, sign included.
+  if (decimals > 0 && std::isfinite(value)) {
+    if (const std::size_t integral = LeadingIntegerLength(text, decimals)) text.resize(integral);
+  }
   return text;
 }
 

@@ -96,4 +96,26 @@ TEST_F(JointListTest, CopiesShareTheJoints) {
   EXPECT_EQ(list.size(), 0);
 }
 
+// Tells when it is deleted.
+struct WatchedJoint : MvJoint {
+  explicit WatchedJoint(bool* deleted) : deleted(deleted) {}
+  ~WatchedJoint() override { *deleted = true; }
+  bool* deleted;
+};
+
+TEST_F(JointListTest, ReplaceDeletesTheOldJointAndKeepsTheIndex) {
+  bool deleted = false;
+  MvJointPList list;
+  list.Insert(new WatchedJoint(&deleted), 3);
+  MvJoint* replacement = new MvJoint;
+  EXPECT_TRUE(list.Replace(3, replacement));
+  EXPECT_TRUE(deleted);
+  EXPECT_EQ(list[3u], replacement);
+  EXPECT_EQ(list.size(), 1);
+  MvJoint stranger;
+  EXPECT_FALSE(list.Replace(0, &stranger));  // no entry: nothing stored, nothing freed
+  EXPECT_FALSE(list.Exists(0));
+  list.PurgeAll();
+}
+
 }  // namespace

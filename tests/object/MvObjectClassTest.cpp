@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <random>
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "TestClasses.h"
@@ -139,6 +143,115 @@ TEST_F(MvObjectClassTest, DestroyClassesEmptiesTheRegistryAndClearsDescriptors) 
 TEST_F(MvObjectClassTest, CreateMvObjectWithoutAPrototypeIsNull) {
   MvObjectClass bare;
   EXPECT_EQ(bare.CreateMvObject(), nullptr);
+}
+
+// The linking rule stated plainly, on names alone: again and again the earliest
+// registered loose class that can be placed is placed (set aside when its name is in the
+// tree, else linked when its parent is), until none can. Each batch is one
+// BuildHierarchy over the classes registered so far.
+struct ReferenceTree {
+  std::map<std::string, std::vector<std::string>> children{{"MvObject", {}}};
+  std::vector<std::string> parentOf;  // per class: its parent's name, "" when not linked
+  std::vector<bool> placed;           // linked or set aside
+
+  void Build(const std::vector<std::pair<std::string, std::string>>& classes, std::size_t registered) {
+    parentOf.resize(registered);
+    placed.resize(registered, false);
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (std::size_t i = 0; i < registered && !changed; ++i) {
+        if (placed[i]) continue;
+        const auto& [name, parent] = classes[i];
+        if (children.count(name)) {
+          placed[i] = changed = true;
+        } else if (children.count(parent)) {
+          children[parent].push_back(name);
+          children[name];
+          parentOf[i] = parent;
+          placed[i] = changed = true;
+        }
+      }
+    }
+  }
+};
+
+TEST(MvObjectClassLinking, PlacesEveryClassAsTheRuleSaysWhateverTheOrder) {
+  for (unsigned seed = 1; seed <= 40; ++seed) {
+    SCOPED_TRACE(seed);
+    std::mt19937 random(seed);
+    const int count = 20 + static_cast<int>(random() % 60);
+    std::vector<std::pair<std::string, std::string>> classes;
+    for (int i = 0; i < count; ++i) {
+      // Fewer names than classes, so some names repeat; a few parents are never registered.
+      const std::string name = "C" + std::to_string(random() % static_cast<unsigned>(count * 9 / 10));
+      const unsigned pick = random() % static_cast<unsigned>(count + 4);
+      const std::string parent = pick < 2   ? "MvObject"
+                                 : pick < 4 ? "Nowhere"
+                                            : "C" + std::to_string(pick % static_cast<unsigned>(count * 9 / 10));
+      classes.emplace_back(name, parent);
+    }
+    MvObjectClass::DestroyClasses();
+    MvObject::ClassInit();
+    ReferenceTree reference;
+    std::vector<MvObjectClass*> descriptors;
+    // Two batches: the second BuildHierarchy meets the first one's leftovers before the
+    // classes registered since.
+    const std::size_t firstBatch = classes.size() / 2;
+    for (std::size_t registered : {firstBatch, classes.size()}) {
+      while (descriptors.size() < registered) {
+        auto* descriptor = new MvObjectClass;
+        const auto& [name, parent] = classes[descriptors.size()];
+        descriptor->AddClass(name.c_str(), parent.c_str());
+        descriptors.push_back(descriptor);
+      }
+      MvObjectClass::BuildHierarchy();
+      reference.Build(classes, registered);
+    }
+    for (std::size_t i = 0; i < descriptors.size(); ++i) {
+      const MvObjectClass* parent = descriptors[i]->GetParent();
+      EXPECT_EQ(parent ? parent->GetName() : std::string(), reference.parentOf[i]) << classes[i].first;
+      if (!reference.parentOf[i].empty()) {
+        EXPECT_EQ(MvObjectClass::Get(classes[i].first.c_str()), descriptors[i]);
+        EXPECT_TRUE(descriptors[i]->IsA(MvObject::Desc()));
+        EXPECT_EQ(MvObject::Desc()->Get(classes[i].first), descriptors[i]);
+      } else {
+        EXPECT_EQ(descriptors[i]->Get(classes[i].first), descriptors[i]) << "an unlinked class finds only itself";
+      }
+    }
+    for (const auto& [name, expected] : reference.children) {
+      std::vector<MvObjectClass*> found;
+      MvObjectClass::Get(name.c_str())->GetChildrenAtLevel(0, found);
+      EXPECT_EQ(Names(found), expected) << name;
+    }
+  }
+  MvObjectClass::DestroyClasses();
+}
+
+TEST(MvObjectClassLinking, TypeTestsOfUnlinkedClassesGoByName) {
+  MvObjectClass::DestroyClasses();
+  MvObject::ClassInit();
+  auto* linked = new MvObjectClass;
+  linked->AddClass("VBend", "MvObject");
+  auto* duplicate = new MvObjectClass;
+  duplicate->AddClass("VBend", "MvObject");
+  auto* loose = new MvObjectClass;
+  loose->AddClass("VLoose", "Nowhere");
+  MvObjectClass::BuildHierarchy();
+  ASSERT_EQ(linked->GetParent(), MvObject::Desc());
+  ASSERT_EQ(duplicate->GetParent(), nullptr);
+  // The set-aside descriptor still answers as its name does.
+  EXPECT_TRUE(duplicate->IsA(linked));
+  EXPECT_TRUE(linked->IsA(duplicate));
+  EXPECT_TRUE(duplicate->IsKindOf(linked));
+  EXPECT_TRUE(linked->IsKindOf(duplicate));
+  EXPECT_FALSE(duplicate->IsA(MvObject::Desc()));
+  EXPECT_FALSE(loose->IsA(linked));
+  EXPECT_TRUE(linked->IsA(MvObject::Desc()));
+  EXPECT_FALSE(MvObject::Desc()->IsA(linked));
+  EXPECT_EQ(MvObject::Desc()->Get(std::string("VLoose")), nullptr);
+  EXPECT_EQ(linked->Get(std::string("MvObject")), nullptr) << "an ancestor is outside the subtree";
+  MvObjectClass::DestroyClasses();
+  EXPECT_EQ(MvObjectClass::Get("VBend"), nullptr) << "the index empties with the registry";
 }
 
 }  // namespace

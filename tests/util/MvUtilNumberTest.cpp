@@ -4,8 +4,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cmath>
+#include <charconv>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "support/TestSupport.h"
 #include "util/MvUtil.h"
@@ -104,6 +107,53 @@ TEST(FormatNumber, HugeDecimalCountsStayBounded) {
   const std::string text = FormatNumber(0.1, std::numeric_limits<int32_t>::max());
   EXPECT_EQ(text.size(), 2u + 1074u);
   EXPECT_EQ(text.substr(0, 12), "0.1000000000");
+}
+
+// The rule written out plainly: the exact expansion (every double has at most 1074
+// decimals), cut after the kept decimals, its magnitude raised when the first dropped
+// digit is 5 or more.
+std::string ExactlyRounded(double value, int decimals) {
+  std::vector<char> buffer(1500);
+  const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, 1074);
+  std::string exact(buffer.data(), written.ptr);
+  const bool negative = exact.front() == '-';
+  if (negative) exact.erase(0, 1);
+  const std::size_t point = exact.find('.');
+  std::string digits = exact.substr(0, point) + exact.substr(point + 1, static_cast<std::size_t>(decimals));
+  if (exact[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+    std::size_t i = digits.size();
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits.insert(0, 1, '1');
+    } else {
+      ++digits[i - 1];
+    }
+  }
+  std::string text = negative ? "-" : "";
+  text += digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
+  if (decimals > 0) text += "." + digits.substr(digits.size() - static_cast<std::size_t>(decimals));
+  return text;
+}
+
+TEST(FormatFixed, AgreesWithTheExactExpansionOnManyValues) {
+  std::mt19937_64 random(20261215);
+  std::uniform_real_distribution<double> mantissa(-10.0, 10.0);
+  std::uniform_int_distribution<int> exponent(-12, 12);
+  std::uniform_int_distribution<int> decimals(0, 12);
+  for (int n = 0; n < 20000; ++n) {
+    double value = mantissa(random) * std::pow(10.0, exponent(random));
+    const int d = decimals(random);
+    // Every fourth value is a multiple of a power of two just below the kept decimals, so
+    // that exact halves of the last kept digit are met often.
+    if (n % 4 == 0) value = std::ldexp(std::round(std::ldexp(value, d + 3)), -(d + 3));
+    ASSERT_EQ(FormatFixed(value, d), ExactlyRounded(value, d)) << value << " with " << d;
+  }
+  for (int k = 1; k <= 40; ++k) {
+    // (2k + 1) / 2^k has exactly k decimals, the last a 5: with k - 1 kept it is a half.
+    const double half = std::ldexp(2.0 * k + 1.0, -k);
+    for (int d = 0; d <= k; ++d) ASSERT_EQ(FormatFixed(half, d), ExactlyRounded(half, d)) << half << " with " << d;
+    ASSERT_EQ(FormatFixed(-half, k - 1), ExactlyRounded(-half, k - 1));
+  }
 }
 
 TEST(FormatNumber, NonFiniteValuesGiveTheirNames) {

@@ -6,9 +6,7 @@
 // A catalogue to be written must hold the product ids that the module's code table
 // requires of the series it offers. Exit status 0 on success; 1 with a message on
 // standard error otherwise.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
@@ -17,15 +15,14 @@
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 #include "filing/MvSafeTextFile.h"
+#include "win/WinWholeFile.h"
 
 namespace {
 
 std::string ReadText(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + path);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  if (win::ReadWholeFile(path, text) != win::WholeFileStatus::kRead) throw std::runtime_error("cannot open " + path);
+  return text;
 }
 
 // The document replaces the file only once written whole, so a failed write (a full

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbCircle.h"
 #include "arx/AcDbDatabase.h"
@@ -24,7 +28,30 @@ AcDbObjectId AppendLine(AcDbDatabase& db, const AcGePoint3d& a, const AcGePoint3
   return id;
 }
 
+// CRC-32 one bit at a time, as the polynomial defines it.
+std::uint32_t BitwiseCrc32(std::string_view bytes) {
+  std::uint32_t crc = 0xFFFFFFFFu;
+  for (const unsigned char b : bytes) {
+    crc ^= b;
+    for (int k = 0; k < 8; ++k) crc = (crc & 1) != 0 ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+  }
+  return crc ^ 0xFFFFFFFFu;
+}
+
 }  // namespace
+
+TEST(Database, DrawingChecksumIsCrc32AtEveryLengthAndAlignment) {
+  EXPECT_EQ(acdb_detail::Crc32("123456789"), 0xCBF43926u);
+  EXPECT_EQ(acdb_detail::Crc32(""), 0u);
+  std::string bytes(200, '\0');
+  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 167 + 13);
+  for (std::size_t start = 0; start < 9; ++start) {
+    for (std::size_t length = 0; start + length <= bytes.size(); length += 7) {
+      const std::string_view piece = std::string_view(bytes).substr(start, length);
+      ASSERT_EQ(acdb_detail::Crc32(piece), BitwiseCrc32(piece)) << start << " + " << length;
+    }
+  }
+}
 
 TEST(Database, DrawingBytesRoundTripKeepsHandlesOwnersAndFields) {
   AcDbDatabase db;

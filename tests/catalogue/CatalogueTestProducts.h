@@ -1,0 +1,93 @@
+// Product classes for the catalogue's product creation, each registered under its own
+// name below "MvProduct", and a model class that is no product:
+//
+//   C++ class                 registered name           geometry
+//   TestCatProduct            "TestCatProduct"          valid
+//   TestCatBend               "TestCatBend"             valid
+//   TestCatInvalidProduct     "TestCatInvalidProduct"   invalid
+//   TestCatNotProduct         "TestCatNotProduct"       (below "MvObject")
+//
+// The products are made with three hard circular male joints, publish diameter1,
+// diameter2, length and angle and remember the map of their last SetData. Rebuilding
+// the joints puts joint i at (10 i + 1, 2, 3), as a product places its joints anew. CatalogueProductTest registers them with every model class.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "CatalogueTestBase.h"
+#include "joint/VCircMale.h"
+#include "object/ExchangeMap.h"
+#include "product/MvProduct.h"
+
+class TestCatProductBase : public MvProduct {
+ public:
+  TestCatProductBase() {
+    for (int i = 0; i < 3; ++i) joints.Insert(new VCircMale(), i);
+  }
+  void SetData(const DataMap& data) override {
+    ++setDataCalls;
+    lastSetData = data;
+    MvProduct::SetData(data);
+  }
+  using MvProduct::SetData;
+  void SetDefaultData() override {
+    ++defaultDataCalls;
+    MvProduct::SetDefaultData();
+  }
+  void UpdateJoints() override {
+    ++jointRebuilds;
+    for (const auto& [index, joint] : joints.GetEntries())
+      if (joint) joint->situation.origin = AcGePoint3d(10.0 * index + 1, 2, 3);
+  }
+
+  double diameter1 = 0, diameter2 = 0, length = 0, angle = 0;
+  int setDataCalls = 0;
+  int defaultDataCalls = 0;
+  int jointRebuilds = 0;
+  DataMap lastSetData;
+
+ protected:
+  void Exchange(ExchangeMap* map) override {
+    AddExchangeItem(map, "diameter1", &diameter1);
+    AddExchangeItem(map, "diameter2", &diameter2);
+    AddExchangeItem(map, "length", &length);
+    AddExchangeItem(map, "angle", &angle);
+  }
+};
+
+class TestCatProduct : public TestCatProductBase {
+  MV_DECLARE_CLASS(TestCatProduct)
+};
+
+class TestCatBend : public TestCatProductBase {
+  MV_DECLARE_CLASS(TestCatBend)
+};
+
+class TestCatInvalidProduct : public TestCatProductBase {
+  MV_DECLARE_CLASS(TestCatInvalidProduct)
+
+  bool GeometryOK() override { return false; }
+};
+
+// Counts the objects made of it, prototype included.
+class TestCatNotProduct : public MvObject {
+  MV_DECLARE_CLASS(TestCatNotProduct)
+
+  TestCatNotProduct() { ++made; }
+  static inline int made = 0;
+};
+
+// Every model class of the module and the classes above.
+class CatalogueProductTest : public CatalogueTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // A record of the class in the set, entered with its class and priority links.
+  void AddRecord(const std::string& productId, const std::string& className, const std::string& setName,
+                 std::int32_t priority = 0, const std::string& jointGroup = std::string());
+
+  MvProductBuilder builder{&proportions};
+  MvProportions* savedProportions = nullptr;
+};

@@ -116,6 +116,14 @@ void ProductKit::SetUp() {
 
 void ProductKit::TearDown() { MvProduct::pProportions = savedProportions; }
 
+std::vector<std::string> PublishedNames(MvProduct& product) {
+  MvObject::DataMap data;
+  product.GetData(data);
+  std::vector<std::string> names;
+  for (const auto& [name, value] : data) names.push_back(name);
+  return names;
+}
+
 std::unique_ptr<MvProduct> ProductKit::Sampled() const {
   std::unique_ptr<MvProduct> product(MvProduct::Create(GetParam().className));
   if (!product) return product;
@@ -127,14 +135,6 @@ std::unique_ptr<MvProduct> ProductKit::Sampled() const {
 }
 
 namespace {
-
-std::vector<std::string> Names(MvProduct& product) {
-  MvObject::DataMap data;
-  product.GetData(data);
-  std::vector<std::string> names;
-  for (const auto& [name, value] : data) names.push_back(name);
-  return names;
-}
 
 std::string DwgRecord(MvProduct& product, bool productPartOnly = false) {
   AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
@@ -188,7 +188,7 @@ TEST_P(ProductKit, PublishesItsParametersAndPlacesItsJoints) {
   const Row& row = GetParam();
   std::unique_ptr<MvProduct> product = Sampled();
   ASSERT_NE(product, nullptr);
-  EXPECT_EQ(Names(*product), row.names);
+  EXPECT_EQ(PublishedNames(*product), row.names);
   EXPECT_EQ(Params(*product), row.params);
   MvJointSizeMap sizes;
   EXPECT_EQ(product->GetJointSizeMap(sizes), row.hasSizeMap);

@@ -60,6 +60,9 @@ std::string DwgInt(int value);
 // joint classes from version 12 on, empty texts and zero values.
 void WriteProductPrefix(MvFiler& filer, int version, const std::vector<const char*>& hardJoints);
 
+// The product's published parameter names, in byte order (as GetData gives them).
+std::vector<std::string> PublishedNames(MvProduct& product);
+
 // The row's name for the suite's test names.
 std::string RowName(const ::testing::TestParamInfo<Row>& info);
 

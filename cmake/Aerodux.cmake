@@ -1,9 +1,25 @@
 # Shared build rules. Folders list their sources by globbing so that adding a class
 # file needs no edit of a central list.
 
-set(AERODUX_WARNINGS -Wall -Wextra -Wpedantic -Werror -Wno-unused-parameter)
+# Warnings are errors in our own scripts and CI (AERODUX_WERROR, set by scripts/build.sh),
+# but not in a plain configure: a newer compiler's new or false warning must not stop a
+# user's build.
+set(AERODUX_WARNINGS -Wall -Wextra -Wpedantic)
+if(AERODUX_WERROR)
+  list(APPEND AERODUX_WARNINGS -Werror)
+endif()
+list(APPEND AERODUX_WARNINGS -Wno-unused-parameter)
+# GCC 12 at -O3 (and -Os) reports a false -Wrestrict inside std::string wherever a
+# literal is put before a temporary string ("S" + FormatNumber(...)): it takes the
+# inlined prepend for a copy between overlapping ranges, which it never is. Silenced for
+# those optimisation levels of that compiler only, so every other build keeps the check.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND AERODUX_WARNINGS $<$<CONFIG:Release,MinSizeRel>:-Wno-restrict>)
+endif()
 
-# Applies the project's warnings (as errors) to a target of our own code.
+# Applies the project's warnings (as errors when AERODUX_WERROR is on) to a target of our
+# own code.
 function(aerodux_warnings target)
   get_target_property(kind ${target} TYPE)
   if(kind STREQUAL "INTERFACE_LIBRARY")

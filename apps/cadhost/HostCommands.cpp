@@ -6,10 +6,15 @@
 
 #include "arx/AcGiSvgPlot.h"
 
+#include <filesystem>
+#include <set>
+
+#include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcGiRegeneration.h"
@@ -47,7 +52,52 @@ bool HostCommands::Open(const std::string& path) {
   }
   Replace(std::move(loaded));
   acutPrintf(L"\nOpened %ls\n", Wide(path).c_str());
+  if (AcEditor* editor = acedEditor) {
+    editor->notify([&](AcEditorReactor& r) { r.endDwgOpen(Wide(path).c_str(), drawing_.get()); });
+  }
   return true;
+}
+
+void HostCommands::Insert(const std::string& path) {
+  const std::wstring name = Wide(std::filesystem::path(path).stem().string());
+  AcDbDatabase source(false, true);
+  if (source.readDwgFile(Wide(path).c_str()) != Acad::eOk) {
+    acutPrintf(L"\nCannot insert drawing: %ls\n", source.fileErrorText().c_str());
+    return;
+  }
+  AcDbObjectId blockId;
+  if (const Acad::ErrorStatus es = drawing_->insert(blockId, name.c_str(), &source); es != Acad::eOk) {
+    acutPrintf(L"\nCannot insert drawing as block %ls: %ls\n", name.c_str(), acadErrorStatusText(es));
+    return;
+  }
+  AcDbBlockTable* blocks = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  if (drawing_->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return;
+  const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+  blocks->close();
+  if (es != Acad::eOk) return;
+  auto* ref = new AcDbBlockReference(AcGePoint3d::kOrigin, blockId);
+  if (model->appendAcDbEntity(ref) == Acad::eOk) {
+    ref->close();
+    acutPrintf(L"\nInserted block %ls\n", name.c_str());
+  } else {
+    delete ref;
+  }
+  model->close();
+}
+
+void HostCommands::Wblock(const std::string& path) {
+  AcDbDatabase* written = nullptr;
+  if (const Acad::ErrorStatus es = drawing_->wblock(written); es != Acad::eOk) {
+    acutPrintf(L"\nCannot write block: %ls\n", acadErrorStatusText(es));
+    return;
+  }
+  const std::unique_ptr<AcDbDatabase> out(written);
+  if (out->saveAs(Wide(path).c_str()) == Acad::eOk) {
+    acutPrintf(L"\nWrote block %ls\n", Wide(path).c_str());
+  } else {
+    acutPrintf(L"\nCannot write block: %ls\n", out->fileErrorText().c_str());
+  }
 }
 
 // The classes applications registered, one line each: name, DXF name, drawing and
@@ -119,6 +169,13 @@ void HostCommands::Plot(const std::string& argument) {
   }
 }
 
+bool HostCommands::Knows(const std::string& name) {
+  static const std::set<std::string> names = {"NEW",    "OPEN",   "SAVE",   "INSERT", "WBLOCK",  "DXFOUT",
+                                              "DXFIN",  "LIST",   "CLASSES", "SETVAR", "GETVAR", "REGEN",
+                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO"};
+  return names.count(name) != 0;
+}
+
 bool HostCommands::Run(const std::string& name, const std::string& argument) {
   const std::wstring path = Wide(argument);
   if (name == "NEW") {
@@ -127,11 +184,18 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   } else if (name == "OPEN") {
     Open(argument);
   } else if (name == "SAVE") {
+    AcEditor* editor = acedEditor;
+    if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.beginSave(drawing_.get(), path.c_str()); });
     if (drawing_->saveAs(path.c_str()) == Acad::eOk) {
       acutPrintf(L"\nSaved %ls\n", path.c_str());
+      if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.saveComplete(drawing_.get(), path.c_str()); });
     } else {
       acutPrintf(L"\nCannot save drawing: %ls\n", drawing_->fileErrorText().c_str());
     }
+  } else if (name == "INSERT") {
+    Insert(argument);
+  } else if (name == "WBLOCK") {
+    Wblock(argument);
   } else if (name == "DXFOUT") {
     if (drawing_->dxfOut(path.c_str()) == Acad::eOk) {
       acutPrintf(L"\nWrote %ls\n", path.c_str());

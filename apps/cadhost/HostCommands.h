@@ -20,6 +20,8 @@ class HostCommands {
 
   // Runs a host command line; false when the name is no host command.
   bool Run(const std::string& name, const std::string& argument);
+  // Whether the name is a host command.
+  static bool Knows(const std::string& name);
   // Opens a drawing at start-up (--drawing); false with a message on failure.
   bool Open(const std::string& path);
   AcDbDatabase* Drawing() const { return drawing_.get(); }
@@ -27,6 +29,10 @@ class HostCommands {
   const AcGiGeometryRecorder& Recording() const { return recording_; }
 
  private:
+  // INSERT file: the drawing as a block named after the file, one reference at the
+  // origin. WBLOCK file: the whole drawing written through a write-block.
+  void Insert(const std::string& path);
+  void Wblock(const std::string& path);
   void Replace(std::unique_ptr<AcDbDatabase> drawing);
   void List() const;
   void Classes() const;

@@ -21,6 +21,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcEdCommandStack.h"
+#include "arx/AcEditor.h"
 #include "arx/AcEdInput.h"
 #include "arx/AcEdStatusBar.h"
 #include "arx/AcRxClass.h"
@@ -92,26 +93,44 @@ class CommandLine {
  public:
   CommandLine(HostCommands& host, ModuleLoader& module) : host_(host), module_(module) {}
 
-  // Runs one line; false when it names no command.
+  // Runs one line; false when it names no command. The editor reactors are told
+  // commandWillStart and commandEnded around a command, unknownCommand for a name that
+  // is none.
   bool Run(const std::string& line) {
     const std::string name = CommandName(line);
+    const std::wstring wide = acut_detail::Utf8ToWide(name);
+    AcEditor* editor = acedEditor;
+    if (!Knows(name)) {
+      if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.unknownCommand(wide.c_str()); });
+      return false;
+    }
+    if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.commandWillStart(wide.c_str()); });
+    RunKnown(name, line);
+    if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.commandEnded(wide.c_str()); });
+    return true;
+  }
+
+ private:
+  bool Knows(const std::string& name) const {
+    return name == "APPLOAD" || name == "APPUNLOAD" || HostCommands::Knows(name) ||
+           acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str()) != nullptr;
+  }
+
+  void RunKnown(const std::string& name, const std::string& line) {
     const auto space = line.find_first_of(" \t");
     const std::string argument = space == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", space));
-    if (RunModuleCommand(name, argument) || host_.Run(name, argument)) return true;
+    if (RunModuleCommand(name, argument) || host_.Run(name, argument)) return;
     if (const AcEdCommand* cmd = acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str())) {
       // A module that was unloaded can leave its commands registered; their code is gone.
       Dl_info info;
       if (dladdr(reinterpret_cast<void*>(cmd->function), &info) == 0) {
         std::printf("Command \"%s\" belongs to a module that is not loaded.\n", name.c_str());
-        return true;
+        return;
       }
       cmd->function();
-      return true;
     }
-    return false;
   }
 
- private:
   // APPLOAD [path] loads a module (the one unloaded last by default); APPUNLOAD
   // unloads the loaded one.
   bool RunModuleCommand(const std::string& name, const std::string& argument) {

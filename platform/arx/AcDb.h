@@ -27,6 +27,13 @@ enum MaintenanceReleaseVersion { kMReleaseCurrent = 0 };
 
 enum Visibility { kVisible = 0, kInvisible = 1 };
 
+// Why objects are being cloned: a copy within one drawing, or a write-block or an
+// insert between drawings.
+enum DeepCloneType { kDcCopy = 0, kDcInsert = 6, kDcWblock = 7, kDcObjects = 8, kDcWblkObjects = 11 };
+// What a write-block or an insert does with a named record the destination already
+// holds: kDrcIgnore keeps the destination's record and maps the source's onto it.
+enum DuplicateRecordCloning { kDrcNotApplicable = 0, kDrcIgnore = 1 };
+
 // Where a DWG filer's seek counts from.
 enum SeekMethod { kSeekFromStart = 0, kSeekFromCurrent = 1 };
 

@@ -222,3 +222,30 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   geometry.popModelTransform();
   return true;
 }
+
+Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entitySet) const {
+  AcDbBlockTableRecord* record = nullptr;
+  if (Acad::ErrorStatus es = acdbOpenObject(record, block_, AcDb::kForRead); es != Acad::eOk) return es;
+  const AcGeMatrix3d xform = blockTransform();
+  AcDbVoidPtrArray parts;
+  Acad::ErrorStatus es = Acad::eOk;
+  for (const AcDbObjectId& id : record->entityIds()) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;  // erased
+    auto* copy = AcDbEntity::cast(entity->clone());
+    entity->close();
+    if (copy == nullptr || (es = copy->transformBy(xform)) != Acad::eOk) {
+      if (es == Acad::eOk) es = Acad::eNotApplicable;
+      delete copy;
+      break;
+    }
+    parts.append(copy);
+  }
+  record->close();
+  if (es != Acad::eOk) {
+    for (void* part : parts) delete static_cast<AcDbEntity*>(part);
+    return es;
+  }
+  for (void* part : parts) entitySet.append(part);
+  return Acad::eOk;
+}

@@ -46,6 +46,8 @@ class AcDbBlockReference : public AcDbEntity {
   // The block's entities under the block transform.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // Copies of the block's entities under the block transform.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
 
  private:
   std::wstring blockName() const;

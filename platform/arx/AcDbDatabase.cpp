@@ -14,6 +14,8 @@ ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDatabase, AcRxObject, L"", nullptr)
 
 namespace {
 
+size_t liveDatabases = 0;
+
 // Adds a new object as a root (no owner) and closes it.
 template <class T>
 AcDbObjectId AddRoot(AcDbDatabase* db, T* obj) {
@@ -43,11 +45,15 @@ AcDbObjectId AddRecord(AcDbObjectId tableId, Record* record, const ACHAR* name) 
 
 }  // namespace
 
+size_t AcDbDatabase::liveCount() { return liveDatabases; }
+
 AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) {
+  ++liveDatabases;
   if (buildDefaultDrawing) this->buildDefaultDrawing();
 }
 
 AcDbDatabase::~AcDbDatabase() {
+  --liveDatabases;
   for (auto& [handle, stub] : stubs_) {
     AcDbObject* obj = stub->object;
     stub->object = nullptr;

@@ -25,6 +25,8 @@ class AcDbViewportTable;
 class AcDbDimStyleTable;
 class AcDbRegAppTable;
 class AcDbDictionary;
+class AcDbIdMapping;
+class AcGeMatrix3d;
 
 class AcDbDatabase : public AcRxObject {
   ACRX_DECLARE_MEMBERS(AcDbDatabase)
@@ -110,6 +112,32 @@ class AcDbDatabase : public AcRxObject {
   // The drawing's current view (editor state, not saved with the drawing).
   AcDbCurrentView& currentView() { return view_; }
   const AcDbCurrentView& currentView() const { return view_; }
+
+  // Clones the objects (with what they own) into owner, within this drawing, and
+  // translates the clones' ids: an id without a pair stays as it was. A group holding a
+  // cloned entity is cloned too, as a new anonymous group of the cloned members.
+  Acad::ErrorStatus deepCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                     AcDbIdMapping& idMap);
+  // Clones the objects into owner in another drawing, taking along what they own and
+  // what they name by hard pointers; soft pointers are only translated, and an id
+  // without a pair becomes null. The source's tables and named-objects dictionary map
+  // onto the destination's; a named record the destination holds already stands for
+  // the source's (kDrcIgnore), anonymous blocks get new names.
+  Acad::ErrorStatus wblockCloneObjects(const AcDbObjectIdArray& objectIds, const AcDbObjectId& owner,
+                                       AcDbIdMapping& idMap, AcDb::DuplicateRecordCloning drc);
+  // A new drawing (the caller owns it) of the objects cloned into its model space and
+  // moved so that basePoint becomes its origin; or of every model-space entity.
+  Acad::ErrorStatus wblock(AcDbDatabase*& outputDb, const AcDbObjectIdArray& outObjIds, const AcGePoint3d& basePoint);
+  Acad::ErrorStatus wblock(AcDbDatabase*& outputDb);
+  // The model space of source cloned into a new block of the name (eDuplicateRecordName
+  // when this drawing has one), or into this model space under xform. The source is
+  // never changed, whatever preserveSourceDatabase says.
+  Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* blockName, AcDbDatabase* source,
+                           bool preserveSourceDatabase = true);
+  Acad::ErrorStatus insert(const AcGeMatrix3d& xform, AcDbDatabase* source, bool preserveSourceDatabase = true);
+
+  // The number of databases alive in the process.
+  static size_t liveCount();
 
   // Our drawing file. readDwgFile needs a database without contents (built without
   // the default drawing); on any failure the database stays empty and

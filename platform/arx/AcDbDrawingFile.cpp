@@ -7,11 +7,14 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbProxy.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcUtText.h"
+#include "win/WinTemporaryFile.h"
 #include "win/WinWholeFile.h"
 
 // Settles an object read from a file: it leaves the reader closed, without telling its
@@ -151,7 +154,7 @@ Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std
   for (const AcDbObjectId& id : ids) {
     const AcDbObject* obj = id.stub()->object;
     record.clear();
-    record.writeString(obj->isA()->name());
+    record.writeString(acdbStoredClassName(obj));
     record.writeAcDbHandle(id.handle());
     record.writeAcDbHandle(obj->ownerId().handle());
     // A record its object could not write whole would spoil every record after it.
@@ -200,6 +203,16 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     return Acad::eBadDwgHeader;
   }
   AcRxDictionary* classes = acrxClassDictionary;
+  // Records of classes no loaded application registered, read as proxies once every
+  // owner is known.
+  struct Unregistered {
+    std::wstring className;
+    AcDbHandle handle;
+    AcDbHandle owner;
+    size_t itemsAt;
+    size_t end;
+  };
+  std::vector<Unregistered> unregistered;
   // Kept across records, so reading a class name reuses its room.
   std::wstring className;
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -225,12 +238,18 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
       return Acad::eFileInternalErr;
     }
     auto* cls = AcRxClass::cast(classes->at(className.c_str()));
-    AcRxObject* made = cls != nullptr && cls->isDerivedFrom(AcDbObject::desc()) ? cls->create() : nullptr;
+    if (cls == nullptr) {
+      unregistered.push_back({className, handle, owner, in.position(), in.readLimit()});
+      in.seek(in.readLimit());
+      in.setReadLimit(body.size());
+      continue;
+    }
+    AcRxObject* made = cls->isDerivedFrom(AcDbObject::desc()) ? cls->create() : nullptr;
     auto* obj = AcDbObject::cast(made);
     if (obj == nullptr) {
       delete made;
       error = L"the drawing holds an object of class \"" + className + L"\" (handle " + Hex(handle) +
-              L") that no loaded application defines";
+              L") that cannot be made";
       return Acad::eWrongObjectType;
     }
     AcDbObjectId id;
@@ -253,6 +272,34 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
   if (in.position() != body.size()) {
     error = L"the drawing file is damaged (data after the last object)";
     return Acad::eFileInternalErr;
+  }
+  for (const Unregistered& record : unregistered) {
+    AcDbObjectId ownerId;
+    if (!record.owner.isNull()) db.getAcDbObjectId(ownerId, true, record.owner);
+    AcDbObject* proxy = nullptr;
+    if (AcDbBlockTableRecord::cast(ownerId.isValid() ? ownerId.stub()->object : nullptr) != nullptr) {
+      auto* entity = new AcDbProxyEntity;
+      entity->record().setOriginalClassName(record.className);
+      proxy = entity;
+    } else {
+      auto* object = new AcDbProxyObject;
+      object->record().setOriginalClassName(record.className);
+      proxy = object;
+    }
+    AcDbObjectId id;
+    if (db.bindObject(proxy, record.handle, id) != Acad::eOk) {
+      error = L"the drawing file is damaged (handle " + Hex(record.handle) + L" is used twice)";
+      return Acad::eFileInternalErr;
+    }
+    proxy->setOwnerId(ownerId);
+    in.seek(record.itemsAt);
+    in.setReadLimit(record.end);
+    const Acad::ErrorStatus es = proxy->dwgInFields(&in);
+    AcDbObjectAccess::settle(proxy);
+    if (es != Acad::eOk) {
+      error = L"the drawing file is damaged (object " + Hex(record.handle) + L" could not be kept)";
+      return Acad::eFileInternalErr;
+    }
   }
   for (int r = 0; r < AcDbDatabase::kRootCount; ++r) {
     AcDbObjectId id;
@@ -296,7 +343,11 @@ Acad::ErrorStatus ReadDrawingFile(const std::wstring& path, AcDbDatabase& db, st
 
 Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view bytes, std::wstring& error) {
   const std::string target = OsPath(path);
-  const std::string temp = target + ".tmp" + std::to_string(::getpid());
+  if (win::IsReadOnlyFile(target)) {
+    error = L"cannot write " + path + L": the file is read-only";
+    return Acad::eFileAccessErr;
+  }
+  const std::string temp = win::TemporaryFileName(target);
   std::FILE* file = std::fopen(temp.c_str(), "wb");
   if (file == nullptr) {
     error = L"cannot write " + path + L": " + acut_detail::Utf8ToWide(std::strerror(errno));
@@ -312,6 +363,7 @@ Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view byt
     error = L"cannot write " + path + L": " + acut_detail::Utf8ToWide(std::strerror(why));
     return Acad::eFileSystemErr;
   }
+  win::RemoveLeftoverTemporaries(target);
   return Acad::eOk;
 }
 

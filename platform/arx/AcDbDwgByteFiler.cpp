@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <cwchar>
 
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGePoint3d.h"
@@ -67,6 +68,14 @@ Acad::ErrorStatus AcDbDwgByteFiler::readString(std::wstring& value) {
 }
 
 Acad::ErrorStatus AcDbDwgByteFiler::writeString(const ACHAR* value) {
+  return writeUnits(value != nullptr ? value : L"", value != nullptr ? std::wcslen(value) : 0);
+}
+
+Acad::ErrorStatus AcDbDwgByteFiler::writeString(const std::wstring& value) {
+  return writeUnits(value.data(), value.size());
+}
+
+Acad::ErrorStatus AcDbDwgByteFiler::writeUnits(const ACHAR* value, size_t length) {
   // The units go straight into the output; their count is filled in behind them.
   Adesk::UInt32 count = 0;
   put(kTagString, &count, sizeof count);
@@ -75,8 +84,8 @@ Acad::ErrorStatus AcDbDwgByteFiler::writeString(const ACHAR* value) {
     out_.push_back(static_cast<char>(unit & 0xFF));
     out_.push_back(static_cast<char>(unit >> 8));
   };
-  for (const ACHAR* p = value != nullptr ? value : L""; *p != L'\0'; ++p) {
-    const auto c = static_cast<char32_t>(*p);
+  for (size_t i = 0; i < length; ++i) {
+    const auto c = static_cast<char32_t>(value[i]);
     if (c >= 0x10000) {
       putUnit(0xD800 + ((c - 0x10000) >> 10));
       putUnit(0xDC00 + ((c - 0x10000) & 0x3FF));

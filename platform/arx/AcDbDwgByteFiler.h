@@ -52,7 +52,7 @@ class AcDbDwgByteFiler : public AcDbDwgFiler {
 
   Acad::ErrorStatus readString(std::wstring& value) override;
   Acad::ErrorStatus writeString(const ACHAR* value) override;
-  using AcDbDwgFiler::writeString;
+  Acad::ErrorStatus writeString(const std::wstring& value) override;
   Acad::ErrorStatus readBool(bool* value) override;
   Acad::ErrorStatus writeBool(bool value) override;
   Acad::ErrorStatus readInt8(Adesk::Int8* value) override;
@@ -121,6 +121,8 @@ class AcDbDwgByteFiler : public AcDbDwgFiler {
 
  private:
   void put(Tag tag, const void* data, size_t size);
+  // A string item of length characters (NUL characters included).
+  Acad::ErrorStatus writeUnits(const ACHAR* value, size_t length);
   // Checks the tag and that size bytes follow; copies them out. On failure sets and
   // gives the status, leaving the position where it was.
   Acad::ErrorStatus take(Tag tag, void* data, size_t size);

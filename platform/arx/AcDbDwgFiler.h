@@ -35,8 +35,10 @@ class AcDbDwgFiler : public AcRxObject {
   }
 
   virtual Acad::ErrorStatus readString(std::wstring& value) = 0;
+  // Up to the first NUL character.
   virtual Acad::ErrorStatus writeString(const ACHAR* value) = 0;
-  Acad::ErrorStatus writeString(const std::wstring& value) { return writeString(value.c_str()); }
+  // The whole text, NUL characters included.
+  virtual Acad::ErrorStatus writeString(const std::wstring& value) = 0;
 
   virtual Acad::ErrorStatus readBool(bool* value) = 0;
   virtual Acad::ErrorStatus writeBool(bool value) = 0;

@@ -11,6 +11,7 @@
 #include "arx/AcDbEntity.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
+#include "arx/AcUt.h"
 #include "arx/AcUtText.h"
 
 
@@ -252,6 +253,39 @@ Acad::ErrorStatus ReadBlockOrigin(AcDbDatabase& db, const std::vector<AcDbDxfGro
   return Acad::eOk;
 }
 
+// Objects whose owner is not in the file, or is not a container of their kind, are kept
+// rather than lost: entities in model space, anything else without an owner. The roots
+// are the only objects that rightly have none. One line names them all.
+void KeepUnplaced(AcDbDatabase& db, const std::vector<AcDbObjectId>& unplaced) {
+  std::set<AcDbObjectId> roots;
+  for (int r = 0; r < AcDbDatabase::kRootCount; ++r) roots.insert(db.rootId(static_cast<AcDbDatabase::Root>(r)));
+  AcDbObjectId modelSpace;
+  const AcDbObjectId blockTable = db.blockTableId();
+  if (auto* blocks = blockTable.isValid() ? AcDbBlockTable::cast(blockTable.stub()->object) : nullptr) {
+    blocks->getAt(ACDB_MODEL_SPACE, modelSpace);
+  }
+  auto* model = modelSpace.isValid() ? AcDbBlockTableRecord::cast(modelSpace.stub()->object) : nullptr;
+  std::wstring entities, others;
+  for (const AcDbObjectId& id : unplaced) {
+    if (roots.count(id) != 0) continue;
+    AcDbObject* obj = id.stub()->object;
+    if (model != nullptr && AcDbEntity::cast(obj) != nullptr) {
+      model->appendEntityId(id);
+      obj->setOwnerId(modelSpace);
+      entities += L" " + id.handle().text();
+    } else {
+      obj->setOwnerId(AcDbObjectId());
+      others += L" " + id.handle().text();
+    }
+  }
+  if (entities.empty() && others.empty()) return;
+  std::wstring line = L"\nDXFIN: owner not in the file;";
+  if (!entities.empty()) line += L" entities placed in model space:" + entities + L";";
+  if (!others.empty()) line += L" objects kept without an owner:" + others + L";";
+  line.pop_back();
+  acutPrintf(L"%ls\n", line.c_str());
+}
+
 }  // namespace
 
 Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error) {
@@ -267,9 +301,10 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
   std::map<std::string, const AcRxClass*> byDxfName;
   for (const auto& key : classes->keys()) {
     auto* cls = AcRxClass::cast(classes->at(key.c_str()));
-    if (cls != nullptr && *cls->dxfName() != L'\0' && cls->create() != nullptr) {
-      // create() is only probed for a creator: the probe object is not kept.
-      delete cls->create();
+    if (cls == nullptr || *cls->dxfName() == L'\0') continue;
+    // create() is only probed for a creator: the probe object is not kept.
+    if (AcRxObject* probe = cls->create(); probe != nullptr) {
+      delete probe;
       byDxfName.emplace(Utf8(cls->dxfName()), cls);
     }
   }
@@ -279,14 +314,21 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
   // that a later object can find a record by name (a block reference its block); an
   // owner that comes later in the file is linked at the end, in file order.
   std::vector<std::pair<AcDbObjectId, AcDbObjectId>> pending;
+  // Places the object in its owner: false while the owner is not read (yet), and for a
+  // record or entity whose owner is no table or block.
   auto link = [](AcDbObjectId id, AcDbObjectId owner) {
     AcDbObject* ownerObj = owner.isValid() ? owner.stub()->object : nullptr;
     AcDbObject* obj = id.stub()->object;
     if (ownerObj == nullptr) return false;
-    if (auto* table = AcDbSymbolTable::cast(ownerObj); table != nullptr && AcDbSymbolTableRecord::cast(obj)) {
-      table->appendRecordId(id);
-    } else if (auto* btr = AcDbBlockTableRecord::cast(ownerObj); btr != nullptr && AcDbEntity::cast(obj)) {
-      btr->appendEntityId(id);
+    if (AcDbSymbolTableRecord::cast(obj) != nullptr) {
+      auto* table = AcDbSymbolTable::cast(ownerObj);
+      if (table != nullptr) table->appendRecordId(id);
+      return table != nullptr;
+    }
+    if (AcDbEntity::cast(obj) != nullptr) {
+      auto* btr = AcDbBlockTableRecord::cast(ownerObj);
+      if (btr != nullptr) btr->appendEntityId(id);
+      return btr != nullptr;
     }
     return true;
   };
@@ -349,8 +391,11 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       const std::string* handleText = find(5);
       if (handleText == nullptr) handleText = find(105);
       const AcDbHandle handle(handleText != nullptr ? acut_detail::Utf8ToWide(*handleText).c_str() : L"");
-      auto* obj = AcDbObject::cast(cls->create());
+      AcRxObject* made = cls->create();
+      auto* obj = AcDbObject::cast(made);
       AcDbObjectId id;
+      // bindObject frees the object it refuses; a made object of another kind is ours.
+      if (obj == nullptr) delete made;
       if (obj == nullptr || db.bindObject(obj, handle, id) != Acad::eOk) {
         error = path + L": damaged DXF file (object of type \"" + acut_detail::Utf8ToWide(type) +
                 L"\" without a valid handle)";
@@ -376,7 +421,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
         }
       }
       obj->setOwnerId(owner);
-      if (!link(id, owner)) pending.emplace_back(id, owner);
+      if (!owner.isValid() || !link(id, owner)) pending.emplace_back(id, owner);
       if (type == "TABLE") {
         static const std::map<std::string, AcDbDatabase::Root> kRoots = {
             {"VPORT", AcDbDatabase::kViewportTable}, {"LTYPE", AcDbDatabase::kLinetypeTable},
@@ -391,13 +436,17 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     }
     i = end;
   }
-  for (const auto& [id, owner] : pending) link(id, owner);
+  std::vector<AcDbObjectId> unplaced;
+  for (const auto& [id, owner] : pending) {
+    if (!link(id, owner)) unplaced.push_back(id);
+  }
   for (int r = 0; r < AcDbDatabase::kRootCount; ++r) {
     if (db.rootId(static_cast<AcDbDatabase::Root>(r)).isNull()) {
       error = path + L": the DXF file lacks a symbol table or the named-objects dictionary";
       return Acad::eFileInternalErr;
     }
   }
+  KeepUnplaced(db, unplaced);
   db.disableUndoRecording(false);
   return Acad::eOk;
 }

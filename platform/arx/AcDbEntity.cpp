@@ -206,3 +206,24 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
     }
   });
 }
+
+Acad::ErrorStatus AcDbEntity::setPropertiesFrom(const AcDbEntity* entity, bool) {
+  if (entity == nullptr) return Acad::eNullObjectPointer;
+  assertWriteEnabled();
+  layerId_ = entity->layerId_;
+  linetypeId_ = entity->linetypeId_;
+  colorIndex_ = entity->colorIndex_;
+  visibility_ = entity->visibility_;
+  linetypeScale_ = entity->linetypeScale_;
+  return Acad::eOk;
+}
+
+void AcDbEntity::recordGraphicsModified(bool setModified) {
+  assertWriteEnabled(false, true);
+  graphicsModified_ = setModified;
+}
+
+Acad::ErrorStatus AcDbEntity::subOpen(AcDb::OpenMode mode) {
+  if (mode == AcDb::kForWrite) graphicsModified_ = false;
+  return AcDbObject::subOpen(mode);
+}

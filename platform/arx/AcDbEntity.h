@@ -42,6 +42,15 @@ class AcDbEntity : public AcDbObject {
   // Prints the entity's listing on the command line.
   void list() const { subList(); }
   Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) { return subTransformBy(xform); }
+  // The entity broken into simpler entities, new and in no database (the caller owns
+  // them), appended to entitySet; eNotApplicable for an entity that does not break up.
+  Acad::ErrorStatus explode(AcDbVoidPtrArray& entitySet) const { return subExplode(entitySet); }
+  // Asks for the entity's graphics to be drawn again (the regeneration redraws it in any
+  // case); the request stays recorded until the entity's next write opening.
+  void recordGraphicsModified(bool setModified = true);
+  bool isGraphicsModified() const { return graphicsModified_; }
+  // Takes layer, linetype, colour, visibility and linetype scale of the entity.
+  Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* entity, bool doSubents = true);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -52,7 +61,9 @@ class AcDbEntity : public AcDbObject {
   // The common lines: class, layer, space and handle.
   virtual void subList() const;
   virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) { return Acad::eNotApplicable; }
+  virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const { return Acad::eNotApplicable; }
   bool isOnLockedLayer() const override;
+  Acad::ErrorStatus subOpen(AcDb::OpenMode mode) override;
 
  private:
   AcDbDatabase* lookupDatabase() const;
@@ -63,4 +74,5 @@ class AcDbEntity : public AcDbObject {
   AcDb::Visibility visibility_ = AcDb::kVisible;
   double linetypeScale_ = 1.0;
   bool highlighted_ = false;
+  bool graphicsModified_ = false;
 };

@@ -19,6 +19,7 @@
 
 class AcDbDwgFiler;
 class AcDbDxfFiler;
+class AcDbIdMapping;
 class AcDbObject;
 
 Acad::ErrorStatus acdbOpenObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased);
@@ -83,6 +84,21 @@ class AcDbObject : public AcGiDrawable {
   // caller owns it); null when the class has no creator or the filing fails.
   virtual AcRxObject* clone() const;
 
+  // Clones the object into owner's database, owned by owner, recording the pair in the
+  // id map; the clone is given back open for write (the caller closes it), or null
+  // when the map held the object already. deepClone copies within one drawing and
+  // takes the owned objects along; wblockClone copies into another drawing and also
+  // takes along the objects named by hard pointers. The ids in the clones are
+  // translated by the database operation that started the clone, at its end.
+  Acad::ErrorStatus deepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                              bool isPrimary = true) const {
+    return subDeepClone(owner, clone, idMap, isPrimary);
+  }
+  Acad::ErrorStatus wblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                bool isPrimary = true) const {
+    return subWblockClone(owner, clone, idMap, isPrimary);
+  }
+
   // Notifications from objects that have this one as persistent reactor.
   virtual void modified(const AcDbObject* dbObj) {}
   virtual void erased(const AcDbObject* dbObj, bool erasing) {}
@@ -91,6 +107,10 @@ class AcDbObject : public AcGiDrawable {
   virtual Acad::ErrorStatus subOpen(AcDb::OpenMode mode) { return Acad::eOk; }
   virtual Acad::ErrorStatus subClose() { return Acad::eOk; }
   virtual Acad::ErrorStatus subErase(bool erasing) { return Acad::eOk; }
+  virtual Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                         bool isPrimary) const;
+  virtual Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                           bool isPrimary) const;
   // True when the object may not be upgraded from read to write: an entity on a locked
   // layer.
   virtual bool isOnLockedLayer() const { return false; }
@@ -98,6 +118,7 @@ class AcDbObject : public AcGiDrawable {
  private:
   friend class AcDbDatabase;
   friend class AcDbObjectAccess;
+  friend class AcDbCloner;  // sets the owner and id of the clones it makes
   friend class AcDbTransactionManager;  // records a held object again for a nested transaction
   friend Acad::ErrorStatus acdbOpenObject(AcDbObject*&, AcDbObjectId, AcDb::OpenMode, bool);
   Acad::ErrorStatus open(AcDb::OpenMode mode, bool openErased);

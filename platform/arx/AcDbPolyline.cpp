@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "arx/AcDbArc.h"
 #include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbLine.h"
 #include "arx/AcDbDxfRead.h"
 #include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
@@ -222,6 +224,51 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
+namespace {
+
+// The centre of a bulged segment in the polyline's plane: off the chord's midpoint on its
+// left for a counter-clockwise arc (bulge tan(angle / 4) > 0), on its right otherwise.
+AcGePoint3d BulgeCentre(const AcGePoint3d& from, const AcGePoint3d& to, double bulge) {
+  const AcGeVector3d chord = to - from;
+  const double length = chord.length();
+  const AcGeVector3d left = AcGeVector3d(-chord.y, chord.x, 0.0) / length;
+  return from + chord * 0.5 + left * (length * (1.0 - bulge * bulge) / (4.0 * bulge));
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
+  const size_t count = vertices_.size();
+  if (count < 2) return Acad::eNotApplicable;
+  const AcGeVector3d z = normal_.normal();
+  const AcGeVector3d x = z.perpVector().normal();
+  const AcGeVector3d y = z.crossProduct(x);
+  const auto plane = [&](size_t i) {
+    const AcGePoint2d& p = vertices_[i % count].point;
+    return AcGePoint3d(p.x, p.y, elevation_);
+  };
+  const auto world = [&](const AcGePoint3d& p) { return AcGePoint3d::kOrigin + x * p.x + y * p.y + z * p.z; };
+  const size_t segments = closed_ ? count : count - 1;
+  for (size_t i = 0; i < segments; ++i) {
+    const AcGePoint3d from = plane(i), to = plane(i + 1);
+    if ((to - from).length() == 0.0) continue;
+    const double bulge = vertices_[i].bulge;
+    AcDbEntity* part = nullptr;
+    if (bulge == 0.0 || !std::isfinite(bulge)) {
+      part = new AcDbLine(world(from), world(to));
+    } else {
+      const AcGePoint3d centre = BulgeCentre(from, to, bulge);
+      const double a = std::atan2(from.y - centre.y, from.x - centre.x);
+      const double b = std::atan2(to.y - centre.y, to.x - centre.x);
+      // Arcs run counter-clockwise: a clockwise segment is the arc from its end.
+      part = new AcDbArc(world(centre), z, (from - centre).length(), bulge > 0.0 ? a : b, bulge > 0.0 ? b : a);
+    }
+    part->setPropertiesFrom(this);
+    entitySet.append(part);
+  }
+  return Acad::eOk;
+}
+
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
   AcGiWorldGeometry& geometry = mode->geometry();
   const size_t count = vertices_.size();
@@ -248,10 +295,7 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
       run.push_back(to);
       continue;
     }
-    // The bulge is tan(angle / 4); the centre lies off the chord's midpoint on its left
-    // for a counter-clockwise arc, on its right for a clockwise one.
-    const AcGeVector3d left = AcGeVector3d(-chord.y, chord.x, 0.0) / length;
-    const AcGePoint3d centre = from + chord * 0.5 + left * (length * (1.0 - bulge * bulge) / (4.0 * bulge));
+    const AcGePoint3d centre = BulgeCentre(from, to, bulge);
     flush();
     geometry.circularArc(centre, (from - centre).length(), bulge > 0.0 ? AcGeVector3d::kZAxis : -AcGeVector3d::kZAxis,
                          from - centre, 4.0 * std::atan(std::fabs(bulge)));

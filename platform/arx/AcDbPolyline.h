@@ -52,6 +52,9 @@ class AcDbPolyline : public AcDbEntity {
   void subList() const override;
   // Straight runs as polylines and bulged segments as arcs, in the plane of the normal.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // A line per straight segment and an arc per curved one, with the polyline's
+  // properties; segments of zero length give nothing.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
 
  private:
   struct Vertex {

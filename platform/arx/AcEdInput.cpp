@@ -214,3 +214,8 @@ int acedGetPoint(const ads_point basePoint, const wchar_t* prompt, ads_point res
 int acedGetInput(wchar_t* result, size_t bufLen) {
   return CopyOut(State().lastKeyword, result, bufLen) ? RTNORM : RTERROR;
 }
+
+int acedAlert(const wchar_t* message) {
+  acutPrintf(L"\n[Alert] %ls\n", message != nullptr ? message : L"");
+  return RTNORM;
+}

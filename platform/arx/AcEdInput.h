@@ -31,6 +31,10 @@ AcEdInputSource* acedInputSource();
 
 // Sets the flags and keywords (space-separated; a keyword is matched by any unique
 // leading part, without regard to case) of the next prompt only.
+// The host's alert box: the message is shown on standard output as "[Alert] " and the
+// text on a line of its own, and the user's OK is taken at once. RTNORM.
+int acedAlert(const wchar_t* message);
+
 int acedInitGet(int flags, const wchar_t* keywordList);
 int acedGetInt(const wchar_t* prompt, int* result);
 int acedGetReal(const wchar_t* prompt, ads_real* result);

@@ -6,6 +6,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLayerTable.h"
+#include "arx/AcEditor.h"
 #include "arx/AcUt.h"
 
 namespace {
@@ -188,7 +189,11 @@ int acedSetVar(const wchar_t* name, const resbuf* value) {
   AcDbDatabase* db = Working();
   const Variable* variable = Find(name);
   if (db == nullptr || value == nullptr || variable == nullptr || variable->set == nullptr) return RTERROR;
-  return variable->set(*db, *value) == Acad::eOk ? RTNORM : RTERROR;
+  AcEditor* editor = acedEditor;
+  if (editor != nullptr) editor->notify([name](AcEditorReactor& r) { r.sysVarWillChange(name); });
+  const bool changed = variable->set(*db, *value) == Acad::eOk;
+  if (editor != nullptr) editor->notify([name, changed](AcEditorReactor& r) { r.sysVarChanged(name, changed); });
+  return changed ? RTNORM : RTERROR;
 }
 
 Acad::ErrorStatus acedGetCurrentUCS(AcGeMatrix3d& mat) {

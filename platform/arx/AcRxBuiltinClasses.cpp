@@ -13,6 +13,7 @@
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcDbNamedTables.h"
 #include "arx/AcDbPolyline.h"
+#include "arx/AcDbProxy.h"
 #include "arx/AcDbText.h"
 #include "arx/AcDbTextStyleTable.h"
 #include "arx/AcEdCommandStack.h"
@@ -36,7 +37,7 @@ void RegisterBuiltinClasses() {
       &AcDbUCSTableRecord::desc, &AcDbViewTable::desc, &AcDbViewTableRecord::desc, &AcDbViewportTable::desc,
       &AcDbViewportTableRecord::desc, &AcDbDimStyleTable::desc, &AcDbDimStyleTableRecord::desc,
       &AcDbRegAppTable::desc, &AcDbRegAppTableRecord::desc, &AcDbLine::desc, &AcDbCircle::desc, &AcDbArc::desc,
-      &AcDbPolyline::desc, &AcDbText::desc, &AcDbBlockReference::desc,
+      &AcDbPolyline::desc, &AcDbText::desc, &AcDbBlockReference::desc, &AcDbProxyEntity::desc, &AcDbProxyObject::desc,
   };
   for (auto desc : descs) desc();
 }

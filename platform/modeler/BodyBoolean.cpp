@@ -13,15 +13,19 @@
 namespace AModeler {
 namespace {
 
-// Appends the body's faces as triangles, sources numbered from groups.size() on.
-void appendSoup(const Body& body, TriangleSoup& soup, std::vector<FaceGroup>& groups) {
+// Appends the body's faces as triangles, sources numbered from groups.size() on. The
+// faces of a subtracted body come back turned inside out (the kernel reverses their
+// triangles), so their groups take the reversed plane: every result face then has its
+// normal pointing out of the solid, as its loop does.
+void appendSoup(const Body& body, TriangleSoup& soup, std::vector<FaceGroup>& groups,
+                bool subtracted = false) {
   const int base = static_cast<int>(soup.points.size());
   const PolyMesh mesh = body.toMesh();
   soup.points.insert(soup.points.end(), mesh.points.begin(), mesh.points.end());
   std::vector<Point3d> loop;
   for (const PolyFace& f : mesh.faces) {
     const int src = static_cast<int>(groups.size());
-    groups.push_back({f.plane, true, f.surface, f.flags});
+    groups.push_back({subtracted ? f.plane.reversed() : f.plane, true, f.surface, f.flags});
     loop.clear();
     for (int v : f.loop) loop.push_back(mesh.points[v]);
     for (const auto& t : clipEars(loop, f.plane.normal)) {
@@ -46,7 +50,7 @@ Body combine(const Body& a, const Body& b, BooleanOp op) {
   TriangleSoup sa, sb;
   std::vector<FaceGroup> groups;
   appendSoup(a, sa, groups);
-  appendSoup(b, sb, groups);
+  appendSoup(b, sb, groups, op == BooleanOp::kDifference);
   return fromSoup(booleanOf(sa, sb, op), groups);
 }
 

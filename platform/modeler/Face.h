@@ -2,7 +2,7 @@
 // (holes hang on the loop by bridge edges). Owned by its body.
 //
 // The plane is the one the face was made with (a Boolean result face keeps its source
-// face's plane exactly); after a vertex moved it is recomputed from the loop (Newell).
+// face's plane exactly, reversed when the source was subtracted); after a vertex moved it is recomputed from the loop (Newell).
 // A face made on a curved surface carries that surface's id (non-zero); faces with equal
 // ids are facets of one smooth surface and the edges between them are approximating.
 #pragma once

@@ -13,6 +13,7 @@
 
 #include "msxml/DomDocumentState.h"
 #include "msxml/XmlText.h"
+#include "win/WinTemporaryFile.h"
 
 using msxml_detail::DomDocumentState;
 using msxml_detail::ParseErrorInfo;
@@ -45,24 +46,22 @@ int WriteToString(void* context, const char* buffer, int len) {
   return len;
 }
 
-// Writes the bytes to a temporary file beside the target and renames it over the target
-// only when everything was written.
+// Writes the bytes to a temporary file beside the target, flushed to the disk, and
+// renames it over the target only when everything was written.
 bool ReplaceFile(const std::string& path, const std::string& bytes) {
-  const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::remove(temporary.c_str());
-      return false;
-    }
+  const std::string temporary = win::TemporaryFileName(path);
+  std::FILE* file = std::fopen(temporary.c_str(), "wb");
+  if (file == nullptr) return false;
+  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = ::fsync(::fileno(file)) == 0 && ok;
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+    std::remove(temporary.c_str());
+    return false;
   }
-  std::error_code error;
-  std::filesystem::rename(temporary, path, error);
-  if (error) std::remove(temporary.c_str());
-  return !error;
+  win::RemoveLeftoverTemporaries(path);
+  return true;
 }
 
 }  // namespace

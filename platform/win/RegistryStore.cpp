@@ -12,6 +12,7 @@
 
 #include "win/WinCodePage.h"
 #include "win/WinError.h"
+#include "win/WinTemporaryFile.h"
 #include "win/WinWholeFile.h"
 
 namespace win {
@@ -256,11 +257,12 @@ LONG RegistryStore::Modify(RegistryHive which, Change change) {
   Hive changed = hive;
   const LONG status = change(changed);
   if (status != ERROR_SUCCESS) return status;
-  const std::filesystem::path temporary = file.string() + "." + std::to_string(getpid()) + ".tmp";
+  const std::filesystem::path temporary = win::TemporaryFileName(file.string());
   if (!WriteWhole(temporary, Format(changed)) || std::rename(temporary.c_str(), file.c_str()) != 0) {
     std::filesystem::remove(temporary, ec);
     return ERROR_ACCESS_DENIED;
   }
+  win::RemoveLeftoverTemporaries(file.string());
   hive.keys = std::move(changed.keys);
   hive.loaded = false;  // the next read takes the new file's stamp
   return ERROR_SUCCESS;

@@ -15,7 +15,8 @@ int Lower(char c) {
 void Put(std::string_view part, char* out, std::size_t size) {
   if (out == nullptr) return;
   const std::size_t n = std::min(part.size(), size - 1);
-  std::memcpy(out, part.data(), n);
+  // An empty part may have no data at all, and memcpy must not be handed a null source.
+  if (n > 0) std::memcpy(out, part.data(), n);
   out[n] = '\0';
 }
 

@@ -5,20 +5,52 @@
 // The module keeps one global context for the drawing of product entities (Global);
 // other callers make a context of their own for one query. A context owns its body;
 // the next build overwrites it, so a caller that keeps a body copies it.
+//
+// Body builders work in the product's local frame (X the run axis from inlet to
+// outlet, Y the branch side, Z the third axis), centred on the origin unless said
+// otherwise. A builder that makes a body replaces `body`; the curved shapes have
+// `resolution` facets per full turn. Builders check none of their sizes; what the
+// modeler refuses it throws as an AModeler::ErrorCode, which passes to the caller.
+//
+// Not re-entrant: a build inside another build of the same context overwrites its
+// fields. Main thread only.
 #pragma once
 
+#include "acge/AcGeMatrix3d.h"
+#include "acge/AcGePoint3d.h"
+#include "acge/AcGeVector3d.h"
 #include "modeler/Body.h"
+
+class MvProduct;
+class MvSituation;
+
+// True when a length is too small (below 1e-8) or too large (above 1e12) to build a
+// shape of; callers skip such shapes.
+bool IsDegenerateSize(double length);
 
 class MvAcisModeler {
  public:
   static constexpr int kMinResolution = 1;
   static constexpr int kMaxResolution = 256;
+  // Product bodies need at least this many facets per turn (MakeProductBody).
+  static constexpr int kMinProductResolution = 4;
+
+  // The body variants of MakeProductBody.
+  enum BodyMode {
+    kLiningInside = 0,       // inside of the lining
+    kInsulationOutside = 1,  // outside of the external insulation
+    kPlain = 2,              // the product itself
+    kInsulated = 3,          // grown by the external insulation
+    kShell = 4,              // hollow shell of the plain body
+    kInsulatedShell = 5,     // hollow shell of the insulated body
+  };
 
   MvAcisModeler() = default;
   MvAcisModeler(const MvAcisModeler&) = delete;
   MvAcisModeler& operator=(const MvAcisModeler&) = delete;
 
-  // The one context of entity drawing; lives until the process ends. Main thread only.
+  // The one context of entity drawing, a load-time object of the module (made with the
+  // defaults, unmade when the module leaves the process). Main thread only.
   static MvAcisModeler& Global();
 
   int GetResolution() const { return resolution; }
@@ -33,10 +65,85 @@ class MvAcisModeler {
   // three meet inside one another's faces, at the context's resolution.
   void MakeCircSurplusBody(double tubeDiameter, double collarDiameter, double length, double thickness);
 
-  int resolution = 8;
-  double sizeOffset = 0.0;
-  double lengthOffset = 0.0;
-  bool omitAccessories = false;
-  double shellThickness = 0.5;
-  AModeler::Body body;
+  // --- basic solids ---
+
+  // Carries the body from the situation's coordinates into those the situation is
+  // given in, by the situation's matrix (its axes normalised).
+  void TransformToSituation(const MvSituation& situation);
+  // Unites the axis-parallel box from corner to corner + size (a negative component
+  // extends it backwards) into the body.
+  void AddBox(const AcGePoint3d& corner, const AcGeVector3d& size);
+  // The box of the three extents (along Z, along Y, along X: in this order) centred on
+  // the origin, then transformed by the matrix.
+  void MakeCenteredBox(double sizeZ, double sizeY, double sizeX, const AcGeMatrix3d& matrix);
+  // The cylinder of the diameter along X, its ends pulled in by 0.0001 from ±length/2 so
+  // that bodies meeting end to end share no face.
+  void MakeCenteredCylinder(double diameter, double length);
+  // The frustum along X from diameter1 at −length/2 to diameter2 at +length/2.
+  void MakeCenteredCone(double diameter1, double diameter2, double length);
+  // The stub of taps and saddles: a cylinder along X ending flat in the base plane
+  // x = −length/2; a tilt above 0 (the angle between its axis and the base plane; π/2 is
+  // upright) turns it about +Z towards +Y, 0 or less leaves it upright; with the +Y half of its base drawn out along +Y by
+  // length·tan(shear) when the shear is above 0; then transformed by the matrix.
+  void MakeCutCylinder(double diameter, double length, const AcGeMatrix3d& matrix, double shear,
+                       double tilt);
+  // The flat-oval prism along X of extent sizeZ along Z and sizeY along Y (the curved
+  // ends on the smaller extent; equal extents give a circle), from −length/2 to
+  // +length/2, then transformed by the matrix.
+  void MakeCenteredFlatOval(double sizeZ, double sizeY, double length, const AcGeMatrix3d& matrix);
+  // Operation 0 unites, operation 1 subtracts the cylinder along X from −length/2 to
+  // +length/2, transformed by the matrix, into or from the target; any other operation
+  // leaves the target as it is.
+  void CombineCylinder(AModeler::Body& target, double diameter, double length, int operation,
+                       const AcGeMatrix3d& matrix);
+  // The eccentric reducer along X: diameter1 centred at −length/2, diameter2 at
+  // +length/2 raised so that both ends touch z = diameter1/2.
+  void MakeEccentricCone(double diameter1, double diameter2, double length);
+  // Replaces the target by the prism of the height along +Z over the quarter disc of the
+  // radius in x <= 0, y >= 0 (angle below π) or the half disc x <= 0 (angle π or more).
+  void MakeCircularSector(double height, double radius, double angle, AModeler::Body& target);
+
+  // --- product bodies ---
+
+  // The body of the product in the mode (BodyMode), in world coordinates. extraSize is
+  // added to the size offset of the outer body; withFlanges adds flat-oval collars and
+  // rectangular flange frames at the joints; omitAccessoryBodies becomes omitAccessories
+  // before anything else. False, without a message, for a resolution below 4, a null
+  // product, geometry that SetDefaultData cannot repair (the product is changed by that
+  // call, without undo), a mode outside 0..5, modes 0 and 1 without the insulation
+  // thickness they need, and a failed pass; the body then holds whatever the failed
+  // pass left. sizeOffset and lengthOffset keep the values of the last pass.
+  bool MakeProductBody(MvProduct* product, int mode, double extraSize, bool withFlanges,
+                       bool omitAccessoryBodies);
+  // One pass of MakeProductBody: the product's body in its local frame, built by the
+  // product itself (at once, without the offsets) or else by the class dispatch
+  // (body/MvBodyDispatch.h), which first adds the pipe outer-diameter excess to
+  // sizeOffset and leaves it so. False when no branch builds the product.
+  bool MakeBodyByClass(MvProduct* product, bool withDetails, bool insulationPass, bool liningPass);
+
+  // The outer diameter of the product's pipe item at the nominal size minus that size,
+  // looked up with the product's model as the current pipe series name (restored
+  // afterwards); 0 for ventilation products and where the series has no such item.
+  static double PipeExcess(MvProduct* product, double nominal);
+
+  int resolution = 8;            // facets per full turn of every curved shape
+  double sizeOffset = 0.0;       // added to every cross-section size a builder passes
+  double lengthOffset = 0.0;     // by which end caps shorten in the void of a shell
+  bool omitAccessories = false;  // accessory builders add nothing
+  double shellThickness = 0.5;   // the wall of the shell modes
+  AModeler::Body body;           // the result, owned; every build overwrites it
+
+ private:
+  // The shapes above as new bodies, in their own frames (no matrix).
+  static AModeler::Body CenteredBox(double sizeZ, double sizeY, double sizeX);
+  AModeler::Body CenteredFlatOval(double sizeZ, double sizeY, double length) const;
+  AModeler::Body AxisCylinder(double diameter, double from, double to) const;
+
+  // Sets the offsets of one pass and runs it.
+  bool RunPass(MvProduct* product, double size, double length, bool withDetails,
+               bool insulationPass, bool liningPass);
+  // Steps of MakeProductBody: the passes of the mode, the collars, the frames.
+  bool BuildModeBody(MvProduct* product, int mode, double extraSize);
+  void AddFlatOvalCollars(MvProduct* product);
+  void AddRectFlangeFrames(MvProduct* product, int mode, double extraSize);
 };

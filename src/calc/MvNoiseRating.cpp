@@ -36,7 +36,7 @@ double NcCurve125(std::int32_t n) { return -0.001 * Square(n) + 0.861 * n + 23.2
 double NcCurve250(std::int32_t n) { return 0.0005 * Square(n) + 0.8043 * n + 16.684; }
 double NcCurve500(std::int32_t n) { return 0.9182 * n + 7.8939; }
 double NcCurve1000(std::int32_t n) { return 0.9811 * n + 2.0524; }
-double NcCurve2000(std::int32_t n) { return 1.077 * n - 1.2436; }
+double NcCurve2000(std::int32_t n) { return 1.007 * n - 1.2436; }
 double NcCurve4000(std::int32_t n) { return 1.0266 * n - 3.296; }
 double NcCurve8000(std::int32_t n) { return 1.0266 * n - 4.296; }
 

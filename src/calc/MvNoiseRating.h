@@ -14,6 +14,8 @@ double NcCurve125(std::int32_t n);
 double NcCurve250(std::int32_t n);
 double NcCurve500(std::int32_t n);
 double NcCurve1000(std::int32_t n);
+// The 2 kHz curve rises by 1.007 dB per rating step, as the tabulated NC curves do; a
+// slope of 1.077 would put NC 65 near 69 dB where the tables give 64.
 double NcCurve2000(std::int32_t n);
 double NcCurve4000(std::int32_t n);
 double NcCurve8000(std::int32_t n);

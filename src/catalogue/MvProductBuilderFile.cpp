@@ -23,6 +23,7 @@
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 #include "dataproduct/MvProductDefinition.h"
+#include "filing/MvFileEnd.h"
 #include "filing/MvFileFiler.h"
 #include "joint/MvDimensionGroupManager.h"
 #include "object/MvObjectClass.h"
@@ -330,6 +331,9 @@ MvDef::ErrorStatus MvProductBuilder::ReadFile(const std::string& path) {
   const MvDef::ErrorStatus opened = filer.SetFileName(path.c_str(), MvFileFiler::eRead);
   if (opened != MvDef::eOk) return opened;
   InFields(&filer);
+  // The file ends after its last item; the module never writes the catalogue back, so
+  // what follows is left unread, and said.
+  if (readStatus == MvDef::eOk) MvEndsAfterLastItem(filer, "catalogue", path, "they were not read");
   return readStatus;
 }
 

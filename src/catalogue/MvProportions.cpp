@@ -89,8 +89,10 @@ MvProportions::MvProportions(std::string countryCode) : country(std::move(countr
 std::span<const MvProportions::FiledValue> MvProportions::FiledValues() { return kFiled; }
 
 MvProportions& MvProportions::Instance() {
-  static MvProportions* proportions = new MvProportions;
-  return *proportions;
+  // Made by the module's load (the product classes keep its address) and unmade when the
+  // module leaves the process; no product reads it while being destroyed.
+  static MvProportions instance;
+  return instance;
 }
 
 void MvProportions::SetMillimetres(const MvProportionValues& values) {

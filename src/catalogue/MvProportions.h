@@ -42,8 +42,8 @@ class MvProportions {
   // The 21 filed values in file order (the first block 9, the second 8, the third 4).
   static std::span<const FiledValue> FiledValues();
 
-  // The one process-wide table, made at first use and never freed (the proportions
-  // outlive every product that reads them).
+  // The one process-wide table, made at first use (by the module's load) and unmade when
+  // the module leaves the process.
   static MvProportions& Instance();
 
   // The values in the unit the product classes work in (see the header comment).

@@ -2,11 +2,4 @@
 
 MV_DEFINE_CLASS(MvTubeSettings, "MvTubeSettings", "MvXMLstorable")
 
-namespace {
-
-// Constructed with the module's statics and destroyed when it unloads.
-MvTubeSettings theTubeSettings;
-
-}  // namespace
-
-MvTubeSettings& MvTubeSettings::Instance() { return theTubeSettings; }
+// The one instance is made with the module's load-time objects (util/MvLoadTimeObjects.cpp).

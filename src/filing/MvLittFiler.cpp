@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 
+#include "filing/MvFileEnd.h"
 #include "filing/MvFileFiler.h"
 #include "object/MvObjectClass.h"
 #include "product/VProduct.h"
@@ -104,7 +105,9 @@ bool MvLittFiler::ReadFileData() {
     }
   }
   records = std::move(read);
-  return true;
+  // As with damage inside the records: the whole records stay, and the read counts as
+  // failed, so a caller that writes the registry back knows it was not whole.
+  return MvEndsAfterLastItem(filer, "designation registry", fileName, "its records were read, the rest was not");
 }
 
 bool MvLittFiler::WriteFileData() {

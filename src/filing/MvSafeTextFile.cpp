@@ -9,6 +9,8 @@
 #include <streambuf>
 #include <vector>
 
+#include "win/WinTemporaryFile.h"
+
 namespace {
 
 // Writes all bytes, going on after short writes and interrupted calls.
@@ -28,8 +30,7 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 // A name beside the target that no other writer in this or another process uses.
 std::string TemporaryName(const std::string& target, unsigned attempt) {
   static std::atomic<unsigned> counter{0};
-  return target + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++) + "_" +
-         std::to_string(attempt);
+  return win::TemporaryFileName(target, "_" + std::to_string(counter++) + "_" + std::to_string(attempt));
 }
 
 }  // namespace
@@ -105,6 +106,7 @@ bool MvSafeTextFile::Commit() {
     return false;
   }
   temporary_.clear();
+  win::RemoveLeftoverTemporaries(target_);
   return true;
 }
 

@@ -117,6 +117,20 @@ bool MvXMLfiler::Leave(const char*) { return false; }
 
 bool MvXMLfiler::IsEmpty() { return !holder_->currentNode; }
 
+IXMLDOMNodePtr MvXMLfiler::CreateChildNode(const IXMLDOMNodePtr& node, const char* name, int nodeType,
+                                           bool append) {
+  if (!node || name == nullptr) return nullptr;
+  try {
+    const IXMLDOMDocumentPtr document = node->GetownerDocument();
+    if (!document) return nullptr;
+    const IXMLDOMNodePtr created = document->createNode(nodeType, ToWideString(name), L"");
+    if (!created || !append) return created;
+    return node->appendChild(created);
+  } catch (const _com_error&) {
+    return nullptr;
+  }
+}
+
 bool MvXMLfiler::Save(const char* fileName) {
   IXMLDOMDocumentPtr& document = holder_->document;
   if (!document) _com_issue_error(E_POINTER);

@@ -77,6 +77,13 @@ class MvXMLfiler {
   // Raises E_POINTER when there is no document, and what the DOM raises.
   virtual bool Save(const char* fileName);
 
+  // A new node of the DOM type (NODE_ELEMENT, ...) with the name, made in the node's
+  // document; appended to the node when `append` is true (the appended node is
+  // returned), else left outside the tree. Empty when the node has no document (the
+  // document itself has none) or the node cannot be made or appended; never raises.
+  static IXMLDOMNodePtr CreateChildNode(const IXMLDOMNodePtr& node, const char* name, int nodeType,
+                                        bool append);
+
   // The typed exchanges of one field with the current element, by element name; a null
   // name selects the default name ("string" for texts, XMLTypeName of the type else).
   // Load: a number or point with empty text is false and leaves the value as it was.

@@ -107,6 +107,10 @@ bool MvXMLfilerX::BearsName(const ztXML::Node& node, const char* wanted) {
   return true;
 }
 
+bool MvXMLfilerX::SetText(const std::string& text) {
+  return xml_->currentNode && xml_->currentNode->SetText(text);
+}
+
 bool MvXMLfilerX::ExchangeValue(std::string& value, const char* name) {
   if (name == nullptr) name = "string";
   switch (GetMode()) {
@@ -117,11 +121,15 @@ bool MvXMLfilerX::ExchangeValue(std::string& value, const char* name) {
   }
 }
 
+bool MvXMLfilerX::ExchangeString(std::string& value, const char* name) {
+  return ExchangeValue(value, name);
+}
+
 bool MvXMLfilerX::ExchangeText(std::string& value) {
   switch (GetMode()) {
     case kLoad: return GetText(value);
     // Writing the text keeps a record's text content, which reading expects back.
-    case kWrite: return xml_->currentNode && xml_->currentNode->SetText(value);
+    case kWrite: return SetText(value);
     default: return true;
   }
 }

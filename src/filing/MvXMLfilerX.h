@@ -84,8 +84,14 @@ class MvXMLfilerX {
   // The number of child nodes of the current element; 0 when there is none.
   int GetChildCount();
 
+  // Replaces the current element's content by the text (escaped when written out); false
+  // when there is no current element.
+  bool SetText(const std::string& text);
+
   // A string as child element; `name` defaults to "string".
   bool ExchangeValue(std::string& value, const char* name = nullptr);
+  // The same exchange under a second name, kept for the callers of the class library.
+  bool ExchangeString(std::string& value, const char* name = nullptr);
   // The current element's own text.
   bool ExchangeText(std::string& value);
   // Numbers as attributes; reading accepts a child element too. The unsigned exchange

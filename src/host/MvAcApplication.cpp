@@ -1,7 +1,9 @@
 #include "host/MvAcApplication.h"
 
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcEdCommandStack.h"
@@ -9,6 +11,7 @@
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxService.h"
+#include "arx/AcUt.h"
 #include "catalogue/MvProductBuilder.h"
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
@@ -19,15 +22,19 @@
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
 #include "object/MvBuildAllClasses.h"
+#include "object/MvObjectClass.h"
 #include "outline/MvPreview2D.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcSpace.h"
 #include "room_text/MvAcTextController.h"
 #include "settings/MvAcDrawingSettings.h"
+#include "settings/MvDrawingSettingsTable.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvGe.h"
+#include "util/MvUtil.h"
+#include "win/WinPath.h"
 
 namespace {
 
@@ -37,18 +44,6 @@ constexpr int kDefaultResolution = 16;
 
 int currentResolution = kDefaultResolution;
 std::unique_ptr<MvAcEntityEditReactor> editReactor;
-
-void RegisterHostClasses() {
-  MvAcEntity::rxInit();
-  MvAcBlockActivator::rxInit();
-  MvAcTextController::rxInit();
-  MvAcRoomTextController::rxInit();
-  MvAcDrawingSettings::rxInit();
-  MvAcSpace::rxInit();
-  DynamicGeometryDictionary::rxInit();
-  DynamicGeometryLeaf::rxInit();
-  acrxBuildClassHierarchy();
-}
 
 // Children before their parents.
 void DeleteHostClasses() {
@@ -69,23 +64,54 @@ void SetTolerances() {
   for (double angle : {0.0, 15.0, 30.0, 45.0, 60.0, 90.0}) MvGe::circAngles.push_back(angle);
 }
 
+// Why a catalogue file that is there was not taken.
+const wchar_t* CatalogueRefusal(MvDef::ErrorStatus status) {
+  switch (status) {
+    case MvDef::eRecordRefused: return L"not a catalogue this version can read";
+    case MvDef::eFilerError: return L"damaged or cut short";
+    case MvDef::eCannotOpen: return L"cannot be opened";
+    default: return L"cannot be read";
+  }
+}
+
 void AddCommand(const ACHAR* name, AcRxFunctionPtr function) {
   acedRegCmds->addCommand(kMvCommandGroup, name, name, kCommandFlags, function, nullptr, -1, nullptr);
 }
 
 }  // namespace
 
+void MvAcRegisterHostClasses() {
+  MvAcEntity::rxInit();
+  MvAcBlockActivator::rxInit();
+  MvAcTextController::rxInit();
+  MvAcRoomTextController::rxInit();
+  MvAcDrawingSettings::rxInit();
+  MvAcSpace::rxInit();
+  DynamicGeometryDictionary::rxInit();
+  DynamicGeometryLeaf::rxInit();
+  acrxBuildClassHierarchy();
+}
+
 std::string MvAcGetDbFolder() { return MvInstallation::DatabaseDir(); }
 
 void MvAcLoadProductCatalogue(const std::string& path) {
-  // A missing or damaged catalogue leaves it empty or as far as it was read; start-up
-  // goes on without a message.
-  MvAcMain::Workspace().GetCatalogue()->ReadFile(path);
+  // An installation without a catalogue is normal and says nothing; one whose file is
+  // there but refused would otherwise leave the user with an empty catalogue and no
+  // word of why.
+  std::error_code ignored;
+  if (!std::filesystem::exists(win::HostPath(path), ignored)) return;
+  MvProductBuilder* catalogue = MvAcMain::Workspace().GetCatalogue();
+  const MvDef::ErrorStatus status = catalogue->ReadFile(path);
+  if (status == MvDef::eOk) return;
+  // Nothing of a refused file is kept, also not the part read before the fault.
+  catalogue->Clear();
+  acutPrintf(L"\nThe product catalogue %ls is refused (%ls); the catalogue is empty.\n",
+             ToWideString(path).c_str(), CatalogueRefusal(status));
 }
 
 void MvAcInitApplication() {
   acrxRegisterService(kMvServiceName);
-  RegisterHostClasses();
+  MvAcRegisterHostClasses();
   MvBuildAllClasses();
   SetTolerances();
   MvAcMain::ProjSettings().SetStartValues();
@@ -106,6 +132,9 @@ void MvAcUnloadApplication() {
   acedEditor->removeReactor(editReactor.get());
   editReactor.reset();
   DeleteHostClasses();
+  // What the start-up made for the module's lifetime goes with the module.
+  MvObjectClass::DestroyClasses();
+  MvDrawingSettingsTable::Free();
 }
 
 int MvAcCurrentResolution() { return currentResolution; }

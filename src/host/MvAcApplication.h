@@ -15,14 +15,21 @@ inline constexpr const wchar_t* kMvCommandGroup = L"AERODUX";
 // project settings, entity resolution, editor reactor, catalogue, generic definitions,
 // plan preview and the two commands, in this order.
 void MvAcInitApplication();
-// Switches the plan preview off, removes the editor reactor and deletes the host classes;
-// the service and the command group stay registered.
+// Switches the plan preview off, removes the editor reactor, deletes the host classes and
+// frees the class registry and the drawing-settings table; the service and the command
+// group stay registered.
 void MvAcUnloadApplication();
+// The start-up's registration of the module's host classes (the drawing objects and
+// entities of the module) with the host's class hierarchy.
+void MvAcRegisterHostClasses();
 
 // The installation's database folder: the module folder followed by "\Db".
 std::string MvAcGetDbFolder();
-// Reads the catalogue file into the workspace's catalogue; a file that cannot be opened
-// leaves the catalogue as it is, without a message.
+// Reads the catalogue file into the workspace's catalogue. A missing file leaves the
+// catalogue as it is, without a message; a file that is there but refused (it cannot be
+// opened, is no catalogue this version reads, or is damaged) empties the catalogue and
+// prints one line naming the file and the reason:
+//   "The product catalogue <path> is refused (<reason>); the catalogue is empty."
 void MvAcLoadProductCatalogue(const std::string& path);
 
 // The command "AduxResolution": asks for the solid resolution of product entities,

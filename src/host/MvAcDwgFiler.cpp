@@ -5,10 +5,33 @@
 
 #include "arx/AcDbDwgFiler.h"
 #include "util/MvUtil.h"
+#include "win/WinCodePage.h"
 
 namespace {
 
 MvDef::ErrorStatus ReadResult(Acad::ErrorStatus es) { return es == Acad::eOk ? MvDef::eOk : MvDef::eFilerError; }
+
+// Texts of the module are bytes of the ANSI code page, every byte one character, so a
+// text goes to the drawing whole and comes back byte for byte, NUL bytes included.
+std::wstring AnsiBytesToWide(const std::string& bytes) {
+  std::wstring wide(bytes.size(), L'\0');
+  if (!bytes.empty()) {
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(),
+                        static_cast<int>(wide.size()));
+  }
+  return wide;
+}
+
+// False when a character has no byte in the ANSI code page: such a text (written by
+// another program) cannot be held without changing it.
+bool WideToAnsiBytes(const std::wstring& wide, std::string& bytes) {
+  bytes.assign(wide.size(), '\0');
+  if (wide.empty()) return true;
+  BOOL usedDefault = FALSE;
+  const int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                                          bytes.data(), static_cast<int>(bytes.size()), nullptr, &usedDefault);
+  return written == static_cast<int>(wide.size()) && !usedDefault;
+}
 
 // Accepted deviation of the two axes of a read situation from a right angle.
 constexpr double kRightAngleTolerance = 1e-10;
@@ -20,12 +43,19 @@ MvAcDwgFiler::MvAcDwgFiler(AcDbDwgFiler* hostFiler) : hostFiler(hostFiler) {}
 MvDef::ErrorStatus MvAcDwgFiler::ReadString(std::string* value) {
   std::wstring wide;
   const Acad::ErrorStatus es = hostFiler->readString(wide);
-  if (es == Acad::eOk) *value = ToNarrowString(wide);
-  return ReadResult(es);
+  if (es != Acad::eOk) return ReadResult(es);
+  std::string bytes;
+  if (!WideToAnsiBytes(wide, bytes)) {
+    // Never a changed text: the record that holds it is refused and kept as it was read.
+    hostFiler->setFilerStatus(Acad::eFilerError);
+    return MvDef::eFilerError;
+  }
+  *value = std::move(bytes);
+  return MvDef::eOk;
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::WriteString(std::string value) {
-  hostFiler->writeString(ToWideString(value));
+  hostFiler->writeString(AnsiBytesToWide(value));
   return MvDef::eOk;
 }
 

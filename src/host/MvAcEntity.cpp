@@ -4,12 +4,14 @@
 #include <cmath>
 #include <map>
 #include <new>
+#include <set>
 #include <vector>
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
+#include "arx/AcDbIdMapping.h"
 #include "arx/AcUt.h"
 #include "body/MvAcisModeler.h"
 #include "host/MvAcClassRegistration.h"
@@ -191,7 +193,12 @@ Acad::ErrorStatus MvAcEntity::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus MvAcEntity::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
-  if (AcDbEntity::dxfInFields(filer) != Acad::eOk || !filer->atSubclassData(kClassName)) return filer->filerStatus();
+  if (AcDbEntity::dxfInFields(filer) != Acad::eOk) return filer->filerStatus();
+  // Without its marker the object's own data cannot be told from damage: the object is
+  // refused rather than read back without it.
+  if (!filer->atSubclassData(kClassName)) {
+    return filer->setError(L"\nError: the subclass marker %ls is missing or damaged", kClassName);
+  }
   MvAcDxfRecord record;
   if (record.ReadFrom(filer) != Acad::eOk) return filer->filerStatus();
   // An entity that held no product filed only the marker: it reads back without one.
@@ -233,7 +240,41 @@ Acad::ErrorStatus MvAcEntity::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClas
   const Acad::ErrorStatus es = MvAcProductInterface::DwgInFields(undoFiler, restored);
   if (es != Acad::eOk) return es;
   BindProduct(restored);
+  recordGraphicsModified(true);
   return Acad::eOk;
+}
+
+Acad::ErrorStatus MvAcEntity::subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                           bool isPrimary) const {
+  return AcDbEntity::subDeepClone(owner, clone, idMap, isPrimary);
+}
+
+Acad::ErrorStatus MvAcEntity::subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                             bool isPrimary) const {
+  const Acad::ErrorStatus es = AcDbEntity::subWblockClone(owner, clone, idMap, isPrimary);
+  MvProduct* product = GetProduct();
+  if (product == nullptr || !product->properties) return es;
+  AcDbDatabase* dest = nullptr;
+  idMap.destDb(dest);
+  if (database() == nullptr || dest == nullptr || dest == database()) return es;
+  const std::vector<AcDbObjectId> named = NamedBlocks(*this, *product->properties);
+  const std::set<AcDbObjectId> blocks(named.begin(), named.end());
+  AcDbBlockTable* destBlocks = nullptr;
+  // A block table open already belongs to a clone of a block in progress, which takes
+  // the named blocks along as the entity's hard pointers.
+  if (blocks.empty() || dest->getBlockTable(destBlocks, AcDb::kForWrite) != Acad::eOk) return es;
+  for (const AcDbObjectId& id : blocks) {
+    AcDbIdPair pair(id, AcDbObjectId::kNull, false);
+    if (idMap.compute(pair)) continue;
+    AcDbBlockTableRecord* record = nullptr;
+    if (acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) continue;
+    AcDbObject* blockClone = nullptr;
+    record->wblockClone(destBlocks, blockClone, idMap, false);
+    if (blockClone != nullptr) blockClone->close();
+    record->close();
+  }
+  destBlocks->close();
+  return es;
 }
 
 MvAcEntity* OpenMvAcEntity(const AcDbObjectId& id, AcDb::OpenMode mode, bool openErased) {

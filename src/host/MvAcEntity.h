@@ -84,6 +84,15 @@ class MvAcEntity : public AcDbEntity {
   // BindProduct); a record that cannot be read changes nothing.
   Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
 
+ protected:
+  // The host's copy; the copy's bookkeeping is the editor reactor's.
+  Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                 bool isPrimary) const override;
+  // The host's copy, then the blocks the product's property map names, cloned into the
+  // destination's block table with the same id map (not primary).
+  Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
+                                   bool isPrimary) const override;
+
  private:
   // Deletes the held product and forgets an unread record.
   void ReleaseProduct();

@@ -50,8 +50,13 @@ bool IsAngle(Text name) {
 }  // namespace
 
 bool ParseCodePattern(std::map<std::string, double>* parameters, const char* pattern, std::string& result) {
-  MvPatternTrace trace;
+  MvPatternTrace& trace = ParseTrace();
   trace.Open(MvInstallation::DatabaseDir() + "\\parse.txt");
+  // Closed on every way out, so the file is complete and free between evaluations.
+  struct CloseAtEnd {
+    MvPatternTrace& trace;
+    ~CloseAtEnd() { trace.Close(); }
+  } closeAtEnd{trace};
   const int decimals = MvCodePatternInterpreter::DecimalsOfInstallation();
 
   std::map<std::string, double> none;

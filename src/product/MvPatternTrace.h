@@ -36,3 +36,7 @@ class MvPatternTrace {
   int fd_ = -1;
   std::string pending_;  // lines not yet written
 };
+
+// The one trace of the dimension-name interpreter, made at load; the interpreter opens it
+// at the start of every evaluation and closes it at the end.
+MvPatternTrace& ParseTrace();

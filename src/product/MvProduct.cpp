@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "calc/MvDiagram.h"
-#include "catalogue/MvProportions.h"
 #include "host/MvAcMain.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvInsulation.h"
@@ -17,8 +16,6 @@
 #include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(MvProduct, "MvProduct", "MvObject")
-
-MvProportions* MvProduct::pProportions = &MvProportions::Instance();
 
 namespace {
 // Set names of the maker's lined double-wall series begin with these.

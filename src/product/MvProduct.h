@@ -31,6 +31,7 @@
 #include "settings/MvSystemClass.h"
 
 class AcDbObjectId;
+class MvAcisModeler;
 class MvContextSystem;
 class MvDiagram;
 class MvDimension;
@@ -81,6 +82,9 @@ class MvProduct : public MvObject {
   // A deep copy through the copy filer; null when the record cannot be copied.
   MvObject* Clone() override;
 
+  // Classes that build their own solid body write it into the context's result body
+  // here and answer true; every other class answers false and builds nothing.
+  virtual bool Draw(MvAcisModeler*) { return false; }
   virtual bool IsStretchable() { return false; }
   virtual bool IsBreakable() { return false; }
   virtual bool IsInsertable() { return false; }

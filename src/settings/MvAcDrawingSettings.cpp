@@ -126,7 +126,12 @@ Acad::ErrorStatus MvAcDrawingSettings::dxfOutFields(AcDbDxfFiler* filer) const {
 
 Acad::ErrorStatus MvAcDrawingSettings::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
-  if (AcDbObject::dxfInFields(filer) != Acad::eOk || !filer->atSubclassData(kClassName)) return filer->filerStatus();
+  if (AcDbObject::dxfInFields(filer) != Acad::eOk) return filer->filerStatus();
+  // Without its marker the object's own data cannot be told from damage: the object is
+  // refused rather than read back without it.
+  if (!filer->atSubclassData(kClassName)) {
+    return filer->setError(L"\nError: the subclass marker %ls is missing or damaged", kClassName);
+  }
   resbuf item;
   const Acad::ErrorStatus read = filer->readItem(&item);
   if (read == Acad::eOk) {

@@ -4,10 +4,20 @@
 #include "host/MvAcDwgFiler.h"
 #include "settings/MvDrawingSettings.h"
 
+namespace {
+// Freed only when the module unloads (Free), never by a static destructor: host objects
+// may release their keys while the process ends.
+std::map<int, std::unique_ptr<MvDrawingSettings>>* table = nullptr;
+}  // namespace
+
 std::map<int, std::unique_ptr<MvDrawingSettings>>& MvDrawingSettingsTable::Records() {
-  // Never destroyed: host objects may release their keys while the process ends.
-  static auto* records = new std::map<int, std::unique_ptr<MvDrawingSettings>>;
-  return *records;
+  if (table == nullptr) table = new std::map<int, std::unique_ptr<MvDrawingSettings>>;
+  return *table;
+}
+
+void MvDrawingSettingsTable::Free() {
+  delete table;
+  table = nullptr;
 }
 
 MvDrawingSettings* MvDrawingSettingsTable::Add(int& key) {

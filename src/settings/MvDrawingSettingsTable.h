@@ -1,8 +1,8 @@
 // The one process-wide table of drawing-settings records, keyed by small positive
 // integers; the host objects MvAcDrawingSettings hold only their key. The table owns
 // its records; pointers handed out stay valid until the key is deleted or its record
-// replaced by a read. Main thread only, no lock. The table lives from its first use to
-// the end of the process.
+// replaced by a read. Main thread only, no lock. The table lives from its first use
+// until the module unloads (Free).
 #pragma once
 
 #include <map>
@@ -27,6 +27,9 @@ class MvDrawingSettingsTable {
   static MvDrawingSettings* Find(int key);
   // Puts record under key, deleting the record held there before.
   static void Replace(int key, std::unique_ptr<MvDrawingSettings> record);
+  // Frees the table and its records, at unload, when no host object of the module is
+  // left to hold a key; a later use starts a new table.
+  static void Free();
 
  private:
   static std::map<int, std::unique_ptr<MvDrawingSettings>>& Records();

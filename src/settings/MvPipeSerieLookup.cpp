@@ -4,6 +4,7 @@
 #include <map>
 
 #include "dataproduct/MvTubeSettings.h"
+#include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvPipeSeriesTarget.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvPipes.h"
@@ -13,10 +14,7 @@
 
 namespace {
 
-// The global pipe serie: its Name is the path its items were read from.
-MvPipeSerie theGlobalPipeSerie;
-std::string theCurrentName;
-std::string theSavedName;
+MvPipeSerie& TheGlobalPipeSerie() { return GlobalPipeSerieState().cache; }
 
 MvPipeSeries& Store() { return MvTubeSettings::Instance().pipeSeries; }
 
@@ -61,21 +59,21 @@ MvPipeSerie* GetPipeSerie(const char* name, const std::string& userPipeSeriesPat
 }
 
 MvPipeSerie* GlobalPipeSerie(const std::string& pipeSeriesPath) {
-  if (!theGlobalPipeSerie.Name.empty() && theGlobalPipeSerie.Name == pipeSeriesPath) {
-    return &theGlobalPipeSerie;
-  }
+  MvPipeSerie& global = TheGlobalPipeSerie();
+  if (!global.Name.empty() && global.Name == pipeSeriesPath) return &global;
   MvPipes pipes;
   if (Guarded([&] { return pipes.Parse(pipeSeriesPath.c_str(), nullptr); })) {
-    theGlobalPipeSerie.Data = std::move(pipes.Data);
-    theGlobalPipeSerie.Name = pipeSeriesPath;
+    global.Data = std::move(pipes.Data);
+    global.Name = pipeSeriesPath;
   }
-  return &theGlobalPipeSerie;
+  return &global;
 }
 
 bool UpdateGlobalPipeSerie(const std::string& pipeSeriesPath) {
   if (!IsPipeSeriesTarget(pipeSeriesPath)) return false;
-  theGlobalPipeSerie.Name = pipeSeriesPath;
-  return WriteTo(theGlobalPipeSerie, pipeSeriesPath);
+  MvPipeSerie& global = TheGlobalPipeSerie();
+  global.Name = pipeSeriesPath;
+  return WriteTo(global, pipeSeriesPath);
 }
 
 bool UpdatePipeSeries(const std::string& userPipeSeriesPath) {
@@ -95,7 +93,7 @@ MvPipeSerie* GetPipeSerie(const char* name, MvProjectSettings* settings) {
 }
 
 MvPipeSerie* GlobalPipeSerie(MvProjectSettings* settings) {
-  return settings ? GlobalPipeSerie(settings->pipeSeriesPath) : &theGlobalPipeSerie;
+  return settings ? GlobalPipeSerie(settings->pipeSeriesPath) : &TheGlobalPipeSerie();
 }
 
 bool UpdateGlobalPipeSerie(MvProjectSettings* settings) {
@@ -119,21 +117,24 @@ bool UpdateLocalPipeserieFromGlobal(MvProjectSettings*, MvPipeSerie* global) {
   return true;
 }
 
-std::string GetPipeSerieName() { return theCurrentName; }
+std::string GetPipeSerieName() { return GlobalPipeSerieState().currentName; }
 
 void SetPipeSerieName(const std::string& name) {
-  theSavedName = theCurrentName;
-  theCurrentName = name;
+  MvGlobalPipeSerieState& state = GlobalPipeSerieState();
+  state.savedName = state.currentName;
+  state.currentName = name;
 }
 
 void RestorePipeSerieName() {
-  theCurrentName = std::move(theSavedName);
-  theSavedName.clear();
+  MvGlobalPipeSerieState& state = GlobalPipeSerieState();
+  state.currentName = std::move(state.savedName);
+  state.savedName.clear();
 }
 
 void ResetPipeSerieName() {
-  theCurrentName.clear();
-  theSavedName.clear();
+  MvGlobalPipeSerieState& state = GlobalPipeSerieState();
+  state.currentName.clear();
+  state.savedName.clear();
 }
 
 void FormatPipeItemValue(double value, std::string& text) {

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "catalogue/MvProportions.h"
+#include "filing/MvFileEnd.h"
 #include "filing/MvFileFiler.h"
 #include "host/MvDebugLog.h"
 #include "settings/MvInstallation.h"
@@ -506,6 +507,9 @@ bool MvProjectSettings::ReadFileData(std::string path) {
   MvProjectFileItems items(read, filer, true, version);
   items.Body();
   if (!items.Ok()) return false;
+  // The file is written back whole: a save after reading it would drop what follows its
+  // last item, so such a file is refused rather than read in part.
+  if (!MvEndsAfterLastItem(filer, "project", path, "it is not read")) return false;
   if (items.ReadFlangeLimit()) MvProportions::Instance().SetFoFlangeLimit(read.flatOvalFlangeLimit);
   *this = std::move(read);
   return true;

@@ -1,22 +1,33 @@
 // The module's long-lived objects that take code to make, defined in this one unit in the
 // order in which the module's load makes them. Within one unit the language makes them
 // from top to bottom and unmakes them from bottom to top when the module leaves the
-// process, so neither order depends on where the linker puts the units. Objects private
-// to one source file stay there; each of them is independent of every other, and the one
-// that others ask for at load (the country) is made on first use.
+// process, so neither order depends on where the linker puts the units. An object private
+// to its owner sits here in the unnamed namespace, reached through the owner's function,
+// or stays in its owner's file when it is independent of every other; the one that
+// others ask for at load (the country) is made on first use.
 //
 // A new load-time object takes its place here, at its row in the order of making.
 #include <map>
 #include <string>
 
+#include "body/MvAcisModeler.h"
+#include "catalogue/MvProportions.h"
+#include "dataproduct/MvTubeSettings.h"
+#include "host/MvAcEntityEditReactor.h"
 #include "host/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
 #include "host/MvWorkspace.h"
+#include "product/MvPatternTrace.h"
+#include "product/MvProduct.h"
+#include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvLoadedModule.h"
 
 // The workspace and its project settings, with their defaults.
 MvWorkspace MvAcMain::workspace;
+
+// The last command as the suite's other modules note it; empty.
+std::string MvAcEntityEditReactor::strLastCommand;
 
 // The user's units: made empty, then filled from the registry when the module is loaded.
 std::map<std::string, std::string> MvRegUnits::groupUnits;
@@ -24,5 +35,36 @@ namespace {
 const bool unitsRead = MvIsLoadedModule() && (MvRegUnits::Initialize(), true);
 }  // namespace
 
+// The modeler context of entity drawing, with the defaults and an empty body; reached
+// only through MvAcisModeler::Global.
+namespace {
+MvAcisModeler entityModeler;
+}  // namespace
+
+MvAcisModeler& MvAcisModeler::Global() { return entityModeler; }
+
 // The products of the drawings; unmaking it deletes the products still in it.
 MvProductTable MvAcProductInterface::productTable;
+
+// The global pipe series and its current and saved names; all empty.
+namespace {
+MvGlobalPipeSerieState globalPipeSerieState;
+}  // namespace
+MvGlobalPipeSerieState& GlobalPipeSerieState() { return globalPipeSerieState; }
+
+// The generic product definitions, series and pipes: empty until the start-up's loader
+// fills them on its worker thread, which the unload waits for.
+namespace {
+MvTubeSettings tubeSettings;
+}  // namespace
+MvTubeSettings& MvTubeSettings::Instance() { return tubeSettings; }
+
+// The dimension-name interpreter's trace: closed until an evaluation opens it on
+// parse.txt; unmaking it closes a file still open.
+namespace {
+MvPatternTrace parseTrace;
+}  // namespace
+MvPatternTrace& ParseTrace() { return parseTrace; }
+
+// The one proportion table; making it asks for the country. Its target is never freed.
+MvProportions* MvProduct::pProportions = &MvProportions::Instance();

@@ -131,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The NR 63 Hz curve rises with the rating: 36 dB still rates 15, 60 dB needs 32.
         RatingCase{"nr63low", OneBand(0, 36), 15, 15},
         RatingCase{"nr63high", OneBand(0, 60), 35, 32},
+        // 64 dB at 2 kHz is on the NC 65 curve (64.2) and needs NR 67.
+        RatingCase{"nc2000", OneBand(5, 64), 65, 67},
         RatingCase{"aboveAt99", OneBand(7, 98), 100, 100}),
     [](const ::testing::TestParamInfo<RatingCase>& info) { return info.param.name; });
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <span>
 #include <tuple>
 #include <vector>
@@ -100,6 +101,22 @@ TEST_F(CatalogueFileTest, WritesTheBytesItRead) {
   const std::string file = CatalogueFile(11, SampleSections(11));
   ASSERT_EQ(ReadBytes(builder, file), MvDef::eOk);
   EXPECT_EQ(WrittenBytes(builder), file);
+}
+
+// The file ends after its last item. Bytes after it (damage, or a newer writer) are left
+// unread, the catalogue is read as without them, and one line says so.
+TEST_F(CatalogueFileTest, BytesAfterTheLastItemAreLeftUnreadAndReported) {
+  const std::string file = CatalogueFile(11, SampleSections(11));
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(ReadBytes(builder, file + "more"), MvDef::eOk);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("catalogue file " + (dir / "in.qpd").string() + " holds bytes after its last item"),
+            std::string::npos) << printed;
+  EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2) << printed;
+  EXPECT_EQ(WrittenBytes(builder), file);
+  testing::internal::CaptureStdout();
+  ASSERT_EQ(ReadBytes(builder, file), MvDef::eOk);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 // A catalogue with something in every table that a file may leave alone.

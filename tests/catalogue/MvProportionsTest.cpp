@@ -35,7 +35,8 @@ TEST(MvProportions, CountryDefaults) {
   EXPECT_EQ(MvProportions("SE").Values().rectBendStraight, 25.0);
   EXPECT_EQ(MvProportions("IT").Values().foConnectorLength, 15.0);
   EXPECT_EQ(MvProportions("SE").Values().foConnectorLength, 10.0);
-  const MvProportionValues& v = MvProportions("SE").Values();
+  const MvProportions se("SE");
+  const MvProportionValues& v = se.Values();
   EXPECT_EQ(v.foStraightMinLength, 2540.0);
   EXPECT_EQ(v.foYOffset, 6.3);
   EXPECT_EQ(v.rectConnectorThickness, 10.0);

@@ -302,3 +302,22 @@ TEST_F(MvLittFilerTest, SortsByOneField) {
 }
 
 }  // namespace
+
+// Nothing follows the counted records in a file this or an older version wrote: bytes
+// there are damage or a newer writer's. The whole records stay, the read counts as
+// failed, and one line says so.
+TEST_F(MvLittFilerTest, BytesAfterTheLastRecordFailTheReadAndAreReported) {
+  const std::string whole = FileBytes(3, {Record(kOther, "S", "D", "", 0, "L", "")});
+  WriteFileBytes(Path(), whole + "X");
+  MvLittFiler registry(Path());
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(registry.ReadFileData());
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("designation registry file " + Path() + " holds bytes after its last item"),
+            std::string::npos) << printed;
+  EXPECT_EQ(Rows(registry), std::vector<std::string>{std::string(kOther) + "|S|D||0|L|"});
+  WriteFileBytes(Path(), whole);
+  testing::internal::CaptureStdout();
+  EXPECT_TRUE(registry.ReadFileData());
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}

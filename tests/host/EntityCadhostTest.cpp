@@ -141,3 +141,54 @@ TEST(ProductEntityInCadhost, DxfWithProductEntitiesPassesAnOutsideAudit) {
 }
 
 }  // namespace
+
+TEST(ProductEntityInCadhost, AnInsertedDrawingBecomesABlockOfProductsWithProductsOfTheirOwn) {
+  TempDir dir;
+  const std::string source = (dir / "ducts.drw").string();
+  const std::string target = (dir / "target.drw").string();
+  const std::string written = (dir / "written.drw").string();
+  const auto made = WithClass(kTwoDucts + "; PRODUCTS; SAVE " + source + "; QUIT");
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  const std::string original = Listing(made.output);
+
+  const auto inserted = WithClass("INSERT " + source + "; BLOCKPRODUCTS; ducts; SAVE " + target + "; WBLOCK " +
+                                  written + "; QUIT");
+  ASSERT_EQ(inserted.exitCode, 0) << inserted.output;
+  EXPECT_NE(inserted.output.find("Inserted block ducts"), std::string::npos) << inserted.output;
+  EXPECT_NE(inserted.output.find("Wrote block " + written), std::string::npos) << inserted.output;
+  const std::string listing = Listing(inserted.output);
+  // Two product entities of the test class, under handles of their own.
+  const auto ducts = [](const std::string& text) {
+    size_t count = 0;
+    for (size_t at = text.find(" TestDuct handle "); at != std::string::npos; at = text.find(" TestDuct handle ", at + 1)) {
+      ++count;
+    }
+    return count;
+  };
+  EXPECT_EQ(ducts(listing), 2u) << listing;
+  EXPECT_NE(listing, original);
+
+  const auto reopened = WithClass("OPEN " + target + "; BLOCKPRODUCTS; ducts; QUIT");
+  ASSERT_EQ(reopened.exitCode, 0) << reopened.output;
+  EXPECT_EQ(Listing(reopened.output), listing);
+  // The write-block holds the reference and, with it, the block (in handles of its own).
+  const auto block = WithClass("OPEN " + written + "; BLOCKPRODUCTS; ducts; QUIT");
+  EXPECT_EQ(ducts(Listing(block.output)), 2u) << block.output;
+}
+
+TEST(ProductEntityInCadhost, ADrawingOpenedWithoutTheModuleKeepsItsRecordsByteForByte) {
+  TempDir dir;
+  const std::string made = (dir / "made.drw").string();
+  const std::string kept = (dir / "kept.drw").string();
+  const auto first = WithClass(kTwoDucts + "; PRODUCTS; SAVE " + made + "; QUIT");
+  ASSERT_EQ(first.exitCode, 0) << first.output;
+
+  const auto unloaded = WithClass("APPUNLOAD; OPEN " + made + "; SAVE " + kept + "; QUIT");
+  ASSERT_EQ(unloaded.exitCode, 0) << unloaded.output;
+  EXPECT_NE(unloaded.output.find("Opened " + made), std::string::npos) << unloaded.output;
+  EXPECT_NE(unloaded.output.find("Saved " + kept), std::string::npos) << unloaded.output;
+  EXPECT_EQ(ReadFileBytes(kept), ReadFileBytes(made));
+
+  const auto known = WithClass("OPEN " + kept + "; PRODUCTS; QUIT");
+  EXPECT_EQ(Listing(known.output), Listing(first.output));
+}

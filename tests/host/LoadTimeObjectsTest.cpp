@@ -25,8 +25,9 @@ std::vector<std::string::size_type> Positions(const std::string& output, const s
 // The probe module carries the module's code and reports the load-time objects at each
 // step of cadhost's load and unload. The registry holds the user's length unit, which
 // the module reads when it is loaded; the class registry stays empty, as nothing of the
-// start-up runs. The product left in the table is deleted when the module is freed,
-// while the objects made before the table still exist.
+// start-up runs, and the dimension-name trace stays closed. The product left in the table
+// is deleted when the module is freed, while the objects made before the table still
+// exist.
 TEST(LoadTimeObjects, AreMadeAtLoadKeptThroughUnloadAndUnmadeInReverseAtDetach) {
   ASSERT_EQ(WriteRegistryStringCU(MvRegUnits::RegLoc(), "measure", "inch"), 1);
   const auto result =
@@ -34,18 +35,18 @@ TEST(LoadTimeObjects, AreMadeAtLoadKeptThroughUnloadAndUnmadeInReverseAtDetach) 
   DeleteRegistryKeyCU(MvRegUnits::RegLoc());
   ASSERT_EQ(result.exitCode, 0) << result.output;
 
-  const std::string objects = "units 10, measure inch, workspace 50";
+  const std::string objects = "units 10, measure inch, workspace 50, modeler 8";
   const std::string probe = BinPath("libhost_test_load_probe.so");
   const std::vector<std::string> expected = {
       "probe: attach; " + objects,
-      "probe: attach; products 0, registry empty",
+      "probe: attach; products 0, registry empty, trace closed",
       "probe: init; " + objects,
-      "probe: init; products 0, registry empty",
-      "probe: product added; products 1, registry empty",
+      "probe: init; products 0, registry empty, trace closed",
+      "probe: product added; products 1, registry empty, trace closed",
       "cadhost: loaded " + probe,
       "probe: unload; " + objects,
-      "probe: unload; products 1, registry empty",
-      "probe: detach; products 1, registry empty",
+      "probe: unload; products 1, registry empty, trace closed",
+      "probe: detach; products 1, registry empty, trace closed",
       "probe: product deleted; " + objects,
       "cadhost: unloaded " + probe,
   };

@@ -275,18 +275,91 @@ TEST_F(ProductEntity, AProductNoReaderAcceptsFailsTheSaveAndLeavesTheFileAlone) 
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no temporary file is left";
 }
 
-TEST_F(ProductEntity, DxfWithoutTheSubclassMarkerReadsNoProduct) {
+// A damaged marker would leave the product record unread and lost: the object is refused
+// with a message, and the entity keeps the product it held.
+TEST_F(ProductEntity, DxfWithADamagedSubclassMarkerIsRefused) {
   const AcDbObjectId id = AppendProduct(db, NewTestProduct(5));
   MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForWrite);
-  std::string text = DxfText(*entity, &db);
-  text.replace(text.find("100\nMvAcEntity\n"), 15, "100\nSomethingElse\n");
+  const std::string text = DxfText(*entity, &db);
   const MvProductId held = entity->GetProductId();
-  const std::vector<AcDbDxfGroup> groups = Groups(text);
-  AcDbDxfTextReader in(&db, groups, 0, groups.size());
-  EXPECT_EQ(entity->dxfInFields(&in), Acad::eOk);
-  EXPECT_EQ(entity->GetProductId(), held);
-  EXPECT_NE(entity->GetProduct(), nullptr);
+  for (const char* marker : {"100\nSomethingElse\n", "100\nMvAcEntit\n", "  1\nMvAcEntity\n", ""}) {
+    std::string damaged = text;
+    damaged.replace(damaged.find("100\nMvAcEntity\n"), 15, marker);
+    const std::vector<AcDbDxfGroup> groups = Groups(damaged);
+    AcDbDxfTextReader in(&db, groups, 0, groups.size());
+    EXPECT_EQ(entity->dxfInFields(&in), Acad::eInvalidDxfCode) << marker;
+    EXPECT_NE(in.errorMessage().find(L"subclass marker MvAcEntity"), std::wstring::npos) << marker;
+    EXPECT_EQ(entity->GetProductId(), held);
+    EXPECT_NE(entity->GetProduct(), nullptr);
+  }
   entity->close();
+}
+
+// The file's trailer: the checksum of every byte before it, mended after an edit.
+void MendChecksum(std::string& file) {
+  file.resize(file.size() - 4);
+  const std::uint32_t crc = acdb_detail::Crc32(file);
+  file.append(reinterpret_cast<const char*>(&crc), 4);
+}
+
+// A stored string item of the drawing file: tag 1, count of UTF-16 units, the units.
+std::string StoredString(const std::u16string& units) {
+  std::string stored(1, '\x01');
+  const auto count = static_cast<std::uint32_t>(units.size());
+  stored.append(reinterpret_cast<const char*>(&count), 4);
+  stored.append(reinterpret_cast<const char*>(units.data()), units.size() * 2);
+  return stored;
+}
+
+// Product texts are bytes: a NUL byte or one of the five bytes Windows-1252 leaves
+// undefined comes back from the drawing file as it was.
+TEST_F(ProductEntity, ProductTextsSurviveTheDrawingFileByteForByte) {
+  TestDuct* product = NewTestProduct(5);
+  const std::string maker("Vent\0Co\x81\x9D\xFF", 10);
+  product->maker = maker;
+  product->model = std::string(1, '\0');
+  AppendProduct(db, product);
+  const std::string file = acdb_detail::DrawingFileBytes(db);
+  AcDbDatabase reopened(false);
+  std::wstring error;
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(file, reopened, error), Acad::eOk) << std::string(error.begin(), error.end());
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(reopened), file);
+  MvAcEntity* entity = nullptr;
+  for (const AcDbObjectId& id : reopened.objectIds()) {
+    if ((entity = OpenMvAcEntity(id, AcDb::kForRead)) != nullptr) break;
+  }
+  ASSERT_NE(entity, nullptr);
+  ASSERT_NE(entity->GetProduct(), nullptr);
+  EXPECT_EQ(entity->GetProduct()->maker, maker);
+  EXPECT_EQ(entity->GetProduct()->model, std::string(1, '\0'));
+  entity->close();
+}
+
+// A text another writer stored with a character the code page cannot hold is never
+// changed: the record is refused and kept as it was read, and saved unchanged.
+TEST_F(ProductEntity, AProductTextOutsideTheCodePageKeepsTheRecordUnread) {
+  TestDuct* product = NewTestProduct(5);
+  product->maker = "Mq";
+  AppendProduct(db, product);
+  std::string file = acdb_detail::DrawingFileBytes(db);
+  const std::string stored = StoredString(u"Mq");
+  const std::size_t at = file.find(stored);
+  ASSERT_NE(at, std::string::npos);
+  file.replace(at, stored.size(), StoredString(u"M\u4E00"));
+  MendChecksum(file);
+  AcDbDatabase reopened(false);
+  std::wstring error;
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(file, reopened, error), Acad::eOk) << std::string(error.begin(), error.end());
+  int unread = 0;
+  for (const AcDbObjectId& id : reopened.objectIds()) {
+    if (MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead)) {
+      unread += entity->HoldsUnreadRecord() ? 1 : 0;
+      EXPECT_EQ(entity->GetProduct(), nullptr);
+      entity->close();
+    }
+  }
+  EXPECT_EQ(unread, 1);
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(reopened), file);
 }
 
 TEST_F(ProductEntity, SetSituationRecordsWhatPartialUndoReadsAndTheReplacedProductIsDeleted) {

@@ -19,6 +19,7 @@
 #include "body/MvAcisModeler.h"
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvSelector.h"
+#include "filing/MvFileFiler.h"
 #include "host/MvAcApplication.h"
 #include "host/MvWorkspace.h"
 #include "host/MvAcMain.h"
@@ -126,6 +127,47 @@ TEST(StartupWithoutCatalogue, CompletesWithAnEmptyCatalogue) {
   std::string output;
   EXPECT_TRUE(aerodux::test::RunChildTest("StartupWithoutCatalogue.DISABLED_LeavesTheCatalogueEmpty", &output))
       << output;
+}
+
+// Run in processes of their own by the test below. The environment variable names the
+// damage: the sample cut in half, or a catalogue of a newer version.
+TEST(StartupWithDamagedCatalogue, DISABLED_NamesTheFileAndCompletesEmpty) {
+  const std::string damage = std::getenv("DAMAGED_CATALOGUE") ? std::getenv("DAMAGED_CATALOGUE") : "";
+  aerodux::test::TempDir install("damaged-install");
+  std::filesystem::create_directories(install.path() / "Db" / "SE");
+  const std::filesystem::path file = install.path() / "Db" / "SE" / "products.qpd";
+  if (damage == "cut") {
+    const std::string bytes = aerodux::test::ReadFileBytes(SampleCatalogue());
+    aerodux::test::WriteFileBytes(file, bytes.substr(0, bytes.size() / 2));
+  } else {
+    MvFileFiler newer;
+    ASSERT_EQ(newer.SetFileName(file.c_str(), MvFileFiler::eWrite), MvDef::eOk);
+    newer.WriteItem(std::string(MvProductBuilder::kClassHeader));
+    newer.WriteItem(MvProductBuilder::kFileVersion + 1);
+    newer.Close();
+    ASSERT_EQ(newer.Status(), MvDef::eOk);
+  }
+  aerodux::test::ScopedEnv folder("CADHOST_INSTALL", install.path().string());
+  int appId = 0;
+  testing::internal::CaptureStdout();
+  acrxEntryPoint(AcRx::kInitAppMsg, &appId);
+  const std::string reason = damage == "cut" ? "damaged or cut short" : "not a catalogue this version can read";
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "\nThe product catalogue " + install.path().string() + "\\Db\\SE\\products.qpd is refused (" + reason +
+                "); the catalogue is empty.\n");
+  EXPECT_TRUE(MvAcMain::Workspace().GetCatalogue()->groupInfos.empty());
+  EXPECT_EQ(MvAcMain::Workspace().GetCatalogue()->Count(), 0);
+  EXPECT_TRUE(acedRegCmds->lookupCmd(L"AduxHide2D"));  // start-up went on to its end
+  acrxEntryPoint(AcRx::kUnloadAppMsg, &appId);
+}
+
+TEST(StartupWithDamagedCatalogue, SaysSoInOneLineAndCompletesWithAnEmptyCatalogue) {
+  for (const char* damage : {"cut", "newer"}) {
+    aerodux::test::ScopedEnv kind("DAMAGED_CATALOGUE", damage);
+    std::string output;
+    EXPECT_TRUE(aerodux::test::RunChildTest("StartupWithDamagedCatalogue.DISABLED_NamesTheFileAndCompletesEmpty", &output))
+        << damage << ": " << output;
+  }
 }
 
 TEST_F(Startup, SetsTolerancesAndProjectDefaults) {

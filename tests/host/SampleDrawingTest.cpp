@@ -200,3 +200,27 @@ TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizesPlacementsAndConnec
     if (i + 1 < kProducts) ExpectJoined(products, i, 1, i + 1, 0);
   }
 }
+
+// A product entity whose owner handle names no object in the DXF file is kept in model
+// space and named in one line; the run keeps all its products.
+TEST(SampleDrawingInCadhost, DxfInKeepsAnEntityOfAnUnknownOwnerAndSaysSo) {
+  TempDir dir;
+  const std::string dxf = (dir / "run.dxf").string();
+  ASSERT_EQ(Cadhost("OPEN " + Sample() + "; DXFOUT " + dxf + "; QUIT").exitCode, 0);
+  std::string text = ReadFileBytes(dxf);
+  // The third product entity's owner, the group 330 right after its handle.
+  std::size_t at = 0;
+  for (int i = 0; i < 3; ++i) at = text.find("\nMV_HVAC_ENTITY\n", at + 1);
+  ASSERT_NE(at, std::string::npos);
+  const std::size_t owner = text.find("\n330\n", at) + 5;
+  text.replace(owner, text.find('\n', owner) - owner, "ABCDEF");
+  aerodux::test::WriteFileBytes(dxf, text);
+
+  const auto result = Cadhost("DXFIN " + dxf + "; LIST; QUIT");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("Read " + dxf), std::string::npos) << result.output;
+  EXPECT_EQ(ListedProducts(result.output), kProducts) << result.output;
+  const std::size_t line = result.output.find("DXFIN: owner not in the file; entities placed in model space: ");
+  ASSERT_NE(line, std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("DXFIN:", line + 1), std::string::npos) << "one line";
+}

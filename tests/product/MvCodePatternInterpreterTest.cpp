@@ -5,6 +5,7 @@
 
 #include "DimensionNameFixture.h"
 #include "product/MvCodePatternInterpreter.h"
+#include "product/MvPatternTrace.h"
 
 namespace {
 
@@ -151,6 +152,19 @@ TEST_F(MvCodePatternInterpreterTest, AStatementAboveTheLimitRefusesThePattern) {
   const Evaluation refused = Evaluate("STR(a)\xA7" + longest + "y");
   EXPECT_FALSE(refused.ok);
   EXPECT_EQ(refused.text, "");
+}
+
+TEST_F(MvCodePatternInterpreterTest, TheLoadTimeTraceIsOpenOnlyDuringAnEvaluation) {
+  EXPECT_FALSE(ParseTrace().IsOn());
+  EXPECT_TRUE(Evaluate("STR(a)", {}).ok);
+  EXPECT_FALSE(ParseTrace().IsOn());
+  EXPECT_FALSE(Evaluate("STR(a)", {{"big", 100000.5}}).ok);
+  EXPECT_FALSE(ParseTrace().IsOn());
+  EXPECT_FALSE(Evaluate(std::string(5000, 'x'), {}).ok);
+  EXPECT_FALSE(ParseTrace().IsOn());
+  // A line written outside an evaluation goes nowhere.
+  ParseTrace().Line("stray");
+  EXPECT_EQ(installation.Trace(), "");
 }
 
 TEST_F(MvCodePatternInterpreterTest, WorksWithoutATraceFile) {

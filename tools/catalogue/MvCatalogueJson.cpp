@@ -14,6 +14,8 @@
 #include "dataproduct/MvProductDefinition.h"
 #include "filing/MvCopyFiler.h"
 #include "joint/MvDimensionGroupManager.h"
+#include "object/MvObjectClass.h"
+#include "product/MvProduct.h"
 #include "product/MvSetGroupManager.h"
 #include "util/MvJson.h"
 #include "win/WinCodePage.h"
@@ -87,8 +89,10 @@ bool Flag(const Value& value, const std::string& where) {
 }
 
 int Integer(const Value& value, const std::string& where) {
-  if (!value.IsInt()) Fail(where, "a whole number is expected");
-  return value.GetInt();
+  if (value.IsInt()) return value.GetInt();
+  // A whole number that the file's 32-bit field cannot hold.
+  if (value.IsInt64() || value.IsUint64()) Fail(where, "out of range");
+  Fail(where, "a whole number is expected");
 }
 
 std::vector<double> Numbers(const Value& value, const std::string& where) {
@@ -118,6 +122,13 @@ void ForEachEntry(const Value& table, const std::string& where, Each each) {
   }
 }
 
+// A registered class whose objects are products (the catalogue makes its products by
+// class name from the class registry).
+bool IsProductClass(const std::string& name) {
+  MvObjectClass* descriptor = MvObjectClass::Get(name.c_str());
+  return descriptor != nullptr && MvProduct::Cast(descriptor->GetPrototype()) != nullptr;
+}
+
 void ReadGroup(MvProductBuilder& builder, const std::string& productId, const Value& value,
                const std::string& where) {
   Object(value, where, {"class", "set", "description", "female", "priority", "jointGroup",
@@ -132,10 +143,17 @@ void ReadGroup(MvProductBuilder& builder, const std::string& productId, const Va
     if (value.HasMember(name)) *field = Text(value[name], where + "." + name);
   if (value.HasMember("female")) record.female = Flag(value["female"], where + ".female");
   if (value.HasMember("priority")) record.priority = Integer(value["priority"], where + ".priority");
+  // A group the catalogue could make no product from is refused rather than filed.
+  if (!value.HasMember("class")) Fail(where + ".class", "missing");
+  if (!IsProductClass(record.className))
+    Fail(where + ".class", "unknown product class \"" + std::string(value["class"].GetString()) + "\"");
+  if (!record.setName.empty() && !builder.setNames.contains(record.setName))
+    Fail(where + ".set", "unknown set \"" + std::string(value["set"].GetString()) + "\"");
+  if (!value.HasMember("sizes")) Fail(where + ".sizes", "missing");
+  const std::vector<std::string> sizes = Texts(value["sizes"], where + ".sizes");
+  if (sizes.empty()) Fail(where + ".sizes", "no size given");
   builder.groupInfos[productId] = record;
-  if (value.HasMember("sizes"))
-    for (const std::string& dimensionId : Texts(value["sizes"], where + ".sizes"))
-      builder.productDimensions.emplace(productId, dimensionId);
+  for (const std::string& dimensionId : sizes) builder.productDimensions.emplace(productId, dimensionId);
 }
 
 void ReadSize(MvProductBuilder& builder, const std::string& dimensionId, const Value& value,
@@ -226,6 +244,7 @@ void ReadDocument(const Value& root, MvProductBuilder& builder) {
   table("groups", [&](const std::string& key, const Value& v, const std::string& at) {
     ReadGroup(builder, key, v, at);
   });
+  if (root.HasMember("groups") && !root.HasMember("setNames")) Fail("setNames", "missing");
   table("links", [&](const std::string& key, const Value& v, const std::string& at) {
     for (const std::string& dimensionId : Texts(v, at))
       builder.productDimensions.emplace(key, dimensionId);
@@ -275,6 +294,22 @@ void ReadDocument(const Value& root, MvProductBuilder& builder) {
       Pair(pair, "valuePairs");
       builder.valuePairs.emplace(Number(pair[0], "valuePairs"), Number(pair[1], "valuePairs"));
     }
+}
+
+// The line and column (both from 1; columns count characters, not bytes) of a byte
+// offset into the UTF-8 text.
+std::pair<std::size_t, std::size_t> LineAndColumn(const std::string& text, std::size_t offset) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte == '\n') {
+      ++line;
+      column = 1;
+    } else if ((byte & 0xC0) != 0x80) {
+      ++column;
+    }
+  }
+  return {line, column};
 }
 
 // --- writing --------------------------------------------------------------------------
@@ -428,9 +463,11 @@ void MvCatalogueJson::Read(const std::string& json, MvProductBuilder& builder) {
   constexpr unsigned kFlags = rapidjson::kParseFullPrecisionFlag | rapidjson::kParseNanAndInfFlag |
                               rapidjson::kParseValidateEncodingFlag;
   document.Parse<kFlags>(json.c_str(), json.size());
-  if (document.HasParseError())
-    Fail("offset " + std::to_string(document.GetErrorOffset()),
+  if (document.HasParseError()) {
+    const auto [line, column] = LineAndColumn(json, document.GetErrorOffset());
+    Fail("line " + std::to_string(line) + ", column " + std::to_string(column),
          rapidjson::GetParseError_En(document.GetParseError()));
+  }
   try {
     ReadDocument(document, builder);
   } catch (const std::logic_error& error) {

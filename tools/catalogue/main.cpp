@@ -15,6 +15,7 @@
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 #include "filing/MvSafeTextFile.h"
+#include "object/MvBuildAllClasses.h"
 #include "win/WinWholeFile.h"
 
 namespace {
@@ -44,6 +45,8 @@ int Usage() {
 int main(int argc, char** argv) {
   if (argc != 4) return Usage();
   const std::string command = argv[1];
+  // The JSON reader refuses class names the registry does not know.
+  MvBuildAllClasses();
   // The tool's own proportions: the file's values are taken whatever the country.
   MvProportions proportions("SE");
   MvProductBuilder builder(&proportions);

@@ -57,15 +57,21 @@ TEST(CustomEntity, SurvivesSaveAndOpenWithHandleAndOwner) {
   EXPECT_NE(after.find("Space: Model space"), std::string::npos) << after;
 }
 
-TEST(CustomEntity, DrawingWithAnUnknownClassIsRefusedByAHostWithoutItsApplication) {
+TEST(CustomEntity, DrawingWithAnUnknownClassKeepsItsRecordsInAHostWithoutItsApplication) {
   TempDir dir;
   const std::string file = (dir / "markers.drw").string();
-  ASSERT_EQ(RunWithMarkers("MARKER; m; 0,0; 1; SAVE " + file).exitCode, 0);
-  const auto result = RunProcess(BinPath("cadhost"), {"-c", "OPEN " + file + "; LIST"});
+  const std::string kept = (dir / "kept.drw").string();
+  const auto made = RunWithMarkers("MARKER; m; 0,0; 1; LIST; SAVE " + file);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  const auto result = RunProcess(BinPath("cadhost"), {"-c", "OPEN " + file + "; LIST; SAVE " + kept});
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  EXPECT_NE(result.output.find("Cannot open drawing"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("TestMarker"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("0 entities listed"), std::string::npos) << "no partial drawing\n" << result.output;
+  EXPECT_NE(result.output.find("Opened " + file), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("ACAD_PROXY_ENTITY"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("1 entities listed"), std::string::npos) << result.output;
+  EXPECT_EQ(ReadFileBytes(kept), ReadFileBytes(file));
+  // The application reads its objects back from the kept drawing.
+  const auto reopened = RunWithMarkers("OPEN " + kept + "; LIST");
+  EXPECT_EQ(MarkerListing(reopened.output), MarkerListing(made.output)) << reopened.output;
 }
 
 TEST(CustomEntity, SaveToAnUnwritablePlaceKeepsTheOldFile) {

@@ -427,3 +427,31 @@ TEST(MvXMLfiler, TextsOfAnyLengthPassAndUnmappableCharactersBecomeQuestionMarks)
 }
 
 }  // namespace
+
+TEST(MvXMLfiler, CreateChildNodeMakesANodeInTheNodesDocument) {
+  IXMLDOMDocumentPtr document;
+  ASSERT_EQ(document.CreateInstance(L"msxml2.domdocument"), S_OK);
+  ASSERT_TRUE(document->loadXML(L"<r><a/></r>"));
+  const IXMLDOMNodePtr root = document->GetdocumentElement();
+
+  const IXMLDOMNodePtr loose = MvXMLfiler::CreateChildNode(root, "b", NODE_ELEMENT, false);
+  ASSERT_TRUE(loose);
+  EXPECT_EQ(loose->GetnodeName(), L"b");
+  EXPECT_FALSE(loose->GetparentNode());
+
+  const IXMLDOMNodePtr appended = MvXMLfiler::CreateChildNode(root, "c", NODE_ELEMENT, true);
+  ASSERT_TRUE(appended);
+  const IXMLDOMNodePtr second = root->GetfirstChild()->GetnextSibling();
+  ASSERT_TRUE(second);
+  EXPECT_EQ(second->GetnodeName(), L"c");
+  EXPECT_FALSE(second->GetnextSibling());
+  EXPECT_EQ(appended->GetparentNode()->GetnodeName(), L"r");
+
+  // No document to make it in, no node of that name or type: empty, nothing raised.
+  EXPECT_FALSE(MvXMLfiler::CreateChildNode(document, "d", NODE_ELEMENT, true));
+  EXPECT_FALSE(MvXMLfiler::CreateChildNode(IXMLDOMNodePtr(), "d", NODE_ELEMENT, true));
+  EXPECT_FALSE(MvXMLfiler::CreateChildNode(root, "no name", NODE_ELEMENT, true));
+  EXPECT_FALSE(MvXMLfiler::CreateChildNode(root, "t", NODE_TEXT, true));
+  EXPECT_EQ(root->Gettext(), L"");
+  EXPECT_FALSE(root->GetfirstChild()->GetnextSibling()->GetnextSibling());
+}

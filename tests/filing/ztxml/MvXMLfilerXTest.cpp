@@ -207,6 +207,31 @@ TEST(MvXMLfilerX, TextContentIsWrittenAndRead) {
   EXPECT_EQ(read, text);
 }
 
+TEST(MvXMLfilerX, TextSetterAndSecondStringExchange) {
+  MvXMLfilerXWriter writer;
+  EXPECT_FALSE(writer.SetText("no element"));
+  writer.SetRootName("R");
+  writer.Enter("t");
+  EXPECT_TRUE(writer.SetText("first"));
+  EXPECT_TRUE(writer.SetText("a < b"));  // replaces
+  writer.Leave("t");
+  std::string value = "v";
+  EXPECT_TRUE(writer.ExchangeString(value));  // default name as ExchangeValue's
+  EXPECT_TRUE(writer.ExchangeString(value, "named"));
+  std::string xml;
+  writer.GetDocumentText(xml);
+  EXPECT_EQ(xml, "<R><t>a &lt; b</t><string>v</string><named>v</named></R>");
+
+  MvXMLfilerXLoader loader;
+  loader.LoadText(xml.c_str());
+  std::string read;
+  EXPECT_TRUE(loader.ExchangeString(read, "named"));
+  EXPECT_EQ(read, "v");
+  read.clear();
+  EXPECT_FALSE(loader.ExchangeString(read, "named"));  // consumed
+  EXPECT_EQ(read, "");
+}
+
 TEST(MvXMLfilerX, MarkStateKeepsItsOwnCopyOfTheName) {
   MvXMLfilerXWriter writer;
   writer.SetRootName("R");

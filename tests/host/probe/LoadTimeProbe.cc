@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "arx/AcRx.h"
+#include "body/MvAcisModeler.h"
 #include "host/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
 #include "host/MvWorkspace.h"
 #include "object/MvObjectClass.h"
 #include "products/circular/VCircBend.h"
 #include "product/MvProduct.h"
+#include "product/MvPatternTrace.h"
 #include "product/MvProductTable.h"
 #include "settings/MvRegUnits.h"
 #include "win/WinTypes.h"
@@ -22,17 +24,20 @@ int CountProducts() {
   return count;
 }
 
-// What the earlier load-time objects hold: the units read at load and the workspace.
+// What the earlier load-time objects hold: the units read at load, the workspace and the
+// entity drawing's modeler context.
 void ReportObjects(const char* step) {
-  std::printf("probe: %s; units %zu, measure %s, workspace %g\n", step, MvRegUnits::groupUnits.size(),
-              MvRegUnits::groupUnits["measure"].c_str(), MvAcMain::ProjSettings().value91);
+  std::printf("probe: %s; units %zu, measure %s, workspace %g, modeler %d\n", step,
+              MvRegUnits::groupUnits.size(), MvRegUnits::groupUnits["measure"].c_str(),
+              MvAcMain::ProjSettings().value91, MvAcisModeler::Global().GetResolution());
 }
 
 void ReportStep(const char* step) {
   ReportObjects(step);
   // The probe runs no start-up, so the class registry stays as the load left it.
   const bool registryEmpty = MvObjectClass::Get("MvObject") == nullptr && VCircBend::Desc() == nullptr;
-  std::printf("probe: %s; products %d, registry %s\n", step, CountProducts(), registryEmpty ? "empty" : "filled");
+  std::printf("probe: %s; products %d, registry %s, trace %s\n", step, CountProducts(),
+              registryEmpty ? "empty" : "filled", ParseTrace().IsOn() ? "open" : "closed");
   std::fflush(stdout);
 }
 

@@ -10,6 +10,8 @@
 //   PRODUCTS  lists every product entity of model space with its product's class and
 //             record bytes (hexadecimal) and its connections, or says that it keeps a
 //             record it could not read.
+//   BLOCKPRODUCTS asks for a block name and lists the product entities of that block as
+//             PRODUCTS does.
 #include <dlfcn.h>
 
 #include <cstdio>
@@ -173,12 +175,12 @@ std::wstring Hex(const std::string& bytes) {
   return text;
 }
 
-void ListProducts() {
+void ListProductsOf(const ACHAR* blockName) {
   AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
   AcDbBlockTable* blocks = nullptr;
   AcDbBlockTableRecord* model = nullptr;
   if (db->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk) return;
-  const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+  const Acad::ErrorStatus es = blocks->getAt(blockName, model, AcDb::kForRead);
   blocks->close();
   if (es != Acad::eOk) return;
   for (const AcDbObjectId& id : model->entityIds()) {
@@ -207,6 +209,13 @@ void ListProducts() {
   model->close();
 }
 
+void ListProducts() { ListProductsOf(ACDB_MODEL_SPACE); }
+
+void ListBlockProducts() {
+  wchar_t name[256] = L"";
+  if (acedGetString(1, L"\nBlock name: ", name, 256) == RTNORM) ListProductsOf(name);
+}
+
 }  // namespace
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
@@ -216,6 +225,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kGroup, L"DUCT", L"DUCT", ACRX_CMD_MODAL, AddDuct);
     acedRegCmds->addCommand(kGroup, L"PLACE", L"PLACE", ACRX_CMD_MODAL, PlaceDuct);
     acedRegCmds->addCommand(kGroup, L"PRODUCTS", L"PRODUCTS", ACRX_CMD_MODAL, ListProducts);
+    acedRegCmds->addCommand(kGroup, L"BLOCKPRODUCTS", L"BLOCKPRODUCTS", ACRX_CMD_MODAL, ListBlockProducts);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);

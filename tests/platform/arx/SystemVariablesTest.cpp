@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcEdSystemVariables.h"
+#include "arx/AcEditor.h"
 #include "arx/AcUt.h"
 #include "support/TestSupport.h"
 
@@ -211,4 +214,23 @@ TEST_F(SystemVariables, TheViewGivesThePixelsOfAUnit) {
   EXPECT_EQ(pixels.y, 10.0);
   EXPECT_EQ(db.currentView().setViewSize(0.0), Acad::eInvalidInput);
   EXPECT_EQ(db.currentView().setViewDirection(AcGeVector3d::kIdentity), Acad::eInvalidInput);
+}
+
+TEST_F(SystemVariables, EditorReactorsHearOfEveryChangeTriedAndItsOutcome) {
+  struct Listener : AcEditorReactor {
+    std::vector<std::wstring> heard;
+    void sysVarWillChange(const ACHAR* name) override { heard.push_back(std::wstring(L"will ") + name); }
+    void sysVarChanged(const ACHAR* name, bool success) override {
+      heard.push_back(std::wstring(success ? L"changed " : L"refused ") + name);
+    }
+  } listener;
+  acedEditor->addReactor(&listener);
+  const resbuf on = Short(1);
+  const resbuf tooMuch = Short(9);
+  acedSetVar(L"ORTHOMODE", &on);
+  acedSetVar(L"PICKSTYLE", &tooMuch);
+  acedSetVar(L"UCSORG", &on);  // read-only: nothing is tried
+  acedEditor->removeReactor(&listener);
+  EXPECT_EQ(listener.heard, (std::vector<std::wstring>{L"will ORTHOMODE", L"changed ORTHOMODE", L"will PICKSTYLE",
+                                                        L"refused PICKSTYLE"}));
 }

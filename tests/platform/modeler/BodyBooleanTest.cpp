@@ -59,7 +59,80 @@ double exactVolume(const Body& b) {
   return exactVolumeOf(soup);
 }
 
+// Crossings of the ray from p along a fixed, non-special direction with the body's
+// triangles: odd inside, even outside.
+int crossings(const std::vector<std::array<Point3d, 3>>& triangles, const Point3d& p) {
+  const Vector3d dir = Vector3d(0.5377, 0.8315, 0.1374).normalize();
+  int n = 0;
+  for (const auto& t : triangles) {
+    const Vector3d e1 = t[1] - t[0], e2 = t[2] - t[0];
+    const Vector3d h = dir.cross(e2);
+    const double det = e1.dot(h);
+    if (std::fabs(det) < 1e-15) continue;
+    const Vector3d s = p - t[0];
+    const double u = s.dot(h) / det;
+    const Vector3d q = s.cross(e1);
+    const double v = dir.dot(q) / det;
+    const double along = e2.dot(q) / det;
+    n += u >= 0 && v >= 0 && u + v <= 1 && along > 0;
+  }
+  return n;
+}
+
+// Every face's normal points out of the solid: a small step along it from a point inside
+// the face (the centroid of its largest triangle) leads outside, a step against it inside.
+void expectNormalsOutward(const Body& b, const char* what) {
+  struct Collect : OutputTriangleCallback {
+    std::vector<std::array<Point3d, 3>> all;
+    std::vector<Face*> face;
+    void outputTriangle(Edge* edges[], int n) override {
+      all.push_back({edges[0]->point(), edges[1]->point(), edges[2]->point()});
+      face.push_back(edges[0]->face());
+    }
+  } c;
+  b.triangulate(&c, kTriangles);
+  ASSERT_FALSE(c.all.empty()) << what;
+  for (Face* f = b.faceList(); f; f = f->next()) {
+    double best = 0;
+    Point3d centroid;
+    for (size_t i = 0; i < c.all.size(); ++i) {
+      if (c.face[i] != f) continue;
+      const auto& t = c.all[i];
+      const double area = (t[1] - t[0]).cross(t[2] - t[0]).length();
+      if (area <= best) continue;
+      best = area;
+      centroid = Point3d((t[0].x + t[1].x + t[2].x) / 3, (t[0].y + t[1].y + t[2].y) / 3,
+                         (t[0].z + t[1].z + t[2].z) / 3);
+    }
+    ASSERT_GT(best, 0) << what;
+    const Vector3d step = f->normal() * 1e-3;
+    EXPECT_EQ(crossings(c.all, centroid + step) % 2, 0) << what << ": a face points into the solid";
+    EXPECT_EQ(crossings(c.all, centroid - step) % 2, 1) << what << ": a face points into the solid";
+  }
+}
+
 }  // namespace
+
+TEST(BodyBoolean, EveryResultFaceNormalPointsOutOfTheSolid) {
+  const Body box = Body::box(Point3d(0, 0, 0), Vector3d(100, 100, 100));
+  const Body poking = Body::box(Point3d(60, 20, 20), Vector3d(80, 60, 60));  // out through x = 100
+  Point3d octagon[8];
+  for (int i = 0; i < 8; ++i)
+    octagon[i] = Point3d(50 + 25 * std::cos(i * std::numbers::pi / 4), 50 + 25 * std::sin(i * std::numbers::pi / 4), -20);
+  const Body prism = Body::extrusion(octagon, nullptr, 8, Vector3d(0, 0, 1), Vector3d(0, 0, 140));
+  const Body cylinder = Body::cylinder(Line3d(Point3d(-20, 50, 40), Point3d(120, 50, 40)), 30, 32);
+  const struct {
+    const char* name;
+    const Body& other;
+  } operands[] = {{"box/box", poking}, {"box/prism", prism}, {"box/cylinder", cylinder}};
+  for (const auto& o : operands) {
+    const std::string name = o.name;
+    expectNormalsOutward(box + o.other, (name + " union").c_str());
+    expectNormalsOutward(box - o.other, (name + " difference").c_str());
+    expectNormalsOutward(box * o.other, (name + " intersection").c_str());
+    expectNormalsOutward(o.other - box, (name + " reversed difference").c_str());
+  }
+}
 
 TEST(BodyBoolean, BoxMinusCylinderThroughIt) {
   const int n = 16;
@@ -67,7 +140,7 @@ TEST(BodyBoolean, BoxMinusCylinderThroughIt) {
   Body box = Body::box(Point3d(-50, -50, -50), Vector3d(100, 100, 100));
   const Body cyl = Body::cylinder(Line3d(Point3d(-80, 0, 0), Point3d(80, 0, 0)), r, n);
   std::vector<Plane> sources = planesOf(box);
-  for (const Plane& p : planesOf(cyl)) sources.push_back(p);
+  for (const Plane& p : planesOf(cyl)) sources.push_back(p.reversed());  // the hole faces inward
   box -= cyl;
   const double expected = 1e6 - ngonArea(r, n) * 100;
   EXPECT_NEAR(box.volume(), expected, 1e-9 * expected);

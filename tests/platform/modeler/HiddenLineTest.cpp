@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <numbers>
 
 #include "modeler/Body.h"
 
@@ -119,4 +120,27 @@ TEST(HiddenLine, ViewFromTheSideTurnsTheBox) {
   EXPECT_EQ(c.pieces.size(), 4u);
   for (Face* f = box.faceList(); f; f = f->next())
     EXPECT_EQ(f->isFlagOn(Entity::kVisibleFlag), f->normal().x > 0.5);
+}
+
+TEST(HiddenLine, EdgeBehindAHoleStaysHidden) {
+  // Seen obliquely, the sight lines to the bottom-back edges of a box with a hole along X
+  // run through the solid into the hole: the hole's own faces hide them.
+  Body box = Body::box(Point3d(-50, -50, -50), Vector3d(100, 100, 100));
+  Point3d octagon[8];
+  for (int i = 0; i < 8; ++i)
+    octagon[i] = Point3d(-80, 20 * std::cos(i * std::numbers::pi / 4), 20 * std::sin(i * std::numbers::pi / 4));
+  box -= Body::extrusion(octagon, nullptr, 8, Vector3d(1, 0, 0), Vector3d(160, 0, 0));
+  const Transf3d view = Transf3d::view(Point3d(900, -400, 300), Point3d(0, 0, 0), Vector3d(0, 0, 1));
+  Collector c;
+  box.hideDisplay(view, &c);
+  int bottomBack = 0;
+  for (const Piece& p : c.pieces) {
+    const Point3d a = p.edge->point(), b = p.edge->next()->point();
+    const bool back = (a.x == -50 && b.x == -50) || (a.y == 50 && b.y == 50);
+    if (a.z != -50 || b.z != -50 || !back) continue;
+    ++bottomBack;
+    EXPECT_FALSE(p.visible) << "(" << p.a.x << ", " << p.a.y << ", " << p.a.z << ") to (" << p.b.x
+                            << ", " << p.b.y << ", " << p.b.z << ")";
+  }
+  EXPECT_GT(bottomBack, 0);
 }

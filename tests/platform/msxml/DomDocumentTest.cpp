@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "msxml/msxml.h"
@@ -221,6 +222,19 @@ TEST(DomDocument, SaveRefusesWhatItCannotWriteAndKeepsTheOldFile) {
   EXPECT_EQ(ReadFileBytes(target), "old");
   EXPECT_EQ(Raised([&] { doc->save((dir / "no" / "such" / "dir.xml").wstring()); }), E_FAIL);
   EXPECT_EQ(Raised([&] { doc->save(L"http://127.0.0.1:9/x.xml"); }), E_ACCESSDENIED);
+}
+
+// A save killed part-way leaves its temporary file; the next save of the target removes
+// it, and leaves its own nowhere.
+TEST(DomDocument, SaveRemovesWhatKilledEarlierSavesOfTheTargetLeftBehind) {
+  TempDir dir;
+  const auto target = dir / "out.xml";
+  WriteFileBytes(dir / "out.xml.tmp2000000000", "<r");
+  auto doc = NewDocument();
+  ASSERT_TRUE(doc->loadXML(L"<r/>"));
+  doc->save(target.wstring());
+  EXPECT_NE(ReadFileBytes(target).find("<r/>"), std::string::npos);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path())) EXPECT_EQ(entry.path().filename(), "out.xml");
 }
 
 TEST(DomDocument, NeverExpandsExternalEntitiesNorLoadsExternalDtds) {

@@ -143,6 +143,26 @@ TEST_F(MvProjectSettingsTest, HeaderBytes) {
   EXPECT_EQ(bytes.substr(0, header.size()), header);
 }
 
+// The file is written back whole, so a file with bytes after its last item (damage, or a
+// newer writer) is refused rather than read and later saved without them.
+TEST_F(MvProjectSettingsTest, BytesAfterTheLastItemRefuseTheFile) {
+  TempDir dir;
+  const std::string path = (dir / "p.qpf").string();
+  settings.nextSystemNumber = 41;
+  ASSERT_TRUE(settings.WriteFileData(path, true));
+  const std::string whole = ReadFileBytes(path);
+  WriteFileBytes(path, whole + std::string(1, '\0'));
+  settings.nextSystemNumber = 7;
+  testing::internal::CaptureStdout();
+  EXPECT_FALSE(settings.ReadFileData(path));
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("project file " + path + " holds bytes after its last item"), std::string::npos) << printed;
+  EXPECT_EQ(settings.nextSystemNumber, 7) << "nothing is read into the settings";
+  WriteFileBytes(path, whole);
+  EXPECT_TRUE(settings.ReadFileData(path));
+  EXPECT_EQ(settings.nextSystemNumber, 41);
+}
+
 TEST_F(MvProjectSettingsTest, UnforcedWriteWritesNothing) {
   TempDir dir;
   EXPECT_TRUE(settings.WriteFileData((dir / "p.qpf").string(), false));

@@ -68,11 +68,13 @@ constexpr const char* kEveryField = R"json({
     },
     "SR": {
       "class": "VCircStraight",
-      "set": "Vexa"
+      "set": "Vexa",
+      "sizes": ["SR 100"]
     },
     "T": {
       "class": "VCircTee",
-      "priority": -1
+      "priority": -1,
+      "sizes": ["T 100"]
     }
   },
   "links": {
@@ -214,9 +216,9 @@ TEST_F(CatalogueToolTest, RefusesWhatItCannotWriteFaithfully) {
                              "sizes.S.insulation: repeated key \"external\""},
                         Case{R"({"proportions": {"foFlangeLimit": 1, "foFlangeLimit": 2}})",
                              "proportions: repeated key \"foFlangeLimit\""},
-                        Case{R"({"groups": )", "offset"},
+                        Case{R"({"groups": )", "line 1, column 12"},
                         // The module reads the default series' sizes from its straight.
-                        Case{R"({"setNames": ["Vexa"], "groups": {"AXS": {"set": "Vexa"}}})",
+                        Case{R"({"setNames": ["Vexa"], "groups": {"AXS": {"class": "VCircBend", "set": "Vexa", "sizes": ["A 1"]}}})",
                              "the set \"Vexa\" needs the product \"SR\""}}) {
     WriteFileBytes(Path("bad.json"), c.json);
     EXPECT_EQ(Run("qpd", Path("bad.json"), Path("bad.qpd")), 1) << c.json;
@@ -225,6 +227,47 @@ TEST_F(CatalogueToolTest, RefusesWhatItCannotWriteFaithfully) {
   }
   EXPECT_EQ(Run("json", Path("missing.qpd"), Path("out.json")), 1);
   EXPECT_EQ(Run("convert", Path("a"), Path("b")), 1);
+}
+
+// Inputs the tool would once take without a word, each refused with the JSON path and
+// what is wrong, and syntax errors placed by line and column.
+TEST_F(CatalogueToolTest, RefusesIncompleteGroupsAndNamesThePlace) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"setNames": ["Vexa"], "groups": {"AXB15": {"set": "Vexa", "sizes": ["A 1"]}}})",
+       "groups.AXB15.class: missing"},
+      {R"({"setNames": [], "groups": {"AXB15": {"class": "NoSuchClass", "sizes": ["A 1"]}}})",
+       "groups.AXB15.class: unknown product class \"NoSuchClass\""},
+      {R"({"setNames": [], "groups": {"AXB15": {"class": "MvObject", "sizes": ["A 1"]}}})",
+       "groups.AXB15.class: unknown product class \"MvObject\""},
+      {R"({"setNames": [], "groups": {"AXB15": {"class": "VCircBend"}}})", "groups.AXB15.sizes: missing"},
+      {R"({"setNames": [], "groups": {"AXB15": {"class": "VCircBend", "sizes": []}}})",
+       "groups.AXB15.sizes: no size given"},
+      {R"({"groups": {"AXB15": {"class": "VCircBend", "sizes": ["A 1"]}}})", "setNames: missing"},
+      {R"({"setNames": ["Vexa"], "groups": {"AXB15": {"class": "VCircBend", "set": "Other", "sizes": ["A 1"]}}})",
+       "groups.AXB15.set: unknown set \"Other\""},
+      {R"({"setNames": [], "groups": {"AXB15": {"class": "VCircBend", "sizes": ["A 1"], "priority": -99999999999}}})",
+       "groups.AXB15.priority: out of range"},
+      {R"({"setNames": [], "groups": {"AXB15": {"class": "VCircBend", "sizes": ["A 1"], "priority": 4294967296}}})",
+       "groups.AXB15.priority: out of range"},
+      {R"({"setNames": [], "groups": {"AXB15": {"class": "VCircBend", "sizes": ["A 1"], "priority": 2.5}}})",
+       "groups.AXB15.priority: a whole number is expected"},
+      {"{\n  \"setNames\": [\n    \"Vexa\",\n  ]\n}", "line 4, column 3: Invalid value."},
+      {"{\"setNames\": [\"\xC3\xA5sa\" \"b\"]}", "line 1, column 21: Missing a comma or ']' after an array element."},
+  };
+  for (const Case& c : cases) {
+    WriteFileBytes(Path("bad.json"), c.json);
+    EXPECT_EQ(Run("qpd", Path("bad.json"), Path("bad.qpd")), 1) << c.json;
+    EXPECT_EQ(last.output, std::string("catalogue: ") + c.message + "\n") << c.json;
+    EXPECT_FALSE(std::filesystem::exists(Path("bad.qpd"))) << c.json;
+  }
+  // The same group, complete, is taken.
+  WriteFileBytes(Path("good.json"),
+                 R"({"setNames": ["Nova"], "groups": {"AXB15": {"class": "VCircBend", "set": "Nova", "sizes": ["A 1"], "priority": -2147483648}}})");
+  EXPECT_EQ(Run("qpd", Path("good.json"), Path("good.qpd")), 0) << last.output;
 }
 
 // A write that fails part-way (a file-size limit stands in for a full disk) leaves the

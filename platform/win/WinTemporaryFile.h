@@ -1,0 +1,24 @@
+// The temporary files that writers put beside their target before renaming them over it.
+//
+// Every writer names its temporary file after the target and its own process: the
+// target's name, ".tmp", the process id, then whatever the writer adds (a counter, say,
+// after "_"). A write killed part-way leaves such a file behind; the target is intact,
+// and the next successful write of the same target removes what runs that have ended
+// left there. Files of processes that still run are never touched: they may be writing.
+#pragma once
+
+#include <string>
+
+namespace win {
+
+// target + ".tmp" + this process's id + suffix (a host path, like target).
+std::string TemporaryFileName(const std::string& target, const std::string& suffix = {});
+
+// Removes the temporary files of target (named as above) whose process no longer runs.
+void RemoveLeftoverTemporaries(const std::string& target);
+
+// True when target is a file that is marked read-only (no write permission for anyone),
+// which the host refuses to replace.
+bool IsReadOnlyFile(const std::string& target);
+
+}  // namespace win

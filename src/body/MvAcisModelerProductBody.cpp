@@ -1,0 +1,159 @@
+// The body entry: the passes of the six modes, the collars and flange frames at the
+// joints, and the placement in the product's situation.
+#include "body/MvAcisModeler.h"
+#include "body/MvBodyTransform.h"
+#include "catalogue/MvProportions.h"
+#include "dataproduct/VDynamicGeometryProduct.h"
+#include "dataproduct/VGenericProduct.h"
+#include "joint/MvFlatOvalJoint.h"
+#include "joint/MvInsulation.h"
+#include "joint/VRectFlanged.h"
+#include "product/MvProduct.h"
+#include "products/circular/VCircSurplus.h"
+#include "products/equipment/VAirHandler.h"
+#include "products/equipment/VCoil.h"
+#include "products/equipment/VRadiator.h"
+#include "products/rectangular/VPlenumChamber.h"
+#include "products/rectangular/VRectBranch.h"
+#include "products/rectangular/VRectFireDamper.h"
+#include "products/rectangular/VRectRoofTransition.h"
+#include "products/rectangular/VRectSurplus.h"
+#include "products/terminal/VSuctionHead.h"
+#include "products/terminal/VTerminal.h"
+#include "products/terminal/VVerticalSuctionHead.h"
+#include "settings/MvRegUnits.h"
+
+namespace {
+
+// Products whose insulated shell keeps the outer body whole: their inner pass is no
+// void of the outer one.
+bool KeepsOuterShell(const MvProduct& product) {
+  for (MvObjectClass* (*kind)() :
+       {&VAirHandler::Desc, &VTerminal::Desc, &VVerticalSuctionHead::Desc, &VSuctionHead::Desc,
+        &VRadiator::Desc, &VGenericProduct::Desc, &VDynamicGeometryProduct::Desc, &VCircSurplus::Desc,
+        &VRectSurplus::Desc, &VPlenumChamber::Desc, &VRectRoofTransition::Desc, &VCoil::Desc})
+    if (product.IsKindOf(kind())) return true;
+  return false;
+}
+
+}  // namespace
+
+bool MvAcisModeler::RunPass(MvProduct* product, double size, double length, bool withDetails,
+                            bool insulationPass, bool liningPass) {
+  sizeOffset = size;
+  lengthOffset = length;
+  return MakeBodyByClass(product, withDetails, insulationPass, liningPass);
+}
+
+bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize) {
+  const MvInsulation* insulation = product->insulation.get();
+  const double external = insulation ? insulation->ExternalThickness() : 0.0;
+  const double grown = external > 0 ? extraSize + 2 * external : extraSize;
+  switch (mode) {
+    case kLiningInside: {
+      const double internal = insulation ? insulation->InternalThickness() : 0.0;
+      return internal > 0 && RunPass(product, extraSize - 2 * internal, 0, false, false, true);
+    }
+    case kInsulationOutside:
+      return external > 0 && RunPass(product, grown, 0, false, true, false);
+    case kPlain:
+      return RunPass(product, extraSize, 0, true, false, false);
+    case kInsulated:
+      return RunPass(product, grown, 0, true, true, false);
+    case kShell:
+    case kInsulatedShell: {
+      const double wall = 2 * shellThickness;
+      if (!RunPass(product, -wall, wall, false, false, false)) return false;
+      const AModeler::Body cavity = body;
+      const bool outer = mode == kShell ? RunPass(product, 0, 0, true, false, false)
+                                        : RunPass(product, grown, 0, true, true, false);
+      if (!outer) return false;
+      if (mode == kShell || !KeepsOuterShell(*product)) body -= cavity;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void MvAcisModeler::AddFlatOvalCollars(MvProduct* product) {
+  const MvProportionValues& proportions = MvProduct::pProportions->Values();
+  const double ring = proportions.foFlangeThickness;
+  const double sleeve = proportions.foFlangeCollar + 0.01;
+  const double grow = proportions.foConnectorThickness + 0.01;
+  for (const auto& [index, joint] : product->joints.GetEntries()) {
+    MvFlatOvalJoint* flatOval = MvFlatOvalJoint::Cast(joint);
+    if (flatOval == nullptr) continue;
+    const double a = flatOval->dimension.GetHeight();
+    const double b = flatOval->dimension.GetWidth();
+    const AModeler::Transf3d placement = MvToModeler(flatOval->GetMatrix());
+    // A product that cannot be split carries its sleeve; a breakable one only the ring.
+    if (!product->IsBreakable()) {
+      AModeler::Body piece = CenteredFlatOval(a, b, sleeve);
+      piece.translate(AModeler::Vector3d(-sleeve / 2 - ring, 0, 0));
+      piece.transform(placement);
+      body += piece;
+    }
+    AModeler::Body piece = CenteredFlatOval(a + grow, b + grow, ring);
+    piece.translate(AModeler::Vector3d(-ring / 2, 0, 0));
+    piece.transform(placement);
+    body += piece;
+  }
+}
+
+void MvAcisModeler::AddRectFlangeFrames(MvProduct* product, int mode, double extraSize) {
+  // The plenum chamber itself has no frames, its subclasses do: the test is the
+  // identity of the class descriptor, not the kind.
+  const MvObjectClass* chamber = VPlenumChamber::Desc();
+  if (chamber != nullptr && product->IsA() == chamber) return;
+  const bool open = mode == kInsulated || mode == kShell || mode == kInsulatedShell;
+  const bool branch = product->IsKindOf(VRectBranch::Desc());
+  const bool fireDamper = product->IsKindOf(VRectFireDamper::Desc());
+  for (const auto& [index, joint] : product->joints.GetEntries()) {
+    VRectFlanged* flanged = VRectFlanged::Cast(joint);
+    if (flanged == nullptr || !(flanged->GetFlangeLength() > 0)) continue;
+    const double h = flanged->dimension.GetHeight();
+    const double w = flanged->dimension.GetWidth();
+    const double f = MvRegUnits::MeasureValue(2 * flanged->GetFlangeLength());
+    const double t = MvRegUnits::MeasureValue(flanged->GetFlangeThickness());
+    const AModeler::Vector3d intoSlab(-t / 2, 0, 0);
+    MvSituation situation = flanged->situation;
+    // The first joint of a branch sits off its flange's centre.
+    if (branch && index == 0)
+      situation.origin += situation.yAxis.normal() * MvRegUnits::MeasureValue(50);
+    const AModeler::Transf3d placement = MvToModeler(situation.GetMatrix());
+    AModeler::Body frame = CenteredBox(h + f, w + f, t);
+    if (open) frame -= CenteredBox(h, w, t);
+    frame.translate(intoSlab);
+    frame.transform(placement);
+    if (fireDamper) {
+      // The damper's own body gives way to the frame in the frame's slab.
+      const double e = MvRegUnits::MeasureValue(100);
+      AModeler::Body cutter = CenteredBox(h + extraSize + e, w + extraSize + e, t);
+      cutter.translate(intoSlab);
+      cutter.transform(placement);
+      body -= cutter;
+    }
+    body += frame;
+  }
+}
+
+bool MvAcisModeler::MakeProductBody(MvProduct* product, int mode, double extraSize,
+                                    bool withFlanges, bool omitAccessoryBodies) {
+  omitAccessories = omitAccessoryBodies;
+  if (resolution < kMinProductResolution || product == nullptr) return false;
+  // Bad geometry is repaired on the product itself before it is drawn.
+  if (!product->GeometryOK()) {
+    product->SetDefaultData();
+    if (!product->GeometryOK()) return false;
+  }
+  sizeOffset = extraSize;
+  lengthOffset = 0;
+  if (!BuildModeBody(product, mode, extraSize)) return false;
+  if (withFlanges) {
+    AddFlatOvalCollars(product);
+    AddRectFlangeFrames(product, mode, extraSize);
+  }
+  TransformToSituation(product->situation);
+  return true;
+}

@@ -1,0 +1,232 @@
+#include "body/MvBodyDispatch.h"
+
+#include "product/MvProduct.h"
+#include "products/circular/VCircBend.h"
+#include "products/circular/VCircBendSilencer.h"
+#include "products/circular/VCircCleanBend.h"
+#include "products/circular/VCircCleanCap.h"
+#include "products/circular/VCircCleanStraight.h"
+#include "products/circular/VCircCleanYBend.h"
+#include "products/circular/VCircClips.h"
+#include "products/circular/VCircDamper.h"
+#include "products/circular/VCircEndCap.h"
+#include "products/circular/VCircExcReducer.h"
+#include "products/circular/VCircExcSaddle.h"
+#include "products/circular/VCircExcTee.h"
+#include "products/circular/VCircExcXTee.h"
+#include "products/circular/VCircFireDamper.h"
+#include "products/circular/VCircFlex.h"
+#include "products/circular/VCircFlex2.h"
+#include "products/circular/VCircFlexSilencer.h"
+#include "products/circular/VCircInspectionHatch.h"
+#include "products/circular/VCircInsulationStop.h"
+#include "products/circular/VCircRectTap.h"
+#include "products/circular/VCircRectTapSection.h"
+#include "products/circular/VCircReducer.h"
+#include "products/circular/VCircRoofTransition.h"
+#include "products/circular/VCircSaddle.h"
+#include "products/circular/VCircSaddle45.h"
+#include "products/circular/VCircSharpBend.h"
+#include "products/circular/VCircSharpReducer.h"
+#include "products/circular/VCircSilencer.h"
+#include "products/circular/VCircSlideConnector.h"
+#include "products/circular/VCircSlidingGate.h"
+#include "products/circular/VCircSpigotConnector.h"
+#include "products/circular/VCircTee.h"
+#include "products/circular/VCircTee45.h"
+#include "products/circular/VCircXTee.h"
+#include "products/circular/VCircXTee45.h"
+#include "products/circular/VCircYBranch.h"
+#include "products/circular/VTelescopeWallDuct.h"
+#include "products/equipment/VAirHandler.h"
+#include "products/equipment/VRegisterSection.h"
+#include "products/equipment/VVAVunitA.h"
+#include "products/equipment/VVAVunitB.h"
+#include "products/flatoval/VFlatOvalBend.h"
+#include "products/flatoval/VFlatOvalBootTap.h"
+#include "products/flatoval/VFlatOvalBullheadCircTee.h"
+#include "products/flatoval/VFlatOvalBullheadTee.h"
+#include "products/flatoval/VFlatOvalCircTee.h"
+#include "products/flatoval/VFlatOvalCircTrans.h"
+#include "products/flatoval/VFlatOvalCircX.h"
+#include "products/flatoval/VFlatOvalConnector.h"
+#include "products/flatoval/VFlatOvalEndCap.h"
+#include "products/flatoval/VFlatOvalExpTap.h"
+#include "products/flatoval/VFlatOvalFittingConnector.h"
+#include "products/flatoval/VFlatOvalInsulationStop.h"
+#include "products/flatoval/VFlatOvalLateralTap.h"
+#include "products/flatoval/VFlatOvalRectTrans.h"
+#include "products/flatoval/VFlatOvalReducer.h"
+#include "products/flatoval/VFlatOvalReducerBullheadTee.h"
+#include "products/flatoval/VFlatOvalSBend.h"
+#include "products/flatoval/VFlatOvalSharpBend.h"
+#include "products/flatoval/VFlatOvalShortBend.h"
+#include "products/flatoval/VFlatOvalStraight.h"
+#include "products/flatoval/VFlatOvalTee.h"
+#include "products/flatoval/VFlatOvalX.h"
+#include "products/flatoval/VFlatOvalY.h"
+#include "products/rectangular/VPlenumChamber.h"
+#include "products/rectangular/VRectBend.h"
+#include "products/rectangular/VRectBendSilencer.h"
+#include "products/rectangular/VRectBranch.h"
+#include "products/rectangular/VRectCircRoofTrans.h"
+#include "products/rectangular/VRectCircShortTrans.h"
+#include "products/rectangular/VRectCircSilencer.h"
+#include "products/rectangular/VRectCircTap.h"
+#include "products/rectangular/VRectCircTrans.h"
+#include "products/rectangular/VRectCleaningHatch.h"
+#include "products/rectangular/VRectConnector.h"
+#include "products/rectangular/VRectDamper.h"
+#include "products/rectangular/VRectDouble.h"
+#include "products/rectangular/VRectDovetail.h"
+#include "products/rectangular/VRectDovetailX.h"
+#include "products/rectangular/VRectDuctFlexConnection.h"
+#include "products/rectangular/VRectEndCap.h"
+#include "products/rectangular/VRectFireDamper.h"
+#include "products/rectangular/VRectFlatOvalBellmouthTap.h"
+#include "products/rectangular/VRectFlatOvalTap.h"
+#include "products/rectangular/VRectInspectionHatch.h"
+#include "products/rectangular/VRectOffsetSilencer.h"
+#include "products/rectangular/VRectRadiusTee.h"
+#include "products/rectangular/VRectReducer.h"
+#include "products/rectangular/VRectRoofTransition.h"
+#include "products/rectangular/VRectSBend.h"
+#include "products/rectangular/VRectSharpBend.h"
+#include "products/rectangular/VRectSilencer.h"
+#include "products/rectangular/VRectStraight.h"
+#include "products/rectangular/VRectTee.h"
+#include "products/rectangular/VRectXTee.h"
+#include "products/rectangular/VRectYBranch.h"
+#include "products/terminal/VCircSimpleTerminal.h"
+#include "products/terminal/VSuctionHead.h"
+#include "products/terminal/VTerminal.h"
+#include "products/terminal/VVerticalSuctionHead.h"
+
+namespace {
+
+// The whole order. The family stretches and shared positions keep the order of their
+// families; a row's branch is filled in where its family's bodies are built.
+const MvBodyDispatchRow kRows[] = {
+    // Circular fittings and in-line products.
+    {1, &VCircSlideConnector::Desc, nullptr},
+    {2, &VCircExcTee::Desc, nullptr},
+    {3, &VCircTee::Desc, nullptr},
+    {4, &VCircTee45::Desc, nullptr},
+    {5, &VCircSaddle45::Desc, nullptr},
+    {6, &VCircXTee45::Desc, nullptr},
+    {7, &VCircYBranch::Desc, nullptr},
+    {8, &VCircExcXTee::Desc, nullptr},
+    {9, &VCircXTee::Desc, nullptr},
+    {10, &VCircSharpBend::Desc, nullptr},
+    {11, &VCircBend::Desc, nullptr},
+    {12, &VCircCleanYBend::Desc, nullptr},
+    {13, &VCircCleanBend::Desc, nullptr},
+    {14, &VCircExcSaddle::Desc, nullptr},
+    {15, &VCircSaddle::Desc, nullptr},
+    {16, &VCircInspectionHatch::Desc, nullptr},
+    {17, &VCircExcReducer::Desc, nullptr},
+    {18, &VCircSharpReducer::Desc, nullptr},
+    {19, &VCircReducer::Desc, nullptr},
+    {19, &VCircInsulationStop::Desc, nullptr},
+    {20, &VCircEndCap::Desc, nullptr},
+    {21, &VCircCleanCap::Desc, nullptr},
+    {22, &VCircCleanStraight::Desc, nullptr},
+    {23, &VCircSilencer::Desc, nullptr},
+    {24, &VCircBendSilencer::Desc, nullptr},
+    {25, &VRectCircSilencer::Desc, nullptr},
+    {26, &VCircSlidingGate::Desc, nullptr},
+    {27, &VCircFireDamper::Desc, nullptr},
+    {28, &VCircDamper::Desc, nullptr},
+    {29, &VVAVunitA::Desc, nullptr},
+    {30, &VVAVunitB::Desc, nullptr},
+    {31, &VCircSpigotConnector::Desc, nullptr},
+    // The rectangular family in its own order.
+    {32, &VRectStraight::Desc, nullptr},
+    {32, &VPlenumChamber::Desc, nullptr},
+    {32, &VRectRoofTransition::Desc, nullptr},
+    {32, &VCircRoofTransition::Desc, nullptr},
+    {32, &VRectCleaningHatch::Desc, nullptr},
+    {32, &VRectInspectionHatch::Desc, nullptr},
+    {32, &VRectDuctFlexConnection::Desc, nullptr},
+    {32, &VRectConnector::Desc, nullptr},
+    {32, &VRectEndCap::Desc, nullptr},
+    {32, &VRectCircTrans::Desc, nullptr},
+    {32, &VRectCircRoofTrans::Desc, nullptr},
+    {32, &VRectCircShortTrans::Desc, nullptr},
+    {32, &VRectReducer::Desc, nullptr},
+    {32, &VRectSharpBend::Desc, nullptr},
+    {32, &VRectBendSilencer::Desc, nullptr},
+    {32, &VRectBend::Desc, nullptr},
+    {32, &VRectYBranch::Desc, nullptr},
+    {32, &VRectDovetail::Desc, nullptr},
+    {32, &VRectDovetailX::Desc, nullptr},
+    {32, &VRectRadiusTee::Desc, nullptr},
+    {32, &VRectDouble::Desc, nullptr},
+    {32, &VRectXTee::Desc, nullptr},
+    {32, &VRectCircTap::Desc, nullptr},
+    {32, &VRectTee::Desc, nullptr},
+    {32, &VRectBranch::Desc, nullptr},
+    {32, &VRectSBend::Desc, nullptr},
+    {32, &VCircSimpleTerminal::Desc, nullptr},
+    {32, &VRectOffsetSilencer::Desc, nullptr},
+    {32, &VRectSilencer::Desc, nullptr},
+    {32, &VRectFireDamper::Desc, nullptr},
+    {32, &VRectDamper::Desc, nullptr},
+    // Air terminals: the graphical chain.
+    {33, &VTerminal::Desc, nullptr},
+    // Flexible ducts, the wall duct, the air handler and four flat-oval products. The
+    // flexible silencer is registered below VProduct, not below VCircFlex, so it is
+    // tested by itself for the same branch.
+    {34, &VCircFlex::Desc, nullptr},
+    {34, &VCircFlexSilencer::Desc, nullptr},
+    {34, &VCircFlex2::Desc, nullptr},
+    {34, &VTelescopeWallDuct::Desc, nullptr},
+    {34, &VAirHandler::Desc, nullptr},
+    {34, &VFlatOvalStraight::Desc, nullptr},
+    {34, &VRectFlatOvalBellmouthTap::Desc, nullptr},
+    {34, &VRectFlatOvalTap::Desc, nullptr},
+    {34, &VFlatOvalEndCap::Desc, nullptr},
+    // The flat-oval family in its own order.
+    {35, &VFlatOvalSharpBend::Desc, nullptr},
+    {35, &VFlatOvalShortBend::Desc, nullptr},
+    {35, &VFlatOvalBend::Desc, nullptr},
+    {35, &VFlatOvalSBend::Desc, nullptr},
+    {35, &VFlatOvalCircTrans::Desc, nullptr},
+    {35, &VFlatOvalRectTrans::Desc, nullptr},
+    {35, &VFlatOvalReducer::Desc, nullptr},
+    {35, &VFlatOvalInsulationStop::Desc, nullptr},
+    {35, &VFlatOvalTee::Desc, nullptr},
+    {35, &VFlatOvalCircTee::Desc, nullptr},
+    {35, &VFlatOvalReducerBullheadTee::Desc, nullptr},
+    {35, &VFlatOvalBullheadCircTee::Desc, nullptr},
+    {35, &VFlatOvalBullheadTee::Desc, nullptr},
+    {35, &VFlatOvalY::Desc, nullptr},
+    {35, &VFlatOvalConnector::Desc, nullptr},
+    {35, &VFlatOvalFittingConnector::Desc, nullptr},
+    {35, &VFlatOvalX::Desc, nullptr},
+    {35, &VFlatOvalCircX::Desc, nullptr},
+    // Taps, clips, suction heads and register sections.
+    {36, &VCircClips::Desc, nullptr},
+    {36, &VVerticalSuctionHead::Desc, nullptr},
+    {36, &VSuctionHead::Desc, nullptr},
+    {36, &VCircRectTap::Desc, nullptr},
+    {36, &VRegisterSection::Desc, nullptr},
+    {36, &VFlatOvalLateralTap::Desc, nullptr},
+    {36, &VFlatOvalBootTap::Desc, nullptr},
+    {36, &VFlatOvalExpTap::Desc, nullptr},
+    {36, &VCircRectTapSection::Desc, nullptr},
+};
+
+}  // namespace
+
+namespace MvBodyDispatch {
+
+std::span<const MvBodyDispatchRow> Rows() { return kRows; }
+
+const MvBodyDispatchRow* Find(const MvProduct& product) {
+  for (const MvBodyDispatchRow& row : kRows)
+    if (product.IsKindOf(row.kind())) return &row;
+  return nullptr;
+}
+
+}  // namespace MvBodyDispatch

@@ -1,0 +1,407 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "arx/AcDbArc.h"
+#include "arx/AcDbBlockReference.h"
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDictionary.h"
+#include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbGroup.h"
+#include "arx/AcDbIdMapping.h"
+#include "arx/AcDbLayerTable.h"
+#include "arx/AcDbLine.h"
+#include "arx/AcDbPolyline.h"
+#include "arx/AcDbProxy.h"
+#include "arx/AcEditor.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcRxDictionary.h"
+
+namespace {
+
+// An entity naming one object by hard pointer and one by soft pointer.
+class PointingEntity : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(PointingEntity)
+  static AcRxObject* make() { return new PointingEntity; }
+
+  AcDbObjectId hard;
+  AcDbObjectId soft;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+    AcDbHardPointerId h;
+    AcDbSoftPointerId s;
+    filer->readHardPointerId(&h);
+    filer->readSoftPointerId(&s);
+    hard = h;
+    soft = s;
+    return filer->filerStatus();
+  }
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+    filer->writeHardPointerId(hard);
+    filer->writeSoftPointerId(soft);
+    return filer->filerStatus();
+  }
+};
+
+AcRxClass* pointingClass = nullptr;
+AcRxClass* PointingEntity::desc() { return pointingClass; }
+AcRxClass* PointingEntity::isA() const { return pointingClass; }
+
+class DeepClone : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    pointingClass = newAcRxClass(L"PointingEntity", L"AcDbEntity", 0, 0, 0, &PointingEntity::make);
+  }
+  static void TearDownTestSuite() {
+    deleteAcRxClass(pointingClass);
+    pointingClass = nullptr;
+  }
+};
+
+AcDbObjectId ModelSpace(AcDbDatabase& db) {
+  AcDbBlockTable* blocks = nullptr;
+  db.getBlockTable(blocks, AcDb::kForRead);
+  AcDbObjectId id;
+  blocks->getAt(ACDB_MODEL_SPACE, id);
+  blocks->close();
+  return id;
+}
+
+AcDbObjectId AppendTo(AcDbObjectId blockId, AcDbEntity* entity) {
+  AcDbBlockTableRecord* block = nullptr;
+  EXPECT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  block->close();
+  return id;
+}
+
+AcDbObjectId AddBlock(AcDbDatabase& db, const wchar_t* name) {
+  AcDbBlockTable* blocks = nullptr;
+  db.getBlockTable(blocks, AcDb::kForWrite);
+  auto* record = new AcDbBlockTableRecord;
+  record->setName(name);
+  AcDbObjectId id;
+  EXPECT_EQ(blocks->add(id, record), Acad::eOk);
+  record->close();
+  blocks->close();
+  return id;
+}
+
+PointingEntity* OpenPointing(AcDbObjectId id) {
+  AcDbObject* obj = nullptr;
+  if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return nullptr;
+  return PointingEntity::cast(obj);
+}
+
+AcDbObjectId CloneOf(const AcDbIdMapping& map, AcDbObjectId id) {
+  AcDbIdPair pair(id, AcDbObjectId::kNull, false);
+  return map.compute(pair) ? pair.value() : AcDbObjectId::kNull;
+}
+
+// Records the notifications; in beginDeepCloneXlation it clones one more object of its
+// own and assigns the pair, as the module's reactor does.
+struct RecordingReactor : AcEditorReactor {
+  std::vector<std::string> calls;
+  AcDbObjectId extraSource;
+  AcDbObjectId extraClone;
+  void beginDeepClone(AcDbDatabase*, AcDbIdMapping&) override { calls.push_back("begin"); }
+  void beginDeepCloneXlation(AcDbIdMapping& map, Acad::ErrorStatus*) override {
+    calls.push_back("xlation");
+    if (extraSource.isNull()) return;
+    auto* copy = new PointingEntity;
+    PointingEntity* source = OpenPointing(extraSource);
+    copy->hard = source->hard;
+    source->close();
+    extraClone = AppendTo(ModelSpace(*extraSource.database()), copy);
+    map.assign(AcDbIdPair(extraSource, extraClone, true));
+  }
+  void endDeepClone(AcDbIdMapping&) override { calls.push_back("end"); }
+  void abortDeepClone(AcDbIdMapping&) override { calls.push_back("abort"); }
+  void beginWblock(AcDbDatabase*, AcDbDatabase*, const AcGePoint3d&) override { calls.push_back("beginWblock"); }
+  void endWblock(AcDbDatabase*) override { calls.push_back("endWblock"); }
+  void beginInsert(AcDbDatabase*, const ACHAR*, AcDbDatabase*) override { calls.push_back("beginInsert"); }
+  void endInsert(AcDbDatabase*) override { calls.push_back("endInsert"); }
+};
+
+}  // namespace
+
+TEST_F(DeepClone, HardPointerBetweenCopiesNamesTheOtherCopyAndReactorsAreToldInOrder) {
+  AcDbDatabase db;
+  const AcDbObjectId space = ModelSpace(db);
+  const AcDbObjectId target = AppendTo(space, new PointingEntity);
+  auto* pointing = new PointingEntity;
+  pointing->hard = target;
+  pointing->soft = target;
+  const AcDbObjectId source = AppendTo(space, pointing);
+  auto* extra = new PointingEntity;
+  extra->hard = source;
+  const AcDbObjectId extraSource = AppendTo(space, extra);
+
+  RecordingReactor reactor;
+  reactor.extraSource = extraSource;
+  acedEditor->addReactor(&reactor);
+  AcDbIdMapping map;
+  AcDbObjectIdArray ids;
+  ids.append(target);
+  ids.append(source);
+  const Acad::ErrorStatus es = db.deepCloneObjects(ids, space, map);
+  acedEditor->removeReactor(&reactor);
+  ASSERT_EQ(es, Acad::eOk);
+  EXPECT_EQ(reactor.calls, (std::vector<std::string>{"begin", "xlation", "end"}));
+
+  const AcDbObjectId targetCopy = CloneOf(map, target);
+  const AcDbObjectId sourceCopy = CloneOf(map, source);
+  ASSERT_FALSE(targetCopy.isNull());
+  ASSERT_NE(targetCopy, target);
+  PointingEntity* copy = OpenPointing(sourceCopy);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->hard, targetCopy);
+  EXPECT_EQ(copy->soft, targetCopy);
+  EXPECT_EQ(copy->ownerId(), space);
+  copy->close();
+  // The reactor's own pair, marked cloned, was translated too.
+  PointingEntity* added = OpenPointing(reactor.extraClone);
+  ASSERT_NE(added, nullptr);
+  EXPECT_EQ(added->hard, sourceCopy);
+  added->close();
+  // Both copies are in model space, after the originals.
+  AcDbBlockTableRecord* block = nullptr;
+  ASSERT_EQ(acdbOpenObject(block, space, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(block->entityIds().size(), 6u);
+  block->close();
+}
+
+TEST_F(DeepClone, UncopiedSoftPointerStaysWithinADrawingAndIsNullInAnother) {
+  AcDbDatabase db;
+  const AcDbObjectId space = ModelSpace(db);
+  const AcDbObjectId left = AppendTo(space, new AcDbLine({0, 0, 0}, {1, 0, 0}));
+  auto* pointing = new PointingEntity;
+  pointing->soft = left;
+  const AcDbObjectId source = AppendTo(space, pointing);
+  AcDbObjectIdArray ids;
+  ids.append(source);
+
+  AcDbIdMapping within;
+  ASSERT_EQ(db.deepCloneObjects(ids, space, within), Acad::eOk);
+  PointingEntity* copy = OpenPointing(CloneOf(within, source));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->soft, left);
+  copy->close();
+
+  AcDbDatabase other;
+  RecordingReactor reactor;
+  acedEditor->addReactor(&reactor);
+  AcDbIdMapping between;
+  const Acad::ErrorStatus es = db.wblockCloneObjects(ids, ModelSpace(other), between, AcDb::kDrcIgnore);
+  acedEditor->removeReactor(&reactor);
+  ASSERT_EQ(es, Acad::eOk);
+  EXPECT_EQ(reactor.calls, (std::vector<std::string>{"begin", "xlation", "end"}));
+  copy = OpenPointing(CloneOf(between, source));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(copy->soft.isNull());
+  EXPECT_EQ(copy->database(), &other);
+  // The layer, a hard pointer, maps onto the destination's own layer "0".
+  EXPECT_EQ(copy->layerId().database(), &other);
+  EXPECT_EQ(copy->layer(), L"0");
+  copy->close();
+}
+
+TEST_F(DeepClone, HardPointerTargetsGoAlongInAWriteBlock) {
+  AcDbDatabase db;
+  const AcDbObjectId block = AddBlock(db, L"VALVE");
+  AppendTo(block, new AcDbLine({0, 0, 0}, {2, 0, 0}));
+  const AcDbObjectId anonymous = AddBlock(db, L"*U");
+  AppendTo(anonymous, new AcDbLine({0, 0, 0}, {3, 0, 0}));
+  AcDbObjectIdArray ids;
+  ids.append(AppendTo(ModelSpace(db), new AcDbBlockReference({5, 0, 0}, block)));
+  ids.append(AppendTo(ModelSpace(db), new AcDbBlockReference({6, 0, 0}, anonymous)));
+  AcDbDatabase* out = nullptr;
+  ASSERT_EQ(db.wblock(out, ids, {1, 0, 0}), Acad::eOk);
+  ASSERT_NE(out, nullptr);
+  AcDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(out->getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+  AcDbBlockTableRecord* valve = nullptr;
+  ASSERT_EQ(blocks->getAt(L"VALVE", valve, AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(valve->entityIds().size(), 1u);
+  AcDbLine* line = nullptr;
+  ASSERT_EQ(acdbOpenObject(line, valve->entityIds()[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(line->endPoint().x, 2.0);
+  EXPECT_EQ(line->ownerId(), valve->objectId());
+  line->close();
+  EXPECT_TRUE(blocks->has(L"*U1"));
+  valve->close();
+  blocks->close();
+  // The references moved so that the base point is the new origin, naming the copies.
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, ModelSpace(*out), AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(space->entityIds().size(), 2u);
+  AcDbBlockReference* ref = nullptr;
+  ASSERT_EQ(acdbOpenObject(ref, space->entityIds()[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(ref->position().x, 4.0);
+  EXPECT_EQ(ref->blockTableRecord().database(), out);
+  ref->close();
+  space->close();
+  // The written drawing reads back.
+  std::wstring error;
+  AcDbDatabase again(false);
+  EXPECT_EQ(acdb_detail::ReadDrawingBytes(acdb_detail::DrawingFileBytes(*out), again, error), Acad::eOk);
+  delete out;
+}
+
+TEST_F(DeepClone, InsertMakesANamedBlockOfTheSourceAndKeepsTheSource) {
+  AcDbDatabase source;
+  AppendTo(ModelSpace(source), new AcDbLine({0, 0, 0}, {1, 1, 0}));
+  const std::string before = acdb_detail::DrawingFileBytes(source);
+  AcDbDatabase db;
+  RecordingReactor reactor;
+  acedEditor->addReactor(&reactor);
+  AcDbObjectId blockId;
+  const Acad::ErrorStatus es = db.insert(blockId, L"PART", &source);
+  acedEditor->removeReactor(&reactor);
+  ASSERT_EQ(es, Acad::eOk);
+  EXPECT_EQ(reactor.calls, (std::vector<std::string>{"beginInsert", "begin", "xlation", "end", "endInsert"}));
+  AcDbBlockTableRecord* block = nullptr;
+  ASSERT_EQ(acdbOpenObject(block, blockId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(block->getName(), L"PART");
+  EXPECT_EQ(block->entityIds().size(), 1u);
+  block->close();
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(source), before);
+  EXPECT_EQ(db.insert(blockId, L"PART", &source), Acad::eDuplicateRecordName);
+
+  ASSERT_EQ(db.insert(AcGeMatrix3d::translation({10, 0, 0}), &source), Acad::eOk);
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, ModelSpace(db), AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(space->entityIds().size(), 1u);
+  AcDbLine* line = nullptr;
+  ASSERT_EQ(acdbOpenObject(line, space->entityIds()[0], AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(line->startPoint().x, 10.0);
+  line->close();
+  space->close();
+}
+
+TEST_F(DeepClone, AGroupOfACopiedEntityIsCopiedWithOnlyTheCopiedMembers) {
+  AcDbDatabase db;
+  const AcDbObjectId space = ModelSpace(db);
+  const AcDbObjectId a = AppendTo(space, new AcDbLine({0, 0, 0}, {1, 0, 0}));
+  const AcDbObjectId b = AppendTo(space, new AcDbLine({0, 1, 0}, {1, 1, 0}));
+  AcDbDictionary* groups = nullptr;
+  ASSERT_EQ(db.getGroupDictionary(groups, AcDb::kForWrite), Acad::eOk);
+  auto* group = new AcDbGroup(L"pair");
+  AcDbObjectId groupId;
+  ASSERT_EQ(groups->setAt(L"PAIR", group, groupId), Acad::eOk);
+  group->append(a);
+  group->append(b);
+  group->close();
+  groups->close();
+
+  AcDbIdMapping map;
+  AcDbObjectIdArray ids;
+  ids.append(a);
+  ASSERT_EQ(db.deepCloneObjects(ids, space, map), Acad::eOk);
+  const AcDbObjectId groupCopy = CloneOf(map, groupId);
+  ASSERT_FALSE(groupCopy.isNull());
+  AcDbGroup* copied = nullptr;
+  ASSERT_EQ(acdbOpenObject(copied, groupCopy, AcDb::kForRead), Acad::eOk);
+  EXPECT_TRUE(copied->isAnonymous());
+  AcDbObjectIdArray members;
+  copied->allEntityIds(members);
+  ASSERT_EQ(members.length(), 1);
+  EXPECT_EQ(members[0], CloneOf(map, a));
+  copied->close();
+}
+
+TEST_F(DeepClone, LiveDatabasesAreCounted) {
+  const size_t before = AcDbDatabase::liveCount();
+  {
+    AcDbDatabase db;
+    EXPECT_EQ(AcDbDatabase::liveCount(), before + 1);
+  }
+  EXPECT_EQ(AcDbDatabase::liveCount(), before);
+}
+
+TEST_F(DeepClone, RecordsOfUnregisteredClassesAreKeptByteForByte) {
+  AcDbDatabase db;
+  auto* pointing = new PointingEntity;
+  const AcDbObjectId id = AppendTo(ModelSpace(db), pointing);
+  // An object of the class outside any block: a plain object once the class is gone.
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* loose = new PointingEntity;
+  AcDbObjectId looseId;
+  ASSERT_EQ(nod->setAt(L"LOOSE", loose, looseId), Acad::eOk);
+  loose->hard = id;
+  loose->close();
+  nod->close();
+  const std::string bytes = acdb_detail::DrawingFileBytes(db);
+
+  deleteAcRxClass(pointingClass);
+  AcDbDatabase opened(false);
+  std::wstring error;
+  const Acad::ErrorStatus es = acdb_detail::ReadDrawingBytes(bytes, opened, error);
+  pointingClass = newAcRxClass(L"PointingEntity", L"AcDbEntity", 0, 0, 0, &PointingEntity::make);
+  ASSERT_EQ(es, Acad::eOk) << std::string(error.begin(), error.end());
+  AcDbObjectId proxyId;
+  ASSERT_EQ(opened.getAcDbObjectId(proxyId, false, id.handle()), Acad::eOk);
+  AcDbObject* proxy = nullptr;
+  ASSERT_EQ(acdbOpenObject(proxy, proxyId, AcDb::kForRead), Acad::eOk);
+  ASSERT_NE(AcDbProxyEntity::cast(proxy), nullptr);
+  EXPECT_EQ(std::wstring(AcDbProxyEntity::cast(proxy)->originalClassName()), L"PointingEntity");
+  proxy->close();
+  ASSERT_EQ(opened.getAcDbObjectId(proxyId, false, looseId.handle()), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(proxy, proxyId, AcDb::kForRead), Acad::eOk);
+  EXPECT_NE(AcDbProxyObject::cast(proxy), nullptr);
+  proxy->close();
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(opened), bytes);
+
+  // With the class registered again the records read as the objects they were.
+  AcDbDatabase reloaded(false);
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(bytes, reloaded, error), Acad::eOk);
+  AcDbObjectId again;
+  reloaded.getAcDbObjectId(again, false, looseId.handle());
+  PointingEntity* back = OpenPointing(again);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->hard.handle(), id.handle());
+  back->close();
+}
+
+TEST(Explode, BlockReferenceGivesTransformedCopiesAndPolylineGivesLinesAndArcs) {
+  AcDbDatabase db;
+  const AcDbObjectId block = AddBlock(db, L"PART");
+  AppendTo(block, new AcDbLine({0, 0, 0}, {1, 0, 0}));
+  AcDbBlockReference ref({10, 5, 0}, block);
+  AcDbVoidPtrArray parts;
+  ASSERT_EQ(ref.explode(parts), Acad::eOk);
+  ASSERT_EQ(parts.length(), 1);
+  auto* line = AcDbLine::cast(static_cast<AcDbEntity*>(parts[0]));
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->objectId().isNull());
+  EXPECT_EQ(line->endPoint(), AcGePoint3d(11, 5, 0));
+  delete line;
+
+  // A straight segment, then a counter-clockwise half circle.
+  AcDbPolyline polyline;
+  polyline.addVertexAt(0, {0, 0}, 0.0);
+  polyline.addVertexAt(1, {2, 0}, 1.0);
+  polyline.addVertexAt(2, {2, 2}, 0.0);
+  parts.removeAll();
+  ASSERT_EQ(polyline.explode(parts), Acad::eOk);
+  ASSERT_EQ(parts.length(), 2);
+  EXPECT_NE(AcDbLine::cast(static_cast<AcDbEntity*>(parts[0])), nullptr);
+  auto* arc = AcDbArc::cast(static_cast<AcDbEntity*>(parts[1]));
+  ASSERT_NE(arc, nullptr);
+  EXPECT_EQ(arc->center(), AcGePoint3d(2, 1, 0));
+  EXPECT_NEAR(arc->radius(), 1.0, 1e-12);
+  EXPECT_NEAR(arc->startAngle(), -M_PI / 2, 1e-12);
+  EXPECT_NEAR(arc->endAngle(), M_PI / 2, 1e-12);
+  for (void* part : parts) delete static_cast<AcDbEntity*>(part);
+  EXPECT_EQ(AcDbLine({0, 0, 0}, {1, 0, 0}).explode(parts), Acad::eNotApplicable);
+}

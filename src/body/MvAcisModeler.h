@@ -59,6 +59,11 @@ class MvAcisModeler {
   AModeler::Body& GetBody() { return body; }
   // Replaces the body by an empty one.
   void Clear() { body = AModeler::Body(); }
+  // Replaces the body by the one of a circular surplus piece along local x: a collar of
+  // collarDiameter from -thickness to 0, the tube of tubeDiameter from 0 to length and a
+  // collar from length to length + thickness, each end drawn 0.0001 in so that the
+  // three meet inside one another's faces, at the context's resolution.
+  void MakeCircSurplusBody(double tubeDiameter, double collarDiameter, double length, double thickness);
 
   // --- basic solids ---
 

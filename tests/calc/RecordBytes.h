@@ -8,25 +8,12 @@
 #include <string>
 
 #include "filing/MvFileFiler.h"
+#include "support/Bytes.h"
 #include "support/TestSupport.h"
 
 namespace record_bytes {
 
-// Little-endian items as the binary filer stores them.
-struct Bytes {
-  std::string data;
-  Bytes& Int(int v) {
-    for (int i = 0; i < 4; ++i) data.push_back(static_cast<char>((static_cast<unsigned>(v) >> (8 * i)) & 0xff));
-    return *this;
-  }
-  Bytes& Bool(bool v) { return Int(v ? 1 : 0); }
-  Bytes& Double(double v) {
-    unsigned long long bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i) data.push_back(static_cast<char>((bits >> (8 * i)) & 0xff));
-    return *this;
-  }
-};
+using aerodux::test::Bytes;
 
 // Writes through the binary filer and answers the file's bytes.
 template <class Write>

@@ -2,6 +2,8 @@
 // registry set-up, stored values written out by hand, and folder listings.
 #pragma once
 
+#include "support/Bytes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -48,33 +50,7 @@ inline TestDuct* Duct(double length, bool deleted = false) {
   return duct;
 }
 
-// Values as the binary files store them, little-endian.
-struct Bytes {
-  std::string data;
-  Bytes& Int(std::int32_t v) { return Word(static_cast<std::uint32_t>(v)); }
-  Bytes& Word(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) data.push_back(static_cast<char>(v >> (8 * i)));
-    return *this;
-  }
-  Bytes& Bool(bool v) { return Word(v ? 1 : 0); }
-  Bytes& Double(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i) data.push_back(static_cast<char>(bits >> (8 * i)));
-    return *this;
-  }
-  // The count (length + 1), the characters, the closing zero byte.
-  Bytes& String(const std::string& text) {
-    Word(static_cast<std::uint32_t>(text.size() + 1));
-    data += text;
-    data.push_back('\0');
-    return *this;
-  }
-  Bytes& Raw(const std::string& bytes) {
-    data += bytes;
-    return *this;
-  }
-};
+using aerodux::test::Bytes;
 
 // The names in a folder, sorted.
 inline std::vector<std::string> FolderNames(const std::filesystem::path& folder) {

@@ -18,6 +18,7 @@
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
 #include "productmodule/TestDuct.h"
+#include "support/HostRecord.h"
 
 namespace hosttest {
 
@@ -64,14 +65,6 @@ inline TestDuct* NewTestProduct(double x, const std::string& otherHandle = "") {
   return product;
 }
 
-// The product's record as the DWG adapter writes it, after the class name when one is
-// given (the layout the product interface reads).
-inline std::string RecordBytes(MvProduct* product, const ACHAR* className = nullptr) {
-  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
-  if (className != nullptr) out.writeString(className);
-  MvAcDwgFiler adapter(&out);
-  product->OutFields(&adapter);
-  return out.bytes();
-}
+using aerodux::test::RecordBytes;
 
 }  // namespace hosttest

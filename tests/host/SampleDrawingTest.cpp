@@ -29,23 +29,29 @@ namespace {
 
 std::string Sample() { return std::string(AERODUX_DATA_DIR) + "/Samples/DuctRun.drw"; }
 
-// One product of the sample's run, in flow order.
+// One product of the sample's run, in flow order. The straights and the cap hold their
+// sizes (diameterName set) and have their origin in their middle; the bend and the
+// reducer theirs at the inlet.
 struct Expected {
   const char* className;
   const char* sizeName;
   AcGePoint3d inlet;
+  AcGePoint3d origin;
   AcGeVector3d flow;  // the product's first axis: the flow at its inlet
   const char* jointClass;
   int joints;
+  const char* diameterName;  // null: the class holds no sizes
+  double diameter;
+  double length;
 };
 
 const Expected kRun[] = {
-    {"VCircStraight", "SR-200", {0, 0, 0}, {1, 0, 0}, "VCircFemale", 2},
-    {"VCircBend", "AXB90 200", {1500, 0, 0}, {1, 0, 0}, "VCircMale", 2},
-    {"VCircStraight", "SR-200", {1725, 225, 0}, {0, 1, 0}, "VCircFemale", 2},
-    {"VCircReducer", "AXR 200-160", {1725, 2225, 0}, {0, 1, 0}, "VCircMale", 2},
-    {"VCircStraight", "SR-160", {1725, 2325, 0}, {0, 1, 0}, "VCircFemale", 2},
-    {"VCircEndCap", "AXEC 160", {1725, 3325, 0}, {0, 1, 0}, "VCircMale", 1},
+    {"VCircStraight", "SR-200", {0, 0, 0}, {750, 0, 0}, {1, 0, 0}, "VCircFemale", 2, "diameter", 200, 1500},
+    {"VCircBend", "AXB90 200", {1500, 0, 0}, {1500, 0, 0}, {1, 0, 0}, "VCircMale", 2, nullptr, 0, 0},
+    {"VCircStraight", "SR-200", {1725, 225, 0}, {1725, 1225, 0}, {0, 1, 0}, "VCircFemale", 2, "diameter", 200, 2000},
+    {"VCircReducer", "AXR 200-160", {1725, 2225, 0}, {1725, 2225, 0}, {0, 1, 0}, "VCircMale", 2, nullptr, 0, 0},
+    {"VCircStraight", "SR-160", {1725, 2325, 0}, {1725, 2825, 0}, {0, 1, 0}, "VCircFemale", 2, "diameter", 160, 1000},
+    {"VCircEndCap", "AXEC 160", {1725, 3325, 0}, {1725, 3350, 0}, {0, 1, 0}, "VCircMale", 1, "diameter1", 160, 50},
 };
 constexpr int kProducts = static_cast<int>(std::size(kRun));
 
@@ -138,9 +144,7 @@ TEST(SampleDrawingInCadhost, OpenSaveReopenSaveKeepsTheFileAndEveryProduct) {
   EXPECT_EQ(ReadFileBytes(Sample()), bytes);
 }
 
-// The products keep their sizes as size names only: the product classes do not carry
-// diameters and lengths of their own yet.
-TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizeNamesPlacementsAndConnections) {
+TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizesPlacementsAndConnections) {
   TempDir dir;
   const std::string first = (dir / "first.drw").string();
   const auto second = dir / "second.drw";
@@ -169,8 +173,21 @@ TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizeNamesPlacementsAndCo
     EXPECT_FALSE(product->GetGuid().empty());
     EXPECT_EQ(product->GetGuid(), made[i]->GetGuid());
     EXPECT_EQ(product->handle.text, made[i]->handle.text);
-    EXPECT_TRUE(product->situation.origin.isEqualTo(kRun[i].inlet)) << product->situation.origin.x << ","
-                                                                     << product->situation.origin.y;
+    EXPECT_TRUE(product->situation.origin.isEqualTo(kRun[i].origin)) << product->situation.origin.x << ","
+                                                                      << product->situation.origin.y;
+    if (kRun[i].diameterName != nullptr) {
+      EXPECT_EQ(product->GetData(kRun[i].diameterName), kRun[i].diameter);
+      EXPECT_EQ(product->GetData("length"), kRun[i].length);
+      // Its joints come from its sizes: joint 0 on the inlet, which is the previous
+      // product's joint 1 where that one holds its sizes too.
+      EXPECT_NEAR(product->GetGlobalJointPosition(0).distanceTo(kRun[i].inlet), 0, 1e-9);
+      if (i > 0 && kRun[i - 1].diameterName != nullptr) {
+        EXPECT_NEAR(product->GetGlobalJointPosition(0).distanceTo(products[i - 1]->GetGlobalJointPosition(1)), 0, 1e-9);
+      }
+      if (i + 1 < kProducts) {
+        EXPECT_NEAR(product->GetGlobalJointPosition(1).distanceTo(kRun[i + 1].inlet), 0, 1e-9);
+      }
+    }
     EXPECT_TRUE(product->situation.xAxis.isEqualTo(kRun[i].flow));
     EXPECT_TRUE(product->situation.yAxis.isEqualTo(AcGeVector3d::kZAxis.crossProduct(kRun[i].flow)));
     EXPECT_EQ(product->joints.NumberOfHardJoints(), kRun[i].joints);

@@ -27,7 +27,7 @@ class TestInstallation {
  private:
   // A child process started for a country keeps the installation its parent made.
   std::filesystem::path ExistingInstall() const {
-    const char* given = std::getenv("DIMNAMES_PARENT_INSTALL");
+    const char* given = std::getenv(aerodux::test::kParentInstallVariable);
     return given && *given ? std::filesystem::path(given) : folder.path();
   }
 
@@ -36,15 +36,6 @@ class TestInstallation {
   aerodux::test::ScopedEnv env;
 };
 
-// Runs the disabled test "Suite.DISABLED_<country>" in a child process whose installation
-// has that country code; true when it passed.
-inline bool RunInCountry(const std::string& suite, const std::string& country, std::string* output) {
-  aerodux::test::TempDir install("dimnames-country");
-  std::filesystem::create_directories(install / "Db");
-  aerodux::test::WriteFileBytes(install / "Application.txt", country + "\r\n");
-  aerodux::test::ScopedEnv folder("CADHOST_INSTALL", install.path().string());
-  aerodux::test::ScopedEnv parent("DIMNAMES_PARENT_INSTALL", install.path().string());
-  return aerodux::test::RunChildTest(suite + ".DISABLED_" + country, output);
-}
+using aerodux::test::RunInCountry;
 
 }  // namespace dimension_name_test

@@ -15,6 +15,7 @@
 #include "joint/MvJoint.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
+#include "support/Bytes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -23,32 +24,7 @@ using aerodux::test::ReadFileBytes;
 using aerodux::test::TempDir;
 using aerodux::test::WriteFileBytes;
 
-// Values as the binary filer stores them, little-endian.
-struct Bytes {
-  std::string data;
-  Bytes& Int(std::int32_t v) { return Word(static_cast<std::uint32_t>(v)); }
-  Bytes& Word(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) data.push_back(static_cast<char>(v >> (8 * i)));
-    return *this;
-  }
-  Bytes& Bool(bool v) { return Word(v ? 1 : 0); }
-  Bytes& Double(double v) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i) data.push_back(static_cast<char>(bits >> (8 * i)));
-    return *this;
-  }
-  Bytes& Doubles(std::initializer_list<double> values) {
-    for (double v : values) Double(v);
-    return *this;
-  }
-  Bytes& String(const std::string& text) {
-    Word(static_cast<std::uint32_t>(text.size() + 1));
-    data += text;
-    data.push_back('\0');
-    return *this;
-  }
-};
+using aerodux::test::Bytes;
 
 class MvProductRecordBytesTest : public ::testing::Test {
  protected:

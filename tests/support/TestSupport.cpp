@@ -98,4 +98,13 @@ bool RunChildTest(const std::string& fullName, std::string* output) {
   return result.exitCode == 0 && result.output.find("[  PASSED  ] 1 test") != std::string::npos;
 }
 
+bool RunInCountry(const std::string& suite, const std::string& country, std::string* output) {
+  TempDir install("country");
+  std::filesystem::create_directories(install / "Db");
+  WriteFileBytes(install / "Application.txt", country + "\r\n");
+  ScopedEnv folder("CADHOST_INSTALL", install.path().string());
+  ScopedEnv parent(kParentInstallVariable, install.path().string());
+  return RunChildTest(suite + ".DISABLED_" + country, output);
+}
+
 }  // namespace aerodux::test

@@ -54,6 +54,16 @@ class ScopedEnv {
 // and the user's units); true when it ran and passed.
 bool RunChildTest(const std::string& fullName, std::string* output);
 
+// Runs the disabled test "Suite.DISABLED_<country>" in a child process whose installation
+// (a temporary folder with a database folder and an Application.txt holding the country
+// code) is the module's while it runs; true when it passed. The country is read once per
+// process, so a test of another country runs in a child. The child's installation is
+// named by kParentInstallVariable.
+bool RunInCountry(const std::string& suite, const std::string& country, std::string* output);
+
+// The variable that hands a child started by RunInCountry its installation folder.
+inline constexpr char kParentInstallVariable[] = "AERODUX_PARENT_INSTALL";
+
 // The variable a parent uses to hand its registry folder to a child (whose own main()
 // starts with a fresh one).
 inline constexpr char kParentHomeVariable[] = "AERODUX_PARENT_CADHOST_HOME";

@@ -7,6 +7,7 @@
 
 void ExchangeCircFields(ExchangeMap* map, std::span<const MvCircField> fields) {
   for (const MvCircField& field : fields) {
+    if (field.name == nullptr) continue;
     AddExchangeItem(map, field.name, field.section != nullptr ? field.section->DiameterField() : field.value);
   }
 }
@@ -15,6 +16,8 @@ void WriteCircFields(MvFiler* filer, std::span<const MvCircField> fields) {
   for (const MvCircField& field : fields) {
     if (field.section != nullptr) {
       filer->WriteItem(*field.section);
+    } else if (field.integer != nullptr) {
+      filer->WriteItem(static_cast<int>(*field.integer));
     } else {
       filer->WriteItem(*field.value);
     }
@@ -28,12 +31,23 @@ bool ReadCircFields(MvFiler* filer, int version, std::span<const MvCircField> fi
       whole = false;
       if (field.section != nullptr) {
         field.section->Set(0.0);
+      } else if (field.integer != nullptr) {
+        *field.integer = 0;
       } else {
         *field.value = 0.0;
       }
       continue;
     }
-    const MvDef::ErrorStatus es = field.section != nullptr ? filer->ReadItem(field.section) : filer->ReadItem(field.value);
+    MvDef::ErrorStatus es = MvDef::eOk;
+    if (field.section != nullptr) {
+      es = filer->ReadItem(field.section);
+    } else if (field.integer != nullptr) {
+      int read = 0;
+      es = filer->ReadItem(&read);
+      *field.integer = read;
+    } else {
+      es = filer->ReadItem(field.value);
+    }
     if (es != MvDef::eOk) throw MvDef::eRecordRefused;
   }
   return whole;

@@ -1,12 +1,14 @@
 // One measure of a circular fitting that is both a named parameter (GetData, SetData)
 // and a field of the product's record after the product part: a section, filed as a
-// circular-dimension item and published by its diameter, or a real.
+// circular-dimension item and published by its diameter, or a real. An enumeration (a
+// cap's joint type) is filed as a 32-bit int and published under no name.
 //
 // A class lists its measures in record order, each with the first record version that
 // holds it, and publishes, writes and reads them through the functions below. A list
 // points into its product's fields and is valid only while that product lives.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 class ExchangeMap;
@@ -20,14 +22,19 @@ struct MvCircField {
   static MvCircField Real(const char* name, double& value, int fromVersion = 0) {
     return {name, nullptr, &value, fromVersion};
   }
+  // Filed only: no named parameter.
+  static MvCircField Int(std::int32_t& value, int fromVersion = 0) {
+    return {nullptr, nullptr, nullptr, fromVersion, &value};
+  }
 
-  const char* name;
-  MvCircDim* section;  // the section, or null for a real
-  double* value;       // the real, or null for a section
-  int fromVersion;     // the first record version that holds the measure
+  const char* name;                 // null for a field that is filed only
+  MvCircDim* section;               // the section, or null
+  double* value;                    // the real, or null
+  int fromVersion;                  // the first record version that holds the measure
+  std::int32_t* integer = nullptr;  // the int, or null
 };
 
-// Publishes each measure under its name.
+// Publishes each named measure under its name.
 void ExchangeCircFields(ExchangeMap* map, std::span<const MvCircField> fields);
 // Writes every measure, in the list's order.
 void WriteCircFields(MvFiler* filer, std::span<const MvCircField> fields);

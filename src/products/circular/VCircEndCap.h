@@ -1,10 +1,12 @@
-// A circular end cap.
+// A circular end cap, which closes a run.
 #pragma once
 
-#include "product/VProduct.h"
+#include "products/circular/MvCircCap.h"
 
-class VCircEndCap : public VProduct {
+class VCircEndCap : public MvCircCap {
   MV_DECLARE_CLASS(VCircEndCap)
 
-  VCircEndCap() = default;
+  VCircEndCap();
+  // Sets the measures and the joint type, makes and places the joint; no defaults.
+  VCircEndCap(double diameter, double length, JointType type);
 };

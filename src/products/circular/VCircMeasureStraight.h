@@ -1,4 +1,5 @@
-// A circular straight duct with a measuring point.
+// A circular straight duct with a measuring point: a straight duct in every way but its
+// class name (its own registry entry and product-code patterns).
 #pragma once
 
 #include "products/circular/VCircStraight.h"
@@ -7,4 +8,5 @@ class VCircMeasureStraight : public VCircStraight {
   MV_DECLARE_CLASS(VCircMeasureStraight)
 
   VCircMeasureStraight() = default;
+  VCircMeasureStraight(double diameter, double length) : VCircStraight(diameter, length) {}
 };

@@ -1,10 +1,12 @@
-// A circular connector with two socket (female) ends.
+// A circular connector with a socket (female) at both ends, which joins two spigot ends.
 #pragma once
 
-#include "product/VProduct.h"
+#include "products/circular/MvCircJoiningPiece.h"
 
-class VCircSocketConnector : public VProduct {
+class VCircSocketConnector : public MvCircJoiningPiece {
   MV_DECLARE_CLASS(VCircSocketConnector)
 
-  VCircSocketConnector() = default;
+  VCircSocketConnector();
+  // Sets both measures and places the joints; no defaults are applied.
+  VCircSocketConnector(double diameter, double length);
 };

@@ -17,6 +17,7 @@
 #include "products/circular/MvCircField.h"
 #include "products/circular/VCircTee.h"
 #include "products/circular/VCircTee45.h"
+#include "products/kit/ProductKit.h"
 
 namespace {
 
@@ -27,14 +28,6 @@ class BranchFittings : public ::testing::Test {
 
 std::unique_ptr<MvProduct> Make(const char* className) {
   return std::unique_ptr<MvProduct>(MvProduct::Create(className));
-}
-
-std::vector<std::string> Names(MvProduct& product) {
-  MvObject::DataMap data;
-  product.GetData(data);
-  std::vector<std::string> names;
-  for (const auto& [name, value] : data) names.push_back(name);
-  return names;
 }
 
 // The product's record as the DWG adapter writes it.
@@ -61,7 +54,7 @@ TEST_F(BranchFittings, EachClassPublishesItsMeasuresAndFilesWhatItPublishes) {
   for (const auto& row : rows) {
     std::unique_ptr<MvProduct> product = Make(row.className);
     ASSERT_NE(product, nullptr) << row.className;
-    EXPECT_EQ(Names(*product), row.names) << row.className;
+    EXPECT_EQ(kit::PublishedNames(*product), row.names) << row.className;
     MvObject::DataMap values;
     double value = 100;
     for (const std::string& name : row.names) values[name] = value++;

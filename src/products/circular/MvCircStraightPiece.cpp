@@ -1,0 +1,42 @@
+#include "products/circular/MvCircStraightPiece.h"
+
+#include "acge/AcGePoint3d.h"
+#include "acge/AcGeVector3d.h"
+#include "joint/MvCircJoint.h"
+#include "joint/VCircFemale.h"
+#include "joint/VCircMale.h"
+#include "product/MvSituation.h"
+
+namespace {
+
+void Place(MvJoint* joint, const MvCircDim& section, double x, double sign) {
+  // Every joint kind of the circular straight pieces is a circular joint in C++.
+  if (auto* circular = dynamic_cast<MvCircJoint*>(joint)) circular->dimension.Set(section);
+  joint->situation = MvSituation(AcGePoint3d(x, 0, 0), AcGeVector3d(sign, 0, 0), AcGeVector3d(0, sign, 0));
+}
+
+}  // namespace
+
+void PlaceCircStraightJoints(MvJointPList& joints, const MvCircDim& section, double half) {
+  const MvJointPList& list = joints;
+  if (MvJoint* start = list[0u]) Place(start, section, -half, -1.0);
+  if (MvJoint* end = list[1u]) Place(end, section, half, 1.0);
+}
+
+void AddCircJointSizes(MvJointSizeMap& map, const char* parameter, int count) {
+  for (int index = 0; index < count; ++index) map[index] = {parameter, std::string()};
+}
+
+void MakeCircCapJoint(MvJointPList& joints, int jointType) {
+  if (jointType == 0) {
+    MakeCircHardJoints<VCircMale>(joints, 1);
+  } else {
+    MakeCircHardJoints<VCircFemale>(joints, 1);
+  }
+}
+
+void RenewOldCircCapJoint(MvJointPList& joints, int version, int jointType) {
+  if (version >= 12) return;
+  joints.PurgeAll();
+  MakeCircCapJoint(joints, jointType);
+}

@@ -1,0 +1,43 @@
+// What the straight pieces of the circular family (ducts, connectors, caps, clips,
+// cleaning straights) share: their hard joints, made once per index, and the frame
+// of a straight piece, whose origin lies in the middle of its run: joint 0 at
+// (-half, 0, 0) facing -x with y axis -y, joint 1 at (+half, 0, 0) facing +x with y
+// axis +y, each taking the piece's section.
+#pragma once
+
+#include "joint/MvJointPList.h"
+#include "product/MvJointSizeMap.h"
+
+class MvCircDim;
+class MvCircJoint;
+
+// Closer end points than this (mm) give a straight piece no direction to stretch along.
+inline constexpr double kCircCoincidentEnds = 1e-6;
+
+// A new joint of Kind, owned by the caller.
+template <class Kind>
+MvCircJoint* NewCircJoint() {
+  return new Kind;
+}
+
+// Makes the list hold count new joints of Kind at indices 0 to count-1; the list's
+// product owns them. The list must hold no joints yet.
+template <class Kind>
+void MakeCircHardJoints(MvJointPList& joints, int count) {
+  joints.SetSize(count);
+  for (int index = 0; index < count; ++index) joints[static_cast<unsigned int>(index)] = new Kind;
+}
+
+// Places joints 0 and 1 (those of them the list holds) of a straight piece whose ends
+// lie half from its middle. Other joints are left as they are.
+void PlaceCircStraightJoints(MvJointPList& joints, const MvCircDim& section, double half);
+
+// Joints 0 to count-1 -> the parameter that gives their diameter.
+void AddCircJointSizes(MvJointSizeMap& map, const char* parameter, int count);
+
+// The one joint of a cap: male for joint type 0, else female. The list must hold no
+// joints yet.
+void MakeCircCapJoint(MvJointPList& joints, int jointType);
+// Caps filed before record version 12 carry a joint that may not match their joint
+// type: it is made again from the type.
+void RenewOldCircCapJoint(MvJointPList& joints, int version, int jointType);

@@ -1,0 +1,82 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcRxClass.h"
+#include "host/MvAcEntity.h"
+#include "host/MvAcProductInterface.h"
+#include "object/MvBuildAllClasses.h"
+#include "product/MvProduct.h"
+#include "products/kit/ProductKit.h"
+#include "support/HostRecord.h"
+#include "support/ProductEntities.h"
+#include "support/TestSupport.h"
+
+namespace kit {
+namespace {
+
+// The product records of the drawing's model space, in entity order.
+std::vector<std::string> Records(AcDbDatabase& db) {
+  AcDbBlockTable* blocks = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  db.getSymbolTable(blocks, AcDb::kForRead);
+  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+  blocks->close();
+  std::vector<std::string> records;
+  for (const AcDbObjectId& id : model->entityIds()) {
+    MvAcEntity* entity = nullptr;
+    if (MvProduct* product = OpenProduct(id, entity, AcDb::kForRead)) {
+      records.push_back(product->GetClassName() + ":" + aerodux::test::RecordBytes(product));
+    }
+    if (entity) entity->close();
+  }
+  model->close();
+  return records;
+}
+
+}  // namespace
+
+void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows) {
+  MvBuildAllClasses();
+  MvAcEntity::rxInit();
+  acrxBuildClassHierarchy();
+  aerodux::test::TempDir dir;
+  const std::string made = (dir / "made.drw").string();
+  std::vector<std::string> written;
+  {
+    AcDbDatabase db;
+    for (const Row& row : rows) {
+      MvProduct* product = MvProduct::Create(row.className);
+      ASSERT_NE(product, nullptr) << row.className;
+      product->SetData(row.sample);
+      product->guid = "{00000000-0000-0000-0000-000000000051}";
+      product->SetPieceLabel("1");
+      // Named as the host's reader binds it (to the installation's current system), so
+      // that the records compare as written.
+      product->systemName = "KX1";
+      product->disciplineName = "Ventilation";
+      aerodux::test::AppendProduct(db, product);
+    }
+    written = Records(db);
+    ASSERT_EQ(written.size(), rows.size());
+    ASSERT_EQ(db.saveAs(dir.path().wstring().append(L"/made.drw").c_str()), Acad::eOk);
+  }
+  const std::string saved = (dir / "saved.drw").string();
+  const std::string dxf = (dir / "saved.dxf").string();
+  const std::string last = (dir / "last.drw").string();
+  const auto run = aerodux::test::RunProcess(
+      aerodux::test::BinPath("cadhost"),
+      {"--install", AERODUX_DATA_DIR, "-c",
+       "OPEN " + made + "; SAVE " + saved + "; DXFOUT " + dxf + "; DXFIN " + dxf + "; SAVE " + last + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output.find("unread record"), std::string::npos) << run.output;
+
+  AcDbDatabase back(false);
+  ASSERT_EQ(back.readDwgFile((dir / "last.drw").wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(Records(back), written);
+}
+
+}  // namespace kit

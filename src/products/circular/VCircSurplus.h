@@ -48,7 +48,7 @@ class VCircSurplus : public VProduct {
   void GetLocalGripPoints(std::vector<MvGrip>& grips) override;
   // Builds its own body into the context's result body (local coordinates) and answers
   // true, so that the body builder takes it as it stands.
-  bool Draw(MvAcisModeler* context);
+  bool Draw(MvAcisModeler* context) override;
 
   MvCircDim section;
   double diameter1 = 0.0;  // collar, mm

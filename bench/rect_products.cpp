@@ -50,7 +50,6 @@ void BM_RectCloneSetDataName(benchmark::State& state) {
     state.SkipWithError("class not registered");
     return;
   }
-  original->model = "P";
   original->SetData(row.sample);
   state.SetLabel(row.className);
   for (auto _ : state) {

@@ -33,6 +33,8 @@ class VRectBox : public VRectSideProduct {
   // A tap slides to the point when one of the six faces takes it there (axes kept); in
   // every other case the whole box moves (the product default).
   void SetJointPosition(AcGePoint3d point, int index) override;
+  // The box has no joints of its own to place, and its taps stay where they are.
+  void UpdateJointStructure() override {}
   // The greatest of width, height and length.
   double MaxSideLength() override;
   // The closed surface, every face grown by t.

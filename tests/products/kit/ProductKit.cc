@@ -281,7 +281,12 @@ TEST_P(ProductKit, ARecordCutInsideItsOwnItemsIsRefused) {
     AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, part);
     MvAcDwgFiler adapter(&in);
     std::unique_ptr<MvProduct> read(MvProduct::Create(row.className));
-    EXPECT_THROW(read->InFields(&adapter), MvDef::ErrorStatus) << "cut at " << cut;
+    try {
+      read->InFields(&adapter);
+      ADD_FAILURE() << "read whole although cut at " << cut;
+    } catch (const MvDef::ErrorStatus& status) {
+      EXPECT_EQ(status, MvDef::eRecordRefused) << "cut at " << cut;
+    }
   }
 }
 

@@ -5,38 +5,21 @@
 #include <memory>
 #include <utility>
 
-#include "catalogue/MvProportions.h"
 #include "joint/MvJoint.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProductConnection.h"
 #include "products/rectangular/VPlenumChamber.h"
 #include "products/rectangular/VRectBox.h"
 #include "products/rectangular/VRectStraight.h"
+#include "products/rectangular/RectTestFixture.h"
 #include "support/TestSupport.h"
 #include "util/MvGe.h"
 
 namespace {
 
-class RectChamber : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { MvBuildAllClasses(); }
-  void SetUp() override {
-    MvGe::distanceTolerance = 1.0;
-    MvProduct::pProportions = &table;
-  }
-  void TearDown() override { MvProduct::pProportions = saved; }
+using RectChamber = rect_test::RectProducts;
 
-  MvProportions table;
-  MvProportions* saved = MvProduct::pProportions;
-};
-
-// A branch duct 100 x 150 whose joint 0 sits at the point facing along inward.
-std::unique_ptr<VRectStraight> Tap(const AcGePoint3d& at, const AcGeVector3d& inward) {
-  auto branch = std::make_unique<VRectStraight>(100, 150, 500);
-  const AcGeVector3d out = -inward;
-  branch->situation = MvSituation(at + out * 250, out, out.perpVector().normal());
-  return branch;
-}
+using rect_test::BranchDuct;
 
 // The index of the product's one soft joint, or -1.
 int SoftJoint(const MvProduct& product) {
@@ -47,7 +30,7 @@ int SoftJoint(const MvProduct& product) {
 
 TEST_F(RectChamber, ATapOnAnEndFaceOfAChamberHoldsItInPlace) {
   VPlenumChamber chamber(400, 600, 1000);  // from x = -500 to 500
-  auto branch = Tap(AcGePoint3d(500, 100, 50), AcGeVector3d(-1, 0, 0));
+  auto branch = BranchDuct(AcGePoint3d(500, 100, 50), AcGeVector3d(-1, 0, 0));
   ASSERT_TRUE(chamber.ConnectToSide(branch.get(), 0));
   const int tap = SoftJoint(chamber);
   ASSERT_GE(tap, 2);
@@ -63,7 +46,7 @@ TEST_F(RectChamber, ATapOnAnEndFaceOfAChamberHoldsItInPlace) {
 
 TEST_F(RectChamber, AChambersWallsTakeTapsThatMoveAndStretchWithItButItsEndsNothing) {
   VPlenumChamber chamber(400, 600, 1000);
-  auto branch = Tap(AcGePoint3d(0, 0, 200), AcGeVector3d(0, 0, -1));
+  auto branch = BranchDuct(AcGePoint3d(0, 0, 200), AcGeVector3d(0, 0, -1));
   ASSERT_TRUE(chamber.ConnectToSide(branch.get(), 0));
   const int tap = SoftJoint(chamber);
   chamber.SetJointPosition(AcGePoint3d(300, 0, 200), tap);
@@ -78,7 +61,7 @@ TEST_F(RectChamber, AChambersWallsTakeTapsThatMoveAndStretchWithItButItsEndsNoth
 
 TEST_F(RectChamber, ATapOnAnEndFaceOfABoxMovesWithinThatFace) {
   VRectBox box(400, 600, 1000);
-  auto branch = Tap(AcGePoint3d(-500, 100, 50), AcGeVector3d(1, 0, 0));
+  auto branch = BranchDuct(AcGePoint3d(-500, 100, 50), AcGeVector3d(1, 0, 0));
   ASSERT_TRUE(box.ConnectToSide(branch.get(), 0));
   const int tap = SoftJoint(box);
   ASSERT_EQ(tap, 0) << "a box has no joints of its own";

@@ -16,6 +16,7 @@
 #include "products/rectangular/VRectDouble.h"
 #include "products/rectangular/VRectStraight.h"
 #include "settings/MvRegUnits.h"
+#include "products/rectangular/RectTestFixture.h"
 #include "support/TestSupport.h"
 #include "util/MvGe.h"
 
@@ -23,17 +24,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-class RectSide : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { MvBuildAllClasses(); }
-  void SetUp() override {
-    MvGe::distanceTolerance = 1.0;
-    MvProduct::pProportions = nullptr;
-  }
-  void TearDown() override { MvProduct::pProportions = saved; }
-
-  MvProportions* saved = MvProduct::pProportions;
-};
+using RectSide = rect_test::RectProducts;
 
 // A straight 1000 long, 400 wide and 200 high, placed at the origin along x.
 std::unique_ptr<VRectStraight> Duct() { return std::make_unique<VRectStraight>(200, 400, 1000); }
@@ -181,9 +172,7 @@ TEST_F(RectSide, AProductWithoutWallsTakesNoTap) {
 
 // A branch duct 100 x 150 whose joint 0 sits on the top wall of Duct() at x.
 std::unique_ptr<VRectStraight> Tap(double x) {
-  auto branch = std::make_unique<VRectStraight>(100, 150, 500);
-  branch->situation = MvSituation(AcGePoint3d(x, 0, 350), AcGeVector3d(0, 0, 1), AcGeVector3d(0, 1, 0));
-  return branch;
+  return rect_test::BranchDuct(AcGePoint3d(x, 0, 100), AcGeVector3d(0, 0, -1));
 }
 
 VRectFlanged* BranchFlange(VRectStraight& branch) {

@@ -8,29 +8,18 @@
 #include <utility>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "catalogue/MvProportions.h"
 #include "joint/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvDimensionName.h"
 #include "products/rectangular/VRectStraight.h"
 #include "settings/MvRegUnits.h"
+#include "products/rectangular/RectTestFixture.h"
 #include "support/TestSupport.h"
 #include "util/MvGe.h"
 
 namespace {
 
-class RectStraight : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { MvBuildAllClasses(); }
-  void SetUp() override {
-    MvGe::distanceTolerance = 1.0;
-    MvProduct::pProportions = &table;
-  }
-  void TearDown() override { MvProduct::pProportions = saved; }
-
-  MvProportions table;
-  MvProportions* saved = MvProduct::pProportions;
-};
+using RectStraight = rect_test::RectProducts;
 
 TEST_F(RectStraight, ALengthBelowTheMinimumIsRaisedToIt) {
   VRectStraight duct(200, 400, 1000);

@@ -2,6 +2,7 @@
 // the article-text builder, the joint helpers and the family's catalogue codes.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numbers>
 #include <set>
 #include <string>
@@ -44,6 +45,23 @@ TEST(MvRectRules, TheNameBuilderWritesWholeNumbersAfterTheSeparator) {
   EXPECT_EQ(MvRectName("X", "-").Angle(0.5 * std::numbers::pi / 180 - 0.00001 / 180).Text(), "X-1")
       << "an angle a hair below half a degree rounds up";
   EXPECT_EQ(MvRectName("", "-").Number(5).Text(), "-5");
+}
+
+TEST(MvRectRules, CalculationTypesOfTheFamily) {
+  MvBuildAllClasses();
+  struct Case {
+    const char* className;
+    int calcType;
+  };
+  for (const Case& c : {Case{"VRectSilencer", 2}, Case{"VRectOffsetSilencer", 2}, Case{"VRectBendSilencer", 2},
+                        Case{"VRectCircSilencer", 2}, Case{"VRectRoofTransition", 2}, Case{"VRectDamper", 3},
+                        Case{"VRectFireDamper", 3}, Case{"VRectLouvreDamper", 3}, Case{"VRectVAVDamper", 3},
+                        Case{"VRectStraight", 4}, Case{"VPlenumChamber", 4}, Case{"VRectBox", 4},
+                        Case{"VRectBend", 4}, Case{"VRectCircRoofTrans", 4}, Case{"VRectTee", 4}}) {
+    std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));
+    ASSERT_NE(product, nullptr) << c.className;
+    EXPECT_EQ(product->CalcType(), c.calcType) << c.className;
+  }
 }
 
 TEST(MvRectRules, FlangeTextsAndThePatternStep) {

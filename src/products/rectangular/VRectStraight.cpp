@@ -56,6 +56,12 @@ void VRectStraight::Initialize() {
   checkSoftJointsOnStretch = true;
 }
 
+MvObject* VRectStraight::Clone() {
+  MvObject* copy = VRectStraightBase::Clone();
+  if (auto* straight = dynamic_cast<VRectStraight*>(copy)) straight->checkSoftJointsOnStretch = checkSoftJointsOnStretch;
+  return copy;
+}
+
 std::string VRectStraight::DefaultProductCode() const {
   return std::string(CatalogueCode(MvCatalogueCodeRole::RectStraightCode));
 }

@@ -21,6 +21,9 @@ class VRectStraight : public VRectStraightBase {
   // Note the order: height before width. Places the joints; no defaults are applied.
   VRectStraight(double height, double width, double length);
 
+  // A copy through the copy filer that keeps the tap check as this duct has it (the
+  // check is not filed); null when the record cannot be copied.
+  MvObject* Clone() override;
   bool IsBreakable() override { return true; }
   // Both ends the pair ("b", "a").
   bool GetJointSizeMap(MvJointSizeMap& map) const override;

@@ -116,6 +116,18 @@ TEST_F(RectStraight, AStretchThatLeavesATapOffTheWallsIsRefusedWhileTapsAreCheck
   EXPECT_EQ(duct.GetLength(), 150);
 }
 
+TEST_F(RectStraight, ACopyKeepsTheTapCheck) {
+  VRectStraight duct(200, 400, 1000);
+  for (bool check : {false, true}) {
+    duct.checkSoftJointsOnStretch = check;
+    std::unique_ptr<MvObject> copy(duct.Clone());
+    auto* straight = dynamic_cast<VRectStraight*>(copy.get());
+    ASSERT_NE(straight, nullptr);
+    EXPECT_EQ(straight->checkSoftJointsOnStretch, check);
+    EXPECT_EQ(straight->GetLength(), 1000);
+  }
+}
+
 TEST_F(RectStraight, AShortStretchBuildsTheMinimumAndHoldsTapsToIt) {
   VRectStraight duct(200, 400, 1000);
   duct.situation.origin = AcGePoint3d(500, 0, 0);

@@ -184,8 +184,11 @@ class Body {
   // Hidden-line removal of this body and every body chained behind it by `next`, seen
   // along −Z of view space after `view` (world to view). Draws sharp edges, and of
   // approximating or smooth-flagged edges only those on the silhouette, never bridges;
-  // every edge is cut where it crosses the outline of a face in front of it and each
-  // piece goes to the callback as a two-point polyline. Sets Entity::kVisibleFlag on the
+  // an edge between two faces is drawn once, from its vertex earlier in vertexList() to
+  // the later one (the half-edge of that direction goes to the callback), so the output
+  // never depends on where the body was allocated; every edge is cut where it crosses
+  // the outline of a face in front of it and each piece goes to the callback as a
+  // two-point polyline. Sets Entity::kVisibleFlag on the
   // faces with a visible part and clears it on all others. `dummy`, `improvement` and
   // `integerTransform` are accepted for the host's signature and not used. Occlusion
   // tolerance: 1e-9 of the scene's extent (shared edges and T-junctions stay visible).

@@ -9,9 +9,11 @@
 #include <CGAL/Polygon_mesh_processing/intersection.h>
 #include <CGAL/Polygon_mesh_processing/measure.h>
 #include <CGAL/Surface_mesh.h>
+#include <CGAL/boost/graph/Euler_operations.h>
 #include <CGAL/boost/graph/helpers.h>
 #include <CGAL/convex_hull_3.h>
 
+#include <map>
 #include <memory>
 
 namespace AModeler {
@@ -44,8 +46,28 @@ void load(const TriangleSoup& s, SourcedMesh& out) {
   if (!CGAL::is_closed(m)) throw eInvalidBody;
 }
 
+// Vertices of an exact result that lie closer together than doubles can tell apart (a
+// point constructed where an edge passes within rounding of an input vertex) would come
+// out as one point twice, a zero-length edge that the next Boolean refuses as a
+// self-intersection. Collapsing the edge between them changes nothing a double can show.
+void weldUnresolvable(Mesh& m) {
+  std::map<std::array<double, 3>, Mesh::Vertex_index> at;
+  std::vector<Mesh::Vertex_index> all(m.vertices().begin(), m.vertices().end());
+  for (Mesh::Vertex_index v : all) {
+    if (m.is_removed(v)) continue;
+    const auto& p = m.point(v);
+    const std::array<double, 3> key{CGAL::to_double(p.x()), CGAL::to_double(p.y()), CGAL::to_double(p.z())};
+    const auto [it, fresh] = at.emplace(key, v);
+    if (fresh) continue;
+    const auto [h, joined] = CGAL::halfedge(it->second, v, m);
+    if (!joined || !CGAL::Euler::does_satisfy_link_condition(m.edge(h), m)) continue;
+    it->second = CGAL::Euler::collapse_edge(m.edge(h), m);
+  }
+}
+
 TriangleSoup unload(SourcedMesh& sm) {
   Mesh& m = sm.mesh;
+  weldUnresolvable(m);
   m.collect_garbage();
   TriangleSoup s;
   s.points.reserve(m.number_of_vertices());

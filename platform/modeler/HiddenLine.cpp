@@ -175,7 +175,9 @@ void Body::hideDisplay(const Transf3d& view, OutputPolylineCallback* callback, b
         Edge* cur = e;
         e = e->next_;
         Edge* other = cur->partner_;
-        if (cur->bridge_ || (other && other < cur)) continue;  // each edge once
+        // Each edge once, along the half that runs to the higher vertex index: the output
+        // then depends on the body's own numbering only, never on where it was allocated.
+        if (cur->bridge_ || (other && cur->vertex_->index_ >= cur->next_->vertex_->index_)) continue;
         const bool f1 = isFront.count(cur->face_) > 0;
         const bool f2 = other && isFront.count(other->face_) > 0;
         const bool sharp = !cur->approximating_ && cur->isFlagOff(Entity::kSmoothFlag);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <tuple>
 
 #include "modeler/Body.h"
 #include "modeler/BooleanKernel.h"
@@ -196,6 +198,27 @@ TEST(BodyBoolean, TwoBoxesSharingAFaceMergeToOneBox) {
   EXPECT_EQ(a.vertexCount(), 8);
   EXPECT_TRUE(a.isValid());
   for (Face* f = a.faceList(); f; f = f->next()) EXPECT_EQ(f->edgeCount(), 4);
+}
+
+TEST(BodyBoolean, PointsOnlyExactArithmeticTellsApartComeOutAsOne) {
+  // A collar and a tube on one axis meet in the plane x = 0. At 8 and 16 facets the
+  // triangles of the collar's end cross the tube's ring within rounding of ring
+  // vertices, and the points constructed there round onto those vertices: the joined
+  // body kept both, a zero-length edge, and the next union refused it.
+  auto alongX = [](double from, double to, double radius, int n) {
+    return Body::cylinder(Line3d(Point3d(from, 0, 0), Point3d(to, 0, 0)), radius, n);
+  };
+  for (int n : {4, 8, 16, 32}) {
+    const Body joined = alongX(-10, 0, 100, n) + alongX(0, 500, 80, n);
+    std::set<std::tuple<double, double, double>> points;
+    for (Vertex* v = joined.vertexList(); v; v = v->next())
+      EXPECT_TRUE(points.emplace(v->point().x, v->point().y, v->point().z).second)
+          << n << " facets: two vertices at (" << v->point().x << ", " << v->point().y << ", " << v->point().z << ")";
+    Body both;
+    ASSERT_NO_THROW(both = joined + alongX(500, 510, 100, n)) << n << " facets";
+    EXPECT_TRUE(both.isValid()) << n << " facets";
+    EXPECT_NEAR(both.volume(), ngonArea(100, n) * 20 + ngonArea(80, n) * 500, 1e-6) << n << " facets";
+  }
 }
 
 TEST(BodyBoolean, ElbowWithTinyInnerRadiusUnitesWithCylinder) {

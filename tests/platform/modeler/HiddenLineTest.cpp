@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <numbers>
+#include <tuple>
+#include <vector>
 
 #include "modeler/Body.h"
 
@@ -32,6 +36,13 @@ struct Collector : OutputPolylineCallback {
 };
 
 const Transf3d kTop;  // identity: seen from above
+
+// Position of a vertex in its body's vertex list.
+int indexOf(const Vertex* v) {
+  int k = 0;
+  for (const Vertex* w = v->body()->vertexList(); w != v; w = w->next()) ++k;
+  return k;
+}
 
 }  // namespace
 
@@ -143,4 +154,35 @@ TEST(HiddenLine, EdgeBehindAHoleStaysHidden) {
                             << ", " << p.b.y << ", " << p.b.z << ")";
   }
   EXPECT_GT(bottomBack, 0);
+}
+
+TEST(HiddenLine, EdgesRunTowardsTheLaterVertexWhereverTheBodyLives) {
+  // Seen obliquely, so that every edge of the holed box is drawn in pieces.
+  Body made = Body::box(Point3d(-50, -50, -50), Vector3d(100, 100, 100));
+  made -= Body::cylinder(Line3d(Point3d(-80, 0, 0), Point3d(80, 0, 0)), 20, 8);
+  const Transf3d view = Transf3d::view(Point3d(900, -400, 300), Point3d(0, 0, 0), Vector3d(0, 0, 1));
+  auto output = [&](const Body& b) {
+    Body copy = b;
+    Collector c;
+    copy.hideDisplay(view, &c);
+    std::vector<std::tuple<int, int, double, double, double, double, double, double, bool>> seen;
+    for (const Piece& p : c.pieces) {
+      const int from = indexOf(p.edge->vertex()), to = indexOf(p.edge->next()->vertex());
+      if (p.edge->partner()) {
+        EXPECT_LT(from, to);
+      }
+      EXPECT_GT((p.b - p.a).dot(view * (p.edge->next()->point() - p.edge->point())), 0);  // view space
+      seen.emplace_back(from, to, p.a.x, p.a.y, p.a.z, p.b.x, p.b.y, p.b.z, p.visible);
+    }
+    return seen;
+  };
+  const auto first = output(made);
+  ASSERT_FALSE(first.empty());
+  // Heap blocks of the size a body stores its half-edges in, freed lowest address first,
+  // come back highest first: the next copy's half-edges lie in memory in another order.
+  std::vector<std::unique_ptr<char[]>> blocks;
+  for (int i = 0; i < 64; ++i) blocks.emplace_back(new char[9 * sizeof(Edge)]);
+  std::sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.get() < b.get(); });
+  for (auto& block : blocks) block.reset();
+  EXPECT_EQ(output(made), first);
 }

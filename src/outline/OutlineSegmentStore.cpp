@@ -1,5 +1,6 @@
 #include "outline/OutlineSegmentStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "arx/AcDbPolyline.h"
@@ -23,9 +24,10 @@ std::vector<AcGePoint2d> TakeChain(OutlineSegmentGroup& group) {
   // own twin and give a closed polyline of one point.
   if (Near(chain.front(), chain.back())) return chain;
   // The chain grows forward only, from its first segment.
-  for (;;) {
-    const int next = group.FindSegmentAt(chain.back());
+  for (int last = first;;) {
+    const int next = group.FindSegmentAfter(last);
     if (next == OutlineSegmentGroup::kNone) break;
+    last = next;
     chain.push_back(group.Start(next));
     chain.push_back(group.End(next));
     const bool closes = Near(group.End(next), chain.front());
@@ -69,24 +71,28 @@ OutlineSegmentGroup::Cell OutlineSegmentGroup::CellOf(const AcGePoint2d& point) 
 
 int OutlineSegmentGroup::ClusterForAdding(const AcGePoint2d& point) {
   const Cell cell = CellOf(point);
+  // A point met before (the usual case: every corner is the end of two segments) is in
+  // the earliest cluster near it already.
+  if (const auto own = grid.find(cell); own != grid.end()) {
+    for (const GridPoint& g : own->second) {
+      if (g.point.x == point.x && g.point.y == point.y) return g.cluster;
+    }
+  }
   int found = kNone;
-  bool stored = false;
   for (std::int64_t dx = -1; dx <= 1; ++dx) {
     for (std::int64_t dy = -1; dy <= 1; ++dy) {
       const auto it = grid.find({cell.first + dx, cell.second + dy});
       if (it == grid.end()) continue;
       for (const GridPoint& g : it->second) {
-        if (!Near(g.point, point)) continue;
-        if (found == kNone || g.cluster < found) found = g.cluster;
-        if (g.point == point) stored = true;
+        if (Near(g.point, point) && (found == kNone || g.cluster < found)) found = g.cluster;
       }
     }
   }
   if (found == kNone) {
     found = static_cast<int>(clusters.size());
-    clusters.push_back(Cluster{point, {}, 0, 0});
+    clusters.push_back(Cluster{point, kNone, kNone, 0});
   }
-  if (!stored) grid[cell].push_back(GridPoint{point, found});
+  grid[cell].push_back(GridPoint{point, found});
   return found;
 }
 
@@ -111,26 +117,33 @@ int OutlineSegmentGroup::ClusterHolding(const AcGePoint2d& point) const {
 }
 
 int OutlineSegmentGroup::FirstLiveEntry(int cluster) const {
-  const Cluster& c = clusters[cluster];
-  for (size_t i = c.head; i < c.entries.size(); ++i) {
-    if (entries[c.entries[i]].alive) return c.entries[i];
+  for (int e = clusters[cluster].head; e != kNone; e = entries[e].next) {
+    if (entries[e].alive) return e;
   }
   return kNone;
 }
 
-void OutlineSegmentGroup::Insert(const AcGePoint2d& start, const AcGePoint2d& end) {
-  const int cluster = ClusterForAdding(start);
+void OutlineSegmentGroup::Insert(const AcGePoint2d& start, int startCluster, const AcGePoint2d& end,
+                                 int endCluster) {
   const int index = static_cast<int>(entries.size());
-  entries.push_back(Entry{start, end, cluster, true});
-  Cluster& c = clusters[cluster];
-  c.entries.push_back(index);
-  if (c.live++ == 0) order.emplace(ClusterKey{c.first.x, c.first.y}, cluster);
+  entries.push_back(Entry{start, end, startCluster, endCluster, kNone, true});
+  Cluster& c = clusters[startCluster];
+  if (c.tail == kNone) {
+    c.head = index;
+  } else {
+    entries[c.tail].next = index;
+  }
+  c.tail = index;
+  ++c.live;
   ++liveEntries;
+  orderValid = false;
 }
 
 void OutlineSegmentGroup::Add(const AcGePoint2d& p, const AcGePoint2d& q) {
-  Insert(p, q);
-  Insert(q, p);
+  const int pc = ClusterForAdding(p);
+  const int qc = ClusterForAdding(q);
+  Insert(p, pc, q, qc);
+  Insert(q, qc, p, pc);
 }
 
 void OutlineSegmentGroup::Remove(int entry) {
@@ -139,11 +152,28 @@ void OutlineSegmentGroup::Remove(int entry) {
   e.alive = false;
   --liveEntries;
   Cluster& c = clusters[e.cluster];
-  while (c.head < c.entries.size() && !entries[c.entries[c.head]].alive) ++c.head;
-  if (--c.live == 0) order.erase(ClusterKey{c.first.x, c.first.y});
+  --c.live;
+  while (c.head != kNone && !entries[c.head].alive) c.head = entries[c.head].next;
 }
 
-int OutlineSegmentGroup::First() const { return order.empty() ? kNone : FirstLiveEntry(order.begin()->second); }
+void OutlineSegmentGroup::SortClusters() const {
+  if (orderValid) return;
+  order.clear();
+  for (int i = 0; i < static_cast<int>(clusters.size()); ++i) {
+    if (clusters[i].live > 0) order.push_back(i);
+  }
+  std::sort(order.begin(), order.end(), [this](int a, int b) {
+    return ClusterKey{clusters[a].first.x, clusters[a].first.y} < ClusterKey{clusters[b].first.x, clusters[b].first.y};
+  });
+  firstInOrder = 0;
+  orderValid = true;
+}
+
+int OutlineSegmentGroup::First() const {
+  SortClusters();
+  while (firstInOrder < order.size() && clusters[order[firstInOrder]].live == 0) ++firstInOrder;
+  return firstInOrder < order.size() ? FirstLiveEntry(order[firstInOrder]) : kNone;
+}
 
 int OutlineSegmentGroup::FindSegmentAt(const AcGePoint2d& point) const {
   const int cluster = ClusterHolding(point);
@@ -156,15 +186,11 @@ bool OutlineSegmentGroup::SameSegment(int a, int b) const {
 
 void OutlineSegmentGroup::RemoveSegmentPair(int entry) {
   const AcGePoint2d start = entries[entry].start;
-  const int cluster = ClusterHolding(entries[entry].end);
-  if (cluster != kNone) {
-    const Cluster& c = clusters[cluster];
-    for (size_t i = c.head; i < c.entries.size(); ++i) {
-      const int candidate = c.entries[i];
-      if (!entries[candidate].alive || !Near(entries[candidate].end, start)) continue;
-      if (!SameSegment(candidate, entry)) Remove(candidate);
-      break;
-    }
+  for (int candidate = clusters[entries[entry].endCluster].head; candidate != kNone;
+       candidate = entries[candidate].next) {
+    if (!entries[candidate].alive || !Near(entries[candidate].end, start)) continue;
+    if (!SameSegment(candidate, entry)) Remove(candidate);
+    break;
   }
   Remove(entry);
 }

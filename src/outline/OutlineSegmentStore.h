@@ -32,11 +32,13 @@ class OutlineSegmentGroup {
 
   // Files p → q and then q → p.
   void Add(const AcGePoint2d& p, const AcGePoint2d& q);
-  bool IsEmpty() const { return order.empty(); }
+  bool IsEmpty() const { return liveEntries == 0; }
   // The first entry of the group, or kNone.
   int First() const;
   // The first entry whose start is the point, or kNone.
   int FindSegmentAt(const AcGePoint2d& point) const;
+  // The first entry that starts where the entry ends (in its end's cluster), or kNone.
+  int FindSegmentAfter(int entry) const { return FirstLiveEntry(entries[entry].endCluster); }
   const AcGePoint2d& Start(int entry) const { return entries[entry].start; }
   const AcGePoint2d& End(int entry) const { return entries[entry].end; }
   // Both starts and both ends closer than the point tolerance.
@@ -51,22 +53,29 @@ class OutlineSegmentGroup {
  private:
   struct Entry {
     AcGePoint2d start, end;
-    int cluster;
+    int cluster;     // of the start
+    int endCluster;  // of the end
+    int next;        // the next entry of the start's cluster, in insertion order
     bool alive;
   };
   struct Cluster {
     AcGePoint2d first;
-    std::vector<int> entries;  // in insertion order
-    size_t head = 0;           // entries before it are all removed
-    int live = 0;
+    int head;  // its first entry not known to be removed, or kNone
+    int tail;  // its last entry, or kNone
+    int live;
   };
   struct ClusterKey {
     double x, y;
     bool operator<(const ClusterKey& other) const { return x < other.x || (x == other.x && y < other.y); }
   };
   struct CellHash {
+    // Neighbouring cells are spread over the buckets (the mix of splitmix64).
     size_t operator()(const std::pair<std::int64_t, std::int64_t>& cell) const {
-      return std::hash<std::int64_t>()(cell.first * 0x9E3779B97F4A7C15ll ^ cell.second);
+      std::uint64_t h = static_cast<std::uint64_t>(cell.first) * 0x9E3779B97F4A7C15ull ^
+                        static_cast<std::uint64_t>(cell.second);
+      h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+      h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+      return static_cast<size_t>(h ^ (h >> 31));
     }
   };
   using Cell = std::pair<std::int64_t, std::int64_t>;
@@ -81,12 +90,18 @@ class OutlineSegmentGroup {
   int ClusterForAdding(const AcGePoint2d& point);
   int ClusterHolding(const AcGePoint2d& point) const;
   int FirstLiveEntry(int cluster) const;
-  void Insert(const AcGePoint2d& start, const AcGePoint2d& end);
+  void Insert(const AcGePoint2d& start, int startCluster, const AcGePoint2d& end, int endCluster);
   void Remove(int entry);
+
+  // The clusters by their first point, sorted when first asked for after adding; the
+  // ones before `firstInOrder` hold no entries any more.
+  void SortClusters() const;
 
   std::vector<Entry> entries;
   std::vector<Cluster> clusters;
-  std::map<ClusterKey, int> order;  // the clusters that hold entries, by their first point
+  mutable std::vector<int> order;
+  mutable size_t firstInOrder = 0;
+  mutable bool orderValid = true;
   std::unordered_map<Cell, std::vector<GridPoint>, CellHash> grid;
   size_t liveEntries = 0;
 };

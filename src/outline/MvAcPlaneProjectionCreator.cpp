@@ -5,6 +5,7 @@
 
 #include "arx/AcDbEntity.h"
 #include "body/MvAcisModeler.h"
+#include "dataproduct/MvFlatRepDefinition.h"
 #include "host/ArxOStream.h"
 #include "host/MvAcLayers.h"
 #include "host/MvAcMain.h"
@@ -242,6 +243,13 @@ void ApplyCallbackFloorStyle(MvAModelerCallBack* callback, AcDbEntity* entity, c
                              const std::string& floor, double elevation) {
   if (callback == nullptr) return;
   MvAcApplyFloorStyle(entity, layer, floor, elevation, callback->database, callback->floorModel, callback->cutHeight);
+}
+
+void ScaleFlatRepDefinition(MvFlatRepDefinition* definition, double factor) {
+  if (definition == nullptr) return;
+  for (MvXMLJoint& joint : definition->joints) {
+    joint.position = AcGePoint3d(joint.position.x * factor, joint.position.y * factor, joint.position.z * factor);
+  }
 }
 
 AcGePoint3d MakePlanPoint3d(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }

@@ -99,5 +99,8 @@ class MvAcPlaneProjectionCreator {
 // cut height (MvAcApplyFloorStyle).
 void ApplyCallbackFloorStyle(MvAModelerCallBack* callback, AcDbEntity* entity, const std::string& layer,
                              const std::string& floor, double elevation);
+// Scales the positions of the definition's joint descriptions by the factor; nothing
+// for none.
+void ScaleFlatRepDefinition(MvFlatRepDefinition* definition, double factor);
 // (x, y, 0).
 AcGePoint3d MakePlanPoint3d(const AcGePoint2d& point);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "arx/AcDbLine.h"
+#include "dataproduct/MvFlatRepDefinition.h"
 #include "host/MvAcMain.h"
 #include "joint/MvCircDim.h"
 #include "joint/MvFlatOvalDim.h"
@@ -372,6 +373,19 @@ TEST_F(PlaneProjection, ACircularDuctIsASingleLineUpToTheDefaultScaledWidth) {
   EXPECT_FALSE(MvAcPlaneProjectionCreator::IsDrawnAsSingleLine(&wider));
   settings.disciplineDefaults = saved;
   EXPECT_FALSE(MvAcPlaneProjectionCreator::IsDrawnAsSingleLine(&duct));  // no width for the discipline: 0
+}
+
+TEST(FlatRepDefinition, ScalingMovesTheJointPositionsOnly) {
+  MvFlatRepDefinition definition;
+  definition.joints.resize(2);
+  definition.joints[0].position = AcGePoint3d(1, 2, 3);
+  definition.joints[0].direction = AcGeVector3d(0, 1, 0);
+  definition.joints[1].position = AcGePoint3d(-4, 0, 0.5);
+  ScaleFlatRepDefinition(&definition, 8.0);
+  EXPECT_EQ(definition.joints[0].position, AcGePoint3d(8, 16, 24));
+  EXPECT_EQ(definition.joints[0].direction, AcGeVector3d(0, 1, 0));
+  EXPECT_EQ(definition.joints[1].position, AcGePoint3d(-32, 0, 4));
+  ScaleFlatRepDefinition(nullptr, 8.0);  // none: nothing
 }
 
 TEST(PlanPoint, TakesXAndYAtZeroElevation) {

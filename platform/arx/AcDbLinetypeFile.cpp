@@ -60,6 +60,7 @@ std::vector<LinetypeDefinition> Definitions(const std::string& text) {
     start = end + 1;
     if (line.empty() || line.front() == ';') continue;
     if (line.front() == '*') {
+      if (pending) found.pop_back();  // the header before had no pattern line
       const size_t comma = line.find(',');
       const std::string_view name = Trimmed(line.substr(1, comma == std::string_view::npos ? comma : comma - 1));
       const std::string_view description =

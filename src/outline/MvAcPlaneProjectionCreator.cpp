@@ -86,6 +86,19 @@ void MvAcPlaneProjectionCreator::CloseOutput() {
   layerTemplate = nullptr;
 }
 
+std::vector<std::unique_ptr<AModeler::Body>> MvAcPlaneProjectionCreator::InsulatedBodies(MvProductTable* table,
+                                                                                          MvAcisModeler& modeler,
+                                                                                          int mode, bool withFlanges) {
+  std::vector<std::unique_ptr<AModeler::Body>> bodies;
+  ForEachProduct(table, [&](MvProduct* product) {
+    if (!HasOwnInsulation(product)) return;
+    if (!MakeOutlineBody(modeler, product, mode, cutBody, 0.0, withFlanges)) return;
+    bodies.push_back(std::make_unique<AModeler::Body>(modeler.GetBody()));
+    callback->AddBody(bodies.back().get(), product);
+  });
+  return bodies;
+}
+
 void MvAcPlaneProjectionCreator::PrepareCallback() {
   callback->database = database;
   callback->floorModel = floorModel;
@@ -144,14 +157,9 @@ void MvAcPlaneProjectionCreator::ProjectInsulationOutlines(MvProductTable* table
   callback->ClearEdges();
   callback->insulationMode = true;
   callback->bodyChain = nullptr;
-  std::vector<std::unique_ptr<AModeler::Body>> bodies;
-  ForEachProduct(table, [&](MvProduct* product) {
-    if (!HasOwnInsulation(product)) return;
-    if (!MakeOutlineBody(modeler, product, MvAcisModeler::kInsulationOutside, cutBody, 0.0, true)) return;
-    bodies.push_back(std::make_unique<AModeler::Body>(modeler.GetBody()));
-    callback->AddBody(bodies.back().get(), product);
-    callback->AddBodyEdges(bodies.back().get());
-  });
+  std::vector<std::unique_ptr<AModeler::Body>> bodies =
+      InsulatedBodies(table, modeler, MvAcisModeler::kInsulationOutside, true);
+  for (const auto& body : bodies) callback->AddBodyEdges(body.get());
   // One run over all bodies together, so that insulation hidden by another product's
   // insulation is left out; of each body only the visible lines.
   for (size_t i = 0; i < bodies.size(); ++i) {
@@ -178,13 +186,8 @@ void MvAcPlaneProjectionCreator::ProjectLiningOutlines(MvProductTable* table, in
   callback->ClearBodies();
   ClearOutlineSegments(callback.get());
   callback->bodyChain = nullptr;
-  std::vector<std::unique_ptr<AModeler::Body>> bodies;
-  ForEachProduct(table, [&](MvProduct* product) {
-    if (!HasOwnInsulation(product)) return;
-    if (!MakeOutlineBody(modeler, product, MvAcisModeler::kLiningInside, cutBody, 0.0, false)) return;
-    bodies.push_back(std::make_unique<AModeler::Body>(modeler.GetBody()));
-    callback->AddBody(bodies.back().get(), product);
-  });
+  std::vector<std::unique_ptr<AModeler::Body>> bodies =
+      InsulatedBodies(table, modeler, MvAcisModeler::kLiningInside, false);
   callback->liningKind = true;
   for (const auto& [body, product] : callback->Bodies()) {
     callback->SetLiningProduct(product);

@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGePoint3d.h"
@@ -93,6 +94,10 @@ class MvAcPlaneProjectionCreator {
  private:
   // Hands the creator's database, floor model and cut height to the callback.
   void PrepareCallback();
+  // The bodies (mode, cut) of the insulated products that keep their own bodies, in table
+  // order, each entered in the callback with its product; owned by the caller.
+  std::vector<std::unique_ptr<AModeler::Body>> InsulatedBodies(MvProductTable* table, MvAcisModeler& modeler,
+                                                               int mode, bool withFlanges);
 };
 
 // The floor style of an outline entity with the callback's database, floor model and

@@ -69,6 +69,20 @@ OutlineSegmentGroup::Cell OutlineSegmentGroup::CellOf(const AcGePoint2d& point) 
           static_cast<std::int64_t>(std::floor(point.y / kTolerance))};
 }
 
+template <class Visit>
+void OutlineSegmentGroup::ForEachNear(const AcGePoint2d& point, Visit visit) const {
+  const Cell cell = CellOf(point);
+  for (std::int64_t dx = -1; dx <= 1; ++dx) {
+    for (std::int64_t dy = -1; dy <= 1; ++dy) {
+      const auto it = grid.find({cell.first + dx, cell.second + dy});
+      if (it == grid.end()) continue;
+      for (const GridPoint& g : it->second) {
+        if (Near(g.point, point)) visit(g);
+      }
+    }
+  }
+}
+
 int OutlineSegmentGroup::ClusterForAdding(const AcGePoint2d& point) {
   const Cell cell = CellOf(point);
   // A point met before (the usual case: every corner is the end of two segments) is in
@@ -79,15 +93,9 @@ int OutlineSegmentGroup::ClusterForAdding(const AcGePoint2d& point) {
     }
   }
   int found = kNone;
-  for (std::int64_t dx = -1; dx <= 1; ++dx) {
-    for (std::int64_t dy = -1; dy <= 1; ++dy) {
-      const auto it = grid.find({cell.first + dx, cell.second + dy});
-      if (it == grid.end()) continue;
-      for (const GridPoint& g : it->second) {
-        if (Near(g.point, point) && (found == kNone || g.cluster < found)) found = g.cluster;
-      }
-    }
-  }
+  ForEachNear(point, [&](const GridPoint& g) {
+    if (found == kNone || g.cluster < found) found = g.cluster;
+  });
   if (found == kNone) {
     found = static_cast<int>(clusters.size());
     clusters.push_back(Cluster{point, kNone, kNone, 0});
@@ -97,22 +105,15 @@ int OutlineSegmentGroup::ClusterForAdding(const AcGePoint2d& point) {
 }
 
 int OutlineSegmentGroup::ClusterHolding(const AcGePoint2d& point) const {
-  const Cell cell = CellOf(point);
   int found = kNone;
-  for (std::int64_t dx = -1; dx <= 1; ++dx) {
-    for (std::int64_t dy = -1; dy <= 1; ++dy) {
-      const auto it = grid.find({cell.first + dx, cell.second + dy});
-      if (it == grid.end()) continue;
-      for (const GridPoint& g : it->second) {
-        if (g.cluster == found || clusters[g.cluster].live == 0 || !Near(g.point, point)) continue;
-        const Cluster& candidate = clusters[g.cluster];
-        if (found == kNone || ClusterKey{candidate.first.x, candidate.first.y} <
-                                  ClusterKey{clusters[found].first.x, clusters[found].first.y}) {
-          found = g.cluster;
-        }
-      }
+  ForEachNear(point, [&](const GridPoint& g) {
+    if (g.cluster == found || clusters[g.cluster].live == 0) return;
+    const Cluster& candidate = clusters[g.cluster];
+    if (found == kNone ||
+        ClusterKey{candidate.first.x, candidate.first.y} < ClusterKey{clusters[found].first.x, clusters[found].first.y}) {
+      found = g.cluster;
     }
-  }
+  });
   return found;
 }
 

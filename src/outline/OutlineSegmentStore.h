@@ -85,6 +85,9 @@ class OutlineSegmentGroup {
   };
 
   static Cell CellOf(const AcGePoint2d& point);
+  // Calls visit for every grid point within the tolerance of the point.
+  template <class Visit>
+  void ForEachNear(const AcGePoint2d& point, Visit visit) const;
   // The cluster of a point within the tolerance: for adding, the earliest one, else a
   // new cluster; for looking up, the first in group order that still holds entries.
   int ClusterForAdding(const AcGePoint2d& point);

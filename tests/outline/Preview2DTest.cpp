@@ -10,10 +10,10 @@
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
-#include "arx/AcDbLinetypeTable.h"
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcGiTextStyle.h"
 #include "outline/MvPreview2D.h"
+#include "LinetypeNames.h"
 #include "OutlineTestSupport.h"
 #include "settings/MvRegistryAccess.h"
 #include "support/TestSupport.h"
@@ -23,22 +23,8 @@ namespace {
 constexpr const char* kKey = "Software\\Mervik\\Aerodux";
 
 std::set<std::wstring> LinetypeNames(AcDbDatabase& db) {
-  std::set<std::wstring> names;
-  AcDbLinetypeTable* table = nullptr;
-  if (db.getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return names;
-  AcDbLinetypeTableIterator* it = nullptr;
-  table->newIterator(it);
-  for (; it != nullptr && !it->done(); it->step()) {
-    AcDbLinetypeTableRecord* record = nullptr;
-    if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
-    const ACHAR* name = nullptr;
-    record->getName(name);
-    names.insert(name);
-    record->close();
-  }
-  delete it;
-  table->close();
-  return names;
+  const std::vector<std::wstring> names = outline_test::LinetypeNames(&db);
+  return std::set<std::wstring>(names.begin(), names.end());
 }
 
 const std::set<std::wstring> kDefaultLinetypes = {L"ByBlock", L"ByLayer", L"Continuous"};

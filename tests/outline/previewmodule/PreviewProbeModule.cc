@@ -9,10 +9,10 @@
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
-#include "arx/AcDbLinetypeTable.h"
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcRx.h"
 #include "arx/AcUt.h"
+#include "LinetypeNames.h"
 #include "outline/MvPreview2D.h"
 
 namespace {
@@ -28,20 +28,7 @@ AcRx::AppRetCode ForwardToModule(AcRx::AppMsgCode msg, void* appId) {
 }
 
 void ListLinetypes(AcDbDatabase* db) {
-  AcDbLinetypeTable* table = nullptr;
-  if (db == nullptr || db->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return;
-  AcDbLinetypeTableIterator* it = nullptr;
-  table->newIterator(it);
-  for (; it != nullptr && !it->done(); it->step()) {
-    AcDbLinetypeTableRecord* record = nullptr;
-    if (it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
-    const ACHAR* name = nullptr;
-    record->getName(name);
-    acutPrintf(L"linetype %ls\n", name);
-    record->close();
-  }
-  delete it;
-  table->close();
+  for (const std::wstring& name : outline_test::LinetypeNames(db)) acutPrintf(L"linetype %ls\n", name.c_str());
 }
 
 void PreviewLinetypes() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "arx/AcDbLine.h"
@@ -130,6 +131,43 @@ TEST_F(PlaneProjection, ABoxSeenFromAboveGivesOneClosedPolylineOfItsTopOutlineIn
   EXPECT_EQ(polylines[0].layer, L"K-PLANE");
   EXPECT_EQ(polylines[0].linetype, L"AERODUX_ABOVE_CUT");
   EXPECT_TRUE(OutlineSegmentStore::Module().IsEmpty());
+}
+
+TEST_F(PlaneProjection, AHorizontalCylinderOfEightFacetsShowsItsRectangularPlanOutline) {
+  Add(new OutlineTestCylinder);  // diameter 100, length 400 along x
+  Open();
+  creator->ProjectProductOutlines(&table, 8);
+  creator->CloseOutput();
+  const auto polylines = ModelSpacePolylines(db);
+  ASSERT_EQ(polylines.size(), 1u);
+  ExpectRectangle(polylines[0], 200 - 0.0001, 50);  // the ends are drawn 0.0001 in
+  EXPECT_EQ(polylines[0].layer, L"K-PLANE");
+}
+
+TEST_F(PlaneProjection, ASurplusPieceIsOutlinedWithItsCollars) {
+  auto* surplus = Add(new VCircSurplus(200, 160, 20, 500));
+  ASSERT_FALSE(MvAcPlaneProjectionCreator::IsDrawnAsSingleLine(surplus));
+  Open();
+  // At 8 and 16 facets the modeler cannot unite the collars with the tube (the piece is
+  // then left out without a word); at 32 it can.
+  creator->ProjectProductOutlines(&table, 32);
+  creator->CloseOutput();
+  const auto polylines = ModelSpacePolylines(db);
+  ASSERT_FALSE(polylines.empty());
+  // The collars (diameter 200, 20 thick) at both ends of the tube (160, 500 long).
+  Box2 all;
+  bool tubeSide = false;
+  for (const Polyline& p : polylines) {
+    EXPECT_EQ(p.layer, L"VCircSurplus");  // no layer pattern for the class: its name
+    const Box2 b = ExtentsOf(p);
+    all = {std::min(all.minX, b.minX), std::min(all.minY, b.minY), std::max(all.maxX, b.maxX),
+           std::max(all.maxY, b.maxY)};
+    for (const AcGePoint2d& v : p.vertices) tubeSide = tubeSide || std::fabs(std::fabs(v.y) - 80) < 1e-6;
+  }
+  EXPECT_NEAR(all.minY, -100, 1e-6);
+  EXPECT_NEAR(all.maxY, 100, 1e-6);
+  EXPECT_NEAR(all.maxX - all.minX, 540, 1e-3);
+  EXPECT_TRUE(tubeSide);
 }
 
 TEST_F(PlaneProjection, AProductDrawnAsASingleLineGivesNothing) {

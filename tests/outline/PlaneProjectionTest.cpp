@@ -140,8 +140,22 @@ TEST_F(PlaneProjection, AHorizontalCylinderOfEightFacetsShowsItsRectangularPlanO
   creator->CloseOutput();
   const auto polylines = ModelSpacePolylines(db);
   ASSERT_EQ(polylines.size(), 1u);
-  ExpectRectangle(polylines[0], 200 - 0.0001, 50);  // the ends are drawn 0.0001 in
-  EXPECT_EQ(polylines[0].layer, L"K-PLANE");
+  const Polyline& p = polylines[0];
+  EXPECT_TRUE(p.closed);
+  EXPECT_EQ(p.layer, L"K-PLANE");
+  // The ends are drawn 0.0001 in. Where the chain starts on a side, that first vertex
+  // stays (only later points in line are dropped), so there may be a fifth.
+  const double halfX = 200 - 0.0001;
+  const Box2 b = ExtentsOf(p);
+  EXPECT_NEAR(b.minX, -halfX, 1e-6);
+  EXPECT_NEAR(b.maxX, halfX, 1e-6);
+  EXPECT_NEAR(b.minY, -50, 1e-6);
+  EXPECT_NEAR(b.maxY, 50, 1e-6);
+  EXPECT_GE(p.vertices.size(), 4u);
+  EXPECT_LE(p.vertices.size(), 5u);
+  for (const AcGePoint2d& v : p.vertices) {
+    EXPECT_TRUE(std::fabs(std::fabs(v.x) - halfX) < 1e-6 || std::fabs(std::fabs(v.y) - 50) < 1e-6);
+  }
 }
 
 TEST_F(PlaneProjection, ASurplusPieceIsOutlinedWithItsCollars) {

@@ -141,6 +141,11 @@ void MvAcisModeler::MakeCircYBranch(double inlet, double leg1Diameter, double in
     const Body* const profiles[] = {&rings[0], &rings[1], &rings[2]};
     return Body::skin(profiles, 3);
   };
-  body = CutBeyondInlet(leg(1, leg1, leg1Diameter) + leg(-1, leg2, leg2Diameter), -inletLength, inlet);
+  // Both legs' rings at the origin pass through z = ±radius at resolutions that are
+  // multiples of 4, where the legs only touch; the modeler unites them only when each
+  // is cut on its own, and even so refuses the inlet straight on top at those
+  // resolutions.
+  body = CutBeyondInlet(leg(1, leg1, leg1Diameter), -inletLength, inlet);
+  body += CutBeyondInlet(leg(-1, leg2, leg2Diameter), -inletLength, inlet);
   if (inletLength > 0) body += AxisCylinder(inlet, -inletLength, 0);
 }

@@ -230,7 +230,8 @@ TEST_F(MvCircFittingShapesTest, SaddleIsTheBranchWithoutTheDuctAndABootDrawsItsS
 }
 
 // At a resolution that is a multiple of 4 both legs' rings at the inlet end have a
-// vertex at z = ±radius, where the legs only touch: the modeler refuses that union.
+// vertex at z = ±radius, where the legs only touch: the modeler refuses the inlet
+// straight united there.
 TEST_F(MvCircFittingShapesTest, YBranchLegsLeaveTheInletAtTheAngle) {
   const double a = kPi / 6;
   const int n = 10;
@@ -241,9 +242,15 @@ TEST_F(MvCircFittingShapesTest, YBranchLegsLeaveTheInletAtTheAngle) {
              n);
   ExpectRing(body(), Point3d(-100, 0, 0), 100, Vector3d::kXDir, n);
   EXPECT_NEAR(ExtentsOf(body()).min.x, -100, 1e-9);
-  // Without an inlet straight the fill stops at the inlet's end plane.
-  modeler.MakeCircYBranch(200, 160, 0, 400, 120, 300, a);
-  EXPECT_NEAR(ExtentsOf(body()).min.x, 0, 1e-9);
+  // Without an inlet straight the fill stops at the inlet's end plane, at every
+  // resolution.
+  for (int facets : {n, kFacets}) {
+    ASSERT_TRUE(modeler.SetResolution(facets));
+    modeler.MakeCircYBranch(200, 160, 0, 400, 120, 300, a);
+    EXPECT_NEAR(ExtentsOf(body()).min.x, 0, 1e-9);
+    ExpectRing(body(), Point3d(400 * std::cos(a), 400 * std::sin(a), 0), 80, Vector3d(std::cos(a), std::sin(a), 0),
+               facets);
+  }
 }
 
 TEST_F(MvCircFittingShapesTest, InspectionHatchCollarRisesFromTheDuctAndGrowsItself) {

@@ -31,7 +31,7 @@ void MvAcisModeler::MakeCircInspectionHatch(double nominalDuct, double height, d
 
 void MvAcisModeler::MakeCircSlidingGate(double diameter, double length, double length2, double height1,
                                         double height2, double width) {
-  // Only the plain body shows the blade: in grown or shrunk passes it would stand alone.
+  // The blade belongs to the plain body alone; grown and shrunk passes are the duct's.
   if (sizeOffset == 0)
     body = Body::box(Point3d(0, -height2 / 2, -width / 2), Vector3d(kGateBladeThickness, height2, width));
   const double axis = -height1 / 2 + diameter / 2 + length2;

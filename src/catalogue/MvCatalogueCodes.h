@@ -1,7 +1,8 @@
 // The catalogue codes that the module's rules and builders name, keyed by their role:
 // the one table of them. Each code is a product id of our own sample catalogue (or the
 // prefix that begins the product ids of a family), so the rules find what the sample
-// holds. tools/catalogue reads the table when it writes a catalogue: a catalogue that
+// holds, or a model code or the suffix that ends model codes of a kind (the actuators
+// of dampers). tools/catalogue reads the table when it writes a catalogue: a catalogue that
 // offers a row's series must hold that row's product id.
 //
 // A product id begins with a code when its first characters, as many as the code has,
@@ -40,6 +41,19 @@ enum class MvCatalogueCodeRole {
   RectBendSilencerRebuiltPrefix,  // bend silencer names never reworked
   UsCircTap45Code,               // the US 45-degree circular taps, by prefix
   UsCircTap45InsulatedCode,
+  // The two-letter suffixes that end the model code of a damper with an actuator, one
+  // per actuator size, in the order in which a model code is compared with them.
+  ActuatorSuffix1,
+  ActuatorSuffix2,
+  ActuatorSuffix3,
+  ActuatorSuffix4,
+  ActuatorSuffix5,
+  ActuatorSuffix6,
+  ActuatorSuffix7,
+  // The whole model codes of the two dampers with the small upright actuator; neither
+  // ends in a suffix above.
+  ActuatorModel1,
+  ActuatorModel2,
 };
 
 struct MvCatalogueCode {
@@ -76,6 +90,15 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::RectBendSilencerRebuiltPrefix, "RectBendSilencerRebuiltPrefix", "LDB", ""},
     {MvCatalogueCodeRole::UsCircTap45Code, "UsCircTap45Code", "AXCT45", ""},
     {MvCatalogueCodeRole::UsCircTap45InsulatedCode, "UsCircTap45InsulatedCode", "AXCTI45", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix1, "ActuatorSuffix1", "Q1", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix2, "ActuatorSuffix2", "Q2", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix3, "ActuatorSuffix3", "Q3", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix4, "ActuatorSuffix4", "Q4", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix5, "ActuatorSuffix5", "Q5", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix6, "ActuatorSuffix6", "Q6", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix7, "ActuatorSuffix7", "Q7", ""},
+    {MvCatalogueCodeRole::ActuatorModel1, "ActuatorModel1", "DMPA", ""},
+    {MvCatalogueCodeRole::ActuatorModel2, "ActuatorModel2", "DMPB", ""},
 };
 
 // The code of a role.

@@ -1,8 +1,9 @@
 // The product test kit: one row per product class, written from what the class must do
 // (never generated from the class under test), and one parameterised suite (ProductKit)
 // that runs every row through the same checks: registry, published names, parameter
-// vector, joint size map, joints after a sample, record round trips, the class's own
-// record items byte for byte and records cut short.
+// vector, joint size map, joints after a sample, the body dispatch, record round trips
+// (also under other units, tolerances and proportion tables), the class's own record
+// items byte for byte, older records, records cut short and dimension names by country.
 //
 // A family adds its rows in a file of its own here and instantiates the suite over
 // them (see CircularKitRows.cc); its test program compiles the kit's *.cc sources
@@ -37,6 +38,32 @@ struct Joint {
   AcGeVector3d yAxis;
 };
 
+// A record of an older version: the product part as WriteProductPrefix writes it at
+// that version with these hard joint classes filed, then the class's items; what the
+// class makes of it.
+struct OldRecord {
+  int version;
+  std::vector<const char*> filedJoints;
+  std::string classItems;  // DWG filer items
+  std::vector<double> params;
+  std::vector<Joint> joints;
+};
+
+// The dimension name of the row's sample in an installation of that country, its class
+// holding the pattern for the product code (model).
+struct DimensionName {
+  const char* country;
+  const char* model;
+  const char* pattern;
+  const char* expected;
+};
+
+// How the body entry builds a class's body (MvAcisModeler::MakeBodyByClass): a dispatch
+// position (MvBodyDispatch, 1 to 36), or one of these.
+inline constexpr int kNoBody = 0;    // no row takes the class and nothing else builds it
+inline constexpr int kOwnBody = -1;  // built before the table: the product draws itself,
+                                     // or the straight visitor builds it
+
 struct Row {
   const char* className;
   const char* parent;  // registered parent name
@@ -48,6 +75,9 @@ struct Row {
   MvJointSizeMap sizes;
   std::vector<Joint> joints;
   std::string classItems;  // the record after the product part, in DWG filer items
+  int body;                // a dispatch position, kNoBody or kOwnBody
+  std::vector<OldRecord> oldRecords = {};
+  std::vector<DimensionName> dimensionNames = {};
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit
@@ -82,9 +112,12 @@ class ProductKit : public ::testing::TestWithParam<Row> {
   MvProportions* savedProportions = nullptr;
 };
 
-}  // namespace kit
-
-namespace kit {
+// The dimension-name step over a family's rows: runs "<suite>.DISABLED_<country>" in a
+// child process of that country (RunInCountry) for every country the rows name; the
+// family defines one such test per country, each calling ExpectDimensionNames.
+void ExpectDimensionNamesInEveryCountry(const std::string& suite, const std::vector<Row>& rows);
+// Checks the rows' dimension names of the installation's country.
+void ExpectDimensionNames(const std::vector<Row>& rows);
 
 // The cadhost step over a family's rows: a drawing made here with one product entity
 // per row (its sample set), taken through cadhost with the module (OPEN, SAVE, DXFOUT,

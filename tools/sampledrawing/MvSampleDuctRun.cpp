@@ -32,13 +32,12 @@ MvCircJoint* NewJoint() {
 // One product of the run. Its inlet is the previous product's outlet (the first one
 // starts at the origin, flowing along +X); run is the way from inlet to outlet. A piece
 // without outlet (the end cap) has one joint only. A piece whose class holds its sizes
-// (diameterName set) gets them through its named parameters and its joints from its
-// class; the others get joints of makeJoint made here.
+// (sizes given) gets them through its named parameters and its joints from its class;
+// the others get joints of makeJoint made here.
 struct Piece {
   MvProduct* (*makeProduct)();
   MvCircJoint* (*makeJoint)();
-  const char* diameterName;  // null: the class holds no sizes
-  double length;             // of a piece that holds its sizes
+  MvObject::DataMap sizes;  // the named parameters, "length" among them; empty: none
   const char* model;
   const char* sizeName;
   const char* artNr;
@@ -56,18 +55,18 @@ const AcGeVector3d kAlongY(0, 1, 0);
 // Ducts have socket ends, fittings spigot ends, so each joint pair is a spigot in a
 // socket.
 const Piece kRun[] = {
-    {NewProduct<VCircStraight>, nullptr, "diameter", 1500, "SR", "SR-200", "10200",
+    {NewProduct<VCircStraight>, nullptr, {{"diameter", 200}, {"length", 1500}}, "SR", "SR-200", "10200",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A01}", 200, {1500, 0, 0}, kAlongX, 200},
-    {NewProduct<VCircBend>, NewJoint<VCircMale>, nullptr, 0, "AXB90", "AXB90 200", "290200",
+    {NewProduct<VCircBend>, NewJoint<VCircMale>, {}, "AXB90", "AXB90 200", "290200",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A02}", 200, {225, 225, 0}, kAlongY, 200},
-    {NewProduct<VCircStraight>, nullptr, "diameter", 2000, "SR", "SR-200", "10200",
+    {NewProduct<VCircStraight>, nullptr, {{"diameter", 200}, {"length", 2000}}, "SR", "SR-200", "10200",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A03}", 200, {0, 2000, 0}, kAlongY, 200},
-    {NewProduct<VCircReducer>, NewJoint<VCircMale>, nullptr, 0, "AXR", "AXR 200-160", "4200160",
+    {NewProduct<VCircReducer>, nullptr, {{"diameter1", 200}, {"diameter2", 160}, {"length", 100}}, "AXR", "AXR 200-160", "4200160",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A04}", 200, {0, 100, 0}, kAlongY, 160},
-    {NewProduct<VCircStraight>, nullptr, "diameter", 1000, "SR", "SR-160", "10160",
+    {NewProduct<VCircStraight>, nullptr, {{"diameter", 160}, {"length", 1000}}, "SR", "SR-160", "10160",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A05}", 160, {0, 1000, 0}, kAlongY, 160},
     // A male cap (joint type 0, the default) on the straight's socket.
-    {NewProduct<VCircEndCap>, nullptr, "diameter1", 50, "AXEC", "AXEC 160", "52160",
+    {NewProduct<VCircEndCap>, nullptr, {{"diameter1", 160}, {"length", 50}}, "AXEC", "AXEC 160", "52160",
      "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A06}", 160, {0, 0, 0}, kAlongY, 0},
 };
 
@@ -98,10 +97,10 @@ void AddJoint(MvProduct& product, const Piece& piece, int index, const AcGeVecto
 // The number-th product of the run (from 1).
 MvProduct* MakeProduct(const Piece& piece, std::uint32_t number, const AcGePoint3d& inlet, const AcGeVector3d& flow) {
   MvProduct* product = piece.makeProduct();
-  if (piece.diameterName != nullptr) {
+  if (!piece.sizes.empty()) {
     // A straight piece has its origin in its middle: joint 0 lands on the inlet.
-    product->SetData({{piece.diameterName, piece.inletDiameter}, {"length", piece.length}});
-    product->situation = InletFrame(inlet + flow * (piece.length / 2), flow);
+    product->SetData(piece.sizes);
+    product->situation = InletFrame(inlet + flow * (piece.sizes.at("length") / 2), flow);
   } else {
     product->situation = InletFrame(inlet, flow);
     AddJoint(*product, piece, 0, AcGeVector3d(0, 0, 0), AcGeVector3d(-1, 0, 0), piece.inletDiameter);

@@ -25,6 +25,23 @@ std::vector<DimensionName> Names(const char* model, const char* pattern, const c
   return {{"SE", model, pattern, elsewhere}, {"DK", model, pattern, elsewhere}, {"US", model, pattern, us}};
 }
 
+// Joints 0 and 1 of a piece from 250 to 200, length 100, joint 1 lifted by lift.
+std::vector<Joint> ReducingEnds(const char* start, const char* end, double lift) {
+  return {{0, start, 250, AcGePoint3d(-50, 0, 0), kBack, kDown}, {1, end, 200, AcGePoint3d(50, 0, lift), kAhead, kUp}};
+}
+
+// A reducing piece from 250 to 200, length 100, joint type 0, at that body position.
+Row Reducing(const char* className, const char* parent, int body, double lift) {
+  return {className, parent, nullptr, {"diameter1", "diameter2", "length"},
+          {{"diameter1", 250}, {"diameter2", 200}, {"length", 100}}, {250, 200, 100}, true,
+          {{0, {"diameter1", ""}}, {1, {"diameter2", ""}}}, ReducingEnds("VCircMale", "VCircMale", lift),
+          DwgDoubles({250, 200, 100}) + DwgInt(0), body,
+          // Before version 12 the joints are made again from the filed type.
+          {{11, {}, DwgDoubles({250, 200, 100}) + DwgInt(2), {250, 200, 100},
+            ReducingEnds("VCircFemale", "VCircFemale", lift)}},
+          Names("AXR", "STR(AXR)\xA7STRID(diameter1)\xA7STR(-)\xA7STRID(diameter2)", "AXR250-200", "AXR250-200")};
+}
+
 MvJointSizeMap Sizes(const char* name, int count) {
   MvJointSizeMap sizes;
   for (int index = 0; index < count; ++index) sizes[index] = {name, ""};
@@ -86,6 +103,23 @@ std::vector<Row> CircularRows() {
        {160, 500}, true, Sizes("diameter1", 2), StraightEnds("VCircMale", 160, 250), DwgDoubles({160, 500}), 22, {},
        Names("SRR", "STR(SRR)\xA7STRID(diameter1)\xA7STR(-)\xA7STR(/(RLID(length);RL(3)))", "SRR160-167",
              "SRR160-166.7")},
+      Reducing("VCircReducer", "VProduct", 19, 0),
+      Reducing("VCircExcReducer", "VCircReducer", 17, 25),
+      Reducing("VCircSharpReducer", "VCircReducer", 18, 25),
+      Reducing("VCircDiffusorMountingFrame", "VCircReducer", 19, 0),
+      {"VCircInsulationStop", "VProduct", "VCircReducer", {"diameter1", "diameter2", "length"},
+       {{"diameter1", 250}, {"diameter2", 200}, {"length", 100}}, {250, 200, 100}, true,
+       {{0, {"diameter1", ""}}, {1, {"diameter2", ""}}}, ReducingEnds("VCircMale", "VCircMale", 0),
+       DwgDoubles({250, 200, 100}) + DwgInt(0), 19,
+       {
+           // Joint 1 is male whatever the type; before version 28 a text follows, which
+           // is read and dropped.
+           {11, {}, DwgDoubles({250, 200, 100}) + DwgInt(2) + DwgText(""), {250, 200, 100},
+            ReducingEnds("VCircFemale", "VCircMale", 0)},
+           {27, {"VCircFemale", "VCircMale"}, DwgDoubles({250, 200, 100}) + DwgInt(1) + DwgText("old"),
+            {250, 200, 100}, ReducingEnds("VCircFemale", "VCircMale", 0)},
+       },
+       Names("ISO", "STR(ISO)\xA7STRID(diameter1)", "ISO250", "ISO250")},
   };
 }
 

@@ -51,6 +51,13 @@ std::string DwgInt(int value) {
   return bytes;
 }
 
+std::string DwgText(const std::string& text) {
+  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
+  MvAcDwgFiler adapter(&out);
+  adapter.WriteItem(text);
+  return out.bytes();
+}
+
 void WriteProductPrefix(MvFiler& filer, int version, const std::vector<const char*>& hardJoints) {
   const std::string none;
   filer.WriteItem(version);
@@ -112,6 +119,8 @@ void WriteProductPrefix(MvFiler& filer, int version, const std::vector<const cha
     filer.WriteItem(0);
   }
 }
+
+void PrintTo(const Row& row, std::ostream* os) { *os << row.className; }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) { return info.param.className; }
 

@@ -84,6 +84,8 @@ struct Row {
 // int), then the value little-endian. A circular dimension is one double item.
 std::string DwgDoubles(std::initializer_list<double> values);
 std::string DwgInt(int value);
+// A text item, as the module's DWG filer writes it.
+std::string DwgText(const std::string& text);
 
 // Writes the product part of a record at the chosen version through the filer's typed
 // items: an unplaced product without connections or soft joints, with the given hard
@@ -92,6 +94,9 @@ void WriteProductPrefix(MvFiler& filer, int version, const std::vector<const cha
 
 // The product's published parameter names, in byte order (as GetData gives them).
 std::vector<std::string> PublishedNames(MvProduct& product);
+
+// A row is shown by its class name.
+void PrintTo(const Row& row, std::ostream* os);
 
 // The row's name for the suite's test names.
 std::string RowName(const ::testing::TestParamInfo<Row>& info);

@@ -10,12 +10,18 @@
 namespace {
 
 void Place(MvJoint* joint, const MvCircDim& section, double x, double z, double sign) {
-  // Every joint kind of the circular straight pieces is a circular joint in C++.
-  if (auto* circular = dynamic_cast<MvCircJoint*>(joint)) circular->dimension.Set(section);
-  joint->situation = MvSituation(AcGePoint3d(x, 0, z), AcGeVector3d(sign, 0, 0), AcGeVector3d(0, sign, 0));
+  PlaceCircJoint(joint, section, AcGePoint3d(x, 0, z), AcGeVector3d(sign, 0, 0), AcGeVector3d(0, sign, 0));
 }
 
 }  // namespace
+
+void PlaceCircJoint(MvJoint* joint, const MvCircDim& section, const AcGePoint3d& origin, const AcGeVector3d& xAxis,
+                    const AcGeVector3d& yAxis) {
+  if (joint == nullptr) return;
+  // Every joint kind of the circular family's hard joints is a circular joint in C++.
+  if (auto* circular = dynamic_cast<MvCircJoint*>(joint)) circular->dimension.Set(section);
+  joint->situation = MvSituation(origin, xAxis, yAxis);
+}
 
 void PlaceCircStraightJoints(MvJointPList& joints, const MvCircDim& section, double half) {
   PlaceCircStraightJoints(joints, section, section, half, 0.0);

@@ -10,8 +10,11 @@
 #include "joint/MvJointPList.h"
 #include "product/MvJointSizeMap.h"
 
+class AcGePoint3d;
+class AcGeVector3d;
 class MvCircDim;
 class MvCircJoint;
+class MvJoint;
 
 // Closer end points than this (mm) give a straight piece no direction to stretch along.
 inline constexpr double kCircCoincidentEnds = 1e-6;
@@ -29,6 +32,11 @@ void MakeCircHardJoints(MvJointPList& joints, int count) {
   joints.SetSize(count);
   for (int index = 0; index < count; ++index) joints[static_cast<unsigned int>(index)] = new Kind;
 }
+
+// Gives the joint (when there is one) the section, when it is a circular joint, and the
+// product-local situation.
+void PlaceCircJoint(MvJoint* joint, const MvCircDim& section, const AcGePoint3d& origin, const AcGeVector3d& xAxis,
+                    const AcGeVector3d& yAxis);
 
 // Places joints 0 and 1 (those of them the list holds) of a straight piece whose ends
 // lie half from its middle. Other joints are left as they are.

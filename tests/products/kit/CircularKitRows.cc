@@ -1,4 +1,6 @@
 // The kit's rows of the circular product classes.
+#include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "products/kit/ProductKit.h"
@@ -40,6 +42,42 @@ Row Reducing(const char* className, const char* parent, int body, double lift) {
           {{11, {}, DwgDoubles({250, 200, 100}) + DwgInt(2), {250, 200, 100},
             ReducingEnds("VCircFemale", "VCircFemale", lift)}},
           Names("AXR", "STR(AXR)\xA7STRID(diameter1)\xA7STR(-)\xA7STRID(diameter2)", "AXR250-200", "AXR250-200")};
+}
+
+constexpr double kRight = std::numbers::pi / 2;
+const double kHalf = std::sqrt(0.5);
+
+// Joints 0 and 1 of a quarter bend of that radius whose leg at joint 0 is longer by
+// extension: joint 1 on the x axis facing -y, joint 0 on the y axis facing -x.
+std::vector<Joint> QuarterBendEnds(double diameter, double radius, double extension) {
+  return {{0, "VCircMale", diameter, AcGePoint3d(-extension, radius, 0), kBack, kDown},
+          {1, "VCircMale", diameter, AcGePoint3d(radius, 0, 0), kDown, kBack}};
+}
+
+// A bend of Ø200, legs 150 (joint 0) and 100 (joint 1), a right angle: radius 100.
+Row Bend(const char* className, const char* parent, int body) {
+  return {className, parent, nullptr, {"angle", "diameter1", "length", "length1"},
+          {{"diameter1", 200}, {"length", 150}, {"length1", 100}, {"angle", kRight}}, {200, 100, kRight, 150}, true,
+          {{0, {"diameter1", ""}}, {1, {"diameter1", ""}}}, QuarterBendEnds(200, 100, 50),
+          DwgDoubles({200, 150, kRight, 100}), body,
+          // Up to version 500 no length1 is filed: it is the length.
+          {{500, {}, DwgDoubles({200, 150, kRight}), {200, 150, kRight, 150}, QuarterBendEnds(200, 150, 0)}},
+          // An angle is named in degrees.
+          Names("AXB", "STR(AXB)\xA7STRID(angle)\xA7STR(-)\xA7STRID(diameter1)", "AXB90-200", "AXB90-200")};
+}
+
+// A cleaning bend of Ø200 with a branch of Ø160, legs 100, length3 150, a right angle;
+// its cleaning joint as given.
+Row CleanBend(const char* className, const char* parent, int body, const Joint& cleaning) {
+  std::vector<Joint> joints = QuarterBendEnds(200, 100, 0);
+  joints.push_back(cleaning);
+  return {className, parent, nullptr, {"angle", "diameter1", "diameter3", "length", "length3"},
+          {{"diameter1", 200}, {"diameter3", 160}, {"length", 100}, {"length3", 150}, {"angle", kRight}},
+          {200, 160, 100, 150, kRight}, true,
+          {{0, {"diameter1", ""}}, {1, {"diameter1", ""}}, {2, {"diameter3", ""}}}, joints,
+          DwgDoubles({200, 160, 100, 150, kRight}), body, {},
+          Names("AXRB", "STR(AXRB)\xA7STRID(diameter1)\xA7STR(/)\xA7STRID(diameter3)", "AXRB200/160",
+                "AXRB200/160")};
 }
 
 MvJointSizeMap Sizes(const char* name, int count) {
@@ -103,6 +141,20 @@ std::vector<Row> CircularRows() {
        {160, 500}, true, Sizes("diameter1", 2), StraightEnds("VCircMale", 160, 250), DwgDoubles({160, 500}), 22, {},
        Names("SRR", "STR(SRR)\xA7STRID(diameter1)\xA7STR(-)\xA7STR(/(RLID(length);RL(3)))", "SRR160-167",
              "SRR160-166.7")},
+      Bend("VCircBend", "VProduct", 11),
+      Bend("VCircSharpBend", "VCircBend", 10),
+      Bend("VCircMeasureBend", "VCircBend", 11),
+      {"VCircBendSilencer", "VProduct", nullptr, {"angle", "diameter1", "diameter2", "length"},
+       {{"diameter1", 200}, {"diameter2", 400}, {"length", 100}, {"angle", kRight}}, {200, 400, 100, kRight}, true,
+       Sizes("diameter1", 2), QuarterBendEnds(200, 100, 0), DwgDoubles({200, 400, 100, kRight}), 24, {},
+       Names("LDB", "STR(LDB)\xA7STRID(diameter1)\xA7STR(-)\xA7STRID(diameter2)", "LDB200-400", "LDB200-400")},
+      // The opening points up from the middle of the arc, length3 above the centre line.
+      CleanBend("VCircCleanBend", "VProduct", 13,
+                {2, "VCircMale", 160, AcGePoint3d(100 * kHalf, 100 * kHalf, 150), AcGeVector3d(0, 0, 1), kBack}),
+      // The branch points out along the bisector, length3 beyond the centre line.
+      CleanBend("VCircCleanYBend", "VCircCleanBend", 12,
+                {2, "VCircMale", 160, AcGePoint3d(250 * kHalf, 250 * kHalf, 0), AcGeVector3d(kHalf, kHalf, 0),
+                 AcGeVector3d(-kHalf, kHalf, 0)}),
       Reducing("VCircReducer", "VProduct", 19, 0),
       Reducing("VCircExcReducer", "VCircReducer", 17, 25),
       Reducing("VCircSharpReducer", "VCircReducer", 18, 25),

@@ -1,6 +1,22 @@
 #include "products/circular/VCircTee45.h"
 
+#include <string>
+
+#include "joint/VCircMale.h"
+#include "products/circular/MvCircBranchPiece.h"
+#include "products/circular/MvCircStraightPiece.h"
+
 MV_DEFINE_CLASS(VCircTee45, "VCircTee45", "VProduct")
+
+VCircTee45::VCircTee45() { VCircTee45::Initialize(); }
+
+VCircTee45::VCircTee45(double diameter1, double diameter3, double length, double length2)
+    : length(length), length2(length2) {
+  VCircTee45::Initialize();
+  this->diameter1.Set(diameter1);
+  this->diameter3.Set(diameter3);
+  VCircTee45::UpdateJointStructure();
+}
 
 std::array<MvCircField, 4> VCircTee45::Fields() {
   return {MvCircField::Section("diameter1", diameter1),
@@ -11,7 +27,7 @@ std::array<MvCircField, 4> VCircTee45::Fields() {
 
 void VCircTee45::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
-  if (!ReadCircFields(filer, version, Fields())) SetDefaultData();
+  ReadCircFields(filer, version, Fields());
   UpdateJointStructure();
 }
 
@@ -24,3 +40,33 @@ void VCircTee45::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
   ExchangeCircFields(map, Fields());
 }
+
+AcGePoint3d VCircTee45::GetCenter() { return Circ45BranchStart(diameter1).transformBy(GetMatrix()); }
+
+void VCircTee45::GetInsertJointIndices(int& first, int& second) {
+  first = 0;
+  second = 2;
+}
+
+void VCircTee45::GetParams(std::vector<double>& params) {
+  params = {diameter1.GetWidth(), length, diameter3.GetWidth(), length2};
+}
+
+bool VCircTee45::Flip(MvProductTable* table) {
+  FlipCircMainRun(*this, table);
+  return true;
+}
+
+bool VCircTee45::GetJointSizeMap(MvJointSizeMap& map) const {
+  map[0] = {"diameter1", std::string()};
+  map[1] = {"diameter3", std::string()};
+  map[2] = {"diameter1", std::string()};
+  return true;
+}
+
+void VCircTee45::UpdateJointStructure() {
+  PlaceCircMainRun(joints, diameter1, diameter1, length);
+  PlaceCirc45Branch(std::as_const(joints)[1u], diameter1, diameter3, length2, false);
+}
+
+void VCircTee45::Initialize() { MakeCircHardJoints<VCircMale>(joints, 3); }

@@ -75,11 +75,13 @@ TEST_F(BranchFittings, EachClassPublishesItsMeasuresAndFilesWhatItPublishes) {
 TEST_F(BranchFittings, TheMeasuresFollowTheProductPartInTheirRecordOrder) {
   VCircTee45 tee;
   tee.SetData({{"diameter1", 100}, {"diameter3", 80}, {"length", 300}, {"length2", 120}});
-  VProduct plain;
   // diameter1, diameter3, length, length2, each a real.
   AcDbDwgByteFiler measures(AcDb::kFileFiler, nullptr);
   for (double item : {100.0, 80.0, 300.0, 120.0}) measures.writeDouble(item);
-  EXPECT_EQ(Record(tee), Record(plain) + measures.bytes());
+  AcDbDwgByteFiler part(AcDb::kFileFiler, nullptr);
+  MvAcDwgFiler adapter(&part);
+  tee.VProduct::OutFields(&adapter);
+  EXPECT_EQ(Record(tee), part.bytes() + measures.bytes());
 }
 
 TEST_F(BranchFittings, ARecordOlderThanAMeasureLeavesItUnset) {

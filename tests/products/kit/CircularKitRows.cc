@@ -80,6 +80,63 @@ Row CleanBend(const char* className, const char* parent, int body, const Joint& 
                 "AXRB200/160")};
 }
 
+// A branch joint at that point whose axis leaves the main axis at angle (mirrored: to
+// the -y side).
+Joint Branch(int index, double diameter, const AcGePoint3d& at, double angle, bool mirrored = false) {
+  const double side = mirrored ? -1 : 1;
+  return {index, "VCircMale", diameter, at, AcGeVector3d(std::cos(angle), side * std::sin(angle), 0),
+          AcGeVector3d(std::cos(angle + kRight), side * std::sin(angle + kRight), 0)};
+}
+
+// The main run of a tee or cross of length 600: inlet of 300 at joint 0, outlet at 2.
+std::vector<Joint> MainRun(double outlet) {
+  return {{0, "VCircMale", 300, AcGePoint3d(-300, 0, 0), kBack, kUp},
+          {2, "VCircMale", outlet, AcGePoint3d(300, 0, 0), kAhead, kUp}};
+}
+
+std::vector<Joint> With(std::vector<Joint> joints, std::initializer_list<Joint> more) {
+  joints.insert(joints.end(), more);
+  return joints;
+}
+
+// A tee 300/250/200, length 600, its right-angled branch 260 from the branch point at
+// 280 from the inlet end, the branch lifted by lift.
+Row Tee(const char* className, const char* parent, int body, double lift) {
+  return {className, parent, nullptr,
+          {"angle", "bootAngle", "diameter1", "diameter2", "diameter3", "length", "length3", "length4"},
+          {{"diameter1", 300}, {"diameter2", 250}, {"diameter3", 200}, {"length", 600}, {"length3", 260},
+           {"length4", 280}, {"angle", kRight}, {"bootAngle", 0.5}},
+          {300, 600, 200, 260, 0.5, 250, 280, kRight}, true,
+          {{0, {"diameter1", ""}}, {1, {"diameter3", ""}}, {2, {"diameter2", ""}}},
+          With(MainRun(250), {Branch(1, 200, AcGePoint3d(-20, 260, lift), kRight)}),
+          DwgDoubles({300, 200, 600, 260, 0.5, 250, 280, kRight}), body,
+          // Older records lack measures: the defaults give the outlet the inlet's
+          // diameter, a right angle and the branch point in the middle.
+          {{5, {}, DwgDoubles({300, 200, 600, 260}), {300, 600, 200, 260, 0, 300, 300, kRight},
+            With(MainRun(300), {Branch(1, 200, AcGePoint3d(0, 260, lift), kRight)})},
+           {11, {}, DwgDoubles({300, 200, 600, 260, 0.5}), {300, 600, 200, 260, 0.5, 300, 300, kRight},
+            With(MainRun(300), {Branch(1, 200, AcGePoint3d(0, 260, lift), kRight)})}},
+          Names("AXT", "STR(AXT)\xA7STRID(diameter1)\xA7STR(-)\xA7STRID(diameter3)", "AXT300-200", "AXT300-200")};
+}
+
+// A cross 300/250 with branches 200 and 160, otherwise as the tee; its outlet of that
+// diameter, its branches lifted by lift.
+Row Cross(const char* className, const char* parent, int body, double outlet, double lift) {
+  return {className, parent, nullptr,
+          {"angle", "diameter1", "diameter2", "diameter3", "diameter4", "length", "length3", "length4"},
+          {{"diameter1", 300}, {"diameter2", 250}, {"diameter3", 200}, {"diameter4", 160}, {"length", 600},
+           {"length3", 260}, {"length4", 280}, {"angle", kRight}},
+          {300, 250, 200, 160, 600, 260, 280, kRight}, true,
+          {{0, {"diameter1", ""}}, {1, {"diameter3", ""}}, {2, {"diameter1", ""}}, {3, {"diameter4", ""}}},
+          With(MainRun(outlet), {Branch(1, 200, AcGePoint3d(-20, 260, lift), kRight),
+                                 Branch(3, 160, AcGePoint3d(-20, -260, lift), kRight, true)}),
+          DwgDoubles({300, 200, 600, 260, 250, 160, 280, kRight}), body,
+          {{11, {}, DwgDoubles({300, 200, 600, 260}), {300, 300, 200, 200, 600, 260, 300, kRight},
+            With(MainRun(300), {Branch(1, 200, AcGePoint3d(0, 260, lift), kRight),
+                                Branch(3, 200, AcGePoint3d(0, -260, lift), kRight, true)})}},
+          Names("AXX", "STR(AXX)\xA7STRID(diameter3)\xA7STR(-)\xA7STRID(diameter4)", "AXX200-160", "AXX200-160")};
+}
+
 MvJointSizeMap Sizes(const char* name, int count) {
   MvJointSizeMap sizes;
   for (int index = 0; index < count; ++index) sizes[index] = {name, ""};
@@ -155,6 +212,48 @@ std::vector<Row> CircularRows() {
       CleanBend("VCircCleanYBend", "VCircCleanBend", 12,
                 {2, "VCircMale", 160, AcGePoint3d(250 * kHalf, 250 * kHalf, 0), AcGeVector3d(kHalf, kHalf, 0),
                  AcGeVector3d(-kHalf, kHalf, 0)}),
+      Tee("VCircTee", "VProduct", 3, 0),
+      Tee("VCircExcTee", "VCircTee", 2, 50),
+      Cross("VCircXTee", "VProduct", 9, 250, 0),
+      Cross("VCircExcXTee", "VCircXTee", 8, 300, 50),
+      {"VCircTee45", "VProduct", nullptr, {"diameter1", "diameter3", "length", "length2"},
+       {{"diameter1", 300}, {"diameter3", 200}, {"length", 600}, {"length2", 250}}, {300, 600, 200, 250}, true,
+       {{0, {"diameter1", ""}}, {1, {"diameter3", ""}}, {2, {"diameter1", ""}}},
+       With(MainRun(300), {{1, "VCircMale", 200, AcGePoint3d(-150 + 250 * kHalf, 250 * kHalf, 0),
+                            AcGeVector3d(1, 1, 0), AcGeVector3d(-1, 1, 0)}}),
+       DwgDoubles({300, 200, 600, 250}), 4, {},
+       Names("AXT45", "STR(AXT45)\xA7STRID(diameter1)", "AXT45300", "AXT45300"),
+       // A drawing reads it as a tee at 45 degrees, its branch point half the inlet
+       // diameter before the middle.
+       "VCircTee",
+       {{"angle", kRight / 2}, {"bootAngle", 0}, {"diameter1", 300}, {"diameter2", 300}, {"diameter3", 200},
+        {"length", 600}, {"length3", 250}, {"length4", 150}}},
+      {"VCircXTee45", "VProduct", nullptr, {"diameter1", "diameter3", "diameter4", "length", "length2"},
+       {{"diameter1", 300}, {"diameter3", 200}, {"diameter4", 160}, {"length", 600}, {"length2", 250}},
+       {300, 600, 200, 160, 250}, true,
+       {{0, {"diameter1", ""}}, {1, {"diameter3", ""}}, {2, {"diameter1", ""}}, {3, {"diameter4", ""}}},
+       With(MainRun(300), {{1, "VCircMale", 200, AcGePoint3d(-150 + 250 * kHalf, 250 * kHalf, 0),
+                            AcGeVector3d(1, 1, 0), AcGeVector3d(-1, 1, 0)},
+                           {3, "VCircMale", 160, AcGePoint3d(-150 + 250 * kHalf, -250 * kHalf, 0),
+                            AcGeVector3d(1, -1, 0), AcGeVector3d(1, 1, 0)}}),
+       DwgDoubles({300, 200, 160, 600, 250}), 6, {},
+       Names("AXX45", "STR(AXX45)\xA7STRID(diameter1)", "AXX45300", "AXX45300"),
+       // Read as a cross at 45 degrees whose branches both take diameter3.
+       "VCircXTee",
+       {{"angle", kRight / 2}, {"diameter1", 300}, {"diameter2", 300}, {"diameter3", 200}, {"diameter4", 200},
+        {"length", 600}, {"length3", 250}, {"length4", 150}}},
+      // Legs at 45 degrees: the one of 160 is 110 long, the one of 125 longer by
+      // (80 - 62.5) sin 45 / cos 45.
+      {"VCircYBranch", "VProduct", nullptr, {"angle", "diameter1", "diameter3", "diameter4", "length1", "length2"},
+       {{"diameter1", 200}, {"diameter3", 160}, {"diameter4", 125}, {"length1", 60}, {"length2", 110},
+        {"angle", kRight / 2}},
+       {200, 60, 160, 110, 125, kRight / 2}, true,
+       {{0, {"diameter1", ""}}, {1, {"diameter3", ""}}, {2, {"diameter4", ""}}},
+       {{0, "VCircMale", 200, AcGePoint3d(-60, 0, 0), kBack, kUp},
+        Branch(1, 160, AcGePoint3d(110 * kHalf, 110 * kHalf, 0), kRight / 2),
+        Branch(2, 125, AcGePoint3d(127.5 * kHalf, -127.5 * kHalf, 0), kRight / 2, true)},
+       DwgDoubles({200, 160, 60, 110, 125, kRight / 2}), 7, {},
+       Names("AXY", "STR(AXY)\xA7STRID(diameter1)", "AXY200", "AXY200")},
       Reducing("VCircReducer", "VProduct", 19, 0),
       Reducing("VCircExcReducer", "VCircReducer", 17, 25),
       Reducing("VCircSharpReducer", "VCircReducer", 18, 25),

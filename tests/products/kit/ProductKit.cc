@@ -207,7 +207,7 @@ TEST_P(ProductKit, IsMadeByNameUnderItsRegisteredParent) {
   }
   auto* catalogue = dynamic_cast<VProduct*>(product.get());
   ASSERT_NE(catalogue, nullptr);
-  EXPECT_TRUE(catalogue->IsConcrete());
+  EXPECT_EQ(catalogue->IsConcrete(), row.readAs == nullptr);
 }
 
 TEST_P(ProductKit, PublishesItsParametersAndPlacesItsJoints) {

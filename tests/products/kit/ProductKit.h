@@ -78,6 +78,11 @@ struct Row {
   int body;                // a dispatch position, kNoBody or kOwnBody
   std::vector<OldRecord> oldRecords = {};
   std::vector<DimensionName> dimensionNames = {};
+  // An older class that a drawing reads as another one (the legacy conversion): that
+  // class and the measures it publishes then. Such a class is no concrete catalogue
+  // class. Null: the class is read as itself.
+  const char* readAs = nullptr;
+  MvObject::DataMap readAsData = {};
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit

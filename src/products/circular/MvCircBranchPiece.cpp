@@ -5,6 +5,8 @@
 
 #include "acge/AcGeVector3d.h"
 #include "joint/MvCircDim.h"
+#include "joint/VCircGrasp.h"
+#include "joint/VCircMale.h"
 #include "product/MvProduct.h"
 #include "products/circular/MvCircStraightPiece.h"
 #include "settings/MvDisciplineBase.h"
@@ -35,6 +37,16 @@ void PlaceCirc45Branch(MvJoint* joint, const MvCircDim& inlet, const MvCircDim& 
   const double side = mirrored ? -1.0 : 1.0;
   PlaceCircJoint(joint, section, AcGePoint3d(-inlet.GetWidth() / 2 + r, side * r, 0), AcGeVector3d(1, side, 0),
                  mirrored ? AcGeVector3d(1, 1, 0) : AcGeVector3d(-1, 1, 0));
+}
+
+void MakeCircSaddleJoints(MvJointPList& joints) {
+  joints.SetSize(2);
+  joints[0u] = new VCircGrasp;
+  joints[1u] = new VCircMale;
+}
+
+void PlaceCircSeat(MvJoint* joint, const MvCircDim& section, double x, double ductDiameter) {
+  PlaceCircJoint(joint, section, AcGePoint3d(x, ductDiameter / 4, 0), AcGeVector3d(0, -1, 0), AcGeVector3d(1, 0, 0));
 }
 
 void FinishCircTeeDefaults(MvProduct& product, double inlet, double branch, double& length, double& length3,

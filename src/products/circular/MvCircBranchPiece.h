@@ -1,4 +1,4 @@
-// What the circular tees and crosses share. The main run lies on the local x axis,
+// What the circular tees, crosses and saddles share. The main run lies on the local x axis,
 // joint 0 (the inlet) at -length/2 facing -x and joint 2 (the outlet) at +length/2
 // facing +x, both with y axis +y; the branches lie in the x-y plane, on the +y side
 // (a cross mirrors its second branch to the -y side). Every joint is male.
@@ -37,6 +37,13 @@ AcGePoint3d Circ45BranchStart(const MvCircDim& inlet);
 // (1, 1, 0). The directions are not normalised.
 void PlaceCirc45Branch(MvJoint* joint, const MvCircDim& inlet, const MvCircDim& section, double reach,
                        bool mirrored);
+
+// The joints of a saddle: joint 0 the seat (a grasp of the duct it sits on), joint 1
+// the male branch outlet.
+void MakeCircSaddleJoints(MvJointPList& joints);
+// A saddle's seat at x along a duct of that diameter: a quarter of the diameter above
+// the axis, facing it (-y), y axis +x.
+void PlaceCircSeat(MvJoint* joint, const MvCircDim& section, double x, double ductDiameter);
 
 // The defaults every tee and cross ends with: a right angle, a main run of twice the
 // inlet diameter, the branch point in the middle (nearer the inlet by the inlet radius

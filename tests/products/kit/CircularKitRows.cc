@@ -137,6 +137,26 @@ Row Cross(const char* className, const char* parent, int body, double outlet, do
           Names("AXX", "STR(AXX)\xA7STRID(diameter3)\xA7STR(-)\xA7STRID(diameter4)", "AXX200-160", "AXX200-160")};
 }
 
+// A saddle's seat at x on a duct of 400: a grasp a quarter diameter above the axis,
+// facing it.
+Joint Seat(double diameter, double x) { return {0, "VCircGrasp", diameter, AcGePoint3d(x, 100, 0), kDown, kAhead}; }
+
+// A saddle on a duct of 400 with a branch of 200, length3 300 and radius 50: its joints
+// after the sample and after records of versions 5 and 11 (whose defaults give length
+// 1600, a right angle and length4 800).
+Row Saddle(const char* className, const char* parent, int body, const std::vector<Joint>& joints,
+           const std::vector<Joint>& oldJoints) {
+  return {className, parent, nullptr,
+          {"angle", "bootAngle", "diameter", "diameter3", "length", "length3", "length4", "radius"},
+          {{"diameter", 400}, {"diameter3", 200}, {"length3", 300}, {"radius", 50}, {"bootAngle", 0.3},
+           {"length", 1600}, {"length4", 700}, {"angle", kRight}},
+          {400, 200, 300, 50, 0.3, 1600, 700, kRight}, true, {{0, {"diameter", ""}}, {1, {"diameter3", ""}}}, joints,
+          DwgDoubles({400, 200, 300, 50, 0.3, 1600, 700, kRight}), body,
+          {{5, {}, DwgDoubles({400, 200, 300, 50}), {400, 200, 300, 50, 0, 1600, 800, kRight}, oldJoints},
+           {11, {}, DwgDoubles({400, 200, 300, 50, 0.3}), {400, 200, 300, 50, 0.3, 1600, 800, kRight}, oldJoints}},
+          Names("AXS", "STR(AXS)\xA7STRID(diameter)\xA7STR(-)\xA7STRID(diameter3)", "AXS400-200", "AXS400-200")};
+}
+
 MvJointSizeMap Sizes(const char* name, int count) {
   MvJointSizeMap sizes;
   for (int index = 0; index < count; ++index) sizes[index] = {name, ""};
@@ -254,6 +274,23 @@ std::vector<Row> CircularRows() {
         Branch(2, 125, AcGePoint3d(127.5 * kHalf, -127.5 * kHalf, 0), kRight / 2, true)},
        DwgDoubles({200, 160, 60, 110, 125, kRight / 2}), 7, {},
        Names("AXY", "STR(AXY)\xA7STRID(diameter1)", "AXY200", "AXY200")},
+      Saddle("VCircSaddle", "VProduct", 15, {Seat(200, -100), Branch(1, 200, AcGePoint3d(-100, 300, 0), kRight)},
+             {Seat(200, 0), Branch(1, 200, AcGePoint3d(0, 300, 0), kRight)}),
+      // The eccentric branch stands at x = 0 whatever length4, its top flush with the
+      // duct's.
+      Saddle("VCircExcSaddle", "VCircSaddle", 14,
+             {Seat(200, 0), {1, "VCircMale", 200, AcGePoint3d(0, 300, 100), kUp, kBack}},
+             {Seat(200, 0), {1, "VCircMale", 200, AcGePoint3d(0, 300, 100), kUp, kBack}}),
+      {"VCircSaddle45", "VProduct", nullptr, {"diameter", "diameter3", "length3"},
+       {{"diameter", 400}, {"diameter3", 200}, {"length3", 300}}, {400, 200, 300}, true,
+       {{0, {"diameter", ""}}, {1, {"diameter3", ""}}},
+       {Seat(400, 0), {1, "VCircMale", 200, AcGePoint3d(-200 + 300 * kHalf, 300 * kHalf, 0), AcGeVector3d(1, 1, 0),
+                       AcGeVector3d(-1, 1, 0)}},
+       DwgDoubles({400, 200, 300}), 5, {}, Names("AXS45", "STR(AXS45)\xA7STRID(diameter)", "AXS45400", "AXS45400"),
+       // Read as a saddle at 45 degrees with the saddle's defaults.
+       "VCircSaddle",
+       {{"angle", kRight / 2}, {"bootAngle", 0}, {"diameter", 400}, {"diameter3", 200}, {"length", 1600},
+        {"length3", 300}, {"length4", 600}, {"radius", 0}}},
       Reducing("VCircReducer", "VProduct", 19, 0),
       Reducing("VCircExcReducer", "VCircReducer", 17, 25),
       Reducing("VCircSharpReducer", "VCircReducer", 18, 25),

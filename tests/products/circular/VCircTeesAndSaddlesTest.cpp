@@ -1,4 +1,4 @@
-// The circular tees, crosses and Y-branches: their defaults (by country, catalogue code
+// The circular tees, crosses, Y-branches and saddles: their defaults (by country, catalogue code
 // and discipline), validity, leg lengths and flips.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,9 @@
 #include "joint/MvJoint.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProductTable.h"
+#include "products/circular/VCircExcSaddle.h"
+#include "products/circular/VCircSaddle.h"
+#include "products/circular/VCircSaddle45.h"
 #include "products/circular/VCircTee.h"
 #include "products/circular/VCircXTee.h"
 #include "products/circular/VCircYBranch.h"
@@ -196,6 +199,48 @@ TEST_F(CircTee, AFlipTurnsTheTeeEndForEndAboutItsBranchPoint) {
 
   ASSERT_TRUE(tee->Flip(nullptr));
   EXPECT_NE(tee->connections.GetAtJointIndex(2), nullptr) << "no table: the connections stay";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CircTee, ASaddleTakesItsLengthsFromItsDuct) {
+  VCircSaddle saddle;
+  saddle.SetData({{"diameter", 400}, {"diameter3", 200}});
+  EXPECT_EQ(saddle.length, 1600);
+  EXPECT_EQ(saddle.angle, kPi / 2);
+  EXPECT_EQ(saddle.length4, 800);
+  EXPECT_NEAR(saddle.joints[0u]->situation.origin.distanceTo(AcGePoint3d(0, 100, 0)), 0, 1e-9);
+  EXPECT_NEAR((saddle.joints[0u]->situation.xAxis - AcGeVector3d(0, -1, 0)).length(), 0, 1e-9);
+
+  VCircSaddle oblique;
+  oblique.SetData({{"diameter", 400}, {"diameter3", 200}, {"angle", kPi / 4}});
+  EXPECT_NEAR(oblique.length4, 800 - 200 / std::tan(kPi / 4), 1e-9);
+}
+
+// The eccentric saddle's joints stand at x = 0 whatever length4, its centre at the
+// branch point; no flip of a saddle touches its connections.
+TEST_F(CircTee, SaddlesKeepTheirCentresAndConnections) {
+  VCircExcSaddle eccentric;
+  eccentric.SetData({{"diameter", 400}, {"diameter3", 200}, {"length", 1600}, {"length4", 300}, {"length3", 250}});
+  EXPECT_EQ(eccentric.joints[0u]->situation.origin.x, 0);
+  EXPECT_EQ(eccentric.joints[1u]->situation.origin.x, 0);
+  EXPECT_NEAR(eccentric.GetCenter().distanceTo(AcGePoint3d(300 - 800, 0, 0)), 0, 1e-9);
+
+  VCircSaddle45 old;
+  old.SetData({{"diameter", 400}, {"diameter3", 200}, {"length3", 300}});
+  EXPECT_NEAR(old.joints[1u]->situation.origin.distanceTo(AcGePoint3d(12.1320344, 212.1320344, 0)), 0, 1e-6);
+  for (MvProduct* saddle : {static_cast<MvProduct*>(&eccentric), static_cast<MvProduct*>(&old)}) {
+    MvProductTable table;
+    auto* duct = new VCircTee;
+    table.AddProduct(duct);
+    ASSERT_TRUE(saddle->ConnectWith(duct, 0, 0));
+    ASSERT_TRUE(saddle->Flip(&table));
+    EXPECT_NE(saddle->connections.GetAtJointIndex(0), nullptr);
+    EXPECT_TRUE(saddle->situation.xAxis.isEqualTo(AcGeVector3d(-1, 0, 0)));
+    saddle->DisconnectAll(&table);
+  }
 }
 
 }  // namespace

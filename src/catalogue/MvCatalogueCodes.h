@@ -38,6 +38,22 @@ enum class MvCatalogueCodeRole {
   UsCrossFamily1,  // three characters
   UsCrossFamily3,  // four characters
   UsCrossFamily4,  // the 45-degree crosses, three characters
+  UsRectOutletFamily,  // the US inspection hatches and taps with a rectangular outlet
+  DkHatchFamily,       // the Danish inspection hatches named by code and diameter
+  // The parts of a rectangular tap section's product code, in the order they are put
+  // together: the spiral-seam prefix, the single- or double-register letter, the code
+  // and the suffix of the first or second circular double-wall series.
+  TapSectionSpiralPrefix,
+  TapSectionSingleLetter,
+  TapSectionDoubleLetter,
+  TapSectionCode,
+  TapSectionDoubleWallSuffix1,
+  TapSectionDoubleWallSuffix2,
+  DkSingleDiameterRoofTransition,  // the Danish roof transition model of one diameter
+  // Damper models drawn with an actuator, and the rectangular constant-flow damper.
+  CircCavDamperActuatorModel,
+  CircBalancingDamperActuatorModel,
+  RectCavDamperModel,
 };
 
 struct MvCatalogueCode {
@@ -69,6 +85,18 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::UsCrossFamily1, "UsCrossFamily1", "UXE", ""},
     {MvCatalogueCodeRole::UsCrossFamily3, "UsCrossFamily3", "UXCR", ""},
     {MvCatalogueCodeRole::UsCrossFamily4, "UsCrossFamily4", "UXF", ""},
+    {MvCatalogueCodeRole::UsRectOutletFamily, "UsRectOutletFamily", "URO", ""},
+    {MvCatalogueCodeRole::DkHatchFamily, "DkHatchFamily", "ILU", ""},
+    {MvCatalogueCodeRole::TapSectionSpiralPrefix, "TapSectionSpiralPrefix", "S", ""},
+    {MvCatalogueCodeRole::TapSectionSingleLetter, "TapSectionSingleLetter", "E", ""},
+    {MvCatalogueCodeRole::TapSectionDoubleLetter, "TapSectionDoubleLetter", "D", ""},
+    {MvCatalogueCodeRole::TapSectionCode, "TapSectionCode", "AXRT", ""},
+    {MvCatalogueCodeRole::TapSectionDoubleWallSuffix1, "TapSectionDoubleWallSuffix1", "-DW1", ""},
+    {MvCatalogueCodeRole::TapSectionDoubleWallSuffix2, "TapSectionDoubleWallSuffix2", "-DW2", ""},
+    {MvCatalogueCodeRole::DkSingleDiameterRoofTransition, "DkSingleDiameterRoofTransition", "AXTK1", ""},
+    {MvCatalogueCodeRole::CircCavDamperActuatorModel, "CircCavDamperActuatorModel", "AXCAVM", ""},
+    {MvCatalogueCodeRole::CircBalancingDamperActuatorModel, "CircBalancingDamperActuatorModel", "AXBDM", ""},
+    {MvCatalogueCodeRole::RectCavDamperModel, "RectCavDamperModel", "AXRCAV", ""},
 };
 
 // The code of a role.

@@ -1,17 +1,16 @@
 #include "products/circular/VCircSharpBend.h"
 
-#include "settings/MvRegUnits.h"
+#include "products/circular/MvCircBranchPiece.h"
 
 MV_DEFINE_CLASS(VCircSharpBend, "VCircSharpBend", "VCircBend")
 
 void VCircSharpBend::SetDefaultData() {
   VCircBend::SetDefaultData();
-  if (MvRegUnits::GetCountryName() != "US" || !IsUsSharpBendCode(model)) return;
+  if (!IsUsInstallation() || !IsUsSharpBendCode(model)) return;
   length = length1 = diameter.GetWidth() / 2 + 2;
 }
 
 bool VCircSharpBend::IsUsSharpBendCode(std::string_view model, std::span<const MvCatalogueCode> codes) {
-  using Role = MvCatalogueCodeRole;
-  return BeginsWithCode(model, CatalogueCodeIn(codes, Role::UsSharpBendCode1)) ||
-         BeginsWithCode(model, CatalogueCodeIn(codes, Role::UsSharpBendCode2));
+  return BeginsWithCodeIn(model, codes, MvCatalogueCodeRole::UsSharpBendCode1) ||
+         BeginsWithCodeIn(model, codes, MvCatalogueCodeRole::UsSharpBendCode2);
 }

@@ -76,8 +76,8 @@ Row CleanBend(const char* className, const char* parent, int body, const Joint& 
           {200, 160, 100, 150, kRight}, true,
           {{0, {"diameter1", ""}}, {1, {"diameter1", ""}}, {2, {"diameter3", ""}}}, joints,
           DwgDoubles({200, 160, 100, 150, kRight}), body, {},
-          Names("AXRB", "STR(AXRB)\xA7STRID(diameter1)\xA7STR(/)\xA7STRID(diameter3)", "AXRB200/160",
-                "AXRB200/160")};
+          Names("AXCB", "STR(AXCB)\xA7STRID(diameter1)\xA7STR(/)\xA7STRID(diameter3)", "AXCB200/160",
+                "AXCB200/160")};
 }
 
 // A branch joint at that point whose axis leaves the main axis at angle (mirrored: to

@@ -85,8 +85,7 @@ void MvCircReducingPiece::GetParams(std::vector<double>& params) {
 }
 
 bool MvCircReducingPiece::GetJointSizeMap(MvJointSizeMap& map) const {
-  map[0] = {"diameter1", std::string()};
-  map[1] = {"diameter2", std::string()};
+  AddCircJointSizes(map, {"diameter1", "diameter2"});
   return true;
 }
 

@@ -38,6 +38,11 @@ void AddCircJointSizes(MvJointSizeMap& map, const char* parameter, int count) {
   for (int index = 0; index < count; ++index) map[index] = {parameter, std::string()};
 }
 
+void AddCircJointSizes(MvJointSizeMap& map, std::initializer_list<const char*> parameters) {
+  int index = 0;
+  for (const char* parameter : parameters) map[index++] = {parameter, std::string()};
+}
+
 void MakeCircCapJoint(MvJointPList& joints, std::int32_t jointType) {
   if (jointType == 0) {
     MakeCircHardJoints<VCircMale>(joints, 1);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "joint/MvJointPList.h"
 #include "product/MvJointSizeMap.h"
@@ -48,6 +49,8 @@ void PlaceCircStraightJoints(MvJointPList& joints, const MvCircDim& start, const
 
 // Joints 0 to count-1 -> the parameter that gives their diameter.
 void AddCircJointSizes(MvJointSizeMap& map, const char* parameter, int count);
+// Joint i -> the i-th parameter of the list.
+void AddCircJointSizes(MvJointSizeMap& map, std::initializer_list<const char*> parameters);
 
 // Makes the hard joints of a piece whose joint kinds follow its joint type (caps,
 // reducers, insulation stops) into a list that holds no joints yet.

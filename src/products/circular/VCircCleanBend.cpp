@@ -60,8 +60,7 @@ bool VCircCleanBend::Flip(MvProductTable* table) {
 }
 
 bool VCircCleanBend::GetJointSizeMap(MvJointSizeMap& map) const {
-  AddCircJointSizes(map, "diameter1", 2);
-  map[2] = {"diameter3", std::string()};
+  AddCircJointSizes(map, {"diameter1", "diameter1", "diameter3"});
   return true;
 }
 

@@ -56,13 +56,12 @@ void VCircSaddle::GetParams(std::vector<double>& params) {
 }
 
 bool VCircSaddle::Flip(MvProductTable*) {
-  situation.xAxis = -situation.xAxis;
+  FlipCircMainRun(*this, nullptr);  // connections stay as they are
   return true;
 }
 
 bool VCircSaddle::GetJointSizeMap(MvJointSizeMap& map) const {
-  map[0] = {"diameter", std::string()};
-  map[1] = {"diameter3", std::string()};
+  AddCircJointSizes(map, {"diameter", "diameter3"});
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "products/circular/MvCircBranchPiece.h"
+#include "products/circular/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircSaddle45, "VCircSaddle45", "VProduct")
 
@@ -36,13 +37,12 @@ void VCircSaddle45::GetParams(std::vector<double>& params) {
 }
 
 bool VCircSaddle45::Flip(MvProductTable*) {
-  situation.xAxis = -situation.xAxis;
+  FlipCircMainRun(*this, nullptr);  // connections stay as they are
   return true;
 }
 
 bool VCircSaddle45::GetJointSizeMap(MvJointSizeMap& map) const {
-  map[0] = {"diameter", std::string()};
-  map[1] = {"diameter3", std::string()};
+  AddCircJointSizes(map, {"diameter", "diameter3"});
   return true;
 }
 

@@ -113,9 +113,7 @@ bool VCircTee::Flip(MvProductTable* table) {
 }
 
 bool VCircTee::GetJointSizeMap(MvJointSizeMap& map) const {
-  map[0] = {"diameter1", std::string()};
-  map[1] = {"diameter3", std::string()};
-  map[2] = {"diameter2", std::string()};
+  AddCircJointSizes(map, {"diameter1", "diameter3", "diameter2"});
   return true;
 }
 

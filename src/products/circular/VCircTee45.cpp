@@ -58,9 +58,7 @@ bool VCircTee45::Flip(MvProductTable* table) {
 }
 
 bool VCircTee45::GetJointSizeMap(MvJointSizeMap& map) const {
-  map[0] = {"diameter1", std::string()};
-  map[1] = {"diameter3", std::string()};
-  map[2] = {"diameter1", std::string()};
+  AddCircJointSizes(map, {"diameter1", "diameter3", "diameter1"});
   return true;
 }
 

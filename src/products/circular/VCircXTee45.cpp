@@ -58,10 +58,7 @@ bool VCircXTee45::Flip(MvProductTable* table) {
 }
 
 bool VCircXTee45::GetJointSizeMap(MvJointSizeMap& map) const {
-  map[0] = {"diameter1", std::string()};
-  map[1] = {"diameter3", std::string()};
-  map[2] = {"diameter1", std::string()};
-  map[3] = {"diameter4", std::string()};
+  AddCircJointSizes(map, {"diameter1", "diameter3", "diameter1", "diameter4"});
   return true;
 }
 

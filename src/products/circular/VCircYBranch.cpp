@@ -82,9 +82,7 @@ void VCircYBranch::LegLengths(double& leg1, double& leg2) const {
 }
 
 bool VCircYBranch::GetJointSizeMap(MvJointSizeMap& map) const {
-  map[0] = {"diameter1", std::string()};
-  map[1] = {"diameter3", std::string()};
-  map[2] = {"diameter4", std::string()};
+  AddCircJointSizes(map, {"diameter1", "diameter3", "diameter4"});
   return true;
 }
 

@@ -144,9 +144,18 @@ TEST_F(CircBend, TheCornerAndTheArcMiddleFollowTheLegs) {
   EXPECT_NEAR(end0.y, bend.GetCrossPoint().y, 1e-9);
   EXPECT_NEAR(end1.x, bend.GetCrossPoint().x, 1e-9);
 
+  // Without an angle a bend has no corner: radius 0, its ends at the origin, nothing
+  // infinite.
   VCircBend flat;
   flat.SetData({{"diameter1", 200}, {"length", 100}});
-  EXPECT_EQ(flat.GetVisualCenter(), AcGePoint3d::kOrigin) << "no angle: radius 0";
+  EXPECT_EQ(flat.GetVisualCenter(), AcGePoint3d::kOrigin);
+  VCircCleanBend cleaning(200, 160, 100, 50, 0);
+  for (unsigned index : {0u, 1u, 2u}) {
+    const AcGePoint3d at = cleaning.GetGlobalJointPosition(static_cast<int>(index));
+    EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << index;
+  }
+  EXPECT_EQ(cleaning.GetGlobalJointPosition(1), AcGePoint3d::kOrigin);
+  EXPECT_EQ(cleaning.GetCrossPoint(), AcGePoint3d(0, 100, 0));
 }
 
 TEST_F(CircBend, ARightAngleIsWithinATenthOfARadian) {

@@ -79,13 +79,6 @@ void VCircTee::Exchange(ExchangeMap* map) {
   ExchangeCircFields(map, Fields());
 }
 
-AcGePoint3d VCircTee::GetCenter() { return AcGePoint3d(length4 - length / 2, 0, 0).transformBy(GetMatrix()); }
-
-void VCircTee::GetInsertJointIndices(int& first, int& second) {
-  first = 0;
-  second = 2;
-}
-
 void VCircTee::GetParams(std::vector<double>& params) {
   params = {diameter1.GetWidth(), length,  diameter3.GetWidth(), length3, bootAngle, diameter2.GetWidth(),
             length4,              angle};
@@ -121,8 +114,7 @@ void VCircTee::UpdateJointStructure() { PlaceJoints(0.0); }
 
 void VCircTee::PlaceJoints(double lift) {
   PlaceCircMainRun(joints, diameter1, diameter2, length);
-  const double x = length4 - length / 2 + length3 * std::cos(angle);
-  PlaceCircBranch(std::as_const(joints)[1u], diameter3, AcGePoint3d(x, length3 * std::sin(angle), lift), angle, false);
+  PlaceCircBranch(std::as_const(joints)[1u], diameter3, BranchJointPosition(lift, false), angle, false);
 }
 
 void VCircTee::Initialize() { MakeCircHardJoints<VCircMale>(joints, 3); }

@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "joint/MvCircDim.h"
-#include "product/VProduct.h"
 #include "products/circular/MvCircField.h"
+#include "products/circular/MvCircTeePiece.h"
 
-class VCircTee : public VProduct {
+class VCircTee : public MvCircTeePiece {
   MV_DECLARE_CLASS(VCircTee)
 
   VCircTee();
@@ -26,12 +25,6 @@ class VCircTee : public VProduct {
   void SetDefaultData() override;
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
-  bool IsInsertable() override { return true; }
-  MvDimension* GetDimension() override { return &diameter1; }
-  // The branch point, in the drawing.
-  AcGePoint3d GetCenter() override;
-  // The main run: joints 0 and 2.
-  void GetInsertJointIndices(int& first, int& second) override;
   using VProduct::GetParams;
   // [diameter1, length, diameter3, length3, bootAngle, diameter2, length4, angle]
   void GetParams(std::vector<double>& params) override;
@@ -50,17 +43,8 @@ class VCircTee : public VProduct {
   // valid; in every country a tee of families 2 to 4 needs an outlet and a branch no
   // larger than the inlet. Any other tee is valid.
   bool GeometryOKWith(std::span<const MvCatalogueCode> codes) const;
-  double GetDiameter() const { return diameter1.GetWidth(); }
-  double GetDiameter3() const { return diameter3.GetWidth(); }
 
-  MvCircDim diameter1;     // main inlet (joint 0)
-  MvCircDim diameter3;     // branch (joint 1)
-  MvCircDim diameter2;     // main outlet (joint 2)
-  double length = 0.0;     // main run, mm
-  double length3 = 0.0;    // branch point to branch joint, mm
   double bootAngle = 0.0;  // boot of a boot tee, radians
-  double length4 = 0.0;    // inlet end to branch point, mm
-  double angle = 0.0;      // main axis to branch axis, radians
 
  protected:
   void Exchange(ExchangeMap* map) override;

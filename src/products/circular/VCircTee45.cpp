@@ -10,9 +10,10 @@ MV_DEFINE_CLASS(VCircTee45, "VCircTee45", "VProduct")
 
 VCircTee45::VCircTee45() { VCircTee45::Initialize(); }
 
-VCircTee45::VCircTee45(double diameter1, double diameter3, double length, double length2)
-    : length(length), length2(length2) {
+VCircTee45::VCircTee45(double diameter1, double diameter3, double length, double length2) {
   VCircTee45::Initialize();
+  this->length = length;
+  this->length2 = length2;
   this->diameter1.Set(diameter1);
   this->diameter3.Set(diameter3);
   VCircTee45::UpdateJointStructure();
@@ -41,20 +42,8 @@ void VCircTee45::Exchange(ExchangeMap* map) {
   ExchangeCircFields(map, Fields());
 }
 
-AcGePoint3d VCircTee45::GetCenter() { return Circ45BranchStart(diameter1).transformBy(GetMatrix()); }
-
-void VCircTee45::GetInsertJointIndices(int& first, int& second) {
-  first = 0;
-  second = 2;
-}
-
 void VCircTee45::GetParams(std::vector<double>& params) {
   params = {diameter1.GetWidth(), length, diameter3.GetWidth(), length2};
-}
-
-bool VCircTee45::Flip(MvProductTable* table) {
-  FlipCircMainRun(*this, table);
-  return true;
 }
 
 bool VCircTee45::GetJointSizeMap(MvJointSizeMap& map) const {
@@ -63,8 +52,7 @@ bool VCircTee45::GetJointSizeMap(MvJointSizeMap& map) const {
 }
 
 void VCircTee45::UpdateJointStructure() {
-  PlaceCircMainRun(joints, diameter1, diameter1, length);
-  PlaceCirc45Branch(std::as_const(joints)[1u], diameter1, diameter3, length2, false);
+  PlaceMainRunAndBranch();
 }
 
 void VCircTee45::Initialize() { MakeCircHardJoints<VCircMale>(joints, 3); }

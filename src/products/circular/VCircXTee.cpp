@@ -77,13 +77,6 @@ void VCircXTee::Exchange(ExchangeMap* map) {
   ExchangeCircFields(map, Fields());
 }
 
-AcGePoint3d VCircXTee::GetCenter() { return AcGePoint3d(length4 - length / 2, 0, 0).transformBy(GetMatrix()); }
-
-void VCircXTee::GetInsertJointIndices(int& first, int& second) {
-  first = 0;
-  second = 2;
-}
-
 void VCircXTee::GetParams(std::vector<double>& params) {
   params = {diameter1.GetWidth(), diameter2.GetWidth(), diameter3.GetWidth(), diameter4.GetWidth(),
             length,               length3,              length4,              angle};
@@ -119,10 +112,9 @@ void VCircXTee::UpdateJointStructure() { PlaceJoints(diameter2, 0.0); }
 
 void VCircXTee::PlaceJoints(const MvCircDim& outlet, double lift) {
   PlaceCircMainRun(joints, diameter1, outlet, length);
-  const double x = length4 - length / 2 + length3 * std::cos(angle), y = length3 * std::sin(angle);
   const MvJointPList& list = joints;
-  PlaceCircBranch(list[1u], diameter3, AcGePoint3d(x, y, lift), angle, false);
-  PlaceCircBranch(list[3u], diameter4, AcGePoint3d(x, -y, lift), angle, true);
+  PlaceCircBranch(list[1u], diameter3, BranchJointPosition(lift, false), angle, false);
+  PlaceCircBranch(list[3u], diameter4, BranchJointPosition(lift, true), angle, true);
 }
 
 void VCircXTee::Initialize() { MakeCircHardJoints<VCircMale>(joints, 4); }

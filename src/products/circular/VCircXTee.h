@@ -14,11 +14,10 @@
 #include <vector>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "joint/MvCircDim.h"
-#include "product/VProduct.h"
 #include "products/circular/MvCircField.h"
+#include "products/circular/MvCircTeePiece.h"
 
-class VCircXTee : public VProduct {
+class VCircXTee : public MvCircTeePiece {
   MV_DECLARE_CLASS(VCircXTee)
 
   VCircXTee();
@@ -27,12 +26,6 @@ class VCircXTee : public VProduct {
   void SetDefaultData() override;
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
-  bool IsInsertable() override { return true; }
-  MvDimension* GetDimension() override { return &diameter1; }
-  // The branch point, in the drawing.
-  AcGePoint3d GetCenter() override;
-  // The main run: joints 0 and 2.
-  void GetInsertJointIndices(int& first, int& second) override;
   using VProduct::GetParams;
   // [diameter1, diameter2, diameter3, diameter4, length, length3, length4, angle]
   void GetParams(std::vector<double>& params) override;
@@ -53,19 +46,10 @@ class VCircXTee : public VProduct {
   // The distances along the branch axes, (length - length4 - branch radius * sin a) /
   // cos a; for an angle whose cosine is below 1e-9 the division is left out.
   void LegLengths(double& leg1, double& leg2) const;
-  double GetDiameter() const { return diameter1.GetWidth(); }
   double GetDiameter2() const { return diameter2.GetWidth(); }
-  double GetDiameter3() const { return diameter3.GetWidth(); }
   double GetDiameter4() const { return diameter4.GetWidth(); }
 
-  MvCircDim diameter1;   // main inlet (joint 0)
-  MvCircDim diameter3;   // first branch (joint 1)
-  MvCircDim diameter2;   // main outlet (joint 2)
-  MvCircDim diameter4;   // second branch (joint 3)
-  double length = 0.0;   // main run, mm
-  double length3 = 0.0;  // branch point to branch joints, mm
-  double length4 = 0.0;  // inlet end to branch point, mm
-  double angle = 0.0;    // main axis to branch axes, radians
+  MvCircDim diameter4;  // second branch (joint 3)
 
  protected:
   void Exchange(ExchangeMap* map) override;

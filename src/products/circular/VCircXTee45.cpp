@@ -10,9 +10,10 @@ MV_DEFINE_CLASS(VCircXTee45, "VCircXTee45", "VProduct")
 
 VCircXTee45::VCircXTee45() { VCircXTee45::Initialize(); }
 
-VCircXTee45::VCircXTee45(double diameter1, double diameter3, double diameter4, double length, double length2)
-    : length(length), length2(length2) {
+VCircXTee45::VCircXTee45(double diameter1, double diameter3, double diameter4, double length, double length2) {
   VCircXTee45::Initialize();
+  this->length = length;
+  this->length2 = length2;
   this->diameter1.Set(diameter1);
   this->diameter3.Set(diameter3);
   this->diameter4.Set(diameter4);
@@ -41,20 +42,8 @@ void VCircXTee45::Exchange(ExchangeMap* map) {
   ExchangeCircFields(map, Fields());
 }
 
-AcGePoint3d VCircXTee45::GetCenter() { return Circ45BranchStart(diameter1).transformBy(GetMatrix()); }
-
-void VCircXTee45::GetInsertJointIndices(int& first, int& second) {
-  first = 0;
-  second = 2;
-}
-
 void VCircXTee45::GetParams(std::vector<double>& params) {
   params = {diameter1.GetWidth(), length, diameter3.GetWidth(), diameter4.GetWidth(), length2};
-}
-
-bool VCircXTee45::Flip(MvProductTable* table) {
-  FlipCircMainRun(*this, table);
-  return true;
 }
 
 bool VCircXTee45::GetJointSizeMap(MvJointSizeMap& map) const {
@@ -63,10 +52,8 @@ bool VCircXTee45::GetJointSizeMap(MvJointSizeMap& map) const {
 }
 
 void VCircXTee45::UpdateJointStructure() {
-  PlaceCircMainRun(joints, diameter1, diameter1, length);
-  const MvJointPList& list = joints;
-  PlaceCirc45Branch(list[1u], diameter1, diameter3, length2, false);
-  PlaceCirc45Branch(list[3u], diameter1, diameter4, length2, true);
+  PlaceMainRunAndBranch();
+  PlaceCirc45Branch(std::as_const(joints)[3u], diameter1, diameter4, length2, true);
 }
 
 void VCircXTee45::Initialize() { MakeCircHardJoints<VCircMale>(joints, 4); }

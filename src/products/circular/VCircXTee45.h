@@ -9,11 +9,10 @@
 #include <array>
 #include <vector>
 
-#include "joint/MvCircDim.h"
-#include "product/VProduct.h"
+#include "products/circular/MvCirc45BranchPiece.h"
 #include "products/circular/MvCircField.h"
 
-class VCircXTee45 : public VProduct {
+class VCircXTee45 : public MvCirc45BranchPiece {
   MV_DECLARE_CLASS(VCircXTee45)
 
   VCircXTee45();
@@ -22,29 +21,13 @@ class VCircXTee45 : public VProduct {
 
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
-  bool IsInsertable() override { return true; }
-  MvDimension* GetDimension() override { return &diameter1; }
-  // Where the branch axes meet the main axis, in the drawing.
-  AcGePoint3d GetCenter() override;
-  // The main run: joints 0 and 2.
-  void GetInsertJointIndices(int& first, int& second) override;
   using VProduct::GetParams;
   // [diameter1, length, diameter3, diameter4, length2]
   void GetParams(std::vector<double>& params) override;
-  // End for end about the origin; with a table the connections of joints 0 and 2
-  // change places.
-  bool Flip(MvProductTable* table) override;
   bool GetJointSizeMap(MvJointSizeMap& map) const override;
   void UpdateJointStructure() override;
 
-  double GetDiameter() const { return diameter1.GetWidth(); }
-  double GetDiameter3() const { return diameter3.GetWidth(); }
-
-  MvCircDim diameter1;   // main run (joints 0 and 2)
-  MvCircDim diameter3;   // first branch (joint 1)
-  MvCircDim diameter4;   // second branch (joint 3)
-  double length = 0.0;   // main run, mm
-  double length2 = 0.0;  // start of the branch axes to the branch joints, mm
+  MvCircDim diameter4;  // second branch (joint 3)
 
  protected:
   void Exchange(ExchangeMap* map) override;

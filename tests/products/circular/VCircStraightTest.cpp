@@ -139,12 +139,17 @@ class TestSaddle : public MvProduct {
   }
 };
 
+// A new circular grasp of that diameter, owned by the caller.
+VCircGrasp* CircularGrasp(double diameter) {
+  auto* grasp = new VCircGrasp;
+  grasp->dimension.Set(diameter);
+  return grasp;
+}
+
 TEST_F(CircStraight, ASideConnectionMountsAGraspAsAnOpening) {
   VCircStraight duct(400, 1000);
   duct.situation.origin = AcGePoint3d(500, 0, 0);
-  auto* grasp = new VCircGrasp;
-  grasp->dimension.Set(100);
-  TestSaddle saddle(grasp, AcGePoint3d(300, 0, 100));
+  TestSaddle saddle(CircularGrasp(100), AcGePoint3d(300, 0, 100));
   ASSERT_TRUE(duct.ConnectToSide(&saddle, 0));
   ASSERT_NE(duct.joints[2u], nullptr);
   EXPECT_NE(VCircCurvedOpening::Cast(duct.joints[2u]), nullptr);
@@ -166,9 +171,7 @@ TEST_F(CircStraight, ASideConnectionMountsAGraspAsAnOpening) {
 TEST_F(CircStraight, ARefusedSideConnectionLeavesNoOpening) {
   VCircStraight duct(400, 1000);
   duct.situation.origin = AcGePoint3d(500, 0, 0);
-  auto* grasp = new VCircGrasp;
-  grasp->dimension.Set(100);
-  TestSaddle saddle(grasp, AcGePoint3d(300, 0, 100));
+  TestSaddle saddle(CircularGrasp(100), AcGePoint3d(300, 0, 100));
   VCircStraight elsewhere(400, 1000);
   ASSERT_TRUE(saddle.ConnectWith(&elsewhere, 0, 1));
   EXPECT_FALSE(duct.ConnectToSide(&saddle, 0));

@@ -6,12 +6,13 @@
 // items byte for byte, older records, records cut short and dimension names by country.
 //
 // A family adds its rows in a file of its own here and instantiates the suite over
-// them (see CircularKitRows.cc); its test program compiles the kit's *.cc sources
-// through its extra.cmake.
+// them (see CircularKitRows.cc); its test program compiles the kit (kit.cmake) and
+// that rows file through its extra.cmake.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "object/MvObject.h"
 #include "product/MvJointSizeMap.h"
 
+class AcDbDatabase;
 class MvFiler;
 class MvProduct;
 class MvProportions;
@@ -32,10 +34,11 @@ namespace kit {
 struct Joint {
   int index;
   const char* kind;  // registered joint class
-  double diameter;
+  double size;       // the diameter of a circular joint, the height of a rectangular one
   AcGePoint3d origin;
   AcGeVector3d xAxis;
   AcGeVector3d yAxis;
+  double width = 0.0;  // a rectangular joint's width
 };
 
 // A record of an older version: the product part as WriteProductPrefix writes it at
@@ -63,6 +66,7 @@ struct DimensionName {
 inline constexpr int kNoBody = 0;    // no row takes the class and nothing else builds it
 inline constexpr int kOwnBody = -1;  // built before the table: the product draws itself,
                                      // or the straight visitor builds it
+inline constexpr int kBodyUnchecked = -2;
 
 struct Row {
   const char* className;
@@ -75,7 +79,9 @@ struct Row {
   MvJointSizeMap sizes;
   std::vector<Joint> joints;
   std::string classItems;  // the record after the product part, in DWG filer items
-  int body;                // a dispatch position, kNoBody or kOwnBody
+  // The body dispatch's answer for the class: a position, kNoBody or kOwnBody
+  // (kBodyUnchecked: not checked).
+  int body = kBodyUnchecked;
   std::vector<OldRecord> oldRecords = {};
   std::vector<DimensionName> dimensionNames = {};
   // An older class that a drawing reads as another one (the legacy conversion): that
@@ -83,6 +89,11 @@ struct Row {
   // class. Null: the class is read as itself.
   const char* readAs = nullptr;
   MvObject::DataMap readAsData = {};
+  // The same through the file filer (MvFileFiler), for the rows that give it.
+  std::string fileItems = {};
+  // An abstract base of the family (IsConcrete false), registered so that records and
+  // casts know it.
+  bool abstract = false;
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit
@@ -91,6 +102,11 @@ std::string DwgDoubles(std::initializer_list<double> values);
 std::string DwgInt(int value);
 // A text item, as the module's DWG filer writes it.
 std::string DwgText(const std::string& text);
+// A rectangular section as the DWG filer writes it: the width, then the height.
+std::string DwgRectSection(double height, double width);
+// Doubles as the file filer writes them: 8 bytes little-endian each, nothing between.
+// A rectangular section goes height first there.
+std::string FileDoubles(std::initializer_list<double> values);
 
 // Writes the product part of a record at the chosen version through the filer's typed
 // items: an unplaced product without connections or soft joints, with the given hard
@@ -130,8 +146,10 @@ void ExpectDimensionNamesInEveryCountry(const std::string& suite, const std::vec
 void ExpectDimensionNames(const std::vector<Row>& rows);
 
 // The cadhost step over a family's rows: a drawing made here with one product entity
-// per row (its sample set), taken through cadhost with the module (OPEN, SAVE, DXFOUT,
+// per row (its sample set) and the extras', taken through cadhost with the module (OPEN, SAVE, DXFOUT,
 // DXFIN, SAVE) and read back; every product record must equal the one written.
-void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows);
+// Appends further product entities to the drawing (after the rows' entities).
+using DrawingExtras = std::function<void(AcDbDatabase&)>;
+void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows, const DrawingExtras& extras = {});
 
 }  // namespace kit

@@ -24,6 +24,10 @@ enum class MvCatalogueCodeRole {
   ShortCrossCode,         // the short cross, and the prefix of its variants
   TeeCode,                // the tee, and the prefix of its variants
   CrossCode,              // the cross, and the prefix of its variants
+  BootTeeCode,            // the boot tee, and the prefix of its variants
+  LateralTeeCode,         // the lateral tee, and the prefix of its variants
+  LateralCrossCode,       // the lateral cross, and the prefix of its variants
+  YBranchCode,            // the Y-branch, and the prefix of its variants
 };
 
 struct MvCatalogueCode {
@@ -45,6 +49,10 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::ShortCrossCode, "ShortCrossCode", "AXSX", ""},
     {MvCatalogueCodeRole::TeeCode, "TeeCode", "AXT", ""},
     {MvCatalogueCodeRole::CrossCode, "CrossCode", "AXX", ""},
+    {MvCatalogueCodeRole::BootTeeCode, "BootTeeCode", "AXB", ""},
+    {MvCatalogueCodeRole::LateralTeeCode, "LateralTeeCode", "AXL", ""},
+    {MvCatalogueCodeRole::LateralCrossCode, "LateralCrossCode", "AXK", ""},
+    {MvCatalogueCodeRole::YBranchCode, "YBranchCode", "AXY", ""},
 };
 
 // The code of a role.

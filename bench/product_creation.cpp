@@ -1,0 +1,110 @@
+// Duct-path product creation (MvSelector::NewProduct) as the joiners and repairs use it:
+// 100,000 two-measure requests (diameter and length) for one product class over a
+// generated catalogue of 5,000 sizes (50 diameters in 100 lengths), with the selection
+// index built before the timing. Each request finds its product code and lets the
+// catalogue make the product, which is then deleted. Reports products per second.
+#include <benchmark/benchmark.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "catalogue/MvProductBuilder.h"
+#include "catalogue/MvProportions.h"
+#include "catalogue/MvSelector.h"
+#include "joint/VCircFemale.h"
+#include "object/ExchangeMap.h"
+#include "object/MvObjectClass.h"
+#include "product/MvProduct.h"
+
+namespace {
+
+// A straight of its own name: two circular female joints, "diameter" and "length".
+class BenchStraight : public MvProduct {
+  MV_DECLARE_CLASS(BenchStraight)
+
+  BenchStraight() {
+    joints.Insert(new VCircFemale(), 0);
+    joints.Insert(new VCircFemale(), 1);
+  }
+
+  double diameter = 0, length = 0;
+
+ protected:
+  void Exchange(ExchangeMap* map) override {
+    AddExchangeItem(map, "diameter", &diameter);
+    AddExchangeItem(map, "length", &length);
+  }
+};
+
+}  // namespace
+
+MV_DEFINE_CLASS(BenchStraight, "BenchStraight", "MvProduct")
+
+namespace {
+
+constexpr int kDiameters = 50;
+constexpr int kLengths = 100;
+constexpr int kRequests = 100000;
+
+struct Catalogue {
+  Catalogue() : proportions("SE"), builder(&proportions) {
+    MvObject::ClassInit();
+    MvProduct::ClassInit();
+    VCircFemale::ClassInit();
+    BenchStraight::ClassInit();
+    MvObjectClass::BuildHierarchy();
+    builder.classMeasures["BenchStraight"] = {{"diameter", true}, {"length", false}};
+    for (int d = 0; d < kDiameters; ++d) {
+      const std::string productId = "P" + std::to_string(100 + d);
+      MvProductBuilder::GroupInfo& record = builder.groupInfos[productId];
+      record.className = "BenchStraight";
+      record.setName = "Vexa";
+      record.jointGroupName = "FeFe";
+      record.priority = 1;
+      for (int l = 0; l < kLengths; ++l)
+        builder.AddItem(productId, productId + "-" + std::to_string(l), {Diameter(d), Length(l)}, "");
+    }
+    builder.prioritySets.emplace("BenchStraight", "Vexa");
+  }
+  static double Diameter(int d) { return 100.0 + 10.0 * d; }
+  static double Length(int l) { return 500.0 + 50.0 * l; }
+
+  MvProportions proportions;
+  MvProductBuilder builder;
+};
+
+// Request i: sizes of the catalogue and sizes between them, in a fixed sequence.
+std::map<std::string, double> Request(int i) {
+  const double between = (i % 3 == 0) ? 3.0 : 0.0;
+  return {{"diameter", Catalogue::Diameter((i * 7) % kDiameters) + between},
+          {"length", Catalogue::Length((i * 13) % kLengths) + between}};
+}
+
+void BM_NewProductOverABuiltIndex(benchmark::State& state) {
+  static Catalogue catalogue;
+  MvSelector selector(&catalogue.builder);
+  std::vector<std::map<std::string, double>> requests;
+  for (int i = 0; i < kRequests; ++i) requests.push_back(Request(i));
+  // Index every size before the timing.
+  for (int d = 0; d < kDiameters; ++d) {
+    std::map<std::string, double> all{{"diameter", Catalogue::Diameter(d)}, {"length", Catalogue::Length(0)}};
+    std::unique_ptr<MvProduct>(selector.NewProduct(BenchStraight::Desc(), all, "Vexa", "FeFe", "", "", true));
+  }
+  MvObjectClass* straight = BenchStraight::Desc();
+  std::size_t made = 0;
+  for (auto _ : state) {
+    for (auto& measures : requests) {
+      const std::unique_ptr<MvProduct> product(selector.NewProduct(straight, measures, "Vexa", "FeFe", "", "", true));
+      made += product != nullptr;
+    }
+  }
+  if (made == 0) state.SkipWithError("no request made a product");
+  state.counters["products/s"] =
+      benchmark::Counter(static_cast<double>(kRequests) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NewProductOverABuiltIndex)->Unit(benchmark::kMillisecond);
+
+}  // namespace

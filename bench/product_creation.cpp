@@ -5,10 +5,15 @@
 // catalogue make the product, which is then deleted. Reports products per second.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
@@ -17,8 +22,6 @@
 #include "object/ExchangeMap.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
-
-namespace {
 
 // A straight of its own name: two circular female joints, "diameter" and "length".
 class BenchStraight : public MvProduct {
@@ -38,8 +41,6 @@ class BenchStraight : public MvProduct {
   }
 };
 
-}  // namespace
-
 MV_DEFINE_CLASS(BenchStraight, "BenchStraight", "MvProduct")
 
 namespace {
@@ -47,6 +48,18 @@ namespace {
 constexpr int kDiameters = 50;
 constexpr int kLengths = 100;
 constexpr int kRequests = 100000;
+
+// An installation folder that names its country, as every installation does: without
+// the file the country would be looked for anew on every request.
+struct Installation {
+  Installation() : folder(std::filesystem::temp_directory_path() / ("bench_product_creation_" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Application.txt") << "SE\r\n";
+    ::setenv("CADHOST_INSTALL", folder.c_str(), 1);
+  }
+  ~Installation() { std::filesystem::remove_all(folder); }
+  std::filesystem::path folder;
+};
 
 struct Catalogue {
   Catalogue() : proportions("SE"), builder(&proportions) {
@@ -83,6 +96,7 @@ std::map<std::string, double> Request(int i) {
 }
 
 void BM_NewProductOverABuiltIndex(benchmark::State& state) {
+  static Installation installation;
   static Catalogue catalogue;
   MvSelector selector(&catalogue.builder);
   std::vector<std::map<std::string, double>> requests;

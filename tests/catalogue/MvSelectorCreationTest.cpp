@@ -17,6 +17,8 @@
 #include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvPipeSerieLookup.h"
 #include "settings/MvProjectSettings.h"
+#include "settings/MvRegUnits.h"
+#include "support/TestSupport.h"
 #include "util/MvUtil.h"
 #include "win/WinMessageBox.h"
 
@@ -188,6 +190,58 @@ TEST_F(DuctCreation, ABendOfAnAngleTheCatalogueLacksBecomesASpecialBend) {
   EXPECT_EQ(larger->productSizeName, "SpecBend 200 45");
 }
 
+// The US installation composes a product code from the model's prefix and the inner
+// diameters when the index offers no code: the catalogue's size of that code, else a
+// product of the code family the model begins with. Standard sizes 40, 50 and 56 lie below
+// the default series' tee maximum.
+class UsComposition : public DuctCreation {
+ protected:
+  void SetUp() override {
+    DuctCreation::SetUp();
+    builder.classMeasures["VCircStraight"] = {{"diameter", true}, {"length", false}};
+    AddRecord("SR", "VCircStraight", "Vexa", 1);
+    for (double size : {40, 50, 56}) builder.AddItem("SR", "SR-" + FormatNumber(size, 0), {size, 3000}, "");
+    // Products without sizes of their own, so that the index has nothing under them.
+    AddRecord("AXT- 50", "TestCatProduct", "Vexa", 0, "MaMa");
+    AddRecord("AXB", "TestCatProduct", "Vexa", 0, "MaMa");
+    AddRecord("AXT", "TestCatProduct", "Vexa", 0, "MaMa");
+    builder.AddItem("AXT", "AXT-50-40", {50, 700}, "");
+  }
+  Product Compose(const std::string& model) {
+    return Product(selector.NewProduct(TestCatProduct::Desc(), "diameter1", 50, "diameter3", 40, "", "", "", model));
+  }
+};
+
+TEST(UsCompositionInCountry, RunsInTheUs) {
+  std::string output;
+  EXPECT_TRUE(aerodux::test::RunInCountry("UsComposition", "US", &output)) << output;
+}
+
+TEST_F(UsComposition, DISABLED_US) {
+  ASSERT_EQ(MvRegUnits::GetCountryName(), "US");
+  // "- " after three characters: those three are the prefix, and the catalogue holds
+  // the composed code.
+  const Product sized = Compose("AXT- 50");
+  ASSERT_NE(sized, nullptr);
+  EXPECT_EQ(sized->productSizeName, "AXT-50-40");
+  EXPECT_EQ(sized->model, "AXT");
+  EXPECT_EQ(sized->setName, "Vexa");
+  std::string stored;
+  sized->GetExtendedDataValue("AERODUX", "SEL_MODEL", stored);
+  EXPECT_EQ(stored, "AXT");
+  // Without "- " the model is the prefix whole; the catalogue lacks "AXB-50-40", so the
+  // boot tee family builds it.
+  const Product family = Compose("AXB");
+  ASSERT_NE(family, nullptr);
+  EXPECT_EQ(family->IsA()->GetName(), "VCircTee");
+  EXPECT_EQ(family->model, "AXB");
+  EXPECT_EQ(family->setName, "Vexa");
+  // A model that is no code family and no catalogue code leaves the index's choice.
+  const Product fallback = Compose("P");
+  ASSERT_NE(fallback, nullptr);
+  EXPECT_EQ(fallback->productSizeName, "P-160");
+}
+
 TEST(ModelPrefix, IsTheTextBeforeTheFirstDashAndBlankElseTheWholeText) {
   EXPECT_EQ(ModelPrefix("AXT- 100"), "AXT");
   EXPECT_EQ(ModelPrefix("AXST"), "AXST");
@@ -354,6 +408,27 @@ TEST_F(PipeCreation, ASystemWhoseSeriesIsMissingBorrowsTheSeriesOfItsDiscipline)
   ASSERT_NE(pipe, nullptr);
   EXPECT_EQ(pipe->productSizeName, "28");
   EXPECT_EQ(settings.GetSystem("KV1")->pipeSerie, "copper");
+}
+
+// A global pipe series serves every system, with or without settings: only its items
+// of the global series name count.
+TEST_F(PipeCreation, AGlobalSeriesServesOnlyItsOwnItems) {
+  MvPipeSerie& global = GlobalPipeSerieState().cache;
+  const MvPipeSerie saved = global;
+  global.Name = settings.pipeSeriesPath = "global.xml";
+  global.Data = {Item("Steel", "20", "Steel"), Item("Copper", "25", "Copper"), Item("Steel", "32", "Steel")};
+  SetPipeSerieName("Steel");
+  for (MvProjectSettings* used : {&settings, static_cast<MvProjectSettings*>(nullptr)}) {
+    selector.SetProjectSettingsForSelection(used);
+    std::unique_ptr<MvDisciplineBase> water(MvDisciplineBase::GetDiscipline("Coldwater", "Supply"));
+    Measures measures{{"diameter", 22}};
+    const Product pipe(NewPipeProduct(water.get(), &builder, TestCatProduct::Desc(), measures, "", "", "", "Copper",
+                                      used, true, false));
+    ASSERT_NE(pipe, nullptr);
+    EXPECT_EQ(pipe->productSizeName, "32");
+    EXPECT_EQ(pipe->model, "Steel");
+  }
+  global = saved;
 }
 
 TEST_F(PipeCreation, WithoutSettingsNoSeriesIsFoundByName) {

@@ -154,8 +154,8 @@ class MvSelector {
                                   const std::string& jointGroupName, const std::string& productCode, bool nominalSize);
   // The US installation's composition of a product code from the model's prefix and the
   // inner diameters; null when it makes none.
-  MvProduct* ComposeByModel(MvObjectClass* productClass, std::map<std::string, double>& measures,
-                            const std::string& range, const std::string& group, const MvSelectorJointGroup& jointGroup);
+  MvProduct* ComposeByModel(std::map<std::string, double>& measures, const std::string& range,
+                            const std::string& group, const MvSelectorJointGroup& jointGroup);
 
   MvProjectSettings* pSettings = nullptr;  // not owned
   // The size given to the latest one-size request; 0 until there has been one.

@@ -165,7 +165,7 @@ MvProduct* MvSelector::NewDuctProduct(MvObjectClass* productClass, std::map<std:
         if (codes.empty()) FindProductCodes(measures, groupIndex, false, codes);
       }
       if (codes.empty() && MvRegUnits::GetCountryName() == "US")
-        product = ComposeByModel(productClass, measures, range, group, *jointGroup);
+        product = ComposeByModel(measures, range, group, *jointGroup);
       if (codes.empty() && product == nullptr) FindProductCodes(measures, jointGroup, false, codes);
     }
   }
@@ -176,9 +176,8 @@ MvProduct* MvSelector::NewDuctProduct(MvObjectClass* productClass, std::map<std:
   return product;
 }
 
-MvProduct* MvSelector::ComposeByModel(MvObjectClass* /*productClass*/, std::map<std::string, double>& measures,
-                                      const std::string& range, const std::string& group,
-                                      const MvSelectorJointGroup& jointGroup) {
+MvProduct* MvSelector::ComposeByModel(std::map<std::string, double>& measures, const std::string& range,
+                                      const std::string& group, const MvSelectorJointGroup& jointGroup) {
   std::string text = group;
   if (text.empty()) {
     std::vector<std::string> found;

@@ -15,6 +15,7 @@
 
 #include <unistd.h>
 
+#include "GeneratedCatalogue.h"
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 #include "catalogue/MvSelector.h"
@@ -45,14 +46,14 @@ MV_DEFINE_CLASS(BenchStraight, "BenchStraight", "MvProduct")
 
 namespace {
 
-constexpr int kDiameters = 50;
-constexpr int kLengths = 100;
-constexpr int kRequests = 100000;
+using bench::kRequests;
+using bench::Request;
 
 // An installation folder that names its country, as every installation does: without
 // the file the country would be looked for anew on every request.
 struct Installation {
-  Installation() : folder(std::filesystem::temp_directory_path() / ("bench_product_creation_" + std::to_string(::getpid()))) {
+  Installation()
+      : folder(std::filesystem::temp_directory_path() / ("bench_product_creation_" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder);
     std::ofstream(folder / "Application.txt") << "SE\r\n";
     ::setenv("CADHOST_INSTALL", folder.c_str(), 1);
@@ -68,32 +69,12 @@ struct Catalogue {
     VCircFemale::ClassInit();
     BenchStraight::ClassInit();
     MvObjectClass::BuildHierarchy();
-    builder.classMeasures["BenchStraight"] = {{"diameter", true}, {"length", false}};
-    for (int d = 0; d < kDiameters; ++d) {
-      const std::string productId = "P" + std::to_string(100 + d);
-      MvProductBuilder::GroupInfo& record = builder.groupInfos[productId];
-      record.className = "BenchStraight";
-      record.setName = "Vexa";
-      record.jointGroupName = "FeFe";
-      record.priority = 1;
-      for (int l = 0; l < kLengths; ++l)
-        builder.AddItem(productId, productId + "-" + std::to_string(l), {Diameter(d), Length(l)}, "");
-    }
-    builder.prioritySets.emplace("BenchStraight", "Vexa");
+    bench::FillGeneratedCatalogue(builder, "BenchStraight");
   }
-  static double Diameter(int d) { return 100.0 + 10.0 * d; }
-  static double Length(int l) { return 500.0 + 50.0 * l; }
 
   MvProportions proportions;
   MvProductBuilder builder;
 };
-
-// Request i: sizes of the catalogue and sizes between them, in a fixed sequence.
-std::map<std::string, double> Request(int i) {
-  const double between = (i % 3 == 0) ? 3.0 : 0.0;
-  return {{"diameter", Catalogue::Diameter((i * 7) % kDiameters) + between},
-          {"length", Catalogue::Length((i * 13) % kLengths) + between}};
-}
 
 void BM_NewProductOverABuiltIndex(benchmark::State& state) {
   static Installation installation;
@@ -101,12 +82,9 @@ void BM_NewProductOverABuiltIndex(benchmark::State& state) {
   MvSelector selector(&catalogue.builder);
   std::vector<std::map<std::string, double>> requests;
   for (int i = 0; i < kRequests; ++i) requests.push_back(Request(i));
-  // Index every size before the timing.
-  for (int d = 0; d < kDiameters; ++d) {
-    std::map<std::string, double> all{{"diameter", Catalogue::Diameter(d)}, {"length", Catalogue::Length(0)}};
-    std::unique_ptr<MvProduct>(selector.NewProduct(BenchStraight::Desc(), all, "Vexa", "FeFe", "", "", true));
-  }
   MvObjectClass* straight = BenchStraight::Desc();
+  // The first request indexes every size; the timing starts after it.
+  std::unique_ptr<MvProduct>(selector.NewProduct(straight, requests.front(), "Vexa", "FeFe", "", "", true));
   std::size_t made = 0;
   for (auto _ : state) {
     for (auto& measures : requests) {

@@ -83,7 +83,15 @@ TEST_F(DuctCreation, EmptyRangeUsesTheDefaultAndSizesGoToTheNextLargerOrTheLarge
     EXPECT_EQ(product->model, "P");
     EXPECT_EQ(product->systemName, "KX1");
     EXPECT_EQ(selector.GetCurrent(), "Vexa");
+    // A product picked by size keeps no chosen model in its extended data.
+    std::string stored;
+    product->GetExtendedDataValue("AERODUX", "SEL_MODEL", stored);
+    EXPECT_TRUE(stored.empty());
   }
+  // Without measures the class is made unsized.
+  const Product bare(selector.NewProduct(TestCatProduct::Desc(), "", "", "", ""));
+  ASSERT_NE(bare, nullptr);
+  EXPECT_EQ(bare->GetData("diameter1"), 0);
 }
 
 TEST_F(DuctCreation, ThePipingRangeGivesTheLastOneSizeRequestWhateverTheMeasures) {

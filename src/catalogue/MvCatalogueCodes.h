@@ -28,6 +28,22 @@ enum class MvCatalogueCodeRole {
   LateralTeeCode,         // the lateral tee, and the prefix of its variants
   LateralCrossCode,       // the lateral cross, and the prefix of its variants
   YBranchCode,            // the Y-branch, and the prefix of its variants
+  // The rectangular family.
+  RectStraightCode,              // the rectangular straight, the code of one without a code
+  RectShortStraightCode,         // a straight of at most 900 mm (DE, BE, RO, BG names)
+  RectNonStandardStraightCode,   // a straight of a length Belgium does not stock
+  RectOffsetOutletTeeCode,       // the tee whose outlet may lie off centre
+  RectSymmetricReducerCode,      // a centred reducer (DE, BE, RO, BG names)
+  RectAsymmetricReducerCode,     // an eccentric reducer (DE, BE, RO, BG names)
+  RectCircTransitionCode,        // the transition family whose names tell its two forms
+  RectCircSymmetricTransitionCode,   // its centred form
+  RectCircAsymmetricTransitionCode,  // its eccentric form
+  RectSilencerReworkedName1,     // stored silencer names reworked in every country
+  RectSilencerReworkedName2,
+  RectSilencerRebuiltPrefix,     // straight silencer names never reworked
+  RectBendSilencerRebuiltPrefix,  // bend silencer names never reworked
+  UsCircTap45Code,               // the US 45-degree circular taps, by prefix
+  UsCircTap45InsulatedCode,
 };
 
 struct MvCatalogueCode {
@@ -53,6 +69,21 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::LateralTeeCode, "LateralTeeCode", "AXL", ""},
     {MvCatalogueCodeRole::LateralCrossCode, "LateralCrossCode", "AXK", ""},
     {MvCatalogueCodeRole::YBranchCode, "YBranchCode", "AXY", ""},
+    {MvCatalogueCodeRole::RectStraightCode, "RectStraightCode", "AXRS", MvSeriesRect},
+    {MvCatalogueCodeRole::RectShortStraightCode, "RectShortStraightCode", "AXRK", ""},
+    {MvCatalogueCodeRole::RectNonStandardStraightCode, "RectNonStandardStraightCode", "AXRN", ""},
+    {MvCatalogueCodeRole::RectOffsetOutletTeeCode, "RectOffsetOutletTeeCode", "AXRTE", ""},
+    {MvCatalogueCodeRole::RectSymmetricReducerCode, "RectSymmetricReducerCode", "RC", ""},
+    {MvCatalogueCodeRole::RectAsymmetricReducerCode, "RectAsymmetricReducerCode", "RE", ""},
+    {MvCatalogueCodeRole::RectCircTransitionCode, "RectCircTransitionCode", "AXRU", ""},
+    {MvCatalogueCodeRole::RectCircSymmetricTransitionCode, "RectCircSymmetricTransitionCode", "UC", ""},
+    {MvCatalogueCodeRole::RectCircAsymmetricTransitionCode, "RectCircAsymmetricTransitionCode", "UE", ""},
+    {MvCatalogueCodeRole::RectSilencerReworkedName1, "RectSilencerReworkedName1", "AXRL", ""},
+    {MvCatalogueCodeRole::RectSilencerReworkedName2, "RectSilencerReworkedName2", "AXRM", ""},
+    {MvCatalogueCodeRole::RectSilencerRebuiltPrefix, "RectSilencerRebuiltPrefix", "LDR", ""},
+    {MvCatalogueCodeRole::RectBendSilencerRebuiltPrefix, "RectBendSilencerRebuiltPrefix", "LDB", ""},
+    {MvCatalogueCodeRole::UsCircTap45Code, "UsCircTap45Code", "AXCT45", ""},
+    {MvCatalogueCodeRole::UsCircTap45InsulatedCode, "UsCircTap45InsulatedCode", "AXCTI45", ""},
 };
 
 // The code of a role.

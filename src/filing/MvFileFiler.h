@@ -55,6 +55,9 @@ class MvFileFiler final : public MvFiler {
   // True while a file is open for reading and every byte of it has been read: the clean
   // end of a file whose records carry no count.
   bool AtEnd() const { return reading && bufferStart == bufferEnd; }
+  // The bytes of the file read that no read has taken yet; 0 when nothing is open for
+  // reading.
+  std::size_t RemainingBytes() const { return reading ? bufferEnd - bufferStart : 0; }
 
   MvDef::ErrorStatus ReadClassHeader(std::string& header);
   virtual MvDef::ErrorStatus WriteClassHeader(std::string header);

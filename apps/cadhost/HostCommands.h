@@ -18,7 +18,8 @@ class HostCommands {
   HostCommands(const HostCommands&) = delete;
   HostCommands& operator=(const HostCommands&) = delete;
 
-  // Runs a host command line; false when the name is no host command.
+  // Runs a host command line whose name Knows; false when the command failed (its
+  // message is on the command line).
   bool Run(const std::string& name, const std::string& argument);
   // Whether the name is a host command.
   static bool Knows(const std::string& name);
@@ -31,13 +32,16 @@ class HostCommands {
  private:
   // INSERT file: the drawing as a block named after the file, one reference at the
   // origin. WBLOCK file: the whole drawing written through a write-block.
-  void Insert(const std::string& path);
-  void Wblock(const std::string& path);
+  // Each command answers false when it failed.
+  bool Insert(const std::string& path);
+  bool Wblock(const std::string& path);
   void Replace(std::unique_ptr<AcDbDatabase> drawing);
-  void List() const;
+  bool Save(const std::wstring& path);
+  bool DxfIn(const std::wstring& path);
+  bool List() const;
   void Classes() const;
-  void Regen(const AcGiRecordingViewport& view);
-  void Plot(const std::string& argument);
+  bool Regen(const AcGiRecordingViewport& view);
+  bool Plot(const std::string& argument);
 
   std::unique_ptr<AcDbDatabase> drawing_;
   AcGiGeometryRecorder recording_;

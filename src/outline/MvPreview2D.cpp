@@ -28,3 +28,5 @@ void SetupPreview2D(bool enable) {
 bool IsPreview2DEnabled() { return PreviewDatabase() != nullptr; }
 
 AcDbDatabase* Preview2DDatabase() { return PreviewDatabase().get(); }
+
+bool DrawPreview2D(AcGiViewportDraw*, AcDbEntity*) { return false; }

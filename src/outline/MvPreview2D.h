@@ -4,6 +4,8 @@
 #pragma once
 
 class AcDbDatabase;
+class AcDbEntity;
+class AcGiViewportDraw;
 
 // With true creates the preview database unless the registry switches it off (an
 // existing one is kept); with false deletes it.
@@ -12,3 +14,7 @@ void SetupPreview2D(bool enable);
 bool IsPreview2DEnabled();
 // The preview database (owned by this module), or null.
 AcDbDatabase* Preview2DDatabase();
+// Draws the entity's plan outline into the viewport when the viewport shows a plan;
+// true when it drew. The outlines are not worked out yet, so it declines (false) and
+// the entity draws its body's edges instead.
+bool DrawPreview2D(AcGiViewportDraw* draw, AcDbEntity* entity);

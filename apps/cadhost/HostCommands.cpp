@@ -1,5 +1,7 @@
 #include "HostCommands.h"
 
+#include "ExplodeCommand.h"
+#include "PlotCommands.h"
 #include "PointText.h"
 #include "SystemVariableCommands.h"
 #include "ViewCommands.h"
@@ -137,8 +139,10 @@ void HostCommands::List() const {
   acutPrintf(L"\n%d entities listed\n", count);
 }
 
-void HostCommands::Regen(const AcGiRecordingViewport& view) {
-  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(drawing_.get(), view, recording_);
+void HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot) {
+  display_ = type;
+  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(drawing_.get(), view, recording_, type, plot);
+  if (result.aborted) acutPrintf(L"\nRegeneration broken off\n");
   if (result.failed > 0) {
     acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);
   } else {
@@ -146,8 +150,9 @@ void HostCommands::Regen(const AcGiRecordingViewport& view) {
   }
 }
 
-// PLOT file.svg [x,y,z]: the view from the direction (the current view by default). The
-// drawing is regenerated for that view first, so a changed drawing is never plotted stale.
+// PLOT file.svg [x,y,z]: the view from the direction (the current view by default),
+// turned by the plot rotation of the active layout. The drawing is regenerated for
+// plotting in that view first, so a changed drawing is never plotted stale.
 void HostCommands::Plot(const std::string& argument) {
   std::string file = argument;
   AcGiRecordingViewport view = drawing_->currentView().viewport();
@@ -161,8 +166,8 @@ void HostCommands::Plot(const std::string& argument) {
     acutPrintf(L"\nUsage: PLOT file.svg [x,y,z]\n");
     return;
   }
-  Regen(view);
-  if (AcGiSvgPlot::Write(file, recording_, view)) {
+  Regen(view, display_, true);
+  if (AcGiSvgPlot::Write(file, recording_, view, ActivePlotRotation(*drawing_))) {
     acutPrintf(L"\nPlotted %ls\n", Wide(file).c_str());
   } else {
     acutPrintf(L"\nCannot write plot: %ls\n", Wide(file).c_str());
@@ -172,7 +177,8 @@ void HostCommands::Plot(const std::string& argument) {
 bool HostCommands::Knows(const std::string& name) {
   static const std::set<std::string> names = {"NEW",    "OPEN",   "SAVE",   "INSERT", "WBLOCK",  "DXFOUT",
                                               "DXFIN",  "LIST",   "CLASSES", "SETVAR", "GETVAR", "REGEN",
-                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO"};
+                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO",
+                                              "HIDE",   "SHADE",  "PLOTROTATION", "EXPLODE"};
   return names.count(name) != 0;
 }
 
@@ -219,7 +225,15 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   } else if (name == "GETVAR") {
     GetVarCommand(argument);
   } else if (name == "REGEN" || name == "REGENALL") {
-    Regen(drawing_->currentView().viewport());
+    Regen(drawing_->currentView().viewport(), kAcGiStandardDisplay);
+  } else if (name == "HIDE") {
+    Regen(drawing_->currentView().viewport(), kAcGiHideOrShadeCommand);
+  } else if (name == "SHADE") {
+    Regen(drawing_->currentView().viewport(), kAcGiShadedDisplay);
+  } else if (name == "EXPLODE") {
+    ExplodeCommand(*drawing_, argument);
+  } else if (name == "PLOTROTATION") {
+    PlotRotationCommand(*drawing_, argument);
   } else if (name == "VPOINT") {
     VpointCommand(*drawing_, argument);
   } else if (name == "ZOOM") {

@@ -1,11 +1,14 @@
 // The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, CLASSES, SETVAR, GETVAR,
-// UNDO, REGEN, REGENALL, PLOT, VPOINT, ZOOM, UCS) over the one open drawing, which this
-// class owns and makes the working database. REGEN draws the drawing's current view.
+// UNDO, REGEN, REGENALL, HIDE, SHADE, PLOT, PLOTROTATION, EXPLODE, VPOINT, ZOOM, UCS) over the one
+// open drawing, which this class owns and makes the working database. REGEN draws the
+// drawing's current view in the standard display, HIDE as the hide command, SHADE shaded;
+// PLOT regenerates for plotting in the display the last of them chose.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "arx/AcGi.h"
 #include "arx/AcGiGeometryRecorder.h"
 #include "arx/AcGiRecordingViewport.h"
 
@@ -36,9 +39,11 @@ class HostCommands {
   void Replace(std::unique_ptr<AcDbDatabase> drawing);
   void List() const;
   void Classes() const;
-  void Regen(const AcGiRecordingViewport& view);
+  // Sets the display to the type and regenerates the view in it.
+  void Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot = false);
   void Plot(const std::string& argument);
 
   std::unique_ptr<AcDbDatabase> drawing_;
   AcGiGeometryRecorder recording_;
+  AcGiRegenType display_ = kAcGiStandardDisplay;
 };

@@ -84,6 +84,9 @@ class MvAcEntity : public AcDbEntity {
   // For this class: reads a product record, which replaces the held product (see
   // BindProduct); a record that cannot be read changes nothing.
   Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
+  // Kept while the entity holds a record it could not read: its proxy graphics are
+  // then the ones it was read with, so the record and its picture go back together.
+  void keepReadProxyGraphics(std::string graphics) override;
 
   // The simplified line model: a line from the product's centre to each hard joint
   // (air handlers, generic components and generic terminals draw nothing). Also the
@@ -137,6 +140,7 @@ class MvAcEntity : public AcDbEntity {
   Unread unread = Unread::kNone;
   std::string unreadDwgRecord;    // stored items of an unread DWG product record
   MvAcDxfRecord unreadDxfRecord;  // groups of an unread DXF product record
+  std::string unreadGraphics;     // proxy graphics read with an unread record
 };
 
 // The product of the entity (made current), or null.

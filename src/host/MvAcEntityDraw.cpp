@@ -9,6 +9,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcGiProxyGraphics.h"
 #include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
 #include "body/MvAcisModeler.h"
@@ -143,6 +144,10 @@ bool MvAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
   MvAcisModeler& modeler = MvAcisModeler::Global();
   modeler.GetBody().init(true);
   if (mode->regenAbort()) return false;
+  if (HoldsUnreadRecord() && mode->regenType() == kAcGiSaveWorldDrawForProxy) {
+    acgiDrawProxyGraphics(unreadGraphics, mode);
+    return true;
+  }
   MvProduct* product = GetProduct();
   if (product == nullptr) return true;
   const MvProjectSettings& settings = MvAcMain::ProjSettings();

@@ -1,6 +1,6 @@
 // The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, CLASSES, SETVAR, GETVAR,
-// UNDO, REGEN, REGENALL, HIDE, SHADE, PLOT, PLOTROTATION, EXPLODE, VPOINT, ZOOM, UCS) over the one
-// open drawing, which this class owns and makes the working database. REGEN draws the
+// UNDO, REGEN, REGENALL, HIDE, SHADE, PLOT, PLOTROTATION, EXPLODE, VPOINT, ZOOM, UCS) over
+// the one open drawing, which this class owns and makes the working database. REGEN draws the
 // drawing's current view in the standard display, HIDE as the hide command, SHADE shaded;
 // PLOT regenerates for plotting in the display the last of them chose.
 #pragma once

@@ -139,9 +139,8 @@ Acad::ErrorStatus AcDbLayoutManager::getActiveLayoutName(std::wstring& name, boo
 AcDbObjectId AcDbLayoutManager::findLayoutNamed(const ACHAR* name, const AcDbDatabase* database) {
   AcDbObjectId id;
   AcDbDictionary* layouts = nullptr;
-  if (name == nullptr || acdbOpenObject(layouts, LayoutDictionaryId(OrWorking(database)), AcDb::kForRead) != Acad::eOk) {
-    return id;
-  }
+  const AcDbObjectId dictionaryId = LayoutDictionaryId(OrWorking(database));
+  if (name == nullptr || acdbOpenObject(layouts, dictionaryId, AcDb::kForRead) != Acad::eOk) return id;
   layouts->getAt(name, id);
   layouts->close();
   return id;

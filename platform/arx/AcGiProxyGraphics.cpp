@@ -88,7 +88,9 @@ void Replay(const AcGiRecordedItem& item, AcGiWorldGeometry& geometry) {
       if (count > 0) geometry.circle(points[0], item.radius, item.normal);
       break;
     case Kind::kArc:
-      if (count > 0) geometry.circularArc(points[0], item.radius, item.normal, item.direction, item.sweep, item.arcType);
+      if (count > 0) {
+        geometry.circularArc(points[0], item.radius, item.normal, item.direction, item.sweep, item.arcType);
+      }
       break;
     case Kind::kShell:
       geometry.shell(count, points, static_cast<Adesk::UInt32>(item.faceList.size()), item.faceList.data(), edgeData);

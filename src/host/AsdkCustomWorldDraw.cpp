@@ -66,7 +66,9 @@ int AsdkShellData::setFaceColor(short color) {
 
 AcRxClass* AsdkCustomSubEntityTraits::desc() { return gpTraitsDesc; }
 AcRxClass* AsdkCustomSubEntityTraits::isA() const { return desc(); }
-void AsdkCustomSubEntityTraits::rxInit() { Register(gpTraitsDesc, L"AsdkCustomSubEntityTraits", L"AcGiSubEntityTraits"); }
+void AsdkCustomSubEntityTraits::rxInit() {
+  Register(gpTraitsDesc, L"AsdkCustomSubEntityTraits", L"AcGiSubEntityTraits");
+}
 
 AcRxClass* AsdkCustomContext::desc() { return gpContextDesc; }
 AcRxClass* AsdkCustomContext::isA() const { return desc(); }
@@ -75,7 +77,9 @@ AcDbDatabase* AsdkCustomContext::database() const { return acdbHostApplicationSe
 
 AcRxClass* AsdkCustomWorldGeometry::desc() { return gpWorldGeometryDesc; }
 AcRxClass* AsdkCustomWorldGeometry::isA() const { return desc(); }
-void AsdkCustomWorldGeometry::rxInit() { Register(gpWorldGeometryDesc, L"AsdkCustomWorldGeometry", L"AcGiWorldGeometry"); }
+void AsdkCustomWorldGeometry::rxInit() {
+  Register(gpWorldGeometryDesc, L"AsdkCustomWorldGeometry", L"AcGiWorldGeometry");
+}
 
 bool AsdkCustomWorldGeometry::shell(Adesk::UInt32 nbVertex, const AcGePoint3d* pVertexList,
                                     Adesk::UInt32 faceListSize, const Adesk::Int32* pFaceList, const AcGiEdgeData*,

@@ -1,7 +1,7 @@
-// REGEN and SHADE of a drawing with 1,000 product entities, in entities per second: half
+// REGEN and SHADE of a drawing with 1,000 product entities, in entities per second: of
 // circular straights (meshes when shaded, their line model in the wireframe display until
-// the straights build bodies) and half circular surplus pieces (a solid built per
-// drawing, drawn as edges or as one shaded shell).
+// the straights build bodies), and of circular surplus pieces (a solid of three united
+// cylinders built per drawing, drawn as edges or as one shaded shell).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -23,7 +23,9 @@ namespace {
 
 constexpr int kEntities = 1000;
 
-std::unique_ptr<AcDbDatabase> MakeDrawing() {
+enum Products { kStraights = 0, kSurplusPieces = 1 };
+
+std::unique_ptr<AcDbDatabase> MakeDrawing(Products products) {
   static const bool registered = [] {
     MvBuildAllClasses();
     MvObjectClass::BuildHierarchy();
@@ -41,8 +43,8 @@ std::unique_ptr<AcDbDatabase> MakeDrawing() {
   blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
   blocks->close();
   for (int i = 0; i < kEntities; ++i) {
-    MvProduct* product = i % 2 == 0 ? static_cast<MvProduct*>(new VCircStraight(200, 1000))
-                                    : static_cast<MvProduct*>(new VCircSurplus(200, 210, 5, 300));
+    MvProduct* product = products == kStraights ? static_cast<MvProduct*>(new VCircStraight(200, 1000))
+                                                : static_cast<MvProduct*>(new VCircSurplus(200, 210, 5, 300));
     product->situation.origin = AcGePoint3d(1200.0 * i, 0, 0);
     auto* entity = new MvAcEntity(MvAcProductInterface::AddProduct(product));
     model->appendAcDbEntity(entity);
@@ -54,7 +56,7 @@ std::unique_ptr<AcDbDatabase> MakeDrawing() {
 }
 
 void Regenerate(benchmark::State& state, AcGiRegenType type) {
-  const auto db = MakeDrawing();
+  const auto db = MakeDrawing(static_cast<Products>(state.range(0)));
   const AcGiRecordingViewport view(AcGeVector3d(1, 1, 1));
   AcGiGeometryRecorder recorder;
   for (auto _ : state) {
@@ -67,9 +69,9 @@ void Regenerate(benchmark::State& state, AcGiRegenType type) {
 }
 
 void BM_Regen(benchmark::State& state) { Regenerate(state, kAcGiStandardDisplay); }
-BENCHMARK(BM_Regen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Regen)->Arg(kStraights)->Arg(kSurplusPieces)->Unit(benchmark::kMillisecond);
 
 void BM_Shade(benchmark::State& state) { Regenerate(state, kAcGiShadedDisplay); }
-BENCHMARK(BM_Shade)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Shade)->Arg(kStraights)->Arg(kSurplusPieces)->Unit(benchmark::kMillisecond);
 
 }  // namespace

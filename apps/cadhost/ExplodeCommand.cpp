@@ -27,14 +27,14 @@ bool AppendParts(const AcDbObjectId& blockId, AcDbVoidPtrArray& parts) {
   return true;
 }
 
-void Explode(AcDbDatabase& drawing, const std::string& handleText) {
+bool Explode(AcDbDatabase& drawing, const std::string& handleText) {
   const std::wstring text = acut_detail::Utf8ToWide(handleText);
   AcDbObjectId id;
   AcDbEntity* entity = nullptr;
   if (drawing.getAcDbObjectId(id, false, AcDbHandle(text.c_str())) != Acad::eOk ||
       acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) {
     acutPrintf(L"\nNo entity %ls\n", text.c_str());
-    return;
+    return false;
   }
   AcDbVoidPtrArray parts;
   const Acad::ErrorStatus es = entity->explode(parts);
@@ -42,10 +42,11 @@ void Explode(AcDbDatabase& drawing, const std::string& handleText) {
     for (void* part : parts) delete static_cast<AcDbEntity*>(part);
     entity->close();
     acutPrintf(L"\nEntity %ls cannot be exploded: %ls\n", text.c_str(), acadErrorStatusText(es));
-    return;
+    return false;
   }
   const int count = static_cast<int>(parts.length());
-  if (AppendParts(entity->ownerId(), parts)) {
+  const bool appended = AppendParts(entity->ownerId(), parts);
+  if (appended) {
     entity->erase();
     acutPrintf(L"\nExploded %ls into %d entities\n", text.c_str(), count);
   } else {
@@ -53,17 +54,20 @@ void Explode(AcDbDatabase& drawing, const std::string& handleText) {
     acutPrintf(L"\nEntity %ls cannot be exploded: its block cannot be opened\n", text.c_str());
   }
   entity->close();
+  return appended;
 }
 
 }  // namespace
 
-void ExplodeCommand(AcDbDatabase& drawing, const std::string& argument) {
+bool ExplodeCommand(AcDbDatabase& drawing, const std::string& argument) {
   std::istringstream handles(argument);
   std::string handle;
   bool any = false;
+  bool exploded = true;
   while (handles >> handle) {
     any = true;
-    Explode(drawing, handle);
+    exploded = Explode(drawing, handle) && exploded;
   }
   if (!any) acutPrintf(L"\nUsage: EXPLODE handle [handle ...]\n");
+  return any && exploded;
 }

@@ -7,4 +7,5 @@
 
 class AcDbDatabase;
 
-void ExplodeCommand(AcDbDatabase& drawing, const std::string& argument);
+// False when an entity could not be exploded (its message is on the command line).
+bool ExplodeCommand(AcDbDatabase& drawing, const std::string& argument);

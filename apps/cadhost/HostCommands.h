@@ -1,8 +1,8 @@
 // The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, CLASSES, SETVAR, GETVAR,
 // UNDO, REGEN, REGENALL, HIDE, SHADE, PLOT, PLOTROTATION, EXPLODE, VPOINT, ZOOM, UCS) over
-// the one open drawing, which this class owns and makes the working database. REGEN draws the
-// drawing's current view in the standard display, HIDE as the hide command, SHADE shaded;
-// PLOT regenerates for plotting in the display the last of them chose.
+// the one open drawing, which this class owns and makes the working database. REGEN draws
+// the drawing's current view in the standard display, HIDE as the hide command, SHADE
+// shaded; PLOT regenerates for plotting in the display the last of them chose.
 #pragma once
 
 #include <memory>
@@ -21,7 +21,8 @@ class HostCommands {
   HostCommands(const HostCommands&) = delete;
   HostCommands& operator=(const HostCommands&) = delete;
 
-  // Runs a host command line; false when the name is no host command.
+  // Runs a host command line whose name Knows; false when the command failed (its
+  // message is on the command line).
   bool Run(const std::string& name, const std::string& argument);
   // Whether the name is a host command.
   static bool Knows(const std::string& name);
@@ -34,14 +35,17 @@ class HostCommands {
  private:
   // INSERT file: the drawing as a block named after the file, one reference at the
   // origin. WBLOCK file: the whole drawing written through a write-block.
-  void Insert(const std::string& path);
-  void Wblock(const std::string& path);
+  // Each command answers false when it failed.
+  bool Insert(const std::string& path);
+  bool Wblock(const std::string& path);
   void Replace(std::unique_ptr<AcDbDatabase> drawing);
-  void List() const;
+  bool Save(const std::wstring& path);
+  bool DxfIn(const std::wstring& path);
+  bool List() const;
   void Classes() const;
   // Sets the display to the type and regenerates the view in it.
-  void Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot = false);
-  void Plot(const std::string& argument);
+  bool Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot = false);
+  bool Plot(const std::string& argument);
 
   std::unique_ptr<AcDbDatabase> drawing_;
   AcGiGeometryRecorder recording_;

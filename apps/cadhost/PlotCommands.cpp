@@ -24,22 +24,23 @@ AcDbLayout* OpenActiveLayout(AcDbDatabase& drawing, AcDb::OpenMode mode, bool cr
 
 }  // namespace
 
-void PlotRotationCommand(AcDbDatabase& drawing, const std::string& argument) {
+bool PlotRotationCommand(AcDbDatabase& drawing, const std::string& argument) {
   int turns = -1;
   const auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), turns);
   if (ec != std::errc() || end != argument.data() + argument.size() || turns < AcDbPlotSettings::k0degrees ||
       turns > AcDbPlotSettings::k270degrees) {
     acutPrintf(L"\nUsage: PLOTROTATION n (0 to 3 quarter turns)\n");
-    return;
+    return false;
   }
   AcDbLayout* layout = OpenActiveLayout(drawing, AcDb::kForWrite, true);
   if (layout == nullptr) {
     acutPrintf(L"\nThe drawing has no layout to turn\n");
-    return;
+    return false;
   }
   layout->setPlotRotation(static_cast<AcDbPlotSettings::PlotRotation>(turns));
   layout->close();
   acutPrintf(L"\nPlot rotation %d\n", turns);
+  return true;
 }
 
 int ActivePlotRotation(AcDbDatabase& drawing) {

@@ -7,6 +7,7 @@
 
 class AcDbDatabase;
 
-void PlotRotationCommand(AcDbDatabase& drawing, const std::string& argument);
+// False when the turn cannot be set (the message is on the command line).
+bool PlotRotationCommand(AcDbDatabase& drawing, const std::string& argument);
 // The quarter turns of the active layout of the drawing; 0 without a layout.
 int ActivePlotRotation(AcDbDatabase& drawing);

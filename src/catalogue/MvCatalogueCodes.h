@@ -24,6 +24,22 @@ enum class MvCatalogueCodeRole {
   ShortCrossCode,         // the short cross, and the prefix of its variants
   TeeCode,                // the tee, and the prefix of its variants
   CrossCode,              // the cross, and the prefix of its variants
+  // The rectangular family.
+  RectStraightCode,              // the rectangular straight, the code of one without a code
+  RectShortStraightCode,         // a straight of at most 900 mm (DE, BE, RO, BG names)
+  RectNonStandardStraightCode,   // a straight of a length Belgium does not stock
+  RectOffsetOutletTeeCode,       // the tee whose outlet may lie off centre
+  RectSymmetricReducerCode,      // a centred reducer (DE, BE, RO, BG names)
+  RectAsymmetricReducerCode,     // an eccentric reducer (DE, BE, RO, BG names)
+  RectCircTransitionCode,        // the transition family whose names tell its two forms
+  RectCircSymmetricTransitionCode,   // its centred form
+  RectCircAsymmetricTransitionCode,  // its eccentric form
+  RectSilencerReworkedName1,     // stored silencer names reworked in every country
+  RectSilencerReworkedName2,
+  RectSilencerRebuiltPrefix,     // straight silencer names never reworked
+  RectBendSilencerRebuiltPrefix,  // bend silencer names never reworked
+  UsCircTap45Code,               // the US 45-degree circular taps, by prefix
+  UsCircTap45InsulatedCode,
 };
 
 struct MvCatalogueCode {
@@ -45,6 +61,21 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::ShortCrossCode, "ShortCrossCode", "AXSX", ""},
     {MvCatalogueCodeRole::TeeCode, "TeeCode", "AXT", ""},
     {MvCatalogueCodeRole::CrossCode, "CrossCode", "AXX", ""},
+    {MvCatalogueCodeRole::RectStraightCode, "RectStraightCode", "AXRS", MvSeriesRect},
+    {MvCatalogueCodeRole::RectShortStraightCode, "RectShortStraightCode", "AXRK", ""},
+    {MvCatalogueCodeRole::RectNonStandardStraightCode, "RectNonStandardStraightCode", "AXRN", ""},
+    {MvCatalogueCodeRole::RectOffsetOutletTeeCode, "RectOffsetOutletTeeCode", "AXRTE", ""},
+    {MvCatalogueCodeRole::RectSymmetricReducerCode, "RectSymmetricReducerCode", "RC", ""},
+    {MvCatalogueCodeRole::RectAsymmetricReducerCode, "RectAsymmetricReducerCode", "RE", ""},
+    {MvCatalogueCodeRole::RectCircTransitionCode, "RectCircTransitionCode", "AXRU", ""},
+    {MvCatalogueCodeRole::RectCircSymmetricTransitionCode, "RectCircSymmetricTransitionCode", "UC", ""},
+    {MvCatalogueCodeRole::RectCircAsymmetricTransitionCode, "RectCircAsymmetricTransitionCode", "UE", ""},
+    {MvCatalogueCodeRole::RectSilencerReworkedName1, "RectSilencerReworkedName1", "AXRL", ""},
+    {MvCatalogueCodeRole::RectSilencerReworkedName2, "RectSilencerReworkedName2", "AXRM", ""},
+    {MvCatalogueCodeRole::RectSilencerRebuiltPrefix, "RectSilencerRebuiltPrefix", "LDR", ""},
+    {MvCatalogueCodeRole::RectBendSilencerRebuiltPrefix, "RectBendSilencerRebuiltPrefix", "LDB", ""},
+    {MvCatalogueCodeRole::UsCircTap45Code, "UsCircTap45Code", "AXCT45", ""},
+    {MvCatalogueCodeRole::UsCircTap45InsulatedCode, "UsCircTap45InsulatedCode", "AXCTI45", ""},
 };
 
 // The code of a role.

@@ -39,7 +39,7 @@ std::vector<std::string> Records(AcDbDatabase& db) {
 
 }  // namespace
 
-void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows) {
+void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows, const DrawingExtras& extras) {
   MvBuildAllClasses();
   MvAcEntity::rxInit();
   acrxBuildClassHierarchy();
@@ -60,8 +60,9 @@ void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows) {
       product->disciplineName = "Ventilation";
       aerodux::test::AppendProduct(db, product);
     }
+    if (extras) extras(db);
     written = Records(db);
-    ASSERT_EQ(written.size(), rows.size());
+    ASSERT_GE(written.size(), rows.size());
     ASSERT_EQ(db.saveAs(dir.path().wstring().append(L"/made.drw").c_str()), Acad::eOk);
   }
   const std::string saved = (dir / "saved.drw").string();

@@ -9,13 +9,16 @@
 
 #include "arx/AcDbDwgByteFiler.h"
 #include "filing/MvCopyFiler.h"
+#include "filing/MvFileFiler.h"
 #include "filing/MvFiler.h"
 #include "host/MvAcDwgFiler.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvJoint.h"
+#include "joint/MvRectJoint.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/VProduct.h"
+#include "support/TestSupport.h"
 
 namespace kit {
 
@@ -30,6 +33,18 @@ std::string DwgDoubles(std::initializer_list<double> values) {
   std::string bytes;
   for (double value : values) {
     bytes.push_back(kDwgDoubleTag);
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>(bits >> (8 * i)));
+  }
+  return bytes;
+}
+
+std::string DwgRectSection(double height, double width) { return DwgDoubles({width, height}); }
+
+std::string FileDoubles(std::initializer_list<double> values) {
+  std::string bytes;
+  for (double value : values) {
     std::uint64_t bits = 0;
     std::memcpy(&bits, &value, sizeof bits);
     for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>(bits >> (8 * i)));
@@ -159,9 +174,14 @@ void ExpectJoints(MvProduct& product, const std::vector<Joint>& expected, const 
     const MvJoint* actual = std::as_const(product.joints)[static_cast<unsigned>(joint.index)];
     ASSERT_NE(actual, nullptr) << where << " joint " << joint.index;
     EXPECT_EQ(actual->GetClassName(), joint.kind) << where << " joint " << joint.index;
-    const auto* circular = dynamic_cast<const MvCircJoint*>(actual);
-    ASSERT_NE(circular, nullptr) << where;
-    EXPECT_EQ(circular->dimension.GetWidth(), joint.diameter) << where << " joint " << joint.index;
+    if (const auto* rectangular = dynamic_cast<const MvRectJoint*>(actual)) {
+      EXPECT_EQ(rectangular->dimension.GetHeight(), joint.size) << where << " joint " << joint.index;
+      EXPECT_EQ(rectangular->dimension.GetWidth(), joint.width) << where << " joint " << joint.index;
+    } else {
+      const auto* circular = dynamic_cast<const MvCircJoint*>(actual);
+      ASSERT_NE(circular, nullptr) << where;
+      EXPECT_EQ(circular->dimension.GetWidth(), joint.size) << where << " joint " << joint.index;
+    }
     EXPECT_NEAR(actual->situation.origin.distanceTo(joint.origin), 0, 1e-9) << where << " joint " << joint.index;
     EXPECT_NEAR((actual->situation.xAxis - joint.xAxis).length(), 0, 1e-9) << where << " joint " << joint.index;
     EXPECT_NEAR((actual->situation.yAxis - joint.yAxis).length(), 0, 1e-9) << where << " joint " << joint.index;
@@ -181,7 +201,7 @@ TEST_P(ProductKit, IsMadeByNameUnderItsRegisteredParent) {
   }
   auto* catalogue = dynamic_cast<VProduct*>(product.get());
   ASSERT_NE(catalogue, nullptr);
-  EXPECT_TRUE(catalogue->IsConcrete());
+  EXPECT_EQ(catalogue->IsConcrete(), !row.abstract);
 }
 
 TEST_P(ProductKit, PublishesItsParametersAndPlacesItsJoints) {
@@ -224,6 +244,32 @@ TEST_P(ProductKit, ItsOwnItemsFollowTheProductPart) {
   EXPECT_EQ(DwgRecord(*product), DwgRecord(*product, true) + row.classItems);
 }
 
+// The file filer's bytes of the product's record, or of its product part only.
+std::string FileRecord(MvProduct& product, bool productPartOnly = false) {
+  aerodux::test::TempDir dir;
+  const std::string path = (dir / "record.bin").string();
+  {
+    MvFileFiler out;
+    EXPECT_EQ(out.SetFileName(path.c_str(), MvFileFiler::eWrite), MvDef::eOk);
+    if (productPartOnly) {
+      static_cast<VProduct&>(product).VProduct::OutFields(&out);
+    } else {
+      product.OutFields(&out);
+    }
+    out.Close();
+    EXPECT_EQ(out.Status(), MvDef::eOk);
+  }
+  return aerodux::test::ReadFileBytes(path);
+}
+
+TEST_P(ProductKit, ItsOwnItemsThroughTheFileFiler) {
+  const Row& row = GetParam();
+  if (row.fileItems.empty()) GTEST_SKIP() << "the row gives no file-filer items";
+  std::unique_ptr<MvProduct> product = Sampled();
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(FileRecord(*product), FileRecord(*product, true) + row.fileItems);
+}
+
 TEST_P(ProductKit, ARecordCutInsideItsOwnItemsIsRefused) {
   const Row& row = GetParam();
   std::unique_ptr<MvProduct> product = Sampled();
@@ -235,7 +281,12 @@ TEST_P(ProductKit, ARecordCutInsideItsOwnItemsIsRefused) {
     AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, part);
     MvAcDwgFiler adapter(&in);
     std::unique_ptr<MvProduct> read(MvProduct::Create(row.className));
-    EXPECT_THROW(read->InFields(&adapter), MvDef::ErrorStatus) << "cut at " << cut;
+    try {
+      read->InFields(&adapter);
+      ADD_FAILURE() << "read whole although cut at " << cut;
+    } catch (const MvDef::ErrorStatus& status) {
+      EXPECT_EQ(status, MvDef::eRecordRefused) << "cut at " << cut;
+    }
   }
 }
 

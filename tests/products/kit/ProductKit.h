@@ -5,12 +5,13 @@
 // record items byte for byte and records cut short.
 //
 // A family adds its rows in a file of its own here and instantiates the suite over
-// them (see CircularKitRows.cc); its test program compiles the kit's *.cc sources
-// through its extra.cmake.
+// them (see CircularKitRows.cc); its test program compiles the kit (kit.cmake) and
+// that rows file through its extra.cmake.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "object/MvObject.h"
 #include "product/MvJointSizeMap.h"
 
+class AcDbDatabase;
 class MvFiler;
 class MvProduct;
 class MvProportions;
@@ -31,10 +33,11 @@ namespace kit {
 struct Joint {
   int index;
   const char* kind;  // registered joint class
-  double diameter;
+  double size;       // the diameter of a circular joint, the height of a rectangular one
   AcGePoint3d origin;
   AcGeVector3d xAxis;
   AcGeVector3d yAxis;
+  double width = 0.0;  // a rectangular joint's width
 };
 
 struct Row {
@@ -48,12 +51,22 @@ struct Row {
   MvJointSizeMap sizes;
   std::vector<Joint> joints;
   std::string classItems;  // the record after the product part, in DWG filer items
+  // The same through the file filer (MvFileFiler), for the rows that give it.
+  std::string fileItems = {};
+  // An abstract base of the family (IsConcrete false), registered so that records and
+  // casts know it.
+  bool abstract = false;
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit
 // int), then the value little-endian. A circular dimension is one double item.
 std::string DwgDoubles(std::initializer_list<double> values);
 std::string DwgInt(int value);
+// A rectangular section as the DWG filer writes it: the width, then the height.
+std::string DwgRectSection(double height, double width);
+// Doubles as the file filer writes them: 8 bytes little-endian each, nothing between.
+// A rectangular section goes height first there.
+std::string FileDoubles(std::initializer_list<double> values);
 
 // Writes the product part of a record at the chosen version through the filer's typed
 // items: an unplaced product without connections or soft joints, with the given hard
@@ -87,8 +100,10 @@ class ProductKit : public ::testing::TestWithParam<Row> {
 namespace kit {
 
 // The cadhost step over a family's rows: a drawing made here with one product entity
-// per row (its sample set), taken through cadhost with the module (OPEN, SAVE, DXFOUT,
+// per row (its sample set) and the extras', taken through cadhost with the module (OPEN, SAVE, DXFOUT,
 // DXFIN, SAVE) and read back; every product record must equal the one written.
-void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows);
+// Appends further product entities to the drawing (after the rows' entities).
+using DrawingExtras = std::function<void(AcDbDatabase&)>;
+void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows, const DrawingExtras& extras = {});
 
 }  // namespace kit

@@ -124,15 +124,8 @@ TEST(CustomWorldDraw, TheClassesCarryTheirOwnNamesOnceRegistered) {
   EXPECT_NE(AsdkCustomWorldDraw::cast(&draw), nullptr);
 }
 
-class CaptureOfProducts : public ::testing::Test {
+class CaptureOfProducts : public drawtest::DrawingTest {
  protected:
-  static void SetUpTestSuite() { drawtest::RegisterClasses(); }
-  void SetUp() override {
-    drawtest::ResetSettings();
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-  }
-  void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
-
   int ShellsOf(const AcDbObjectId& id) {
     MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
     AsdkCustomWorldDraw draw;
@@ -142,8 +135,6 @@ class CaptureOfProducts : public ::testing::Test {
     DeleteAll(shells);
     return shells.length();
   }
-
-  AcDbDatabase db;
 };
 
 TEST_F(CaptureOfProducts, ACircularStraightLeavesNoShellAndABoxOne) {

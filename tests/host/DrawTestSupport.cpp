@@ -1,5 +1,6 @@
 #include "DrawTestSupport.h"
 
+#include "host/MvAcDuctMeshes.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvInsulation.h"
 #include "joint/VCircFemale.h"
@@ -63,6 +64,7 @@ void ResetSettings() {
   s.labelTextHeight = 100;
   s.labelAirDevices = s.labelCircular = s.labelRectangular = s.labelFlatOval = false;
   MvAcisModeler::Global().SetResolution(8);
+  meshResolution = 8;
 }
 
 Drawing Draw(const AcDbObjectId& id, AcGiRegenType type, bool withViewport, const AcGeVector3d& view, bool plot) {

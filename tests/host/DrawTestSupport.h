@@ -3,6 +3,8 @@
 // state, and a product entity drawn once into a recorder at a chosen regeneration type.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <vector>
 
 #include "arx/AcDbDatabase.h"
@@ -53,6 +55,23 @@ struct Drawing {
     }
     return out;
   }
+};
+
+// A test of entity drawing: the classes registered, the settings reset before and after,
+// and a drawing that is the working database meanwhile.
+class DrawingTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { RegisterClasses(); }
+  void SetUp() override {
+    ResetSettings();
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+  }
+  void TearDown() override {
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    ResetSettings();
+  }
+
+  AcDbDatabase db;
 };
 
 // The entity's world drawing alone (withViewport false) or the host's whole drawing of

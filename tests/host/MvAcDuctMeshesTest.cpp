@@ -21,19 +21,8 @@ namespace {
 using Kind = AcGiRecordedItem::Kind;
 using drawtest::Draw;
 
-class DuctMeshes : public ::testing::Test {
+class DuctMeshes : public drawtest::DrawingTest {
  protected:
-  static void SetUpTestSuite() { drawtest::RegisterClasses(); }
-  void SetUp() override {
-    drawtest::ResetSettings();
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-  }
-  void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    drawtest::ResetSettings();
-    meshResolution = 8;
-  }
-
   static VCircStraight* Straight(double diameter, double length, double insulation = 0) {
     auto* straight = new VCircStraight(diameter, length);
     if (insulation > 0) {
@@ -52,7 +41,6 @@ class DuctMeshes : public ::testing::Test {
     return 2 * centre.distanceTo(mesh.points[row * mesh.columns]);
   }
 
-  AcDbDatabase db;
   AcGiGeometryRecorder recorder;
   AcGiRecordingSession session{recorder, nullptr};
 };

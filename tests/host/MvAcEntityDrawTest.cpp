@@ -19,24 +19,12 @@ namespace {
 using Kind = AcGiRecordedItem::Kind;
 using drawtest::Draw;
 
-class EntityDrawing : public ::testing::Test {
+class EntityDrawing : public drawtest::DrawingTest {
  protected:
-  static void SetUpTestSuite() { drawtest::RegisterClasses(); }
-  void SetUp() override {
-    drawtest::ResetSettings();
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-  }
-  void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    drawtest::ResetSettings();
-  }
-
   AcDbObjectId AddBox(DrawTestBox*& box) {
     box = new DrawTestBox(200, 400, 1000);
     return hosttest::AppendProduct(db, box);
   }
-
-  AcDbDatabase db;
 };
 
 TEST_F(EntityDrawing, BelowResolutionFourProductsAreLinesFromTheCentreToEachHardJoint) {

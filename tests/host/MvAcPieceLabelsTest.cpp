@@ -16,17 +16,11 @@ namespace {
 using Kind = AcGiRecordedItem::Kind;
 using drawtest::Draw;
 
-class PieceLabels : public ::testing::Test {
+class PieceLabels : public drawtest::DrawingTest {
  protected:
-  static void SetUpTestSuite() { drawtest::RegisterClasses(); }
   void SetUp() override {
-    drawtest::ResetSettings();
+    DrawingTest::SetUp();
     MvAcMain::ProjSettings().showLabels = true;
-    acdbHostApplicationServices()->setWorkingDatabase(&db);
-  }
-  void TearDown() override {
-    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
-    drawtest::ResetSettings();
   }
 
   std::vector<std::wstring> Labels(const AcDbObjectId& id, const AcGeVector3d& view = AcGeVector3d::kZAxis) {
@@ -36,8 +30,6 @@ class PieceLabels : public ::testing::Test {
     }
     return texts;
   }
-
-  AcDbDatabase db;
 };
 
 TEST_F(PieceLabels, TheTextFollowsTheLabelKind) {

@@ -1,5 +1,7 @@
 #include "HostCommands.h"
 
+#include "ExplodeCommand.h"
+#include "PlotCommands.h"
 #include "PointText.h"
 #include "SystemVariableCommands.h"
 #include "ViewCommands.h"
@@ -178,8 +180,10 @@ bool HostCommands::List() const {
 
 // An entity that cannot be drawn is left out of the picture, as the host does; the
 // regeneration itself has not failed.
-bool HostCommands::Regen(const AcGiRecordingViewport& view) {
-  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(drawing_.get(), view, recording_);
+bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot) {
+  display_ = type;
+  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(drawing_.get(), view, recording_, type, plot);
+  if (result.aborted) acutPrintf(L"\nRegeneration broken off\n");
   if (result.failed > 0) {
     acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);
   } else {
@@ -188,8 +192,9 @@ bool HostCommands::Regen(const AcGiRecordingViewport& view) {
   return true;
 }
 
-// PLOT file.svg [x,y,z]: the view from the direction (the current view by default). The
-// drawing is regenerated for that view first, so a changed drawing is never plotted stale.
+// PLOT file.svg [x,y,z]: the view from the direction (the current view by default),
+// turned by the plot rotation of the active layout. The drawing is regenerated for
+// plotting in that view first, so a changed drawing is never plotted stale.
 // A last word with a comma is meant as a direction: one that cannot be read, or the zero
 // vector, refuses the plot rather than becoming part of the file name.
 bool HostCommands::Plot(const std::string& argument) {
@@ -210,8 +215,8 @@ bool HostCommands::Plot(const std::string& argument) {
     acutPrintf(L"\nUsage: PLOT file.svg [x,y,z]\n");
     return false;
   }
-  Regen(view);
-  if (!AcGiSvgPlot::Write(file, recording_, view)) {
+  Regen(view, display_, true);
+  if (!AcGiSvgPlot::Write(file, recording_, view, ActivePlotRotation(*drawing_))) {
     acutPrintf(L"\nCannot write plot: %ls\n", Wide(file).c_str());
     return false;
   }
@@ -222,7 +227,8 @@ bool HostCommands::Plot(const std::string& argument) {
 bool HostCommands::Knows(const std::string& name) {
   static const std::set<std::string> names = {"NEW",    "OPEN",   "SAVE",   "INSERT", "WBLOCK",  "DXFOUT",
                                               "DXFIN",  "LIST",   "CLASSES", "SETVAR", "GETVAR", "REGEN",
-                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO"};
+                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO",
+                                              "HIDE",   "SHADE",  "PLOTROTATION", "EXPLODE"};
   return names.count(name) != 0;
 }
 
@@ -253,7 +259,11 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   }
   if (name == "SETVAR") return SetVarCommand(argument);
   if (name == "GETVAR") return GetVarCommand(argument);
-  if (name == "REGEN" || name == "REGENALL") return Regen(drawing_->currentView().viewport());
+  if (name == "REGEN" || name == "REGENALL") return Regen(drawing_->currentView().viewport(), kAcGiStandardDisplay);
+  if (name == "HIDE") return Regen(drawing_->currentView().viewport(), kAcGiHideOrShadeCommand);
+  if (name == "SHADE") return Regen(drawing_->currentView().viewport(), kAcGiShadedDisplay);
+  if (name == "EXPLODE") return ExplodeCommand(*drawing_, argument);
+  if (name == "PLOTROTATION") return PlotRotationCommand(*drawing_, argument);
   if (name == "VPOINT") return VpointCommand(*drawing_, argument);
   if (name == "ZOOM") return ZoomCommand(*drawing_, argument);
   if (name == "UCS") return UcsCommand(argument);

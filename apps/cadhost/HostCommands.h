@@ -1,11 +1,14 @@
 // The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, CLASSES, SETVAR, GETVAR,
-// UNDO, REGEN, REGENALL, PLOT, VPOINT, ZOOM, UCS) over the one open drawing, which this
-// class owns and makes the working database. REGEN draws the drawing's current view.
+// UNDO, REGEN, REGENALL, HIDE, SHADE, PLOT, PLOTROTATION, EXPLODE, VPOINT, ZOOM, UCS) over
+// the one open drawing, which this class owns and makes the working database. REGEN draws
+// the drawing's current view in the standard display, HIDE as the hide command, SHADE
+// shaded; PLOT regenerates for plotting in the display the last of them chose.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "arx/AcGi.h"
 #include "arx/AcGiGeometryRecorder.h"
 #include "arx/AcGiRecordingViewport.h"
 
@@ -40,9 +43,11 @@ class HostCommands {
   bool DxfIn(const std::wstring& path);
   bool List() const;
   void Classes() const;
-  bool Regen(const AcGiRecordingViewport& view);
+  // Sets the display to the type and regenerates the view in it.
+  bool Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot = false);
   bool Plot(const std::string& argument);
 
   std::unique_ptr<AcDbDatabase> drawing_;
   AcGiGeometryRecorder recording_;
+  AcGiRegenType display_ = kAcGiStandardDisplay;
 };

@@ -63,6 +63,9 @@ class AcDbDatabase : public AcRxObject {
   AcDbObjectId regAppTableId() const { return roots_[kRegAppTable]; }
   AcDbObjectId namedObjectsDictionaryId() const { return roots_[kNamedObjects]; }
   AcDbObjectId groupDictionaryId() const;
+  // The block record through which this database is attached to another as an external
+  // reference; the stand-in attaches none, so always the null id.
+  AcDbObjectId xrefBlockId() const { return AcDbObjectId::kNull; }
 
   // Open the table (the caller closes it).
   Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode);

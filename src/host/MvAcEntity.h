@@ -29,6 +29,7 @@
 #include "host/MvAcDxfRecord.h"
 #include "product/MvProductId.h"
 
+class AcGiGeometry;
 class MvProduct;
 
 class MvAcEntity : public AcDbEntity {
@@ -83,8 +84,28 @@ class MvAcEntity : public AcDbEntity {
   // For this class: reads a product record, which replaces the held product (see
   // BindProduct); a record that cannot be read changes nothing.
   Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
+  // Kept while the entity holds a record it could not read: its proxy graphics are
+  // then the ones it was read with, so the record and its picture go back together.
+  void keepReadProxyGraphics(std::string graphics) override;
+
+  // The simplified line model: a line from the product's centre to each hard joint
+  // (air handlers, generic components and generic terminals draw nothing). Also the
+  // drawing of a product whose body cannot be built. The negation of the project's
+  // piece-label switch, as the world drawing answers.
+  bool worldDrawThreadModel(AcGiGeometry& geometry);
 
  protected:
+  // The product as a solid (a shaded shell for hide, shade, render and proxy graphics,
+  // its edges in the wireframe display), with joint markers, the blocks its property
+  // map names, the start symbol, the meshes of plain circular ducts and, below
+  // resolution 4, the line model. The resolution of the global modeler context comes
+  // from the project for entities of the working database; proxy graphics are built
+  // at 4 to 8 whatever it is. False asks for the viewport drawing: with piece labels
+  // on, and in the wireframe display with the plan preview on.
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // The plan outline, else (standard display) the edges of the body the world drawing
+  // left in the global modeler context; then the piece labels.
+  void subViewportDraw(AcGiViewportDraw* mode) override;
   // The host's copy; the copy's bookkeeping is the editor reactor's.
   Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                  bool isPrimary) const override;
@@ -94,6 +115,12 @@ class MvAcEntity : public AcDbEntity {
                                    bool isPrimary) const override;
 
  private:
+  // The triangle toward joint 0 inside the circle through it, flat at the joint's
+  // height.
+  static void DrawStartSymbol(AcGiGeometry& geometry, MvProduct& product);
+  // The block records named by the product's property map, under its placement.
+  void DrawNamedBlocks(AcGiGeometry& geometry, MvProduct& product) const;
+
   // Deletes the held product and forgets an unread record.
   void ReleaseProduct();
   // Binds the product just read under read. It takes the place of a held product under
@@ -113,6 +140,7 @@ class MvAcEntity : public AcDbEntity {
   Unread unread = Unread::kNone;
   std::string unreadDwgRecord;    // stored items of an unread DWG product record
   MvAcDxfRecord unreadDxfRecord;  // groups of an unread DXF product record
+  std::string unreadGraphics;     // proxy graphics read with an unread record
 };
 
 // The product of the entity (made current), or null.

@@ -38,13 +38,14 @@ class VRectSharpBend : public VRectBend {
   // length + f - tan(angle/2)·d/2 at joint 0. Run by the value constructors only.
   void SetDIN();
 
+  // The eight faces: the outer and inner walls, the tops and the bottoms of the leg at
+  // joint 0 and the leg at joint 1 in turn (the tops and bottoms overlap at the corner).
+  void GetLocalSides(std::vector<MvRectSide>& sides) override;
+
   double dinLeg1Length = 0.0;  // mm, not filed
   double dinLeg0Length = 0.0;  // mm, not filed
 
  protected:
-  // The eight faces: the outer and inner walls, the tops and the bottoms of the leg at
-  // joint 0 and the leg at joint 1 in turn (the tops and bottoms overlap at the corner).
-  void GetLocalSides(std::vector<MvRectSide>& sides) override;
   // (b/2) · tan(angle/2), whatever the radius.
   double TangentLength(double r) const override;
   // The straight part: leg - tan(angle/2) · r.

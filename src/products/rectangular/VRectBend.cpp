@@ -19,13 +19,10 @@ namespace {
 
 // The largest angle a bend may turn: a right angle and a hundredth of a radian.
 constexpr double kBendMaxAngle = 1.5807963267948966;
-// The legs and the radius a bend may have in "DE", "BE", "RO" and "BG" (mm).
+// The shortest leg and the smallest radius a bend may have in "DE", "BE", "RO" and "BG"
+// (mm).
 constexpr double kBendDinMinLeg = 40.0;
-constexpr double kBendDinMaxLeg = 500.0;
 constexpr double kBendDinMinRadius = 100.0;
-constexpr double kBendDinMaxRadius = 400.0;
-// What a leg below the minimum becomes there (mm).
-constexpr double kBendDinRaisedLeg = 50.0;
 // The records that hold r and f.
 constexpr int kBendLegsVersion = 13;
 // A missing leg in "PT" (mm).
@@ -116,31 +113,39 @@ void VRectBend::InFields(MvFiler* filer) {
   UpdateJointStructure();
 }
 
+void VRectBend::DefaultRadiusAndWidth(bool din) {
+  if (radius < 0 || (radius == 0 && !din)) radius = RectBendRadius();
+  if (width1 <= 0) width1 = section.GetWidth();
+}
+
+void VRectBend::FitLegsToFlanges(const std::string& country, double corner, double& joint0Leg, double& joint1Leg) {
+  const std::pair<unsigned int, double*> ends[] = {{0u, &joint0Leg}, {1u, &joint1Leg}};
+  for (const auto& [index, leg] : ends) {
+    auto* flanged = VRectFlanged::Cast(std::as_const(joints)[index]);
+    if (flanged == nullptr) continue;
+    const double needed = VRectFlanged::GetInOutLength(flanged, country, this);
+    if (needed > *leg - corner) *leg = corner + needed;
+  }
+}
+
+void VRectBend::RaiseLegsToMinimum(bool din) {
+  const double m = RectMinLegLength();
+  for (double* leg : {&leg1Length, &leg0Length}) {
+    if (m > *leg) *leg = din ? kDinRaisedLeg : m;
+  }
+}
+
 void VRectBend::SetDefaultData() {
   VRectSideProduct::SetDefaultData();
   const std::string country = MvRegUnits::GetCountryName();
   const bool din = IsCountryDeBeRoBg(country);
-  const double m = RectMinLegLength();
-
-  if (radius < 0 || (radius == 0 && !din)) radius = RectBendRadius();
-  if (width1 <= 0) width1 = section.GetWidth();
+  DefaultRadiusAndWidth(din);
   if (country == "PT") {
     if (leg1Length <= 0) leg1Length = kBendPortugueseLeg;
     if (leg0Length <= 0) leg0Length = kBendPortugueseLeg;
   }
-  for (double* leg : {&leg1Length, &leg0Length}) {
-    if (m > *leg) *leg = din ? kBendDinRaisedLeg : m;
-  }
-  if (!din) {
-    // Each leg holds the straight length its flange needs.
-    const std::pair<unsigned int, double*> ends[] = {{0u, &leg0Length}, {1u, &leg1Length}};
-    for (const auto& [index, leg] : ends) {
-      auto* flanged = VRectFlanged::Cast(std::as_const(joints)[index]);
-      if (flanged == nullptr) continue;
-      const double needed = VRectFlanged::GetInOutLength(flanged, country, this);
-      if (needed > *leg) *leg = needed;
-    }
-  }
+  RaiseLegsToMinimum(din);
+  if (!din) FitLegsToFlanges(country, 0.0, leg0Length, leg1Length);
   length = TangentLength(radius);
 }
 
@@ -212,8 +217,8 @@ bool VRectBend::GeometryOK() {
   const double e = GetData("e");
   const double f = GetData("f");
   const double r = GetData("r");
-  if (e < kBendDinMinLeg || e > kBendDinMaxLeg || f < kBendDinMinLeg || f > kBendDinMaxLeg) return false;
-  return r == 0 || (r >= kBendDinMinRadius && r <= kBendDinMaxRadius);
+  if (e < kBendDinMinLeg || e > kDinMaxLeg || f < kBendDinMinLeg || f > kDinMaxLeg) return false;
+  return r == 0 || (r >= kBendDinMinRadius && r <= kDinMaxRadius);
 }
 
 double VRectBend::NamedLegStraight(double leg, double) const { return leg; }

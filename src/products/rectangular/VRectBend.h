@@ -81,6 +81,12 @@ class VRectBend : public VRectSideProduct {
   double radius = 0.0;                                   // "r", mm
 
  protected:
+  // In "DE", "BE", "RO" and "BG": what a leg below the minimum becomes, the longest leg
+  // and the largest radius (mm).
+  static constexpr double kDinRaisedLeg = 50.0;
+  static constexpr double kDinMaxLeg = 500.0;
+  static constexpr double kDinMaxRadius = 400.0;
+
   void Exchange(ExchangeMap* map) override;
   // Two new flanged joints (the product owns them), the sizes 0, the angle a right
   // angle, the series "Rect".
@@ -90,6 +96,14 @@ class VRectBend : public VRectSideProduct {
   virtual double TangentLength(double r) const;
   // The joint rays' crossing point in product coordinates.
   AcGePoint3d LocalCrossPoint() const;
+  // The first defaults of every bend: a negative radius, or outside "DE", "BE", "RO"
+  // and "BG" a zero one, takes the table's; a missing width d is b.
+  void DefaultRadiusAndWidth(bool din);
+  // Raises the leg that goes with each flanged joint so that its straight part (the leg
+  // less corner) holds the flange's in/out length in the country.
+  void FitLegsToFlanges(const std::string& country, double corner, double& joint0Leg, double& joint1Leg);
+  // Raises a leg below the table's minimum to it, in "DE", "BE", "RO" and "BG" to 50.
+  void RaiseLegsToMinimum(bool din);
   // The outer edge points of the openings of joint 0 and joint 1 as the joints stand,
   // product coordinates; the origin for a missing joint.
   void OuterEdgePoints(AcGePoint3d& joint0, AcGePoint3d& joint1) const;

@@ -2,9 +2,7 @@
 
 #include <cmath>
 #include <numbers>
-#include <utility>
 
-#include "joint/VRectFlanged.h"
 #include "products/rectangular/MvRectRules.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvGe.h"
@@ -17,12 +15,8 @@ namespace {
 constexpr double kSharpFallbackRadius = 100.0;
 // A missing leg in "PT" (mm).
 constexpr double kSharpPortugueseLeg = 100.0;
-// What a leg below the minimum becomes in "DE", "BE", "RO" and "BG" (mm).
-constexpr double kSharpDinRaisedLeg = 50.0;
-// The straight parts and legs a sharp bend may have there (mm).
+// The shortest straight part a sharp bend may have in "DE", "BE", "RO" and "BG" (mm).
 constexpr double kSharpDinMinStraight = 39.99;
-constexpr double kSharpDinMaxLeg = 500.0;
-constexpr double kSharpDinMaxRadius = 400.0;
 // Below this |cos angle| the outer walls are taken as square to each other.
 constexpr double kSharpSquare = 0.0001;
 
@@ -54,29 +48,18 @@ void VRectSharpBend::SetDefaultData() {
   VRectSideProduct::SetDefaultData();
   const std::string country = MvRegUnits::GetCountryName();
   const bool din = IsCountryDeBeRoBg(country);
-  const double m = RectMinLegLength();
-
-  if (radius < 0 || (radius == 0 && !din)) radius = RectBendRadius();
-  if (width1 <= 0) width1 = section.GetWidth();
-  if (radius <= 0 && !din) radius = kSharpFallbackRadius;
-  const double corner = std::tan(angle / 2) * radius;
+  DefaultRadiusAndWidth(din);
   if (!din) {
-    const double missing = country == "PT" ? kSharpPortugueseLeg : corner + m;
+    if (radius <= 0) radius = kSharpFallbackRadius;
+    const double corner = std::tan(angle / 2) * radius;
+    const double missing = country == "PT" ? kSharpPortugueseLeg : corner + RectMinLegLength();
     if (leg1Length <= 0) leg1Length = missing;
     if (leg0Length <= 0) leg0Length = missing;
     // Kept as the catalogue has it: joint 0's flange sizes e, joint 1's f (the bend
     // pairs them the other way round).
-    const std::pair<unsigned int, double*> ends[] = {{0u, &leg1Length}, {1u, &leg0Length}};
-    for (const auto& [index, leg] : ends) {
-      auto* flanged = VRectFlanged::Cast(std::as_const(joints)[index]);
-      if (flanged == nullptr) continue;
-      const double needed = VRectFlanged::GetInOutLength(flanged, country, this);
-      if (needed > *leg - corner) *leg = corner + needed;
-    }
+    FitLegsToFlanges(country, corner, leg1Length, leg0Length);
   }
-  for (double* leg : {&leg1Length, &leg0Length}) {
-    if (m > *leg) *leg = din ? kSharpDinRaisedLeg : m;
-  }
+  RaiseLegsToMinimum(din);
   length = TangentLength(radius);
 }
 
@@ -102,9 +85,9 @@ bool VRectSharpBend::GeometryOK() {
   const double f = GetData("f");
   const double r = GetData("r");
   const double corner = r != 0 ? r / std::tan((std::numbers::pi - angle) / 2) : 0.0;
-  if (e - corner < kSharpDinMinStraight || e > kSharpDinMaxLeg) return false;
-  if (f - corner < kSharpDinMinStraight || f > kSharpDinMaxLeg) return false;
-  return r <= kSharpDinMaxRadius;
+  if (e - corner < kSharpDinMinStraight || e > kDinMaxLeg) return false;
+  if (f - corner < kSharpDinMinStraight || f > kDinMaxLeg) return false;
+  return r <= kDinMaxRadius;
 }
 
 double VRectSharpBend::Area(double x) {

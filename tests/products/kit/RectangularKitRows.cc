@@ -30,6 +30,12 @@ MvJointSizeMap BothEnds(const char* first, const char* second) {
 // The place of the classes' bodies in the body dispatch.
 constexpr int kRectBody = 32;
 
+// The name a class's pattern "STR(code)§STRID(first)§STR(x)§STRID(second)" gives the
+// sample, in "SE" and in "DK": the pattern's text alone, no flange text added.
+std::vector<DimensionName> PatternNames(const char* model, const char* pattern, const char* expected) {
+  return {{"SE", model, pattern, expected}, {"DK", model, pattern, expected}};
+}
+
 // A bend's joints: joint 0 of width b at the origin facing along u, joint 1 of width d
 // at (d/2, 0, 0) facing -y; both of height a.
 std::vector<Joint> BendJoints(double a, double b, double d, const AcGePoint3d& origin0, double angle) {
@@ -86,6 +92,7 @@ Row BendRow(bool sharp) {
   // The sharp bend's parameters: length + f, e - f, and the two SetDIN legs (0: no
   // value constructor ran).
   if (sharp) row.params = {a, b, d, tangent + f, e - f, angle, r, f, 0, 0};
+  row.dimensionNames = PatternNames("RB", "STR(RB)\xA7STRID(b)\xA7STR(x)\xA7STRID(d)", "RB400x300");
   row.fileItems = FileDoubles({a, b, d, tangent, e, angle, r, f});
   return row;
 }
@@ -130,6 +137,7 @@ Row SBendRow() {
           DwgRectSection(200, 400) + DwgDoubles({200, 100, 600, 30, 30, 0}),
           kRectBody,
           OldSBendRecords()};
+  row.dimensionNames = PatternNames("RS", "STR(RS)\xA7STRID(a)\xA7STR(x)\xA7STRID(e)", "RS400x100");
   row.fileItems = FileDoubles({200, 400, 200, 100, 600, 30, 30, 0});
   row.unitDefaults = true;  // its straights are 30 mm in the user's unit
   return row;
@@ -150,6 +158,7 @@ Row DoubleRow() {
            {1, "VRectFlanged", 200, AcGePoint3d(-150, 400, 0), kUp, across, 400}},
           DwgRectSection(200, 400) + DwgDoubles({800, 150}),
           kRectBody};
+  row.dimensionNames = PatternNames("RD", "STR(RD)\xA7STRID(b)\xA7STR(x)\xA7STRID(m)", "RD400x150");
   row.fileItems = FileDoubles({200, 400, 800, 150});
   return row;
 }
@@ -194,6 +203,13 @@ std::vector<Row> RectangularRows() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rectangular, ProductKit, ::testing::ValuesIn(RectangularRows()), RowName);
+
+TEST(RectangularKitNames, InEveryCountry) {
+  ExpectDimensionNamesInEveryCountry("RectangularKitNamesIn", RectangularRows());
+}
+
+TEST(RectangularKitNamesIn, DISABLED_SE) { ExpectDimensionNames(RectangularRows()); }
+TEST(RectangularKitNamesIn, DISABLED_DK) { ExpectDimensionNames(RectangularRows()); }
 
 // A branch duct of 200 x 300 whose joint 0 sits at the point, facing along inward.
 VRectStraight* Branch(const AcGePoint3d& at, const AcGeVector3d& inward) {

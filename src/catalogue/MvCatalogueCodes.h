@@ -28,6 +28,10 @@ enum class MvCatalogueCodeRole {
   ShortCrossCode,         // the short cross, and the prefix of its variants
   TeeCode,                // the tee, and the prefix of its variants
   CrossCode,              // the cross, and the prefix of its variants
+  BootTeeCode,            // the boot tee, and the prefix of its variants
+  LateralTeeCode,         // the lateral tee, and the prefix of its variants
+  LateralCrossCode,       // the lateral cross, and the prefix of its variants
+  YBranchCode,            // the Y-branch, and the prefix of its variants
   // The rectangular family.
   RectStraightCode,              // the rectangular straight, the code of one without a code
   RectShortStraightCode,         // a straight of at most 900 mm (DE, BE, RO, BG names)
@@ -105,6 +109,10 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::ShortCrossCode, "ShortCrossCode", "AXSX", ""},
     {MvCatalogueCodeRole::TeeCode, "TeeCode", "AXT", ""},
     {MvCatalogueCodeRole::CrossCode, "CrossCode", "AXX", ""},
+    {MvCatalogueCodeRole::BootTeeCode, "BootTeeCode", "AXB", ""},
+    {MvCatalogueCodeRole::LateralTeeCode, "LateralTeeCode", "AXL", ""},
+    {MvCatalogueCodeRole::LateralCrossCode, "LateralCrossCode", "AXK", ""},
+    {MvCatalogueCodeRole::YBranchCode, "YBranchCode", "AXY", ""},
     {MvCatalogueCodeRole::RectStraightCode, "RectStraightCode", "AXRS", MvSeriesRect},
     {MvCatalogueCodeRole::RectShortStraightCode, "RectShortStraightCode", "AXRK", ""},
     {MvCatalogueCodeRole::RectNonStandardStraightCode, "RectNonStandardStraightCode", "AXRN", ""},

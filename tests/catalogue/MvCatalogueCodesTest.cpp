@@ -28,9 +28,12 @@ TEST(MvCatalogueCodes, CodesHaveTheirFormsAndNoFamilyHidesAnother) {
     EXPECT_EQ(CatalogueCode(role).size(), 4u) << CatalogueCode(role);
   for (Role role : {Role::ShortTeeCode, Role::ShortCrossCode})
     EXPECT_TRUE(UpperLetters(CatalogueCode(role), 4)) << CatalogueCode(role);
-  for (Role role : {Role::TeeCode, Role::CrossCode})
+  for (Role role : {Role::TeeCode, Role::CrossCode, Role::BootTeeCode, Role::LateralTeeCode, Role::LateralCrossCode,
+                    Role::YBranchCode})
     EXPECT_TRUE(UpperLetters(CatalogueCode(role), 3)) << CatalogueCode(role);
-  const Role families[] = {Role::ShortTeeCode, Role::ShortCrossCode, Role::TeeCode, Role::CrossCode};
+  const Role families[] = {Role::ShortTeeCode,   Role::ShortCrossCode,   Role::TeeCode,    Role::CrossCode,
+                           Role::BootTeeCode,    Role::LateralTeeCode,   Role::LateralCrossCode,
+                           Role::YBranchCode};
   for (Role a : families)
     for (Role b : families)
       if (a != b) {

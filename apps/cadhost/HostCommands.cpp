@@ -6,14 +6,17 @@
 
 #include "arx/AcGiSvgPlot.h"
 
+#include <charconv>
 #include <filesystem>
 #include <set>
 
+#include "arx/AcApDocManager.h"
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcEdGrDraw.h"
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
@@ -35,13 +38,49 @@ bool ParseDirection(const std::string& text, AcGeVector3d& direction) {
 
 }  // namespace
 
-HostCommands::HostCommands() { Replace(std::make_unique<AcDbDatabase>()); }
+HostCommands::HostCommands() { AddDocument(std::make_unique<AcDbDatabase>(), L""); }
 
-HostCommands::~HostCommands() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+HostCommands::~HostCommands() {
+  // The drawings go while the module that made their objects is still loaded.
+  while (acDocManager->documentCount() > 0) acDocManager->closeDocument(acDocManager->documents().back());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
 
-void HostCommands::Replace(std::unique_ptr<AcDbDatabase> drawing) {
-  acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
-  drawing_ = std::move(drawing);
+AcDbDatabase* HostCommands::Drawing() const { return acdbHostApplicationServices()->workingDatabase(); }
+
+void HostCommands::AddDocument(std::unique_ptr<AcDbDatabase> drawing, const std::wstring& fileName) {
+  acDocManager->activateDocument(acDocManager->appendDocument(std::move(drawing), fileName));
+}
+
+// The host always has a drawing: closing the last document opens a new one.
+void HostCommands::CloseDocument() {
+  acDocManager->closeDocument(acDocManager->curDocument());
+  ++closed_;
+  if (acDocManager->documentCount() == 0) AddDocument(std::make_unique<AcDbDatabase>(), L"");
+  acutPrintf(L"\nClosed; %d document(s) open\n", acDocManager->documentCount());
+}
+
+// DOCS: one line per open document, numbered from 1, the current one marked.
+void HostCommands::ListDocuments() const {
+  int n = 0;
+  for (AcApDocument* doc : acDocManager->documents()) {
+    const std::wstring name = *doc->fileName() != L'\0' ? doc->fileName() : L"(new drawing)";
+    acutPrintf(L"\n%d %ls%ls", ++n, name.c_str(), doc == acDocManager->curDocument() ? L" (current)" : L"");
+  }
+  acutPrintf(L"\n%d document(s) open\n", n);
+}
+
+// DOC n makes the n-th open document current.
+void HostCommands::SwitchDocument(const std::string& argument) {
+  const std::vector<AcApDocument*> docs = acDocManager->documents();
+  int n = 0;
+  const auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), n);
+  if (ec != std::errc() || end != argument.data() + argument.size() || n < 1 || n > static_cast<int>(docs.size())) {
+    acutPrintf(L"\nNo document %ls; %d open\n", Wide(argument).c_str(), static_cast<int>(docs.size()));
+    return;
+  }
+  acDocManager->activateDocument(docs[static_cast<size_t>(n - 1)]);
+  acutPrintf(L"\nDocument %d is current\n", n);
 }
 
 bool HostCommands::Open(const std::string& path) {
@@ -50,10 +89,10 @@ bool HostCommands::Open(const std::string& path) {
     acutPrintf(L"\nCannot open drawing: %ls\n", loaded->fileErrorText().c_str());
     return false;
   }
-  Replace(std::move(loaded));
+  AddDocument(std::move(loaded), Wide(path));
   acutPrintf(L"\nOpened %ls\n", Wide(path).c_str());
   if (AcEditor* editor = acedEditor) {
-    editor->notify([&](AcEditorReactor& r) { r.endDwgOpen(Wide(path).c_str(), drawing_.get()); });
+    editor->notify([&](AcEditorReactor& r) { r.endDwgOpen(Wide(path).c_str(), Drawing()); });
   }
   return true;
 }
@@ -66,13 +105,13 @@ void HostCommands::Insert(const std::string& path) {
     return;
   }
   AcDbObjectId blockId;
-  if (const Acad::ErrorStatus es = drawing_->insert(blockId, name.c_str(), &source); es != Acad::eOk) {
+  if (const Acad::ErrorStatus es = Drawing()->insert(blockId, name.c_str(), &source); es != Acad::eOk) {
     acutPrintf(L"\nCannot insert drawing as block %ls: %ls\n", name.c_str(), acadErrorStatusText(es));
     return;
   }
   AcDbBlockTable* blocks = nullptr;
   AcDbBlockTableRecord* model = nullptr;
-  if (drawing_->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return;
+  if (Drawing()->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return;
   const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
   blocks->close();
   if (es != Acad::eOk) return;
@@ -88,7 +127,7 @@ void HostCommands::Insert(const std::string& path) {
 
 void HostCommands::Wblock(const std::string& path) {
   AcDbDatabase* written = nullptr;
-  if (const Acad::ErrorStatus es = drawing_->wblock(written); es != Acad::eOk) {
+  if (const Acad::ErrorStatus es = Drawing()->wblock(written); es != Acad::eOk) {
     acutPrintf(L"\nCannot write block: %ls\n", acadErrorStatusText(es));
     return;
   }
@@ -117,7 +156,7 @@ void HostCommands::Classes() const {
 
 void HostCommands::List() const {
   AcDbBlockTable* blocks = nullptr;
-  if (drawing_->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk) return;
+  if (Drawing()->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk) return;
   AcDbBlockTableRecord* model = nullptr;
   const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
   blocks->close();
@@ -138,7 +177,7 @@ void HostCommands::List() const {
 }
 
 void HostCommands::Regen(const AcGiRecordingViewport& view) {
-  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(drawing_.get(), view, recording_);
+  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(Drawing(), view, recording_);
   if (result.failed > 0) {
     acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);
   } else {
@@ -150,7 +189,7 @@ void HostCommands::Regen(const AcGiRecordingViewport& view) {
 // drawing is regenerated for that view first, so a changed drawing is never plotted stale.
 void HostCommands::Plot(const std::string& argument) {
   std::string file = argument;
-  AcGiRecordingViewport view = drawing_->currentView().viewport();
+  AcGiRecordingViewport view = Drawing()->currentView().viewport();
   AcGeVector3d direction;
   const auto space = argument.find_last_of(" \t");
   if (space != std::string::npos && ParseDirection(argument.substr(space + 1), direction)) {
@@ -162,6 +201,13 @@ void HostCommands::Plot(const std::string& argument) {
     return;
   }
   Regen(view);
+  // The temporary vectors on the screen are plotted over the drawing; they stay there.
+  for (const AcEdTemporaryVector& vector : acedTemporaryVectors()) {
+    AcGiRecordedItem item;
+    item.points = {vector.worldFrom, vector.worldTo};
+    item.traits.color = static_cast<Adesk::UInt16>(vector.color);
+    recording_.append(std::move(item));
+  }
   if (AcGiSvgPlot::Write(file, recording_, view)) {
     acutPrintf(L"\nPlotted %ls\n", Wide(file).c_str());
   } else {
@@ -172,44 +218,50 @@ void HostCommands::Plot(const std::string& argument) {
 bool HostCommands::Knows(const std::string& name) {
   static const std::set<std::string> names = {"NEW",    "OPEN",   "SAVE",   "INSERT", "WBLOCK",  "DXFOUT",
                                               "DXFIN",  "LIST",   "CLASSES", "SETVAR", "GETVAR", "REGEN",
-                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO"};
+                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO", "CLOSE", "DOCS", "DOC"};
   return names.count(name) != 0;
 }
 
 bool HostCommands::Run(const std::string& name, const std::string& argument) {
   const std::wstring path = Wide(argument);
   if (name == "NEW") {
-    Replace(std::make_unique<AcDbDatabase>());
+    AddDocument(std::make_unique<AcDbDatabase>(), L"");
     acutPrintf(L"\nNew drawing\n");
   } else if (name == "OPEN") {
     Open(argument);
   } else if (name == "SAVE") {
     AcEditor* editor = acedEditor;
-    if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.beginSave(drawing_.get(), path.c_str()); });
-    if (drawing_->saveAs(path.c_str()) == Acad::eOk) {
+    if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.beginSave(Drawing(), path.c_str()); });
+    if (Drawing()->saveAs(path.c_str()) == Acad::eOk) {
       acutPrintf(L"\nSaved %ls\n", path.c_str());
-      if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.saveComplete(drawing_.get(), path.c_str()); });
+      if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.saveComplete(Drawing(), path.c_str()); });
     } else {
-      acutPrintf(L"\nCannot save drawing: %ls\n", drawing_->fileErrorText().c_str());
+      acutPrintf(L"\nCannot save drawing: %ls\n", Drawing()->fileErrorText().c_str());
     }
   } else if (name == "INSERT") {
     Insert(argument);
   } else if (name == "WBLOCK") {
     Wblock(argument);
   } else if (name == "DXFOUT") {
-    if (drawing_->dxfOut(path.c_str()) == Acad::eOk) {
+    if (Drawing()->dxfOut(path.c_str()) == Acad::eOk) {
       acutPrintf(L"\nWrote %ls\n", path.c_str());
     } else {
-      acutPrintf(L"\nCannot write DXF: %ls\n", drawing_->fileErrorText().c_str());
+      acutPrintf(L"\nCannot write DXF: %ls\n", Drawing()->fileErrorText().c_str());
     }
   } else if (name == "DXFIN") {
     auto loaded = std::make_unique<AcDbDatabase>(false);
     if (loaded->dxfIn(path.c_str()) == Acad::eOk) {
-      Replace(std::move(loaded));
+      AddDocument(std::move(loaded), path);
       acutPrintf(L"\nRead %ls\n", path.c_str());
     } else {
       acutPrintf(L"\nCannot read DXF: %ls\n", loaded->fileErrorText().c_str());
     }
+  } else if (name == "CLOSE") {
+    CloseDocument();
+  } else if (name == "DOCS") {
+    ListDocuments();
+  } else if (name == "DOC") {
+    SwitchDocument(argument);
   } else if (name == "LIST") {
     List();
   } else if (name == "CLASSES") {
@@ -219,18 +271,20 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   } else if (name == "GETVAR") {
     GetVarCommand(argument);
   } else if (name == "REGEN" || name == "REGENALL") {
-    Regen(drawing_->currentView().viewport());
+    Regen(Drawing()->currentView().viewport());
+    // The screen is redrawn: the temporary vectors are gone.
+    acedClearTemporaryVectors();
   } else if (name == "VPOINT") {
-    VpointCommand(*drawing_, argument);
+    VpointCommand(*Drawing(), argument);
   } else if (name == "ZOOM") {
-    ZoomCommand(*drawing_, argument);
+    ZoomCommand(*Drawing(), argument);
   } else if (name == "UCS") {
     UcsCommand(argument);
   } else if (name == "PLOT") {
     Plot(argument);
   } else if (name == "UNDO") {
     std::wstring undone;
-    if (drawing_->undoLog().undoLastGroup(&undone)) {
+    if (Drawing()->undoLog().undoLastGroup(&undone)) {
       acutPrintf(L"\nUndone: %ls\n", undone.c_str());
     } else {
       acutPrintf(L"\nNothing to undo\n");

@@ -1,6 +1,9 @@
-// The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, CLASSES, SETVAR, GETVAR,
-// UNDO, REGEN, REGENALL, PLOT, VPOINT, ZOOM, UCS) over the one open drawing, which this
-// class owns and makes the working database. REGEN draws the drawing's current view.
+// The host's own commands (NEW, OPEN, CLOSE, DOCS, DOC, SAVE, DXFOUT, DXFIN, LIST,
+// CLASSES, SETVAR, GETVAR, UNDO, REGEN, REGENALL, PLOT, VPOINT, ZOOM, UCS) over the open
+// documents of the document manager. NEW, OPEN and DXFIN open a further document and make
+// it current; every other command acts on the current document's drawing, the working
+// database. This class closes every document when it goes. REGEN draws the drawing's
+// current view.
 #pragma once
 
 #include <memory>
@@ -24,7 +27,10 @@ class HostCommands {
   static bool Knows(const std::string& name);
   // Opens a drawing at start-up (--drawing); false with a message on failure.
   bool Open(const std::string& path);
-  AcDbDatabase* Drawing() const { return drawing_.get(); }
+  // The current document's drawing.
+  AcDbDatabase* Drawing() const;
+  // How many documents CLOSE has closed.
+  int ClosedCount() const { return closed_; }
   // What the last REGEN or PLOT drew.
   const AcGiGeometryRecorder& Recording() const { return recording_; }
 
@@ -33,12 +39,16 @@ class HostCommands {
   // origin. WBLOCK file: the whole drawing written through a write-block.
   void Insert(const std::string& path);
   void Wblock(const std::string& path);
-  void Replace(std::unique_ptr<AcDbDatabase> drawing);
+  // Opens a document over the drawing and makes it current.
+  void AddDocument(std::unique_ptr<AcDbDatabase> drawing, const std::wstring& fileName);
+  void CloseDocument();
+  void ListDocuments() const;
+  void SwitchDocument(const std::string& argument);
   void List() const;
   void Classes() const;
   void Regen(const AcGiRecordingViewport& view);
   void Plot(const std::string& argument);
 
-  std::unique_ptr<AcDbDatabase> drawing_;
   AcGiGeometryRecorder recording_;
+  int closed_ = 0;
 };

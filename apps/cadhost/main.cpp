@@ -14,6 +14,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "HostCommands.h"
 #include "ModuleLoader.h"
@@ -146,9 +147,9 @@ class CommandLine {
       return true;
     }
     if (name == "APPUNLOAD") {
-      if (module_.IsLoaded() && HoldsApplicationObjects(host_.Drawing())) {
+      if (module_.IsLoaded() && AnyHoldsApplicationObjects()) {
         // Unloading unmaps the module's code, which those objects still run on.
-        std::printf("cadhost: the drawing holds objects of %s; start a NEW drawing before unloading it\n",
+        std::printf("cadhost: an open drawing holds objects of %s; CLOSE it before unloading\n",
                     module_.Path().c_str());
       } else if (module_.IsLoaded()) {
         lastModule_ = module_.Path();
@@ -156,6 +157,13 @@ class CommandLine {
         std::printf("cadhost: unloaded %s\n", lastModule_.c_str());
       }
       return true;
+    }
+    return false;
+  }
+
+  static bool AnyHoldsApplicationObjects() {
+    for (const AcApDocument* doc : acDocManager->documents()) {
+      if (HoldsApplicationObjects(doc->database())) return true;
     }
     return false;
   }
@@ -249,13 +257,14 @@ int main(int argc, char** argv) {
       if (line->empty()) continue;
       const std::string name = CommandName(*line);
       if (name == "QUIT" || name == "EXIT") break;
-      // Each command is one step of UNDO.
+      // Each command is one step of UNDO in the document it started in.
+      const int closed = host.ClosedCount();
       AcDbDatabase* drawing = host.Drawing();
       drawing->undoLog().beginGroup(acut_detail::Utf8ToWide(name));
       if (name == "UNDO") drawing->undoLog().endGroup();
       const bool ran = commandLine.Run(*line);
-      // A command that replaced the drawing took its group along.
-      if (host.Drawing() == drawing) drawing->undoLog().endGroup();
+      // A command that closed the document took its group along.
+      if (host.ClosedCount() == closed) drawing->undoLog().endGroup();
       if (!ran) std::printf("Unknown command \"%s\".\n", name.c_str());
       std::fflush(stdout);
     }

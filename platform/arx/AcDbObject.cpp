@@ -162,6 +162,12 @@ AcDbObjectId acdbPersistentReactorObjectId(void* reactor) {
   return AcDbObjectId(reinterpret_cast<AcDbStub*>(reinterpret_cast<std::uintptr_t>(reactor) & ~std::uintptr_t{1}));
 }
 
+bool acdbIsCustomObject(const AcDbObjectId& id) {
+  const AcDbObject* object = id.isValid() ? id.stub()->object : nullptr;
+  const AcRxClass* cls = object != nullptr ? object->isA() : nullptr;
+  return cls != nullptr && !cls->isBuiltin();
+}
+
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   Adesk::UInt32 count = 0;

@@ -170,7 +170,19 @@ TEST(ProductEntityInCadhost, AnInsertedDrawingBecomesABlockOfProductsWithProduct
 
   const auto reopened = WithClass("OPEN " + target + "; BLOCKPRODUCTS; ducts; QUIT");
   ASSERT_EQ(reopened.exitCode, 0) << reopened.output;
-  EXPECT_EQ(Listing(reopened.output), listing);
+  // The copies' product-number texts are empty; a product read with an empty text takes
+  // its number, 0, as text. In the records the text follows the GUID's closing brace.
+  // The copies' connections name the copies by handle, while their ids still name the
+  // source products until a product table binds them again (as every editing operation's
+  // table does); the drawing read back binds them.
+  std::string expected = listing;
+  for (size_t at = expected.find("7D000100000000"); at != std::string::npos; at = expected.find("7D000100000000", at)) {
+    expected.replace(at, 14, "7D0001010000003000");
+  }
+  for (size_t at = expected.find(" (id not bound)"); at != std::string::npos; at = expected.find(" (id not bound)")) {
+    expected.erase(at, 15);
+  }
+  EXPECT_EQ(Listing(reopened.output), expected);
   // The write-block holds the reference and, with it, the block (in handles of its own).
   const auto block = WithClass("OPEN " + written + "; BLOCKPRODUCTS; ducts; QUIT");
   EXPECT_EQ(ducts(Listing(block.output)), 2u) << block.output;

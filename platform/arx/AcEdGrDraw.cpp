@@ -1,0 +1,40 @@
+#include "arx/AcEdGrDraw.h"
+
+#include "arx/AcEdSystemVariables.h"
+
+namespace {
+
+std::vector<AcEdTemporaryVector>& Vectors() {
+  static std::vector<AcEdTemporaryVector> vectors;
+  return vectors;
+}
+
+bool ToWorld(const ads_point point, AcGePoint3d& world) {
+  resbuf from{};
+  from.restype = RTSHORT;
+  from.resval.rint = 1;
+  resbuf to{};
+  to.restype = RTSHORT;
+  to.resval.rint = 0;
+  ads_point result;
+  if (acedTrans(point, &from, &to, 0, result) != RTNORM) return false;
+  world.set(result[0], result[1], result[2]);
+  return true;
+}
+
+}  // namespace
+
+int acedGrDraw(const ads_point from, const ads_point to, int color, int hl) {
+  AcEdTemporaryVector vector;
+  if (!ToWorld(from, vector.worldFrom) || !ToWorld(to, vector.worldTo)) return RTERROR;
+  vector.from.set(from[0], from[1], from[2]);
+  vector.to.set(to[0], to[1], to[2]);
+  vector.color = color;
+  vector.highlighted = hl != 0;
+  Vectors().push_back(vector);
+  return RTNORM;
+}
+
+const std::vector<AcEdTemporaryVector>& acedTemporaryVectors() { return Vectors(); }
+
+void acedClearTemporaryVectors() { Vectors().clear(); }

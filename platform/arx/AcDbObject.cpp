@@ -71,12 +71,14 @@ void AcDbObject::finishWrite() {
 Acad::ErrorStatus AcDbObject::close() {
   if (id_.isNull()) return Acad::eNotInDatabase;
   const Acad::ErrorStatus es = subClose();
-  if (writer_) {
+  // A notification opens an object that may be open for write already (a group telling
+  // its own member); its close ends that opening, never the writer's.
+  if (notifiers_ > 0) {
+    --notifiers_;
+  } else if (writer_) {
     finishWrite();
   } else if (readers_ > 0) {
     --readers_;
-  } else if (notifiers_ > 0) {
-    --notifiers_;
   } else {
     return Acad::eNotOpenForRead;
   }

@@ -127,3 +127,43 @@ TEST_F(Documents, WorkingDatabaseWithoutDocumentIsServedByTheStandingDocument) {
 }
 
 }  // namespace
+
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDictionary.h"
+#include "arx/AcDbGroup.h"
+#include "arx/AcDbLine.h"
+
+namespace {
+
+// A member closed after the group made itself its reactor tells the group, which is open
+// for write: that notification must not end the group's own opening.
+TEST(GroupNotification, AGroupOpenForWriteTakesSeveralMembers) {
+  AcDbDatabase db;
+  AcDbBlockTable* blocks = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  db.getBlockTable(blocks, AcDb::kForRead);
+  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+  blocks->close();
+  AcDbObjectId a, b;
+  auto* first = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  auto* second = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(0, 1, 0));
+  model->appendAcDbEntity(a, first);
+  model->appendAcDbEntity(b, second);
+  first->close();
+  second->close();
+  model->close();
+  AcDbDictionary* groups = nullptr;
+  db.getGroupDictionary(groups, AcDb::kForWrite);
+  auto* group = new AcDbGroup;
+  AcDbObjectId id;
+  groups->setAt(L"*U", group, id);
+  groups->close();
+  EXPECT_EQ(group->append(a), Acad::eOk);
+  EXPECT_TRUE(group->isWriteEnabled());
+  EXPECT_EQ(group->append(b), Acad::eOk);
+  EXPECT_EQ(group->numEntities(), 2u);
+  EXPECT_EQ(group->close(), Acad::eOk);
+  EXPECT_EQ(group->close(), Acad::eNotOpenForRead) << "closed exactly once";
+}
+
+}  // namespace

@@ -140,6 +140,28 @@ TEST(ProductEntityInCadhost, DxfWithProductEntitiesPassesAnOutsideAudit) {
   EXPECT_NE(audit.output.find("MV_HVAC_ENTITY"), std::string::npos) << audit.output;
 }
 
+TEST(ProductEntityInCadhost, CommandsActOnTheCurrentOfSeveralDocuments) {
+  const auto run = WithClass("SETVAR ELEVATION 5; " + kTwoDucts + "; NEW; NEW; DOCS; DOC 1; GETVAR ELEVATION; "
+                             "SETVAR ELEVATION 7; DOC 3; GETVAR ELEVATION; UNDO; DOC 1; UNDO; PRODUCTS; REGEN; "
+                             "CLOSE; DOCS; DOC 9; QUIT");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string& out = run.output;
+  size_t at = 0;
+  // Each line in order: NEW twice lists three; the first document keeps its variable,
+  // its undo and its drawing, the third its own.
+  for (const std::string line : {"\n1 (new drawing)\n2 (new drawing)\n3 (new drawing) (current)\n3 document(s) open\n",
+                                 "\nDocument 1 is current\n", "\nELEVATION = 5\n", "\nDocument 3 is current\n",
+                                 "\nELEVATION = 0\n", "\nNothing to undo\n", "\nDocument 1 is current\n",
+                                 "\nUndone: DUCT\n", "\nRegenerated 1 entities\n", "\nClosed; 2 document(s) open\n",
+                                 "\n1 (new drawing) (current)\n2 (new drawing)\n2 document(s) open\n",
+                                 "\nNo document 9; 2 open\n"}) {
+    const size_t found = out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << out;
+    at = found + line.size();
+  }
+  EXPECT_EQ(Listing(out).find(" TestDuct handle "), Listing(out).rfind(" TestDuct handle ")) << "one duct left";
+}
+
 }  // namespace
 
 TEST(ProductEntityInCadhost, AnInsertedDrawingBecomesABlockOfProductsWithProductsOfTheirOwn) {

@@ -16,6 +16,8 @@
 #include "host/MvAcStartupRoutines.h"
 #include "room_text/MvAcTextController.h"
 #include "support/BlockRecords.h"
+#include "win/WinModule.h"
+#include "win/WinResource.h"
 
 class MvAcEntityEditReactorTest : public ::testing::Test {
  protected:
@@ -265,7 +267,26 @@ TEST_F(EditReactor, GripCommandRecordsArePerDocumentAndGoWithTheirDocument) {
   EXPECT_EQ(object, a);
 }
 
+void NoCommand() {}
+
 TEST_F(EditReactor, StartupRoutinesNameCommandsAndMakeBlocks) {
+  // The module's string table, as the module holding this code registers it.
+  HMODULE module = nullptr;
+  ASSERT_TRUE(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS,
+                                 reinterpret_cast<LPCSTR>(&MvAcAddCommand), &module));
+  RegisterModuleString(module, 101, L"AduxLokal");
+  RegisterModuleString(module, 102, std::wstring(70, L'x').c_str());
+  ASSERT_EQ(MvAcAddCommand(L"TESTGROUP", L"TestGiven", L"TestLocal", ACRX_CMD_MODAL, NoCommand, kMvNoResource),
+            Acad::eOk);
+  ASSERT_EQ(MvAcAddCommand(L"TESTGROUP", L"TestTable", L"unused", ACRX_CMD_MODAL, NoCommand, 101), Acad::eOk);
+  ASSERT_EQ(MvAcAddCommand(L"TESTGROUP", L"TestLong", L"unused", ACRX_CMD_MODAL, NoCommand, 102), Acad::eOk);
+  EXPECT_EQ(acedRegCmds->lookupCmd(L"TestGiven")->localName, L"TestLocal");
+  EXPECT_EQ(acedRegCmds->lookupCmd(L"TestTable")->localName, L"AduxLokal");
+  EXPECT_EQ(acedRegCmds->lookupCmd(L"TestLong")->localName, std::wstring(63, L'x')) << "cut with its null";
+  EXPECT_EQ(acedRegCmds->lookupCmd(L"TestTable")->functionCode, -1);
+  acedRegCmds->removeGroup(L"TESTGROUP");
+  UnregisterModuleStrings(module);
+
   EXPECT_TRUE(MvAcMakeBlockFromEntity(db, "FFFFF", MvSituation()).isNull());
   EXPECT_TRUE(AcceptAnyObject(nullptr));
   EXPECT_FALSE(MvAcActivateDisciplineSystem(nullptr, nullptr));

@@ -16,7 +16,10 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbIdMapping.h"
 #include "arx/AcEdGrDraw.h"
+#include "arx/AcEdSelection.h"
+#include "arx/AcEdSystemVariables.h"
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
@@ -215,10 +218,75 @@ void HostCommands::Plot(const std::string& argument) {
   }
 }
 
+// The entities of an interactive selection; empty when none was made.
+AcDbObjectIdArray HostCommands::Select() {
+  AcDbObjectIdArray ids;
+  ads_name ss;
+  if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return ids;
+  std::int32_t length = 0;
+  acedSSLength(ss, &length);
+  for (std::int32_t i = 0; i < length; ++i) {
+    ads_name entity;
+    AcDbObjectId id;
+    if (acedSSName(ss, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk) ids.append(id);
+  }
+  acedSSFree(ss);
+  return ids;
+}
+
+void HostCommands::Erase() {
+  const AcDbObjectIdArray ids = Select();
+  int erased = 0;
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+    if (entity->erase() == Acad::eOk) ++erased;
+    entity->close();
+  }
+  acutPrintf(L"\n%d erased\n", erased);
+}
+
+// COPY: the selection cloned into its owners (the editor reactors told around it), each
+// primary copy moved by the displacement from the base point to the second point.
+void HostCommands::Copy() {
+  const AcDbObjectIdArray ids = Select();
+  if (ids.isEmpty()) return;
+  ads_point base;
+  ads_point second;
+  if (acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM) return;
+  if (acedGetPoint(base, L"\nSpecify second point: ", second) != RTNORM) return;
+  AcGeMatrix3d ucs;
+  acedGetCurrentUCS(ucs);
+  const AcGeVector3d move = ucs * AcGePoint3d(second[0], second[1], second[2]) - ucs * AcGePoint3d(base[0], base[1], base[2]);
+  AcDbIdMapping map;
+  AcDbObjectId owner;
+  {
+    AcDbEntity* first = nullptr;
+    if (acdbOpenObject(first, ids[0], AcDb::kForRead) != Acad::eOk) return;
+    owner = first->blockId();
+    first->close();
+  }
+  if (const Acad::ErrorStatus es = Drawing()->deepCloneObjects(ids, owner, map); es != Acad::eOk) {
+    acutPrintf(L"\nCannot copy: %ls\n", acadErrorStatusText(es));
+    return;
+  }
+  int copied = 0;
+  for (size_t i = 0; i < map.size(); ++i) {
+    const AcDbIdPair& pair = map.at(i);
+    if (!pair.isPrimary() || !pair.isCloned()) continue;
+    AcDbEntity* copy = nullptr;
+    if (acdbOpenObject(copy, pair.value(), AcDb::kForWrite) != Acad::eOk) continue;
+    copy->transformBy(AcGeMatrix3d::translation(move));  // a refused move leaves the copy in place
+    copy->close();
+    ++copied;
+  }
+  acutPrintf(L"\n%d copied\n", copied);
+}
+
 bool HostCommands::Knows(const std::string& name) {
   static const std::set<std::string> names = {"NEW",    "OPEN",   "SAVE",   "INSERT", "WBLOCK",  "DXFOUT",
                                               "DXFIN",  "LIST",   "CLASSES", "SETVAR", "GETVAR", "REGEN",
-                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO", "CLOSE", "DOCS", "DOC"};
+                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO", "CLOSE", "DOCS", "DOC", "COPY", "ERASE"};
   return names.count(name) != 0;
 }
 
@@ -256,6 +324,10 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
     } else {
       acutPrintf(L"\nCannot read DXF: %ls\n", loaded->fileErrorText().c_str());
     }
+  } else if (name == "COPY") {
+    Copy();
+  } else if (name == "ERASE") {
+    Erase();
   } else if (name == "CLOSE") {
     CloseDocument();
   } else if (name == "DOCS") {

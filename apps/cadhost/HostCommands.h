@@ -1,4 +1,4 @@
-// The host's own commands (NEW, OPEN, CLOSE, DOCS, DOC, SAVE, DXFOUT, DXFIN, LIST,
+// The host's own commands (NEW, OPEN, CLOSE, DOCS, DOC, COPY, ERASE, SAVE, DXFOUT, DXFIN, LIST,
 // CLASSES, SETVAR, GETVAR, UNDO, REGEN, REGENALL, PLOT, VPOINT, ZOOM, UCS) over the open
 // documents of the document manager. NEW, OPEN and DXFIN open a further document and make
 // it current; every other command acts on the current document's drawing, the working
@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "arx/AcDbObjectId.h"
 #include "arx/AcGiGeometryRecorder.h"
 #include "arx/AcGiRecordingViewport.h"
 
@@ -42,6 +43,9 @@ class HostCommands {
   // Opens a document over the drawing and makes it current.
   void AddDocument(std::unique_ptr<AcDbDatabase> drawing, const std::wstring& fileName);
   void CloseDocument();
+  AcDbObjectIdArray Select();
+  void Copy();
+  void Erase();
   void ListDocuments() const;
   void SwitchDocument(const std::string& argument);
   void List() const;

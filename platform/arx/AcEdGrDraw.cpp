@@ -9,16 +9,11 @@ std::vector<AcEdTemporaryVector>& Vectors() {
   return vectors;
 }
 
+// A point of the current UCS in world coordinates; false without a working database.
 bool ToWorld(const ads_point point, AcGePoint3d& world) {
-  resbuf from{};
-  from.restype = RTSHORT;
-  from.resval.rint = 1;
-  resbuf to{};
-  to.restype = RTSHORT;
-  to.resval.rint = 0;
-  ads_point result;
-  if (acedTrans(point, &from, &to, 0, result) != RTNORM) return false;
-  world.set(result[0], result[1], result[2]);
+  AcGeMatrix3d ucs;
+  if (acedGetCurrentUCS(ucs) != Acad::eOk) return false;
+  world = ucs * AcGePoint3d(point[0], point[1], point[2]);
   return true;
 }
 

@@ -140,6 +140,25 @@ TEST(ProductEntityInCadhost, DxfWithProductEntitiesPassesAnOutsideAudit) {
   EXPECT_NE(audit.output.find("MV_HVAC_ENTITY"), std::string::npos) << audit.output;
 }
 
+TEST(ProductEntityInCadhost, CopiesOfConnectedProductsConnectCopyToCopyAndALoneCopyConnectsNothing) {
+  // The ducts get handles 16 and 17; copying both gives 18 and 19, then the last alone 1A,
+  // which ERASE takes again.
+  const auto run = WithClass(kTwoDucts + "; COPY; ALL;; 0,0; 0,500; COPY; L;; 0,0; 0,900; PRODUCTS; ERASE; L;; QUIT");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("\n2 copied\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\n1 erased\n"), std::string::npos) << run.output;
+  const std::string listing = Listing(run.output);
+  for (const char* line : {"Product 18 TestDuct handle 18 ", "  connection 1 to 19 joint 0", "Product 19 TestDuct handle 19 ",
+                           "  connection 0 to 18 joint 1", "Product 16 ", "  connection 1 to 17 joint 0"}) {
+    EXPECT_NE(listing.find(line), std::string::npos) << line << "\n" << listing;
+  }
+  const size_t lone = listing.find("Product 1A TestDuct handle 1A ");
+  ASSERT_NE(lone, std::string::npos) << listing;
+  const size_t next = listing.find('\n', lone);
+  EXPECT_TRUE(next + 1 >= listing.size() || listing.compare(next + 1, 12, "  connection") != 0)
+      << "the lone copy holds no connection\n" << listing;
+}
+
 TEST(ProductEntityInCadhost, CommandsActOnTheCurrentOfSeveralDocuments) {
   const auto run = WithClass("SETVAR ELEVATION 5; " + kTwoDucts + "; NEW; NEW; DOCS; DOC 1; GETVAR ELEVATION; "
                              "SETVAR ELEVATION 7; DOC 3; GETVAR ELEVATION; UNDO; DOC 1; UNDO; PRODUCTS; REGEN; "

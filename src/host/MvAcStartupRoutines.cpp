@@ -120,16 +120,17 @@ AcDbObjectId MvAcMakeBlockFromEntity(AcDbDatabase* database, const std::string& 
 
 bool MvAcActivateDisciplineSystem(MvProjectSettings* settings, MvObjectClass* disciplineClass) {
   if (settings == nullptr || disciplineClass == nullptr) return false;
-  const std::unique_ptr<MvDisciplineBase> current(settings->CurrentDiscipline());
-  if (current != nullptr && current->IsKindOf(disciplineClass)) return true;
+  if (settings->CheckDefaultSystemType(disciplineClass)) return true;
   MvObject* made = disciplineClass->CreateMvObject();
-  std::unique_ptr<MvDisciplineBase> discipline(dynamic_cast<MvDisciplineBase*>(made));
+  const std::unique_ptr<MvDisciplineBase> discipline(dynamic_cast<MvDisciplineBase*>(made));
   if (discipline == nullptr) {
     delete made;
     return false;
   }
-  const MvProjectSettings::DisciplineSettingData* record = settings->DefaultsFor(discipline.get());
-  if (record == nullptr) return false;
-  settings->SetActiveSystemName(record->defaultSystemName.c_str(), true, "");
+  const auto record = settings->GetDefDisciplineIterator(discipline.get());
+  if (record == settings->disciplineDefaults.end()) return false;
+  // A copy: making the system active may let the discipline's record follow.
+  const std::string name = record->defaultSystemName;
+  settings->SetActiveSystemName(name.c_str(), true, "");
   return true;
 }

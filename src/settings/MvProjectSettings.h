@@ -180,8 +180,6 @@ class MvProjectSettings {
 
  private:
   friend class MvProjectFileItems;
-  // Makes the active system the default system of a discipline class.
-  friend bool MvAcActivateDisciplineSystem(MvProjectSettings* settings, MvObjectClass* disciplineClass);
   // The discipline object of the current system, or null; owned by the caller.
   MvDisciplineBase* CurrentDiscipline();
   // The record for the discipline (exact name), or null.

@@ -293,3 +293,31 @@ TEST_F(EditReactor, StartupRoutinesNameCommandsAndMakeBlocks) {
 }
 
 }  // namespace
+
+#include "object/MvBuildAllClasses.h"
+#include "settings/MvDisciplinePipe.h"
+#include "settings/MvDisciplineVent.h"
+#include "settings/MvProjectSettings.h"
+
+namespace {
+
+TEST(DisciplineSystem, TheDefaultSystemOfADisciplineBecomesActive) {
+  MvBuildAllClasses();
+  MvProjectSettings settings;
+  settings.SetStartValues();
+  ASSERT_TRUE(settings.CheckDefaultSystemType(MvDisciplineVent::Desc())) << "KX1 is a ventilation system";
+  EXPECT_TRUE(MvAcActivateDisciplineSystem(&settings, MvDisciplineVent::Desc()));
+  EXPECT_EQ(settings.GetCurrentSystemName(), "KX1");
+
+  settings.disciplineDefaults.clear();
+  EXPECT_FALSE(MvAcActivateDisciplineSystem(&settings, MvDisciplinePipe::Desc())) << "no default record";
+  const std::unique_ptr<MvObject> pipe(MvDisciplinePipe::Desc()->CreateMvObject());
+  MvProjectSettings::DisciplineSettingData record;
+  record.discipline = dynamic_cast<MvDisciplineBase&>(*pipe).queryDiscipline();
+  record.defaultSystemName = "VS1";
+  settings.disciplineDefaults.push_back(record);
+  EXPECT_TRUE(MvAcActivateDisciplineSystem(&settings, MvDisciplinePipe::Desc()));
+  EXPECT_EQ(settings.GetCurrentSystemName(), "VS1");
+}
+
+}  // namespace

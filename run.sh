@@ -6,6 +6,8 @@ cd "$(dirname "$0")"
 scripts/install-deps.sh
 scripts/build.sh
 BUILD_DIR=${BUILD_DIR:-build}
-export CADHOST_HOME=${CADHOST_HOME:-$(mktemp -d)}
+# The demo's registry settings stay in one folder of the build tree from run to run.
+export CADHOST_HOME=${CADHOST_HOME:-$BUILD_DIR/demo/home}
+mkdir -p "$CADHOST_HOME"
 mkdir -p "$BUILD_DIR/demo"
 exec "$BUILD_DIR/bin/cadhost" --install "$BUILD_DIR/data" --script scripts/demo.scr

@@ -56,166 +56,37 @@ void HostCommands::AddDocument(std::unique_ptr<AcDbDatabase> drawing, const std:
 }
 
 // The host always has a drawing: closing the last document opens a new one.
-void HostCommands::CloseDocument() {
+bool HostCommands::CloseDocument() {
   acDocManager->closeDocument(acDocManager->curDocument());
   ++closed_;
   if (acDocManager->documentCount() == 0) AddDocument(std::make_unique<AcDbDatabase>(), L"");
   acutPrintf(L"\nClosed; %d document(s) open\n", acDocManager->documentCount());
+  return true;
 }
 
 // DOCS: one line per open document, numbered from 1, the current one marked.
-void HostCommands::ListDocuments() const {
+bool HostCommands::ListDocuments() const {
   int n = 0;
   for (AcApDocument* doc : acDocManager->documents()) {
     const std::wstring name = *doc->fileName() != L'\0' ? doc->fileName() : L"(new drawing)";
     acutPrintf(L"\n%d %ls%ls", ++n, name.c_str(), doc == acDocManager->curDocument() ? L" (current)" : L"");
   }
   acutPrintf(L"\n%d document(s) open\n", n);
+  return true;
 }
 
 // DOC n makes the n-th open document current.
-void HostCommands::SwitchDocument(const std::string& argument) {
+bool HostCommands::SwitchDocument(const std::string& argument) {
   const std::vector<AcApDocument*> docs = acDocManager->documents();
   int n = 0;
   const auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), n);
   if (ec != std::errc() || end != argument.data() + argument.size() || n < 1 || n > static_cast<int>(docs.size())) {
     acutPrintf(L"\nNo document %ls; %d open\n", Wide(argument).c_str(), static_cast<int>(docs.size()));
-    return;
+    return false;
   }
   acDocManager->activateDocument(docs[static_cast<size_t>(n - 1)]);
   acutPrintf(L"\nDocument %d is current\n", n);
-}
-
-bool HostCommands::Open(const std::string& path) {
-  auto loaded = std::make_unique<AcDbDatabase>(false);
-  if (loaded->readDwgFile(Wide(path).c_str()) != Acad::eOk) {
-    acutPrintf(L"\nCannot open drawing: %ls\n", loaded->fileErrorText().c_str());
-    return false;
-  }
-  AddDocument(std::move(loaded), Wide(path));
-  acutPrintf(L"\nOpened %ls\n", Wide(path).c_str());
-  if (AcEditor* editor = acedEditor) {
-    editor->notify([&](AcEditorReactor& r) { r.endDwgOpen(Wide(path).c_str(), Drawing()); });
-  }
   return true;
-}
-
-void HostCommands::Insert(const std::string& path) {
-  const std::wstring name = Wide(std::filesystem::path(path).stem().string());
-  AcDbDatabase source(false, true);
-  if (source.readDwgFile(Wide(path).c_str()) != Acad::eOk) {
-    acutPrintf(L"\nCannot insert drawing: %ls\n", source.fileErrorText().c_str());
-    return;
-  }
-  AcDbObjectId blockId;
-  if (const Acad::ErrorStatus es = Drawing()->insert(blockId, name.c_str(), &source); es != Acad::eOk) {
-    acutPrintf(L"\nCannot insert drawing as block %ls: %ls\n", name.c_str(), acadErrorStatusText(es));
-    return;
-  }
-  AcDbBlockTable* blocks = nullptr;
-  AcDbBlockTableRecord* model = nullptr;
-  if (Drawing()->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return;
-  const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-  blocks->close();
-  if (es != Acad::eOk) return;
-  auto* ref = new AcDbBlockReference(AcGePoint3d::kOrigin, blockId);
-  if (model->appendAcDbEntity(ref) == Acad::eOk) {
-    ref->close();
-    acutPrintf(L"\nInserted block %ls\n", name.c_str());
-  } else {
-    delete ref;
-  }
-  model->close();
-}
-
-void HostCommands::Wblock(const std::string& path) {
-  AcDbDatabase* written = nullptr;
-  if (const Acad::ErrorStatus es = Drawing()->wblock(written); es != Acad::eOk) {
-    acutPrintf(L"\nCannot write block: %ls\n", acadErrorStatusText(es));
-    return;
-  }
-  const std::unique_ptr<AcDbDatabase> out(written);
-  if (out->saveAs(Wide(path).c_str()) == Acad::eOk) {
-    acutPrintf(L"\nWrote block %ls\n", Wide(path).c_str());
-  } else {
-    acutPrintf(L"\nCannot write block: %ls\n", out->fileErrorText().c_str());
-  }
-}
-
-// The classes applications registered, one line each: name, DXF name, drawing and
-// maintenance versions, proxy flags and application name.
-void HostCommands::Classes() const {
-  int count = 0;
-  for (const std::wstring& name : acrxClassDictionary->keys()) {
-    const AcRxClass* cls = AcRxClass::cast(acrxClassDictionary->at(name.c_str()));
-    if (cls == nullptr || cls->isBuiltin()) continue;
-    acutPrintf(L"\nClass %ls (%ls) parent %ls version %d.%d proxy flags %d application %ls", cls->name(),
-               cls->dxfName(), cls->parentName().c_str(), cls->dwgVersion(), cls->maintenanceVersion(),
-               cls->proxyFlags(), cls->appName());
-    ++count;
-  }
-  acutPrintf(L"\n%d application classes\n", count);
-}
-
-void HostCommands::List() const {
-  AcDbBlockTable* blocks = nullptr;
-  if (Drawing()->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk) return;
-  AcDbBlockTableRecord* model = nullptr;
-  const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-  blocks->close();
-  if (es != Acad::eOk) return;
-  AcDbBlockTableRecordIterator* it = nullptr;
-  model->newIterator(it);
-  int count = 0;
-  for (; !it->done(); it->step()) {
-    AcDbEntity* entity = nullptr;
-    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-    entity->list();
-    entity->close();
-    ++count;
-  }
-  delete it;
-  model->close();
-  acutPrintf(L"\n%d entities listed\n", count);
-}
-
-void HostCommands::Regen(const AcGiRecordingViewport& view) {
-  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(Drawing(), view, recording_);
-  if (result.failed > 0) {
-    acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);
-  } else {
-    acutPrintf(L"\nRegenerated %d entities\n", result.drawn);
-  }
-}
-
-// PLOT file.svg [x,y,z]: the view from the direction (the current view by default). The
-// drawing is regenerated for that view first, so a changed drawing is never plotted stale.
-void HostCommands::Plot(const std::string& argument) {
-  std::string file = argument;
-  AcGiRecordingViewport view = Drawing()->currentView().viewport();
-  AcGeVector3d direction;
-  const auto space = argument.find_last_of(" \t");
-  if (space != std::string::npos && ParseDirection(argument.substr(space + 1), direction)) {
-    file = argument.substr(0, argument.find_last_not_of(" \t", space) + 1);
-    view = AcGiRecordingViewport(direction);
-  }
-  if (file.empty()) {
-    acutPrintf(L"\nUsage: PLOT file.svg [x,y,z]\n");
-    return;
-  }
-  Regen(view);
-  // The temporary vectors on the screen are plotted over the drawing; they stay there.
-  for (const AcEdTemporaryVector& vector : acedTemporaryVectors()) {
-    AcGiRecordedItem item;
-    item.points = {vector.worldFrom, vector.worldTo};
-    item.traits.color = static_cast<Adesk::UInt16>(vector.color);
-    recording_.append(std::move(item));
-  }
-  if (AcGiSvgPlot::Write(file, recording_, view)) {
-    acutPrintf(L"\nPlotted %ls\n", Wide(file).c_str());
-  } else {
-    acutPrintf(L"\nCannot write plot: %ls\n", Wide(file).c_str());
-  }
 }
 
 // The entities of an interactive selection; empty when none was made.
@@ -234,7 +105,7 @@ AcDbObjectIdArray HostCommands::Select() {
   return ids;
 }
 
-void HostCommands::Erase() {
+bool HostCommands::Erase() {
   const AcDbObjectIdArray ids = Select();
   int erased = 0;
   for (const AcDbObjectId& id : ids) {
@@ -244,17 +115,18 @@ void HostCommands::Erase() {
     entity->close();
   }
   acutPrintf(L"\n%d erased\n", erased);
+  return true;
 }
 
 // COPY: the selection cloned into its owners (the editor reactors told around it), each
 // primary copy moved by the displacement from the base point to the second point.
-void HostCommands::Copy() {
+bool HostCommands::Copy() {
   const AcDbObjectIdArray ids = Select();
-  if (ids.isEmpty()) return;
+  if (ids.isEmpty()) return false;
   ads_point base;
   ads_point second;
-  if (acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM) return;
-  if (acedGetPoint(base, L"\nSpecify second point: ", second) != RTNORM) return;
+  if (acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM) return false;
+  if (acedGetPoint(base, L"\nSpecify second point: ", second) != RTNORM) return false;
   AcGeMatrix3d ucs;
   acedGetCurrentUCS(ucs);
   const AcGeVector3d move = ucs * AcGePoint3d(second[0], second[1], second[2]) - ucs * AcGePoint3d(base[0], base[1], base[2]);
@@ -262,13 +134,13 @@ void HostCommands::Copy() {
   AcDbObjectId owner;
   {
     AcDbEntity* first = nullptr;
-    if (acdbOpenObject(first, ids[0], AcDb::kForRead) != Acad::eOk) return;
+    if (acdbOpenObject(first, ids[0], AcDb::kForRead) != Acad::eOk) return false;
     owner = first->blockId();
     first->close();
   }
   if (const Acad::ErrorStatus es = Drawing()->deepCloneObjects(ids, owner, map); es != Acad::eOk) {
     acutPrintf(L"\nCannot copy: %ls\n", acadErrorStatusText(es));
-    return;
+    return false;
   }
   int copied = 0;
   for (size_t i = 0; i < map.size(); ++i) {
@@ -281,6 +153,189 @@ void HostCommands::Copy() {
     ++copied;
   }
   acutPrintf(L"\n%d copied\n", copied);
+  return true;
+}
+
+bool HostCommands::Open(const std::string& path) {
+  auto loaded = std::make_unique<AcDbDatabase>(false);
+  if (loaded->readDwgFile(Wide(path).c_str()) != Acad::eOk) {
+    acutPrintf(L"\nCannot open drawing: %ls\n", loaded->fileErrorText().c_str());
+    return false;
+  }
+  AddDocument(std::move(loaded), Wide(path));
+  acutPrintf(L"\nOpened %ls\n", Wide(path).c_str());
+  if (AcEditor* editor = acedEditor) {
+    editor->notify([&](AcEditorReactor& r) { r.endDwgOpen(Wide(path).c_str(), Drawing()); });
+  }
+  return true;
+}
+
+bool HostCommands::Insert(const std::string& path) {
+  const std::wstring name = Wide(std::filesystem::path(path).stem().string());
+  AcDbDatabase source(false, true);
+  if (source.readDwgFile(Wide(path).c_str()) != Acad::eOk) {
+    acutPrintf(L"\nCannot insert drawing: %ls\n", source.fileErrorText().c_str());
+    return false;
+  }
+  AcDbObjectId blockId;
+  if (const Acad::ErrorStatus es = Drawing()->insert(blockId, name.c_str(), &source); es != Acad::eOk) {
+    acutPrintf(L"\nCannot insert drawing as block %ls: %ls\n", name.c_str(), acadErrorStatusText(es));
+    return false;
+  }
+  AcDbBlockTable* blocks = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  Acad::ErrorStatus es = Drawing()->getBlockTable(blocks, AcDb::kForRead);
+  if (es == Acad::eOk) {
+    es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    blocks->close();
+  }
+  if (es == Acad::eOk) {
+    auto* ref = new AcDbBlockReference(AcGePoint3d::kOrigin, blockId);
+    es = model->appendAcDbEntity(ref);
+    if (es == Acad::eOk) {
+      ref->close();
+    } else {
+      delete ref;
+    }
+    model->close();
+  }
+  if (es != Acad::eOk) {
+    acutPrintf(L"\nCannot place block %ls in model space: %ls\n", name.c_str(), acadErrorStatusText(es));
+    return false;
+  }
+  acutPrintf(L"\nInserted block %ls\n", name.c_str());
+  return true;
+}
+
+bool HostCommands::Wblock(const std::string& path) {
+  AcDbDatabase* written = nullptr;
+  if (const Acad::ErrorStatus es = Drawing()->wblock(written); es != Acad::eOk) {
+    acutPrintf(L"\nCannot write block: %ls\n", acadErrorStatusText(es));
+    return false;
+  }
+  const std::unique_ptr<AcDbDatabase> out(written);
+  if (out->saveAs(Wide(path).c_str()) != Acad::eOk) {
+    acutPrintf(L"\nCannot write block: %ls\n", out->fileErrorText().c_str());
+    return false;
+  }
+  acutPrintf(L"\nWrote block %ls\n", Wide(path).c_str());
+  return true;
+}
+
+bool HostCommands::Save(const std::wstring& path) {
+  AcEditor* editor = acedEditor;
+  if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.beginSave(Drawing(), path.c_str()); });
+  if (Drawing()->saveAs(path.c_str()) != Acad::eOk) {
+    acutPrintf(L"\nCannot save drawing: %ls\n", Drawing()->fileErrorText().c_str());
+    return false;
+  }
+  acutPrintf(L"\nSaved %ls\n", path.c_str());
+  if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.saveComplete(Drawing(), path.c_str()); });
+  return true;
+}
+
+bool HostCommands::DxfIn(const std::wstring& path) {
+  auto loaded = std::make_unique<AcDbDatabase>(false);
+  if (loaded->dxfIn(path.c_str()) != Acad::eOk) {
+    acutPrintf(L"\nCannot read DXF: %ls\n", loaded->fileErrorText().c_str());
+    return false;
+  }
+  AddDocument(std::move(loaded), path);
+  acutPrintf(L"\nRead %ls\n", path.c_str());
+  return true;
+}
+
+// The classes applications registered, one line each: name, DXF name, drawing and
+// maintenance versions, proxy flags and application name.
+void HostCommands::Classes() const {
+  int count = 0;
+  for (const std::wstring& name : acrxClassDictionary->keys()) {
+    const AcRxClass* cls = AcRxClass::cast(acrxClassDictionary->at(name.c_str()));
+    if (cls == nullptr || cls->isBuiltin()) continue;
+    acutPrintf(L"\nClass %ls (%ls) parent %ls version %d.%d proxy flags %d application %ls", cls->name(),
+               cls->dxfName(), cls->parentName().c_str(), cls->dwgVersion(), cls->maintenanceVersion(),
+               cls->proxyFlags(), cls->appName());
+    ++count;
+  }
+  acutPrintf(L"\n%d application classes\n", count);
+}
+
+bool HostCommands::List() const {
+  AcDbBlockTable* blocks = nullptr;
+  Acad::ErrorStatus es = Drawing()->getSymbolTable(blocks, AcDb::kForRead);
+  AcDbBlockTableRecord* model = nullptr;
+  if (es == Acad::eOk) {
+    es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+    blocks->close();
+  }
+  if (es != Acad::eOk) {
+    acutPrintf(L"\nCannot read model space: %ls\n", acadErrorStatusText(es));
+    return false;
+  }
+  AcDbBlockTableRecordIterator* it = nullptr;
+  model->newIterator(it);
+  int count = 0;
+  for (; !it->done(); it->step()) {
+    AcDbEntity* entity = nullptr;
+    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+    entity->list();
+    entity->close();
+    ++count;
+  }
+  delete it;
+  model->close();
+  acutPrintf(L"\n%d entities listed\n", count);
+  return true;
+}
+
+// An entity that cannot be drawn is left out of the picture, as the host does; the
+// regeneration itself has not failed.
+bool HostCommands::Regen(const AcGiRecordingViewport& view) {
+  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(Drawing(), view, recording_);
+  if (result.failed > 0) {
+    acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);
+  } else {
+    acutPrintf(L"\nRegenerated %d entities\n", result.drawn);
+  }
+  return true;
+}
+
+// PLOT file.svg [x,y,z]: the view from the direction (the current view by default). The
+// drawing is regenerated for that view first, so a changed drawing is never plotted stale.
+// A last word with a comma is meant as a direction: one that cannot be read, or the zero
+// vector, refuses the plot rather than becoming part of the file name.
+bool HostCommands::Plot(const std::string& argument) {
+  std::string file = argument;
+  AcGiRecordingViewport view = Drawing()->currentView().viewport();
+  const auto space = argument.find_last_of(" \t");
+  if (space != std::string::npos && argument.find(',', space) != std::string::npos) {
+    AcGeVector3d direction;
+    if (!ParseDirection(argument.substr(space + 1), direction)) {
+      acutPrintf(L"\nInvalid view direction \"%ls\"; usage: PLOT file.svg [x,y,z] (not 0,0,0)\n",
+                 Wide(argument.substr(space + 1)).c_str());
+      return false;
+    }
+    file = argument.substr(0, argument.find_last_not_of(" \t", space) + 1);
+    view = AcGiRecordingViewport(direction);
+  }
+  if (file.empty()) {
+    acutPrintf(L"\nUsage: PLOT file.svg [x,y,z]\n");
+    return false;
+  }
+  Regen(view);
+  // The temporary vectors on the screen are plotted over the drawing; they stay there.
+  for (const AcEdTemporaryVector& vector : acedTemporaryVectors()) {
+    AcGiRecordedItem item;
+    item.points = {vector.worldFrom, vector.worldTo};
+    item.traits.color = static_cast<Adesk::UInt16>(vector.color);
+    recording_.append(std::move(item));
+  }
+  if (!AcGiSvgPlot::Write(file, recording_, view)) {
+    acutPrintf(L"\nCannot write plot: %ls\n", Wide(file).c_str());
+    return false;
+  }
+  acutPrintf(L"\nPlotted %ls\n", Wide(file).c_str());
+  return true;
 }
 
 bool HostCommands::Knows(const std::string& name) {
@@ -295,74 +350,51 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   if (name == "NEW") {
     AddDocument(std::make_unique<AcDbDatabase>(), L"");
     acutPrintf(L"\nNew drawing\n");
-  } else if (name == "OPEN") {
-    Open(argument);
-  } else if (name == "SAVE") {
-    AcEditor* editor = acedEditor;
-    if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.beginSave(Drawing(), path.c_str()); });
-    if (Drawing()->saveAs(path.c_str()) == Acad::eOk) {
-      acutPrintf(L"\nSaved %ls\n", path.c_str());
-      if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.saveComplete(Drawing(), path.c_str()); });
-    } else {
-      acutPrintf(L"\nCannot save drawing: %ls\n", Drawing()->fileErrorText().c_str());
-    }
-  } else if (name == "INSERT") {
-    Insert(argument);
-  } else if (name == "WBLOCK") {
-    Wblock(argument);
-  } else if (name == "DXFOUT") {
-    if (Drawing()->dxfOut(path.c_str()) == Acad::eOk) {
-      acutPrintf(L"\nWrote %ls\n", path.c_str());
-    } else {
+    return true;
+  }
+  if (name == "OPEN") return Open(argument);
+  if (name == "CLOSE") return CloseDocument();
+  if (name == "DOCS") return ListDocuments();
+  if (name == "DOC") return SwitchDocument(argument);
+  if (name == "COPY") return Copy();
+  if (name == "ERASE") return Erase();
+  if (name == "SAVE") return Save(path);
+  if (name == "INSERT") return Insert(argument);
+  if (name == "WBLOCK") return Wblock(argument);
+  if (name == "DXFOUT") {
+    if (Drawing()->dxfOut(path.c_str()) != Acad::eOk) {
       acutPrintf(L"\nCannot write DXF: %ls\n", Drawing()->fileErrorText().c_str());
+      return false;
     }
-  } else if (name == "DXFIN") {
-    auto loaded = std::make_unique<AcDbDatabase>(false);
-    if (loaded->dxfIn(path.c_str()) == Acad::eOk) {
-      AddDocument(std::move(loaded), path);
-      acutPrintf(L"\nRead %ls\n", path.c_str());
-    } else {
-      acutPrintf(L"\nCannot read DXF: %ls\n", loaded->fileErrorText().c_str());
-    }
-  } else if (name == "COPY") {
-    Copy();
-  } else if (name == "ERASE") {
-    Erase();
-  } else if (name == "CLOSE") {
-    CloseDocument();
-  } else if (name == "DOCS") {
-    ListDocuments();
-  } else if (name == "DOC") {
-    SwitchDocument(argument);
-  } else if (name == "LIST") {
-    List();
-  } else if (name == "CLASSES") {
+    acutPrintf(L"\nWrote %ls\n", path.c_str());
+    return true;
+  }
+  if (name == "DXFIN") return DxfIn(path);
+  if (name == "LIST") return List();
+  if (name == "CLASSES") {
     Classes();
-  } else if (name == "SETVAR") {
-    SetVarCommand(argument);
-  } else if (name == "GETVAR") {
-    GetVarCommand(argument);
-  } else if (name == "REGEN" || name == "REGENALL") {
-    Regen(Drawing()->currentView().viewport());
+    return true;
+  }
+  if (name == "SETVAR") return SetVarCommand(argument);
+  if (name == "GETVAR") return GetVarCommand(argument);
+  if (name == "REGEN" || name == "REGENALL") {
     // The screen is redrawn: the temporary vectors are gone.
     acedClearTemporaryVectors();
-  } else if (name == "VPOINT") {
-    VpointCommand(*Drawing(), argument);
-  } else if (name == "ZOOM") {
-    ZoomCommand(*Drawing(), argument);
-  } else if (name == "UCS") {
-    UcsCommand(argument);
-  } else if (name == "PLOT") {
-    Plot(argument);
-  } else if (name == "UNDO") {
+    return Regen(Drawing()->currentView().viewport());
+  }
+  if (name == "VPOINT") return VpointCommand(*Drawing(), argument);
+  if (name == "ZOOM") return ZoomCommand(*Drawing(), argument);
+  if (name == "UCS") return UcsCommand(argument);
+  if (name == "PLOT") return Plot(argument);
+  if (name == "UNDO") {
+    // Nothing left to undo is said, and is no failure.
     std::wstring undone;
     if (Drawing()->undoLog().undoLastGroup(&undone)) {
       acutPrintf(L"\nUndone: %ls\n", undone.c_str());
     } else {
       acutPrintf(L"\nNothing to undo\n");
     }
-  } else {
-    return false;
+    return true;
   }
-  return true;
+  return false;
 }

@@ -1,9 +1,9 @@
-// The host's own commands (NEW, OPEN, CLOSE, DOCS, DOC, COPY, ERASE, SAVE, DXFOUT, DXFIN, LIST,
-// CLASSES, SETVAR, GETVAR, UNDO, REGEN, REGENALL, PLOT, VPOINT, ZOOM, UCS) over the open
-// documents of the document manager. NEW, OPEN and DXFIN open a further document and make
-// it current; every other command acts on the current document's drawing, the working
-// database. This class closes every document when it goes. REGEN draws the drawing's
-// current view.
+// The host's own commands (NEW, OPEN, CLOSE, DOCS, DOC, COPY, ERASE, SAVE, DXFOUT, DXFIN,
+// LIST, CLASSES, SETVAR, GETVAR, UNDO, REGEN, REGENALL, PLOT, VPOINT, ZOOM, UCS) over the
+// open documents of the document manager. NEW, OPEN and DXFIN open a further document and
+// make it current; every other command acts on the current document's drawing, the
+// working database. This class closes every document when it goes. REGEN draws the
+// drawing's current view.
 #pragma once
 
 #include <memory>
@@ -22,7 +22,8 @@ class HostCommands {
   HostCommands(const HostCommands&) = delete;
   HostCommands& operator=(const HostCommands&) = delete;
 
-  // Runs a host command line; false when the name is no host command.
+  // Runs a host command line whose name Knows; false when the command failed (its
+  // message is on the command line).
   bool Run(const std::string& name, const std::string& argument);
   // Whether the name is a host command.
   static bool Knows(const std::string& name);
@@ -38,20 +39,23 @@ class HostCommands {
  private:
   // INSERT file: the drawing as a block named after the file, one reference at the
   // origin. WBLOCK file: the whole drawing written through a write-block.
-  void Insert(const std::string& path);
-  void Wblock(const std::string& path);
+  // Each command answers false when it failed.
+  bool Insert(const std::string& path);
+  bool Wblock(const std::string& path);
   // Opens a document over the drawing and makes it current.
   void AddDocument(std::unique_ptr<AcDbDatabase> drawing, const std::wstring& fileName);
-  void CloseDocument();
+  bool CloseDocument();
+  bool ListDocuments() const;
+  bool SwitchDocument(const std::string& argument);
   AcDbObjectIdArray Select();
-  void Copy();
-  void Erase();
-  void ListDocuments() const;
-  void SwitchDocument(const std::string& argument);
-  void List() const;
+  bool Copy();
+  bool Erase();
+  bool Save(const std::wstring& path);
+  bool DxfIn(const std::wstring& path);
+  bool List() const;
   void Classes() const;
-  void Regen(const AcGiRecordingViewport& view);
-  void Plot(const std::string& argument);
+  bool Regen(const AcGiRecordingViewport& view);
+  bool Plot(const std::string& argument);
 
   AcGiGeometryRecorder recording_;
   int closed_ = 0;

@@ -25,14 +25,14 @@ bool Parse(const std::string& text, T& value) {
 
 }  // namespace
 
-void SetVarCommand(const std::string& argument) {
+bool SetVarCommand(const std::string& argument) {
   const auto space = argument.find_first_of(" \t");
   const std::wstring name = Upper(argument.substr(0, space));
   const std::string text = space == std::string::npos ? "" : argument.substr(argument.find_first_not_of(" \t", space));
   resbuf value;
   if (acedGetVar(name.c_str(), &value) != RTNORM) {
     acutPrintf(L"\nUnknown variable name: %ls\n", name.c_str());
-    return;
+    return false;
   }
   bool parsed = false;
   std::wstring wideText;
@@ -48,17 +48,17 @@ void SetVarCommand(const std::string& argument) {
   }
   if (!parsed || acedSetVar(name.c_str(), &value) != RTNORM) {
     acutPrintf(L"\nCannot set %ls to \"%ls\"\n", name.c_str(), acut_detail::Utf8ToWide(text).c_str());
-    return;
+    return false;
   }
-  GetVarCommand(acut_detail::WideToUtf8(name));
+  return GetVarCommand(acut_detail::WideToUtf8(name));
 }
 
-void GetVarCommand(const std::string& argument) {
+bool GetVarCommand(const std::string& argument) {
   const std::wstring name = Upper(argument);
   resbuf value;
   if (acedGetVar(name.c_str(), &value) != RTNORM) {
     acutPrintf(L"\nUnknown variable name: %ls\n", name.c_str());
-    return;
+    return false;
   }
   switch (value.restype) {
     case RTREAL:
@@ -81,4 +81,5 @@ void GetVarCommand(const std::string& argument) {
     default:
       break;
   }
+  return true;
 }

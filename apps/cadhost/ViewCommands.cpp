@@ -33,7 +33,7 @@ AcGePoint3d UcsToWorld(const AcGePoint3d& point) {
 }
 
 // Fits the view around what a regeneration draws, seen along the view direction.
-void ZoomExtents(AcDbDatabase& drawing) {
+bool ZoomExtents(AcDbDatabase& drawing) {
   AcDbCurrentView& view = drawing.currentView();
   AcGiGeometryRecorder recorder;
   AcGiRegeneration::regenerate(&drawing, view.viewport(), recorder);
@@ -50,17 +50,19 @@ void ZoomExtents(AcDbDatabase& drawing) {
     }
   }
   if (low[0] > high[0]) {
+    // An empty drawing has no extents to fit; that is no failure.
     acutPrintf(L"\nNothing to zoom to\n");
-    return;
+    return true;
   }
   view.setCenter(AcGePoint2d((low[0] + high[0]) / 2, (low[1] + high[1]) / 2));
   const double height = std::max(high[1] - low[1], (high[0] - low[0]) * AcDbCurrentView::kScreenHeight /
                                                        AcDbCurrentView::kScreenWidth);
   if (height > 0.0) view.setViewSize(height);
   acutPrintf(L"\nView size %.17g\n", view.viewSize());
+  return true;
 }
 
-void ZoomCenter(AcDbDatabase& drawing, const std::string& text) {
+bool ZoomCenter(AcDbDatabase& drawing, const std::string& text) {
   const size_t space = text.find_last_of(" \t");
   AcGePoint3d center;
   double height = 0.0;
@@ -69,39 +71,38 @@ void ZoomCenter(AcDbDatabase& drawing, const std::string& text) {
   if (space == std::string::npos || !ParsePointText(text.substr(0, space), center) || ec != std::errc() ||
       ptr != heightText.data() + heightText.size() || !(height > 0.0)) {
     acutPrintf(L"\nUsage: ZOOM Center x,y height\n");
-    return;
+    return false;
   }
   AcDbCurrentView& view = drawing.currentView();
   const AcGePoint3d onScreen = view.worldToDisplay() * UcsToWorld(center);
   view.setCenter(AcGePoint2d(onScreen.x, onScreen.y));
   view.setViewSize(height);
   acutPrintf(L"\nView size %.17g\n", view.viewSize());
+  return true;
 }
 
 }  // namespace
 
-void VpointCommand(AcDbDatabase& drawing, const std::string& argument) {
+bool VpointCommand(AcDbDatabase& drawing, const std::string& argument) {
   AcGePoint3d typed;
   if (!ParsePointText(argument, typed) ||
       drawing.currentView().setViewDirection(typed.asVector()) != Acad::eOk) {
     acutPrintf(L"\nUsage: VPOINT x,y,z (not 0,0,0)\n");
-    return;
+    return false;
   }
   acutPrintf(L"\nView from %.17g,%.17g,%.17g\n", typed.x, typed.y, typed.z);
+  return true;
 }
 
-void ZoomCommand(AcDbDatabase& drawing, const std::string& argument) {
+bool ZoomCommand(AcDbDatabase& drawing, const std::string& argument) {
   const auto [option, rest] = SplitOption(argument);
-  if (IsOption(option, "EXTENTS") && rest.empty()) {
-    ZoomExtents(drawing);
-  } else if (IsOption(option, "CENTER")) {
-    ZoomCenter(drawing, rest);
-  } else {
-    acutPrintf(L"\nUsage: ZOOM Extents | ZOOM Center x,y height\n");
-  }
+  if (IsOption(option, "EXTENTS") && rest.empty()) return ZoomExtents(drawing);
+  if (IsOption(option, "CENTER")) return ZoomCenter(drawing, rest);
+  acutPrintf(L"\nUsage: ZOOM Extents | ZOOM Center x,y height\n");
+  return false;
 }
 
-void UcsCommand(const std::string& argument) {
+bool UcsCommand(const std::string& argument) {
   const auto [option, rest] = SplitOption(argument);
   AcGeMatrix3d ucs;
   AcGePoint3d origin;
@@ -112,12 +113,13 @@ void UcsCommand(const std::string& argument) {
     ucs.setTranslation(UcsToWorld(origin).asVector());
   } else {
     acutPrintf(L"\nUsage: UCS World | UCS Origin x,y,z\n");
-    return;
+    return false;
   }
   if (acedSetCurrentUCS(ucs) != Acad::eOk) {
     acutPrintf(L"\nCannot set the UCS\n");
-    return;
+    return false;
   }
   const AcGePoint3d at = ucs * AcGePoint3d::kOrigin;
   acutPrintf(L"\nUCS origin %.17g,%.17g,%.17g\n", at.x, at.y, at.z);
+  return true;
 }

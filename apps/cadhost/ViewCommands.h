@@ -4,13 +4,14 @@
 //   ZOOM Center x,y height   centre the view on a UCS point, height in drawing units
 //   UCS World                the world coordinate system becomes the UCS
 //   UCS Origin x,y,z         moves the UCS origin to a point given in the current UCS
-// Options may be shortened to their first letter and typed in any case.
+// Options may be shortened to their first letter and typed in any case. Each answers
+// false when it could not do what was typed (the usage is on the command line).
 #pragma once
 
 #include <string>
 
 class AcDbDatabase;
 
-void VpointCommand(AcDbDatabase& drawing, const std::string& argument);
-void ZoomCommand(AcDbDatabase& drawing, const std::string& argument);
-void UcsCommand(const std::string& argument);
+bool VpointCommand(AcDbDatabase& drawing, const std::string& argument);
+bool ZoomCommand(AcDbDatabase& drawing, const std::string& argument);
+bool UcsCommand(const std::string& argument);

@@ -2,6 +2,11 @@
 // commands as typed on the host's command line and unloads the module at the end.
 //
 //   cadhost [--install DIR] [--drawing FILE] [--module PATH] [--script FILE | -c "CMD; CMD"]
+//   cadhost --version
+//
+// Exit status: 0 when every command did what it was asked, 1 when a command failed (the
+// run goes on with the next command, as the host's script mode does), 2 for bad options,
+// a missing installation folder or a start-up drawing that cannot be opened.
 
 #include <dlfcn.h>
 
@@ -14,7 +19,6 @@
 #include <iostream>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "HostCommands.h"
 #include "ModuleLoader.h"
@@ -31,6 +35,7 @@
 namespace {
 
 struct Options {
+  bool version = false;
   std::string install;
   std::string drawing;
   std::string module;
@@ -41,7 +46,7 @@ struct Options {
 void Usage() {
   std::fprintf(stderr,
                "usage: cadhost [--install DIR] [--drawing FILE] [--module PATH] "
-               "[--script FILE | -c \"CMD; CMD\"]\n");
+               "[--script FILE | -c \"CMD; CMD\"]\n       cadhost --version\n");
 }
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -53,7 +58,9 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       return true;
     };
     bool ok = true;
-    if (arg == "--install") {
+    if (arg == "--version") {
+      options.version = true;
+    } else if (arg == "--install") {
       ok = value(options.install);
     } else if (arg == "--drawing") {
       ok = value(options.drawing);
@@ -89,26 +96,35 @@ std::string CommandName(const std::string& line) {
   return name;
 }
 
+enum class CommandOutcome { kDone, kFailed, kUnknown };
+
 // The command line: the host's own commands, the module loader's and the registered ones.
 class CommandLine {
  public:
   CommandLine(HostCommands& host, ModuleLoader& module) : host_(host), module_(module) {}
 
-  // Runs one line; false when it names no command. The editor reactors are told
-  // commandWillStart and commandEnded around a command, unknownCommand for a name that
-  // is none.
-  bool Run(const std::string& line) {
+  // Runs one line. The editor reactors are told commandWillStart before a command and
+  // commandEnded or commandFailed after it, unknownCommand for a name that is none.
+  CommandOutcome Run(const std::string& line) {
     const std::string name = CommandName(line);
     const std::wstring wide = acut_detail::Utf8ToWide(name);
     AcEditor* editor = acedEditor;
     if (!Knows(name)) {
       if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.unknownCommand(wide.c_str()); });
-      return false;
+      return CommandOutcome::kUnknown;
     }
     if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.commandWillStart(wide.c_str()); });
-    RunKnown(name, line);
-    if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.commandEnded(wide.c_str()); });
-    return true;
+    const bool done = RunKnown(name, line);
+    if (editor != nullptr) {
+      editor->notify([&](AcEditorReactor& r) {
+        if (done) {
+          r.commandEnded(wide.c_str());
+        } else {
+          r.commandFailed(wide.c_str());
+        }
+      });
+    }
+    return done ? CommandOutcome::kDone : CommandOutcome::kFailed;
   }
 
  private:
@@ -117,48 +133,53 @@ class CommandLine {
            acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str()) != nullptr;
   }
 
-  void RunKnown(const std::string& name, const std::string& line) {
+  // False when the command failed. A registered command has no way to say it failed:
+  // it reports on the command line and counts as done.
+  bool RunKnown(const std::string& name, const std::string& line) {
     const auto space = line.find_first_of(" \t");
     const std::string argument = space == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", space));
-    if (RunModuleCommand(name, argument) || host_.Run(name, argument)) return;
-    if (const AcEdCommand* cmd = acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str())) {
-      // A module that was unloaded can leave its commands registered; their code is gone.
-      Dl_info info;
-      if (dladdr(reinterpret_cast<void*>(cmd->function), &info) == 0) {
-        std::printf("Command \"%s\" belongs to a module that is not loaded.\n", name.c_str());
-        return;
-      }
-      cmd->function();
+    if (name == "APPLOAD") return AppLoad(argument);
+    if (name == "APPUNLOAD") return AppUnload();
+    if (HostCommands::Knows(name)) return host_.Run(name, argument);
+    const AcEdCommand* cmd = acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str());
+    // A module that was unloaded can leave its commands registered; their code is gone.
+    Dl_info info;
+    if (dladdr(reinterpret_cast<void*>(cmd->function), &info) == 0) {
+      std::printf("Command \"%s\" belongs to a module that is not loaded.\n", name.c_str());
+      return false;
     }
+    cmd->function();
+    return true;
   }
 
-  // APPLOAD [path] loads a module (the one unloaded last by default); APPUNLOAD
-  // unloads the loaded one.
-  bool RunModuleCommand(const std::string& name, const std::string& argument) {
-    if (name == "APPLOAD") {
-      const std::string path = argument.empty() ? lastModule_ : argument;
-      if (module_.IsLoaded()) {
-        std::printf("cadhost: %s is loaded already\n", module_.Path().c_str());
-      } else if (module_.Load(path)) {
-        std::printf("cadhost: loaded %s\n", module_.Path().c_str());
-      } else {
-        std::printf("cadhost: %s\n", module_.error().c_str());
-      }
-      return true;
+  // APPLOAD [path] loads a module (the one unloaded last by default).
+  bool AppLoad(const std::string& argument) {
+    const std::string path = argument.empty() ? lastModule_ : argument;
+    if (module_.IsLoaded()) {
+      std::printf("cadhost: %s is loaded already\n", module_.Path().c_str());
+      return false;
     }
-    if (name == "APPUNLOAD") {
-      if (module_.IsLoaded() && AnyHoldsApplicationObjects()) {
-        // Unloading unmaps the module's code, which those objects still run on.
-        std::printf("cadhost: an open drawing holds objects of %s; CLOSE it before unloading\n",
-                    module_.Path().c_str());
-      } else if (module_.IsLoaded()) {
-        lastModule_ = module_.Path();
-        module_.Unload();
-        std::printf("cadhost: unloaded %s\n", lastModule_.c_str());
-      }
-      return true;
+    if (!module_.Load(path)) {
+      std::printf("cadhost: %s\n", module_.error().c_str());
+      return false;
     }
-    return false;
+    std::printf("cadhost: loaded %s\n", module_.Path().c_str());
+    return true;
+  }
+
+  // APPUNLOAD unloads the loaded module; with none loaded there is nothing to do.
+  bool AppUnload() {
+    if (!module_.IsLoaded()) return true;
+    if (AnyHoldsApplicationObjects()) {
+      // Unloading unmaps the module's code, which those objects still run on.
+      std::printf("cadhost: an open drawing holds objects of %s; CLOSE it before unloading\n",
+                  module_.Path().c_str());
+      return false;
+    }
+    lastModule_ = module_.Path();
+    module_.Unload();
+    std::printf("cadhost: unloaded %s\n", lastModule_.c_str());
+    return true;
   }
 
   static bool AnyHoldsApplicationObjects() {
@@ -196,10 +217,20 @@ void ShowStatusBar(const AcEdStatusBarState& state) {
   }
 }
 
-// acedCommandS runs its command line here, inside the running command.
+// acedCommandS runs its command line here, inside the running command; false when the
+// line named no command or the command failed.
 bool ExecuteNested(const std::wstring& line) {
-  return gCommandLine != nullptr && gCommandLine->Run(acut_detail::WideToUtf8(line));
+  return gCommandLine != nullptr && gCommandLine->Run(acut_detail::WideToUtf8(line)) == CommandOutcome::kDone;
 }
+
+// The failed commands of a run: how many, and the first one's name for the summary.
+struct FailureCount {
+  int count = 0;
+  std::string first;
+  void Add(const std::string& name) {
+    if (count++ == 0) first = name;
+  }
+};
 
 }  // namespace
 
@@ -209,9 +240,18 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  if (options.version) {
+    std::printf("cadhost %s\n", AERODUX_VERSION);
+    return 0;
+  }
   const auto binDir = ExecutableDir();
   if (options.module.empty()) options.module = (binDir / "libMvAcAeroduxEnabler.so").string();
   if (options.install.empty()) options.install = (binDir.parent_path() / "data").string();
+  std::error_code ec;
+  if (!std::filesystem::is_directory(options.install, ec)) {
+    std::fprintf(stderr, "cadhost: the installation folder %s does not exist\n", options.install.c_str());
+    return 2;
+  }
   // The module finds its installation folder through its own file name; the platform
   // layer reports the module as lying in this folder.
   setenv("CADHOST_INSTALL", options.install.c_str(), 1);
@@ -242,30 +282,35 @@ int main(int argc, char** argv) {
   acedSetInputSource(&*source);
   acedSetStatusBarObserver(ShowStatusBar);
   acedInstallBreakHandler();
+  FailureCount failures;
+  bool drawingOpened = true;
   {
     HostCommands host;
     CommandLine commandLine(host, module);
     gCommandLine = &commandLine;
     acedSetCommandExecutor(ExecuteNested);
-    if (!options.drawing.empty()) host.Open(options.drawing);
+    if (!options.drawing.empty()) drawingOpened = host.Open(options.drawing);
     // Lines that a command sent for execution come before the next line of input.
     auto nextLine = [&]() -> std::optional<std::string> {
       if (auto sent = acDocManager->takePendingLine()) return acut_detail::WideToUtf8(*sent);
       return source->NextLine();
     };
-    while (auto line = nextLine()) {
+    while (drawingOpened) {
+      const auto line = nextLine();
+      if (!line) break;
       if (line->empty()) continue;
       const std::string name = CommandName(*line);
       if (name == "QUIT" || name == "EXIT") break;
-      // Each command is one step of UNDO in the document it started in.
+      // Each command is one step of UNDO.
       const int closed = host.ClosedCount();
       AcDbDatabase* drawing = host.Drawing();
       drawing->undoLog().beginGroup(acut_detail::Utf8ToWide(name));
       if (name == "UNDO") drawing->undoLog().endGroup();
-      const bool ran = commandLine.Run(*line);
+      const CommandOutcome outcome = commandLine.Run(*line);
       // A command that closed the document took its group along.
       if (host.ClosedCount() == closed) drawing->undoLog().endGroup();
-      if (!ran) std::printf("Unknown command \"%s\".\n", name.c_str());
+      if (outcome == CommandOutcome::kUnknown) std::printf("Unknown command \"%s\".\n", name.c_str());
+      if (outcome != CommandOutcome::kDone) failures.Add(name);
       std::fflush(stdout);
     }
     acedSetCommandExecutor(nullptr);
@@ -278,6 +323,16 @@ int main(int argc, char** argv) {
     const std::string path = module.Path();
     module.Unload();
     std::printf("cadhost: unloaded %s\n", path.c_str());
+  }
+  std::fflush(stdout);
+  if (!drawingOpened) {
+    std::fprintf(stderr, "cadhost: cannot open the drawing %s\n", options.drawing.c_str());
+    return 2;
+  }
+  if (failures.count > 0) {
+    std::fprintf(stderr, "cadhost: %d command%s failed, the first %s\n", failures.count,
+                 failures.count == 1 ? "" : "s", failures.first.c_str());
+    return 1;
   }
   return 0;
 }

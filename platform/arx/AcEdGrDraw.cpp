@@ -1,35 +1,43 @@
 #include "arx/AcEdGrDraw.h"
 
+#include <algorithm>
+
 #include "arx/AcEdSystemVariables.h"
 
 namespace {
 
-std::vector<AcEdTemporaryVector>& Vectors() {
+std::vector<AcEdTemporaryVector>& Screen() {
   static std::vector<AcEdTemporaryVector> vectors;
   return vectors;
 }
 
-// A point of the current UCS in world coordinates; false without a working database.
-bool ToWorld(const ads_point point, AcGePoint3d& world) {
+bool SameSegment(const AcEdTemporaryVector& v, const AcGePoint3d& from, const AcGePoint3d& to, int color) {
+  if (v.color != color) return false;
+  return (v.from == from && v.to == to) || (v.from == to && v.to == from);
+}
+
+// A point of the current UCS in world coordinates; the point itself without a drawing.
+AcGePoint3d ToWorld(const AcGePoint3d& point) {
   AcGeMatrix3d ucs;
-  if (acedGetCurrentUCS(ucs) != Acad::eOk) return false;
-  world = ucs * AcGePoint3d(point[0], point[1], point[2]);
-  return true;
+  return acedGetCurrentUCS(ucs) == Acad::eOk ? ucs * point : point;
 }
 
 }  // namespace
 
-int acedGrDraw(const ads_point from, const ads_point to, int color, int hl) {
-  AcEdTemporaryVector vector;
-  if (!ToWorld(from, vector.worldFrom) || !ToWorld(to, vector.worldTo)) return RTERROR;
-  vector.from.set(from[0], from[1], from[2]);
-  vector.to.set(to[0], to[1], to[2]);
-  vector.color = color;
-  vector.highlighted = hl != 0;
-  Vectors().push_back(vector);
+int acedGrDraw(const ads_point from, const ads_point to, int color, int highlight) {
+  const AcGePoint3d a(from[0], from[1], from[2]);
+  const AcGePoint3d b(to[0], to[1], to[2]);
+  std::vector<AcEdTemporaryVector>& screen = Screen();
+  const auto shown = std::find_if(screen.begin(), screen.end(),
+                                  [&](const AcEdTemporaryVector& v) { return SameSegment(v, a, b, color); });
+  if (shown != screen.end()) {
+    screen.erase(shown);
+  } else {
+    screen.push_back({a, b, color, ToWorld(a), ToWorld(b), highlight != 0});
+  }
   return RTNORM;
 }
 
-const std::vector<AcEdTemporaryVector>& acedTemporaryVectors() { return Vectors(); }
+const std::vector<AcEdTemporaryVector>& acedTemporaryVectors() { return Screen(); }
 
-void acedClearTemporaryVectors() { Vectors().clear(); }
+void acedClearTemporaryVectors() { Screen().clear(); }

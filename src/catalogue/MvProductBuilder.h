@@ -137,7 +137,9 @@ class MvProductBuilder : public MvObject {
   void SetPriorityProducts(std::vector<std::string> productIds);
 
   // --- The flange rule of hard rectangular and flat-oval joints.
-  enum RectJointConstraints { AnyRectJoint = 0, FlangedRectJoint = 1, PlainRectJoint = 2 };
+  // A fixed underlying type: any int a caller passes is a value of the type, and a rule
+  // that is none of the three converts nothing.
+  enum RectJointConstraints : int { AnyRectJoint = 0, FlangedRectJoint = 1, PlainRectJoint = 2 };
 
   // A hard rectangular joint that is not flanged, grasping or unconnectable becomes a
   // flanged joint at its situation and section when the constraint lets it.

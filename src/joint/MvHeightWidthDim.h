@@ -16,6 +16,9 @@ class MvHeightWidthDim : public MvDimension {
   void Add(double x) override;
 
   void Set(double newHeight, double newWidth);
+  // The fields themselves, for publishing them as named parameters.
+  double* HeightField() { return &height; }
+  double* WidthField() { return &width; }
 
  protected:
   MvHeightWidthDim() = default;

@@ -75,6 +75,7 @@ bool ListFiles(const std::string& pattern, std::vector<std::string>& files, cons
 // rules that test a set by its beginning rely on it.
 inline constexpr char MvSeriesVexa[] = "Vexa";
 inline constexpr char MvSeriesFlatOval[] = "FlatOval";
+inline constexpr char MvSeriesRect[] = "Rect";
 inline constexpr char MvSeriesCircDoubleWall1[] = "Double Wall";
 inline constexpr char MvSeriesCircDoubleWall2[] = "Double Wall2";
 inline constexpr char MvSeriesFlatOvalDoubleWallPrefix[] = "FODW-";

@@ -38,6 +38,21 @@ TEST(MvCatalogueCodes, CodesHaveTheirFormsAndNoFamilyHidesAnother) {
       }
 }
 
+// The US families are matched on as many characters as their rules state; family 1R is
+// a family-1 tee too, and a role without a code (a table without the row) applies none.
+TEST(MvCatalogueCodes, UsFamiliesHaveTheirLengths) {
+  for (Role role : {Role::UsTeeFamily1, Role::UsTeeFamily2, Role::UsTeeFamily4, Role::UsCrossFamily1,
+                    Role::UsCrossFamily4})
+    EXPECT_TRUE(UpperLetters(CatalogueCode(role), 3)) << CatalogueCode(role);
+  for (Role role : {Role::UsTeeFamily1R, Role::UsTeeFamily3, Role::UsCrossFamily3})
+    EXPECT_TRUE(UpperLetters(CatalogueCode(role), 4)) << CatalogueCode(role);
+  EXPECT_TRUE(BeginsWithCatalogueCode(CatalogueCode(Role::UsTeeFamily1R), Role::UsTeeFamily1));
+  EXPECT_FALSE(BeginsWithCatalogueCode(CatalogueCode(Role::UsTeeFamily1), Role::UsTeeFamily1R)) << "too short";
+  EXPECT_EQ(CatalogueCodeIn({}, Role::UsTeeFamily1), "");
+  EXPECT_FALSE(BeginsWithCode("UTE100", ""));
+  for (const MvCatalogueCode& row : kCatalogueCodes) EXPECT_FALSE(row.code.empty()) << row.roleName;
+}
+
 std::string SamplePath(const std::string& country) {
   return std::string(AERODUX_DATA_DIR) + "/Db/" + country + "/products.qpd";
 }

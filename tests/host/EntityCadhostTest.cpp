@@ -163,7 +163,7 @@ TEST(ProductEntityInCadhost, CommandsActOnTheCurrentOfSeveralDocuments) {
   const auto run = WithClass("SETVAR ELEVATION 5; " + kTwoDucts + "; NEW; NEW; DOCS; DOC 1; GETVAR ELEVATION; "
                              "SETVAR ELEVATION 7; DOC 3; GETVAR ELEVATION; UNDO; DOC 1; UNDO; PRODUCTS; REGEN; "
                              "CLOSE; DOCS; DOC 9; QUIT");
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << "the commands that failed (an UNDO with nothing, DOC 9) fail the run\n" << run.output;
   const std::string& out = run.output;
   size_t at = 0;
   // Each line in order: NEW twice lists three; the first document keeps its variable,

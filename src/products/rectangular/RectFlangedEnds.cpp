@@ -2,14 +2,10 @@
 
 #include "joint/MvJointPList.h"
 #include "joint/VRectFlanged.h"
+#include "products/rectangular/MvRectJoints.h"
 #include "settings/MvRegUnits.h"
 
-void MakeFlangedEnds(MvJointPList& joints) {
-  joints.PurgeAll();
-  joints.SetSize(2);
-  joints[0] = new VRectFlanged;
-  joints[1] = new VRectFlanged;
-}
+void MakeFlangedEnds(MvJointPList& joints) { ResetJoints<VRectFlanged, VRectFlanged>(joints); }
 
 void SetDanishEndFlangeTypes(MvJointPList& joints) {
   if (MvRegUnits::GetCountryName() != "DK") return;

@@ -1,6 +1,7 @@
 #include "products/rectangular/VRectBendSilencer.h"
 
 #include "products/rectangular/RectFlangedEnds.h"
+#include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(VRectBendSilencer, "VRectBendSilencer", "VProduct")
 
@@ -9,7 +10,7 @@ VRectBendSilencer::VRectBendSilencer() { VRectBendSilencer::Initialize(); }
 void VRectBendSilencer::Initialize() {
   MakeFlangedEnds(joints);
   SetJointTypes();
-  setName = "Rect";
+  setName = MvSeriesRect;
 }
 
 void VRectBendSilencer::SetJointTypes() { SetDanishEndFlangeTypes(joints); }

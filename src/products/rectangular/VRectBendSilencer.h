@@ -2,11 +2,14 @@
 #pragma once
 
 #include "product/VProduct.h"
+#include "products/rectangular/MvRectRules.h"
 
 class VRectBendSilencer : public VProduct {
   MV_DECLARE_CLASS(VRectBendSilencer)
 
   VRectBendSilencer();
+
+  int CalcType() override { return eRectSilencerCalc; }
 
   // In Denmark both joints get flange type 0 ("OTHER"); a locked flange keeps its type,
   // and elsewhere the joints keep the default type of a new flanged joint.

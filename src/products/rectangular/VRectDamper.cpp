@@ -1,6 +1,7 @@
 #include "products/rectangular/VRectDamper.h"
 
 #include "products/rectangular/RectFlangedEnds.h"
+#include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(VRectDamper, "VRectDamper", "VFlowControler")
 
@@ -8,5 +9,5 @@ VRectDamper::VRectDamper() { VRectDamper::Initialize(); }
 
 void VRectDamper::Initialize() {
   MakeFlangedEnds(joints);
-  setName = "Rect";
+  setName = MvSeriesRect;
 }

@@ -1,6 +1,7 @@
 #include "products/rectangular/VRectOffsetSilencer.h"
 
 #include "products/rectangular/RectFlangedEnds.h"
+#include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(VRectOffsetSilencer, "VRectOffsetSilencer", "VRectSilencer")
 
@@ -9,5 +10,5 @@ VRectOffsetSilencer::VRectOffsetSilencer() { VRectOffsetSilencer::Initialize(); 
 void VRectOffsetSilencer::Initialize() {
   // The straight silencer's two joints are deleted and replaced.
   MakeFlangedEnds(joints);
-  setName = "Rect";
+  setName = MvSeriesRect;
 }

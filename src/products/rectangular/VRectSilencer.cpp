@@ -1,6 +1,7 @@
 #include "products/rectangular/VRectSilencer.h"
 
 #include "products/rectangular/RectFlangedEnds.h"
+#include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(VRectSilencer, "VRectSilencer", "VProduct")
 
@@ -8,7 +9,7 @@ VRectSilencer::VRectSilencer() { VRectSilencer::Initialize(); }
 
 void VRectSilencer::Initialize() {
   MakeFlangedEnds(joints);
-  setName = "Rect";
+  setName = MvSeriesRect;
   SetJointTypes();
 }
 

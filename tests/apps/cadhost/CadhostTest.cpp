@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/TestSupport.h"
 
 using aerodux::test::BinPath;
@@ -7,7 +9,7 @@ using aerodux::test::RunProcess;
 
 TEST(Cadhost, LoadsRunsAndUnloadsTheModule) {
   const auto result = RunProcess(BinPath("cadhost"), {"-c", "NOSUCHCOMMAND; QUIT; NEVERRUN"});
-  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.exitCode, 1) << "an unknown command fails the run\n" << result.output;
   const auto loaded = result.output.find("cadhost: loaded");
   const auto unknown = result.output.find("Unknown command \"NOSUCHCOMMAND\"");
   const auto unloaded = result.output.find("cadhost: unloaded");
@@ -35,7 +37,8 @@ TEST(Cadhost, BadOptionsPrintUsage) {
 TEST(Cadhost, SystemVariablesAreSetCheckedAndRead) {
   const auto result = RunProcess(BinPath("cadhost"), {"-c", "SETVAR elevation 12.5; SETVAR PICKSTYLE 7; "
                                                             "SETVAR UCSORG 1; GETVAR PICKSTYLE; GETVAR NOSUCH; QUIT"});
-  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.exitCode, 1) << result.output;
+  EXPECT_NE(result.output.find("cadhost: 3 commands failed, the first SETVAR\n"), std::string::npos) << result.output;
   for (const char* line : {"\nELEVATION = 12.5\n", "\nCannot set PICKSTYLE to \"7\"\n", "\nCannot set UCSORG to \"1\"\n",
                            "\nPICKSTYLE = 1\n", "\nUnknown variable name: NOSUCH\n"}) {
     EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
@@ -47,7 +50,8 @@ TEST(Cadhost, ViewAndUcsCommands) {
       BinPath("cadhost"), {"-c", "VPOINT 1,-1,1; GETVAR VIEWDIR; SETVAR VIEWSIZE 5; VPOINT 0,0,0; UCS Origin 10,0,0; "
                                  "GETVAR UCSORG; GETVAR TARGET; UCS Origin 0,5,0; GETVAR UCSORG; UCS World; "
                                  "GETVAR UCSORG; ZOOM Center 5,5 100; GETVAR VIEWSIZE; ZOOM E; ZOOM Sideways; QUIT"});
-  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_EQ(result.exitCode, 1) << result.output;
+  EXPECT_NE(result.output.find("cadhost: 3 commands failed, the first SETVAR\n"), std::string::npos) << result.output;
   for (const char* line :
        {"\nVIEWDIR = 1,-1,1\n", "\nCannot set VIEWSIZE to \"5\"\n", "\nUsage: VPOINT x,y,z (not 0,0,0)\n",
         "\nUCSORG = 10,0,0\n", "\nTARGET = -10,0,0\n", "\nUCSORG = 10,5,0\n", "\nUCSORG = 0,0,0\n",
@@ -64,4 +68,39 @@ TEST(Cadhost, ZoomExtentsFitsWhatTheDrawingDraws) {
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_NE(result.output.find("\nVIEWSIZE = 100\n"), std::string::npos) << result.output;
   EXPECT_NE(result.output.find("\nVIEWCTR = 50,50,0\n"), std::string::npos) << result.output;
+}
+
+// A script is told good from failed by the exit status: 0 when every command did what it
+// was asked, 1 when one failed (the run goes on), 2 when the run could not start.
+TEST(Cadhost, ExitStatusTellsAFailedRunFromAGoodOne) {
+  aerodux::test::TempDir dir;
+  const std::string plot = (dir / "v.svg").string();
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    const char* message;  // on standard output or error
+  } cases[] = {
+      {{"-c", "NEW; GETVAR VIEWDIR; REGEN; UNDO; UNDO; QUIT"}, 0, "cadhost: unloaded"},
+      {{"-c", "OPEN " + (dir / "missing.drw").string() + "; NEW; QUIT"}, 1, "cadhost: 1 command failed, the first OPEN\n"},
+      {{"-c", "PLOT " + plot + " 0,0,0; QUIT"}, 1, "Invalid view direction \"0,0,0\""},
+      {{"-c", "PLOT " + plot + " 1,x,2; QUIT"}, 1, "Invalid view direction \"1,x,2\""},
+      {{"--install", (dir / "none").string(), "-c", "QUIT"}, 2, "the installation folder"},
+      {{"--drawing", (dir / "missing.drw").string(), "-c", "NEW; QUIT"}, 2, "cadhost: cannot open the drawing"},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunProcess(BinPath("cadhost"), c.args);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.args[1] << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.message), std::string::npos) << c.args[1] << "\n" << result.output;
+  }
+  // Neither refused plot wrote a file, under its name or the whole argument.
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "a refused plot wrote a file";
+  // A start-up drawing that cannot be opened runs no command.
+  const auto result = RunProcess(BinPath("cadhost"), {"--drawing", (dir / "missing.drw").string(), "-c", "NEW; QUIT"});
+  EXPECT_EQ(result.output.find("New drawing"), std::string::npos) << result.output;
+}
+
+TEST(Cadhost, PrintsItsVersion) {
+  const auto result = RunProcess(BinPath("cadhost"), {"--version"});
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.output.rfind("cadhost " AERODUX_VERSION "\n", 0), 0u) << result.output;
 }

@@ -63,7 +63,7 @@ TEST(HvacModuleStartup, RegistersItsClassesAndACommandLoadAfterUnloadInitialises
 // it: nothing the host or the platform loaded keeps the module mapped.
 TEST(HvacModuleStartup, CommandsOfTheUnloadedModuleAreRefused) {
   const auto run = RunProcess(BinPath("cadhost"), {"-c", "APPUNLOAD; ADUXRESOLUTION; QUIT"});
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.exitCode, 1) << run.output;
   EXPECT_NE(run.output.find("Command \"ADUXRESOLUTION\" belongs to a module that is not loaded."), std::string::npos)
       << run.output;
   EXPECT_EQ(run.output.find("Specify resolution"), std::string::npos) << run.output;
@@ -110,7 +110,7 @@ TEST(HvacModuleStartup, ModuleWhoseObjectsAreInTheDrawingIsNotUnloaded) {
   const std::string again = (dir / "again.drw").string();
   const auto run = RunProcess(BinPath("cadhost"),
                               {"-c", "OPEN " + made.string() + "; APPUNLOAD; SAVE " + again + "; CLOSE; APPUNLOAD; QUIT"});
-  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.exitCode, 1) << "the refused APPUNLOAD fails the run\n" << run.output;
   const auto refused = run.output.find("CLOSE it before unloading");
   const auto saved = run.output.find("Saved " + again);
   const auto unloaded = run.output.find("cadhost: unloaded");

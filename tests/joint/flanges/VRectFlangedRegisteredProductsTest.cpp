@@ -2,6 +2,8 @@
 // names the rules test by are those the registry holds.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "support/TestSupport.h"
 
 #include "joint/VRectFlanged.h"
@@ -74,7 +76,7 @@ TEST_F(RegisteredProductsTest, DISABLED_InGermany) {
   EXPECT_EQ(VRectFlanged::GetFlangeTypeFromProduct(&damper, 0, false), 11);
 
   VRectStraight straight;
-  straight.joints.Insert(new VRectFlanged(0), 0);
+  ASSERT_NE(VRectFlanged::Cast(std::as_const(straight.joints)[0u]), nullptr) << "a straight's own flanged end";
   VRectFlanged::SetFlangeTypeOnProduct(&straight, 0, 29);
   EXPECT_NE(VRectFlanged::GetFlangeTypeFromProduct(&straight, 0, false), 29);
 }

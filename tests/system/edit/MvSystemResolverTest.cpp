@@ -33,11 +33,15 @@ class ReducerChain : public ::testing::Test {
   // farId starts as a result left from before, which a miss must clear.
   ReducerChain() { farId.Set(99); }
 
-  // A product of class P with two free circular joints, 0 and 1, in the table.
+  // A product of class P with two free circular joints, 0 and 1, in the table. A class
+  // that makes its own joints keeps them.
   template <class P>
   P* Add() {
     auto* product = new P;
-    for (int joint : {0, 1}) product->joints.Insert(new MvCircJoint, joint);
+    for (int index : {0, 1}) {
+      auto joint = std::make_unique<MvCircJoint>();
+      if (product->joints.Insert(joint.get(), index)) joint.release();
+    }
     table.AddProduct(product);
     return product;
   }

@@ -22,6 +22,7 @@
 // reads another record; it owns nothing else.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "arx/AcDbEntity.h"
@@ -76,6 +77,29 @@ class MvAcEntity : public AcDbEntity {
   // entity's class, then the product record as dwgOutFields writes it, which
   // applyPartialUndo reads back.
   void SetSituation();
+
+  // Connections: the product's records of its connected joints, seen from the drawing
+  // (see MvAcEntityConnections.cpp). Each is without effect, false for the bool ones,
+  // when this entity or the other has no product.
+  // True when neither product has a record at its joint.
+  bool haveUnconnectedJoints(MvAcEntity* other, int ownJoint, int otherJoint);
+  // One-sided: this product's record of the joint to the other's joint.
+  bool AddConnection(MvAcEntity* other, int ownJoint, int otherJoint);
+  // Both sides, stopping at the first failure (a refused second side leaves the first).
+  bool ConnectWith(MvAcEntity* other, int ownJoint, int otherJoint);
+  // Removes the record at the position of the list (none past its end).
+  bool RemoveConnection(int position);
+  void PurgeConnections() {}
+  // Drops the records (not foreign, with a handle) whose entity is gone or erased; with
+  // purgeSoftJoints also the soft joints left without a record.
+  void RemoveUnreferencedConnections(bool purgeSoftJoints);
+  // The record at the position names the other entity by its handle.
+  void UpdateConnection(const AcDbObjectId& other, int position);
+  // Adds the id of the entity behind each record whose handle resolves.
+  void GetConnectionIds(std::set<AcDbObjectId>& ids);
+  // Highlights (or unhighlights) the connected entities and draws a temporary vector
+  // between each pair of connected joints, colour 2 (or 0).
+  void HighlightConnections(bool on);
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

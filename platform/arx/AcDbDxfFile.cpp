@@ -1,5 +1,6 @@
 #include "arx/AcDbDxfFile.h"
 
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -138,7 +139,7 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
     if (!rid.isValid() || rid.isErased()) continue;
     const auto* btr = AcDbBlockTableRecord::cast(rid.stub()->object);
     if (btr == nullptr) continue;
-    const std::string name = AcDbDxfTextWriter::encodeText(btr->getName());
+    const std::string name = out.encode(btr->getName());
     const bool paper = btr->getName() == ACDB_PAPER_SPACE;
     out.writeRaw(0, "BLOCK");
     out.writeAcDbHandle(5, AcDbHandle(extra++));
@@ -228,6 +229,27 @@ bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
   return true;
 }
 
+// The file's text encoding, from its header: UTF-8 from version AC1021 on, the drawing's
+// code page before. Only Windows-1252 is known here; a file of another code page is
+// read as Windows-1252, and one line says so.
+AcDbDxfEncoding EncodingOf(const std::vector<AcDbDxfGroup>& groups) {
+  std::string version, codePage;
+  for (size_t i = 0; i + 1 < groups.size(); ++i) {
+    if (groups[i].code == 0 && groups[i].value == "ENDSEC") break;
+    if (groups[i].code != 9) continue;
+    if (groups[i].value == "$ACADVER") version = groups[i + 1].value;
+    if (groups[i].value == "$DWGCODEPAGE") codePage = groups[i + 1].value;
+  }
+  // Versions are "AC" and four digits, so they compare as texts.
+  if (version.size() == 6 && version.compare(0, 2, "AC") == 0 && version >= "AC1021") return AcDbDxfEncoding::kUtf8;
+  std::string upper = codePage;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (!upper.empty() && upper != "ANSI_1252") {
+    acutPrintf(L"\nDXFIN: code page %ls is read as ANSI_1252\n", acut_detail::Utf8ToWide(codePage).c_str());
+  }
+  return AcDbDxfEncoding::kAnsi1252;
+}
+
 // The block's base point is held by its BLOCK entry (group 10), not by its record:
 // it goes to the record the entry names as owner (group 330).
 Acad::ErrorStatus ReadBlockOrigin(AcDbDatabase& db, const std::vector<AcDbDxfGroup>& groups, size_t from, size_t to,
@@ -296,6 +318,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     error = path + L": not a DXF file (bad group code line)";
     return Acad::eNotADrawingFile;
   }
+  const AcDbDxfEncoding encoding = EncodingOf(groups);
   db.disableUndoRecording(true);
   AcRxDictionary* classes = acrxClassDictionary;
   std::map<std::string, const AcRxClass*> byDxfName;
@@ -401,7 +424,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
                 L"\" without a valid handle)";
         return Acad::eFileInternalErr;
       }
-      AcDbDxfTextReader reader(&db, groups, i + 1, end);
+      AcDbDxfTextReader reader(&db, groups, i + 1, end, encoding);
       const Acad::ErrorStatus es = obj->dxfInFields(&reader);
       obj->downgradeOpen();
       obj->close();

@@ -60,6 +60,8 @@ class AcDbEntity : public AcDbObject {
  protected:
   // The common lines: class, layer, space and handle.
   virtual void subList() const;
+  // The common lines under the given type name.
+  void listCommon(const std::wstring& type) const;
   virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) { return Acad::eNotApplicable; }
   virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const { return Acad::eNotApplicable; }
   bool isOnLockedLayer() const override;

@@ -6,6 +6,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbDxfRecord.h"
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcDbGroup.h"
 #include "arx/AcDbLayerTable.h"
@@ -38,6 +39,7 @@ void RegisterBuiltinClasses() {
       &AcDbViewportTableRecord::desc, &AcDbDimStyleTable::desc, &AcDbDimStyleTableRecord::desc,
       &AcDbRegAppTable::desc, &AcDbRegAppTableRecord::desc, &AcDbLine::desc, &AcDbCircle::desc, &AcDbArc::desc,
       &AcDbPolyline::desc, &AcDbText::desc, &AcDbBlockReference::desc, &AcDbProxyEntity::desc, &AcDbProxyObject::desc,
+      &AcDbDxfRecordEntity::desc, &AcDbDxfRecordObject::desc,
   };
   for (auto desc : descs) desc();
 }

@@ -1,16 +1,29 @@
-// The class dispatch of product bodies: finding the row of a product, which every body
-// build of entity drawing does once per pass, for a class near the end of the table
-// and for one that no row takes (the whole table walked).
+// The bodies of products: finding the row of a product in the class dispatch, which
+// every body build of entity drawing does once per pass, for a class near the end of the
+// table and for one that no row takes (the whole table walked); the circular fitting
+// shapes on their own, and whole product bodies of mixed circular products, in bodies
+// per second at resolution 16.
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <numbers>
+#include <vector>
 
+#include "body/MvAcisModeler.h"
 #include "body/MvBodyDispatch.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
+#include "products/circular/VCircCleanCap.h"
+#include "products/circular/VCircCleanStraight.h"
+#include "products/circular/VCircEndCap.h"
+#include "products/circular/VCircSpigotConnector.h"
+#include "products/circular/VCircStraight.h"
 
 namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr int kResolution = 16;
 
 void FindRow(benchmark::State& state, const char* className) {
   MvBuildAllClasses();
@@ -24,5 +37,84 @@ void BM_FindNoRow(benchmark::State& state) { FindRow(state, "VCircMeasureStraigh
 
 BENCHMARK(BM_FindLastRow);
 BENCHMARK(BM_FindNoRow);
+
+// One shape per iteration, counted as bodies per second.
+template <class Build>
+void Shapes(benchmark::State& state, Build build) {
+  MvAcisModeler modeler;
+  modeler.SetResolution(kResolution);
+  for (auto _ : state) {
+    build(modeler);
+    benchmark::DoNotOptimize(modeler.GetBody().vertexCount());
+  }
+  state.counters["bodies/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_ShapeBend(benchmark::State& state) {
+  Shapes(state, [](MvAcisModeler& m) { m.MakeCircBend(200, 200, kPi / 2); });
+}
+void BM_ShapeTee(benchmark::State& state) {
+  Shapes(state, [](MvAcisModeler& m) { m.MakeCircTee(200, 100, 400, 250, 0, 160, 200, kPi / 2); });
+}
+void BM_ShapeSaddle(benchmark::State& state) {
+  Shapes(state, [](MvAcisModeler& m) { m.MakeCircSaddle(200, 100, 250, 0, 400, 200, kPi / 2); });
+}
+void BM_ShapeReducer(benchmark::State& state) {
+  Shapes(state, [](MvAcisModeler& m) { m.MakeCenteredCone(200, 160, 300); });
+}
+// The casing with its shaft stub and actuator box, as a damper unites them.
+void BM_ShapeDamper(benchmark::State& state) {
+  Shapes(state, [](MvAcisModeler& m) {
+    m.MakeCenteredCylinder(200, 400);
+    const AModeler::Body casing = m.GetBody();
+    AModeler::Body stub, box;
+    m.MakeRadialStub(200, 50, 35, stub);
+    m.MakeActuatorBox(135, box, 66, 59, 116, true);
+    m.body = casing + stub + box;
+  });
+}
+
+BENCHMARK(BM_ShapeBend)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShapeTee)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShapeSaddle)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShapeReducer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShapeDamper)->Unit(benchmark::kMicrosecond);
+
+// The circular products whose classes build their bodies, in turn.
+std::vector<std::unique_ptr<MvProduct>> MixedProducts(int count) {
+  std::vector<std::unique_ptr<MvProduct>> products;
+  products.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    const double d = 100 + 25 * (i % 8);
+    switch (i % 5) {
+      case 0: products.push_back(std::make_unique<VCircStraight>(d, 1000)); break;
+      case 1: products.push_back(std::make_unique<VCircEndCap>(d, 60, 0)); break;
+      case 2: products.push_back(std::make_unique<VCircCleanCap>(d, 60, 0)); break;
+      case 3: products.push_back(std::make_unique<VCircCleanStraight>(d, 300)); break;
+      default: products.push_back(std::make_unique<VCircSpigotConnector>(d, 100)); break;
+    }
+  }
+  return products;
+}
+
+// Every product's body in the mode (state.range(1)), the count of state.range(0).
+void BM_ProductBodies(benchmark::State& state) {
+  MvBuildAllClasses();
+  const std::vector<std::unique_ptr<MvProduct>> products = MixedProducts(static_cast<int>(state.range(0)));
+  const int mode = static_cast<int>(state.range(1));
+  MvAcisModeler modeler;
+  modeler.SetResolution(kResolution);
+  for (auto _ : state)
+    for (const auto& product : products) benchmark::DoNotOptimize(modeler.MakeProductBody(product.get(), mode, 0, false, false));
+  state.counters["bodies/s"] = benchmark::Counter(static_cast<double>(state.iterations() * products.size()),
+                                                  benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_ProductBodies)
+    ->Args({1000, MvAcisModeler::kInsulated})
+    ->Args({10000, MvAcisModeler::kInsulated})
+    ->Args({1000, MvAcisModeler::kInsulatedShell})
+    ->Args({10000, MvAcisModeler::kInsulatedShell})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

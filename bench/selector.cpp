@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GeneratedCatalogue.h"
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 #include "catalogue/MvSelector.h"
@@ -19,9 +20,8 @@
 
 namespace {
 
-constexpr int kDiameters = 50;
-constexpr int kLengths = 100;
-constexpr int kRequests = 100000;
+using bench::kRequests;
+using bench::Request;
 
 struct Catalogue {
   Catalogue() : proportions("SE"), builder(&proportions) {
@@ -30,20 +30,8 @@ struct Catalogue {
     VProduct::ClassInit();
     VCircStraight::ClassInit();
     MvObjectClass::BuildHierarchy();
-    builder.classMeasures["VCircStraight"] = {{"diameter", true}, {"length", false}};
-    for (int d = 0; d < kDiameters; ++d) {
-      const std::string productId = "P" + std::to_string(100 + d);
-      MvProductBuilder::GroupInfo& record = builder.groupInfos[productId];
-      record.className = "VCircStraight";
-      record.setName = "Vexa";
-      record.jointGroupName = "FeFe";
-      record.priority = 1;
-      for (int l = 0; l < kLengths; ++l)
-        builder.AddItem(productId, productId + "-" + std::to_string(l), {Diameter(d), Length(l)}, "");
-    }
+    bench::FillGeneratedCatalogue(builder, "VCircStraight");
   }
-  static double Diameter(int d) { return 100.0 + 10.0 * d; }
-  static double Length(int l) { return 500.0 + 50.0 * l; }
 
   MvProportions proportions;
   MvProductBuilder builder;
@@ -52,13 +40,6 @@ struct Catalogue {
 Catalogue& Shared() {
   static Catalogue catalogue;
   return catalogue;
-}
-
-// Request i: sizes of the catalogue and sizes between them, in a fixed sequence.
-std::map<std::string, double> Request(int i) {
-  const double between = (i % 3 == 0) ? 3.0 : 0.0;
-  return {{"diameter", Catalogue::Diameter((i * 7) % kDiameters) + between},
-          {"length", Catalogue::Length((i * 13) % kLengths) + between}};
 }
 
 std::size_t Ask(MvSelector& selector, std::map<std::string, double>& measures) {

@@ -159,6 +159,14 @@ class AcDbDatabase : public AcRxObject {
     return Acad::eOk;
   }
 
+  // Loads the linetypes whose names match the pattern (`*` and `?`, case ignored) from a
+  // linetype file of the host's LIN syntax (a header line "*NAME,description", then the
+  // line "A," with the dash lengths; lines starting with ';' are comments). The file name
+  // is a module path (code page 1252, '\' allowed). A name the table holds already keeps
+  // its record. eFileNotFound for a file that cannot be read, eKeyNotFound when no
+  // linetype of the file matches, eOk otherwise.
+  Acad::ErrorStatus loadLineTypeFile(const ACHAR* ltName, const ACHAR* fileName);
+
   bool undoRecording() const { return undo_.enabled(); }
   void disableUndoRecording(bool disable) { undo_.setEnabled(!disable); }
   AcDbUndoLog& undoLog() { return undo_; }

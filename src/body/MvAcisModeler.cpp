@@ -81,6 +81,16 @@ Body MvAcisModeler::AxisCylinder(double diameter, double from, double to) const 
   return Body::cylinder(Line3d(Point3d(from, 0, 0), Point3d(to, 0, 0)), diameter / 2, resolution);
 }
 
+Body MvAcisModeler::Cylinder(const Point3d& from, const Point3d& to, double radius) const {
+  return Body::cylinder(Line3d(from, to), radius, resolution);
+}
+
+Body MvAcisModeler::CutBeyondInlet(Body branch, double inletEnd, double diameter) {
+  branch -= Body::box(Point3d(inletEnd - diameter, -diameter / 2, -diameter / 2),
+                      Vector3d(diameter, diameter, diameter));
+  return branch;
+}
+
 void MvAcisModeler::MakeCenteredCylinder(double diameter, double length) {
   body = AxisCylinder(diameter, -length / 2 + kEndPullIn, length / 2 - kEndPullIn);
 }

@@ -19,6 +19,7 @@
 #include "acge/AcGeMatrix3d.h"
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
+#include "arx/AcGePoint3dArray.h"
 #include "modeler/Body.h"
 
 class MvProduct;
@@ -103,6 +104,93 @@ class MvAcisModeler {
   // radius in x <= 0, y >= 0 (angle below π) or the half disc x <= 0 (angle π or more).
   void MakeCircularSector(double height, double radius, double angle, AModeler::Body& target);
 
+  // --- circular fitting shapes ---
+  // All in the product's local frame, X the run axis and Y the branch side. Each
+  // replaces the body unless it says otherwise; branches are cylinders of the given
+  // diameter from the run axis.
+
+  // The radiused bend of leg length t (from an end to the corner of the end tangents)
+  // through the angle a about Z: centreline radius R = t/tan(a/2), from the end at
+  // (R cos a, R sin a, 0) to the end at (R, 0, 0), corner at (R, t, 0). Where the duct
+  // radius reaches R, both move to where the inner side closes at a radius of 0.0001.
+  void MakeCircBend(double diameter, double legLength, double angle);
+  // The mitred bend of two straight legs, in the placement of MakeCircBend. The legs
+  // overlap the corner by half the nominal diameter (diameter less the size offset)
+  // before they are cut in the mitre plane.
+  void MakeCircSharpBend(double diameter, double legLength, double angle);
+  // MakeCircBend with a cleaning spigot on the middle of the centreline along +Z.
+  void MakeCircCleanBend(double diameter, double spigotDiameter, double legLength, double spigotLength,
+                         double angle);
+  // MakeCircBend with a spigot radially outward in the bend plane from the middle of
+  // the centreline.
+  void MakeCircCleanYBend(double diameter, double spigotDiameter, double legLength, double spigotLength,
+                          double angle);
+  // The tee: the run cone from inlet1 at −length/2 to outlet at +length/2, the branch
+  // from the run axis at branchPosition − length/2 (measured from the inlet end) at the
+  // angle towards +Y. With a boot angle above 0.001 the branch is a boot, a
+  // rectangle-to-circle transition whose foot is drawn out towards −X. Nothing stands
+  // beyond the inlet end.
+  void MakeCircTee(double inlet, double branch, double length, double branchLength, double bootAngle,
+                   double outlet, double branchPosition, double angle);
+  // The 45-degree tee: the branch leans towards +X from half the nominal inlet
+  // diameter before the middle.
+  void MakeCircTee45(double inlet, double branch, double length, double branchLength, double nominalInlet);
+  // The cross: the tee's run and first branch, the second branch mirrored to −Y.
+  void MakeCircCross(double inlet, double outlet, double branch, double branch2, double length,
+                     double branchLength, double branchPosition, double angle, double branch2Length);
+  // The 45-degree cross: MakeCircTee45 with a mirrored second branch towards −Y.
+  void MakeCircCross45(double inlet, double branch, double branch2, double length, double branchLength,
+                       double nominalInlet);
+  // The eccentric tee: the branch along +Y from the axis to branchLength, its top flush
+  // with the top of the run (z = diameter/2).
+  void MakeCircEccTee(double diameter, double branch, double length, double branchLength);
+  // The eccentric cross: the top-flush branch from y = −branchLength to +branchLength.
+  void MakeCircEccCross(double diameter, double branch, double length, double branchLength);
+  // The branch piece that sits on a duct of the diameter: the branch of MakeCircTee
+  // without the duct; a boot angle above 0 draws the −X side of its lower part out
+  // into a shoe (the angle's value is not used).
+  void MakeCircSaddle(double duct, double branch, double branchLength, double bootAngle, double length,
+                      double branchPosition, double angle);
+  // The 45-degree saddle: the branch of MakeCircTee45 without the duct.
+  void MakeCircSaddle45(double duct, double branch, double branchLength, double nominalDuct);
+  // The eccentric saddle: the top-flush branch of MakeCircEccTee without the duct.
+  void MakeCircEccSaddle(double duct, double branch, double branchLength);
+  // The Y branch: two legs at ±angle from the inlet's end at the origin, each a cone to
+  // its diameter at its leg length, filled to the inlet; an inlet straight along −X of
+  // inletLength when that is above 0. Nothing stands beyond the inlet end.
+  void MakeCircYBranch(double inlet, double leg1Diameter, double inletLength, double leg1, double leg2Diameter,
+                       double leg2, double angle);
+  // The collar of an inspection hatch on a duct of the nominal diameter: a flat oval of
+  // height (along Z) × width (along X) rising along +Y by the length above the duct
+  // surface, all grown by sizeOffset (given here, the builder adds it itself), less the
+  // duct.
+  void MakeCircInspectionHatch(double nominalDuct, double height, double width, double length,
+                               double sizeOffset);
+  // The sliding gate: in the plain pass (sizeOffset exactly 0) its blade, a slab 5.0
+  // drawing units thick, replaces the body; in every pass the duct, its axis raised to
+  // −height1/2 + diameter/2 + length2, is united.
+  void MakeCircSlidingGate(double diameter, double length, double length2, double height1, double height2,
+                           double width);
+  // The operating shaft of a damper on a duct of the diameter: a stub along +Y from the
+  // duct surface, stubLength long. Into the body and a copy into the target; nothing
+  // at all with omitAccessories. The caller restores its own body before uniting the
+  // target.
+  void MakeRadialStub(double duct, double stubDiameter, double stubLength, AModeler::Body& target);
+  // The actuator of a damper, sizes in mm (converted to the drawing's unit): a box w
+  // long along X (a quarter of it towards +X), v deep along +Y from the radial
+  // distance and u across along Z; not upright, it is turned a quarter about Y so
+  // that its long side lies across the duct. Into the body and a copy into the target;
+  // nothing at all with omitAccessories.
+  void MakeActuatorBox(double radialDistance, AModeler::Body& target, double u, double v, double w,
+                       bool upright);
+
+  // --- pipes ---
+
+  // Unites into the body a pipe of the diameter along the points: straights between
+  // them, and at every inner point an elbow of bend radius 1.5 × the pipe radius.
+  // Nothing for fewer than two points. The corners are exact at right angles only.
+  void MakePipeAlongPoints(double diameter, const AcGePoint3dArray& points);
+
   // --- product bodies ---
 
   // The body of the product in the mode (BodyMode), in world coordinates. extraSize is
@@ -138,6 +226,12 @@ class MvAcisModeler {
   static AModeler::Body CenteredBox(double sizeZ, double sizeY, double sizeX);
   AModeler::Body CenteredFlatOval(double sizeZ, double sizeY, double length) const;
   AModeler::Body AxisCylinder(double diameter, double from, double to) const;
+  // The cylinder of the radius from one point to the other.
+  AModeler::Body Cylinder(const AModeler::Point3d& from, const AModeler::Point3d& to, double radius) const;
+  // The branch less what stands beyond the inlet end at x = inletEnd of a run of the
+  // diameter. Branches are cut before they join the run: the run ends in that plane,
+  // and cutting the united body there is what the modeler most often refuses.
+  static AModeler::Body CutBeyondInlet(AModeler::Body branch, double inletEnd, double diameter);
 
   // Sets the offsets of one pass and runs it.
   bool RunPass(MvProduct* product, double size, double length, bool withDetails,

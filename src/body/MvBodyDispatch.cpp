@@ -1,5 +1,6 @@
 #include "body/MvBodyDispatch.h"
 
+#include "body/MvCircBodyBranches.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircBendSilencer.h"
@@ -108,7 +109,7 @@ namespace {
 // families; a row's branch is filled in where its family's bodies are built.
 const MvBodyDispatchRow kRows[] = {
     // Circular fittings and in-line products.
-    {1, &VCircSlideConnector::Desc, nullptr},
+    {1, &VCircSlideConnector::Desc, &MvCircBodyBranches::Connector},
     {2, &VCircExcTee::Desc, nullptr},
     {3, &VCircTee::Desc, nullptr},
     {4, &VCircTee45::Desc, nullptr},
@@ -128,9 +129,9 @@ const MvBodyDispatchRow kRows[] = {
     {18, &VCircSharpReducer::Desc, nullptr},
     {19, &VCircReducer::Desc, nullptr},
     {19, &VCircInsulationStop::Desc, nullptr},
-    {20, &VCircEndCap::Desc, nullptr},
-    {21, &VCircCleanCap::Desc, nullptr},
-    {22, &VCircCleanStraight::Desc, nullptr},
+    {20, &VCircEndCap::Desc, &MvCircBodyBranches::EndCap},
+    {21, &VCircCleanCap::Desc, &MvCircBodyBranches::CleanCap},
+    {22, &VCircCleanStraight::Desc, &MvCircBodyBranches::CleanStraight},
     {23, &VCircSilencer::Desc, nullptr},
     {24, &VCircBendSilencer::Desc, nullptr},
     {25, &VRectCircSilencer::Desc, nullptr},
@@ -139,7 +140,7 @@ const MvBodyDispatchRow kRows[] = {
     {28, &VCircDamper::Desc, nullptr},
     {29, &VVAVunitA::Desc, nullptr},
     {30, &VVAVunitB::Desc, nullptr},
-    {31, &VCircSpigotConnector::Desc, nullptr},
+    {31, &VCircSpigotConnector::Desc, &MvCircBodyBranches::Connector},
     // The rectangular family in its own order.
     {32, &VRectStraight::Desc, nullptr},
     {32, &VPlenumChamber::Desc, nullptr},

@@ -1,16 +1,20 @@
 // The catalogue codes that the module's rules and builders name, keyed by their role:
 // the one table of them. Each code is a product id of our own sample catalogue (or the
 // prefix that begins the product ids of a family), so the rules find what the sample
-// holds. tools/catalogue reads the table when it writes a catalogue: a catalogue that
+// holds, or a model code or the suffix that ends model codes of a kind (the actuators
+// of dampers). tools/catalogue reads the table when it writes a catalogue: a catalogue that
 // offers a row's series must hold that row's product id.
 //
 // A product id begins with a code when its first characters, as many as the code has,
-// equal the code exactly; a product id shorter than the code never begins with it. No
-// code of a family begins with another family's code (a short tee is no tee).
+// equal the code exactly; a product id shorter than the code never begins with it, and
+// no product id begins with an empty code (a role without a code: no family rule
+// applies). No code of a family begins with another family's code (a short tee is no
+// tee), except the US tee family 1R, whose tees are of family 1 too.
 #pragma once
 
 #include <cstddef>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include "util/MvUtil.h"
@@ -24,6 +28,10 @@ enum class MvCatalogueCodeRole {
   ShortCrossCode,         // the short cross, and the prefix of its variants
   TeeCode,                // the tee, and the prefix of its variants
   CrossCode,              // the cross, and the prefix of its variants
+  BootTeeCode,            // the boot tee, and the prefix of its variants
+  LateralTeeCode,         // the lateral tee, and the prefix of its variants
+  LateralCrossCode,       // the lateral cross, and the prefix of its variants
+  YBranchCode,            // the Y-branch, and the prefix of its variants
   // The rectangular family.
   RectStraightCode,              // the rectangular straight, the code of one without a code
   RectShortStraightCode,         // a straight of at most 900 mm (DE, BE, RO, BG names)
@@ -40,6 +48,46 @@ enum class MvCatalogueCodeRole {
   RectBendSilencerRebuiltPrefix,  // bend silencer names never reworked
   UsCircTap45Code,               // the US 45-degree circular taps, by prefix
   UsCircTap45InsulatedCode,
+  // The two-letter suffixes that end the model code of a damper with an actuator, one
+  // per actuator size, in the order in which a model code is compared with them.
+  ActuatorSuffix1,
+  ActuatorSuffix2,
+  ActuatorSuffix3,
+  ActuatorSuffix4,
+  ActuatorSuffix5,
+  ActuatorSuffix6,
+  ActuatorSuffix7,
+  // The whole model codes of the two dampers with the small upright actuator; neither
+  // ends in a suffix above.
+  ActuatorModel1,
+  ActuatorModel2,
+  // The US market's families, matched where the installation's country is "US".
+  UsSharpBendCode1,  // a prefix of the sharp bends (either of the two)
+  UsSharpBendCode2,
+  UsTeeFamily1,   // three characters; the whole code: the family-1 tee itself
+  UsTeeFamily1R,  // four characters, beginning with the family-1 code
+  UsTeeFamily2,   // the boot tees, three characters
+  UsTeeFamily3,   // four characters
+  UsTeeFamily4,   // the 45-degree tees, three characters
+  UsCrossFamily1,  // three characters
+  UsCrossFamily3,  // four characters
+  UsCrossFamily4,  // the 45-degree crosses, three characters
+  UsRectOutletFamily,  // the US inspection hatches and taps with a rectangular outlet
+  DkHatchFamily,       // the Danish inspection hatches named by code and diameter
+  // The parts of a rectangular tap section's product code, in the order they are put
+  // together: the spiral-seam prefix, the single- or double-register letter, the code
+  // and the suffix of the first or second circular double-wall series.
+  TapSectionSpiralPrefix,
+  TapSectionSingleLetter,
+  TapSectionDoubleLetter,
+  TapSectionCode,
+  TapSectionDoubleWallSuffix1,
+  TapSectionDoubleWallSuffix2,
+  DkSingleDiameterRoofTransition,  // the Danish roof transition model of one diameter
+  // Damper models drawn with an actuator, and the rectangular constant-flow damper.
+  CircCavDamperActuatorModel,
+  CircBalancingDamperActuatorModel,
+  RectCavDamperModel,
 };
 
 struct MvCatalogueCode {
@@ -61,6 +109,10 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::ShortCrossCode, "ShortCrossCode", "AXSX", ""},
     {MvCatalogueCodeRole::TeeCode, "TeeCode", "AXT", ""},
     {MvCatalogueCodeRole::CrossCode, "CrossCode", "AXX", ""},
+    {MvCatalogueCodeRole::BootTeeCode, "BootTeeCode", "AXB", ""},
+    {MvCatalogueCodeRole::LateralTeeCode, "LateralTeeCode", "AXL", ""},
+    {MvCatalogueCodeRole::LateralCrossCode, "LateralCrossCode", "AXK", ""},
+    {MvCatalogueCodeRole::YBranchCode, "YBranchCode", "AXY", ""},
     {MvCatalogueCodeRole::RectStraightCode, "RectStraightCode", "AXRS", MvSeriesRect},
     {MvCatalogueCodeRole::RectShortStraightCode, "RectShortStraightCode", "AXRK", ""},
     {MvCatalogueCodeRole::RectNonStandardStraightCode, "RectNonStandardStraightCode", "AXRN", ""},
@@ -76,6 +128,37 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::RectBendSilencerRebuiltPrefix, "RectBendSilencerRebuiltPrefix", "LDB", ""},
     {MvCatalogueCodeRole::UsCircTap45Code, "UsCircTap45Code", "AXCT45", ""},
     {MvCatalogueCodeRole::UsCircTap45InsulatedCode, "UsCircTap45InsulatedCode", "AXCTI45", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix1, "ActuatorSuffix1", "Q1", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix2, "ActuatorSuffix2", "Q2", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix3, "ActuatorSuffix3", "Q3", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix4, "ActuatorSuffix4", "Q4", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix5, "ActuatorSuffix5", "Q5", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix6, "ActuatorSuffix6", "Q6", ""},
+    {MvCatalogueCodeRole::ActuatorSuffix7, "ActuatorSuffix7", "Q7", ""},
+    {MvCatalogueCodeRole::ActuatorModel1, "ActuatorModel1", "DMPA", ""},
+    {MvCatalogueCodeRole::ActuatorModel2, "ActuatorModel2", "DMPB", ""},
+    {MvCatalogueCodeRole::UsSharpBendCode1, "UsSharpBendCode1", "UBS", ""},
+    {MvCatalogueCodeRole::UsSharpBendCode2, "UsSharpBendCode2", "UBM", ""},
+    {MvCatalogueCodeRole::UsTeeFamily1, "UsTeeFamily1", "UTE", ""},
+    {MvCatalogueCodeRole::UsTeeFamily1R, "UsTeeFamily1R", "UTER", ""},
+    {MvCatalogueCodeRole::UsTeeFamily2, "UsTeeFamily2", "UTB", ""},
+    {MvCatalogueCodeRole::UsTeeFamily3, "UsTeeFamily3", "UTCR", ""},
+    {MvCatalogueCodeRole::UsTeeFamily4, "UsTeeFamily4", "UTF", ""},
+    {MvCatalogueCodeRole::UsCrossFamily1, "UsCrossFamily1", "UXE", ""},
+    {MvCatalogueCodeRole::UsCrossFamily3, "UsCrossFamily3", "UXCR", ""},
+    {MvCatalogueCodeRole::UsCrossFamily4, "UsCrossFamily4", "UXF", ""},
+    {MvCatalogueCodeRole::UsRectOutletFamily, "UsRectOutletFamily", "URO", ""},
+    {MvCatalogueCodeRole::DkHatchFamily, "DkHatchFamily", "ILU", ""},
+    {MvCatalogueCodeRole::TapSectionSpiralPrefix, "TapSectionSpiralPrefix", "S", ""},
+    {MvCatalogueCodeRole::TapSectionSingleLetter, "TapSectionSingleLetter", "E", ""},
+    {MvCatalogueCodeRole::TapSectionDoubleLetter, "TapSectionDoubleLetter", "D", ""},
+    {MvCatalogueCodeRole::TapSectionCode, "TapSectionCode", "AXCRT", ""},
+    {MvCatalogueCodeRole::TapSectionDoubleWallSuffix1, "TapSectionDoubleWallSuffix1", "-DW1", ""},
+    {MvCatalogueCodeRole::TapSectionDoubleWallSuffix2, "TapSectionDoubleWallSuffix2", "-DW2", ""},
+    {MvCatalogueCodeRole::DkSingleDiameterRoofTransition, "DkSingleDiameterRoofTransition", "AXTK1", ""},
+    {MvCatalogueCodeRole::CircCavDamperActuatorModel, "CircCavDamperActuatorModel", "AXCAVM", ""},
+    {MvCatalogueCodeRole::CircBalancingDamperActuatorModel, "CircBalancingDamperActuatorModel", "AXBDM", ""},
+    {MvCatalogueCodeRole::RectCavDamperModel, "RectCavDamperModel", "AXRCAV", ""},
 };
 
 // The code of a role.
@@ -83,9 +166,21 @@ constexpr std::string_view CatalogueCode(MvCatalogueCodeRole role) {
   return kCatalogueCodes[static_cast<std::size_t>(role)].code;
 }
 
+// The code of a role in a table of codes; empty when the table has no row of the role.
+constexpr std::string_view CatalogueCodeIn(std::span<const MvCatalogueCode> table, MvCatalogueCodeRole role) {
+  for (const MvCatalogueCode& row : table)
+    if (row.role == role) return row.code;
+  return {};
+}
+
+// Whether the product id begins with the code (never with an empty one).
+constexpr bool BeginsWithCode(std::string_view productId, std::string_view code) {
+  return !code.empty() && productId.starts_with(code);
+}
+
 // Whether the product id begins with the code of the role.
 constexpr bool BeginsWithCatalogueCode(std::string_view productId, MvCatalogueCodeRole role) {
-  return productId.starts_with(CatalogueCode(role));
+  return BeginsWithCode(productId, CatalogueCode(role));
 }
 
 namespace MvCatalogueCodesCheck {

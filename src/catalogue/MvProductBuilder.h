@@ -28,6 +28,7 @@
 #include "filing/MvDef.h"
 #include "object/MvObject.h"
 
+enum class MvCatalogueCodeRole;
 class MvCatalogueReader;
 class MvDisciplineBase;
 class MvDimensionGroup;
@@ -90,6 +91,10 @@ class MvProductBuilder : public MvObject {
   // named by catalogue data is made only when its registered class is a product class
   // (a joint class for the joint kinds of a joint group): the catalogue is outside input
   // and never chooses what else gets constructed.
+
+  // A new product of the registered class of that name; null unless it is a product
+  // class (tested before anything is made).
+  static MvProduct* CreateProduct(const std::string& className);
 
   // A new product of the size dimensionId: the class of its product id's record, the
   // size's measures and article number, the record's joint kinds and maker, the set name
@@ -296,6 +301,33 @@ class MvProductBuilder : public MvObject {
   // size unchanged, when there is none.
   bool StandardDimensionIsValid(double& size, const std::string& productId, const std::string& series) const;
 
+  // --- Circular tees, crosses and Y-branches of the code families (the catalogue codes of
+  // MvCatalogueCodes.h), built from formulas without a catalogue size. lining is the
+  // set's lining thickness; the diameters are nominal (outer less twice the lining). Each
+  // diameter is first snapped to an allowed standard size of the code's set. Null when a
+  // short variant exceeds 84 with its lining, a diameter has no allowed size, or a
+  // Y-branch would get no positive first length. The model, product code and set name
+  // are left to the caller. The products belong to the caller.
+  MvProduct* CreateBootTee(int lining, double mainDiameter, double branchDiameter);
+  MvProduct* CreateShortTee(int lining, double mainDiameter, double branchDiameter);
+  MvProduct* CreateTee(int lining, double mainDiameter, double branchDiameter);
+  MvProduct* CreateLateralTee(int lining, double mainDiameter, double branchDiameter);
+  MvProduct* CreateYBranch(int lining, double mainDiameter, double branchDiameter);
+  MvProduct* CreateShortCross(int lining, double mainDiameter, double branchDiameter, double secondBranchDiameter);
+  MvProduct* CreateCross(int lining, double mainDiameter, double branchDiameter, double secondBranchDiameter);
+  MvProduct* CreateLateralCross(int lining, double mainDiameter, double branchDiameter,
+                                double secondBranchDiameter);
+  // The product of the family whose code begins text (crosses before tees, no code
+  // behind a shorter one): crosses from the three diameters, the others from the first
+  // two. Null when text begins with no family's code or the family makes none.
+  MvProduct* CreateCodeFamilyProduct(const std::string& text, int lining, double mainDiameter,
+                                     double branchDiameter, double secondBranchDiameter);
+  // The measures the family's builder gives its product (diameters with the lining,
+  // lengths, angles in radians), after the limit and the snapping; false when it makes
+  // none. The second branch is used by the crosses only.
+  bool CodeFamilyMeasures(MvCatalogueCodeRole family, int lining, double mainDiameter, double branchDiameter,
+                          double secondBranchDiameter, std::map<std::string, double>& measures) const;
+
   // Fills the definition map from the generic product data the first time it is needed:
   // when the map is empty, waits for the generic data to be loaded (loading it with
   // settings when no loading brought any) and enters every definition by name, the
@@ -310,9 +342,6 @@ class MvProductBuilder : public MvObject {
   MvProductDefinition* KeepDefinition(std::unique_ptr<MvProductDefinition> definition);
 
  private:
-  // A new product of the registered class of that name; null unless it is a product
-  // class (tested before anything is made).
-  static MvProduct* CreateProduct(const std::string& className);
   // The measure rule, the set name when not empty and the finishing steps of the
   // configured products.
   void FinishConfigProduct(MvProduct* product, const std::map<std::string, double>& measures,
@@ -320,6 +349,10 @@ class MvProductBuilder : public MvObject {
   // The set group's insulation, the flange rule and the product's own dimension name
   // as its product code: how every product made to measure is finished.
   void FinishMadeToMeasure(MvProduct* product);
+
+  // A new product of the family's class with the family's measures; null as above.
+  MvProduct* CreateCodeFamily(MvCatalogueCodeRole family, int lining, double mainDiameter, double branchDiameter,
+                              double secondBranchDiameter);
 
   // The class tables that do not come from the file.
   void FillClassTables();

@@ -16,7 +16,9 @@
 #include <utility>
 #include <vector>
 
+class MvContextSystem;
 class MvDisciplineBase;
+class MvMeasureMap;
 class MvObjectClass;
 class MvProduct;
 class MvProductBuilder;
@@ -91,6 +93,44 @@ class MvSelector {
   void FindProductCodes(std::map<std::string, double>& measures, const MvSelectorMeasureIndex* index, bool exactOnly,
                         std::vector<std::string>& codes) const;
 
+  // --- Product creation. Every product returned is new and belongs to the caller; null
+  // when none can be made. The texts are, in order: the product range (empty: the
+  // current one), the joint group, the product code of a product whose product group
+  // fixes range and joint group (for pipes: its nominal size), and a model chosen before.
+
+  // The main form. A system of a piping or sewer discipline gets a product of the class
+  // sized against its pipe series; otherwise the catalogue makes it: configured classes to
+  // measure, the others from the first fitting product code, or to the measures when no
+  // code fits. The caller's measures change: "diameter" may be added for pipes, the sized
+  // measure takes the nominal size chosen, and the pipe path turns the angles into
+  // radians. The system found gets its system class.
+  MvProduct* NewProduct(MvObjectClass* productClass, std::map<std::string, double>& measures, std::string range,
+                        std::string jointGroupName, std::string productCode, std::string model, bool nominalSize);
+  // The main form over the request's map, which changes as above.
+  MvProduct* NewProduct(MvObjectClass* productClass, MvMeasureMap& measures, std::string range,
+                        std::string jointGroupName, std::string productCode, std::string model);
+  // One size of the class's indexing measure; the size is kept as the default for later
+  // pipe requests and for requests made while the current range is "Piping".
+  MvProduct* NewProduct(MvObjectClass* productClass, double size, std::string range, std::string jointGroupName,
+                        std::string productCode, std::string model);
+  // No measures.
+  MvProduct* NewProduct(MvObjectClass* productClass, std::string range, std::string jointGroupName,
+                        std::string productCode, std::string model);
+  // One, two or three measures; a repeated name keeps its first value. The caller's
+  // values never change.
+  MvProduct* NewProduct(MvObjectClass* productClass, const std::string& measure, double value, std::string range,
+                        std::string jointGroupName, std::string productCode, std::string model, bool nominalSize);
+  MvProduct* NewProduct(MvObjectClass* productClass, const std::string& measure1, double value1,
+                        const std::string& measure2, double value2, std::string range, std::string jointGroupName,
+                        std::string productCode, std::string model);
+  MvProduct* NewProduct(MvObjectClass* productClass, const std::string& measure1, double value1,
+                        const std::string& measure2, double value2, const std::string& measure3, double value3,
+                        std::string range, std::string jointGroupName, std::string productCode, std::string model);
+  // A circular bend of exactly the angle (degrees) in the catalogue diameter that a
+  // straight of the diameter gets: the catalogue's bend when it has that angle, else a
+  // special bend (maker "SPECIAL", model "SpecBend") made from the nearest catalogue bend.
+  MvProduct* NewCircBend(double diameter, double angle, std::string jointGroupName);
+
   // Pipe systems join through pipe ends: every circular male, female and grasp joint of
   // the product becomes a pipe end of the discipline's system type (none without a
   // discipline) at its situation and diameter. Nothing for a null product.
@@ -105,6 +145,17 @@ class MvSelector {
 
  private:
   static void Release(JointGroups& groups);
+  // The catalogue's part of the main form, for ventilation and unknown systems.
+  MvProduct* NewDuctProduct(MvObjectClass* productClass, std::map<std::string, double>& measures, std::string range,
+                            std::string jointGroupName, const std::string& productCode, const std::string& model);
+  // The piping and sewer part of the main form, for the system and its discipline.
+  MvProduct* NewSystemPipeProduct(MvObjectClass* productClass, std::map<std::string, double>& measures,
+                                  MvContextSystem& system, MvDisciplineBase& discipline, const std::string& range,
+                                  const std::string& jointGroupName, const std::string& productCode, bool nominalSize);
+  // The US installation's composition of a product code from the model's prefix and the
+  // inner diameters; null when it makes none.
+  MvProduct* ComposeByModel(std::map<std::string, double>& measures, const std::string& range,
+                            const std::string& group, const MvSelectorJointGroup& jointGroup);
 
   MvProjectSettings* pSettings = nullptr;  // not owned
   // The size given to the latest one-size request; 0 until there has been one.
@@ -116,6 +167,26 @@ class MvSelector {
   MvProductBuilder* pBuilder;  // not owned
   bool silentFlag = false;
 };
+
+// A product of the class sized against a pipe series, for a discipline that is not
+// ventilation (null for one that is): the global pipe series when a global series name is
+// set, else the series of that name (none without settings). The size is "diameter1",
+// else "diameter", of the measures: the nominal size (or outer diameter) equal to it, else
+// the next larger one. When the size is missing and a product code names the present size,
+// the user is asked (unless silent) whether to take the larger one; Cancel keeps the
+// product code's size. The size taken replaces the measure; the product gets the series
+// name as model, the size as product code ("larger-smaller" for a reducer), the item's
+// material and roughness, the angles in radians and pipe ends. Null without a series, a
+// measure to size, a registered class, or for an empty series. The range and joint group
+// are not used.
+MvProduct* NewPipeProduct(MvDisciplineBase* discipline, MvProductBuilder* catalogue, MvObjectClass* productClass,
+                          std::map<std::string, double>& measures, const std::string& range,
+                          const std::string& jointGroupName, const std::string& productCode,
+                          const std::string& pipeSerieName, MvProjectSettings* settings, bool nominalSize, bool silent);
+
+// The prefix of a model or product code in the US composition: the text before its
+// first "- ", the whole text when it has none.
+std::string ModelPrefix(const std::string& text);
 
 // Whether the range offers the class in the joint group: a named joint group is looked
 // up in the catalogue's records, and when records offer it only in other ranges the

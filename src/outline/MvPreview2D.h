@@ -1,14 +1,28 @@
-// The private preview database in which plan outlines are worked out. It exists while
-// the plan preview is set up and not switched off in the registry (the value "Preview2D"
-// under HKEY_CURRENT_USER "Software\Mervik\Aerodux" reading "OFF").
+// The plan preview switch and the private preview database in which plan outlines are
+// worked out. The preview is on while the database exists; the registry value
+// "Preview2D" under HKEY_CURRENT_USER "Software\Mervik\Aerodux" reading exactly "OFF"
+// keeps it off. Main thread only.
 #pragma once
 
 class AcDbDatabase;
+class AcGiTextStyle;
 
-// With true creates the preview database unless the registry switches it off (an
-// existing one is kept); with false deletes it.
+// Drops the preview database; with true then makes a new one (default drawing, no
+// document, no undo recording, the program linetypes "AERODUX_*" of
+// <MainDir>\Aerodux.lin) unless the registry switches the preview off. A missing
+// linetype file is not reported.
 void SetupPreview2D(bool enable);
 // Whether the preview database exists.
 bool IsPreview2DEnabled();
 // The preview database (owned by this module), or null.
 AcDbDatabase* Preview2DDatabase();
+
+// Flips the registry value and the preview, tells the user, and regenerates every
+// viewport ("._REGENALL").
+void TogglePreview2D();
+// With the preview on, renews the preview database and loads the program linetypes
+// into the working drawing; always fills the module text style from the working
+// drawing's "Standard" style and loads it. Gives the result of that load.
+int LoadPlanDrawingResources();
+// The module text style that LoadPlanDrawingResources fills (owned by this module).
+AcGiTextStyle& PlanTextStyle();

@@ -334,6 +334,9 @@ class MvProduct : public MvObject {
   int auxInt3 = 0;
   bool deleted = false;
   bool stretchLocked = false;
+  // Surface roughness of a pipe product, taken from its pipe size when it is made; not
+  // filed.
+  double roughness = 0.0;
   std::string maker = "MERVIK";
   std::string setName;
   std::string model;

@@ -17,11 +17,20 @@
 #include "host/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
 #include "host/MvWorkspace.h"
+#include "outline/OutlineSegmentStore.h"
 #include "product/MvPatternTrace.h"
 #include "product/MvProduct.h"
 #include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvLoadedModule.h"
+
+// The plan segments of the outline passes, by layer and linetype: empty; every pass
+// writes them out before it returns.
+namespace {
+OutlineSegmentStore outlineSegments;
+}  // namespace
+
+OutlineSegmentStore& OutlineSegmentStore::Module() { return outlineSegments; }
 
 // The workspace and its project settings, with their defaults.
 MvWorkspace MvAcMain::workspace;

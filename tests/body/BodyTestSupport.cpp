@@ -1,5 +1,7 @@
 #include "BodyTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 
@@ -10,6 +12,16 @@ MV_DEFINE_CLASS(BodyTestRectBranch, "BodyTestRectBranch", "VRectBranch")
 MV_DEFINE_CLASS(BodyTestFireDamper, "BodyTestFireDamper", "VRectFireDamper")
 
 namespace body_test {
+
+void ExpectExtents(const AModeler::Body& body, AModeler::Point3d min, AModeler::Point3d max, double tol) {
+  const Extents e = ExtentsOf(body);
+  EXPECT_NEAR(e.min.x, min.x, tol);
+  EXPECT_NEAR(e.min.y, min.y, tol);
+  EXPECT_NEAR(e.min.z, min.z, tol);
+  EXPECT_NEAR(e.max.x, max.x, tol);
+  EXPECT_NEAR(e.max.y, max.y, tol);
+  EXPECT_NEAR(e.max.z, max.z, tol);
+}
 
 void RegisterClasses() {
   MvBuildAllClasses();

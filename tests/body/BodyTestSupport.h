@@ -40,6 +40,24 @@ inline Extents ExtentsOf(const AModeler::Body& body) {
   return ExtentsOf(body, [](const AModeler::Point3d&) { return true; });
 }
 
+// Every extent of the body within tol of the expected box.
+void ExpectExtents(const AModeler::Body& body, AModeler::Point3d min, AModeler::Point3d max,
+                   double tol = 1e-9);
+
+// The mean of the body's vertices that the filter keeps, and how many it kept.
+template <class Filter>
+std::pair<AModeler::Point3d, int> CentroidOf(const AModeler::Body& body, Filter keep) {
+  AModeler::Vector3d sum;
+  int count = 0;
+  for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
+    if (!keep(v->point())) continue;
+    sum += v->point().asVector();
+    ++count;
+  }
+  const AModeler::Vector3d mean = count ? sum / count : sum;
+  return {AModeler::Point3d(mean.x, mean.y, mean.z), count};
+}
+
 // The area of a regular n-gon inscribed in the circle of radius r.
 inline double PolygonArea(int n, double r) { return n / 2.0 * r * r * std::sin(2 * std::numbers::pi / n); }
 
@@ -47,6 +65,12 @@ inline double PolygonArea(int n, double r) { return n / 2.0 * r * r * std::sin(2
 inline double PrismVolume(int n, double r, double length) { return PolygonArea(n, r) * length; }
 inline double FrustumVolume(int n, double r1, double r2, double length) {
   return n / 2.0 * std::sin(2 * std::numbers::pi / n) * length / 3 * (r1 * r1 + r1 * r2 + r2 * r2);
+}
+// A faceted elbow: n-gon rings of radius r on the arc of radius R through the angle
+// in m equal steps. Each step is a wedge between two planes through the bend axis, of
+// volume sin(step) · R · area by Pappus' rule for the chord.
+inline double ElbowVolume(int n, int m, double r, double R, double angle) {
+  return m * std::sin(angle / m) * R * PolygonArea(n, r);
 }
 
 // The behaviour of a test product class: Base is the real product class (its registry

@@ -13,6 +13,7 @@ namespace {
 
 using AModeler::Body;
 using AModeler::Point3d;
+using body_test::ExpectExtents;
 using body_test::ExtentsOf;
 using body_test::FrustumVolume;
 using body_test::PolygonArea;
@@ -20,16 +21,6 @@ using body_test::PrismVolume;
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTol = 1e-9;
-
-void ExpectExtents(const Body& body, Point3d min, Point3d max, double tol = kTol) {
-  const body_test::Extents e = ExtentsOf(body);
-  EXPECT_NEAR(e.min.x, min.x, tol);
-  EXPECT_NEAR(e.min.y, min.y, tol);
-  EXPECT_NEAR(e.min.z, min.z, tol);
-  EXPECT_NEAR(e.max.x, max.x, tol);
-  EXPECT_NEAR(e.max.y, max.y, tol);
-  EXPECT_NEAR(e.max.z, max.z, tol);
-}
 
 TEST(MvBasicSolidsTest, ANewContextHasTheDefaults) {
   MvAcisModeler modeler;

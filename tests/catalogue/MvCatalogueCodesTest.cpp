@@ -28,14 +28,32 @@ TEST(MvCatalogueCodes, CodesHaveTheirFormsAndNoFamilyHidesAnother) {
     EXPECT_EQ(CatalogueCode(role).size(), 4u) << CatalogueCode(role);
   for (Role role : {Role::ShortTeeCode, Role::ShortCrossCode})
     EXPECT_TRUE(UpperLetters(CatalogueCode(role), 4)) << CatalogueCode(role);
-  for (Role role : {Role::TeeCode, Role::CrossCode})
+  for (Role role : {Role::TeeCode, Role::CrossCode, Role::BootTeeCode, Role::LateralTeeCode, Role::LateralCrossCode,
+                    Role::YBranchCode})
     EXPECT_TRUE(UpperLetters(CatalogueCode(role), 3)) << CatalogueCode(role);
-  const Role families[] = {Role::ShortTeeCode, Role::ShortCrossCode, Role::TeeCode, Role::CrossCode};
+  const Role families[] = {Role::ShortTeeCode,   Role::ShortCrossCode,   Role::TeeCode,    Role::CrossCode,
+                           Role::BootTeeCode,    Role::LateralTeeCode,   Role::LateralCrossCode,
+                           Role::YBranchCode};
   for (Role a : families)
     for (Role b : families)
       if (a != b) {
         EXPECT_FALSE(BeginsWithCatalogueCode(CatalogueCode(a), b)) << CatalogueCode(a);
       }
+}
+
+// The US families are matched on as many characters as their rules state; family 1R is
+// a family-1 tee too, and a role without a code (a table without the row) applies none.
+TEST(MvCatalogueCodes, UsFamiliesHaveTheirLengths) {
+  for (Role role : {Role::UsTeeFamily1, Role::UsTeeFamily2, Role::UsTeeFamily4, Role::UsCrossFamily1,
+                    Role::UsCrossFamily4})
+    EXPECT_TRUE(UpperLetters(CatalogueCode(role), 3)) << CatalogueCode(role);
+  for (Role role : {Role::UsTeeFamily1R, Role::UsTeeFamily3, Role::UsCrossFamily3})
+    EXPECT_TRUE(UpperLetters(CatalogueCode(role), 4)) << CatalogueCode(role);
+  EXPECT_TRUE(BeginsWithCatalogueCode(CatalogueCode(Role::UsTeeFamily1R), Role::UsTeeFamily1));
+  EXPECT_FALSE(BeginsWithCatalogueCode(CatalogueCode(Role::UsTeeFamily1), Role::UsTeeFamily1R)) << "too short";
+  EXPECT_EQ(CatalogueCodeIn({}, Role::UsTeeFamily1), "");
+  EXPECT_FALSE(BeginsWithCode("UTE100", ""));
+  for (const MvCatalogueCode& row : kCatalogueCodes) EXPECT_FALSE(row.code.empty()) << row.roleName;
 }
 
 std::string SamplePath(const std::string& country) {

@@ -8,6 +8,7 @@
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLinetypeTable.h"
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcEdInput.h"
@@ -97,6 +98,24 @@ TEST_F(Startup, RegistersServiceClassesCommandsAndTheApplication) {
     EXPECT_EQ(cmd->flags, ACRX_CMD_TRANSPARENT | ACRX_CMD_USEPICKSET);
   }
   EXPECT_EQ(acedEditor->reactors().size(), 1u);
+}
+
+// This installation has no linetype file: the preview database is made all the same,
+// with the default drawing's linetypes only.
+TEST_F(Startup, MakesThePreviewDatabaseWithoutUndoAndWithTheLinetypesTheInstallationHas) {
+  ASSERT_TRUE(IsPreview2DEnabled());
+  AcDbDatabase* preview = Preview2DDatabase();
+  EXPECT_FALSE(preview->undoRecording());
+  AcDbLinetypeTable* linetypes = nullptr;
+  ASSERT_EQ(preview->getSymbolTable(linetypes, AcDb::kForRead), Acad::eOk);
+  int count = 0;
+  AcDbLinetypeTableIterator* it = nullptr;
+  linetypes->newIterator(it);
+  for (; !it->done(); it->step()) ++count;
+  delete it;
+  EXPECT_TRUE(linetypes->has(L"Continuous"));
+  linetypes->close();
+  EXPECT_EQ(count, 3);
 }
 
 TEST_F(Startup, ReadsTheCountrysCatalogueIntoTheWorkspace) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -29,29 +30,34 @@ namespace {
 
 std::string Sample() { return std::string(AERODUX_DATA_DIR) + "/Samples/DuctRun.drw"; }
 
-// One product of the sample's run, in flow order. The straights and the cap hold their
-// sizes (diameterName set) and have their origin in their middle; the bend and the
-// reducer theirs at the inlet.
+// One product of the sample's run, in flow order. Every product holds its sizes; the
+// straights, the reducer and the cap have their origin in their middle, the bend at its
+// arc centre.
 struct Expected {
   const char* className;
   const char* sizeName;
   AcGePoint3d inlet;
   AcGePoint3d origin;
   AcGeVector3d flow;  // the product's first axis: the flow at its inlet
+  double side;        // its second axis: to the left of the flow in plan (+1) or the right
   const char* jointClass;
   int joints;
-  const char* diameterName;  // null: the class holds no sizes
-  double diameter;
-  double length;
+  MvObject::DataMap sizes;  // the named parameters
 };
 
 const Expected kRun[] = {
-    {"VCircStraight", "SR-200", {0, 0, 0}, {750, 0, 0}, {1, 0, 0}, "VCircFemale", 2, "diameter", 200, 1500},
-    {"VCircBend", "AXB90 200", {1500, 0, 0}, {1500, 0, 0}, {1, 0, 0}, "VCircMale", 2, nullptr, 0, 0},
-    {"VCircStraight", "SR-200", {1725, 225, 0}, {1725, 1225, 0}, {0, 1, 0}, "VCircFemale", 2, "diameter", 200, 2000},
-    {"VCircReducer", "AXR 200-160", {1725, 2225, 0}, {1725, 2225, 0}, {0, 1, 0}, "VCircMale", 2, nullptr, 0, 0},
-    {"VCircStraight", "SR-160", {1725, 2325, 0}, {1725, 2825, 0}, {0, 1, 0}, "VCircFemale", 2, "diameter", 160, 1000},
-    {"VCircEndCap", "AXEC 160", {1725, 3325, 0}, {1725, 3350, 0}, {0, 1, 0}, "VCircMale", 1, "diameter1", 160, 50},
+    {"VCircStraight", "SR-200", {0, 0, 0}, {750, 0, 0}, {1, 0, 0}, 1, "VCircFemale", 2,
+     {{"diameter", 200}, {"length", 1500}}},
+    {"VCircBend", "AXB90 200", {1500, 0, 0}, {1500, 225, 0}, {1, 0, 0}, -1, "VCircMale", 2,
+     {{"diameter1", 200}, {"angle", std::numbers::pi / 2}, {"length", 225}, {"length1", 225}}},
+    {"VCircStraight", "SR-200", {1725, 225, 0}, {1725, 1225, 0}, {0, 1, 0}, 1, "VCircFemale", 2,
+     {{"diameter", 200}, {"length", 2000}}},
+    {"VCircReducer", "AXR 200-160", {1725, 2225, 0}, {1725, 2275, 0}, {0, 1, 0}, 1, "VCircMale", 2,
+     {{"diameter1", 200}, {"diameter2", 160}, {"length", 100}}},
+    {"VCircStraight", "SR-160", {1725, 2325, 0}, {1725, 2825, 0}, {0, 1, 0}, 1, "VCircFemale", 2,
+     {{"diameter", 160}, {"length", 1000}}},
+    {"VCircEndCap", "AXEC 160", {1725, 3325, 0}, {1725, 3350, 0}, {0, 1, 0}, 1, "VCircMale", 1,
+     {{"diameter1", 160}, {"length", 50}}},
 };
 constexpr int kProducts = static_cast<int>(std::size(kRun));
 
@@ -175,21 +181,18 @@ TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizesPlacementsAndConnec
     EXPECT_EQ(product->handle.text, made[i]->handle.text);
     EXPECT_TRUE(product->situation.origin.isEqualTo(kRun[i].origin)) << product->situation.origin.x << ","
                                                                       << product->situation.origin.y;
-    if (kRun[i].diameterName != nullptr) {
-      EXPECT_EQ(product->GetData(kRun[i].diameterName), kRun[i].diameter);
-      EXPECT_EQ(product->GetData("length"), kRun[i].length);
-      // Its joints come from its sizes: joint 0 on the inlet, which is the previous
-      // product's joint 1 where that one holds its sizes too.
-      EXPECT_NEAR(product->GetGlobalJointPosition(0).distanceTo(kRun[i].inlet), 0, 1e-9);
-      if (i > 0 && kRun[i - 1].diameterName != nullptr) {
-        EXPECT_NEAR(product->GetGlobalJointPosition(0).distanceTo(products[i - 1]->GetGlobalJointPosition(1)), 0, 1e-9);
-      }
-      if (i + 1 < kProducts) {
-        EXPECT_NEAR(product->GetGlobalJointPosition(1).distanceTo(kRun[i + 1].inlet), 0, 1e-9);
-      }
+    for (const auto& [name, value] : kRun[i].sizes) EXPECT_EQ(product->GetData(name), value) << name;
+    // Its joints come from its sizes: joint 0 on the inlet, which is the previous
+    // product's joint 1.
+    EXPECT_NEAR(product->GetGlobalJointPosition(0).distanceTo(kRun[i].inlet), 0, 1e-9);
+    if (i > 0) {
+      EXPECT_NEAR(product->GetGlobalJointPosition(0).distanceTo(products[i - 1]->GetGlobalJointPosition(1)), 0, 1e-9);
+    }
+    if (i + 1 < kProducts) {
+      EXPECT_NEAR(product->GetGlobalJointPosition(1).distanceTo(kRun[i + 1].inlet), 0, 1e-9);
     }
     EXPECT_TRUE(product->situation.xAxis.isEqualTo(kRun[i].flow));
-    EXPECT_TRUE(product->situation.yAxis.isEqualTo(AcGeVector3d::kZAxis.crossProduct(kRun[i].flow)));
+    EXPECT_TRUE(product->situation.yAxis.isEqualTo(AcGeVector3d::kZAxis.crossProduct(kRun[i].flow) * kRun[i].side));
     EXPECT_EQ(product->joints.NumberOfHardJoints(), kRun[i].joints);
     for (const auto& [index, joint] : product->joints.GetEntries()) {
       ASSERT_NE(joint, nullptr);

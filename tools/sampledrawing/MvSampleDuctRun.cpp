@@ -1,6 +1,7 @@
 #include "MvSampleDuctRun.h"
 
 #include <cstdint>
+#include <numbers>
 #include <stdexcept>
 #include <string>
 
@@ -10,8 +11,6 @@
 #include "arx/AcDbDatabase.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcProductInterface.h"
-#include "joint/MvCircJoint.h"
-#include "joint/VCircMale.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircEndCap.h"
 #include "products/circular/VCircReducer.h"
@@ -24,95 +23,56 @@ MvProduct* NewProduct() {
   return new T;
 }
 
-template <class T>
-MvCircJoint* NewJoint() {
-  return new T;
-}
-
-// One product of the run. Its inlet is the previous product's outlet (the first one
-// starts at the origin, flowing along +X); run is the way from inlet to outlet. A piece
-// without outlet (the end cap) has one joint only. A piece whose class holds its sizes
-// (diameterName set) gets them through its named parameters and its joints from its
-// class; the others get joints of makeJoint made here.
+// One product of the run, sized by its class through its named parameters. Its joint
+// 0 lies on the previous product's joint 1 (the first one's on the origin, flowing
+// along +X), facing against the flow there.
 struct Piece {
   MvProduct* (*makeProduct)();
-  MvCircJoint* (*makeJoint)();
-  const char* diameterName;  // null: the class holds no sizes
-  double length;             // of a piece that holds its sizes
+  MvObject::DataMap sizes;
+  // +1: the product's second axis lies to the left of the flow at its inlet, in plan;
+  // -1: to the right (a bend that turns left has its arc centre on its -y side).
+  double side;
   const char* model;
   const char* sizeName;
   const char* artNr;
   const char* guid;
-  double inletDiameter;
-  AcGeVector3d run;
-  AcGeVector3d outletDirection;
-  double outletDiameter;  // 0: no outlet
 };
 
 constexpr const char* kSystem = "KX1";
-const AcGeVector3d kAlongX(1, 0, 0);
-const AcGeVector3d kAlongY(0, 1, 0);
+constexpr double kRightAngle = std::numbers::pi / 2;
 
 // Ducts have socket ends, fittings spigot ends, so each joint pair is a spigot in a
 // socket.
 const Piece kRun[] = {
-    {NewProduct<VCircStraight>, nullptr, "diameter", 1500, "SR", "SR-200", "10200",
-     "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A01}", 200, {1500, 0, 0}, kAlongX, 200},
-    {NewProduct<VCircBend>, NewJoint<VCircMale>, nullptr, 0, "AXB90", "AXB90 200", "290200",
-     "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A02}", 200, {225, 225, 0}, kAlongY, 200},
-    {NewProduct<VCircStraight>, nullptr, "diameter", 2000, "SR", "SR-200", "10200",
-     "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A03}", 200, {0, 2000, 0}, kAlongY, 200},
-    {NewProduct<VCircReducer>, NewJoint<VCircMale>, nullptr, 0, "AXR", "AXR 200-160", "4200160",
-     "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A04}", 200, {0, 100, 0}, kAlongY, 160},
-    {NewProduct<VCircStraight>, nullptr, "diameter", 1000, "SR", "SR-160", "10160",
-     "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A05}", 160, {0, 1000, 0}, kAlongY, 160},
+    {NewProduct<VCircStraight>, {{"diameter", 200}, {"length", 1500}}, 1, "SR", "SR-200", "10200",
+     "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A01}"},
+    // A quarter bend of radius 225 turning left. A ventilation bend gets no legs from
+    // its defaults (its system has no pipe series), so they are given.
+    {NewProduct<VCircBend>, {{"diameter1", 200}, {"angle", kRightAngle}, {"length", 225}, {"length1", 225}}, -1,
+     "AXB90", "AXB90 200", "290200", "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A02}"},
+    {NewProduct<VCircStraight>, {{"diameter", 200}, {"length", 2000}}, 1, "SR", "SR-200", "10200",
+     "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A03}"},
+    {NewProduct<VCircReducer>, {{"diameter1", 200}, {"diameter2", 160}, {"length", 100}}, 1, "AXR", "AXR 200-160",
+     "4200160", "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A04}"},
+    {NewProduct<VCircStraight>, {{"diameter", 160}, {"length", 1000}}, 1, "SR", "SR-160", "10160",
+     "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A05}"},
     // A male cap (joint type 0, the default) on the straight's socket.
-    {NewProduct<VCircEndCap>, nullptr, "diameter1", 50, "AXEC", "AXEC 160", "52160",
-     "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A06}", 160, {0, 0, 0}, kAlongY, 0},
+    {NewProduct<VCircEndCap>, {{"diameter1", 160}, {"length", 50}}, 1, "AXEC", "AXEC 160", "52160",
+     "{3C8E1F52-6A0B-4D27-9B14-5E2A7C9D0A06}"},
 };
 
-// The product's frame: origin at the point, first axis along the flow there, second
-// axis to its left in plan, so the third axis points up.
-MvSituation InletFrame(const AcGePoint3d& inlet, const AcGeVector3d& flow) {
-  return MvSituation(inlet, flow, AcGeVector3d::kZAxis.crossProduct(flow));
-}
-
-// The world vector in the frame's own axes.
-AcGeVector3d ToLocal(const MvSituation& frame, const AcGeVector3d& v) {
-  return AcGeVector3d(v.dotProduct(frame.xAxis), v.dotProduct(frame.yAxis), v.dotProduct(frame.GetZVector()));
-}
-
-// A hard joint at the local point, facing out of the product along the local direction,
-// its second axis up, for a class that holds no sizes. The record files hard joints by
-// class only (a product class rebuilds their places and sizes from its own parameters),
-// so these places and sizes are the run's as made here; the size names carry the sizes
-// into the file.
-void AddJoint(MvProduct& product, const Piece& piece, int index, const AcGeVector3d& at,
-              const AcGeVector3d& facing, double diameter) {
-  MvCircJoint* joint = piece.makeJoint();
-  joint->situation = MvSituation(AcGePoint3d::kOrigin + at, facing, AcGeVector3d::kZAxis);
-  joint->dimension.Set(diameter);
-  product.joints.Insert(joint, index);
-}
-
-// The number-th product of the run (from 1).
+// The number-th product of the run (from 1), its joint 0 on the inlet, the flow there
+// along its first axis.
 MvProduct* MakeProduct(const Piece& piece, std::uint32_t number, const AcGePoint3d& inlet, const AcGeVector3d& flow) {
   MvProduct* product = piece.makeProduct();
-  if (piece.diameterName != nullptr) {
-    // A straight piece has its origin in its middle: joint 0 lands on the inlet.
-    product->SetData({{piece.diameterName, piece.inletDiameter}, {"length", piece.length}});
-    product->situation = InletFrame(inlet + flow * (piece.length / 2), flow);
-  } else {
-    product->situation = InletFrame(inlet, flow);
-    AddJoint(*product, piece, 0, AcGeVector3d(0, 0, 0), AcGeVector3d(-1, 0, 0), piece.inletDiameter);
-    if (piece.outletDiameter > 0)
-      AddJoint(*product, piece, 1, ToLocal(product->situation, piece.run),
-               ToLocal(product->situation, piece.outletDirection), piece.outletDiameter);
-  }
+  // Bound first, so that the defaults of the sizes are the system's.
   if (!product->SetSystem(kSystem)) {
     delete product;
     throw std::runtime_error(std::string("the project has no system ") + kSystem);
   }
+  product->SetData(piece.sizes);
+  product->situation = MvSituation(inlet, flow, AcGeVector3d::kZAxis.crossProduct(flow) * piece.side);
+  product->situation.origin += inlet - product->GetGlobalJointPosition(0);
   product->setName = "Vexa";
   product->model = piece.model;
   product->productSizeName = piece.sizeName;
@@ -154,7 +114,7 @@ void MvAddSampleDuctRun(AcDbDatabase& db) {
   Check(opened, "cannot open model space");
 
   AcGePoint3d inlet(0, 0, 0);
-  AcGeVector3d flow = kAlongX;
+  AcGeVector3d flow = AcGeVector3d::kXAxis;
   MvProduct* previous = nullptr;
   std::uint32_t number = 0;
   try {
@@ -163,8 +123,11 @@ void MvAddSampleDuctRun(AcDbDatabase& db) {
       if (previous && !previous->ConnectWith(product, 1, 0))
         throw std::runtime_error("cannot join " + previous->productSizeName + " to " + piece.sizeName);
       previous = product;
-      inlet += piece.run;
-      flow = piece.outletDirection;
+      if (product->joints.NumberOfHardJoints() > 1) {
+        const MvSituation outlet = product->GetGlobalJointSituation(1);
+        inlet = outlet.origin;
+        flow = outlet.xAxis;
+      }
     }
   } catch (...) {
     model->close();

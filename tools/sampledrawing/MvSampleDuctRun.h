@@ -2,9 +2,8 @@
 // supply system "KX1", laid end to end in plan and each joined to the next, named and
 // sized after the sample catalogue's "Vexa" series: a straight of 200 mm (1500 long),
 // a 90 degree bend, a straight of 200 mm (2000), a reducer 200-160, a straight of
-// 160 mm (1000) and an end cap of 160 mm with a male end. The straights and the cap hold
-// their diameters and lengths as their own fields; the bend and the reducer carry their
-// sizes in their size names and in joints made here.
+// 160 mm (1000) and an end cap of 160 mm with a male end. Every product holds its
+// diameters, angle and lengths as its own fields, and its joints come from them.
 #pragma once
 
 class AcDbDatabase;

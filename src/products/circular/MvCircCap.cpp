@@ -21,7 +21,7 @@ std::array<MvCircField, 3> MvCircCap::Fields() {
 void MvCircCap::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
   if (!ReadCircFields(filer, version, Fields())) jointType = oldType;
-  RenewOldCircCapJoint(joints, version, jointType);
+  RenewOldCircJoints(joints, version, MakeCircCapJoint, jointType);
   UpdateJointStructure();
 }
 

@@ -5,11 +5,17 @@
 // axis +y, each taking the piece's section.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "joint/MvJointPList.h"
 #include "product/MvJointSizeMap.h"
 
+class AcGePoint3d;
+class AcGeVector3d;
 class MvCircDim;
 class MvCircJoint;
+class MvJoint;
 
 // Closer end points than this (mm) give a straight piece no direction to stretch along.
 inline constexpr double kCircCoincidentEnds = 1e-6;
@@ -28,16 +34,30 @@ void MakeCircHardJoints(MvJointPList& joints, int count) {
   for (int index = 0; index < count; ++index) joints[static_cast<unsigned int>(index)] = new Kind;
 }
 
+// Gives the joint (when there is one) the section, when it is a circular joint, and the
+// product-local situation.
+void PlaceCircJoint(MvJoint* joint, const MvCircDim& section, const AcGePoint3d& origin, const AcGeVector3d& xAxis,
+                    const AcGeVector3d& yAxis);
+
 // Places joints 0 and 1 (those of them the list holds) of a straight piece whose ends
 // lie half from its middle. Other joints are left as they are.
 void PlaceCircStraightJoints(MvJointPList& joints, const MvCircDim& section, double half);
+// The same for a piece of two sections, joint 0 taking start and joint 1 end, joint 1
+// lifted by endLift along z (an eccentric piece that keeps one side flush).
+void PlaceCircStraightJoints(MvJointPList& joints, const MvCircDim& start, const MvCircDim& end, double half,
+                             double endLift);
 
 // Joints 0 to count-1 -> the parameter that gives their diameter.
 void AddCircJointSizes(MvJointSizeMap& map, const char* parameter, int count);
+// Joint i -> the i-th parameter of the list.
+void AddCircJointSizes(MvJointSizeMap& map, std::initializer_list<const char*> parameters);
 
-// The one joint of a cap: male for joint type 0, else female. The list must hold no
-// joints yet.
-void MakeCircCapJoint(MvJointPList& joints, int jointType);
-// Caps filed before record version 12 carry a joint that may not match their joint
-// type: it is made again from the type.
-void RenewOldCircCapJoint(MvJointPList& joints, int version, int jointType);
+// Makes the hard joints of a piece whose joint kinds follow its joint type (caps,
+// reducers, insulation stops) into a list that holds no joints yet.
+using MvCircJointMaker = void (*)(MvJointPList& joints, std::int32_t jointType);
+
+// The one joint of a cap: male for joint type 0, else female.
+void MakeCircCapJoint(MvJointPList& joints, std::int32_t jointType);
+// Pieces filed before record version 12 carry joints that may not match their joint
+// type: they are made again from the type.
+void RenewOldCircJoints(MvJointPList& joints, int version, MvCircJointMaker make, std::int32_t jointType);

@@ -1,4 +1,5 @@
-// A circular cross with an eccentric main run.
+// A circular cross whose branches are lifted by diameter1/2 - diameter3/2, so that their
+// tops are flush with the top of the main run; its outlet takes diameter1.
 #pragma once
 
 #include "products/circular/VCircXTee.h"
@@ -7,4 +8,6 @@ class VCircExcXTee : public VCircXTee {
   MV_DECLARE_CLASS(VCircExcXTee)
 
   VCircExcXTee() = default;
+
+  void UpdateJointStructure() override;
 };

@@ -1,4 +1,9 @@
-// A circular saddle tap at right angles onto a circular duct.
+// A circular saddle tap at an angle onto a circular duct: its seat (joint 0, a grasp of
+// the branch's diameter) faces the duct axis a quarter of the duct's diameter above it,
+// where the branch axis meets the duct's wall; the branch outlet (joint 1, male) lies
+// length3 from the branch point along the branch axis, which leaves the duct axis at
+// angle, length4 from the start of the saddle. Flipping turns it end for end about its
+// origin and leaves its connections.
 //
 // Its measures are its named parameters and, in this order after the product part, the
 // fields of its record: diameter, diameter3, length3, radius, bootAngle (from record
@@ -7,6 +12,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "joint/MvCircDim.h"
 #include "product/VProduct.h"
@@ -15,10 +21,25 @@
 class VCircSaddle : public VProduct {
   MV_DECLARE_CLASS(VCircSaddle)
 
-  VCircSaddle() = default;
+  VCircSaddle();
 
+  // Four duct diameters long, a right angle, the branch point in the middle (nearer the
+  // start by the duct radius over tan(angle) for an oblique branch); each where unset.
+  void SetDefaultData() override;
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
+  MvDimension* GetDimension() override { return &diameter; }
+  // The branch point, in the drawing.
+  AcGePoint3d GetCenter() override;
+  using VProduct::GetParams;
+  // [diameter, diameter3, length3, radius, bootAngle, length, length4, angle]
+  void GetParams(std::vector<double>& params) override;
+  bool Flip(MvProductTable* table) override;
+  bool GetJointSizeMap(MvJointSizeMap& map) const override;
+  void UpdateJointStructure() override;
+
+  double GetDiameter() const { return diameter.GetWidth(); }
+  double GetDiameter3() const { return diameter3.GetWidth(); }
 
   MvCircDim diameter;      // the duct it sits on
   MvCircDim diameter3;     // branch
@@ -31,6 +52,8 @@ class VCircSaddle : public VProduct {
 
  protected:
   void Exchange(ExchangeMap* map) override;
+  // The seat (a grasp) and the male branch outlet.
+  void Initialize() override;
 
  private:
   // The measures in record order, pointing into this product.

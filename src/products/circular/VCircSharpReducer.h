@@ -1,10 +1,12 @@
-// A circular reducer with a sharp (flat) step.
+// A circular reducer with a sharp (flat) step, laid out like the eccentric one.
 #pragma once
 
-#include "products/circular/VCircReducer.h"
+#include "products/circular/MvCircFlushReducer.h"
 
-class VCircSharpReducer : public VCircReducer {
+class VCircSharpReducer : public MvCircFlushReducer {
   MV_DECLARE_CLASS(VCircSharpReducer)
 
   VCircSharpReducer() = default;
+  VCircSharpReducer(double diameter1, double diameter2, double length, JointType type)
+      : MvCircFlushReducer(diameter1, diameter2, length, type) {}
 };

@@ -1,23 +1,18 @@
-// The circular tees, crosses and saddles of the module's own registry: their measures
-// as named parameters and as the fields of their records, records older than the
-// measures, and the legacy classes read from a drawing record as the current ones.
+// The measures of the circular fittings in records older than the measures, and the
+// legacy classes read from a drawing record as the current ones. (Their names and
+// record order are rows of the product kit.)
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <numbers>
-#include <string>
-#include <vector>
 
 #include "arx/AcDbDwgByteFiler.h"
 #include "filing/MvCopyFiler.h"
 #include "host/MvAcDwgFiler.h"
 #include "host/MvAcProductInterface.h"
 #include "object/MvBuildAllClasses.h"
-#include "object/MvObjectClass.h"
 #include "products/circular/MvCircField.h"
 #include "products/circular/VCircTee.h"
 #include "products/circular/VCircTee45.h"
-#include "products/kit/ProductKit.h"
 
 namespace {
 
@@ -25,62 +20,6 @@ class BranchFittings : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { MvBuildAllClasses(); }
 };
-
-std::unique_ptr<MvProduct> Make(const char* className) {
-  return std::unique_ptr<MvProduct>(MvProduct::Create(className));
-}
-
-// The product's record as the DWG adapter writes it.
-std::string Record(MvProduct& product) {
-  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
-  MvAcDwgFiler adapter(&out);
-  product.OutFields(&adapter);
-  return out.bytes();
-}
-
-TEST_F(BranchFittings, EachClassPublishesItsMeasuresAndFilesWhatItPublishes) {
-  const struct {
-    const char* className;
-    std::vector<std::string> names;  // in byte order
-  } rows[] = {
-      {"VCircTee", {"angle", "bootAngle", "diameter1", "diameter2", "diameter3", "length", "length3", "length4"}},
-      {"VCircXTee", {"angle", "diameter1", "diameter2", "diameter3", "diameter4", "length", "length3", "length4"}},
-      {"VCircTee45", {"diameter1", "diameter3", "length", "length2"}},
-      {"VCircXTee45", {"diameter1", "diameter3", "diameter4", "length", "length2"}},
-      {"VCircSaddle",
-       {"angle", "bootAngle", "diameter", "diameter3", "length", "length3", "length4", "radius"}},
-      {"VCircSaddle45", {"diameter", "diameter3", "length3"}},
-  };
-  for (const auto& row : rows) {
-    std::unique_ptr<MvProduct> product = Make(row.className);
-    ASSERT_NE(product, nullptr) << row.className;
-    EXPECT_EQ(kit::PublishedNames(*product), row.names) << row.className;
-    MvObject::DataMap values;
-    double value = 100;
-    for (const std::string& name : row.names) values[name] = value++;
-    product->SetData(values);
-    MvObject::DataMap set;
-    product->GetData(set);
-    EXPECT_EQ(set, values) << row.className;
-
-    std::unique_ptr<MvObject> copy(product->Clone());
-    auto* read = dynamic_cast<MvProduct*>(copy.get());
-    ASSERT_NE(read, nullptr) << row.className;
-    MvObject::DataMap back;
-    read->GetData(back);
-    EXPECT_EQ(back, values) << row.className << ": the record carries every measure";
-  }
-}
-
-TEST_F(BranchFittings, TheMeasuresFollowTheProductPartInTheirRecordOrder) {
-  VCircTee45 tee;
-  tee.SetData({{"diameter1", 100}, {"diameter3", 80}, {"length", 300}, {"length2", 120}});
-  VProduct plain;
-  // diameter1, diameter3, length, length2, each a real.
-  AcDbDwgByteFiler measures(AcDb::kFileFiler, nullptr);
-  for (double item : {100.0, 80.0, 300.0, 120.0}) measures.writeDouble(item);
-  EXPECT_EQ(Record(tee), Record(plain) + measures.bytes());
-}
 
 TEST_F(BranchFittings, ARecordOlderThanAMeasureLeavesItUnset) {
   MvCircDim diameter;

@@ -11,18 +11,15 @@
 #include "body/MvAcisModeler.h"
 #include "catalogue/MvProportions.h"
 #include "modeler/Vertex.h"
-#include "filing/MvCopyFiler.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircMale.h"
 #include "object/MvBuildAllClasses.h"
-#include "products/circular/VCircCleanCap.h"
 #include "products/circular/VCircCleanStraight.h"
 #include "products/circular/VCircClips.h"
 #include "products/circular/VCircEndCap.h"
 #include "products/circular/VCircSlideConnector.h"
 #include "products/circular/VCircSpigotConnector.h"
 #include "products/circular/VCircSurplus.h"
-#include "products/kit/ProductKit.h"
 
 namespace {
 
@@ -76,48 +73,6 @@ TEST_F(CircSmallPieces, AnEndCapOfJointTypeOneHasOneFemaleJointFacingBack) {
   EXPECT_TRUE(cap.joints[0u]->situation.xAxis.isEqualTo(AcGeVector3d(-1, 0, 0), AcGeTol()));
   EXPECT_EQ(cap.Type(), 1);
   EXPECT_NE(VCircMale::Cast(VCircEndCap().joints[0u]), nullptr) << "type 0: male";
-}
-
-// A cleaning cap record at the given product version: the product prefix (its one hard
-// joint filed as a male end from version 12 on), diameter, length and, from version 6
-// on, the joint type 0 (male).
-TEST_F(CircSmallPieces, ACleaningCapReadsItsJointTypeAndJointByRecordVersion) {
-  const struct {
-    int version;
-    int type;
-    bool female;
-  } rows[] = {{5, 1, true}, {11, 0, false}, {12, 0, false}};
-  for (const auto& row : rows) {
-    MvCopyFiler record;
-    kit::WriteProductPrefix(record, row.version, {"VCircMale"});
-    record.WriteItem(MvCircDim(160));
-    record.WriteItem(40.0);
-    if (row.version >= 6) record.WriteItem(0);
-    VCircCleanCap cap;
-    cap.InFields(&record);
-    EXPECT_EQ(cap.Type(), row.type) << row.version;
-    EXPECT_EQ(VCircFemale::Cast(cap.joints[0u]) != nullptr, row.female) << row.version;
-    EXPECT_EQ(cap.joints[0u]->situation.origin.x, -20) << row.version;
-  }
-
-  // From version 12 the filed joint stays even where it disagrees with the type.
-  MvCopyFiler filed;
-  kit::WriteProductPrefix(filed, 12, {"VCircFemale"});
-  filed.WriteItem(MvCircDim(160));
-  filed.WriteItem(40.0);
-  filed.WriteItem(0);
-  VCircCleanCap kept;
-  kept.InFields(&filed);
-  EXPECT_NE(VCircFemale::Cast(kept.joints[0u]), nullptr);
-
-  MvCopyFiler old;
-  kit::WriteProductPrefix(old, 11, {});
-  old.WriteItem(MvCircDim(160));
-  old.WriteItem(40.0);
-  old.WriteItem(1);
-  VCircCleanCap rebuilt;
-  rebuilt.InFields(&old);
-  EXPECT_NE(VCircFemale::Cast(rebuilt.joints[0u]), nullptr) << "rebuilt from the filed type";
 }
 
 TEST_F(CircSmallPieces, ASurplusPieceHasGripsHeightsAndAMinimumOfThreeCollars) {

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "catalogue/MvProportions.h"
+#include "filing/MvCopyFiler.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VCircCurvedOpening.h"
 #include "joint/VCircGrasp.h"
@@ -138,12 +139,17 @@ class TestSaddle : public MvProduct {
   }
 };
 
+// A new circular grasp of that diameter, owned by the caller.
+VCircGrasp* CircularGrasp(double diameter) {
+  auto* grasp = new VCircGrasp;
+  grasp->dimension.Set(diameter);
+  return grasp;
+}
+
 TEST_F(CircStraight, ASideConnectionMountsAGraspAsAnOpening) {
   VCircStraight duct(400, 1000);
   duct.situation.origin = AcGePoint3d(500, 0, 0);
-  auto* grasp = new VCircGrasp;
-  grasp->dimension.Set(100);
-  TestSaddle saddle(grasp, AcGePoint3d(300, 0, 100));
+  TestSaddle saddle(CircularGrasp(100), AcGePoint3d(300, 0, 100));
   ASSERT_TRUE(duct.ConnectToSide(&saddle, 0));
   ASSERT_NE(duct.joints[2u], nullptr);
   EXPECT_NE(VCircCurvedOpening::Cast(duct.joints[2u]), nullptr);
@@ -158,6 +164,21 @@ TEST_F(CircStraight, ASideConnectionMountsAGraspAsAnOpening) {
   EXPECT_FALSE(duct.ConnectToSide(&other, 0));
   EXPECT_EQ(duct.joints.NumberOfSoftJoints(), 1);
   EXPECT_EQ(other.connections.size(), 0);
+}
+
+// An opening that fits but whose partner refuses the connection (its grasp is joined
+// already) is taken out again.
+TEST_F(CircStraight, ARefusedSideConnectionLeavesNoOpening) {
+  VCircStraight duct(400, 1000);
+  duct.situation.origin = AcGePoint3d(500, 0, 0);
+  TestSaddle saddle(CircularGrasp(100), AcGePoint3d(300, 0, 100));
+  VCircStraight elsewhere(400, 1000);
+  ASSERT_TRUE(saddle.ConnectWith(&elsewhere, 0, 1));
+  EXPECT_FALSE(duct.ConnectToSide(&saddle, 0));
+  EXPECT_EQ(duct.joints.NumberOfSoftJoints(), 0);
+  EXPECT_EQ(duct.joints[2u], nullptr);
+  EXPECT_EQ(duct.connections.size(), 0);
+  EXPECT_EQ(saddle.connections.size(), 1);
 }
 
 TEST_F(CircStraight, AnOpeningSlidesAlongTheDuctOrTheDuctMoves) {
@@ -193,6 +214,42 @@ TEST_F(CircStraight, StretchingAlongTheAxisKeepsTheOpeningsInTheDrawing) {
       << "the opening at 300 would stick out of a duct from 320";
   EXPECT_DOUBLE_EQ(duct.GetLength(), 1400);
   EXPECT_TRUE(duct.GetGlobalJointPosition(2).isEqualTo(world, AcGeTol()));
+}
+
+// A record keeps the openings it files, and the ends follow the measures whatever the
+// record says of them.
+TEST_F(CircStraight, ARecordKeepsItsOpeningsAndPlacesItsEnds) {
+  VCircStraight duct(400, 1000);
+  ASSERT_EQ(duct.AddSoftJoint(LocalOpening(100, -300, AcGeVector3d(0, 0, 1))), 2);
+  ASSERT_EQ(duct.AddSoftJoint(LocalOpening(160, 200, AcGeVector3d(0, 1, 0))), 3);
+  const MvSituation first = duct.joints[2u]->situation, second = duct.joints[3u]->situation;
+  duct.joints[0u]->situation.origin = AcGePoint3d(7, 7, 7);  // filed out of place
+  duct.joints[1u]->situation.origin = AcGePoint3d::kOrigin;
+
+  MvCopyFiler record;
+  duct.OutFields(&record);
+  VCircStraight read;
+  read.InFields(&record);
+  EXPECT_EQ(read.GetDiameter(), 400);
+  EXPECT_EQ(read.GetLength(), 1000);
+  EXPECT_EQ(read.joints.NumberOfHardJoints(), 2);
+  EXPECT_TRUE(read.joints[0u]->situation.origin.isEqualTo(AcGePoint3d(-500, 0, 0), AcGeTol()));
+  EXPECT_TRUE(read.joints[1u]->situation.origin.isEqualTo(AcGePoint3d(500, 0, 0), AcGeTol()));
+  ASSERT_EQ(read.joints.NumberOfSoftJoints(), 2);
+  const struct {
+    unsigned index;
+    const MvSituation& situation;
+    double diameter;
+  } openings[] = {{2, first, 100}, {3, second, 160}};
+  for (const auto& opening : openings) {
+    const auto* kept = VCircCurvedOpening::Cast(read.joints[opening.index]);
+    ASSERT_NE(kept, nullptr) << opening.index;
+    EXPECT_FALSE(kept->IsHard());
+    EXPECT_EQ(kept->dimension.GetWidth(), opening.diameter);
+    EXPECT_TRUE(kept->situation.origin.isEqualTo(opening.situation.origin, AcGeTol())) << opening.index;
+    EXPECT_TRUE(kept->situation.xAxis.isEqualTo(opening.situation.xAxis, AcGeTol())) << opening.index;
+    EXPECT_TRUE(kept->situation.yAxis.isEqualTo(opening.situation.yAxis, AcGeTol())) << opening.index;
+  }
 }
 
 }  // namespace

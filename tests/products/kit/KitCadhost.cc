@@ -18,8 +18,10 @@
 namespace kit {
 namespace {
 
-// The product records of the drawing's model space, in entity order.
-std::vector<std::string> Records(AcDbDatabase& db) {
+// The product records of the drawing's model space, in entity order: the class name and
+// the record bytes, or for a row that the host reads as another class that class's name
+// and the measures it publishes.
+std::vector<std::string> Records(AcDbDatabase& db, const std::vector<Row>& rows) {
   AcDbBlockTable* blocks = nullptr;
   AcDbBlockTableRecord* model = nullptr;
   db.getSymbolTable(blocks, AcDb::kForRead);
@@ -29,7 +31,16 @@ std::vector<std::string> Records(AcDbDatabase& db) {
   for (const AcDbObjectId& id : model->entityIds()) {
     MvAcEntity* entity = nullptr;
     if (MvProduct* product = OpenProduct(id, entity, AcDb::kForRead)) {
-      records.push_back(product->GetClassName() + ":" + aerodux::test::RecordBytes(product));
+      const Row* row = records.size() < rows.size() ? &rows[records.size()] : nullptr;
+      std::string record = product->GetClassName() + ":";
+      if (row != nullptr && row->readAs != nullptr && product->GetClassName() == row->readAs) {
+        MvObject::DataMap data;
+        product->GetData(data);
+        for (const auto& [name, value] : data) record += name + "=" + std::to_string(value) + ";";
+      } else {
+        record += aerodux::test::RecordBytes(product);
+      }
+      records.push_back(record);
     }
     if (entity) entity->close();
   }
@@ -61,7 +72,7 @@ void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows, const DrawingExtr
       aerodux::test::AppendProduct(db, product);
     }
     if (extras) extras(db);
-    written = Records(db);
+    written = Records(db, rows);
     ASSERT_GE(written.size(), rows.size());
     ASSERT_EQ(db.saveAs(dir.path().wstring().append(L"/made.drw").c_str()), Acad::eOk);
   }
@@ -77,7 +88,14 @@ void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows, const DrawingExtr
 
   AcDbDatabase back(false);
   ASSERT_EQ(back.readDwgFile((dir / "last.drw").wstring().c_str()), Acad::eOk);
-  EXPECT_EQ(Records(back), written);
+  // The rows the host reads as another class come back as that class with the row's
+  // measures.
+  for (std::size_t i = 0; i < rows.size() && i < written.size(); ++i) {
+    if (rows[i].readAs == nullptr) continue;
+    written[i] = std::string(rows[i].readAs) + ":";
+    for (const auto& [name, value] : rows[i].readAsData) written[i] += name + "=" + std::to_string(value) + ";";
+  }
+  EXPECT_EQ(Records(back, rows), written);
 }
 
 }  // namespace kit

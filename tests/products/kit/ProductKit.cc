@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <set>
 #include <utility>
 
 #include "arx/AcDbDwgByteFiler.h"
+#include "body/MvAcisModeler.h"
+#include "body/MvBodyDispatch.h"
+#include "catalogue/MvProportions.h"
 #include "filing/MvCopyFiler.h"
 #include "filing/MvFileFiler.h"
 #include "filing/MvFiler.h"
@@ -18,7 +22,9 @@
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/VProduct.h"
+#include "settings/MvRegUnits.h"
 #include "support/TestSupport.h"
+#include "util/MvGe.h"
 
 namespace kit {
 
@@ -56,6 +62,13 @@ std::string DwgInt(int value) {
   std::string bytes(1, kDwgInt32Tag);
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * i)));
   return bytes;
+}
+
+std::string DwgText(const std::string& text) {
+  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
+  MvAcDwgFiler adapter(&out);
+  adapter.WriteItem(text);
+  return out.bytes();
 }
 
 void WriteProductPrefix(MvFiler& filer, int version, const std::vector<const char*>& hardJoints) {
@@ -120,6 +133,8 @@ void WriteProductPrefix(MvFiler& filer, int version, const std::vector<const cha
   }
 }
 
+void PrintTo(const Row& row, std::ostream* os) { *os << row.className; }
+
 std::string RowName(const ::testing::TestParamInfo<Row>& info) { return info.param.className; }
 
 void ProductKit::SetUpTestSuite() { MvBuildAllClasses(); }
@@ -162,6 +177,15 @@ std::string DwgRecord(MvProduct& product, bool productPartOnly = false) {
   return out.bytes();
 }
 
+// The product as read from those record bytes by a new product of its class.
+std::unique_ptr<MvProduct> ReadDwgRecord(const char* className, std::string_view bytes) {
+  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, bytes);
+  MvAcDwgFiler adapter(&in);
+  std::unique_ptr<MvProduct> read(MvProduct::Create(className));
+  read->InFields(&adapter);
+  return read;
+}
+
 std::vector<double> Params(MvProduct& product) {
   std::vector<double> params;
   product.GetParams(params);
@@ -201,7 +225,7 @@ TEST_P(ProductKit, IsMadeByNameUnderItsRegisteredParent) {
   }
   auto* catalogue = dynamic_cast<VProduct*>(product.get());
   ASSERT_NE(catalogue, nullptr);
-  EXPECT_EQ(catalogue->IsConcrete(), !row.abstract);
+  EXPECT_EQ(catalogue->IsConcrete(), !row.abstract && row.readAs == nullptr);
 }
 
 TEST_P(ProductKit, PublishesItsParametersAndPlacesItsJoints) {
@@ -214,34 +238,6 @@ TEST_P(ProductKit, PublishesItsParametersAndPlacesItsJoints) {
   EXPECT_EQ(product->GetJointSizeMap(sizes), row.hasSizeMap);
   EXPECT_EQ(sizes, row.sizes);
   ExpectJoints(*product, row.joints, "after the sample");
-}
-
-TEST_P(ProductKit, ItsRecordTripsThroughTheFilers) {
-  const Row& row = GetParam();
-  std::unique_ptr<MvProduct> product = Sampled();
-  ASSERT_NE(product, nullptr);
-
-  std::unique_ptr<MvObject> copy(product->Clone());
-  auto* copied = dynamic_cast<MvProduct*>(copy.get());
-  ASSERT_NE(copied, nullptr);
-  EXPECT_EQ(Params(*copied), row.params);
-  ExpectJoints(*copied, row.joints, "copy");
-
-  const std::string bytes = DwgRecord(*product);
-  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, bytes);
-  MvAcDwgFiler adapter(&in);
-  std::unique_ptr<MvProduct> read(MvProduct::Create(row.className));
-  read->InFields(&adapter);
-  EXPECT_EQ(Params(*read), row.params);
-  ExpectJoints(*read, row.joints, "DWG record");
-  EXPECT_EQ(DwgRecord(*read), bytes) << "written back identical";
-}
-
-TEST_P(ProductKit, ItsOwnItemsFollowTheProductPart) {
-  const Row& row = GetParam();
-  std::unique_ptr<MvProduct> product = Sampled();
-  ASSERT_NE(product, nullptr);
-  EXPECT_EQ(DwgRecord(*product), DwgRecord(*product, true) + row.classItems);
 }
 
 // The file filer's bytes of the product's record, or of its product part only.
@@ -260,6 +256,126 @@ std::string FileRecord(MvProduct& product, bool productPartOnly = false) {
     EXPECT_EQ(out.Status(), MvDef::eOk);
   }
   return aerodux::test::ReadFileBytes(path);
+}
+
+TEST_P(ProductKit, ItsRecordTripsThroughTheFilers) {
+  const Row& row = GetParam();
+  std::unique_ptr<MvProduct> product = Sampled();
+  ASSERT_NE(product, nullptr);
+
+  std::unique_ptr<MvObject> copy(product->Clone());
+  auto* copied = dynamic_cast<MvProduct*>(copy.get());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(Params(*copied), row.params);
+  ExpectJoints(*copied, row.joints, "copy");
+
+  const std::string bytes = DwgRecord(*product);
+  std::unique_ptr<MvProduct> read = ReadDwgRecord(row.className, bytes);
+  EXPECT_EQ(Params(*read), row.params);
+  ExpectJoints(*read, row.joints, "DWG record");
+  EXPECT_EQ(DwgRecord(*read), bytes) << "written back identical";
+
+  aerodux::test::TempDir dir("kit");
+  const std::string path = (dir / "record.bin").string();
+  aerodux::test::WriteFileBytes(path, FileRecord(*product));
+  MvFileFiler in;
+  ASSERT_EQ(in.SetFileName(path.c_str(), MvFileFiler::eRead), MvDef::eOk);
+  std::unique_ptr<MvProduct> filed(MvProduct::Create(row.className));
+  filed->InFields(&in);
+  EXPECT_EQ(in.Status(), MvDef::eOk);
+  EXPECT_TRUE(in.AtEnd()) << "the whole record read";
+  EXPECT_EQ(Params(*filed), row.params);
+  ExpectJoints(*filed, row.joints, "file record");
+  EXPECT_EQ(DwgRecord(*filed), bytes);
+}
+
+// The settings a record must not depend on, each set for one pass and put back: the
+// user's measure unit, the distance tolerance and the proportion table.
+class KitSettings {
+ public:
+  KitSettings(const char* unit, double tolerance, MvProportions* table)
+      : unit(MvRegUnits::Unit("measure")), tolerance(MvGe::distanceTolerance), table(MvProduct::pProportions) {
+    MvRegUnits::SetMeasureUnit(unit);
+    MvGe::distanceTolerance = tolerance;
+    MvProduct::pProportions = table;
+  }
+  KitSettings(const KitSettings&) = delete;
+  KitSettings& operator=(const KitSettings&) = delete;
+  ~KitSettings() {
+    MvRegUnits::SetMeasureUnit(unit.c_str());
+    MvGe::distanceTolerance = tolerance;
+    MvProduct::pProportions = table;
+  }
+
+ private:
+  std::string unit;
+  double tolerance;
+  MvProportions* table;
+};
+
+TEST_P(ProductKit, ItsRecordDoesNotDependOnUnitsToleranceOrTable) {
+  const Row& row = GetParam();
+  const std::string bytes = DwgRecord(*Sampled());
+  MvProportions danish("DK");
+  const double tolerance = MvGe::distanceTolerance;
+  const struct {
+    const char* name;
+    const char* unit;
+    double tolerance;
+    MvProportions* table;
+  } settings[] = {
+      {"inch", "inch", tolerance, nullptr},
+      {"coarse tolerance", "mm", 5.0, nullptr},
+      {"fine tolerance", "mm", 1e-9, nullptr},
+      {"the module's table", "mm", tolerance, &MvProportions::Instance()},
+      {"a Danish table", "mm", tolerance, &danish},
+  };
+  for (const auto& setting : settings) {
+    KitSettings scoped(setting.unit, setting.tolerance, setting.table);
+    std::unique_ptr<MvProduct> product = Sampled();
+    EXPECT_EQ(DwgRecord(*product), bytes) << setting.name;
+    std::unique_ptr<MvProduct> read = ReadDwgRecord(row.className, bytes);
+    EXPECT_EQ(DwgRecord(*read), bytes) << setting.name;
+    EXPECT_EQ(Params(*read), Params(*product)) << setting.name;
+  }
+  EXPECT_EQ(MvProduct::pProportions, nullptr) << "put back";
+  EXPECT_EQ(MvGe::distanceTolerance, tolerance);
+}
+
+TEST_P(ProductKit, ReadsItsOlderRecords) {
+  const Row& row = GetParam();
+  for (const OldRecord& old : row.oldRecords) {
+    const std::string where = "version " + std::to_string(old.version);
+    AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
+    MvAcDwgFiler adapter(&out);
+    WriteProductPrefix(adapter, old.version, old.filedJoints);
+    std::unique_ptr<MvProduct> read = ReadDwgRecord(row.className, out.bytes() + old.classItems);
+    EXPECT_EQ(read->version, old.version) << where;
+    EXPECT_EQ(Params(*read), old.params) << where;
+    ExpectJoints(*read, old.joints, where);
+  }
+}
+
+TEST_P(ProductKit, TheBodyEntryFindsItsBuilder) {
+  const Row& row = GetParam();
+  if (row.body == kBodyUnchecked) GTEST_SKIP() << "the row names no body builder";
+  std::unique_ptr<MvProduct> product = Sampled();
+  ASSERT_NE(product, nullptr);
+  const MvBodyDispatchRow* dispatch = MvBodyDispatch::Find(*product);
+  EXPECT_EQ(dispatch ? dispatch->position : kNoBody, row.body == kOwnBody ? kNoBody : row.body);
+  // A position whose family's builders are not there yet builds nothing; once they are,
+  // the row's sample must give a body.
+  const bool built = row.body == kOwnBody || (dispatch != nullptr && dispatch->branch != nullptr);
+  MvAcisModeler modeler;
+  EXPECT_EQ(modeler.MakeBodyByClass(product.get(), true, false, false), built);
+  EXPECT_EQ(modeler.GetBody().isNull(), !built);
+}
+
+TEST_P(ProductKit, ItsOwnItemsFollowTheProductPart) {
+  const Row& row = GetParam();
+  std::unique_ptr<MvProduct> product = Sampled();
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(DwgRecord(*product), DwgRecord(*product, true) + row.classItems);
 }
 
 TEST_P(ProductKit, ItsOwnItemsThroughTheFileFiler) {
@@ -289,6 +405,39 @@ TEST_P(ProductKit, ARecordCutInsideItsOwnItemsIsRefused) {
     }
   }
 }
+
+}  // namespace
+
+void ExpectDimensionNamesInEveryCountry(const std::string& suite, const std::vector<Row>& rows) {
+  std::set<std::string> countries;
+  for (const Row& row : rows)
+    for (const DimensionName& name : row.dimensionNames) countries.insert(name.country);
+  for (const std::string& country : countries) {
+    std::string output;
+    EXPECT_TRUE(aerodux::test::RunInCountry(suite, country, &output)) << country << "\n" << output;
+  }
+}
+
+void ExpectDimensionNames(const std::vector<Row>& rows) {
+  MvBuildAllClasses();
+  const std::string country = MvRegUnits::GetCountryName();
+  int checked = 0;
+  for (const Row& row : rows) {
+    for (const DimensionName& name : row.dimensionNames) {
+      if (name.country != country) continue;
+      std::unique_ptr<MvProduct> product(MvProduct::Create(row.className));
+      ASSERT_NE(product, nullptr) << row.className;
+      product->SetData(row.sample);
+      product->SetProductCodePattern(name.model, name.pattern);
+      product->model = name.model;
+      EXPECT_EQ(product->GetDimensionName(), name.expected) << row.className << " " << name.model;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 0) << "no names for " << country;
+}
+
+namespace {
 
 }  // namespace
 

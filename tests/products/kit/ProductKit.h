@@ -1,8 +1,9 @@
 // The product test kit: one row per product class, written from what the class must do
 // (never generated from the class under test), and one parameterised suite (ProductKit)
 // that runs every row through the same checks: registry, published names, parameter
-// vector, joint size map, joints after a sample, record round trips, the class's own
-// record items byte for byte and records cut short.
+// vector, joint size map, joints after a sample, the body dispatch, record round trips
+// (also under other units, tolerances and proportion tables), the class's own record
+// items byte for byte, older records, records cut short and dimension names by country.
 //
 // A family adds its rows in a file of its own here and instantiates the suite over
 // them (see CircularKitRows.cc); its test program compiles the kit (kit.cmake) and
@@ -40,6 +41,33 @@ struct Joint {
   double width = 0.0;  // a rectangular joint's width
 };
 
+// A record of an older version: the product part as WriteProductPrefix writes it at
+// that version with these hard joint classes filed, then the class's items; what the
+// class makes of it.
+struct OldRecord {
+  int version;
+  std::vector<const char*> filedJoints;
+  std::string classItems;  // DWG filer items
+  std::vector<double> params;
+  std::vector<Joint> joints;
+};
+
+// The dimension name of the row's sample in an installation of that country, its class
+// holding the pattern for the product code (model).
+struct DimensionName {
+  const char* country;
+  const char* model;
+  const char* pattern;
+  const char* expected;
+};
+
+// How the body entry builds a class's body (MvAcisModeler::MakeBodyByClass): a dispatch
+// position (MvBodyDispatch, 1 to 36), or one of these.
+inline constexpr int kNoBody = 0;    // no row takes the class and nothing else builds it
+inline constexpr int kOwnBody = -1;  // built before the table: the product draws itself,
+                                     // or the straight visitor builds it
+inline constexpr int kBodyUnchecked = -2;
+
 struct Row {
   const char* className;
   const char* parent;  // registered parent name
@@ -51,6 +79,16 @@ struct Row {
   MvJointSizeMap sizes;
   std::vector<Joint> joints;
   std::string classItems;  // the record after the product part, in DWG filer items
+  // The body dispatch's answer for the class: a position, kNoBody or kOwnBody
+  // (kBodyUnchecked: not checked).
+  int body = kBodyUnchecked;
+  std::vector<OldRecord> oldRecords = {};
+  std::vector<DimensionName> dimensionNames = {};
+  // An older class that a drawing reads as another one (the legacy conversion): that
+  // class and the measures it publishes then. Such a class is no concrete catalogue
+  // class. Null: the class is read as itself.
+  const char* readAs = nullptr;
+  MvObject::DataMap readAsData = {};
   // The same through the file filer (MvFileFiler), for the rows that give it.
   std::string fileItems = {};
   // An abstract base of the family (IsConcrete false), registered so that records and
@@ -62,6 +100,8 @@ struct Row {
 // int), then the value little-endian. A circular dimension is one double item.
 std::string DwgDoubles(std::initializer_list<double> values);
 std::string DwgInt(int value);
+// A text item, as the module's DWG filer writes it.
+std::string DwgText(const std::string& text);
 // A rectangular section as the DWG filer writes it: the width, then the height.
 std::string DwgRectSection(double height, double width);
 // Doubles as the file filer writes them: 8 bytes little-endian each, nothing between.
@@ -75,6 +115,9 @@ void WriteProductPrefix(MvFiler& filer, int version, const std::vector<const cha
 
 // The product's published parameter names, in byte order (as GetData gives them).
 std::vector<std::string> PublishedNames(MvProduct& product);
+
+// A row is shown by its class name.
+void PrintTo(const Row& row, std::ostream* os);
 
 // The row's name for the suite's test names.
 std::string RowName(const ::testing::TestParamInfo<Row>& info);
@@ -95,9 +138,12 @@ class ProductKit : public ::testing::TestWithParam<Row> {
   MvProportions* savedProportions = nullptr;
 };
 
-}  // namespace kit
-
-namespace kit {
+// The dimension-name step over a family's rows: runs "<suite>.DISABLED_<country>" in a
+// child process of that country (RunInCountry) for every country the rows name; the
+// family defines one such test per country, each calling ExpectDimensionNames.
+void ExpectDimensionNamesInEveryCountry(const std::string& suite, const std::vector<Row>& rows);
+// Checks the rows' dimension names of the installation's country.
+void ExpectDimensionNames(const std::vector<Row>& rows);
 
 // The cadhost step over a family's rows: a drawing made here with one product entity
 // per row (its sample set) and the extras', taken through cadhost with the module (OPEN, SAVE, DXFOUT,

@@ -1,0 +1,35 @@
+#include "arx/AcEdGrDraw.h"
+
+#include <algorithm>
+
+namespace {
+
+std::vector<AcEdTemporaryVector>& Screen() {
+  static std::vector<AcEdTemporaryVector> vectors;
+  return vectors;
+}
+
+bool SameSegment(const AcEdTemporaryVector& v, const AcGePoint3d& from, const AcGePoint3d& to, int color) {
+  if (v.color != color) return false;
+  return (v.from == from && v.to == to) || (v.from == to && v.to == from);
+}
+
+}  // namespace
+
+int acedGrDraw(const ads_point from, const ads_point to, int color, int) {
+  const AcGePoint3d a(from[0], from[1], from[2]);
+  const AcGePoint3d b(to[0], to[1], to[2]);
+  std::vector<AcEdTemporaryVector>& screen = Screen();
+  const auto shown = std::find_if(screen.begin(), screen.end(),
+                                  [&](const AcEdTemporaryVector& v) { return SameSegment(v, a, b, color); });
+  if (shown != screen.end()) {
+    screen.erase(shown);
+  } else {
+    screen.push_back({a, b, color});
+  }
+  return RTNORM;
+}
+
+const std::vector<AcEdTemporaryVector>& acedTemporaryVectors() { return Screen(); }
+
+void acedClearTemporaryVectors() { Screen().clear(); }

@@ -1,0 +1,151 @@
+// The circular tees, crosses, saddles and the Y branch.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+#include "body/MvAcisModeler.h"
+#include "body/MvBodyTransform.h"
+
+using AModeler::Body;
+using AModeler::Line3d;
+using AModeler::Point3d;
+using AModeler::Transf3d;
+using AModeler::Vector2d;
+using AModeler::Vector3d;
+
+namespace {
+
+// The end of a branch of the length from the point on the run axis, turned by the
+// angle from +X towards +Y (side +1) or towards −Y (side −1).
+Point3d BranchEnd(const Point3d& start, double length, double angle, double side = 1) {
+  return start + Vector3d(length * std::cos(angle), side * length * std::sin(angle), 0);
+}
+
+// The frame that swaps X and Y: it takes a shape built along X onto the +Y branch side.
+AcGeMatrix3d SwapXY(const AcGePoint3d& origin) {
+  return AcGeMatrix3d().setCoordSystem(origin, AcGeVector3d(0, 1, 0), AcGeVector3d(1, 0, 0),
+                                       AcGeVector3d(0, 0, 1));
+}
+
+constexpr double kBootThreshold = 0.001;
+// Vertices of a saddle up to this far on the +X side of the branch axis are in its shoe.
+constexpr double kShoeSlack = 0.00001;
+
+}  // namespace
+
+void MvAcisModeler::MakeCircTee(double inlet, double branch, double length, double branchLength,
+                                double bootAngle, double outlet, double branchPosition, double angle) {
+  body = Body::cone(Line3d(Point3d(-length / 2, 0, 0), Point3d(length / 2, 0, 0)), inlet / 2, outlet / 2,
+                    resolution);
+  const Point3d start(branchPosition - length / 2, 0, 0);
+  if (bootAngle <= kBootThreshold) {
+    body += CutBeyondInlet(Cylinder(start, BranchEnd(start, branchLength, angle), branch / 2), -length / 2, inlet);
+  } else {
+    // The boot is built rising along its own Z from a rectangular foot in the plane
+    // through the run's top, then stood up along +Y with the foot towards −X.
+    const double drop = (inlet - branch) / 2;
+    Body boot = Body::rectangleToCircleReducer(
+        Point3d(-branch / 2, -branch / 2, drop), Vector2d{branchLength + branch - drop, branch},
+        Line3d(Point3d(0, 0, branchLength), Vector3d::kZDir), branch / 2, resolution);
+    boot.transform(Transf3d::coordinateSystem(start, Vector3d(-1, 0, 0), Vector3d(0, 0, 1), Vector3d(0, 1, 0)));
+    body += CutBeyondInlet(std::move(boot), -length / 2, inlet);
+  }
+}
+
+void MvAcisModeler::MakeCircTee45(double inlet, double branch, double length, double branchLength,
+                                  double nominalInlet) {
+  body = AxisCylinder(inlet, -length / 2, length / 2);
+  const Point3d start(-nominalInlet / 2, 0, 0);
+  body += CutBeyondInlet(Cylinder(start, BranchEnd(start, branchLength, std::numbers::pi / 4), branch / 2),
+                         -length / 2, inlet);
+}
+
+void MvAcisModeler::MakeCircCross(double inlet, double outlet, double branch, double branch2, double length,
+                                  double branchLength, double branchPosition, double angle,
+                                  double branch2Length) {
+  body = Body::cone(Line3d(Point3d(-length / 2, 0, 0), Point3d(length / 2, 0, 0)), inlet / 2, outlet / 2,
+                    resolution);
+  const Point3d start(branchPosition - length / 2, 0, 0);
+  body += CutBeyondInlet(Cylinder(start, BranchEnd(start, branchLength, angle), branch / 2), -length / 2, inlet);
+  body += CutBeyondInlet(Cylinder(start, BranchEnd(start, branch2Length, angle, -1), branch2 / 2), -length / 2,
+                         inlet);
+}
+
+void MvAcisModeler::MakeCircCross45(double inlet, double branch, double branch2, double length,
+                                    double branchLength, double nominalInlet) {
+  body = AxisCylinder(inlet, -length / 2, length / 2);
+  const Point3d start(-nominalInlet / 2, 0, 0);
+  constexpr double kLean = std::numbers::pi / 4;
+  body += CutBeyondInlet(Cylinder(start, BranchEnd(start, branchLength, kLean), branch / 2), -length / 2, inlet);
+  body += CutBeyondInlet(Cylinder(start, BranchEnd(start, branchLength, kLean, -1), branch2 / 2), -length / 2,
+                         inlet);
+}
+
+void MvAcisModeler::MakeCircEccTee(double diameter, double branch, double length, double branchLength) {
+  MakeCutCylinder(diameter, length, AcGeMatrix3d::kIdentity, 0, 0);
+  CombineCylinder(body, branch, branchLength, 0,
+                  SwapXY(AcGePoint3d(0, branchLength / 2, (diameter - branch) / 2)));
+}
+
+void MvAcisModeler::MakeCircEccCross(double diameter, double branch, double length, double branchLength) {
+  MakeCutCylinder(diameter, length, AcGeMatrix3d::kIdentity, 0, 0);
+  CombineCylinder(body, branch, 2 * branchLength, 0, SwapXY(AcGePoint3d(0, 0, (diameter - branch) / 2)));
+}
+
+void MvAcisModeler::MakeCircSaddle(double duct, double branch, double branchLength, double bootAngle,
+                                   double length, double branchPosition, double angle) {
+  const double reach = std::max(branch, branchLength);
+  const Body ductBody = AxisCylinder(duct, -reach, reach);
+  const Point3d start(branchPosition - length / 2, 0, 0);
+  body = Cylinder(start, BranchEnd(start, branchLength, angle), branch / 2);
+  body -= ductBody;
+  if (bootAngle > 0) {
+    const double shoe = -(branch / 2 + branchLength - duct / 2);
+    const double top = duct / 2 + (branchLength - duct / 2) / 2;
+    for (AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
+      const Point3d p = v->point();
+      if (shoe < p.x && p.x < kShoeSlack && -duct / 2 < p.y && p.y < top) v->setPoint(Point3d(shoe, p.y, p.z));
+    }
+  }
+}
+
+void MvAcisModeler::MakeCircSaddle45(double duct, double branch, double branchLength, double nominalDuct) {
+  const Body ductBody = AxisCylinder(duct, -branchLength, branchLength);
+  const Point3d start(-nominalDuct / 2, 0, 0);
+  body = Cylinder(start, BranchEnd(start, branchLength, std::numbers::pi / 4), branch / 2);
+  body -= ductBody;
+}
+
+void MvAcisModeler::MakeCircEccSaddle(double duct, double branch, double branchLength) {
+  MakeCutCylinder(branch, branchLength, AcGeMatrix3d::kIdentity, 0, 0);
+  body.translate(Vector3d(branchLength / 2, 0, (duct - branch) / 2));
+  body.transform(MvToModeler(SwapXY(AcGePoint3d::kOrigin)));
+  CombineCylinder(body, duct, 2 * duct, 1, AcGeMatrix3d::kIdentity);
+}
+
+void MvAcisModeler::MakeCircYBranch(double inlet, double leg1Diameter, double inletLength, double leg1,
+                                    double leg2Diameter, double leg2, double angle) {
+  const double radius = inlet / 2;
+  // A leg starts on its axis across from the inlet's rim, where its cone is as wide as
+  // the inlet seen along the leg, and is filled back to the inlet's end at the origin.
+  // The leg and its fill share their ring there, so the two cones are built as one skin
+  // through the three rings (which is their union).
+  const double startRadius = radius * std::cos(angle);
+  const auto leg = [&](double side, double legLength, double diameter) {
+    const Vector3d along = BranchEnd(Point3d::kOrigin, 1, angle, side).asVector();
+    const Body rings[] = {
+        Body::circleFace(Point3d::kOrigin, along, radius, resolution),
+        Body::circleFace(Point3d::kOrigin + along * (radius * std::sin(angle)), along, startRadius, resolution),
+        Body::circleFace(Point3d::kOrigin + along * legLength, along, diameter / 2, resolution)};
+    const Body* const profiles[] = {&rings[0], &rings[1], &rings[2]};
+    return Body::skin(profiles, 3);
+  };
+  // Both legs' rings at the origin pass through z = ±radius at resolutions that are
+  // multiples of 4, where the legs only touch; the modeler unites them only when each
+  // is cut on its own, and even so refuses the inlet straight on top at those
+  // resolutions.
+  body = CutBeyondInlet(leg(1, leg1, leg1Diameter), -inletLength, inlet);
+  body += CutBeyondInlet(leg(-1, leg2, leg2Diameter), -inletLength, inlet);
+  if (inletLength > 0) body += AxisCylinder(inlet, -inletLength, 0);
+}

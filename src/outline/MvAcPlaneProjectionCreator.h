@@ -1,0 +1,111 @@
+// The plane projection creator shared by every plan outline generator: it turns the
+// solid bodies of products into plan lines through the modeler's hidden-line output
+// (the passes below), and styles the outline objects of every generator.
+//
+// The passes run while the output is open (OpenOutput … CloseOutput): the target block
+// record then is open for write and the hidden-line callback exists. Main thread only;
+// the passes use the module's one outline segment store and leave it empty.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "acge/AcGePoint2d.h"
+#include "acge/AcGePoint3d.h"
+#include "arx/AcDbObjectId.h"
+
+namespace AModeler {
+class Body;
+}  // namespace AModeler
+
+class AcDbDatabase;
+class AcDbEntity;
+class MvAModelerCallBack;
+class MvAcisModeler;
+class MvFlatRepDefinition;
+class MvFloorModel;
+class MvLayerTemplate;
+class MvProduct;
+class MvProductTable;
+class MvWorkspace;
+class OutlineTarget;
+
+class MvAcPlaneProjectionCreator {
+ public:
+  // Looks the block record up by name in the database's block table; throws the host's
+  // error text when the table cannot be opened or has no such record. Nothing is owned
+  // but what the creator makes itself.
+  MvAcPlaneProjectionCreator(AcDbDatabase* database, const char* blockName, MvWorkspace* workspace,
+                             bool includeBlockReferences);
+  MvAcPlaneProjectionCreator(const MvAcPlaneProjectionCreator&) = delete;
+  MvAcPlaneProjectionCreator& operator=(const MvAcPlaneProjectionCreator&) = delete;
+  virtual ~MvAcPlaneProjectionCreator();
+
+  // Opens the target record and makes the callback (without a layer template); closes
+  // and deletes both again.
+  void OpenOutput();
+  void CloseOutput();
+
+  // The passes; each takes the products in table order and builds their bodies at the
+  // resolution. Products whose body cannot be built are left out.
+  // The visible outline of each product's plain body.
+  void ProjectProductOutlines(MvProductTable* table, int resolution);
+  // The visible outline of the insulation of all insulated products together.
+  void ProjectInsulationOutlines(MvProductTable* table, int resolution);
+  // The lining lines of each insulated product, hidden ones included.
+  void ProjectLiningOutlines(MvProductTable* table, int resolution);
+
+  // The body of a pass in the context's result body: an upright radiator as its first
+  // box (never cut), any other product by the body builder with the cut body taken away.
+  static bool MakeOutlineBody(MvAcisModeler& modeler, MvProduct* product, int mode, const AModeler::Body* cutBody,
+                              double sizeOffset, bool withFlanges);
+
+  // Styles an outline entity open for write: with a layer template the layer of the
+  // product's kind (made when missing) and colour ByLayer; then the linetype unless it
+  // is empty or "AERODUX_CONTINUOUS" (a name the database lacks leaves the entity's).
+  void ApplyOutlineStyle(AcDbEntity* entity, MvProduct* product, int displayKind, const std::string& linetype);
+  // The same with the floor linetype of the elevation.
+  void ApplyOutlineFloorStyle(AcDbEntity* entity, MvProduct* product, int displayKind, const std::string& floor,
+                              double elevation);
+
+  // Products drawn in plan as one line (and so given no body outline): those that may be
+  // (CanDrawAsSingleLine) whose equivalent diameter is at most the default scaled width
+  // of their discipline.
+  static bool IsDrawnAsSingleLine(MvProduct* product);
+  // False for rectangular and flat-oval sections, terminals, silencers, dampers,
+  // radiators, generic components and terminals, VAV units and surplus pieces.
+  static bool CanDrawAsSingleLine(MvProduct* product);
+
+  AcDbDatabase* database;         // receives the outline objects; not owned
+  bool includeBlockReferences;    // read by the outline-block path
+  int displayKind = 1;            // the kind generators give their objects (PLANE)
+  AModeler::Body* cutBody = nullptr;  // taken away from every body of the passes; not owned
+  MvLayerTemplate* layerTemplate = nullptr;  // not owned
+  AcDbObjectId targetId;
+  std::set<MvProduct*> coveredProducts;  // found covered by the clash check
+  MvFloorModel* floorModel = nullptr;    // not owned
+  double cutHeight = 0.0;
+  MvWorkspace* workspace;                // not owned
+  std::unique_ptr<MvAModelerCallBack> callback;  // while the output is open
+  std::unique_ptr<OutlineTarget> target;          // while the output is open
+
+ private:
+  // Hands the creator's database, floor model and cut height to the callback.
+  void PrepareCallback();
+  // The bodies (mode, cut) of the insulated products that keep their own bodies, in table
+  // order, each entered in the callback with its product; owned by the caller.
+  std::vector<std::unique_ptr<AModeler::Body>> InsulatedBodies(MvProductTable* table, MvAcisModeler& modeler,
+                                                               int mode, bool withFlanges);
+};
+
+// The floor style of an outline entity with the callback's database, floor model and
+// cut height (MvAcApplyFloorStyle).
+void ApplyCallbackFloorStyle(MvAModelerCallBack* callback, AcDbEntity* entity, const std::string& layer,
+                             const std::string& floor, double elevation);
+// Scales the positions of the definition's joint descriptions by the factor; nothing
+// for none.
+void ScaleFlatRepDefinition(MvFlatRepDefinition* definition, double factor);
+// (x, y, 0).
+AcGePoint3d MakePlanPoint3d(const AcGePoint2d& point);

@@ -1,0 +1,38 @@
+// Self-drawing products for the plan outline tests: a box of length × width × height
+// (along x, y, z) and a cylinder along x, both centred on the product's origin and grown
+// by the modeler's size offset, so that the insulation and lining modes grow and shrink
+// them.
+#pragma once
+
+#include "body/MvAcisModeler.h"
+#include "product/VProduct.h"
+
+class OutlineTestBox : public VProduct {
+  MV_DECLARE_CLASS(OutlineTestBox)
+
+  bool Draw(MvAcisModeler* modeler) override {
+    const double g = modeler->sizeOffset;
+    modeler->MakeCenteredBox(height + g, width + g, length, AcGeMatrix3d::kIdentity);
+    return true;
+  }
+
+  double length = 300, width = 200, height = 100;
+};
+
+class OutlineTestCylinder : public VProduct {
+  MV_DECLARE_CLASS(OutlineTestCylinder)
+
+  bool Draw(MvAcisModeler* modeler) override {
+    modeler->MakeCenteredCylinder(diameter + modeler->sizeOffset, length);
+    return true;
+  }
+
+  double diameter = 100, length = 400;
+};
+
+namespace outline_test {
+
+// Registers every model class and the test classes, once.
+void RegisterClasses();
+
+}  // namespace outline_test

@@ -1,0 +1,59 @@
+// Shared pieces of the plan outline tests: a drawing with the program linetypes and the
+// polylines an outline left in its model space.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "acge/AcGePoint2d.h"
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbPolyline.h"
+
+namespace outline_test {
+
+inline const std::wstring kLinetypeFile = L"" AERODUX_SOURCE_DIR "/data/Aerodux.lin";
+
+struct Polyline {
+  std::vector<AcGePoint2d> vertices;
+  bool closed = false;
+  std::wstring layer;
+  std::wstring linetype;
+  int color = 0;
+};
+
+// The polylines of model space, in drawing order (erased ones left out).
+inline std::vector<Polyline> ModelSpacePolylines(AcDbDatabase& db) {
+  std::vector<Polyline> found;
+  AcDbBlockTable* blocks = nullptr;
+  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return found;
+  AcDbBlockTableRecord* model = nullptr;
+  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+  blocks->close();
+  if (model == nullptr) return found;
+  AcDbBlockTableRecordIterator* it = nullptr;
+  model->newIterator(it);
+  for (; it != nullptr && !it->done(); it->step()) {
+    AcDbEntity* entity = nullptr;
+    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+    if (const auto* polyline = AcDbPolyline::cast(entity)) {
+      Polyline p;
+      for (unsigned i = 0; i < polyline->numVerts(); ++i) {
+        AcGePoint2d v;
+        polyline->getPointAt(i, v);
+        p.vertices.push_back(v);
+      }
+      p.closed = polyline->isClosed();
+      p.layer = polyline->layer();
+      p.linetype = polyline->linetype();
+      p.color = polyline->colorIndex();
+      found.push_back(p);
+    }
+    entity->close();
+  }
+  delete it;
+  model->close();
+  return found;
+}
+
+}  // namespace outline_test

@@ -1,0 +1,59 @@
+// The test application module through which the plan outline tests look at the preview
+// in cadhost. It forwards the host's messages to the HVAC module it links to, then adds:
+//   PREVIEWLTYPES  lists the linetypes of the preview database, one a line, or says that
+//                  there is none.
+//   TOGGLEPREVIEW  flips the preview switch (TogglePreview2D).
+//   PLANRESOURCES  loads the plan drawing resources and lists the working drawing's
+//                  linetypes.
+#include <dlfcn.h>
+
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcEdCommandStack.h"
+#include "arx/AcRx.h"
+#include "arx/AcUt.h"
+#include "LinetypeNames.h"
+#include "outline/MvPreview2D.h"
+
+namespace {
+
+constexpr const ACHAR* kGroup = L"CADHOST_PREVIEW_PROBE";
+
+AcRx::AppRetCode ForwardToModule(AcRx::AppMsgCode msg, void* appId) {
+  void* module = dlopen("libMvAcAeroduxEnabler.so", RTLD_NOW | RTLD_NOLOAD);
+  auto entry = module != nullptr ? reinterpret_cast<AcRxEntryPointProc>(dlsym(module, "acrxEntryPoint")) : nullptr;
+  const AcRx::AppRetCode result = entry != nullptr ? entry(msg, appId) : AcRx::kRetError;
+  if (module != nullptr) dlclose(module);
+  return result;
+}
+
+void ListLinetypes(AcDbDatabase* db) {
+  for (const std::wstring& name : outline_test::LinetypeNames(db)) acutPrintf(L"linetype %ls\n", name.c_str());
+}
+
+void PreviewLinetypes() {
+  if (!IsPreview2DEnabled()) {
+    acutPrintf(L"No preview database\n");
+    return;
+  }
+  ListLinetypes(Preview2DDatabase());
+}
+
+void PlanResources() {
+  acutPrintf(L"Plan resources %d\n", LoadPlanDrawingResources());
+  ListLinetypes(acdbHostApplicationServices()->workingDatabase());
+}
+
+}  // namespace
+
+extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
+  if (msg == AcRx::kInitAppMsg) {
+    const AcRx::AppRetCode result = ForwardToModule(msg, appId);
+    acedRegCmds->addCommand(kGroup, L"PREVIEWLTYPES", L"PREVIEWLTYPES", ACRX_CMD_MODAL, PreviewLinetypes);
+    acedRegCmds->addCommand(kGroup, L"TOGGLEPREVIEW", L"TOGGLEPREVIEW", ACRX_CMD_MODAL, TogglePreview2D);
+    acedRegCmds->addCommand(kGroup, L"PLANRESOURCES", L"PLANRESOURCES", ACRX_CMD_MODAL, PlanResources);
+    return result;
+  }
+  if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);
+  return ForwardToModule(msg, appId);
+}

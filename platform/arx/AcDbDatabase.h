@@ -209,8 +209,11 @@ class AcDbDatabase : public AcRxObject {
   void takeContentsOf(AcDbDatabase& other);
   bool isEmpty() const { return objectCount_ == 0; }
 
- private:
+ // The default contents of every root the database lacks, in new objects: all of
+  // them for a new database; for a file that holds only some tables, the others.
   void buildDefaultDrawing();
+
+ private:
   template <class Table>
   Acad::ErrorStatus openRoot(Root root, Table*& table, AcDb::OpenMode mode);
   AcDbStub* stubFor(const AcDbHandle& handle);

@@ -64,6 +64,8 @@ class AcDbEntity : public AcDbObject {
  protected:
   // The common lines: class, layer, space and handle.
   virtual void subList() const;
+  // The common lines under the given type name.
+  void listCommon(const std::wstring& type) const;
   virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) { return Acad::eNotApplicable; }
   // The host's own entities do not break up (eNotApplicable). An application's entity
   // that does not override this breaks into what its world drawing for explode draws

@@ -6,6 +6,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbDxfRecord.h"
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcDbGroup.h"
 #include "arx/AcDbLayerTable.h"
@@ -44,6 +45,7 @@ void RegisterBuiltinClasses() {
       &AcDbPolyline::desc, &AcDbText::desc, &AcDbBlockReference::desc, &AcDbProxyEntity::desc, &AcDbProxyObject::desc,
       &AcDbPlotSettings::desc, &AcDbLayout::desc, &AcGiCommonDraw::desc, &AcGiWorldDraw::desc, &AcGiGeometry::desc,
       &AcGiWorldGeometry::desc, &AcGiSubEntityTraits::desc, &AcGiContext::desc,
+      &AcDbDxfRecordEntity::desc, &AcDbDxfRecordObject::desc,
   };
   for (auto desc : descs) desc();
 }

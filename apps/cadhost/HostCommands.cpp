@@ -1,19 +1,27 @@
 #include "HostCommands.h"
 
+#include "ExplodeCommand.h"
+#include "PlotCommands.h"
 #include "PointText.h"
 #include "SystemVariableCommands.h"
 #include "ViewCommands.h"
 
 #include "arx/AcGiSvgPlot.h"
 
+#include <charconv>
 #include <filesystem>
 #include <set>
 
+#include "arx/AcApDocManager.h"
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbIdMapping.h"
+#include "arx/AcEdGrDraw.h"
+#include "arx/AcEdSelection.h"
+#include "arx/AcEdSystemVariables.h"
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
@@ -35,13 +43,119 @@ bool ParseDirection(const std::string& text, AcGeVector3d& direction) {
 
 }  // namespace
 
-HostCommands::HostCommands() { Replace(std::make_unique<AcDbDatabase>()); }
+HostCommands::HostCommands() { AddDocument(std::make_unique<AcDbDatabase>(), L""); }
 
-HostCommands::~HostCommands() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+HostCommands::~HostCommands() {
+  // The drawings go while the module that made their objects is still loaded.
+  while (acDocManager->documentCount() > 0) acDocManager->closeDocument(acDocManager->documents().back());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+}
 
-void HostCommands::Replace(std::unique_ptr<AcDbDatabase> drawing) {
-  acdbHostApplicationServices()->setWorkingDatabase(drawing.get());
-  drawing_ = std::move(drawing);
+AcDbDatabase* HostCommands::Drawing() const { return acdbHostApplicationServices()->workingDatabase(); }
+
+void HostCommands::AddDocument(std::unique_ptr<AcDbDatabase> drawing, const std::wstring& fileName) {
+  acDocManager->activateDocument(acDocManager->appendDocument(std::move(drawing), fileName));
+}
+
+// The host always has a drawing: closing the last document opens a new one.
+bool HostCommands::CloseDocument() {
+  acDocManager->closeDocument(acDocManager->curDocument());
+  ++closed_;
+  if (acDocManager->documentCount() == 0) AddDocument(std::make_unique<AcDbDatabase>(), L"");
+  acutPrintf(L"\nClosed; %d document(s) open\n", acDocManager->documentCount());
+  return true;
+}
+
+// DOCS: one line per open document, numbered from 1, the current one marked.
+bool HostCommands::ListDocuments() const {
+  int n = 0;
+  for (AcApDocument* doc : acDocManager->documents()) {
+    const std::wstring name = *doc->fileName() != L'\0' ? doc->fileName() : L"(new drawing)";
+    acutPrintf(L"\n%d %ls%ls", ++n, name.c_str(), doc == acDocManager->curDocument() ? L" (current)" : L"");
+  }
+  acutPrintf(L"\n%d document(s) open\n", n);
+  return true;
+}
+
+// DOC n makes the n-th open document current.
+bool HostCommands::SwitchDocument(const std::string& argument) {
+  const std::vector<AcApDocument*> docs = acDocManager->documents();
+  int n = 0;
+  const auto [end, ec] = std::from_chars(argument.data(), argument.data() + argument.size(), n);
+  if (ec != std::errc() || end != argument.data() + argument.size() || n < 1 || n > static_cast<int>(docs.size())) {
+    acutPrintf(L"\nNo document %ls; %d open\n", Wide(argument).c_str(), static_cast<int>(docs.size()));
+    return false;
+  }
+  acDocManager->activateDocument(docs[static_cast<size_t>(n - 1)]);
+  acutPrintf(L"\nDocument %d is current\n", n);
+  return true;
+}
+
+// The entities of an interactive selection; empty when none was made.
+AcDbObjectIdArray HostCommands::Select() {
+  AcDbObjectIdArray ids;
+  ads_name ss;
+  if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return ids;
+  std::int32_t length = 0;
+  acedSSLength(ss, &length);
+  for (std::int32_t i = 0; i < length; ++i) {
+    ads_name entity;
+    AcDbObjectId id;
+    if (acedSSName(ss, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk) ids.append(id);
+  }
+  acedSSFree(ss);
+  return ids;
+}
+
+bool HostCommands::Erase() {
+  const AcDbObjectIdArray ids = Select();
+  int erased = 0;
+  for (const AcDbObjectId& id : ids) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+    if (entity->erase() == Acad::eOk) ++erased;
+    entity->close();
+  }
+  acutPrintf(L"\n%d erased\n", erased);
+  return true;
+}
+
+// COPY: the selection cloned into its owners (the editor reactors told around it), each
+// primary copy moved by the displacement from the base point to the second point.
+bool HostCommands::Copy() {
+  const AcDbObjectIdArray ids = Select();
+  if (ids.isEmpty()) return false;
+  ads_point base;
+  ads_point second;
+  if (acedGetPoint(nullptr, L"\nSpecify base point: ", base) != RTNORM) return false;
+  if (acedGetPoint(base, L"\nSpecify second point: ", second) != RTNORM) return false;
+  AcGeMatrix3d ucs;
+  acedGetCurrentUCS(ucs);
+  const AcGeVector3d move = ucs * AcGePoint3d(second[0], second[1], second[2]) - ucs * AcGePoint3d(base[0], base[1], base[2]);
+  AcDbIdMapping map;
+  AcDbObjectId owner;
+  {
+    AcDbEntity* first = nullptr;
+    if (acdbOpenObject(first, ids[0], AcDb::kForRead) != Acad::eOk) return false;
+    owner = first->blockId();
+    first->close();
+  }
+  if (const Acad::ErrorStatus es = Drawing()->deepCloneObjects(ids, owner, map); es != Acad::eOk) {
+    acutPrintf(L"\nCannot copy: %ls\n", acadErrorStatusText(es));
+    return false;
+  }
+  int copied = 0;
+  for (size_t i = 0; i < map.size(); ++i) {
+    const AcDbIdPair& pair = map.at(i);
+    if (!pair.isPrimary() || !pair.isCloned()) continue;
+    AcDbEntity* copy = nullptr;
+    if (acdbOpenObject(copy, pair.value(), AcDb::kForWrite) != Acad::eOk) continue;
+    copy->transformBy(AcGeMatrix3d::translation(move));  // a refused move leaves the copy in place
+    copy->close();
+    ++copied;
+  }
+  acutPrintf(L"\n%d copied\n", copied);
+  return true;
 }
 
 bool HostCommands::Open(const std::string& path) {
@@ -50,10 +164,10 @@ bool HostCommands::Open(const std::string& path) {
     acutPrintf(L"\nCannot open drawing: %ls\n", loaded->fileErrorText().c_str());
     return false;
   }
-  Replace(std::move(loaded));
+  AddDocument(std::move(loaded), Wide(path));
   acutPrintf(L"\nOpened %ls\n", Wide(path).c_str());
   if (AcEditor* editor = acedEditor) {
-    editor->notify([&](AcEditorReactor& r) { r.endDwgOpen(Wide(path).c_str(), drawing_.get()); });
+    editor->notify([&](AcEditorReactor& r) { r.endDwgOpen(Wide(path).c_str(), Drawing()); });
   }
   return true;
 }
@@ -66,13 +180,13 @@ bool HostCommands::Insert(const std::string& path) {
     return false;
   }
   AcDbObjectId blockId;
-  if (const Acad::ErrorStatus es = drawing_->insert(blockId, name.c_str(), &source); es != Acad::eOk) {
+  if (const Acad::ErrorStatus es = Drawing()->insert(blockId, name.c_str(), &source); es != Acad::eOk) {
     acutPrintf(L"\nCannot insert drawing as block %ls: %ls\n", name.c_str(), acadErrorStatusText(es));
     return false;
   }
   AcDbBlockTable* blocks = nullptr;
   AcDbBlockTableRecord* model = nullptr;
-  Acad::ErrorStatus es = drawing_->getBlockTable(blocks, AcDb::kForRead);
+  Acad::ErrorStatus es = Drawing()->getBlockTable(blocks, AcDb::kForRead);
   if (es == Acad::eOk) {
     es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
     blocks->close();
@@ -97,7 +211,7 @@ bool HostCommands::Insert(const std::string& path) {
 
 bool HostCommands::Wblock(const std::string& path) {
   AcDbDatabase* written = nullptr;
-  if (const Acad::ErrorStatus es = drawing_->wblock(written); es != Acad::eOk) {
+  if (const Acad::ErrorStatus es = Drawing()->wblock(written); es != Acad::eOk) {
     acutPrintf(L"\nCannot write block: %ls\n", acadErrorStatusText(es));
     return false;
   }
@@ -112,13 +226,13 @@ bool HostCommands::Wblock(const std::string& path) {
 
 bool HostCommands::Save(const std::wstring& path) {
   AcEditor* editor = acedEditor;
-  if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.beginSave(drawing_.get(), path.c_str()); });
-  if (drawing_->saveAs(path.c_str()) != Acad::eOk) {
-    acutPrintf(L"\nCannot save drawing: %ls\n", drawing_->fileErrorText().c_str());
+  if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.beginSave(Drawing(), path.c_str()); });
+  if (Drawing()->saveAs(path.c_str()) != Acad::eOk) {
+    acutPrintf(L"\nCannot save drawing: %ls\n", Drawing()->fileErrorText().c_str());
     return false;
   }
   acutPrintf(L"\nSaved %ls\n", path.c_str());
-  if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.saveComplete(drawing_.get(), path.c_str()); });
+  if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.saveComplete(Drawing(), path.c_str()); });
   return true;
 }
 
@@ -128,7 +242,7 @@ bool HostCommands::DxfIn(const std::wstring& path) {
     acutPrintf(L"\nCannot read DXF: %ls\n", loaded->fileErrorText().c_str());
     return false;
   }
-  Replace(std::move(loaded));
+  AddDocument(std::move(loaded), path);
   acutPrintf(L"\nRead %ls\n", path.c_str());
   return true;
 }
@@ -150,7 +264,7 @@ void HostCommands::Classes() const {
 
 bool HostCommands::List() const {
   AcDbBlockTable* blocks = nullptr;
-  Acad::ErrorStatus es = drawing_->getSymbolTable(blocks, AcDb::kForRead);
+  Acad::ErrorStatus es = Drawing()->getSymbolTable(blocks, AcDb::kForRead);
   AcDbBlockTableRecord* model = nullptr;
   if (es == Acad::eOk) {
     es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
@@ -178,8 +292,10 @@ bool HostCommands::List() const {
 
 // An entity that cannot be drawn is left out of the picture, as the host does; the
 // regeneration itself has not failed.
-bool HostCommands::Regen(const AcGiRecordingViewport& view) {
-  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(drawing_.get(), view, recording_);
+bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot) {
+  display_ = type;
+  const AcGiRegenerationResult result = AcGiRegeneration::regenerate(Drawing(), view, recording_, type, plot);
+  if (result.aborted) acutPrintf(L"\nRegeneration broken off\n");
   if (result.failed > 0) {
     acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);
   } else {
@@ -188,13 +304,14 @@ bool HostCommands::Regen(const AcGiRecordingViewport& view) {
   return true;
 }
 
-// PLOT file.svg [x,y,z]: the view from the direction (the current view by default). The
-// drawing is regenerated for that view first, so a changed drawing is never plotted stale.
+// PLOT file.svg [x,y,z]: the view from the direction (the current view by default),
+// turned by the plot rotation of the active layout. The drawing is regenerated for
+// plotting in that view first, so a changed drawing is never plotted stale.
 // A last word with a comma is meant as a direction: one that cannot be read, or the zero
 // vector, refuses the plot rather than becoming part of the file name.
 bool HostCommands::Plot(const std::string& argument) {
   std::string file = argument;
-  AcGiRecordingViewport view = drawing_->currentView().viewport();
+  AcGiRecordingViewport view = Drawing()->currentView().viewport();
   const auto space = argument.find_last_of(" \t");
   if (space != std::string::npos && argument.find(',', space) != std::string::npos) {
     AcGeVector3d direction;
@@ -210,8 +327,15 @@ bool HostCommands::Plot(const std::string& argument) {
     acutPrintf(L"\nUsage: PLOT file.svg [x,y,z]\n");
     return false;
   }
-  Regen(view);
-  if (!AcGiSvgPlot::Write(file, recording_, view)) {
+  Regen(view, display_, true);
+  // The temporary vectors on the screen are plotted over the drawing; they stay there.
+  for (const AcEdTemporaryVector& vector : acedTemporaryVectors()) {
+    AcGiRecordedItem item;
+    item.points = {vector.worldFrom, vector.worldTo};
+    item.traits.color = static_cast<Adesk::UInt16>(vector.color);
+    recording_.append(std::move(item));
+  }
+  if (!AcGiSvgPlot::Write(file, recording_, view, ActivePlotRotation(*Drawing()))) {
     acutPrintf(L"\nCannot write plot: %ls\n", Wide(file).c_str());
     return false;
   }
@@ -222,24 +346,31 @@ bool HostCommands::Plot(const std::string& argument) {
 bool HostCommands::Knows(const std::string& name) {
   static const std::set<std::string> names = {"NEW",    "OPEN",   "SAVE",   "INSERT", "WBLOCK",  "DXFOUT",
                                               "DXFIN",  "LIST",   "CLASSES", "SETVAR", "GETVAR", "REGEN",
-                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO"};
+                                              "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO",
+                                              "HIDE",   "SHADE",  "PLOTROTATION", "EXPLODE", "CLOSE", "DOCS",
+                                              "DOC",    "COPY",   "ERASE"};
   return names.count(name) != 0;
 }
 
 bool HostCommands::Run(const std::string& name, const std::string& argument) {
   const std::wstring path = Wide(argument);
   if (name == "NEW") {
-    Replace(std::make_unique<AcDbDatabase>());
+    AddDocument(std::make_unique<AcDbDatabase>(), L"");
     acutPrintf(L"\nNew drawing\n");
     return true;
   }
   if (name == "OPEN") return Open(argument);
+  if (name == "CLOSE") return CloseDocument();
+  if (name == "DOCS") return ListDocuments();
+  if (name == "DOC") return SwitchDocument(argument);
+  if (name == "COPY") return Copy();
+  if (name == "ERASE") return Erase();
   if (name == "SAVE") return Save(path);
   if (name == "INSERT") return Insert(argument);
   if (name == "WBLOCK") return Wblock(argument);
   if (name == "DXFOUT") {
-    if (drawing_->dxfOut(path.c_str()) != Acad::eOk) {
-      acutPrintf(L"\nCannot write DXF: %ls\n", drawing_->fileErrorText().c_str());
+    if (Drawing()->dxfOut(path.c_str()) != Acad::eOk) {
+      acutPrintf(L"\nCannot write DXF: %ls\n", Drawing()->fileErrorText().c_str());
       return false;
     }
     acutPrintf(L"\nWrote %ls\n", path.c_str());
@@ -253,15 +384,24 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   }
   if (name == "SETVAR") return SetVarCommand(argument);
   if (name == "GETVAR") return GetVarCommand(argument);
-  if (name == "REGEN" || name == "REGENALL") return Regen(drawing_->currentView().viewport());
-  if (name == "VPOINT") return VpointCommand(*drawing_, argument);
-  if (name == "ZOOM") return ZoomCommand(*drawing_, argument);
+  if (name == "REGEN" || name == "REGENALL" || name == "HIDE" || name == "SHADE") {
+    // The screen is redrawn: the temporary vectors are gone.
+    acedClearTemporaryVectors();
+    const AcGiRegenType type = name == "HIDE"    ? kAcGiHideOrShadeCommand
+                               : name == "SHADE" ? kAcGiShadedDisplay
+                                                 : kAcGiStandardDisplay;
+    return Regen(Drawing()->currentView().viewport(), type);
+  }
+  if (name == "EXPLODE") return ExplodeCommand(*Drawing(), argument);
+  if (name == "PLOTROTATION") return PlotRotationCommand(*Drawing(), argument);
+  if (name == "VPOINT") return VpointCommand(*Drawing(), argument);
+  if (name == "ZOOM") return ZoomCommand(*Drawing(), argument);
   if (name == "UCS") return UcsCommand(argument);
   if (name == "PLOT") return Plot(argument);
   if (name == "UNDO") {
     // Nothing left to undo is said, and is no failure.
     std::wstring undone;
-    if (drawing_->undoLog().undoLastGroup(&undone)) {
+    if (Drawing()->undoLog().undoLastGroup(&undone)) {
       acutPrintf(L"\nUndone: %ls\n", undone.c_str());
     } else {
       acutPrintf(L"\nNothing to undo\n");

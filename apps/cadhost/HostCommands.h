@@ -1,11 +1,18 @@
-// The host's own commands (NEW, OPEN, SAVE, DXFOUT, DXFIN, LIST, CLASSES, SETVAR, GETVAR,
-// UNDO, REGEN, REGENALL, PLOT, VPOINT, ZOOM, UCS) over the one open drawing, which this
-// class owns and makes the working database. REGEN draws the drawing's current view.
+// The host's own commands (NEW, OPEN, CLOSE, DOCS, DOC, COPY, ERASE, SAVE, DXFOUT, DXFIN,
+// LIST, CLASSES, SETVAR, GETVAR, UNDO, REGEN, REGENALL, HIDE, SHADE, PLOT, PLOTROTATION,
+// EXPLODE, VPOINT, ZOOM, UCS) over the open documents of the document manager. NEW, OPEN
+// and DXFIN open a further document and make it current; every other command acts on the
+// current document's drawing, the working database. This class closes every document
+// when it goes. REGEN draws the drawing's current view in the standard display, HIDE as
+// the hide command, SHADE shaded; PLOT regenerates for plotting in the display the last of
+// them chose.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "arx/AcDbObjectId.h"
+#include "arx/AcGi.h"
 #include "arx/AcGiGeometryRecorder.h"
 #include "arx/AcGiRecordingViewport.h"
 
@@ -25,7 +32,10 @@ class HostCommands {
   static bool Knows(const std::string& name);
   // Opens a drawing at start-up (--drawing); false with a message on failure.
   bool Open(const std::string& path);
-  AcDbDatabase* Drawing() const { return drawing_.get(); }
+  // The current document's drawing.
+  AcDbDatabase* Drawing() const;
+  // How many documents CLOSE has closed.
+  int ClosedCount() const { return closed_; }
   // What the last REGEN or PLOT drew.
   const AcGiGeometryRecorder& Recording() const { return recording_; }
 
@@ -35,14 +45,23 @@ class HostCommands {
   // Each command answers false when it failed.
   bool Insert(const std::string& path);
   bool Wblock(const std::string& path);
-  void Replace(std::unique_ptr<AcDbDatabase> drawing);
+  // Opens a document over the drawing and makes it current.
+  void AddDocument(std::unique_ptr<AcDbDatabase> drawing, const std::wstring& fileName);
+  bool CloseDocument();
+  bool ListDocuments() const;
+  bool SwitchDocument(const std::string& argument);
+  AcDbObjectIdArray Select();
+  bool Copy();
+  bool Erase();
   bool Save(const std::wstring& path);
   bool DxfIn(const std::wstring& path);
   bool List() const;
   void Classes() const;
-  bool Regen(const AcGiRecordingViewport& view);
+  // Sets the display to the type and regenerates the view in it.
+  bool Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot = false);
   bool Plot(const std::string& argument);
 
-  std::unique_ptr<AcDbDatabase> drawing_;
   AcGiGeometryRecorder recording_;
+  AcGiRegenType display_ = kAcGiStandardDisplay;
+  int closed_ = 0;
 };

@@ -170,9 +170,9 @@ class CommandLine {
   // APPUNLOAD unloads the loaded module; with none loaded there is nothing to do.
   bool AppUnload() {
     if (!module_.IsLoaded()) return true;
-    if (HoldsApplicationObjects(host_.Drawing())) {
+    if (AnyHoldsApplicationObjects()) {
       // Unloading unmaps the module's code, which those objects still run on.
-      std::printf("cadhost: the drawing holds objects of %s; start a NEW drawing before unloading it\n",
+      std::printf("cadhost: an open drawing holds objects of %s; CLOSE it before unloading\n",
                   module_.Path().c_str());
       return false;
     }
@@ -180,6 +180,13 @@ class CommandLine {
     module_.Unload();
     std::printf("cadhost: unloaded %s\n", lastModule_.c_str());
     return true;
+  }
+
+  static bool AnyHoldsApplicationObjects() {
+    for (const AcApDocument* doc : acDocManager->documents()) {
+      if (HoldsApplicationObjects(doc->database())) return true;
+    }
+    return false;
   }
 
   // Whether the drawing holds objects of classes an application registered.
@@ -295,12 +302,13 @@ int main(int argc, char** argv) {
       const std::string name = CommandName(*line);
       if (name == "QUIT" || name == "EXIT") break;
       // Each command is one step of UNDO.
+      const int closed = host.ClosedCount();
       AcDbDatabase* drawing = host.Drawing();
       drawing->undoLog().beginGroup(acut_detail::Utf8ToWide(name));
       if (name == "UNDO") drawing->undoLog().endGroup();
       const CommandOutcome outcome = commandLine.Run(*line);
-      // A command that replaced the drawing took its group along.
-      if (host.Drawing() == drawing) drawing->undoLog().endGroup();
+      // A command that closed the document took its group along.
+      if (host.ClosedCount() == closed) drawing->undoLog().endGroup();
       if (outcome == CommandOutcome::kUnknown) std::printf("Unknown command \"%s\".\n", name.c_str());
       if (outcome != CommandOutcome::kDone) failures.Add(name);
       std::fflush(stdout);

@@ -62,34 +62,55 @@ AcDbDatabase::~AcDbDatabase() {
 }
 
 void AcDbDatabase::buildDefaultDrawing() {
+  // A new database records undo from here on; one being read keeps its setting.
+  const bool recordAfter = undo_.enabled() || objectCount_ == 0;
   undo_.setEnabled(false);
-  roots_[kBlockTable] = AddRoot(this, new AcDbBlockTable);
-  roots_[kLayerTable] = AddRoot(this, new AcDbLayerTable);
-  roots_[kLinetypeTable] = AddRoot(this, new AcDbLinetypeTable);
-  roots_[kTextStyleTable] = AddRoot(this, new AcDbTextStyleTable);
-  roots_[kUCSTable] = AddRoot(this, new AcDbUCSTable);
-  roots_[kViewTable] = AddRoot(this, new AcDbViewTable);
-  roots_[kViewportTable] = AddRoot(this, new AcDbViewportTable);
-  roots_[kDimStyleTable] = AddRoot(this, new AcDbDimStyleTable);
-  roots_[kRegAppTable] = AddRoot(this, new AcDbRegAppTable);
-  roots_[kNamedObjects] = AddRoot(this, new AcDbDictionary);
+  bool made[kRootCount] = {};
+  auto root = [&](Root r, AcDbObject* obj) {
+    if (!roots_[r].isNull()) {
+      delete obj;
+      return;
+    }
+    roots_[r] = AddRoot(this, obj);
+    made[r] = true;
+  };
+  root(kBlockTable, new AcDbBlockTable);
+  root(kLayerTable, new AcDbLayerTable);
+  root(kLinetypeTable, new AcDbLinetypeTable);
+  root(kTextStyleTable, new AcDbTextStyleTable);
+  root(kUCSTable, new AcDbUCSTable);
+  root(kViewTable, new AcDbViewTable);
+  root(kViewportTable, new AcDbViewportTable);
+  root(kDimStyleTable, new AcDbDimStyleTable);
+  root(kRegAppTable, new AcDbRegAppTable);
+  root(kNamedObjects, new AcDbDictionary);
 
-  AddRecord<AcDbLinetypeTable>(linetypeTableId(), new AcDbLinetypeTableRecord, L"ByBlock");
-  AddRecord<AcDbLinetypeTable>(linetypeTableId(), new AcDbLinetypeTableRecord, L"ByLayer");
-  const AcDbObjectId continuous =
-      AddRecord<AcDbLinetypeTable>(linetypeTableId(), new AcDbLinetypeTableRecord, L"Continuous");
-  auto* layer0 = new AcDbLayerTableRecord;
-  layer0->setLinetypeObjectId(continuous);
-  clayer_ = AddRecord<AcDbLayerTable>(layerTableId(), layer0, L"0");
-  AddRecord<AcDbTextStyleTable>(textStyleTableId(), new AcDbTextStyleTableRecord, L"Standard");
-  AddRecord<AcDbDimStyleTable>(dimStyleTableId(), new AcDbDimStyleTableRecord, L"Standard");
-  AddRecord<AcDbRegAppTable>(regAppTableId(), new AcDbRegAppTableRecord, L"ACAD");
-  AddRecord<AcDbViewportTable>(viewportTableId(), new AcDbViewportTableRecord, L"*Active");
-  AddRecord<AcDbBlockTable>(blockTableId(), new AcDbBlockTableRecord, ACDB_MODEL_SPACE);
-  AddRecord<AcDbBlockTable>(blockTableId(), new AcDbBlockTableRecord, ACDB_PAPER_SPACE);
+  if (made[kLinetypeTable]) {
+    AddRecord<AcDbLinetypeTable>(linetypeTableId(), new AcDbLinetypeTableRecord, L"ByBlock");
+    AddRecord<AcDbLinetypeTable>(linetypeTableId(), new AcDbLinetypeTableRecord, L"ByLayer");
+    AddRecord<AcDbLinetypeTable>(linetypeTableId(), new AcDbLinetypeTableRecord, L"Continuous");
+  }
+  if (made[kLayerTable]) {
+    auto* layer0 = new AcDbLayerTableRecord;
+    AcDbLinetypeTable* linetypes = nullptr;
+    if (getSymbolTable(linetypes, AcDb::kForRead) == Acad::eOk) {
+      AcDbObjectId continuous;
+      if (linetypes->getAt(L"Continuous", continuous) == Acad::eOk) layer0->setLinetypeObjectId(continuous);
+      linetypes->close();
+    }
+    clayer_ = AddRecord<AcDbLayerTable>(layerTableId(), layer0, L"0");
+  }
+  if (made[kTextStyleTable]) AddRecord<AcDbTextStyleTable>(textStyleTableId(), new AcDbTextStyleTableRecord, L"Standard");
+  if (made[kDimStyleTable]) AddRecord<AcDbDimStyleTable>(dimStyleTableId(), new AcDbDimStyleTableRecord, L"Standard");
+  if (made[kRegAppTable]) AddRecord<AcDbRegAppTable>(regAppTableId(), new AcDbRegAppTableRecord, L"ACAD");
+  if (made[kViewportTable]) AddRecord<AcDbViewportTable>(viewportTableId(), new AcDbViewportTableRecord, L"*Active");
+  if (made[kBlockTable]) {
+    AddRecord<AcDbBlockTable>(blockTableId(), new AcDbBlockTableRecord, ACDB_MODEL_SPACE);
+    AddRecord<AcDbBlockTable>(blockTableId(), new AcDbBlockTableRecord, ACDB_PAPER_SPACE);
+  }
 
   AcDbDictionary* nod = nullptr;
-  if (getNamedObjectsDictionary(nod, AcDb::kForWrite) == Acad::eOk) {
+  if (made[kNamedObjects] && getNamedObjectsDictionary(nod, AcDb::kForWrite) == Acad::eOk) {
     auto* groups = new AcDbDictionary;
     AcDbObjectId id;
     if (nod->setAt(L"ACAD_GROUP", groups, id) == Acad::eOk) {
@@ -99,7 +120,7 @@ void AcDbDatabase::buildDefaultDrawing() {
     }
     nod->close();
   }
-  undo_.setEnabled(true);
+  undo_.setEnabled(recordAfter);
 }
 
 AcDbStub* AcDbDatabase::stubFor(const AcDbHandle& handle) {

@@ -63,6 +63,9 @@ class AcDbDatabase : public AcRxObject {
   AcDbObjectId regAppTableId() const { return roots_[kRegAppTable]; }
   AcDbObjectId namedObjectsDictionaryId() const { return roots_[kNamedObjects]; }
   AcDbObjectId groupDictionaryId() const;
+  // The block record through which this database is attached to another as an external
+  // reference; the stand-in attaches none, so always the null id.
+  AcDbObjectId xrefBlockId() const { return AcDbObjectId::kNull; }
 
   // Open the table (the caller closes it).
   Acad::ErrorStatus getSymbolTable(AcDbBlockTable*& table, AcDb::OpenMode mode);
@@ -206,8 +209,11 @@ class AcDbDatabase : public AcRxObject {
   void takeContentsOf(AcDbDatabase& other);
   bool isEmpty() const { return objectCount_ == 0; }
 
- private:
+ // The default contents of every root the database lacks, in new objects: all of
+  // them for a new database; for a file that holds only some tables, the others.
   void buildDefaultDrawing();
+
+ private:
   template <class Table>
   Acad::ErrorStatus openRoot(Root root, Table*& table, AcDb::OpenMode mode);
   AcDbStub* stubFor(const AcDbHandle& handle);

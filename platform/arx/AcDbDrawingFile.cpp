@@ -11,6 +11,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbProxy.h"
+#include "arx/AcGiProxyGraphics.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcUtText.h"
@@ -37,6 +38,8 @@ constexpr std::uint32_t kFormatVersion = AcDb::kDHL_CURRENT;
 constexpr std::uint32_t kFirstVersionWithVariables = 2;
 // Version 3 adds PICKBOX and TEXTSIZE to the header (and a layer switch to layers).
 constexpr std::uint32_t kFirstVersionWithPickbox = 3;
+// Version 4 adds the proxy graphics of entities to every record's header.
+constexpr std::uint32_t kFirstVersionWithProxyGraphics = 4;
 constexpr size_t kPreambleSize = sizeof kSignature + 4;
 constexpr size_t kTrailerSize = 4;
 
@@ -51,6 +54,27 @@ std::uint32_t LoadU32(const char* p) {
 void StoreU32(std::string& out, std::uint32_t v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); }
 
 std::wstring Hex(const AcDbHandle& h) { return h.text(); }
+
+// What a record carries as its object's proxy graphics: a proxy's kept ones, an
+// application entity's world drawing for saving, nothing for the host's own objects.
+std::string ProxyGraphicsOf(const AcDbObject* obj) {
+  if (const auto* proxy = AcDbProxyEntity::cast(obj); proxy != nullptr) return proxy->proxyGraphics();
+  auto* entity = AcDbEntity::cast(obj);
+  if (entity == nullptr || entity->isA()->isBuiltin()) return std::string();
+  return acgiProxyGraphicsOf(entity);
+}
+
+void WriteProxyGraphics(AcDbDwgByteFiler& record, const std::string& graphics) {
+  record.writeUInt32(static_cast<std::uint32_t>(graphics.size()));
+  if (!graphics.empty()) record.writeBytes(graphics.data(), static_cast<Adesk::UInt32>(graphics.size()));
+}
+
+bool ReadProxyGraphics(AcDbDwgByteFiler& in, std::string& graphics) {
+  std::uint32_t size = 0;
+  if (in.readUInt32(&size) != Acad::eOk || size > in.readLimit() - in.position()) return false;
+  graphics.resize(size);
+  return size == 0 || in.readBytes(graphics.data(), size) == Acad::eOk;
+}
 
 }  // namespace
 
@@ -157,6 +181,7 @@ Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std
     record.writeString(acdbStoredClassName(obj));
     record.writeAcDbHandle(id.handle());
     record.writeAcDbHandle(obj->ownerId().handle());
+    WriteProxyGraphics(record, ProxyGraphicsOf(obj));
     // A record its object could not write whole would spoil every record after it.
     if (const Acad::ErrorStatus es = obj->dwgOutFields(&record); es != Acad::eOk) {
       error = L"the object " + Hex(id.handle()) + L" could not be written (" + acadErrorStatusText(es) + L")";
@@ -209,6 +234,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     std::wstring className;
     AcDbHandle handle;
     AcDbHandle owner;
+    std::string graphics;
     size_t itemsAt;
     size_t end;
   };
@@ -233,13 +259,18 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     in.readString(className);
     in.readAcDbHandle(&handle);
     in.readAcDbHandle(&owner);
+    std::string graphics;
+    if (version >= kFirstVersionWithProxyGraphics && !ReadProxyGraphics(in, graphics)) {
+      error = L"the drawing file is damaged (object " + std::to_wstring(i + 1) + L" has bad proxy graphics)";
+      return Acad::eFileInternalErr;
+    }
     if (in.filerStatus() != Acad::eOk || handle.isNull()) {
       error = L"the drawing file is damaged (object " + std::to_wstring(i + 1) + L" has no valid header)";
       return Acad::eFileInternalErr;
     }
     auto* cls = AcRxClass::cast(classes->at(className.c_str()));
     if (cls == nullptr) {
-      unregistered.push_back({className, handle, owner, in.position(), in.readLimit()});
+      unregistered.push_back({className, handle, owner, std::move(graphics), in.position(), in.readLimit()});
       in.seek(in.readLimit());
       in.setReadLimit(body.size());
       continue;
@@ -267,6 +298,9 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
               L"\" could not be read: " + acadErrorStatusText(es != Acad::eOk ? es : in.filerStatus()) + L")";
       return Acad::eFileInternalErr;
     }
+    if (auto* entity = AcDbEntity::cast(obj); entity != nullptr && !graphics.empty()) {
+      entity->keepReadProxyGraphics(std::move(graphics));
+    }
     in.setReadLimit(body.size());
   }
   if (in.position() != body.size()) {
@@ -280,6 +314,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     if (AcDbBlockTableRecord::cast(ownerId.isValid() ? ownerId.stub()->object : nullptr) != nullptr) {
       auto* entity = new AcDbProxyEntity;
       entity->record().setOriginalClassName(record.className);
+      entity->setProxyGraphics(record.graphics);
       proxy = entity;
     } else {
       auto* object = new AcDbProxyObject;

@@ -1,5 +1,7 @@
 #include "arx/AcDbDxfFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <set>
 
@@ -7,6 +9,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbDxfRecord.h"
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcRxClass.h"
@@ -28,7 +31,7 @@ struct ObjectWriter {
 
   void operator()(const AcDbObject* obj) {
     if (failure != Acad::eOk) return;
-    out.writeString(0, obj->isA()->dxfName());
+    out.writeString(0, acdbDxfTypeOf(obj).c_str());
     failure = obj->dxfOutFields(&out);
     if (failure == Acad::eOk) return;
     std::wstring message = out.errorMessage();
@@ -138,7 +141,7 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
     if (!rid.isValid() || rid.isErased()) continue;
     const auto* btr = AcDbBlockTableRecord::cast(rid.stub()->object);
     if (btr == nullptr) continue;
-    const std::string name = AcDbDxfTextWriter::encodeText(btr->getName());
+    const std::string name = out.encode(btr->getName());
     const bool paper = btr->getName() == ACDB_PAPER_SPACE;
     out.writeRaw(0, "BLOCK");
     out.writeAcDbHandle(5, AcDbHandle(extra++));
@@ -228,12 +231,105 @@ bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
   return true;
 }
 
+// The file's version and text encoding, from its header: UTF-8 from version AC1021 on, the drawing's
+// code page before. Only Windows-1252 is known here; a file of another code page is
+// read as Windows-1252, and one line says so.
+AcDbDxfEncoding EncodingOf(const std::vector<AcDbDxfGroup>& groups, std::string& version) {
+  std::string codePage;
+  for (size_t i = 0; i + 1 < groups.size(); ++i) {
+    if (groups[i].code == 0 && groups[i].value == "ENDSEC") break;
+    if (groups[i].code != 9) continue;
+    if (groups[i].value == "$ACADVER") version = groups[i + 1].value;
+    if (groups[i].value == "$DWGCODEPAGE") codePage = groups[i + 1].value;
+  }
+  // Versions are "AC" and four digits, so they compare as texts.
+  if (version.size() == 6 && version.compare(0, 2, "AC") == 0 && version >= "AC1021") return AcDbDxfEncoding::kUtf8;
+  std::string upper = codePage;
+  for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (!upper.empty() && upper != "ANSI_1252") {
+    acutPrintf(L"\nDXFIN: code page %ls is read as ANSI_1252\n", acut_detail::Utf8ToWide(codePage).c_str());
+  }
+  return AcDbDxfEncoding::kAnsi1252;
+}
+
+// The subclass markers the readers of the modeled types expect, which R12 files do
+// not carry; none for the other types.
+const std::vector<const char*>* SubclassMarkers(const std::string& type) {
+  static const std::map<std::string, std::vector<const char*>> kMarkers = {
+      {"LINE", {"AcDbEntity", "AcDbLine"}},
+      {"CIRCLE", {"AcDbEntity", "AcDbCircle"}},
+      {"ARC", {"AcDbEntity", "AcDbCircle", "AcDbArc"}},
+      {"TEXT", {"AcDbEntity", "AcDbText"}},
+      {"INSERT", {"AcDbEntity", "AcDbBlockReference"}},
+      {"LAYER", {"AcDbSymbolTableRecord", "AcDbLayerTableRecord"}},
+      {"LTYPE", {"AcDbSymbolTableRecord", "AcDbLinetypeTableRecord"}},
+      {"STYLE", {"AcDbSymbolTableRecord", "AcDbTextStyleTableRecord"}},
+      {"VPORT", {"AcDbSymbolTableRecord", "AcDbViewportTableRecord"}},
+      {"APPID", {"AcDbSymbolTableRecord", "AcDbRegAppTableRecord"}},
+      {"DIMSTYLE", {"AcDbSymbolTableRecord", "AcDbDimStyleTableRecord"}},
+      {"UCS", {"AcDbSymbolTableRecord", "AcDbUCSTableRecord"}},
+      {"VIEW", {"AcDbSymbolTableRecord", "AcDbViewTableRecord"}}};
+  const auto it = kMarkers.find(type);
+  return it != kMarkers.end() ? &it->second : nullptr;
+}
+
+// The groups[first, last) of a record of an R12 file with the subclass markers of its
+// type: the first after the handle, the others before the first group that is not
+// common entity data.
+std::vector<AcDbDxfGroup> WithSubclassMarkers(const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last,
+                                              const std::vector<const char*>& markers) {
+  const std::set<int> common = {5, 105, 330, 6, 8, 48, 60, 62, 67, 370};
+  std::vector<AcDbDxfGroup> out;
+  out.reserve(last - first + markers.size());
+  size_t i = first;
+  while (i < last && (groups[i].code == 5 || groups[i].code == 105)) out.push_back(groups[i++]);
+  out.push_back({100, markers.front()});
+  const bool entity = std::string(markers.front()) == "AcDbEntity";
+  while (entity && i < last && common.count(groups[i].code) != 0) out.push_back(groups[i++]);
+  for (size_t m = 1; m < markers.size(); ++m) out.push_back({100, markers[m]});
+  out.insert(out.end(), groups.begin() + static_cast<long>(i), groups.begin() + static_cast<long>(last));
+  return out;
+}
+
+bool IsSubEntity(const std::string& type) { return type == "VERTEX" || type == "ATTRIB" || type == "SEQEND"; }
+
+// The highest handle of the file: of its objects (groups 5 and 105) and its seed (5).
+Adesk::UInt64 HighestHandle(const std::vector<AcDbDxfGroup>& groups) {
+  Adesk::UInt64 highest = 0;
+  for (const AcDbDxfGroup& group : groups) {
+    if (group.code != 5 && group.code != 105) continue;
+    const AcDbHandle handle(acut_detail::Utf8ToWide(group.value).c_str());
+    if (highest < handle.value()) highest = handle.value();
+  }
+  return highest;
+}
+
+// The block record of the name, made when the table lacks it. R12 names the layouts
+// $MODEL_SPACE and $PAPER_SPACE.
+AcDbObjectId BlockNamed(AcDbDatabase& db, std::wstring name) {
+  if (name == L"$MODEL_SPACE") name = ACDB_MODEL_SPACE;
+  if (name == L"$PAPER_SPACE") name = ACDB_PAPER_SPACE;
+  AcDbBlockTable* blocks = nullptr;
+  AcDbObjectId id;
+  if (db.getSymbolTable(blocks, AcDb::kForWrite) != Acad::eOk) return id;
+  if (blocks->getAt(name.c_str(), id) != Acad::eOk) {
+    auto* record = new AcDbBlockTableRecord;
+    record->setName(name.c_str());
+    if (blocks->add(id, record) == Acad::eOk) {
+      record->close();
+    } else {
+      delete record;
+    }
+  }
+  blocks->close();
+  return id;
+}
+
 // The block's base point is held by its BLOCK entry (group 10), not by its record:
-// it goes to the record the entry names as owner (group 330).
+// it goes to the record the entry names as owner (group 330), or to the given one.
 Acad::ErrorStatus ReadBlockOrigin(AcDbDatabase& db, const std::vector<AcDbDxfGroup>& groups, size_t from, size_t to,
-                                  std::wstring& message) {
+                                  AcDbObjectId owner, std::wstring& message) {
   AcDbDxfTextReader reader(&db, groups, from, to);
-  AcDbObjectId owner;
   AcGePoint3d origin;
   for (;;) {
     resbuf rb;
@@ -296,6 +392,14 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     error = path + L": not a DXF file (bad group code line)";
     return Acad::eNotADrawingFile;
   }
+  std::string version;
+  const AcDbDxfEncoding encoding = EncodingOf(groups, version);
+  // Subclass markers came with R13 (AC1012); a file without a version (an ENTITIES
+  // section alone) has them or not.
+  const bool unmarked = version.empty() ? std::none_of(groups.begin(), groups.end(),
+                                                       [](const AcDbDxfGroup& g) { return g.code == 100; })
+                                        : version < "AC1012";
+  Adesk::UInt64 nextHandle = HighestHandle(groups) + 1;
   db.disableUndoRecording(true);
   AcRxDictionary* classes = acrxClassDictionary;
   std::map<std::string, const AcRxClass*> byDxfName;
@@ -309,7 +413,15 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     }
   }
   std::string section, tableName;
-  AcDbObjectId currentBlock;
+  std::set<std::string> sections;
+  // The table and block being read, for files that give no owners.
+  AcDbObjectId currentTable, currentBlock;
+  // The defaults for what the file lacks, with handles above all of the file's.
+  auto fillMissing = [&] {
+    db.setHandseed(AcDbHandle(nextHandle));
+    db.buildDefaultDrawing();
+    nextHandle = db.handseed().value();
+  };
   // Records join their tables and entities their blocks as soon as both are read, so
   // that a later object can find a record by name (a block reference its block); an
   // owner that comes later in the file is linked at the end, in file order.
@@ -340,8 +452,23 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     size_t end = i + 1;
     while (end < groups.size() && groups[end].code != 0) ++end;
     const std::string& type = groups[i].value;
+    // Sub-entities (a polyline's vertices, a block reference's attributes) follow their
+    // entity up to a SEQEND: the whole is kept as one record. The entity's own groups
+    // end at ownEnd.
+    const size_t ownEnd = end;
+    const bool withFollowers = end < groups.size() && IsSubEntity(groups[end].value);
+    if (withFollowers) {
+      while (end < groups.size() && !(groups[end].code == 0 && groups[end].value == "SEQEND")) ++end;
+      if (end == groups.size()) {
+        error = path + L": damaged DXF file (sub-entities of a \"" + acut_detail::Utf8ToWide(type) +
+                L"\" without their SEQEND)";
+        return Acad::eFileInternalErr;
+      }
+      ++end;
+      while (end < groups.size() && groups[end].code != 0) ++end;
+    }
     auto find = [&](int code) -> const std::string* {
-      for (size_t k = i + 1; k < end; ++k) {
+      for (size_t k = i + 1; k < ownEnd; ++k) {
         if (groups[k].code == code) return &groups[k].value;
       }
       return nullptr;
@@ -349,6 +476,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     if (type == "SECTION") {
       const std::string* name = find(2);
       section = name != nullptr ? *name : "";
+      sections.insert(section);
     } else if (type == "TABLE" && section == "TABLES") {
       const std::string* name = find(2);
       tableName = name != nullptr ? *name : "";
@@ -357,12 +485,21 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       }
     }
     if (type == "BLOCK" && section == "BLOCKS") {
+      // Without block records (R12) the block entry is the block: its record is made
+      // here, and the entities up to its ENDBLK go into it.
+      currentBlock = AcDbObjectId();
+      if (find(330) == nullptr) {
+        const std::string* name = find(2);
+        fillMissing();
+        currentBlock = BlockNamed(db, name != nullptr ? acut_detail::Utf8ToWide(*name) : L"");
+      }
       std::wstring message;
-      if (Acad::ErrorStatus es = ReadBlockOrigin(db, groups, i + 1, end, message); es != Acad::eOk) {
+      if (Acad::ErrorStatus es = ReadBlockOrigin(db, groups, i + 1, end, currentBlock, message); es != Acad::eOk) {
         error = path + L": a block could not be read: " + message;
         return es;
       }
     }
+    if (type == "ENDBLK") currentBlock = AcDbObjectId();
     const bool skip = type == "SECTION" || type == "ENDSEC" || type == "ENDTAB" || type == "EOF" ||
                       type == "BLOCK" || type == "ENDBLK" || type == "CLASS" || section == "HEADER" ||
                       section == "CLASSES";
@@ -379,20 +516,31 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
             {"APPID", L"AcDbRegAppTable"},    {"DIMSTYLE", L"AcDbDimStyleTable"}, {"BLOCK_RECORD", L"AcDbBlockTable"}};
         auto t = kTables.find(tableName);
         if (t != kTables.end()) cls = AcRxClass::cast(classes->at(t->second.c_str()));
-      } else {
+      } else if (!withFollowers) {
         auto c = byDxfName.find(type);
         if (c != byDxfName.end()) cls = c->second;
       }
+      // A type no class here models is kept whole; a table must be one of the known.
+      const bool kept = cls == nullptr && type != "TABLE";
+      if (kept) cls = section == "ENTITIES" || section == "BLOCKS" ? AcDbDxfRecordEntity::desc() : AcDbDxfRecordObject::desc();
       if (cls == nullptr) {
-        error = path + L": the DXF file holds an object of type \"" + acut_detail::Utf8ToWide(type) +
-                L"\" that no loaded application defines";
+        error = path + L": the DXF file holds a table \"" + acut_detail::Utf8ToWide(tableName) +
+                L"\" that this host does not know";
         return Acad::eWrongObjectType;
       }
-      const std::string* handleText = find(5);
+      // Dimension styles carry their handle under 105: their 5 is a setting.
+      const std::string* handleText = type == "DIMSTYLE" ? find(105) : find(5);
       if (handleText == nullptr) handleText = find(105);
-      const AcDbHandle handle(handleText != nullptr ? acut_detail::Utf8ToWide(*handleText).c_str() : L"");
+      // Writers of early versions leave out handles (R12 table headers, files without
+      // $HANDLING): such objects get new ones above every handle of the file.
+      const AcDbHandle handle = handleText != nullptr ? AcDbHandle(acut_detail::Utf8ToWide(*handleText).c_str())
+                                                      : AcDbHandle(nextHandle++);
       AcRxObject* made = cls->create();
       auto* obj = AcDbObject::cast(made);
+      if (kept) {
+        if (auto* entity = AcDbDxfRecordEntity::cast(obj); entity != nullptr) entity->data().assign(type, groups, i + 1, end, encoding);
+        if (auto* object = AcDbDxfRecordObject::cast(obj); object != nullptr) object->data().assign(type, groups, i + 1, end, encoding);
+      }
       AcDbObjectId id;
       // bindObject frees the object it refuses; a made object of another kind is ours.
       if (obj == nullptr) delete made;
@@ -401,7 +549,14 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
                 L"\" without a valid handle)";
         return Acad::eFileInternalErr;
       }
-      AcDbDxfTextReader reader(&db, groups, i + 1, end);
+      // A kept entity's common data (its layer) is read too.
+      static const std::vector<const char*> kEntityMarker = {"AcDbEntity"};
+      const std::vector<const char*>* markers =
+          !unmarked ? nullptr : !kept ? SubclassMarkers(type) : AcDbEntity::cast(obj) != nullptr ? &kEntityMarker : nullptr;
+      const std::vector<AcDbDxfGroup> marked =
+          markers != nullptr ? WithSubclassMarkers(groups, i + 1, ownEnd, *markers) : std::vector<AcDbDxfGroup>();
+      AcDbDxfTextReader reader = markers != nullptr ? AcDbDxfTextReader(&db, marked, 0, marked.size(), encoding)
+                                                    : AcDbDxfTextReader(&db, groups, i + 1, ownEnd, encoding);
       const Acad::ErrorStatus es = obj->dxfInFields(&reader);
       obj->downgradeOpen();
       obj->close();
@@ -412,13 +567,22 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       // The owner: the first 330 outside a 102 group.
       AcDbObjectId owner;
       int depth = 0;
-      for (size_t k = i + 1; k < end; ++k) {
+      for (size_t k = i + 1; k < ownEnd; ++k) {
         if (groups[k].code == 102) depth += groups[k].value == "}" ? -1 : 1;
         if (groups[k].code == 330 && depth == 0) {
           const AcDbHandle h(acut_detail::Utf8ToWide(groups[k].value).c_str());
           if (!h.isNull()) db.getAcDbObjectId(owner, true, h);
           break;
         }
+      }
+      // Records and entities of writers that give no owners (R12) belong to the table
+      // or block they stand in.
+      if (owner.isNull() && section == "TABLES" && AcDbSymbolTableRecord::cast(obj) != nullptr) owner = currentTable;
+      const bool ownerless = owner.isNull() && AcDbEntity::cast(obj) != nullptr;
+      if (ownerless && section == "BLOCKS") owner = currentBlock;
+      if (ownerless && section == "ENTITIES") {
+        fillMissing();
+        owner = BlockNamed(db, ACDB_MODEL_SPACE);
       }
       obj->setOwnerId(owner);
       if (!owner.isValid() || !link(id, owner)) pending.emplace_back(id, owner);
@@ -430,23 +594,27 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
             {"APPID", AcDbDatabase::kRegAppTable},   {"DIMSTYLE", AcDbDatabase::kDimStyleTable},
             {"BLOCK_RECORD", AcDbDatabase::kBlockTable}};
         db.setRootId(kRoots.at(tableName), id);
+        currentTable = id;
       } else if (section == "OBJECTS" && db.namedObjectsDictionaryId().isNull() && type == "DICTIONARY") {
         db.setRootId(AcDbDatabase::kNamedObjects, id);
       }
     }
     i = end;
   }
+  if (sections.count("TABLES") == 0 && sections.count("ENTITIES") == 0) {
+    error = path + L": damaged DXF file (neither tables nor entities)";
+    return Acad::eFileInternalErr;
+  }
+  // What the file does not hold (all tables of an ENTITIES-only file, the block records
+  // and objects of R12) comes from the default drawing.
+  fillMissing();
   std::vector<AcDbObjectId> unplaced;
   for (const auto& [id, owner] : pending) {
     if (!link(id, owner)) unplaced.push_back(id);
   }
-  for (int r = 0; r < AcDbDatabase::kRootCount; ++r) {
-    if (db.rootId(static_cast<AcDbDatabase::Root>(r)).isNull()) {
-      error = path + L": the DXF file lacks a symbol table or the named-objects dictionary";
-      return Acad::eFileInternalErr;
-    }
-  }
   KeepUnplaced(db, unplaced);
+  // New objects take handles above those kept inside records too.
+  db.setHandseed(AcDbHandle(nextHandle));
   db.disableUndoRecording(false);
   return Acad::eOk;
 }

@@ -8,6 +8,7 @@
 #include "acge/AcGeVector3d.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcRxClass.h"
+#include "win/WinCodePage.h"
 
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDxfTextWriter, AcDbDxfFiler, L"", nullptr)
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDxfTextReader, AcDbDxfFiler, L"", nullptr)
@@ -91,9 +92,21 @@ std::string AcDbDxfTextWriter::formatDouble(double value, int precision) {
   return text;
 }
 
-std::string AcDbDxfTextWriter::encodeText(const std::wstring& text) {
+namespace {
+
+// The Windows-1252 byte that stands for the character in a DXF text: none for control
+// characters and for the bytes the code page leaves undefined, which readers treat apart.
+bool DxfAnsiByte(wchar_t c, unsigned char& byte) {
+  if (c < 0x20 || c == 0x7F || !win::WideToCp1252(c, byte)) return false;
+  return byte >= 0xA0 || byte < 0x80 || win::Cp1252ToWide(byte) != static_cast<wchar_t>(byte);
+}
+
+}  // namespace
+
+std::string AcDbDxfTextWriter::encodeText(const std::wstring& text, AcDbDxfEncoding encoding) {
   std::string out;
   out.reserve(text.size());
+  unsigned char byte = 0;
   for (wchar_t c : text) {
     if (c == L'\n') {
       out += "^J";
@@ -103,6 +116,10 @@ std::string AcDbDxfTextWriter::encodeText(const std::wstring& text) {
       out += "^ ";
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
+    } else if (encoding == AcDbDxfEncoding::kUtf8 && c > 0x9F && (c < 0xD800 || c > 0xDFFF) && c <= 0x10FFFF) {
+      out += win::WideToUtf8(std::wstring_view(&c, 1));
+    } else if (encoding == AcDbDxfEncoding::kAnsi1252 && DxfAnsiByte(c, byte)) {
+      out += static_cast<char>(byte);
     } else {
       // Exactly four digits per UTF-16 unit, so that a digit after the escape stays
       // text; characters beyond the first plane become a surrogate pair.
@@ -120,11 +137,19 @@ std::string AcDbDxfTextWriter::encodeText(const std::wstring& text) {
   return out;
 }
 
-std::wstring AcDbDxfTextWriter::decodeText(std::string_view text) {
+std::wstring AcDbDxfTextWriter::decodeText(std::string_view text, AcDbDxfEncoding encoding) {
   std::wstring out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
+    if (encoding == AcDbDxfEncoding::kUtf8 && (static_cast<unsigned char>(c) & 0x80) != 0) {
+      // One whole sequence: a lead byte and its continuation bytes.
+      size_t end = i + 1;
+      while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80 && end - i < 4) ++end;
+      out += win::Utf8ToWide(text.substr(i, end - i));
+      i = end - 1;
+      continue;
+    }
     if (c == '^' && i + 1 < text.size()) {
       const char n = text[++i];
       out += n == ' ' ? L'^' : static_cast<wchar_t>(n - 64);
@@ -140,7 +165,7 @@ std::wstring AcDbDxfTextWriter::decodeText(std::string_view text) {
       i += 6;
       continue;
     }
-    out += static_cast<wchar_t>(static_cast<unsigned char>(c));
+    out += win::Cp1252ToWide(static_cast<unsigned char>(c));
   }
   return out;
 }
@@ -154,7 +179,7 @@ void AcDbDxfTextWriter::writeRaw(int code, std::string_view value) {
 }
 
 Acad::ErrorStatus AcDbDxfTextWriter::writeString(int code, const ACHAR* value) {
-  writeRaw(code, encodeText(value != nullptr ? value : L""));
+  writeRaw(code, encode(value != nullptr ? value : L""));
   return status_;
 }
 Acad::ErrorStatus AcDbDxfTextWriter::writeBool(int code, bool value) {
@@ -222,7 +247,7 @@ Acad::ErrorStatus AcDbDxfTextReader::readItem(resbuf* item) {
   bool ok = true;
   switch (KindOf(group.code)) {
     case Kind::kText:
-      text_ = AcDbDxfTextWriter::decodeText(group.value);
+      text_ = AcDbDxfTextWriter::decodeText(group.value, encoding_);
       rb.resval.rstring = text_.data();
       break;
     case Kind::kPoint: {

@@ -2,8 +2,10 @@
 // text; the reader hands out the groups of one object (everything after its "0" group
 // up to the next "0"), converting each by its code's value type (points join their x,
 // y and z groups; id groups resolve their hexadecimal handle in the database, creating
-// ids for objects not read yet). Text is ASCII with \U+XXXX for other characters and
-// ^J, ^M and "^ " for line feed, carriage return and caret.
+// ids for objects not read yet). Text is in the file's encoding, which its version
+// gives: UTF-8 from AC1021 on, the drawing's code page (Windows-1252) before, where a
+// character the code page cannot hold is written \U+XXXX. Both read \U+XXXX, and ^J, ^M
+// and "^ " stand for line feed, carriage return and caret.
 #pragma once
 
 #include <string>
@@ -11,6 +13,9 @@
 #include <vector>
 
 #include "arx/AcDbDxfFiler.h"
+
+// How a DXF file holds text beyond ASCII.
+enum class AcDbDxfEncoding { kAnsi1252, kUtf8 };
 
 // One group of a DXF file: its code and the value text as it stands in the file.
 struct AcDbDxfGroup {
@@ -21,7 +26,8 @@ struct AcDbDxfGroup {
 class AcDbDxfTextWriter : public AcDbDxfFiler {
   ACRX_DECLARE_MEMBERS(AcDbDxfTextWriter)
 
-  AcDbDxfTextWriter(AcDbDatabase* database, std::string& out) : database_(database), out_(&out) {}
+  AcDbDxfTextWriter(AcDbDatabase* database, std::string& out, AcDbDxfEncoding encoding = AcDbDxfEncoding::kAnsi1252)
+      : database_(database), out_(&out), encoding_(encoding) {}
 
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
   AcDbDatabase* database() const override { return database_; }
@@ -46,20 +52,24 @@ class AcDbDxfTextWriter : public AcDbDxfFiler {
 
   // The value texts the writer and reader agree on.
   static std::string formatDouble(double value, int precision);
-  static std::string encodeText(const std::wstring& text);
-  static std::wstring decodeText(std::string_view text);
+  static std::string encodeText(const std::wstring& text, AcDbDxfEncoding encoding = AcDbDxfEncoding::kAnsi1252);
+  static std::wstring decodeText(std::string_view text, AcDbDxfEncoding encoding = AcDbDxfEncoding::kAnsi1252);
+  // The text in this writer's encoding.
+  std::string encode(const std::wstring& text) const { return encodeText(text, encoding_); }
 
  private:
   AcDbDatabase* database_;  // not owned
   std::string* out_;        // not owned
+  AcDbDxfEncoding encoding_;
 };
 
 class AcDbDxfTextReader : public AcDbDxfFiler {
   ACRX_DECLARE_MEMBERS(AcDbDxfTextReader)
 
   // Reads groups[first, last); the groups stay owned by the caller.
-  AcDbDxfTextReader(AcDbDatabase* database, const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last)
-      : database_(database), groups_(&groups), pos_(first), end_(last) {}
+  AcDbDxfTextReader(AcDbDatabase* database, const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last,
+                    AcDbDxfEncoding encoding = AcDbDxfEncoding::kAnsi1252)
+      : database_(database), groups_(&groups), pos_(first), end_(last), encoding_(encoding) {}
 
   AcDb::FilerType filerType() const override { return AcDb::kFileFiler; }
   AcDbDatabase* database() const override { return database_; }
@@ -74,6 +84,7 @@ class AcDbDxfTextReader : public AcDbDxfFiler {
   const std::vector<AcDbDxfGroup>* groups_;  // not owned
   size_t pos_;
   size_t end_;
+  AcDbDxfEncoding encoding_;
   size_t lastStart_ = static_cast<size_t>(-1);
   std::wstring text_;  // the text of the last item read
 };

@@ -116,6 +116,10 @@ Acad::ErrorStatus AcDbEntity::unhighlight() {
 void AcDbEntity::subList() const {
   const AcRxClass* cls = isA();
   const std::wstring dxf = cls->dxfName();
+  listCommon(dxf.empty() ? cls->name() : dxf);
+}
+
+void AcDbEntity::listCommon(const std::wstring& type) const {
   std::wstring space = L"Block";
   AcDbBlockTableRecord* owner = nullptr;
   if (acdbOpenObject(owner, blockId(), AcDb::kForRead, true) == Acad::eOk) {
@@ -123,7 +127,7 @@ void AcDbEntity::subList() const {
     if (owner->getName() == ACDB_PAPER_SPACE) space = L"Paper space";
     owner->close();
   }
-  acutPrintf(L"\n%ls  Layer: \"%ls\"\n", dxf.empty() ? cls->name() : dxf.c_str(), layer().c_str());
+  acutPrintf(L"\n%ls  Layer: \"%ls\"\n", type.c_str(), layer().c_str());
   acutPrintf(L"  Space: %ls\n", space.c_str());
   acutPrintf(L"  Handle = %ls\n", objectHandle().text().c_str());
 }

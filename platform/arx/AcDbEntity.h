@@ -51,6 +51,10 @@ class AcDbEntity : public AcDbObject {
   bool isGraphicsModified() const { return graphicsModified_; }
   // Takes layer, linetype, colour, visibility and linetype scale of the entity.
   Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* entity, bool doSubents = true);
+  // Given, after dwgInFields, the proxy graphics the entity's record carried in the
+  // drawing file. An entity that keeps its record as it was read keeps them too, to draw
+  // them again for saving; the host's own entities drop them.
+  virtual void keepReadProxyGraphics(std::string graphics) {}
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -60,8 +64,13 @@ class AcDbEntity : public AcDbObject {
  protected:
   // The common lines: class, layer, space and handle.
   virtual void subList() const;
+  // The common lines under the given type name.
+  void listCommon(const std::wstring& type) const;
   virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) { return Acad::eNotApplicable; }
-  virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const { return Acad::eNotApplicable; }
+  // The host's own entities do not break up (eNotApplicable). An application's entity
+  // that does not override this breaks into what its world drawing for explode draws
+  // (AcDbExplodeByDrawing.h).
+  virtual Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const;
   bool isOnLockedLayer() const override;
   Acad::ErrorStatus subOpen(AcDb::OpenMode mode) override;
 

@@ -95,7 +95,8 @@ Acad::ErrorStatus AcDbGroup::dwgInFields(AcDbDwgFiler* filer) {
   for (Adesk::UInt32 i = 0; i < count; ++i) {
     AcDbHardPointerId id;
     if (filer->readHardPointerId(&id) != Acad::eOk) return filer->filerStatus();
-    entities.push_back(id);
+    // A member the group lost (one a copy of the group did not take along) is no member.
+    if (!id.isNull()) entities.push_back(id);
   }
   description_ = std::move(description);
   selectable_ = selectable;

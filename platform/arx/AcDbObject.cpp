@@ -71,12 +71,14 @@ void AcDbObject::finishWrite() {
 Acad::ErrorStatus AcDbObject::close() {
   if (id_.isNull()) return Acad::eNotInDatabase;
   const Acad::ErrorStatus es = subClose();
-  if (writer_) {
+  // A notification opens an object that may be open for write already (a group telling
+  // its own member); its close ends that opening, never the writer's.
+  if (notifiers_ > 0) {
+    --notifiers_;
+  } else if (writer_) {
     finishWrite();
   } else if (readers_ > 0) {
     --readers_;
-  } else if (notifiers_ > 0) {
-    --notifiers_;
   } else {
     return Acad::eNotOpenForRead;
   }
@@ -160,6 +162,12 @@ bool acdbIsPersistentReactor(void* reactor) { return (reinterpret_cast<std::uint
 AcDbObjectId acdbPersistentReactorObjectId(void* reactor) {
   if (!acdbIsPersistentReactor(reactor)) return AcDbObjectId::kNull;
   return AcDbObjectId(reinterpret_cast<AcDbStub*>(reinterpret_cast<std::uintptr_t>(reactor) & ~std::uintptr_t{1}));
+}
+
+bool acdbIsCustomObject(const AcDbObjectId& id) {
+  const AcDbObject* object = id.isValid() ? id.stub()->object : nullptr;
+  const AcRxClass* cls = object != nullptr ? object->isA() : nullptr;
+  return cls != nullptr && !cls->isBuiltin();
 }
 
 Acad::ErrorStatus AcDbObject::dwgInFields(AcDbDwgFiler* filer) {

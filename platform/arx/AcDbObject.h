@@ -160,3 +160,5 @@ Acad::ErrorStatus acdbOpenObject(T*& obj, AcDbObjectId id, AcDb::OpenMode mode, 
 // Reactor entries of AcDbObject::reactors().
 bool acdbIsPersistentReactor(void* reactor);
 AcDbObjectId acdbPersistentReactorObjectId(void* reactor);
+// True when the id names an object (erased or not) of a class an application registered.
+bool acdbIsCustomObject(const AcDbObjectId& id);

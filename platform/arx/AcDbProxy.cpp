@@ -1,6 +1,7 @@
 #include "arx/AcDbProxy.h"
 
 #include "arx/AcDbDwgFiler.h"
+#include "arx/AcGiProxyGraphics.h"
 #include "arx/AcRxClass.h"
 
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbProxyEntity, AcDbEntity, L"ACAD_PROXY_ENTITY", nullptr)
@@ -20,6 +21,11 @@ Acad::ErrorStatus AcDbProxyRecord::writeTo(AcDbDwgFiler* filer) const {
   if (filer->filerType() != AcDb::kFileFiler) filer->writeString(className_);
   if (Acad::ErrorStatus es = filer->writeStoredItems(items_); es != Acad::eOk) return es;
   return filer->filerStatus();
+}
+
+bool AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* mode) {
+  acgiDrawProxyGraphics(graphics_, mode);
+  return true;
 }
 
 const ACHAR* acdbStoredClassName(const AcDbObject* obj) {

@@ -46,8 +46,19 @@ class AcDbProxyOf : public Base {
   AcDbProxyRecord record_;
 };
 
+// The proxy of an entity draws the graphics its application saved with it
+// (AcGiProxyGraphics.h), and keeps them for writing back.
 class AcDbProxyEntity : public AcDbProxyOf<AcDbEntity> {
   ACRX_DECLARE_MEMBERS(AcDbProxyEntity)
+
+  const std::string& proxyGraphics() const { return graphics_; }
+  void setProxyGraphics(std::string graphics) { graphics_ = std::move(graphics); }
+
+ protected:
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+
+ private:
+  std::string graphics_;
 };
 
 class AcDbProxyObject : public AcDbProxyOf<AcDbObject> {

@@ -63,7 +63,8 @@ std::optional<std::wstring> Ask(const wchar_t* prompt) {
   acutPrintf(L"%ls", prompt != nullptr ? prompt : L"");
   AcEdInputSource* source = State().source;
   std::optional<std::string> line = source != nullptr ? source->NextLine() : std::nullopt;
-  if (!line) {
+  // The host's own cancel, as the command line echoes it, ends the prompt like Esc.
+  if (!line || *line == "*Cancel*") {
     acutPrintf(L"*Cancel*\n");
     return std::nullopt;
   }

@@ -4,14 +4,16 @@
 
 #include "acge/AcGePoint3d.h"
 #include "arx/AcGi.h"
+#include "arx/AcRxObject.h"
 
 class AcGiContext;
 class AcGiGeometry;
 class AcGiSubEntityTraits;
 
-class AcGiCommonDraw {
- public:
-  virtual ~AcGiCommonDraw() = default;
+class AcGiCommonDraw : public AcRxObject {
+  ACRX_DECLARE_MEMBERS(AcGiCommonDraw)
+
+  ~AcGiCommonDraw() override = default;
   virtual AcGiRegenType regenType() const = 0;
   // True when the user broke the regeneration off: drawables stop drawing.
   virtual bool regenAbort() const = 0;

@@ -8,6 +8,7 @@
 #include "acge/AcGeVector3d.h"
 #include "arx/AcAdesk.h"
 #include "arx/AcGi.h"
+#include "arx/AcRxObject.h"
 
 class AcGiDrawable;
 class AcGiEdgeData;
@@ -16,9 +17,10 @@ class AcGiTextStyle;
 class AcGiVertexData;
 struct resbuf;
 
-class AcGiGeometry {
- public:
-  virtual ~AcGiGeometry() = default;
+class AcGiGeometry : public AcRxObject {
+  ACRX_DECLARE_MEMBERS(AcGiGeometry)
+
+  ~AcGiGeometry() override = default;
 
   virtual void getModelToWorldTransform(AcGeMatrix3d& matrix) const = 0;
   virtual void getWorldToModelTransform(AcGeMatrix3d& matrix) const = 0;

@@ -1,6 +1,7 @@
 #include "arx/AcGiRecordingSession.h"
 
 #include "arx/AcDbEntity.h"
+#include "arx/AcEdStatusBar.h"
 #include "arx/AcGiDrawable.h"
 
 AcGiRecordingSession::AcGiRecordingSession(AcGiGeometryRecorder& recorder, AcDbDatabase* database,
@@ -39,11 +40,16 @@ void AcGiRecordingSession::drawBoth(AcGiDrawable* drawable) {
   const bool wasInViewport = inViewportDraw_;
   inViewportDraw_ = false;
   const bool complete = drawable->worldDraw(&worldDraw_);
-  if (!complete && !abort_) {
+  if (!complete && !regenAbort()) {
     inViewportDraw_ = true;
     drawable->viewportDraw(&viewportDraw_);
   }
   inViewportDraw_ = wasInViewport;
+}
+
+bool AcGiRecordingSession::regenAbort() const {
+  if (!abort_ && watchBreakKey_ && acedUsrBrk()) abort_ = true;
+  return abort_;
 }
 
 void AcGiRecordingSession::pushModelTransform(const AcGeMatrix3d& modelToParent) {
@@ -66,7 +72,9 @@ void AcGiRecordingSession::record(AcGiRecordedItem item) {
 bool AcGiRecordingSession::drawNested(AcGiDrawable* drawable) {
   if (drawable == nullptr || nesting_ >= kMaxNesting) return abort_;
   const AcGiRecordedTraits saved = traits_.state();
-  if (const AcDbEntity* entity = AcDbEntity::cast(drawable)) applyEntityTraits(*entity, true);
+  const AcDbEntity* entity = AcDbEntity::cast(drawable);
+  if (entity != nullptr && taker_ && taker_(*entity, modelToWorld())) return abort_;
+  if (entity != nullptr) applyEntityTraits(*entity, true);
   ++nesting_;
   struct Restore {
     AcGiRecordingSession& s;

@@ -3,6 +3,7 @@
 // per REGEN; tests make one to draw a single drawable.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "arx/AcGiRecordingContext.h"
@@ -30,7 +31,9 @@ class AcGiRecordingSession {
   void drawDrawable(AcGiDrawable* drawable, AcDbObjectId entityId = AcDbObjectId::kNull);
 
   void setRegenAbort(bool abort) { abort_ = abort; }
-  bool regenAbort() const { return abort_; }
+  // Once the break key is watched, a break that arrived (acedUsrBrk) aborts the session.
+  void watchBreakKey() { watchBreakKey_ = true; }
+  bool regenAbort() const;
   AcGiRegenType regenType() const { return regenType_; }
 
   AcGiRecordingTraits& traits() { return traits_; }
@@ -55,6 +58,12 @@ class AcGiRecordingSession {
 
   static constexpr int kMaxNesting = 64;
 
+  // Given an entity drawn inside another drawable and the transform it would be drawn
+  // under, answers true when it took the entity instead (it is then not drawn). Explode
+  // takes the entities of nested blocks so.
+  using NestedEntityTaker = std::function<bool(const AcDbEntity& entity, const AcGeMatrix3d& modelToWorld)>;
+  void setNestedEntityTaker(NestedEntityTaker taker) { taker_ = std::move(taker); }
+
  private:
   void applyEntityTraits(const AcDbEntity& entity, bool keepByBlock);
   void drawBoth(AcGiDrawable* drawable);
@@ -71,6 +80,8 @@ class AcGiRecordingSession {
   std::vector<AcGeMatrix3d> transforms_;
   AcDbObjectId entityId_;
   bool inViewportDraw_ = false;
-  bool abort_ = false;
+  mutable bool abort_ = false;
+  bool watchBreakKey_ = false;
+  NestedEntityTaker taker_;
   int nesting_ = 0;
 };

@@ -21,7 +21,8 @@ void ReportFailure(const AcDbEntity& entity, const std::wstring& why) {
 }  // namespace
 
 AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, const AcGiRecordingViewport& viewport,
-                                                    AcGiGeometryRecorder& recorder) {
+                                                    AcGiGeometryRecorder& recorder, AcGiRegenType type,
+                                                    bool plotGeneration) {
   recorder.clear();
   AcGiRegenerationResult result;
   AcDbBlockTable* blocks = nullptr;
@@ -31,7 +32,9 @@ AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, cons
   blocks->close();
   if (es != Acad::eOk) return result;
 
-  AcGiRecordingSession session(recorder, database, viewport);
+  AcGiRecordingSession session(recorder, database, viewport, type);
+  session.context().setPlotGeneration(plotGeneration);
+  session.watchBreakKey();
   AcDbBlockTableRecordIterator* it = nullptr;
   model->newIterator(it);
   for (; !it->done() && !session.regenAbort(); it->step()) {

@@ -1,7 +1,9 @@
 // The host's regeneration of a drawing: every entity of model space is drawn, world
-// drawing first and then its viewport drawing for the given view, into a recorder. An
-// entity whose drawing throws is reported on the command line, what it drew is dropped,
-// and the regeneration goes on with the next one.
+// drawing first and then its viewport drawing for the given view, into a recorder, for
+// the kind of regeneration asked (the standard display, hide, shade) and for the screen
+// or a plot. An entity whose drawing throws is reported on the command line, what it
+// drew is dropped, and the regeneration goes on with the next one. The break key
+// (acedUsrBrk) aborts it: drawables then see regenAbort, and no further entity is drawn.
 #pragma once
 
 #include "arx/AcGiGeometryRecorder.h"
@@ -19,5 +21,6 @@ class AcGiRegeneration {
  public:
   // Clears the recorder first. Invisible and erased entities are not drawn.
   static AcGiRegenerationResult regenerate(AcDbDatabase* database, const AcGiRecordingViewport& viewport,
-                                           AcGiGeometryRecorder& recorder);
+                                           AcGiGeometryRecorder& recorder,
+                                           AcGiRegenType type = kAcGiStandardDisplay, bool plotGeneration = false);
 };

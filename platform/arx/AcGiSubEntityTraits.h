@@ -5,10 +5,12 @@
 
 #include "arx/AcDbObjectId.h"
 #include "arx/AcGi.h"
+#include "arx/AcRxObject.h"
 
-class AcGiSubEntityTraits {
- public:
-  virtual ~AcGiSubEntityTraits() = default;
+class AcGiSubEntityTraits : public AcRxObject {
+  ACRX_DECLARE_MEMBERS(AcGiSubEntityTraits)
+
+  ~AcGiSubEntityTraits() override = default;
 
   virtual void setColor(Adesk::UInt16 color) = 0;
   virtual Adesk::UInt16 color() const = 0;

@@ -161,7 +161,11 @@ class StyleTable {
 // Projects the recording into strokes and labels in eye coordinates.
 class Projection {
  public:
-  explicit Projection(const AcGiRecordingViewport& viewport) { viewport.getWorldToEyeTransform(worldToEye_); }
+  // The picture turned counter-clockwise by the quarter turns.
+  Projection(const AcGiRecordingViewport& viewport, int quarterTurns) {
+    viewport.getWorldToEyeTransform(worldToEye_);
+    worldToEye_.preMultBy(AcGeMatrix3d::rotation(quarterTurns * std::numbers::pi / 2.0, AcGeVector3d::kZAxis));
+  }
 
   AcGePoint2d Eye(const AcGePoint3d& p) const {
     const AcGePoint3d e = worldToEye_ * p;
@@ -346,9 +350,9 @@ std::string Picture(const Projection& projection, const std::vector<Style>& styl
 }  // namespace
 
 bool AcGiSvgPlot::Write(const std::string& path, const AcGiGeometryRecorder& recording,
-                    const AcGiRecordingViewport& viewport) {
+                    const AcGiRecordingViewport& viewport, int quarterTurns) {
   StyleTable styles;
-  Projection projection(viewport);
+  Projection projection(viewport, quarterTurns);
   for (const auto& item : recording.items()) projection.Add(item, styles.Of(item.traits));
   const std::string picture = Picture(projection, styles.styles());
 

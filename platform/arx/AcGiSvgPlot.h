@@ -17,7 +17,8 @@ class AcGiSvgPlot {
 
   // Writes through a temporary file that replaces path only when every write succeeded;
   // false (path untouched) otherwise. Layers and linetypes are read from the databases
-  // of the recorded ids.
+  // of the recorded ids. The picture is turned counter-clockwise by the quarter turns
+  // (the plot rotation of the layout).
   static bool Write(const std::string& path, const AcGiGeometryRecorder& recording,
-                    const AcGiRecordingViewport& viewport);
+                    const AcGiRecordingViewport& viewport, int quarterTurns = 0);
 };

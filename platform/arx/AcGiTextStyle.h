@@ -1,13 +1,17 @@
 // A text style as the graphics interface uses it: font file, height, width factor and
-// obliquing angle.
+// obliquing angle. The stand-in draws text without fonts, with one metric for every
+// character: a box the text size high and the text size times the width factor wide
+// (the text of AcDbText measures alike).
 #pragma once
 
 #include <string>
 
+#include "acge/AcGePoint2d.h"
 #include "arx/AcDbObjectId.h"
 #include "arx/Acad.h"
 
 class AcDbDatabase;
+class AcGiWorldDraw;
 
 class AcGiTextStyle {
  public:
@@ -27,6 +31,10 @@ class AcGiTextStyle {
   // Makes the style ready for drawing. The stand-in draws text without font files, so
   // every style loads; the result is the host's "loaded" flag set (1).
   int loadStyleRec(AcDbDatabase* database = nullptr) const;
+  // The width and height of the text's box: the first len characters (-1: up to the
+  // terminating zero), each as wide as the metric says; pen-up moves and escape codes
+  // (raw or not) take no room of their own here. (0, 0) for no text.
+  AcGePoint2d extents(const ACHAR* text, bool penups, int len, bool raw, AcGiWorldDraw* context = nullptr) const;
 
  private:
   std::wstring fileName_ = L"txt";

@@ -5,7 +5,8 @@
 #include "arx/AcGiWorldGeometry.h"
 
 class AcGiWorldDraw : public AcGiCommonDraw {
- public:
+  ACRX_DECLARE_MEMBERS(AcGiWorldDraw)
+
   // Belongs to the drawing.
   virtual AcGiWorldGeometry& geometry() const = 0;
 };

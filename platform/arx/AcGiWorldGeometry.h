@@ -3,4 +3,6 @@
 
 #include "arx/AcGiGeometry.h"
 
-class AcGiWorldGeometry : public AcGiGeometry {};
+class AcGiWorldGeometry : public AcGiGeometry {
+  ACRX_DECLARE_MEMBERS(AcGiWorldGeometry)
+};

@@ -6,9 +6,11 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbDxfRecord.h"
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcDbGroup.h"
 #include "arx/AcDbLayerTable.h"
+#include "arx/AcDbLayout.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcDbNamedTables.h"
@@ -17,6 +19,9 @@
 #include "arx/AcDbText.h"
 #include "arx/AcDbTextStyleTable.h"
 #include "arx/AcEdCommandStack.h"
+#include "arx/AcGiContext.h"
+#include "arx/AcGiSubEntityTraits.h"
+#include "arx/AcGiWorldDraw.h"
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDynamicLinker.h"
@@ -38,6 +43,9 @@ void RegisterBuiltinClasses() {
       &AcDbViewportTableRecord::desc, &AcDbDimStyleTable::desc, &AcDbDimStyleTableRecord::desc,
       &AcDbRegAppTable::desc, &AcDbRegAppTableRecord::desc, &AcDbLine::desc, &AcDbCircle::desc, &AcDbArc::desc,
       &AcDbPolyline::desc, &AcDbText::desc, &AcDbBlockReference::desc, &AcDbProxyEntity::desc, &AcDbProxyObject::desc,
+      &AcDbPlotSettings::desc, &AcDbLayout::desc, &AcGiCommonDraw::desc, &AcGiWorldDraw::desc, &AcGiGeometry::desc,
+      &AcGiWorldGeometry::desc, &AcGiSubEntityTraits::desc, &AcGiContext::desc,
+      &AcDbDxfRecordEntity::desc, &AcDbDxfRecordObject::desc,
   };
   for (auto desc : descs) desc();
 }

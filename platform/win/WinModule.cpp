@@ -9,6 +9,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "win/WinCodePage.h"
@@ -131,12 +132,27 @@ BOOL GetModuleHandleExA(DWORD dwFlags, LPCSTR lpModuleName, HMODULE* phModule) {
 }
 
 DWORD GetModuleFileNameA(HMODULE hModule, LPSTR lpFilename, DWORD nSize) {
-  const auto file = ModuleFile(hModule);
-  if (!file) {
-    SetLastError(ERROR_MOD_NOT_FOUND);
-    return 0;
+  // The ANSI name answered last and what it was made from: the module asks for its own
+  // name at every turn that needs its installation folder, so the name is made again only
+  // for another handle or another installation folder.
+  static std::mutex mutex;
+  static std::optional<HMODULE> lastHandle;
+  static std::string lastInstall;
+  static std::string lastName;
+  const char* setting = std::getenv("CADHOST_INSTALL");
+  const std::string_view install = setting != nullptr ? setting : "";
+  const std::lock_guard<std::mutex> lock(mutex);
+  if (!lastHandle || *lastHandle != hModule || lastInstall != install) {
+    const auto file = ModuleFile(hModule);
+    if (!file) {
+      SetLastError(ERROR_MOD_NOT_FOUND);
+      return 0;
+    }
+    lastName = win::AnsiFromHost(*file);
+    lastHandle = hModule;
+    lastInstall.assign(install);
   }
-  return CopyOut(win::AnsiFromHost(*file), lpFilename, nSize);
+  return CopyOut(lastName, lpFilename, nSize);
 }
 
 DWORD GetModuleFileNameW(HMODULE hModule, LPWSTR lpFilename, DWORD nSize) {

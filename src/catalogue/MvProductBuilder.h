@@ -356,9 +356,6 @@ class MvProductBuilder : public MvObject {
 
   // The class tables that do not come from the file.
   void FillClassTables();
-  // Enters a group record read whole: its pattern on the class, the record, the class
-  // and priority links.
-  void EnterGroupRecord(const std::string& productId, GroupInfo&& record);
   // The items after the section counts; false at the first failure (in the reader).
   bool ReadSections(MvCatalogueReader& reader, int version, const int (&counts)[6]);
   bool ReadJointGroups(MvCatalogueReader& reader);

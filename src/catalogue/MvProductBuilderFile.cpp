@@ -17,6 +17,9 @@
 //   indexing); from 4 the product definitions (name, Int m, m texts); from 7 the grille
 //   records and the third proportions block; from 8 the value pairs (Int count, Double
 //   pairs); from 9 the article numbers (Int count, pairs of dimension id and number).
+#include <iterator>
+#include <map>
+#include <optional>
 #include <utility>
 
 #include "catalogue/MvCatalogueReader.h"
@@ -44,28 +47,45 @@ constexpr int kArtNrsVersion = 9;
 constexpr int kMakerVersion = 10;
 constexpr int kGroupArtNrVersion = 11;
 
-// The prototypes of the classes named by the group records, looked up once per class
-// name (a catalogue names few classes, but many records).
-class PrototypeCache {
- public:
-  MvProduct* Get(const std::string& className) {
-    auto [entry, added] = prototypes.try_emplace(className, nullptr);
-    if (added) {
-      MvObjectClass* descriptor = MvObjectClass::Get(className.c_str());
-      entry->second = descriptor ? MvProduct::Cast(descriptor->GetPrototype()) : nullptr;
-    }
-    return entry->second;
-  }
+// The fewest bytes an item of a kind takes in the file: a list is never reserved for more
+// items than the rest of the file can hold.
+constexpr std::size_t kMinTextBytes = 4;
+constexpr std::size_t kDoubleBytes = 8;
+constexpr std::size_t kMeasureBytes = kMinTextBytes + 4;
 
- private:
-  std::map<std::string, MvProduct*> prototypes;
+using ClassLinks = std::multimap<std::string, std::string>;
+
+// What the group records of one class name share while a file is read: the class's
+// prototype, looked up once (a catalogue names few classes, but many records), and the
+// class's last link in each table keyed by class name.
+struct RecordClass {
+  MvProduct* prototype = nullptr;
+  std::optional<ClassLinks::iterator> lastProduct;
+  std::optional<ClassLinks::iterator> lastPriority;
 };
+
+RecordClass& RecordClassOf(std::map<std::string, RecordClass>& classes, const std::string& className) {
+  auto [entry, added] = classes.try_emplace(className);
+  if (added) {
+    MvObjectClass* descriptor = MvObjectClass::Get(className.c_str());
+    entry->second.prototype = descriptor ? MvProduct::Cast(descriptor->GetPrototype()) : nullptr;
+  }
+  return entry->second;
+}
+
+// Adds a link of the class right after its last one, which is where equal keys put it
+// (file order), without searching the table; the class's first link is searched for.
+void AppendLink(ClassLinks& links, std::optional<ClassLinks::iterator>& last, const std::string& className,
+                const std::string& value) {
+  last = last ? links.emplace_hint(std::next(*last), className, value) : links.emplace(className, value);
+}
 
 // Reads a list of m texts after its count; the list is taken only when read whole.
 bool ReadTexts(MvCatalogueReader& reader, std::vector<std::string>& texts) {
   int count = 0;
   if (!reader.Count(count)) return false;
   std::vector<std::string> read;
+  reader.Reserve(read, count, kMinTextBytes);
   for (int i = 0; i < count; ++i)
     if (!reader.Text(read.emplace_back())) return false;
   texts = std::move(read);
@@ -102,6 +122,7 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     int m = 0;
     if (!reader.Text(dimensionId) || !reader.Count(m)) return false;
     std::vector<double> values;
+    reader.Reserve(values, m, kDoubleBytes);
     for (int j = 0; j < m; ++j)
       if (!reader.Double(values.emplace_back())) return false;
     // Files list every table in key order, so the end is where an entry goes (a hint;
@@ -124,7 +145,7 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     typeDescriptions.emplace_hint(typeDescriptions.end(), std::move(className),
                                   std::move(description));
   }
-  PrototypeCache prototypes;
+  std::map<std::string, RecordClass> classes;
   for (int i = 0; i < counts[3]; ++i) {
     std::string productId;
     GroupInfo record;
@@ -137,10 +158,14 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     if (version >= kCodePatternVersion && !reader.Text(record.codePattern)) return false;
     if (version >= kMakerVersion && !reader.Text(record.maker)) return false;
     if (version >= kGroupArtNrVersion && !reader.Text(record.artNr)) return false;
+    RecordClass& recordClass = RecordClassOf(classes, record.className);
     // An empty pattern is registered too: the class keeps the first pattern of an id.
-    if (MvProduct* prototype = prototypes.Get(record.className))
-      prototype->SetProductCodePattern(productId, record.codePattern);
-    EnterGroupRecord(productId, std::move(record));
+    if (recordClass.prototype) recordClass.prototype->SetProductCodePattern(productId, record.codePattern);
+    AppendLink(classProducts, recordClass.lastProduct, record.className, productId);
+    if (record.priority > 0) AppendLink(prioritySets, recordClass.lastPriority, record.className, record.setName);
+    // A repeated product id: the later record's fields replace the earlier ones, while
+    // the class links keep both.
+    groupInfos.insert_or_assign(groupInfos.end(), std::move(productId), std::move(record));
   }
   for (int i = 0; i < counts[4]; ++i) {
     std::string dimensionId;
@@ -184,14 +209,6 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
   return true;
 }
 
-void MvProductBuilder::EnterGroupRecord(const std::string& productId, GroupInfo&& record) {
-  classProducts.emplace(record.className, productId);
-  if (record.priority > 0) prioritySets.emplace(record.className, record.setName);
-  // A repeated product id: the later record's fields replace the earlier ones, while
-  // the class links keep both.
-  groupInfos.insert_or_assign(groupInfos.end(), productId, std::move(record));
-}
-
 bool MvProductBuilder::ReadJointGroups(MvCatalogueReader& reader) {
   jointGroups.clear();
   int count = 0;
@@ -202,7 +219,8 @@ bool MvProductBuilder::ReadJointGroups(MvCatalogueReader& reader) {
     if (!reader.Text(name) || !ReadTexts(reader, jointClasses)) return false;
     // A repeated name appends its joints to the first list.
     std::vector<std::string>& list = jointGroups[name];
-    list.insert(list.end(), jointClasses.begin(), jointClasses.end());
+    list.insert(list.end(), std::make_move_iterator(jointClasses.begin()),
+                std::make_move_iterator(jointClasses.end()));
   }
   return true;
 }
@@ -216,12 +234,14 @@ bool MvProductBuilder::ReadClassMeasures(MvCatalogueReader& reader) {
     int m = 0;
     if (!reader.Text(className) || !reader.Count(m)) return false;
     std::vector<MeasureInfo> measures;
+    reader.Reserve(measures, m, kMeasureBytes);
     for (int j = 0; j < m; ++j) {
       MeasureInfo& measure = measures.emplace_back();
       if (!reader.Text(measure.name) || !reader.Bool(measure.indexing)) return false;
     }
     std::vector<MeasureInfo>& list = classMeasures[className];
-    list.insert(list.end(), measures.begin(), measures.end());
+    list.insert(list.end(), std::make_move_iterator(measures.begin()),
+                std::make_move_iterator(measures.end()));
   }
   return true;
 }

@@ -29,12 +29,6 @@ void StoreLittleEndian(unsigned char* bytes, std::uint64_t value, int count) {
   for (int i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
 }
 
-std::uint64_t LoadLittleEndian(const unsigned char* bytes, int count) {
-  std::uint64_t value = 0;
-  for (int i = 0; i < count; ++i) value |= std::uint64_t{bytes[i]} << (8 * i);
-  return value;
-}
-
 }  // namespace
 
 MvFileFiler::MvFileFiler() = default;
@@ -65,7 +59,6 @@ MvDef::ErrorStatus MvFileFiler::SetFileName(const char* name, OpenMode mode) {
       return status = MvDef::eCannotOpen;
     }
     reading = true;
-    remaining = buffer.size();
     bufferStart = 0;
     bufferEnd = buffer.size();
   } else {
@@ -79,7 +72,6 @@ void MvFileFiler::Close() {
     // The file's bytes go with the read; a filer kept for later holds no copy of them.
     std::string().swap(buffer);
     reading = false;
-    remaining = 0;
     bufferStart = bufferEnd = 0;
     return;
   }
@@ -102,7 +94,6 @@ void MvFileFiler::Close() {
   }
   writing = false;
   temporaryName.clear();
-  remaining = 0;
   bufferStart = bufferEnd = 0;
 }
 
@@ -145,27 +136,11 @@ bool MvFileFiler::WriteBytes(const void* source, std::size_t size) {
 
 MvDef::ErrorStatus MvFileFiler::WriteFailed() { return status = MvDef::eFilerError; }
 
-MvDef::ErrorStatus MvFileFiler::ReadU32(std::uint32_t* value) {
-  if (status != MvDef::eOk) return status;
-  unsigned char bytes[4];
-  if (!TakeBytes(bytes)) return status;
-  *value = static_cast<std::uint32_t>(LoadLittleEndian(bytes, 4));
-  return status;
-}
-
 MvDef::ErrorStatus MvFileFiler::WriteU32(std::uint32_t value) {
   if (status != MvDef::eOk) return WriteFailed();
   unsigned char bytes[4];
   StoreLittleEndian(bytes, value, 4);
   return WriteBytes(bytes, sizeof bytes) ? status : WriteFailed();
-}
-
-MvDef::ErrorStatus MvFileFiler::ReadU64(std::uint64_t* value) {
-  if (status != MvDef::eOk) return status;
-  unsigned char bytes[8];
-  if (!TakeBytes(bytes)) return status;
-  *value = LoadLittleEndian(bytes, 8);
-  return status;
 }
 
 MvDef::ErrorStatus MvFileFiler::WriteU64(std::uint64_t value) {
@@ -175,21 +150,6 @@ MvDef::ErrorStatus MvFileFiler::WriteU64(std::uint64_t value) {
   return WriteBytes(bytes, sizeof bytes) ? status : WriteFailed();
 }
 
-MvDef::ErrorStatus MvFileFiler::ReadString(std::string* value) {
-  if (status != MvDef::eOk) return status;
-  std::uint32_t count = 0;
-  if (ReadU32(&count) != MvDef::eOk) return status;
-  if (count >= kStringCountLimit || count > remaining) return status = MvDef::eFilerError;
-  if (count == 0) return status;
-  if (count > bufferEnd - bufferStart) return status = MvDef::eFilerError;
-  // Taken straight from the file's bytes, up to the first zero byte.
-  const char* text = buffer.data() + bufferStart;
-  value->assign(text, ::strnlen(text, count));
-  bufferStart += count;
-  remaining -= count;
-  return status;
-}
-
 MvDef::ErrorStatus MvFileFiler::WriteString(std::string value) {
   // The reader refuses a count of the limit or more, so such a text would be lost.
   if (value.size() + 1 >= kStringCountLimit) return WriteFailed();
@@ -197,52 +157,18 @@ MvDef::ErrorStatus MvFileFiler::WriteString(std::string value) {
   return WriteBytes(value.c_str(), value.size() + 1) ? status : WriteFailed();
 }
 
-MvDef::ErrorStatus MvFileFiler::ReadInt(int* value) {
-  std::uint32_t bits = 0;
-  if (ReadU32(&bits) == MvDef::eOk) *value = static_cast<int>(static_cast<std::int32_t>(bits));
-  return status;
-}
-
 MvDef::ErrorStatus MvFileFiler::WriteInt(int value) {
   return WriteU32(static_cast<std::uint32_t>(static_cast<std::int32_t>(value)));
 }
 
-MvDef::ErrorStatus MvFileFiler::ReadULong(std::uint32_t* value) { return ReadU32(value); }
-
 MvDef::ErrorStatus MvFileFiler::WriteULong(std::uint32_t value) { return WriteU32(value); }
 
-MvDef::ErrorStatus MvFileFiler::ReadBoolean(bool* value) {
-  std::uint32_t stored = 0;
-  if (ReadU32(&stored) == MvDef::eOk) *value = stored != 0;
-  return status;
-}
-
 MvDef::ErrorStatus MvFileFiler::WriteBoolean(bool value) { return WriteU32(value ? 1u : 0u); }
-
-MvDef::ErrorStatus MvFileFiler::ReadDouble(double* value) {
-  std::uint64_t bits = 0;
-  if (ReadU64(&bits) == MvDef::eOk) std::memcpy(value, &bits, sizeof bits);
-  return status;
-}
 
 MvDef::ErrorStatus MvFileFiler::WriteDouble(double value) {
   std::uint64_t bits = 0;
   std::memcpy(&bits, &value, sizeof bits);
   return WriteU64(bits);
-}
-
-// The compound kinds read their doubles one by one, so the first failure stops the rest.
-MvDef::ErrorStatus MvFileFiler::ReadDoubles(double* const* targets, std::size_t count) {
-  for (std::size_t i = 0; i < count && status == MvDef::eOk; ++i) {
-    std::uint64_t bits = 0;
-    if (ReadU64(&bits) == MvDef::eOk) std::memcpy(targets[i], &bits, sizeof bits);
-  }
-  return status;
-}
-
-MvDef::ErrorStatus MvFileFiler::ReadPoint(AcGePoint3d* value) {
-  double* const targets[] = {&value->x, &value->y, &value->z};
-  return ReadDoubles(targets, 3);
 }
 
 MvDef::ErrorStatus MvFileFiler::WritePoint(AcGePoint3d value) {
@@ -251,21 +177,10 @@ MvDef::ErrorStatus MvFileFiler::WritePoint(AcGePoint3d value) {
   return WriteDouble(value.z);
 }
 
-MvDef::ErrorStatus MvFileFiler::ReadVector(AcGeVector3d* value) {
-  double* const targets[] = {&value->x, &value->y, &value->z};
-  return ReadDoubles(targets, 3);
-}
-
 MvDef::ErrorStatus MvFileFiler::WriteVector(AcGeVector3d value) {
   WriteDouble(value.x);
   WriteDouble(value.y);
   return WriteDouble(value.z);
-}
-
-MvDef::ErrorStatus MvFileFiler::ReadSituation(MvSituation* value) {
-  ReadPoint(&value->origin);
-  ReadVector(&value->xAxis);
-  return ReadVector(&value->yAxis);
 }
 
 MvDef::ErrorStatus MvFileFiler::WriteSituation(MvSituation value) {
@@ -285,8 +200,8 @@ MvDef::ErrorStatus MvFileFiler::WriteCircDim(MvCircDim value) { return WriteDoub
 MvDef::ErrorStatus MvFileFiler::ReadHeightWidth(MvHeightWidthDim* value) {
   double height = value->GetHeight();
   double width = value->GetWidth();
-  double* const targets[] = {&height, &width};
-  if (ReadDoubles(targets, 2) == MvDef::eOk) value->Set(height, width);
+  ReadDouble(&height);
+  if (ReadDouble(&width) == MvDef::eOk) value->Set(height, width);
   return status;
 }
 

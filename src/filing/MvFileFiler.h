@@ -15,8 +15,12 @@
 // the bytes that remain, so a stored count never makes the reader allocate or read
 // beyond the end of the file. A read takes the whole file into memory when it opens it,
 // and every item from there.
+//
+// The reads are defined here, so a caller that holds an MvFileFiler (the class is final)
+// reads each item inline, without a call through the table of the typed filer.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -25,7 +29,7 @@
 
 #include "filing/MvFiler.h"
 
-class MvFileFiler : public MvFiler {
+class MvFileFiler final : public MvFiler {
  public:
   enum OpenMode : int { eRead = 0, eWrite = 1 };
 
@@ -50,7 +54,10 @@ class MvFileFiler : public MvFiler {
   MvDef::ErrorStatus Status() const { return status; }
   // True while a file is open for reading and every byte of it has been read: the clean
   // end of a file whose records carry no count.
-  bool AtEnd() const { return reading && remaining == 0; }
+  bool AtEnd() const { return reading && bufferStart == bufferEnd; }
+  // The bytes of the file read that no read has taken yet; 0 when nothing is open for
+  // reading.
+  std::size_t RemainingBytes() const { return reading ? bufferEnd - bufferStart : 0; }
 
   MvDef::ErrorStatus ReadClassHeader(std::string& header);
   virtual MvDef::ErrorStatus WriteClassHeader(std::string header);
@@ -61,28 +68,33 @@ class MvFileFiler : public MvFiler {
   const std::string& GetTemporaryName() const { return temporaryName; }
 
  private:
-  // Takes the next N bytes of the file read; false (status 53) when fewer remain or
-  // nothing is open for reading. The count is fixed, so the copy is one load.
-  template <std::size_t N>
-  bool TakeBytes(unsigned char (&bytes)[N]) {
-    if (!reading || bufferEnd - bufferStart < N) {
+  // Takes the next sizeof(T) bytes of the file read as a little-endian unsigned value;
+  // false when an earlier failure stands, and false with status 53 when fewer bytes
+  // remain or nothing is open for reading. The count is fixed, so the copy is one load.
+  template <class T>
+  bool TakeUnsigned(T& value) {
+    if (status != MvDef::eOk) return false;
+    if (!reading || bufferEnd - bufferStart < sizeof(T)) {
       status = MvDef::eFilerError;
       return false;
     }
-    std::memcpy(bytes, buffer.data() + bufferStart, N);
-    bufferStart += N;
-    remaining -= N;
+    unsigned char bytes[sizeof(T)];
+    std::memcpy(bytes, buffer.data() + bufferStart, sizeof(T));
+    bufferStart += sizeof(T);
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(&value, bytes, sizeof(T));
+    } else {
+      value = 0;
+      for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(bytes[i]) << (8 * i);
+    }
     return true;
   }
   // Writes size bytes through the buffer; false (status 53) on any failure.
   bool WriteBytes(const void* source, std::size_t size);
   bool FlushBuffer();
-  MvDef::ErrorStatus ReadU32(std::uint32_t* value);
   MvDef::ErrorStatus WriteU32(std::uint32_t value);
-  MvDef::ErrorStatus ReadU64(std::uint64_t* value);
   MvDef::ErrorStatus WriteU64(std::uint64_t value);
   MvDef::ErrorStatus WriteFailed();
-  MvDef::ErrorStatus ReadDoubles(double* const* targets, std::size_t count);
   // The rectangular and flat-oval kinds: the height, then the width.
   MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
   MvDef::ErrorStatus WriteHeightWidth(const MvHeightWidthDim& value);
@@ -93,8 +105,61 @@ class MvFileFiler : public MvFiler {
   MvDef::ErrorStatus status = MvDef::eOk;
   std::string temporaryName;
   std::string targetName;
-  std::uint64_t remaining = 0;  // bytes of the file not yet taken by reads
   std::string buffer;           // reading: the whole file; writing: bytes not yet written
   std::size_t bufferStart = 0;  // reading: next unread byte in buffer
   std::size_t bufferEnd = 0;    // reading: end of the file's bytes; writing: bytes held
 };
+
+inline MvDef::ErrorStatus MvFileFiler::ReadString(std::string* value) {
+  std::uint32_t count = 0;
+  if (!TakeUnsigned(count)) return status;
+  if (count >= kStringCountLimit || count > bufferEnd - bufferStart) return status = MvDef::eFilerError;
+  if (count == 0) return status;
+  // Taken straight from the file's bytes, up to the first zero byte.
+  const char* text = buffer.data() + bufferStart;
+  value->assign(text, ::strnlen(text, count));
+  bufferStart += count;
+  return status;
+}
+
+inline MvDef::ErrorStatus MvFileFiler::ReadInt(int* value) {
+  std::uint32_t bits = 0;
+  if (TakeUnsigned(bits)) *value = static_cast<int>(static_cast<std::int32_t>(bits));
+  return status;
+}
+
+inline MvDef::ErrorStatus MvFileFiler::ReadULong(std::uint32_t* value) {
+  TakeUnsigned(*value);
+  return status;
+}
+
+inline MvDef::ErrorStatus MvFileFiler::ReadBoolean(bool* value) {
+  std::uint32_t stored = 0;
+  if (TakeUnsigned(stored)) *value = stored != 0;
+  return status;
+}
+
+inline MvDef::ErrorStatus MvFileFiler::ReadDouble(double* value) {
+  std::uint64_t bits = 0;
+  if (TakeUnsigned(bits)) *value = std::bit_cast<double>(bits);
+  return status;
+}
+
+// The compound kinds read their doubles one by one, so the first failure stops the rest.
+inline MvDef::ErrorStatus MvFileFiler::ReadPoint(AcGePoint3d* value) {
+  ReadDouble(&value->x);
+  ReadDouble(&value->y);
+  return ReadDouble(&value->z);
+}
+
+inline MvDef::ErrorStatus MvFileFiler::ReadVector(AcGeVector3d* value) {
+  ReadDouble(&value->x);
+  ReadDouble(&value->y);
+  return ReadDouble(&value->z);
+}
+
+inline MvDef::ErrorStatus MvFileFiler::ReadSituation(MvSituation* value) {
+  ReadPoint(&value->origin);
+  ReadVector(&value->xAxis);
+  return ReadVector(&value->yAxis);
+}

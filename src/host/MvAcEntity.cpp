@@ -103,12 +103,18 @@ void MvAcEntity::ReleaseProduct() {
   unread = Unread::kNone;
   unreadDwgRecord.clear();
   unreadDxfRecord.Clear();
+  unreadGraphics.clear();
+}
+
+void MvAcEntity::keepReadProxyGraphics(std::string graphics) {
+  if (HoldsUnreadRecord()) unreadGraphics = std::move(graphics);
 }
 
 void MvAcEntity::BindProduct(const MvProductId& read) {
   unread = Unread::kNone;
   unreadDwgRecord.clear();
   unreadDxfRecord.Clear();
+  unreadGraphics.clear();
   if (productId.IsNull() || !MvAcProductInterface::ReplaceProduct(productId, read)) productId = read;
 }
 

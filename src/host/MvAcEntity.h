@@ -22,6 +22,7 @@
 // reads another record; it owns nothing else.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "arx/AcDbEntity.h"
@@ -29,6 +30,7 @@
 #include "host/MvAcDxfRecord.h"
 #include "product/MvProductId.h"
 
+class AcGiGeometry;
 class MvProduct;
 
 class MvAcEntity : public AcDbEntity {
@@ -76,6 +78,29 @@ class MvAcEntity : public AcDbEntity {
   // applyPartialUndo reads back.
   void SetSituation();
 
+  // Connections: the product's records of its connected joints, seen from the drawing
+  // (see MvAcEntityConnections.cpp). Each is without effect, false for the bool ones,
+  // when this entity or the other has no product.
+  // True when neither product has a record at its joint.
+  bool haveUnconnectedJoints(MvAcEntity* other, int ownJoint, int otherJoint);
+  // One-sided: this product's record of the joint to the other's joint.
+  bool AddConnection(MvAcEntity* other, int ownJoint, int otherJoint);
+  // Both sides, stopping at the first failure (a refused second side leaves the first).
+  bool ConnectWith(MvAcEntity* other, int ownJoint, int otherJoint);
+  // Removes the record at the position of the list (none past its end).
+  bool RemoveConnection(int position);
+  void PurgeConnections() {}
+  // Drops the records (not foreign, with a handle) whose entity is gone or erased; with
+  // purgeSoftJoints also the soft joints left without a record.
+  void RemoveUnreferencedConnections(bool purgeSoftJoints);
+  // The record at the position names the other entity by its handle.
+  void UpdateConnection(const AcDbObjectId& other, int position);
+  // Adds the id of the entity behind each record whose handle resolves.
+  void GetConnectionIds(std::set<AcDbObjectId>& ids);
+  // Highlights (or unhighlights) the connected entities and draws a temporary vector
+  // between each pair of connected joints, colour 2 (or 0).
+  void HighlightConnections(bool on);
+
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
@@ -83,8 +108,28 @@ class MvAcEntity : public AcDbEntity {
   // For this class: reads a product record, which replaces the held product (see
   // BindProduct); a record that cannot be read changes nothing.
   Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
+  // Kept while the entity holds a record it could not read: its proxy graphics are
+  // then the ones it was read with, so the record and its picture go back together.
+  void keepReadProxyGraphics(std::string graphics) override;
+
+  // The simplified line model: a line from the product's centre to each hard joint
+  // (air handlers, generic components and generic terminals draw nothing). Also the
+  // drawing of a product whose body cannot be built. The negation of the project's
+  // piece-label switch, as the world drawing answers.
+  bool worldDrawThreadModel(AcGiGeometry& geometry);
 
  protected:
+  // The product as a solid (a shaded shell for hide, shade, render and proxy graphics,
+  // its edges in the wireframe display), with joint markers, the blocks its property
+  // map names, the start symbol, the meshes of plain circular ducts and, below
+  // resolution 4, the line model. The resolution of the global modeler context comes
+  // from the project for entities of the working database; proxy graphics are built
+  // at 4 to 8 whatever it is. False asks for the viewport drawing: with piece labels
+  // on, and in the wireframe display with the plan preview on.
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // The plan outline, else (standard display) the edges of the body the world drawing
+  // left in the global modeler context; then the piece labels.
+  void subViewportDraw(AcGiViewportDraw* mode) override;
   // The host's copy; the copy's bookkeeping is the editor reactor's.
   Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                  bool isPrimary) const override;
@@ -94,6 +139,12 @@ class MvAcEntity : public AcDbEntity {
                                    bool isPrimary) const override;
 
  private:
+  // The triangle toward joint 0 inside the circle through it, flat at the joint's
+  // height.
+  static void DrawStartSymbol(AcGiGeometry& geometry, MvProduct& product);
+  // The block records named by the product's property map, under its placement.
+  void DrawNamedBlocks(AcGiGeometry& geometry, MvProduct& product) const;
+
   // Deletes the held product and forgets an unread record.
   void ReleaseProduct();
   // Binds the product just read under read. It takes the place of a held product under
@@ -113,6 +164,7 @@ class MvAcEntity : public AcDbEntity {
   Unread unread = Unread::kNone;
   std::string unreadDwgRecord;    // stored items of an unread DWG product record
   MvAcDxfRecord unreadDxfRecord;  // groups of an unread DXF product record
+  std::string unreadGraphics;     // proxy graphics read with an unread record
 };
 
 // The product of the entity (made current), or null.

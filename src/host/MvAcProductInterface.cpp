@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "acge/AcGeMatrix3d.h"
+#include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcDbEntity.h"
@@ -188,4 +189,9 @@ std::string MvAcProductInterface::HandleToString(const AcDbHandle& handle) {
   ACHAR buffer[20] = L"";
   handle.getIntoAsciiBuffer(buffer, 20);
   return ToNarrowString(buffer);
+}
+
+bool MvAcProductInterface::ObjectIdOfHandle(AcDbDatabase* database, const std::string& handle, AcDbObjectId& id) {
+  if (database == nullptr || handle.empty()) return false;
+  return database->getAcDbObjectId(id, false, AcDbHandle(ToWideString(handle).c_str())) == Acad::eOk && !id.isNull();
 }

@@ -18,11 +18,13 @@
 
 #include "acge/AcGePoint3d.h"
 #include "arx/AcDbHandle.h"
+#include "arx/AcDbObjectId.h"
 #include "arx/Acad.h"
 #include "product/MvProductId.h"
 #include "product/MvProductTable.h"
 #include "product/MvSituation.h"
 
+class AcDbDatabase;
 class AcDbDwgFiler;
 class AcDbDxfFiler;
 class AcDbEntity;
@@ -84,6 +86,9 @@ class MvAcProductInterface {
 
   // The host's hexadecimal text of the handle.
   static std::string HandleToString(const AcDbHandle& handle);
+  // The id of the object of a handle text in the database, making none for an unknown
+  // handle; false for no database, an empty text or a handle the database does not hold.
+  static bool ObjectIdOfHandle(AcDbDatabase* database, const std::string& handle, AcDbObjectId& id);
 
  private:
   // The record's product after its class name was read: read, joints rebuilt, legacy

@@ -7,5 +7,10 @@ double* ExchangeMap::Find(const std::string& name) const {
 
 void AddExchangeItem(ExchangeMap* map, std::string name, double* field) {
   if (!map) return;
-  map->items.emplace(std::move(name), field);
+  // Classes mostly publish their names in order, so the end is tried first (only a hint:
+  // a name out of order still lands in its place, and a name held already stays).
+  if (map->values)
+    map->values->emplace_hint(map->values->end(), std::move(name), *field);
+  else
+    map->items.emplace_hint(map->items.end(), std::move(name), field);
 }

@@ -11,6 +11,14 @@
 class ExchangeMap {
  public:
   using Items = std::map<std::string, double*>;
+  using Values = std::map<std::string, double>;
+
+  // A map of the published fields' addresses.
+  ExchangeMap() = default;
+  // A map that enters the published fields' values into values (not owned) instead of
+  // their addresses, the first value of a name kept; its own items stay empty. Reading
+  // the parameters out then fills one table instead of two.
+  explicit ExchangeMap(Values& values) : values(&values) {}
 
   const Items& GetItems() const { return items; }
   // The field published under exactly this name, or null.
@@ -19,6 +27,7 @@ class ExchangeMap {
  private:
   friend void AddExchangeItem(ExchangeMap* map, std::string name, double* field);
   Items items;
+  Values* values = nullptr;
 };
 
 // Enters (name, field) unless the name is there already: the first field entered under a

@@ -6,13 +6,15 @@
 // The pair gives the class its statics gpDesc (its registry descriptor, null until
 // ClassInit runs; not owned) and productCodePatterns (its own map, shared with no other
 // class), the static ClassInit, Desc, Create and Cast, and the overrides IsA, Make,
-// AcceptVisitor, GetProductCodePatterns and SetProductCodePattern. The registered name
+// AcceptVisitor, GetProductCodePatterns, FindProductCodePattern and SetProductCodePattern.
+// The registered name
 // and the registry parent are given separately from the C++ names because a few classes
 // register under another name or below a class that is not their C++ base.
 #pragma once
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "object/MvObject.h"
 #include "object/MvObjectClass.h"
@@ -68,6 +70,19 @@ X* Create(const char* name) {
   return typed;
 }
 
+// Adds (key, pattern) to a class's map unless the key is there already. A catalogue
+// registers the ids of a class in ascending order, so the end is where a new one goes
+// (only a hint: an id out of order still lands in its place).
+inline void AddPattern(std::map<std::string, std::string>& patterns, std::string key, std::string pattern) {
+  patterns.emplace_hint(patterns.end(), std::move(key), std::move(pattern));
+}
+
+// The pattern of the key in a class's map, or null.
+inline const std::string* FindPattern(const std::map<std::string, std::string>& patterns, const std::string& key) {
+  const auto found = patterns.find(key);
+  return found == patterns.end() ? nullptr : &found->second;
+}
+
 }  // namespace MvClassFamily
 
 // The statics of the family, declared in the class body.
@@ -86,6 +101,7 @@ X* Create(const char* name) {
   MV_DECLARE_CLASS_STATICS(X)                                                        \
   void SetProductCodePattern(std::string key, std::string pattern) override;        \
   std::map<std::string, std::string> GetProductCodePatterns() override;             \
+  const std::string* FindProductCodePattern(const std::string& key) const override; \
   MvObjectClass* IsA() const override;                                               \
   MvObject* Make() override;                                                         \
   MvVisitor::VisitResult AcceptVisitor(MvVisitor* visitor) const override;
@@ -99,10 +115,13 @@ X* Create(const char* name) {
   X* X::Cast(MvObject* object) { return MvClassFamily::Cast<X>(object); }                \
   const X* X::Cast(const MvObject* object) { return MvClassFamily::Cast<X>(object); } \
   void X::SetProductCodePattern(std::string key, std::string pattern) {                  \
-    productCodePatterns.emplace(std::move(key), std::move(pattern));                     \
+    MvClassFamily::AddPattern(productCodePatterns, std::move(key), std::move(pattern));  \
   }                                                                                      \
   std::map<std::string, std::string> X::GetProductCodePatterns() {                       \
     return productCodePatterns;                                                          \
+  }                                                                                      \
+  const std::string* X::FindProductCodePattern(const std::string& key) const {           \
+    return MvClassFamily::FindPattern(productCodePatterns, key);                         \
   }                                                                                      \
   MvObjectClass* X::IsA() const { return gpDesc; }                                       \
   MvObject* X::Make() { return new X(); }                                                \

@@ -19,9 +19,8 @@ void MvObject::SetData(const DataMap& data) {
 
 void MvObject::GetData(DataMap& data) {
   data.clear();
-  ExchangeMap map;
+  ExchangeMap map(data);
   Exchange(&map);
-  for (const auto& [name, field] : map.GetItems()) data.emplace_hint(data.end(), name, *field);
 }
 
 void MvObject::SetDefaultData() {}

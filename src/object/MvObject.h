@@ -45,6 +45,8 @@ class MvObject {
   virtual void SetProductCodePattern(std::string key, std::string pattern);
   // A copy of the class's own map.
   virtual PatternMap GetProductCodePatterns();
+  // The pattern of the key in the class's own map, or null; the text stays the class's.
+  virtual const std::string* FindProductCodePattern(const std::string& key) const;
   // The class's descriptor; null until its ClassInit has run.
   virtual MvObjectClass* IsA() const;
   // A new default object of the class, owned by the caller.

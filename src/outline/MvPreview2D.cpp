@@ -46,6 +46,8 @@ bool IsPreview2DEnabled() { return PreviewDatabase() != nullptr; }
 
 AcDbDatabase* Preview2DDatabase() { return PreviewDatabase().get(); }
 
+bool DrawPreview2D(AcGiViewportDraw*, AcDbEntity*) { return false; }
+
 void TogglePreview2D() {
   if (IsPreview2DEnabled()) {
     WriteRegistryStringCU(kSwitchKey, kSwitchValue, "OFF");

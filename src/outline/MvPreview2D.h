@@ -5,7 +5,9 @@
 #pragma once
 
 class AcDbDatabase;
+class AcDbEntity;
 class AcGiTextStyle;
+class AcGiViewportDraw;
 
 // Drops the preview database; with true then makes a new one (default drawing, no
 // document, no undo recording, the program linetypes "AERODUX_*" of
@@ -16,6 +18,10 @@ void SetupPreview2D(bool enable);
 bool IsPreview2DEnabled();
 // The preview database (owned by this module), or null.
 AcDbDatabase* Preview2DDatabase();
+// Draws the entity's plan outline into the viewport when the viewport shows a plan;
+// true when it drew. The outlines are not worked out yet, so it declines (false) and
+// the entity draws its body's edges instead.
+bool DrawPreview2D(AcGiViewportDraw* draw, AcDbEntity* entity);
 
 // Flips the registry value and the preview, tells the user, and regenerates every
 // viewport ("._REGENALL").

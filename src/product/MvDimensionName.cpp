@@ -29,13 +29,12 @@ Coordinates& ZeroTiny(Coordinates& value) {
 std::string GetPatternDimensionName(MvProduct& product) {
   std::map<std::string, double> parameters;
   product.GetData(parameters);
-  const std::map<std::string, std::string> patterns = product.GetProductCodePatterns();
+  const std::string* pattern = product.FindProductCodePattern(product.model);
   std::string name;
-  const auto found = patterns.find(product.model);
-  if (found != patterns.end() && !found->second.empty()) {
+  if (pattern != nullptr && !pattern->empty()) {
     try {
       std::string evaluated;
-      if (ParseCodePattern(&parameters, found->second.c_str(), evaluated)) name = std::move(evaluated);
+      if (ParseCodePattern(&parameters, pattern->c_str(), evaluated)) name = std::move(evaluated);
     } catch (...) {
       // A pattern that cannot be evaluated names nothing: the stored name stands.
       name.clear();

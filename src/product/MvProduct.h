@@ -267,6 +267,14 @@ class MvProduct : public MvObject {
   // The product connected at the joint, owned by the table; null without a record (own
   // untouched) or when the table lacks the product.
   MvProduct* GetConnProduct(int ownJoint, MvProductTable* table, MvProductConnection*& own) const;
+  // The product connected at the joint as the drawing holds it: a copy of the product of
+  // the entity the record's handle names in the working database, owned by the caller;
+  // null without a record (own untouched) or when the handle names no product entity.
+  MvProduct* GetConnProduct(int ownJoint, MvProductConnection*& own) const;
+  MvProduct* GetConnProduct(int ownJoint) const;
+  // The joint of that product that meets this one's, in world coordinates, owned by the
+  // caller; null when the product or the joint is missing.
+  MvJoint* GetConnJoint(int ownJoint) const;
   // Drops records of missing joints, second records of a joint and records naming
   // this product's own handle (a product with an empty handle text keeps them all).
   void PurgeInvalidConnections();

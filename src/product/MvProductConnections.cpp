@@ -4,6 +4,9 @@
 #include <set>
 #include <vector>
 
+#include "arx/AcDbHostApplicationServices.h"
+#include "host/MvAcProductInterface.h"
+#include "host/MvAcTableWriteBack.h"
 #include "joint/MvJoint.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
@@ -112,6 +115,29 @@ MvProduct* MvProduct::GetConnProduct(int ownJoint, MvProductTable* table, MvProd
   if (!record) return nullptr;
   own = record;
   return table ? table->GetProduct(record->otherProductId) : nullptr;
+}
+
+MvProduct* MvProduct::GetConnProduct(int ownJoint, MvProductConnection*& own) const {
+  MvProductConnection* record = connections.GetAtJointIndex(ownJoint);
+  if (!record) return nullptr;
+  own = record;
+  AcDbObjectId id;
+  if (!MvAcProductInterface::ObjectIdOfHandle(acdbHostApplicationServices()->workingDatabase(), record->otherHandle.text,
+                                              id)) {
+    return nullptr;
+  }
+  return CopyEntityProduct(id);
+}
+
+MvProduct* MvProduct::GetConnProduct(int ownJoint) const {
+  MvProductConnection* own = nullptr;
+  return GetConnProduct(ownJoint, own);
+}
+
+MvJoint* MvProduct::GetConnJoint(int ownJoint) const {
+  MvProductConnection* own = nullptr;
+  const std::unique_ptr<MvProduct> other(GetConnProduct(ownJoint, own));
+  return other ? other->GetGlobalJoint(own->otherJointIndex) : nullptr;
 }
 
 bool MvProduct::NamesItself(const MvProductConnection& record) const {

@@ -46,7 +46,6 @@ bool VProduct::IsConcrete() { return !ClassNamed(*this, kAbstractClasses); }
 bool VProduct::IsUserDefineable() { return !ClassNamed(*this, kFlowPointClasses); }
 
 bool VProduct::hasCodePattern() {
-  const std::map<std::string, std::string> patterns = GetProductCodePatterns();
-  const auto found = patterns.find(model);
-  return found != patterns.end() && !found->second.empty();
+  const std::string* pattern = FindProductCodePattern(model);
+  return pattern != nullptr && !pattern->empty();
 }

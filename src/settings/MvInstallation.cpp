@@ -35,7 +35,11 @@ std::string ModuleFileName() {
                : nullptr;
   }();
   if (module == nullptr) return std::string();
-  std::vector<char> buffer(MAX_PATH);
+  // Most names fit the usual limit, which needs no allocation.
+  char name[MAX_PATH];
+  const DWORD fitting = GetModuleFileNameA(module, name, MAX_PATH);
+  if (fitting < MAX_PATH) return std::string(name, fitting);
+  std::vector<char> buffer(2 * MAX_PATH);
   for (;;) {
     const DWORD length = GetModuleFileNameA(module, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (length < buffer.size()) return std::string(buffer.data(), length);

@@ -44,6 +44,10 @@ namespace {
 const bool unitsRead = MvIsLoadedModule() && (MvRegUnits::Initialize(), true);
 }  // namespace
 
+// The editor reactor's per-document records: none; registered with the host's document
+// manager until the module leaves the process.
+AsdkDataManager<MvAcEntityEditReactor::CDocData> MvAcEntityEditReactor::DocVars;
+
 // The modeler context of entity drawing, with the defaults and an empty body; reached
 // only through MvAcisModeler::Global.
 namespace {

@@ -140,6 +140,47 @@ TEST(ProductEntityInCadhost, DxfWithProductEntitiesPassesAnOutsideAudit) {
   EXPECT_NE(audit.output.find("MV_HVAC_ENTITY"), std::string::npos) << audit.output;
 }
 
+TEST(ProductEntityInCadhost, CopiesOfConnectedProductsConnectCopyToCopyAndALoneCopyConnectsNothing) {
+  // The ducts get handles 16 and 17; copying both gives 18 and 19, then the last alone 1A,
+  // which ERASE takes again.
+  const auto run = WithClass(kTwoDucts + "; COPY; ALL;; 0,0; 0,500; COPY; L;; 0,0; 0,900; PRODUCTS; ERASE; L;; QUIT");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("\n2 copied\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("\n1 erased\n"), std::string::npos) << run.output;
+  const std::string listing = Listing(run.output);
+  for (const char* line : {"Product 18 TestDuct handle 18 ", "  connection 1 to 19 joint 0", "Product 19 TestDuct handle 19 ",
+                           "  connection 0 to 18 joint 1", "Product 16 ", "  connection 1 to 17 joint 0"}) {
+    EXPECT_NE(listing.find(line), std::string::npos) << line << "\n" << listing;
+  }
+  const size_t lone = listing.find("Product 1A TestDuct handle 1A ");
+  ASSERT_NE(lone, std::string::npos) << listing;
+  const size_t next = listing.find('\n', lone);
+  EXPECT_TRUE(next + 1 >= listing.size() || listing.compare(next + 1, 12, "  connection") != 0)
+      << "the lone copy holds no connection\n" << listing;
+}
+
+TEST(ProductEntityInCadhost, CommandsActOnTheCurrentOfSeveralDocuments) {
+  const auto run = WithClass("SETVAR ELEVATION 5; " + kTwoDucts + "; NEW; NEW; DOCS; DOC 1; GETVAR ELEVATION; "
+                             "SETVAR ELEVATION 7; DOC 3; GETVAR ELEVATION; UNDO; DOC 1; UNDO; PRODUCTS; REGEN; "
+                             "CLOSE; DOCS; DOC 9; QUIT");
+  EXPECT_EQ(run.exitCode, 1) << "the commands that failed (an UNDO with nothing, DOC 9) fail the run\n" << run.output;
+  const std::string& out = run.output;
+  size_t at = 0;
+  // Each line in order: NEW twice lists three; the first document keeps its variable,
+  // its undo and its drawing, the third its own.
+  for (const std::string line : {"\n1 (new drawing)\n2 (new drawing)\n3 (new drawing) (current)\n3 document(s) open\n",
+                                 "\nDocument 1 is current\n", "\nELEVATION = 5\n", "\nDocument 3 is current\n",
+                                 "\nELEVATION = 0\n", "\nNothing to undo\n", "\nDocument 1 is current\n",
+                                 "\nUndone: DUCT\n", "\nRegenerated 1 entities\n", "\nClosed; 2 document(s) open\n",
+                                 "\n1 (new drawing) (current)\n2 (new drawing)\n2 document(s) open\n",
+                                 "\nNo document 9; 2 open\n"}) {
+    const size_t found = out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << out;
+    at = found + line.size();
+  }
+  EXPECT_EQ(Listing(out).find(" TestDuct handle "), Listing(out).rfind(" TestDuct handle ")) << "one duct left";
+}
+
 }  // namespace
 
 TEST(ProductEntityInCadhost, AnInsertedDrawingBecomesABlockOfProductsWithProductsOfTheirOwn) {
@@ -170,7 +211,19 @@ TEST(ProductEntityInCadhost, AnInsertedDrawingBecomesABlockOfProductsWithProduct
 
   const auto reopened = WithClass("OPEN " + target + "; BLOCKPRODUCTS; ducts; QUIT");
   ASSERT_EQ(reopened.exitCode, 0) << reopened.output;
-  EXPECT_EQ(Listing(reopened.output), listing);
+  // The copies' product-number texts are empty; a product read with an empty text takes
+  // its number, 0, as text. In the records the text follows the GUID's closing brace.
+  // The copies' connections name the copies by handle, while their ids still name the
+  // source products until a product table binds them again (as every editing operation's
+  // table does); the drawing read back binds them.
+  std::string expected = listing;
+  for (size_t at = expected.find("7D000100000000"); at != std::string::npos; at = expected.find("7D000100000000", at)) {
+    expected.replace(at, 14, "7D0001010000003000");
+  }
+  for (size_t at = expected.find(" (id not bound)"); at != std::string::npos; at = expected.find(" (id not bound)")) {
+    expected.erase(at, 15);
+  }
+  EXPECT_EQ(Listing(reopened.output), expected);
   // The write-block holds the reference and, with it, the block (in handles of its own).
   const auto block = WithClass("OPEN " + written + "; BLOCKPRODUCTS; ducts; QUIT");
   EXPECT_EQ(ducts(Listing(block.output)), 2u) << block.output;

@@ -135,6 +135,20 @@ TEST_F(ProductCodePatternTest, EditingTheReturnedCopyChangesNothing) {
   EXPECT_EQ(bend.GetProductCodePatterns(), (MvObject::PatternMap{{"BU", "p"}}));
 }
 
+TEST_F(ProductCodePatternTest, AKeyIsFoundInPlaceWhateverOrderTheKeysCameIn) {
+  TestBend bend;
+  for (const char* key : {"B2", "B3", "A1", "B2", "C9", "B1"}) bend.SetProductCodePattern(key, std::string("p") + key);
+  EXPECT_EQ(bend.GetProductCodePatterns(), (MvObject::PatternMap{{"A1", "pA1"}, {"B1", "pB1"}, {"B2", "pB2"},
+                                                                 {"B3", "pB3"}, {"C9", "pC9"}}));
+  const std::string* found = bend.FindProductCodePattern("B2");
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(*found, "pB2");
+  // The class's own text, not a copy: every object of the class finds the same one.
+  EXPECT_EQ(TestBend().FindProductCodePattern("B2"), found);
+  EXPECT_EQ(bend.FindProductCodePattern("b2"), nullptr);
+  EXPECT_EQ(TestProduct().FindProductCodePattern("B2"), nullptr);
+}
+
 TEST_F(ProductCodePatternTest, EachClassHasItsOwnMap) {
   TestBend bend;
   bend.SetProductCodePattern("BU", "p");

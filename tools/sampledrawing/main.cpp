@@ -29,12 +29,26 @@ class WorkingDatabase {
   WorkingDatabase& operator=(const WorkingDatabase&) = delete;
 };
 
-void WriteSample(const std::string& path) {
-  AcDbDatabase db;
-  WorkingDatabase working(db);
-  MvAddSampleDuctRun(db);
+void Save(AcDbDatabase& db, const std::string& path) {
   if (db.saveAs(acut_detail::Utf8ToWide(path).c_str()) != Acad::eOk)
     throw std::runtime_error("cannot save " + path + ": " + acut_detail::WideToUtf8(db.fileErrorText()));
+}
+
+// The run is saved, read back and saved again: the drawing then holds what the module
+// writes for the products as they read back (classes that do not yet hold their sizes
+// read back with other joints, and the graphics saved for proxies follow them).
+void WriteSample(const std::string& path) {
+  {
+    AcDbDatabase db;
+    WorkingDatabase working(db);
+    MvAddSampleDuctRun(db);
+    Save(db, path);
+  }
+  AcDbDatabase db(false);
+  WorkingDatabase working(db);
+  if (db.readDwgFile(acut_detail::Utf8ToWide(path).c_str()) != Acad::eOk)
+    throw std::runtime_error("cannot read " + path + " back: " + acut_detail::WideToUtf8(db.fileErrorText()));
+  Save(db, path);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <numbers>
 
+#include "catalogue/MvProportions.h"
 #include "product/MvDimensionName.h"
 #include "product/VProduct.h"
 #include "settings/MvRegUnits.h"
@@ -17,6 +18,26 @@ bool IsCountryHuChItCz(const std::string& country) {
 
 double RectMeasureDefault(double millimetres) { return MvRegUnits::MeasureValue(millimetres); }
 
+namespace {
+
+const MvProportionValues& Proportions() {
+  static const MvProportionValues defaults;
+  return MvProduct::pProportions != nullptr ? MvProduct::pProportions->Values() : defaults;
+}
+
+}  // namespace
+
+double RectMinLegLength() { return Proportions().rectBendStraight; }
+
+double RectBendRadius() { return Proportions().rectBendRadius; }
+
+double RoundedToFourDecimals(double value) {
+  const std::string fourDecimals = FormatDimensionNumber(value, 4);
+  double read = 0.0;
+  std::from_chars(fourDecimals.data(), fourDecimals.data() + fourDecimals.size(), read);
+  return read;
+}
+
 MvRectName::MvRectName(std::string_view first) : MvRectName(first, GetDimensionNameSeparator()) {}
 
 MvRectName::MvRectName(std::string_view first, std::string_view separator) : text(first), separator(separator) {}
@@ -27,12 +48,7 @@ MvRectName& MvRectName::Number(double value) {
   return *this;
 }
 
-MvRectName& MvRectName::Rounded(double value) {
-  const std::string fourDecimals = FormatDimensionNumber(value, 4);
-  double read = 0.0;
-  std::from_chars(fourDecimals.data(), fourDecimals.data() + fourDecimals.size(), read);
-  return Number(read);
-}
+MvRectName& MvRectName::Rounded(double value) { return Number(RoundedToFourDecimals(value)); }
 
 MvRectName& MvRectName::Angle(double radians) {
   return Number((radians * 180.0 + 0.00001) / std::numbers::pi);

@@ -20,6 +20,14 @@ bool IsCountryHuChItCz(const std::string& country);
 // installations (an inch installation gets millimetres / 25.4).
 double RectMeasureDefault(double millimetres);
 
+// The proportions table's minimum straight leg of bends and tees and their default inner
+// radius (mm); the table's own defaults, 25 and 100, while no table is made.
+double RectMinLegLength();
+double RectBendRadius();
+
+// The value written with four decimals and read back.
+double RoundedToFourDecimals(double value);
+
 // What the family's classes answer to CalcType.
 enum MvRectCalcType : int {
   eRectSilencerCalc = 2,  // the silencers and the roof transition

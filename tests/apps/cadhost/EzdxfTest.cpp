@@ -2,13 +2,17 @@
 // and the custom entity's data comes back through DXFIN.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "TestMarker.h"
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbCircle.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
@@ -118,4 +122,143 @@ TEST_F(EzdxfAudit, AcceptsLinesCirclesLayersAndTheCustomEntity) {
   EXPECT_EQ(read->layer(), L"Ducts");
   EXPECT_EQ(read->ownerId().handle(), markerId.stub()->object->ownerId().handle());
   read->close();
+}
+
+namespace {
+
+using aerodux::test::ReadFileBytes;
+
+std::string SampleScript() { return std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/SampleDxf.py"; }
+
+// The line after the key in the output of a run ("" when the key is missing).
+std::string Line(const std::string& output, const std::string& key) {
+  const auto at = output.find(key);
+  if (at == std::string::npos) return {};
+  const auto from = at + key.size();
+  return output.substr(from, output.find('\n', from) - from);
+}
+
+// The groups of one record of a DXF text, its "0" group first, with its sub-entities
+// up to their SEQEND: the record whose handle (group 5) is given.
+std::vector<std::pair<int, std::string>> RecordGroups(const std::string& text, const std::string& handle) {
+  std::vector<std::pair<int, std::string>> groups;
+  std::istringstream in(text);
+  std::string code, value;
+  while (std::getline(in, code) && std::getline(in, value)) {
+    if (!value.empty() && value.back() == '\r') value.pop_back();
+    groups.emplace_back(std::stoi(code), value);
+  }
+  for (size_t i = 0; i + 1 < groups.size(); ++i) {
+    if (groups[i].first != 0 || groups[i + 1] != std::make_pair(5, handle)) continue;
+    size_t end = i + 1;
+    while (end < groups.size() && groups[end].first != 0) ++end;
+    if (end < groups.size() && (groups[end].second == "VERTEX" || groups[end].second == "ATTRIB")) {
+      while (end < groups.size() && groups[end] != std::make_pair(0, std::string("SEQEND"))) ++end;
+      ++end;
+      while (end < groups.size() && groups[end].first != 0) ++end;
+    }
+    return {groups.begin() + static_cast<long>(i), groups.begin() + static_cast<long>(end)};
+  }
+  return {};
+}
+
+// The handle of the first record of the type in a DXF text.
+std::string FirstHandleOf(const std::string& text, const std::string& type) {
+  for (const char* zero : {"  0\n", "0\n"}) {
+    const auto at = text.find(zero + type + "\n");
+    if (at == std::string::npos) continue;
+    const auto from = text.find('\n', text.find('\n', text.find('\n', at) + 1) + 1) + 1;
+    return text.substr(from, text.find('\n', from) - from);
+  }
+  return {};
+}
+
+}  // namespace
+
+// DXF of another writer, in each version from R12 on and as a bare ENTITIES section,
+// is read, listed, saved and opened as a drawing, and written back: the outside reader
+// finds the same entities and layers, and what the host does not model comes back as
+// it was.
+TEST(DxfFromOtherWriters, ReadListedKeptAndWrittenBack) {
+  const struct {
+    const char* version;
+    bool entitiesOnly;
+  } cases[] = {{"R12", false}, {"R2000", false}, {"R2004", false}, {"R2010", false}, {"R2018", false}, {"R2000", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.version) + (c.entitiesOnly ? " entities only" : ""));
+    aerodux::test::TempDir dir;
+    const std::string in = (dir / "in.dxf").string(), out = (dir / "out.dxf").string(),
+                      drawing = (dir / "in.drw").string();
+    std::vector<std::string> args = {SampleScript(), "write", c.version, in};
+    if (c.entitiesOnly) args.push_back("entities");
+    ASSERT_EQ(aerodux::test::RunProcess(kPython, args).exitCode, 0);
+    const auto original = aerodux::test::RunProcess(kPython, {SampleScript(), "read", in});
+    ASSERT_EQ(original.exitCode, 0) << original.output;
+
+    const auto run = aerodux::test::RunProcess(
+        aerodux::test::BinPath("cadhost"),
+        {"-c", "DXFIN " + in + "; LIST; SAVE " + drawing + "; OPEN " + drawing + "; DXFOUT " + out + "; QUIT"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(Line(original.output, "entities ") + " entities listed"), std::string::npos)
+        << run.output;
+    // Every entity is listed under its DXF type.
+    std::istringstream types(Line(original.output, "types "));
+    for (std::string type; std::getline(types, type, ',');) {
+      EXPECT_NE(run.output.find("\n" + type + "  Layer: "), std::string::npos) << type << "\n" << run.output;
+    }
+
+    const auto back = aerodux::test::RunProcess(kPython, {SampleScript(), "read", out});
+    EXPECT_EQ(back.exitCode, 0) << back.output;
+    EXPECT_EQ(Line(back.output, "errors "), "0") << back.output;
+    for (const char* key : {"entities ", "types ", "layers "}) {
+      EXPECT_EQ(Line(back.output, key), Line(original.output, key)) << key << "\n" << back.output;
+    }
+    // A kept record comes back group for group; the host writes R2000, so the texts of
+    // a UTF-8 file come back in Windows-1252.
+    const std::string inText = ReadFileBytes(in), outText = ReadFileBytes(out);
+    const bool utf8 = std::string(c.version) >= "R2007";
+    for (const char* type : {"POLYLINE", "SPLINE", "HATCH"}) {
+      if (c.entitiesOnly || (std::string(type) != "POLYLINE" && std::string(c.version) == "R12")) continue;
+      const std::string handle = FirstHandleOf(inText, type);
+      ASSERT_FALSE(handle.empty()) << type;
+      auto expected = RecordGroups(inText, handle);
+      for (auto& [code, value] : expected) {
+        if (utf8) value = AcDbDxfTextWriter::encodeText(AcDbDxfTextWriter::decodeText(value, AcDbDxfEncoding::kUtf8));
+      }
+      EXPECT_EQ(RecordGroups(outText, handle), expected) << type << " " << handle;
+    }
+  }
+}
+
+// The layer's name is held by each version's encoding: Windows-1252 bytes in R2000,
+// UTF-8 in R2018; the host writes R2000 and needs no escape for either character.
+TEST(DxfFromOtherWriters, LayerNameKeepsItsCharactersInEachEncoding) {
+  for (const char* version : {"R2000", "R2018"}) {
+    SCOPED_TRACE(version);
+    aerodux::test::TempDir dir;
+    const std::string in = (dir / "in.dxf").string(), out = (dir / "out.dxf").string();
+    ASSERT_EQ(aerodux::test::RunProcess(kPython, {SampleScript(), "write", version, in}).exitCode, 0);
+    const auto run = aerodux::test::RunProcess(aerodux::test::BinPath("cadhost"),
+                                               {"-c", "DXFIN " + in + "; DXFOUT " + out + "; QUIT"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string written = ReadFileBytes(out);
+    EXPECT_NE(written.find("\nL\xFC" "ftung_\xD8" "200\n"), std::string::npos);
+    EXPECT_EQ(written.find("\\U+"), std::string::npos);
+    const auto back = aerodux::test::RunProcess(kPython, {SampleScript(), "read", out});
+    EXPECT_NE(Line(back.output, "layers ").find("L\xC3\xBC" "ftung_\xC3\x98" "200"), std::string::npos) << back.output;
+  }
+}
+
+// A polyline whose vertices never end is damaged: refused, and the drawing stays.
+TEST(DxfFromOtherWriters, UnendedSubEntitiesAreRefused) {
+  aerodux::test::TempDir dir;
+  const std::string good = (dir / "good.dxf").string(), cut = (dir / "cut.dxf").string();
+  ASSERT_EQ(aerodux::test::RunProcess(kPython, {SampleScript(), "write", "R2000", good}).exitCode, 0);
+  aerodux::test::WriteFileBytes(cut, "0\nSECTION\n2\nENTITIES\n0\nPOLYLINE\n5\n20\n66\n1\n0\nVERTEX\n5\n21\n"
+                                     "10\n0.0\n20\n0.0\n0\nENDSEC\n0\nEOF\n");
+  const auto run = aerodux::test::RunProcess(aerodux::test::BinPath("cadhost"),
+                                             {"-c", "DXFIN " + good + "; DXFIN " + cut + "; LIST; QUIT"});
+  EXPECT_NE(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("without their SEQEND"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("13 entities listed"), std::string::npos) << run.output;
 }

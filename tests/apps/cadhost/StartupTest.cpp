@@ -109,9 +109,9 @@ TEST(HvacModuleStartup, ModuleWhoseObjectsAreInTheDrawingIsNotUnloaded) {
   }
   const std::string again = (dir / "again.drw").string();
   const auto run = RunProcess(BinPath("cadhost"),
-                              {"-c", "OPEN " + made.string() + "; APPUNLOAD; SAVE " + again + "; NEW; APPUNLOAD; QUIT"});
+                              {"-c", "OPEN " + made.string() + "; APPUNLOAD; SAVE " + again + "; CLOSE; APPUNLOAD; QUIT"});
   EXPECT_EQ(run.exitCode, 1) << "the refused APPUNLOAD fails the run\n" << run.output;
-  const auto refused = run.output.find("start a NEW drawing before unloading it");
+  const auto refused = run.output.find("CLOSE it before unloading");
   const auto saved = run.output.find("Saved " + again);
   const auto unloaded = run.output.find("cadhost: unloaded");
   ASSERT_NE(refused, std::string::npos) << run.output;

@@ -1,6 +1,7 @@
 // The drawing file's version 3 fields (PICKBOX, TEXTSIZE, the layer switch "frozen in new
-// viewports") and the reading of versions 1 and 2, whose files are made here from a
-// version-3 file by taking those fields out again.
+// viewports"), version 4's proxy graphics in every record's header, and the reading of
+// versions 1 to 3, whose files are made here from a version-4 file by taking those fields
+// out again.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -36,7 +37,7 @@ std::wstring ClassName(const std::string& record) {
   return name;
 }
 
-// The object records of a version-3 file, each without its length.
+// The object records of a version-4 file, each without its length.
 std::vector<std::string> Records(const std::string& file) {
   std::vector<std::string> records;
   size_t at = kVariablesAt + kVersion2Variables + kVersion3Additions + 5;  // after the object count
@@ -50,15 +51,24 @@ std::vector<std::string> Records(const std::string& file) {
 
 bool IsLayer(const std::string& record) { return ClassName(record) == L"AcDbLayerTableRecord"; }
 
-// The version-3 file as a file of an older version would hold it.
+// Where a record's own items begin: after the class name (a string of that many UTF-16
+// units) and two handles.
+size_t HeaderEnd(const std::string& record) { return 5 + 2 * Load32(record, 1) + 2 * 9; }
+
+// The version-4 file as a file of an older version would hold it: records without proxy
+// graphics (host objects have none: a uint32 item 0), version 1 and 2 layers without
+// their switch.
 std::string AsVersion(const std::string& current, std::uint32_t version) {
   std::string out = current.substr(0, kVariablesAt);
   Store32(out, kVersionAt, version);
   if (version >= 2) out += current.substr(kVariablesAt, kVersion2Variables);
+  if (version >= 3) out += current.substr(kVariablesAt + kVersion2Variables, kVersion3Additions);
   out += current.substr(kVariablesAt + kVersion2Variables + kVersion3Additions, 5);  // the object count
   for (std::string record : Records(current)) {
+    EXPECT_EQ(record.substr(HeaderEnd(record), 5), std::string("\x07\0\0\0\0", 5));
+    record.erase(HeaderEnd(record), 5);
     // Layers end with the switch (a bool item of two bytes).
-    if (IsLayer(record)) record.resize(record.size() - 2);
+    if (version < 3 && IsLayer(record)) record.resize(record.size() - 2);
     std::string prefix(4, '\0');
     Store32(prefix, 0, static_cast<std::uint32_t>(record.size()));
     out += prefix + record;
@@ -97,7 +107,7 @@ class DrawingVersions : public ::testing::Test {
 }  // namespace
 
 TEST_F(DrawingVersions, Version3HoldsPickboxAndTextsizeAsWrittenByHand) {
-  EXPECT_EQ(Load32(bytes, kVersionAt), 3u);
+  EXPECT_EQ(Load32(bytes, kVersionAt), 4u);
   std::string expected = {'\x04', '\x07', '\x00', '\x09'};
   const double textsize = 3.5;
   expected.append(reinterpret_cast<const char*>(&textsize), 8);
@@ -141,6 +151,16 @@ TEST_F(DrawingVersions, OlderVersionsReadWithANewDrawingsValuesForWhatTheyLack) 
     EXPECT_TRUE(layer->isLocked()) << c.version;
     layer->close();
   }
+  AcDbDatabase back(false);
+  std::wstring error;
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(AsVersion(bytes, 3), back, error), Acad::eOk);
+  EXPECT_EQ(back.pickbox(), 7);
+  EXPECT_EQ(back.textsize(), 3.5);
+  AcDbLayerTableRecord* layer = OpenLayer(back, L"0", AcDb::kForRead);
+  EXPECT_TRUE(layer->VPDFLT());
+  layer->close();
+  // Written again, it is the version-4 file.
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(back), bytes);
 }
 
 TEST_F(DrawingVersions, RefusesHeaderValuesTheDatabaseRefuses) {

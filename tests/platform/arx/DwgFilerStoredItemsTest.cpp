@@ -67,13 +67,40 @@ TEST(DxfGroupCodes, ValueKinds) {
 }
 
 TEST(DxfText, EscapesKeepTheTextThatFollowsThem) {
-  const std::wstring texts[] = {L"\u00DFe1", L"\u0178ABCD", L"caf\u00E9 9", std::wstring(1, wchar_t(0x1F600)) + L"F"};
-  for (const std::wstring& text : texts) {
-    const std::string encoded = AcDbDxfTextWriter::encodeText(text);
-    EXPECT_EQ(AcDbDxfTextWriter::decodeText(encoded), text) << encoded;
+  const std::wstring texts[] = {L"\u00DFe1", L"\u0178ABCD", L"caf\u00E9 9", std::wstring(1, wchar_t(0x1F600)) + L"F",
+                                L"\u03A91"};
+  for (const auto encoding : {AcDbDxfEncoding::kAnsi1252, AcDbDxfEncoding::kUtf8}) {
+    for (const std::wstring& text : texts) {
+      const std::string encoded = AcDbDxfTextWriter::encodeText(text, encoding);
+      EXPECT_EQ(AcDbDxfTextWriter::decodeText(encoded, encoding), text) << encoded;
+    }
   }
-  EXPECT_EQ(AcDbDxfTextWriter::encodeText(L"\u00DFe"), "\\U+00DFe");
-  EXPECT_EQ(AcDbDxfTextWriter::encodeText(std::wstring(1, wchar_t(0x1F600))), "\\U+D83D\\U+DE00");
+}
+
+// Characters the file's encoding holds stand as themselves; only the rest is escaped,
+// and escapes are read in either encoding.
+TEST(DxfText, EachEncodingWritesWhatItHoldsAndEscapesTheRest) {
+  const std::wstring smiley(1, wchar_t(0x1F600));
+  const struct {
+    std::wstring text;
+    std::string ansi;
+    std::string utf8;
+  } cases[] = {
+      {L"L\u00FCftung_\u00D8200", "L\xFC" "ftung_\xD8" "200", "L\xC3\xBC" "ftung_\xC3\x98" "200"},
+      {L"\u20AC", "\x80", "\xE2\x82\xAC"},
+      {L"\u03A9", "\\U+03A9", "\xCE\xA9"},
+      {smiley, "\\U+D83D\\U+DE00", "\xF0\x9F\x98\x80"},
+      // A control character, and one of the bytes Windows-1252 leaves undefined.
+      {L"\u0001\u0081", "\\U+0001\\U+0081", "\\U+0001\\U+0081"},
+      {L"a\nb^", "a^Jb^ ", "a^Jb^ "},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AcDbDxfTextWriter::encodeText(c.text, AcDbDxfEncoding::kAnsi1252), c.ansi);
+    EXPECT_EQ(AcDbDxfTextWriter::encodeText(c.text, AcDbDxfEncoding::kUtf8), c.utf8);
+    EXPECT_EQ(AcDbDxfTextWriter::decodeText(c.ansi, AcDbDxfEncoding::kAnsi1252), c.text) << c.ansi;
+    EXPECT_EQ(AcDbDxfTextWriter::decodeText(c.utf8, AcDbDxfEncoding::kUtf8), c.text) << c.utf8;
+  }
+  EXPECT_EQ(AcDbDxfTextWriter::decodeText("\\U+00FC", AcDbDxfEncoding::kUtf8), L"\u00FC");
 }
 
 }  // namespace

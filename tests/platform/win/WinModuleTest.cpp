@@ -58,6 +58,11 @@ TEST_F(LoadedLibrary, InstallFolderReplacesTheLibraryFolder) {
   HMODULE self = nullptr;
   ASSERT_TRUE(GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCSTR>(&FileName), &self));
   EXPECT_EQ(FileName(self), "/opt/aerodux/install/" + program.filename().string());
+  // The name follows the setting from one call to the next: another folder, then none.
+  setenv("CADHOST_INSTALL", "/srv/other", 1);
+  EXPECT_EQ(FileName(handle_), "/srv/other/libplatform_arx.so");
+  unsetenv("CADHOST_INSTALL");
+  EXPECT_EQ(FileName(handle_), path_);
 }
 
 TEST_F(LoadedLibrary, ShortBufferIsTruncatedAndTerminated) {

@@ -94,6 +94,9 @@ struct Row {
   // An abstract base of the family (IsConcrete false), registered so that records and
   // casts know it.
   bool abstract = false;
+  // The class keeps defaults given in the user's measure unit (MvRegUnits::MeasureValue)
+  // as they come, so the record of its sample follows the unit: no pass in inch units.
+  bool unitDefaults = false;
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit

@@ -1,0 +1,69 @@
+#include "arx/AcDbDxfRecord.h"
+
+#include "arx/AcDbDwgFiler.h"
+#include "arx/AcRxClass.h"
+
+namespace {
+AcRxObject* NewRecordEntity() { return new AcDbDxfRecordEntity; }
+AcRxObject* NewRecordObject() { return new AcDbDxfRecordObject; }
+}  // namespace
+
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDxfRecordEntity, AcDbEntity, L"", NewRecordEntity)
+ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDxfRecordObject, AcDbObject, L"", NewRecordObject)
+
+void AcDbDxfRecordData::assign(const std::string& type, const std::vector<AcDbDxfGroup>& groups, size_t first,
+                               size_t last, AcDbDxfEncoding encoding) {
+  type_ = AcDbDxfTextWriter::decodeText(type, encoding);
+  groups_.clear();
+  groups_.reserve(last - first);
+  for (size_t i = first; i < last; ++i) {
+    groups_.push_back({static_cast<Adesk::Int16>(groups[i].code), AcDbDxfTextWriter::decodeText(groups[i].value, encoding)});
+  }
+}
+
+Acad::ErrorStatus AcDbDxfRecordData::writeTo(AcDbDxfFiler* filer, const AcDbHandle& handle) const {
+  auto* out = AcDbDxfTextWriter::cast(filer);
+  if (out == nullptr) return Acad::eNotApplicable;
+  // The record's own handle group stands first; one read without a handle gets it there.
+  // Handles of its sub-entities (after a 0 group) are theirs, as they were.
+  size_t from = 0;
+  if (!groups_.empty() && groups_.front().code == AcDb::kDxfHandle) from = 1;
+  out->writeAcDbHandle(AcDb::kDxfHandle, handle);
+  for (size_t i = from; i < groups_.size(); ++i) out->writeRaw(groups_[i].code, out->encode(groups_[i].value));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus AcDbDxfRecordData::dwgIn(AcDbDwgFiler* filer) {
+  std::wstring type;
+  Adesk::UInt32 count = 0;
+  filer->readString(type);
+  filer->readUInt32(&count);
+  if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  std::vector<Group> groups;
+  for (Adesk::UInt32 i = 0; i < count; ++i) {
+    Group group{};
+    filer->readInt16(&group.code);
+    filer->readString(group.value);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    groups.push_back(std::move(group));
+  }
+  type_ = std::move(type);
+  groups_ = std::move(groups);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDxfRecordData::dwgOut(AcDbDwgFiler* filer) const {
+  filer->writeString(type_);
+  filer->writeUInt32(static_cast<Adesk::UInt32>(groups_.size()));
+  for (const Group& group : groups_) {
+    filer->writeInt16(group.code);
+    filer->writeString(group.value);
+  }
+  return filer->filerStatus();
+}
+
+std::wstring acdbDxfTypeOf(const AcDbObject* obj) {
+  if (const auto* entity = AcDbDxfRecordEntity::cast(obj); entity != nullptr) return entity->dxfType();
+  if (const auto* object = AcDbDxfRecordObject::cast(obj); object != nullptr) return object->dxfType();
+  return obj->isA()->dxfName();
+}

@@ -1,0 +1,300 @@
+#include "arx/AcEdSelection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "acge/AcGePoint2d.h"
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcEdSystemVariables.h"
+#include "arx/AcGiGeometryRecorder.h"
+#include "arx/AcGiRegeneration.h"
+#include "arx/AcUt.h"
+
+namespace {
+
+constexpr int kCircleSegments = 64;
+
+struct Segment {
+  AcGePoint2d a, b;
+};
+
+// What the current view shows of one entity, as screen segments in pixels.
+struct Drawn {
+  AcDbObjectId id;
+  std::vector<Segment> segments;
+};
+
+std::map<std::int64_t, std::vector<AcDbObjectId>>& Sets() {
+  static std::map<std::int64_t, std::vector<AcDbObjectId>> sets;
+  return sets;
+}
+
+class Screen {
+ public:
+  explicit Screen(AcDbDatabase& db) : toDisplay_(db.currentView().worldToDisplay()), view_(db.currentView()) {}
+  AcGePoint2d Of(const AcGePoint3d& world) const {
+    const AcGePoint3d d = toDisplay_ * world;
+    return AcGePoint2d((d.x - view_.center().x) * view_.pixelsPerUnit(), (d.y - view_.center().y) * view_.pixelsPerUnit());
+  }
+
+ private:
+  AcGeMatrix3d toDisplay_;
+  const AcDbCurrentView& view_;
+};
+
+void AddCurve(const AcGiRecordedItem& item, const Screen& screen, std::vector<Segment>& out) {
+  const AcGeVector3d x = item.kind == AcGiRecordedItem::Kind::kCircle
+                             ? item.normal.perpVector().normal() * item.radius
+                             : item.direction;
+  const AcGeVector3d y = item.normal.normal().crossProduct(x);
+  const double sweep = item.kind == AcGiRecordedItem::Kind::kCircle ? 2 * std::numbers::pi : item.sweep;
+  AcGePoint2d last = screen.Of(item.points[0] + x);
+  for (int i = 1; i <= kCircleSegments; ++i) {
+    const double t = sweep * i / kCircleSegments;
+    const AcGePoint2d next = screen.Of(item.points[0] + x * std::cos(t) + y * std::sin(t));
+    out.push_back({last, next});
+    last = next;
+  }
+}
+
+void AddItem(const AcGiRecordedItem& item, const Screen& screen, std::vector<Segment>& out) {
+  using Kind = AcGiRecordedItem::Kind;
+  const std::vector<AcGePoint3d>& p = item.points;
+  if (p.empty()) return;
+  switch (item.kind) {
+    case Kind::kPolyline:
+    case Kind::kPolygon:
+      for (size_t i = 0; i + 1 < p.size(); ++i) out.push_back({screen.Of(p[i]), screen.Of(p[i + 1])});
+      if (item.kind == Kind::kPolygon || p.size() == 1) out.push_back({screen.Of(p.back()), screen.Of(p.front())});
+      break;
+    case Kind::kCircle:
+    case Kind::kArc:
+      AddCurve(item, screen, out);
+      break;
+    case Kind::kShell:
+      for (size_t at = 0; at < item.faceList.size();) {
+        const size_t count = static_cast<size_t>(std::abs(item.faceList[at]));
+        for (size_t k = 0; k < count && at + 1 + k < item.faceList.size(); ++k) {
+          const auto from = static_cast<size_t>(item.faceList[at + 1 + k]);
+          const auto to = static_cast<size_t>(item.faceList[at + 1 + (k + 1) % count]);
+          if (from < p.size() && to < p.size()) out.push_back({screen.Of(p[from]), screen.Of(p[to])});
+        }
+        at += count + 1;
+      }
+      break;
+    case Kind::kMesh:
+      for (size_t i = 0; i + 1 < p.size(); ++i) out.push_back({screen.Of(p[i]), screen.Of(p[i + 1])});
+      break;
+    case Kind::kText:
+      out.push_back({screen.Of(p[0]), screen.Of(p[0])});
+      break;
+  }
+}
+
+// The model-space entities as the current view draws them, in block-record order.
+std::vector<Drawn> DrawnEntities(AcDbDatabase& db) {
+  AcGiGeometryRecorder recorder;
+  AcGiRegeneration::regenerate(&db, db.currentView().viewport(), recorder);
+  const Screen screen(db);
+  std::map<const AcDbStub*, std::vector<Segment>> byEntity;
+  for (const AcGiRecordedItem& item : recorder.items()) AddItem(item, screen, byEntity[item.entityId.stub()]);
+  std::vector<Drawn> drawn;
+  AcDbBlockTable* blocks = nullptr;
+  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return drawn;
+  AcDbBlockTableRecord* model = nullptr;
+  if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead) == Acad::eOk) {
+    for (const AcDbObjectId& id : model->entityIds()) {
+      if (id.isErased()) continue;
+      auto found = byEntity.find(id.stub());
+      drawn.push_back({id, found != byEntity.end() ? found->second : std::vector<Segment>{}});
+    }
+    model->close();
+  }
+  blocks->close();
+  return drawn;
+}
+
+double Distance(const AcGePoint2d& p, const Segment& s) {
+  const AcGeVector2d d = s.b - s.a;
+  const double length2 = d.dotProduct(d);
+  const double t = length2 > 0 ? std::clamp((p - s.a).dotProduct(d) / length2, 0.0, 1.0) : 0.0;
+  return p.distanceTo(s.a + d * t);
+}
+
+struct Box {
+  AcGePoint2d min, max;
+  bool Holds(const AcGePoint2d& p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+  // Whether the segment meets the box: clipped against each side in turn.
+  bool Meets(const Segment& s) const {
+    double t0 = 0, t1 = 1;
+    const double d[2] = {s.b.x - s.a.x, s.b.y - s.a.y};
+    const double lo[2] = {min.x - s.a.x, min.y - s.a.y};
+    const double hi[2] = {max.x - s.a.x, max.y - s.a.y};
+    for (int axis = 0; axis < 2; ++axis) {
+      if (d[axis] == 0) {
+        if (lo[axis] > 0 || hi[axis] < 0) return false;
+        continue;
+      }
+      double a = lo[axis] / d[axis], b = hi[axis] / d[axis];
+      if (a > b) std::swap(a, b);
+      t0 = std::max(t0, a);
+      t1 = std::min(t1, b);
+      if (t0 > t1) return false;
+    }
+    return true;
+  }
+};
+
+AcDbDatabase* Working() { return acdbHostApplicationServices()->workingDatabase(); }
+
+// A UCS point on the screen of the working database.
+AcGePoint2d OnScreen(AcDbDatabase& db, const ads_point ucsPoint) {
+  AcGeMatrix3d ucs;
+  acedGetCurrentUCS(ucs);
+  return Screen(db).Of(ucs * AcGePoint3d(ucsPoint[0], ucsPoint[1], ucsPoint[2]));
+}
+
+double PickBox() {
+  resbuf value{};
+  return acedGetVar(L"PICKBOX", &value) == RTNORM ? value.resval.rint : 3.0;
+}
+
+// The topmost entity hit at the point; null when none.
+AcDbObjectId Pick(AcDbDatabase& db, const ads_point point) {
+  const AcGePoint2d at = OnScreen(db, point);
+  const double reach = PickBox();
+  const std::vector<Drawn> drawn = DrawnEntities(db);
+  for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+    for (const Segment& s : it->segments) {
+      if (Distance(at, s) <= reach) return it->id;
+    }
+  }
+  return AcDbObjectId::kNull;
+}
+
+std::vector<AcDbObjectId> InWindow(AcDbDatabase& db, const ads_point a, const ads_point b, bool crossing) {
+  const AcGePoint2d p = OnScreen(db, a);
+  const AcGePoint2d q = OnScreen(db, b);
+  const Box box{AcGePoint2d(std::min(p.x, q.x), std::min(p.y, q.y)), AcGePoint2d(std::max(p.x, q.x), std::max(p.y, q.y))};
+  std::vector<AcDbObjectId> ids;
+  for (const Drawn& entity : DrawnEntities(db)) {
+    if (entity.segments.empty()) continue;
+    const bool taken = crossing ? std::any_of(entity.segments.begin(), entity.segments.end(),
+                                              [&](const Segment& s) { return box.Meets(s); })
+                                : std::all_of(entity.segments.begin(), entity.segments.end(),
+                                              [&](const Segment& s) { return box.Holds(s.a) && box.Holds(s.b); });
+    if (taken) ids.push_back(entity.id);
+  }
+  return ids;
+}
+
+void SetName(ads_name name, std::int64_t first) {
+  name[0] = first;
+  name[1] = 0;
+}
+
+// Keeps the entities in block-record order as a new set.
+int NewSet(AcDbDatabase& db, const std::vector<AcDbObjectId>& chosen, ads_name ss) {
+  std::vector<AcDbObjectId> ordered;
+  for (const Drawn& entity : DrawnEntities(db)) {
+    if (std::find(chosen.begin(), chosen.end(), entity.id) != chosen.end()) ordered.push_back(entity.id);
+  }
+  if (ordered.empty()) return RTERROR;
+  static std::int64_t next = 0;
+  Sets()[++next] = std::move(ordered);
+  SetName(ss, next);
+  return RTNORM;
+}
+
+void AddOnce(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& more) {
+  for (const AcDbObjectId& id : more) {
+    if (std::find(chosen.begin(), chosen.end(), id) == chosen.end()) chosen.push_back(id);
+  }
+}
+
+}  // namespace
+
+int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point) {
+  AcDbDatabase* db = Working();
+  ads_point picked;
+  const int status = acedGetPoint(nullptr, prompt != nullptr ? prompt : L"\nSelect object: ", picked);
+  if (status == RTNONE) return RTERROR;
+  if (status != RTNORM) return status;
+  const AcDbObjectId hit = db != nullptr ? Pick(*db, picked) : AcDbObjectId::kNull;
+  if (hit.isNull()) return RTERROR;
+  acdbGetAdsName(entity, hit);
+  for (int i = 0; i < 3; ++i) point[i] = picked[i];
+  return RTNORM;
+}
+
+int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf* /*filter*/, ads_name ss) {
+  AcDbDatabase* db = Working();
+  if (db == nullptr) return RTERROR;
+  if (str != nullptr) {
+    const std::wstring mode = str;
+    if ((mode != L"_C" && mode != L"C") || pt1 == nullptr || pt2 == nullptr) return RTERROR;
+    return NewSet(*db, InWindow(*db, static_cast<const ads_real*>(pt1), static_cast<const ads_real*>(pt2), true), ss);
+  }
+  std::vector<AcDbObjectId> chosen;
+  for (;;) {
+    acedInitGet(0, L"W C ALL L");
+    ads_point point;
+    const int status = acedGetPoint(nullptr, L"\nSelect objects: ", point);
+    if (status == RTCAN) return RTCAN;
+    if (status == RTNONE) break;
+    if (status == RTNORM) {
+      const AcDbObjectId hit = Pick(*db, point);
+      if (hit.isNull()) {
+        acutPrintf(L"0 found\n");
+      } else {
+        AddOnce(chosen, {hit});
+      }
+      continue;
+    }
+    wchar_t keyword[8] = L"";
+    acedGetInput(keyword, 8);
+    const std::wstring word = keyword;
+    if (word == L"W" || word == L"C") {
+      ads_point a;
+      ads_point b;
+      if (acedGetPoint(nullptr, L"\nSpecify first corner: ", a) != RTNORM) return RTCAN;
+      if (acedGetPoint(a, L"\nSpecify opposite corner: ", b) != RTNORM) return RTCAN;
+      AddOnce(chosen, InWindow(*db, a, b, word == L"C"));
+    } else {
+      const std::vector<Drawn> drawn = DrawnEntities(*db);
+      if (word == L"ALL") {
+        for (const Drawn& entity : drawn) AddOnce(chosen, {entity.id});
+      } else if (!drawn.empty()) {
+        AddOnce(chosen, {drawn.back().id});
+      }
+    }
+  }
+  return NewSet(*db, chosen, ss);
+}
+
+int acedSSLength(const ads_name ss, std::int32_t* length) {
+  const auto found = Sets().find(ss[0]);
+  if (found == Sets().end() || length == nullptr) return RTERROR;
+  *length = static_cast<std::int32_t>(found->second.size());
+  return RTNORM;
+}
+
+int acedSSName(const ads_name ss, std::int32_t index, ads_name entity) {
+  const auto found = Sets().find(ss[0]);
+  if (found == Sets().end() || index < 0 || static_cast<size_t>(index) >= found->second.size()) return RTERROR;
+  acdbGetAdsName(entity, found->second[static_cast<size_t>(index)]);
+  return RTNORM;
+}
+
+int acedSSFree(const ads_name ss) { return Sets().erase(ss[0]) != 0 ? RTNORM : RTERROR; }
+
+Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id) {
+  SetName(name, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(id.stub())));
+  return id.isNull() ? Acad::eNullObjectId : Acad::eOk;
+}

@@ -1,0 +1,36 @@
+// Picks and selection sets of the host editor, answered from the input lines. Picking
+// works on what the drawing draws in the current view: an entity is hit when its recorded
+// drawing (the regeneration's items, as segments on the screen) passes within PICKBOX
+// pixels of the picked point. Only model space is picked.
+//
+// A selection set is named by an ads_name; it holds entities in block-record order and
+// lives until acedSSFree. An entity's ads_name carries its object id.
+#pragma once
+
+#include <cstdint>
+
+#include "arx/AcDbDxfFiler.h"
+#include "arx/AcDbObjectId.h"
+#include "arx/AcEdInput.h"
+#include "arx/AcResBuf.h"
+#include "arx/Acad.h"
+
+// Asks for one entity by a point line: the topmost (last in block-record order) entity
+// hit. RTNORM with the entity and the point (UCS); RTERROR for a miss or an empty line;
+// RTCAN at the end of input or for "*Cancel*"; RTKWORD for a keyword of acedInitGet.
+int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point);
+
+// str null: interactive, "Select objects:" answered by lines until an empty one: a point
+// picks the topmost entity there; "W" and "C" then two corners take the entities wholly
+// inside (window) or touching (crossing) the rectangle; "ALL" every entity; "L" the last
+// one. str "_C" or "C" with two UCS corners pt1, pt2: crossing in the current view.
+// RTNORM with a new set when something was selected; RTERROR for none (or another str);
+// RTCAN when the input ended. The filter is not used.
+int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
+int acedSSLength(const ads_name ss, std::int32_t* length);
+// The entity at the index; RTERROR past the end or for an unknown set.
+int acedSSName(const ads_name ss, std::int32_t index, ads_name entity);
+int acedSSFree(const ads_name ss);
+
+// The name of the entity of the id (acdbGetObjectId, with the DXF filer, reads it back).
+Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id);

@@ -1,0 +1,225 @@
+// The drawing of the product entity: world and viewport drawing, the line model and the
+// start symbol.
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <vector>
+
+#include "acge/AcGeContext.h"
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcGiProxyGraphics.h"
+#include "arx/AcGiViewportDraw.h"
+#include "arx/AcGiWorldDraw.h"
+#include "body/MvAcisModeler.h"
+#include "host/MvAcBodyDrawing.h"
+#include "host/MvAcDuctMeshes.h"
+#include "host/MvAcEntity.h"
+#include "host/MvAcMain.h"
+#include "host/MvAcPieceLabels.h"
+#include "joint/MvJointIterator.h"
+#include "outline/MvPreview2D.h"
+#include "product/MvProduct.h"
+#include "products/equipment/VAirHandler.h"
+#include "products/equipment/VGenericComponent.h"
+#include "products/equipment/VStartSymbol.h"
+#include "products/rectangular/VPlenumChamber.h"
+#include "products/terminal/VGenericTerminal.h"
+#include "settings/MvProjectSettings.h"
+#include "util/MvUtil.h"
+
+namespace {
+
+// Proxy graphics are stored at a resolution between these, whatever the display's.
+constexpr int kMinProxyResolution = 4;
+constexpr int kMaxProxyResolution = 8;
+constexpr int kProxyResolution = 8;
+// Below this resolution products are drawn as their line model.
+constexpr int kMinSolidResolution = 4;
+
+bool IsExactly(const MvProduct& product, const MvObjectClass* cls) { return cls != nullptr && product.IsA() == cls; }
+
+bool IsShaded(AcGiRegenType type) {
+  return type == kAcGiHideOrShadeCommand || type == kAcGiRenderCommand || type == kAcGiSaveWorldDrawForProxy;
+}
+
+bool IsFinite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Puts the context's resolution back to what it was when made, on every way out.
+class ResolutionKeeper {
+ public:
+  explicit ResolutionKeeper(MvAcisModeler& modeler) : modeler_(modeler), kept_(modeler.GetResolution()) {}
+  ResolutionKeeper(const ResolutionKeeper&) = delete;
+  ResolutionKeeper& operator=(const ResolutionKeeper&) = delete;
+  ~ResolutionKeeper() { Restore(); }
+  void Restore() { modeler_.SetResolution(kept_); }
+  int Kept() const { return kept_; }
+
+ private:
+  MvAcisModeler& modeler_;
+  int kept_;
+};
+
+}  // namespace
+
+bool MvAcEntity::worldDrawThreadModel(AcGiGeometry& geometry) {
+  MvProduct* product = GetProduct();
+  if (product == nullptr) return true;
+  if (product->IsKindOf(VAirHandler::Desc()) || product->IsKindOf(VGenericComponent::Desc()) ||
+      product->IsKindOf(VGenericTerminal::Desc())) {
+    return true;
+  }
+  const AcGePoint3d centre = product->GetCenter();
+  for (MvJointIterator it(&product->joints, true); !it.Done(); it++) {
+    if (it.Joint() == nullptr) continue;
+    const AcGePoint3d line[] = {centre, product->GetGlobalJointPosition(it.Index())};
+    if (IsFinite(line[0]) && IsFinite(line[1])) geometry.polyline(2, line);
+  }
+  return !MvAcMain::ProjSettings().showLabels;
+}
+
+void MvAcEntity::DrawStartSymbol(AcGiGeometry& geometry, MvProduct& product) {
+  const AcGePoint3d start = product.situation.origin;
+  const AcGePoint3d joint = product.GetGlobalJointPosition(0);
+  const double d = start.distanceTo(joint);
+  AcGeVector3d u = start - joint;
+  if (!u.isZeroLength()) u.normalize();
+  AcGePoint3d centre = start;
+  if (u.isEqualTo(AcGeVector3d::kZAxis, AcGeContext::gTol)) {
+    // Seen from above the origin hides the joint: the circle moves aside along x.
+    u = AcGeVector3d::kXAxis;
+    centre = joint + AcGeVector3d::kXAxis * d;
+  } else {
+    u.z = 0.0;
+  }
+  centre.z = joint.z;
+  AcGeVector3d v = u;
+  v.rotateBy(std::numbers::pi / 2.0, AcGeVector3d::kZAxis);
+  if (!v.isZeroLength()) v.normalize();
+  AcGeMatrix3d frame;
+  frame.setCoordSystem(centre, u, v, AcGeVector3d::kZAxis);
+  const AcGePoint3d triangle[] = {frame * AcGePoint3d(-d, 0, 0), frame * AcGePoint3d(0, -d, 0),
+                                  frame * AcGePoint3d(0, d, 0), frame * AcGePoint3d(-d, 0, 0)};
+  geometry.polyline(4, triangle);
+  geometry.circle(centre, d, AcGeVector3d::kZAxis);
+}
+
+void MvAcEntity::DrawNamedBlocks(AcGiGeometry& geometry, MvProduct& product) const {
+  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+  AcDbDatabase* db = database() != nullptr ? database() : working;
+  if (!product.properties || db == nullptr) return;
+  std::wstring prefix;
+  if (db != working) {
+    AcDbBlockTableRecord* xref = nullptr;
+    if (acdbOpenObject(xref, db->xrefBlockId(), AcDb::kForRead) == Acad::eOk) {
+      prefix = xref->getName();
+      xref->close();
+    }
+  }
+  std::set<AcDbObjectId> blocks;
+  AcDbBlockTable* table = nullptr;
+  if (db->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return;
+  for (const auto& [key, value] : *product.properties) {
+    std::wstring name = ToWideString(value);
+    if (!prefix.empty()) name = prefix + L"|" + name;
+    AcDbObjectId id;
+    if (table->getAt(name.c_str(), id) == Acad::eOk) blocks.insert(id);
+  }
+  table->close();
+  const AcGeMatrix3d placement = product.GetMatrix();
+  for (const AcDbObjectId& id : blocks) {
+    AcDbBlockTableRecord* record = nullptr;
+    if (acdbOpenObject(record, id, AcDb::kForRead) != Acad::eOk) continue;
+    geometry.pushModelTransform(placement);
+    geometry.draw(record);
+    geometry.popModelTransform();
+    record->close();
+  }
+}
+
+bool MvAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
+  assertReadEnabled();
+  AcDbEntity::subWorldDraw(mode);
+  MvAcisModeler& modeler = MvAcisModeler::Global();
+  modeler.GetBody().init(true);
+  if (mode->regenAbort()) return false;
+  if (HoldsUnreadRecord() && mode->regenType() == kAcGiSaveWorldDrawForProxy) {
+    acgiDrawProxyGraphics(unreadGraphics, mode);
+    return true;
+  }
+  MvProduct* product = GetProduct();
+  if (product == nullptr) return true;
+  const MvProjectSettings& settings = MvAcMain::ProjSettings();
+  const AcGiRegenType type = mode->regenType();
+  AcGiWorldGeometry& geometry = mode->geometry();
+  const bool plenum = IsExactly(*product, VPlenumChamber::Desc());
+
+  if (settings.showOpenEnds && type != kAcGiForExplode && type != kAcGiSaveWorldDrawForProxy && !plenum) {
+    DrawJointMarkers(geometry, product);
+  }
+  int bodyMode = MvAcisModeler::kInsulated;
+  if (settings.showInsulation && type != kAcGiSaveWorldDrawForProxy) {
+    bodyMode = MvAcisModeler::kInsulatedShell;
+  } else if (plenum) {
+    bodyMode = MvAcisModeler::kPlain;
+  }
+
+  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
+  if (database() != nullptr && database() == working) modeler.SetResolution(settings.entityResolution);
+  ResolutionKeeper keeper(modeler);
+  if (type == kAcGiSaveWorldDrawForProxy &&
+      (keeper.Kept() > kMaxProxyResolution || keeper.Kept() < kMinProxyResolution)) {
+    modeler.SetResolution(kProxyResolution);
+  }
+
+  if (product->IsKindOf(VStartSymbol::Desc())) {
+    DrawStartSymbol(geometry, *product);
+    return true;
+  }
+  if (modeler.GetResolution() < kMinSolidResolution) return worldDrawThreadModel(geometry);
+
+  if (IsShaded(type)) {
+    meshResolution = modeler.GetResolution();
+    if (DrawCircularDuctSurfaces(geometry, product)) {
+      if (settings.showSpiralSeams) DrawSpiralSeam(geometry, product, static_cast<double>(modeler.GetResolution()));
+      return !settings.showLabels;
+    }
+  }
+
+  DrawNamedBlocks(geometry, *product);
+  // A product entity inside one of the blocks made its own product current.
+  GetProduct();
+  const bool built = modeler.MakeProductBody(product, bodyMode, 0.0, true, false);
+  keeper.Restore();
+  if (!built) return worldDrawThreadModel(geometry);
+  if (type == kAcGiStandardDisplay && IsPreview2DEnabled()) return false;
+
+  try {
+    const AModeler::Body body = modeler.GetBody();
+    if (IsShaded(type)) {
+      DrawBodyShell(geometry, body);
+    } else {
+      DrawBodyEdges(body, geometry);
+    }
+  } catch (const AModeler::ErrorCode&) {
+    return worldDrawThreadModel(geometry);
+  }
+  return !settings.showLabels;
+}
+
+void MvAcEntity::subViewportDraw(AcGiViewportDraw* mode) {
+  assertReadEnabled();
+  MvProduct* product = GetProduct();
+  if (product == nullptr || mode->regenAbort()) return;
+  MvAcisModeler& modeler = MvAcisModeler::Global();
+  if (!DrawPreview2D(mode, this) && mode->regenType() == kAcGiStandardDisplay && !modeler.GetBody().isNull()) {
+    try {
+      DrawBodyEdges(modeler.GetBody(), mode->geometry());
+    } catch (const AModeler::ErrorCode&) {
+      // The edges are left out; the labels still come.
+    }
+  }
+  GetProduct();
+  DrawPieceLabels(mode, product);
+}

@@ -1,0 +1,208 @@
+// The drawing of product entities: the resolution and its proxy range, the line model,
+// the start symbol, wireframe and viewport drawing with the plan preview and piece
+// labels, blocks named by the property map, and the plenum chamber's markers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "DrawTestSupport.h"
+#include "EntityTestSupport.h"
+#include "arx/AcDbCircle.h"
+#include "joint/MvCircJoint.h"
+#include "outline/MvPreview2D.h"
+#include "products/equipment/VAirHandler.h"
+#include "products/equipment/VStartSymbol.h"
+#include "products/rectangular/VPlenumChamber.h"
+
+namespace {
+
+using Kind = AcGiRecordedItem::Kind;
+using drawtest::Draw;
+
+class EntityDrawing : public drawtest::DrawingTest {
+ protected:
+  AcDbObjectId AddBox(DrawTestBox*& box) {
+    box = new DrawTestBox(200, 400, 1000);
+    return hosttest::AppendProduct(db, box);
+  }
+};
+
+TEST_F(EntityDrawing, BelowResolutionFourProductsAreLinesFromTheCentreToEachHardJoint) {
+  MvAcMain::ProjSettings().entityResolution = 3;
+  auto* duct = new TestDuct;
+  duct->situation.origin = AcGePoint3d(0, 0, 0);
+  duct->joints[0]->situation.origin = AcGePoint3d(-500, 0, 0);
+  duct->joints[1]->situation.origin = AcGePoint3d(500, 0, 0);
+  auto* soft = new MvCircJoint;
+  soft->hard = false;
+  duct->joints.Insert(soft, 2);
+  const AcDbObjectId ductId = hosttest::AppendProduct(db, duct);
+  const drawtest::Drawing lines = Draw(ductId, kAcGiHideOrShadeCommand);
+  EXPECT_TRUE(lines.complete);
+  const auto polylines = lines.Of(Kind::kPolyline);
+  ASSERT_EQ(polylines.size(), 2u);
+  EXPECT_TRUE(polylines[0].points[0].isEqualTo(AcGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(polylines[0].points[1].isEqualTo(AcGePoint3d(-500, 0, 0)));
+  EXPECT_TRUE(polylines[1].points[1].isEqualTo(AcGePoint3d(500, 0, 0)));
+  EXPECT_EQ(lines.recorder.size(), 2u);
+
+  const AcDbObjectId handler = hosttest::AppendProduct(db, new VAirHandler);
+  const drawtest::Drawing nothing = Draw(handler, kAcGiStandardDisplay);
+  EXPECT_TRUE(nothing.complete);
+  EXPECT_EQ(nothing.recorder.size(), 0u);
+}
+
+TEST_F(EntityDrawing, ProxyGraphicsAreBuiltAtEightAndTheResolutionComesBackAfterwards) {
+  DrawTestBox* box = nullptr;
+  const AcDbObjectId id = AddBox(box);
+  struct Case {
+    int resolution;
+    int builtAt;
+  };
+  for (const Case c : {Case{16, 8}, Case{2, 8}, Case{6, 6}}) {
+    MvAcMain::ProjSettings().entityResolution = c.resolution;
+    box->builtAt.clear();
+    const drawtest::Drawing proxy = Draw(id, kAcGiSaveWorldDrawForProxy);
+    ASSERT_EQ(box->builtAt.size(), 1u) << c.resolution;
+    EXPECT_EQ(box->builtAt[0], c.builtAt);
+    EXPECT_EQ(MvAcisModeler::Global().GetResolution(), c.resolution);
+    // A solid: one shell, no lines.
+    EXPECT_EQ(proxy.Of(Kind::kShell).size(), 1u);
+    EXPECT_EQ(proxy.Of(Kind::kPolyline).size(), 0u);
+  }
+}
+
+TEST_F(EntityDrawing, AnEntityOfASideDatabaseIsDrawnAtTheContextsResolution) {
+  AcDbDatabase side;
+  auto* box = new DrawTestBox(200, 400, 1000);
+  const AcDbObjectId id = hosttest::AppendProduct(side, box);
+  MvAcMain::ProjSettings().entityResolution = 32;
+  MvAcisModeler::Global().SetResolution(12);
+  Draw(id, kAcGiStandardDisplay);
+  ASSERT_EQ(box->builtAt.size(), 1u);
+  EXPECT_EQ(box->builtAt[0], 12);
+}
+
+TEST_F(EntityDrawing, AStartSymbolAboveItsJointIsDrawnBesideIt) {
+  auto* symbol = new VStartSymbol;
+  auto* joint = new MvCircJoint;
+  joint->situation.origin = AcGePoint3d(0, 0, -100);
+  symbol->joints.Insert(joint, 0);
+  symbol->situation.origin = AcGePoint3d(0, 0, 100);
+  const AcDbObjectId id = hosttest::AppendProduct(db, symbol);
+  // The joint lies at the world origin, 100 below the symbol's origin.
+  const drawtest::Drawing drawing = Draw(id, kAcGiStandardDisplay);
+  EXPECT_TRUE(drawing.complete);
+  const auto circles = drawing.Of(Kind::kCircle);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_TRUE(circles[0].points[0].isEqualTo(AcGePoint3d(100, 0, 0)));
+  EXPECT_DOUBLE_EQ(circles[0].radius, 100);
+  EXPECT_TRUE(circles[0].normal.isEqualTo(AcGeVector3d::kZAxis));
+  const auto polylines = drawing.Of(Kind::kPolyline);
+  ASSERT_EQ(polylines.size(), 1u);
+  const AcGePoint3d expected[] = {{0, 0, 0}, {100, -100, 0}, {100, 100, 0}, {0, 0, 0}};
+  ASSERT_EQ(polylines[0].points.size(), 4u);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(polylines[0].points[i].isEqualTo(expected[i], AcGeTol())) << i;
+}
+
+TEST_F(EntityDrawing, WireframeWithThePlanPreviewLeavesTheEdgesToTheViewport) {
+  DrawTestBox* box = nullptr;
+  const AcDbObjectId id = AddBox(box);
+  SetupPreview2D(true);
+  ASSERT_TRUE(IsPreview2DEnabled());
+  const drawtest::Drawing world = Draw(id, kAcGiStandardDisplay);
+  EXPECT_FALSE(world.complete);
+  EXPECT_EQ(world.recorder.size(), 0u);
+  // A viewport that is no plan: the body's 6 faces as 6 closed loops of edges.
+  const drawtest::Drawing both = Draw(id, kAcGiStandardDisplay, true, AcGeVector3d(1, 1, 1));
+  EXPECT_EQ(both.Of(Kind::kPolyline, false).size(), 0u);
+  EXPECT_EQ(both.Of(Kind::kPolyline, true).size(), 6u);
+  SetupPreview2D(false);
+}
+
+TEST_F(EntityDrawing, WireframeWithPieceLabelsDrawsTheEdgesInBothDrawingsThenTheLabels) {
+  DrawTestBox* box = nullptr;
+  const AcDbObjectId id = AddBox(box);
+  MvAcMain::ProjSettings().showLabels = true;
+  const drawtest::Drawing world = Draw(id, kAcGiStandardDisplay);
+  EXPECT_FALSE(world.complete);
+  EXPECT_EQ(world.Of(Kind::kPolyline).size(), 6u);
+  const drawtest::Drawing both = Draw(id, kAcGiStandardDisplay, true);
+  EXPECT_EQ(both.Of(Kind::kPolyline, false).size(), 6u);
+  EXPECT_EQ(both.Of(Kind::kPolyline, true).size(), 6u);
+  EXPECT_EQ(both.Of(Kind::kText, true).size(), 1u);
+  // The labels come after the edges.
+  EXPECT_EQ(both.recorder.items().back().kind, Kind::kShell);
+
+  MvAcMain::ProjSettings().showLabels = false;
+  EXPECT_TRUE(Draw(id, kAcGiStandardDisplay).complete);
+}
+
+TEST_F(EntityDrawing, ShadedBodiesAreOneShellWithTheTriangulationsDiagonalsHidden) {
+  DrawTestBox* box = nullptr;
+  const AcDbObjectId id = AddBox(box);
+  const drawtest::Drawing shaded = Draw(id, kAcGiRenderCommand);
+  const auto shells = shaded.Of(Kind::kShell);
+  ASSERT_EQ(shells.size(), 1u);
+  EXPECT_EQ(shells[0].points.size(), 8u);
+  // Six quads, every edge visible.
+  EXPECT_EQ(shells[0].faceList.size(), 30u);
+  ASSERT_EQ(shells[0].edgeVisibility.size(), 24u);
+  for (Adesk::UInt8 visible : shells[0].edgeVisibility) EXPECT_EQ(visible, kAcGiVisible);
+}
+
+TEST_F(EntityDrawing, BlocksNamedTwiceInThePropertyMapAreDrawnOnceInThePlacement) {
+  const AcDbObjectId block = hosttest::AddBlock(db, L"MARK");
+  AcDbBlockTableRecord* record = nullptr;
+  acdbOpenObject(record, block, AcDb::kForWrite);
+  auto* circle = new AcDbCircle(AcGePoint3d(10, 0, 0), AcGeVector3d::kZAxis, 5);
+  record->appendAcDbEntity(circle);
+  circle->close();
+  record->close();
+  auto* box = new DrawTestBox(200, 400, 1000);
+  box->situation.origin = AcGePoint3d(1000, 0, 0);
+  box->properties = std::make_unique<std::map<std::string, std::string>>();
+  (*box->properties)["Default"] = "MARK";
+  (*box->properties)["Other"] = "MARK";
+  (*box->properties)["Missing"] = "NO SUCH BLOCK";
+  const AcDbObjectId id = hosttest::AppendProduct(db, box);
+  const auto circles = Draw(id, kAcGiStandardDisplay).Of(Kind::kCircle);
+  ASSERT_EQ(circles.size(), 1u);
+  EXPECT_TRUE(circles[0].points[0].isEqualTo(AcGePoint3d(1010, 0, 0)));
+}
+
+TEST_F(EntityDrawing, OnlyTheExactPlenumChamberGoesWithoutJointMarkers) {
+  MvAcMain::ProjSettings().showOpenEnds = true;
+  auto withJoint = [](MvProduct* product) {
+    auto* joint = new MvCircJoint;
+    joint->dimension.Set(400);
+    product->joints.Insert(joint, 0);
+    return product;
+  };
+  const AcDbObjectId plenum = hosttest::AppendProduct(db, withJoint(new VPlenumChamber));
+  // The chamber has no body yet: its line model, one line to each joint, and no arrows.
+  const auto lines = Draw(plenum, kAcGiStandardDisplay).Of(Kind::kPolyline);
+  ASSERT_FALSE(lines.empty());
+  for (const AcGiRecordedItem& line : lines) EXPECT_EQ(line.points.size(), 2u);
+  const AcDbObjectId box = hosttest::AppendProduct(db, withJoint(new DrawTestBox));
+  const drawtest::Drawing drawing = Draw(box, kAcGiHideOrShadeCommand);
+  EXPECT_EQ(drawing.Of(Kind::kPolyline).size(), 2u);
+  // No markers in proxy graphics nor for explode.
+  EXPECT_EQ(Draw(box, kAcGiSaveWorldDrawForProxy).Of(Kind::kPolyline).size(), 0u);
+  EXPECT_EQ(Draw(box, kAcGiForExplode).Of(Kind::kPolyline).size(), 6u);
+}
+
+TEST_F(EntityDrawing, AnAbortedRegenerationDrawsNothingAndAsksForNoMore) {
+  DrawTestBox* box = nullptr;
+  const AcDbObjectId id = AddBox(box);
+  AcGiGeometryRecorder recorder;
+  AcGiRecordingSession session(recorder, &db);
+  session.setRegenAbort(true);
+  MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
+  EXPECT_FALSE(entity->worldDraw(&session.worldDraw()));
+  entity->close();
+  EXPECT_EQ(recorder.size(), 0u);
+  EXPECT_TRUE(box->builtAt.empty());
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// Proxy graphics: their bytes as written by hand, a round trip of every kind, damaged
+// bytes refused, and a drawing saved with an application's entity and opened without
+// the application, whose proxy then draws what the entity drew.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbProxy.h"
+#include "arx/AcGiProxyGraphics.h"
+#include "arx/AcGiRegeneration.h"
+#include "arx/AcGiSubEntityTraits.h"
+#include "arx/AcGiWorldDraw.h"
+#include "arx/AcRxClass.h"
+#include "support/BlockRecords.h"
+
+namespace {
+
+using Kind = AcGiRecordedItem::Kind;
+
+// An application's entity that draws a red circle for saving and a line otherwise.
+class SavedCircle : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(SavedCircle)
+  static AcRxObject* make() { return new SavedCircle; }
+
+ protected:
+  bool subWorldDraw(AcGiWorldDraw* mode) override {
+    if (mode->regenType() == kAcGiSaveWorldDrawForProxy) {
+      mode->subEntityTraits().setColor(1);
+      mode->geometry().circle(AcGePoint3d(1, 2, 3), 4, AcGeVector3d::kZAxis);
+    } else {
+      const AcGePoint3d line[] = {{0, 0, 0}, {1, 0, 0}};
+      mode->geometry().polyline(2, line);
+    }
+    return true;
+  }
+};
+
+AcRxClass* savedCircleClass = nullptr;
+AcRxClass* SavedCircle::desc() { return savedCircleClass; }
+AcRxClass* SavedCircle::isA() const { return savedCircleClass; }
+
+// Items as the DWG byte filer writes them: a tag byte, then the value.
+struct Items {
+  std::string bytes;
+  template <class T>
+  void Put(char tag, T value) {
+    bytes += tag;
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  void U32(std::uint32_t v) { Put('\x07', v); }
+  void I16(std::int16_t v) { Put('\x04', v); }
+  void U16(std::uint16_t v) { Put('\x05', v); }
+  void Real(double v) { Put('\x09', v); }
+  void Triple(char tag, double x, double y, double z) {
+    bytes += tag;
+    for (double v : {x, y, z}) bytes.append(reinterpret_cast<const char*>(&v), 8);
+  }
+};
+
+TEST(ProxyGraphics, APolylineIsWrittenAsTheFormatSays) {
+  AcGiGeometryRecorder recording;
+  AcGiRecordedItem line;
+  line.points = {{1, 2, 3}, {4, 5, 6}};
+  line.traits.color = 3;
+  recording.append(line);
+  Items expected;
+  expected.U32(1);
+  expected.I16(0);
+  expected.U16(3);
+  expected.U32(2);
+  expected.Triple('\x0b', 1, 2, 3);
+  expected.Triple('\x0b', 4, 5, 6);
+  expected.U32(0);  // face list
+  expected.U32(0);  // edge visibilities
+  expected.U32(0);  // rows
+  expected.U32(0);  // columns
+  expected.Triple('\x0c', 0, 0, 1);
+  expected.Triple('\x0c', 1, 0, 0);
+  expected.Real(0);  // radius
+  expected.Real(0);  // sweep
+  expected.I16(0);   // arc type
+  expected.Real(0);  // height
+  expected.Real(1);  // width factor
+  expected.Real(0);  // obliquing
+  expected.Put('\x01', std::uint32_t{0});  // the text: a string of no UTF-16 units
+  EXPECT_EQ(acgiEncodeProxyGraphics(recording), expected.bytes);
+}
+
+TEST(ProxyGraphics, EveryKindComesBackAndDamageIsRefused) {
+  AcGiGeometryRecorder recording;
+  AcGiRecordedItem shell;
+  shell.kind = Kind::kShell;
+  shell.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  shell.faceList = {3, 0, 1, 2};
+  shell.edgeVisibility = {1, 0, 1};
+  recording.append(shell);
+  AcGiRecordedItem mesh;
+  mesh.kind = Kind::kMesh;
+  mesh.rows = 2;
+  mesh.columns = 2;
+  mesh.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+  recording.append(mesh);
+  AcGiRecordedItem text;
+  text.kind = Kind::kText;
+  text.points = {{5, 5, 0}};
+  text.text = L"17";
+  text.height = 100;
+  text.widthFactor = 0.7;
+  text.traits.color = 254;
+  recording.append(text);
+  AcGiRecordedItem arc;
+  arc.kind = Kind::kArc;
+  arc.points = {{0, 0, 0}};
+  arc.radius = 2;
+  arc.sweep = 1;
+  arc.arcType = kAcGiArcChord;
+  recording.append(arc);
+  const std::string bytes = acgiEncodeProxyGraphics(recording);
+  AcGiGeometryRecorder back;
+  ASSERT_TRUE(acgiDecodeProxyGraphics(bytes, back));
+  EXPECT_EQ(acgiEncodeProxyGraphics(back), bytes);
+  ASSERT_EQ(back.size(), 4u);
+  EXPECT_EQ(back.items()[2].text, L"17");
+  EXPECT_EQ(back.items()[0].edgeVisibility, shell.edgeVisibility);
+
+  EXPECT_FALSE(acgiDecodeProxyGraphics(bytes.substr(0, bytes.size() - 1), back));
+  EXPECT_EQ(back.size(), 0u);
+  EXPECT_FALSE(acgiDecodeProxyGraphics(bytes + "\x07", back));
+  std::string huge = bytes;
+  huge[1] = '\x7f';  // an item count far beyond the bytes
+  EXPECT_FALSE(acgiDecodeProxyGraphics(huge, back));
+  AcGiGeometryRecorder badMesh;
+  mesh.rows = 3;
+  badMesh.append(mesh);
+  EXPECT_FALSE(acgiDecodeProxyGraphics(acgiEncodeProxyGraphics(badMesh), back));
+}
+
+TEST(ProxyGraphics, ADrawingOpenedWithoutTheApplicationShowsWhatItsEntitySavedForProxies) {
+  savedCircleClass = newAcRxClass(L"SavedCircle", L"AcDbEntity", 0, 0, 0, &SavedCircle::make);
+  std::string file;
+  {
+    AcDbDatabase db;
+    AcDbBlockTableRecord* model = nullptr;
+    ASSERT_EQ(acdbOpenObject(model, aerodux::test::BlockRecordId(db, ACDB_MODEL_SPACE), AcDb::kForWrite),
+              Acad::eOk);
+    auto* entity = new SavedCircle;
+    entity->setColorIndex(3);
+    model->appendAcDbEntity(entity);
+    entity->close();
+    model->close();
+    file = acdb_detail::DrawingFileBytes(db);
+  }
+  deleteAcRxClass(savedCircleClass);
+  savedCircleClass = nullptr;
+
+  AcDbDatabase back(false);
+  std::wstring error;
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(file, back, error), Acad::eOk);
+  AcGiGeometryRecorder recorder;
+  AcGiRegeneration::regenerate(&back, AcGiRecordingViewport(), recorder);
+  ASSERT_EQ(recorder.size(), 1u);
+  const AcGiRecordedItem& circle = recorder.items()[0];
+  EXPECT_EQ(circle.kind, Kind::kCircle);
+  EXPECT_TRUE(circle.points[0].isEqualTo(AcGePoint3d(1, 2, 3)));
+  EXPECT_DOUBLE_EQ(circle.radius, 4);
+  EXPECT_EQ(circle.traits.color, 1);
+  // The proxy writes its graphics back as it read them.
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(back), file);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+// Picks and selection sets answered from input lines over what the current view draws.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLine.h"
+#include "arx/AcEdSelection.h"
+
+namespace {
+
+class Selection : public ::testing::Test {
+ protected:
+  Selection() {
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    // The plan view at one pixel per unit: a line along the bottom, one above it, and a
+    // short one drawn last across the first.
+    bottom = Add(AcGePoint3d(100, 100, 0), AcGePoint3d(300, 100, 0));
+    upper = Add(AcGePoint3d(100, 200, 0), AcGePoint3d(300, 200, 0));
+    across = Add(AcGePoint3d(200, 50, 0), AcGePoint3d(200, 150, 0));
+  }
+  ~Selection() override {
+    acedSetInputSource(nullptr);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  }
+  AcDbObjectId Add(const AcGePoint3d& a, const AcGePoint3d& b) {
+    AcDbBlockTable* blocks = nullptr;
+    AcDbBlockTableRecord* model = nullptr;
+    db.getBlockTable(blocks, AcDb::kForRead);
+    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    blocks->close();
+    auto* line = new AcDbLine(a, b);
+    AcDbObjectId id;
+    model->appendAcDbEntity(id, line);
+    line->close();
+    model->close();
+    return id;
+  }
+  // The entities a set names, in its order; the set is freed.
+  static std::vector<AcDbObjectId> Take(ads_name ss) {
+    std::int32_t length = 0;
+    EXPECT_EQ(acedSSLength(ss, &length), RTNORM);
+    std::vector<AcDbObjectId> ids;
+    for (std::int32_t i = 0; i < length; ++i) {
+      ads_name entity;
+      AcDbObjectId id;
+      EXPECT_EQ(acedSSName(ss, i, entity), RTNORM);
+      acdbGetObjectId(id, entity);
+      ids.push_back(id);
+    }
+    EXPECT_EQ(acedSSName(ss, length, ss), RTERROR);
+    EXPECT_EQ(acedSSFree(ss), RTNORM);
+    EXPECT_EQ(acedSSFree(ss), RTERROR);
+    return ids;
+  }
+  int Answer(const std::string& lines, auto&& ask) {
+    input = AcEdInputSource::FromInline(lines);
+    acedSetInputSource(&input);
+    return ask();
+  }
+
+  AcDbDatabase db;
+  AcDbObjectId bottom, upper, across;
+  AcEdInputSource input = AcEdInputSource::FromInline("");
+};
+
+TEST_F(Selection, APickTakesTheTopmostEntityWithinThePickBox) {
+  ads_name entity;
+  ads_point point;
+  const auto pick = [&] { return acedEntSel(L"\nSelect: ", entity, point); };
+  AcDbObjectId id;
+  ASSERT_EQ(Answer("200,102", pick), RTNORM);
+  acdbGetObjectId(id, entity);
+  EXPECT_EQ(id, across) << "drawn last, it lies on top";
+  EXPECT_DOUBLE_EQ(point[1], 102);
+  ASSERT_EQ(Answer("150,202", pick), RTNORM);
+  acdbGetObjectId(id, entity);
+  EXPECT_EQ(id, upper);
+  EXPECT_EQ(Answer("150,110", pick), RTERROR) << "10 pixels off, beyond PICKBOX";
+  EXPECT_EQ(Answer(";", pick), RTERROR) << "an empty line";
+  EXPECT_EQ(Answer("*Cancel*", pick), RTCAN);
+  EXPECT_EQ(Answer("10,10", [&] { return acedEntSel(nullptr, entity, point); }), RTERROR);
+  acedSetInputSource(nullptr);
+  EXPECT_EQ(acedEntSel(nullptr, entity, point), RTCAN) << "end of input";
+  acedInitGet(0, L"Undo");
+  EXPECT_EQ(Answer("u", pick), RTKWORD);
+}
+
+TEST_F(Selection, InteractiveSetsTakePointsWindowsCrossingsAllAndLastInBlockOrder) {
+  ads_name ss;
+  const auto select = [&] { return acedSSGet(nullptr, nullptr, nullptr, nullptr, ss); };
+  ASSERT_EQ(Answer("150,200;L;;", select), RTNORM);
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{upper, across}));
+  ASSERT_EQ(Answer("W;90,90;310,160;;", select), RTNORM);
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{bottom})) << "the short line reaches below";
+  ASSERT_EQ(Answer("C;90,90;310,160;;", select), RTNORM);
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{bottom, across}));
+  ASSERT_EQ(Answer("ALL;;", select), RTNORM);
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{bottom, upper, across}));
+  EXPECT_EQ(Answer("10,10;;", select), RTERROR) << "nothing found";
+  EXPECT_EQ(Answer("ALL", select), RTCAN);
+}
+
+TEST_F(Selection, AProgrammaticCrossingTakesTwoUcsCorners) {
+  ads_name ss;
+  const ads_point a = {190, 120, 0};
+  const ads_point b = {320, 250, 0};
+  ASSERT_EQ(acedSSGet(L"_C", a, b, nullptr, ss), RTNORM);
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{upper, across}));
+  EXPECT_EQ(acedSSGet(L"X", a, b, nullptr, ss), RTERROR);
+  const ads_point far = {900, 900, 0};
+  EXPECT_EQ(acedSSGet(L"_C", far, far, nullptr, ss), RTERROR);
+}
+
+}  // namespace

@@ -16,8 +16,9 @@ bool IsPlainName(const std::string& text) {
 
 }  // namespace
 
-std::string ReadCountryFile(const std::string& path) {
+std::string ReadCountryFile(const std::string& path, bool* missing) {
   std::FILE* file = std::fopen(win::HostPath(path).c_str(), "rb");
+  if (missing != nullptr) *missing = file == nullptr;
   if (file == nullptr) return std::string();
   std::string line;
   bool ended = false;

@@ -6,4 +6,5 @@
 // The first line of the file, without its line end and cut after 254 characters; empty
 // when the file does not open, when the line is empty, and when the line could not serve
 // as a folder name of its own (it holds '\', '/', ':' or "..").
-std::string ReadCountryFile(const std::string& path);
+// When missing is given, it tells whether the file did not open.
+std::string ReadCountryFile(const std::string& path, bool* missing = nullptr);

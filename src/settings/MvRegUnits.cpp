@@ -1,5 +1,6 @@
 #include "settings/MvRegUnits.h"
 
+#include <optional>
 #include <utility>
 
 #include "settings/MvCountryFile.h"
@@ -66,6 +67,17 @@ const MvUnitManager& MvRegUnits::GetUnitManager() {
 
 std::string MvRegUnits::GetCountryName() {
   static std::string country;
-  if (country.empty()) country = ReadCountryFile(MvInstallation::MainDir() + "\\Application.txt");
+  // The installation folder in which the file was last found missing: the folder holds
+  // still while the module is loaded, so a missing file costs one look, not one per call.
+  static std::optional<std::string> missingIn;
+  if (country.empty()) {
+    std::string folder = MvInstallation::MainDir();
+    if (folder != missingIn) {
+      bool missing = false;
+      country = ReadCountryFile(folder + "\\Application.txt", &missing);
+      if (missing) missingIn = std::move(folder);
+      else missingIn.reset();
+    }
+  }
   return country.empty() ? std::string("SE") : country;
 }

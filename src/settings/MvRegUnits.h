@@ -56,7 +56,8 @@ class MvRegUnits {
   static const MvUnitManager& GetUnitManager();
 
   // The installation's country code: the first line of MainDir\Application.txt, read
-  // once; "SE" while none is found (the file is then tried again on the next call).
+  // once; "SE" while none is found. A file without a code is read again on the next
+  // call; a missing file is looked for again only when the installation folder changes.
   static std::string GetCountryName();
 
   MV_REG_UNITS_QUANTITY(Flow, "flow")

@@ -117,6 +117,60 @@ TEST_F(CodeFamilies, YBranchesNeedAPositiveFirstLength) {
   EXPECT_DOUBLE_EQ(narrow->at("length2"), 0.5656 * 200 + 0.0414 * 315);
 }
 
+// The real tee, cross and Y-branch classes hold every measure the family gives, and their
+// joints take the diameters and lengths. A "length4" or "angle" of 0 is the class's to
+// complete: the branch then stands at a right angle, placed by the class's own rule.
+TEST_F(CodeFamilies, BuiltProductsHoldTheFamilysMeasures) {
+  constexpr double q = 0.7853981633974483, right = 2 * q;
+  const struct {
+    Role role;
+    Product product;
+    int lining;
+    double main, branch, second;
+    double length4, angle;  // as held; tees and crosses only
+  } built[] = {
+      {Role::TeeCode, Product(builder.CreateTee(0, 100, 80)), 0, 100, 80, 0, 44.3125, right},
+      {Role::BootTeeCode, Product(builder.CreateBootTee(0, 100, 80)), 0, 100, 80, 0, 82, right},
+      {Role::ShortTeeCode, Product(builder.CreateShortTee(2, 80, 80)), 2, 80, 80, 0, 45, right},
+      {Role::LateralTeeCode, Product(builder.CreateLateralTee(5, 100, 80)), 5, 100, 80, 0,
+       (90 / std::sin(q) + 3) / 2 - 55 / std::tan(q), q},
+      {Role::CrossCode, Product(builder.CreateCross(5, 100, 80, 63)), 5, 100, 80, 63, 44.3125, right},
+      {Role::ShortCrossCode, Product(builder.CreateShortCross(0, 80, 63, 80)), 0, 80, 63, 80, 43, right},
+      {Role::LateralCrossCode, Product(builder.CreateLateralCross(0, 100, 80, 63)), 0, 100, 80, 63,
+       (80 / std::sin(q) + 3) / 2 - 50 / std::tan(q), q},
+      {Role::YBranchCode, Product(builder.CreateYBranch(0, 200, 200)), 0, 200, 200, 0, 0, 0},
+      {Role::YBranchCode, Product(builder.CreateYBranch(0, 200, 315)), 0, 200, 315, 0, 0, 0},
+      {Role::CrossCode, Product(builder.CreateCodeFamilyProduct("AXX- 90", 0, 90, 70, 70)), 0, 100, 80, 80,
+       44.3125, right},
+  };
+  for (const auto& b : built) {
+    SCOPED_TRACE(std::string(CatalogueCode(b.role)) + " " + FormatNumber(b.main, 0) + "/" +
+                 FormatNumber(b.branch, 0) + "/" + FormatNumber(b.second, 0));
+    ASSERT_NE(b.product, nullptr);
+    auto expected = Of(b.role, b.lining, b.main, b.branch, b.second);
+    ASSERT_TRUE(expected);
+    if (expected->contains("length4")) {
+      (*expected)["length4"] = b.length4;
+      (*expected)["angle"] = b.angle;
+    }
+    Measures held;
+    b.product->GetData(held);
+    for (const auto& [name, value] : *expected) {
+      ASSERT_TRUE(held.contains(name)) << name;
+      EXPECT_DOUBLE_EQ(held.at(name), value) << name;
+    }
+    MvJointSizeMap sizes;
+    ASSERT_TRUE(b.product->GetJointSizeMap(sizes));
+    const MvJointPList& joints = b.product->joints;
+    for (const auto& [index, names] : sizes)
+      EXPECT_EQ(joints[static_cast<unsigned>(index)]->GetWidth(), held.at(names.first)) << "joint " << index;
+    // The main run's ends lie the length apart.
+    if (held.contains("length")) {
+      EXPECT_DOUBLE_EQ(joints[0u]->DistanceTo(*joints[2u]), held.at("length"));
+    }
+  }
+}
+
 TEST_F(CodeFamilies, BuildersMakeTheirClassesAndMatchTextsLongestCodeFirst) {
   const struct {
     Product product;

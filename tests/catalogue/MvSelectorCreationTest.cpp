@@ -4,6 +4,7 @@
 
 #include <map>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -176,26 +177,51 @@ TEST_F(DuctCreation, NoClassOrNoCatalogueGivesNull) {
   EXPECT_EQ(bare.NewProduct(TestCatProduct::Desc(), "diameter1", 160, "", "", "", "", true), nullptr);
 }
 
-// The special bend keeps the catalogue's nearest bend but takes the requested angle.
-// VCircBend publishes no angle yet, so every bend asked for becomes a special one.
+// A catalogue bend of the diameter and angle comes back as the catalogue made it; else the
+// nearest one becomes a special bend that holds the requested angle in radians.
 TEST_F(DuctCreation, ABendOfAnAngleTheCatalogueLacksBecomesASpecialBend) {
   builder.classMeasures["VCircStraight"] = {{"diameter", true}, {"length", false}};
   builder.classMeasures["VCircBend"] = {{"diameter1", true}, {"angle", false}};
   AddSizes("SR", "VCircStraight", "Vexa", "MaMa", {{"SR-160", {160, 3000}}, {"SR-200", {200, 3000}}});
   AddSizes("BU", "VCircBend", "Vexa", "MaMa",
            {{"BU-160-15", {160, 15}}, {"BU-160-30", {160, 30}}, {"BU-160-45", {160, 45}}, {"BU-160-60", {160, 60}},
-            {"BU-160-90", {160, 90}}});
-  const Product bend(selector.NewCircBend(160, 37, ""));
-  ASSERT_NE(bend, nullptr);
-  EXPECT_EQ(bend->IsA()->GetName(), "VCircBend");
-  EXPECT_EQ(bend->maker, "SPECIAL");
-  EXPECT_EQ(bend->model, "SpecBend");
-  EXPECT_EQ(bend->productSizeName, "SpecBend 160 37");
-  EXPECT_EQ(bend->setName, "Vexa");
-
-  const Product larger(selector.NewCircBend(165, 45, ""));
-  ASSERT_NE(larger, nullptr);
-  EXPECT_EQ(larger->productSizeName, "SpecBend 200 45");
+            {"BU-160-90", {160, 90}}, {"BU-200-45", {200, 45}}});
+  const struct {
+    double diameter, angle;
+    const char* code;  // the catalogue's size, or null for a special bend
+    const char* specialCode;
+    double held;  // the diameter the bend holds
+  } cases[] = {
+      {160, 37, nullptr, "SpecBend 160 37", 160},
+      {165, 37, nullptr, "SpecBend 200 37", 200},
+      {165, 15, nullptr, "SpecBend 200 15", 200},  // the nearest bend is one of 160
+      {165, 45, "BU-200-45", nullptr, 200},
+      {160, 90, "BU-160-90", nullptr, 160},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(FormatNumber(c.diameter, 0) + " " + FormatNumber(c.angle, 0));
+    const Product bend(selector.NewCircBend(c.diameter, c.angle, ""));
+    ASSERT_NE(bend, nullptr);
+    EXPECT_EQ(bend->IsA()->GetName(), "VCircBend");
+    EXPECT_DOUBLE_EQ(bend->GetData("angle"), c.angle * std::numbers::pi / 180);
+    EXPECT_EQ(bend->GetData("diameter1"), c.held);
+    EXPECT_EQ(bend->setName, "Vexa");
+    if (c.code != nullptr) {
+      const Product catalogue(builder.NewProduct(c.code, "KX1", true));
+      ASSERT_NE(catalogue, nullptr);
+      Measures made, expected;
+      bend->GetData(made);
+      catalogue->GetData(expected);
+      EXPECT_EQ(made, expected);
+      EXPECT_EQ(bend->productSizeName, c.code);
+      EXPECT_EQ(bend->maker, catalogue->maker);
+      EXPECT_EQ(bend->model, catalogue->model);
+    } else {
+      EXPECT_EQ(bend->maker, "SPECIAL");
+      EXPECT_EQ(bend->model, "SpecBend");
+      EXPECT_EQ(bend->productSizeName, c.specialCode);
+    }
+  }
 }
 
 // The US installation composes a product code from the model's prefix and the inner

@@ -59,6 +59,26 @@ TEST(MvCountryName, EmptyFileIsReadAgainUntilACodeIsFound) {
   EXPECT_EQ(MvRegUnits::GetCountryName(), "DK");
 }
 
+// A missing file costs one look per installation folder, not one per call, and the answer
+// stays "SE" until another folder names its country. The country is kept for the rest of
+// the process, so the checks run in a child process.
+TEST(MvCountryName, AMissingFileIsLookedForOncePerInstallation) {
+  std::string output;
+  EXPECT_TRUE(aerodux::test::RunChildTest("MvCountryName.DISABLED_MissingFile", &output)) << output;
+}
+
+TEST(MvCountryName, DISABLED_MissingFile) {
+  TempDir bare("install");
+  ScopedEnv folder("CADHOST_INSTALL", bare.path().string());
+  for (int call = 0; call < 3; ++call) EXPECT_EQ(MvRegUnits::GetCountryName(), "SE");
+  WriteFileBytes(bare / "Application.txt", "DK\r\n");
+  EXPECT_EQ(MvRegUnits::GetCountryName(), "SE");
+  TempDir named("install");
+  WriteFileBytes(named / "Application.txt", "NO\r\n");
+  ScopedEnv moved("CADHOST_INSTALL", named.path().string());
+  EXPECT_EQ(MvRegUnits::GetCountryName(), "NO");
+}
+
 // The country is read once per process, so each country runs in a process of its own.
 class InCountryTest : public ::testing::TestWithParam<const char*> {};
 

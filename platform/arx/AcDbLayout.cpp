@@ -66,8 +66,11 @@ Acad::ErrorStatus AcDbPlotSettings::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbPlotSettings::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
   if (!filer->atSubclassData(L"AcDbPlotSettings")) return filer->filerStatus();
+  // Other writers' plot settings hold far more than the rotation; those groups are read
+  // over up to the next subclass.
   return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
-    if (rb.restype != kRotationGroup) return false;
+    if (rb.restype == AcDb::kDxfSubclass) return false;
+    if (rb.restype != kRotationGroup) return true;
     if (!IsRotation(rb.resval.rint)) {
       filer->setError(Acad::eInvalidDxfCode, L"\nError: plot rotation %d is none of 0 to 3", rb.resval.rint);
       return true;
@@ -97,17 +100,33 @@ Acad::ErrorStatus AcDbLayout::setLayoutName(const ACHAR* name) {
   return Acad::eOk;
 }
 
+AcDbObjectId AcDbLayout::getBlockTableRecordId() const {
+  assertReadEnabled();
+  return blockRecordId_;
+}
+
+Acad::ErrorStatus AcDbLayout::setBlockTableRecordId(const AcDbObjectId& id) {
+  assertWriteEnabled();
+  blockRecordId_ = id;
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbLayout::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbPlotSettings::dwgInFields(filer); es != Acad::eOk) return es;
   std::wstring name;
-  if (filer->readString(name) != Acad::eOk) return filer->filerStatus();
+  AcDbHardPointerId block;
+  if (filer->readString(name) != Acad::eOk || filer->readHardPointerId(&block) != Acad::eOk) {
+    return filer->filerStatus();
+  }
   name_ = std::move(name);
+  blockRecordId_ = block;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbLayout::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbPlotSettings::dwgOutFields(filer); es != Acad::eOk) return es;
   filer->writeString(name_);
+  filer->writeHardPointerId(AcDbHardPointerId(blockRecordId_));
   return filer->filerStatus();
 }
 
@@ -115,8 +134,9 @@ Acad::ErrorStatus AcDbLayout::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbPlotSettings::dxfInFields(filer); es != Acad::eOk) return es;
   if (!filer->atSubclassData(L"AcDbLayout")) return filer->filerStatus();
   return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
-    if (rb.restype != 1) return false;
-    name_ = acdb_detail::Text(rb);
+    if (rb.restype == AcDb::kDxfSubclass) return false;
+    if (rb.restype == 1) name_ = acdb_detail::Text(rb);
+    if (rb.restype == 330) acdbGetObjectId(blockRecordId_, rb.resval.rlname);
     return true;
   });
 }
@@ -125,6 +145,7 @@ Acad::ErrorStatus AcDbLayout::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbPlotSettings::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, L"AcDbLayout");
   filer->writeString(1, name_);
+  filer->writeObjectId(330, blockRecordId_);
   return filer->filerStatus();
 }
 
@@ -171,8 +192,14 @@ Acad::ErrorStatus AcDbLayoutManager::createLayout(const ACHAR* name, AcDbObjectI
     layouts->close();
     return Acad::eDuplicateKey;
   }
+  AcDbBlockTable* blocks = nullptr;
+  if (database->getSymbolTable(blocks, AcDb::kForRead) == Acad::eOk) {
+    blocks->getAt(ACDB_MODEL_SPACE, blockTableRecordId);
+    blocks->close();
+  }
   auto* layout = new AcDbLayout;
   layout->setLayoutName(name);
+  layout->setBlockTableRecordId(blockTableRecordId);
   const Acad::ErrorStatus es = layouts->setAt(name, layout, layoutId);
   layouts->close();
   if (es != Acad::eOk) {
@@ -180,10 +207,5 @@ Acad::ErrorStatus AcDbLayoutManager::createLayout(const ACHAR* name, AcDbObjectI
     return es;
   }
   layout->close();
-  AcDbBlockTable* blocks = nullptr;
-  if (database->getSymbolTable(blocks, AcDb::kForRead) == Acad::eOk) {
-    blocks->getAt(ACDB_MODEL_SPACE, blockTableRecordId);
-    blocks->close();
-  }
   return Acad::eOk;
 }

@@ -25,7 +25,8 @@ class AcDbPlotSettings : public AcDbObject {
   // refuses the record.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // Group 100 "AcDbPlotSettings", then 73 the rotation.
+  // Group 100 "AcDbPlotSettings", then 73 the rotation (other groups of the subclass are
+  // read over).
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
@@ -38,16 +39,22 @@ class AcDbLayout : public AcDbPlotSettings {
 
   Acad::ErrorStatus getLayoutName(const ACHAR*& name) const;
   Acad::ErrorStatus setLayoutName(const ACHAR* name);
+  // The block table record the layout shows (model space for "Model").
+  AcDbObjectId getBlockTableRecordId() const;
+  Acad::ErrorStatus setBlockTableRecordId(const AcDbObjectId& id);
 
-  // After the plot settings: the name (string).
+  // After the plot settings: the name (string), the block table record (hard pointer).
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
-  // Group 100 "AcDbLayout", then 1 the name.
+  // Group 100 "AcDbLayout", then 1 the name and 330 the block table record; readers of
+  // DXF find a layout's block through it. The layout groups of other writers that the
+  // stand-in does not model (flags, tab order, limits, UCS) are read over.
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  private:
   std::wstring name_;
+  AcDbObjectId blockRecordId_;
 };
 
 // The layouts of a database (the working database when none is given).

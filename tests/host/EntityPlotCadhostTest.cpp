@@ -35,7 +35,7 @@ TEST(EntityPlotInCadhost, TheSampleIsPlottedWireframeShadedTurnedAndThroughItsPr
       BinPath("cadhost"),
       {"--install", AERODUX_DATA_DIR, "-c",
        "OPEN " + Sample() + "; VPOINT 1,-1,1; REGEN; PLOT " + regen + "; SHADE; PLOT " + shaded + "; HIDE" +
-           "; PLOTROTATION 1; PLOT " + turned + "; SAVE " + saved + "; NEW; APPUNLOAD; OPEN " + saved +
+           "; PLOTROTATION 1; PLOT " + turned + "; SAVE " + saved + "; CLOSE; APPUNLOAD; OPEN " + saved +
            "; VPOINT 1,-1,1; SHADE; PLOT " + proxies + "; QUIT"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Plot rotation 1"), std::string::npos) << run.output;

@@ -10,6 +10,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbLayout.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
 #include "arx/AcDbText.h"
@@ -299,5 +300,40 @@ TEST(EntityFiling, DamagedRecordsWithAValidChecksumAreRefusedWithoutCrash) {
     EXPECT_NE(acdb_detail::ReadDrawingBytes(withChecksum(bytes.substr(0, length) + "\0\0\0\0"), db, error),
               Acad::eOk)
         << length;
+  }
+}
+
+// A layout names the block it shows in both files, and readers of DXF find the block
+// through it; other writers' plot-settings groups before the layout's are read over.
+TEST(EntityFiling, LayoutKeepsItsBlockRecordInBothFiles) {
+  aerodux::test::TempDir dir;
+  AcDbDatabase db;
+  AcDbObjectId layoutId, modelId;
+  ASSERT_EQ(AcDbLayoutManager().createLayout(L"Model", layoutId, modelId, &db), Acad::eOk);
+  ASSERT_FALSE(modelId.isNull());
+  const auto file = (dir / "layout.dxf").wstring();
+  ASSERT_EQ(db.dxfOut(file.c_str()), Acad::eOk);
+  std::string text = aerodux::test::ReadFileBytes(dir / "layout.dxf");
+  const std::string marker = "100\nAcDbPlotSettings\n";
+  ASSERT_NE(text.find(marker), std::string::npos);
+  text.insert(text.find(marker) + marker.size(), "  1\n\n  2\nnone_device\n 40\n7.5\n 70\n688\n");
+  aerodux::test::WriteFileBytes(dir / "other.dxf", text);
+  for (const char* name : {"layout.dxf", "other.dxf"}) {
+    AcDbDatabase loaded(false);
+    ASSERT_EQ(loaded.dxfIn((dir / name).wstring().c_str()), Acad::eOk) << Utf8(loaded.fileErrorText());
+    const std::string bytes = acdb_detail::DrawingFileBytes(loaded);
+    AcDbDatabase reopened(false);
+    std::wstring error;
+    ASSERT_EQ(acdb_detail::ReadDrawingBytes(bytes, reopened, error), Acad::eOk) << Utf8(error);
+    AcDbLayout* layout = nullptr;
+    const AcDbObjectId id = AcDbLayoutManager().findLayoutNamed(L"Model", &reopened);
+    ASSERT_EQ(acdbOpenObject(layout, id, AcDb::kForRead), Acad::eOk) << name;
+    AcDbObjectId model;
+    AcDbBlockTable* blocks = nullptr;
+    ASSERT_EQ(reopened.getBlockTable(blocks, AcDb::kForRead), Acad::eOk);
+    blocks->getAt(ACDB_MODEL_SPACE, model);
+    blocks->close();
+    EXPECT_EQ(layout->getBlockTableRecordId(), model) << name;
+    layout->close();
   }
 }

@@ -1,6 +1,7 @@
 #include "host/ArxObjectHolder.h"
 
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -9,6 +10,14 @@ constexpr std::size_t kBlockSize = 4096;
 constexpr std::size_t kRecordsPerBlock = kBlockSize / kRecordSize;
 
 ArxObjectRep* freeList = nullptr;
+// Pool records handed out and not yet given back.
+std::size_t recordsInUse = 0;
+
+// The pool's blocks, so that they can be given back when the module leaves the process.
+std::vector<ArxObjectRep*>& Blocks() {
+  static std::vector<ArxObjectRep*> blocks;
+  return blocks;
+}
 
 ArxObjectRep*& Next(ArxObjectRep* rep) { return reinterpret_cast<ArxObjectRep*&>(rep->m_ptr); }
 
@@ -19,13 +28,16 @@ ArxObjectRep* AllocObjectRep(std::size_t size) {
   if (freeList != nullptr) {
     ArxObjectRep* rep = freeList;
     freeList = Next(rep);
+    ++recordsInUse;
     return rep;
   }
   auto* block = static_cast<ArxObjectRep*>(::operator new(kBlockSize, std::nothrow));
   if (block == nullptr) return nullptr;
+  Blocks().push_back(block);
   for (std::size_t i = 0; i + 1 < kRecordsPerBlock; ++i) Next(&block[i]) = &block[i + 1];
   Next(&block[kRecordsPerBlock - 1]) = nullptr;
   freeList = &block[1];
+  ++recordsInUse;
   return &block[0];
 }
 
@@ -36,6 +48,15 @@ void FreeObjectRep(ArxObjectRep* rep, std::size_t size) {
   }
   Next(rep) = freeList;
   freeList = rep;
+  --recordsInUse;
+}
+
+bool FreeObjectRepPool() {
+  if (recordsInUse != 0) return false;
+  for (ArxObjectRep* block : Blocks()) ::operator delete(block);
+  Blocks().clear();
+  freeList = nullptr;
+  return true;
 }
 
 void ReleaseArxObject(ArxObjectRep* rep) {

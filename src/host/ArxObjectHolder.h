@@ -5,8 +5,9 @@
 //
 // The holders share a 16-byte record (ArxObjectRep) taken from a process-wide pool of
 // 4,096-byte blocks (256 records), so that the many short-lived holders of the database
-// functions cost no heap allocation each. Blocks are never given back; freed records are
-// reused last in, first out. Main thread only: the pool has no lock.
+// functions cost no heap allocation each. Freed records are reused last in, first out;
+// the blocks are given back when the module unloads. Main thread only: the pool has no
+// lock.
 //
 // Usage: make an empty holder, let the host open an object into slot(), work through
 // operator->, and let the holder go out of scope.
@@ -32,6 +33,9 @@ static_assert(sizeof(ArxObjectRep) == 16, "records are carved 256 to a 4,096-byt
 ArxObjectRep* AllocObjectRep(std::size_t size);
 // Gives back a record of AllocObjectRep with the same size.
 void FreeObjectRep(ArxObjectRep* rep, std::size_t size);
+// Gives the pool's blocks back to the heap; false, and nothing freed, while a holder
+// still uses a record (its block must outlive it).
+bool FreeObjectRepPool();
 // Frees the object of a record whose count reached zero; m_ptr must point to the object
 // as an AcDbObject.
 void ReleaseArxObject(ArxObjectRep* rep);

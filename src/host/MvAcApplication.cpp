@@ -16,6 +16,7 @@
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
+#include "host/ArxObjectHolder.h"
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcEntityEditReactor.h"
@@ -135,6 +136,7 @@ void MvAcUnloadApplication() {
   // What the start-up made for the module's lifetime goes with the module.
   MvObjectClass::DestroyClasses();
   MvDrawingSettingsTable::Free();
+  FreeObjectRepPool();
 }
 
 int MvAcCurrentResolution() { return currentResolution; }

@@ -122,6 +122,19 @@ TEST(HolderPool, OtherSizesBypassThePool) {
   EXPECT_EQ(next.rep(), top) << "the free list was not touched";
 }
 
+// At unload the blocks go back to the heap, but never under a holder still alive; the
+// pool serves again afterwards.
+TEST(HolderPool, BlocksAreGivenBackOnlyWhenNoRecordIsInUse) {
+  {
+    ArxObjectHolder<AcDbLine> alive;
+    EXPECT_FALSE(FreeObjectRepPool());
+    EXPECT_NE(alive.rep(), nullptr);
+  }
+  EXPECT_TRUE(FreeObjectRepPool());
+  ArxObjectHolder<AcDbLine> again;
+  EXPECT_NE(again.rep(), nullptr);
+}
+
 // Run in a process of its own, whose pool is still empty.
 TEST(HolderPool, DISABLED_BlocksOf256RecordsInAFreshProcess) {
   std::vector<std::unique_ptr<ArxObjectHolder<AcDbLine>>> held;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "DrawTestSupport.h"
 #include "EntityTestSupport.h"
@@ -173,10 +174,11 @@ TEST_F(EntityDrawing, BlocksNamedTwiceInThePropertyMapAreDrawnOnceInThePlacement
 
 TEST_F(EntityDrawing, OnlyTheExactPlenumChamberGoesWithoutJointMarkers) {
   MvAcMain::ProjSettings().showOpenEnds = true;
+  // A class that makes its own joint 0 keeps it.
   auto withJoint = [](MvProduct* product) {
-    auto* joint = new MvCircJoint;
+    auto joint = std::make_unique<MvCircJoint>();
     joint->dimension.Set(400);
-    product->joints.Insert(joint, 0);
+    if (product->joints.Insert(joint.get(), 0)) joint.release();
     return product;
   };
   const AcDbObjectId plenum = hosttest::AppendProduct(db, withJoint(new VPlenumChamber));

@@ -134,8 +134,12 @@ TEST(SwapProduct, ReducerChainsAreRemovedAndTheProductBehindIsJoined) {
   MvProduct* behind = WithJoints({0});
   std::vector<MvProduct*> reducers;
   for (int i = 0; i < 3; ++i) {
+    // The reducer's own joints are kept where it makes them.
     auto* reducer = new VCircReducer;
-    for (int joint : {0, 1}) reducer->joints.Insert(new MvCircJoint, joint);
+    for (int index : {0, 1}) {
+      auto joint = std::make_unique<MvCircJoint>();
+      if (reducer->joints.Insert(joint.get(), index)) joint.release();
+    }
     reducers.push_back(reducer);
   }
   for (MvProduct* p : {old, fresh, behind, reducers[0], reducers[1], reducers[2]}) table.AddProduct(p);

@@ -14,6 +14,7 @@
 #include "products/equipment/VAirHandler.h"
 #include "products/equipment/VStartSymbol.h"
 #include "products/rectangular/VPlenumChamber.h"
+#include "support/ProductJoints.h"
 
 namespace {
 
@@ -178,7 +179,7 @@ TEST_F(EntityDrawing, OnlyTheExactPlenumChamberGoesWithoutJointMarkers) {
   auto withJoint = [](MvProduct* product) {
     auto joint = std::make_unique<MvCircJoint>();
     joint->dimension.Set(400);
-    if (product->joints.Insert(joint.get(), 0)) joint.release();
+    aerodux::test::PutJointIfFree(product, 0, std::move(joint));
     return product;
   };
   const AcDbObjectId plenum = hosttest::AppendProduct(db, withJoint(new VPlenumChamber));

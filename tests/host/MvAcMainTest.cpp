@@ -27,6 +27,7 @@
 #include "products/circular/VCircReducer.h"
 #include "products/terminal/VGrillRect.h"
 #include "settings/MvDrawingSettings.h"
+#include "support/ProductJoints.h"
 
 namespace {
 
@@ -136,10 +137,7 @@ TEST(SwapProduct, ReducerChainsAreRemovedAndTheProductBehindIsJoined) {
   for (int i = 0; i < 3; ++i) {
     // The reducer's own joints are kept where it makes them.
     auto* reducer = new VCircReducer;
-    for (int index : {0, 1}) {
-      auto joint = std::make_unique<MvCircJoint>();
-      if (reducer->joints.Insert(joint.get(), index)) joint.release();
-    }
+    for (int index : {0, 1}) aerodux::test::PutJointIfFree(reducer, index, std::make_unique<MvCircJoint>());
     reducers.push_back(reducer);
   }
   for (MvProduct* p : {old, fresh, behind, reducers[0], reducers[1], reducers[2]}) table.AddProduct(p);

@@ -24,6 +24,7 @@
 #include "products/rectangular/VRectReducer.h"
 #include "products/rectangular/VRectStraight.h"
 #include "system/edit/MvSystemResolver.h"
+#include "support/ProductJoints.h"
 
 namespace {
 
@@ -38,10 +39,7 @@ class ReducerChain : public ::testing::Test {
   template <class P>
   P* Add() {
     auto* product = new P;
-    for (int index : {0, 1}) {
-      auto joint = std::make_unique<MvCircJoint>();
-      if (product->joints.Insert(joint.get(), index)) joint.release();
-    }
+    for (int index : {0, 1}) aerodux::test::PutJointIfFree(product, index, std::make_unique<MvCircJoint>());
     table.AddProduct(product);
     return product;
   }

@@ -109,12 +109,12 @@ class CommandLine {
     const std::string name = CommandName(line);
     const std::wstring wide = acut_detail::Utf8ToWide(name);
     AcEditor* editor = acedEditor;
-    if (!Knows(name)) {
+    if (!Knows(name, wide)) {
       if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.unknownCommand(wide.c_str()); });
       return CommandOutcome::kUnknown;
     }
     if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.commandWillStart(wide.c_str()); });
-    const bool done = RunKnown(name, line);
+    const bool done = RunKnown(name, wide, line);
     if (editor != nullptr) {
       editor->notify([&](AcEditorReactor& r) {
         if (done) {
@@ -128,20 +128,21 @@ class CommandLine {
   }
 
  private:
-  bool Knows(const std::string& name) const {
+  // wide is the name as the command stack holds names.
+  bool Knows(const std::string& name, const std::wstring& wide) const {
     return name == "APPLOAD" || name == "APPUNLOAD" || HostCommands::Knows(name) ||
-           acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str()) != nullptr;
+           acedRegCmds->lookupCmd(wide.c_str()) != nullptr;
   }
 
   // False when the command failed. A registered command has no way to say it failed:
   // it reports on the command line and counts as done.
-  bool RunKnown(const std::string& name, const std::string& line) {
+  bool RunKnown(const std::string& name, const std::wstring& wide, const std::string& line) {
     const auto space = line.find_first_of(" \t");
     const std::string argument = space == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", space));
     if (name == "APPLOAD") return AppLoad(argument);
     if (name == "APPUNLOAD") return AppUnload();
     if (HostCommands::Knows(name)) return host_.Run(name, argument);
-    const AcEdCommand* cmd = acedRegCmds->lookupCmd(acut_detail::Utf8ToWide(name).c_str());
+    const AcEdCommand* cmd = acedRegCmds->lookupCmd(wide.c_str());
     // A module that was unloaded can leave its commands registered; their code is gone.
     Dl_info info;
     if (dladdr(reinterpret_cast<void*>(cmd->function), &info) == 0) {

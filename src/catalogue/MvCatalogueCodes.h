@@ -88,6 +88,15 @@ enum class MvCatalogueCodeRole {
   CircCavDamperActuatorModel,
   CircBalancingDamperActuatorModel,
   RectCavDamperModel,
+  // The flat-oval family: the prefix of the US bends that the 90-degree rule refuses at
+  // a width of 50 or more (four characters), and the whole codes of the long forms of
+  // the reducers and of the transitions to circular ducts, compared without regard to
+  // case.
+  FlatOvalUsBendPrefix,
+  FlatOvalLongReducerCode,
+  FlatOvalLongEccReducerCode,
+  FlatOvalLongCircTransCode,
+  FlatOvalLongCircEccTransCode,
 };
 
 struct MvCatalogueCode {
@@ -159,6 +168,11 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::CircCavDamperActuatorModel, "CircCavDamperActuatorModel", "AXCAVM", ""},
     {MvCatalogueCodeRole::CircBalancingDamperActuatorModel, "CircBalancingDamperActuatorModel", "AXBDM", ""},
     {MvCatalogueCodeRole::RectCavDamperModel, "RectCavDamperModel", "AXRCAV", ""},
+    {MvCatalogueCodeRole::FlatOvalUsBendPrefix, "FlatOvalUsBendPrefix", "UOBS", ""},
+    {MvCatalogueCodeRole::FlatOvalLongReducerCode, "FlatOvalLongReducerCode", "AXORL", ""},
+    {MvCatalogueCodeRole::FlatOvalLongEccReducerCode, "FlatOvalLongEccReducerCode", "AXOEL", ""},
+    {MvCatalogueCodeRole::FlatOvalLongCircTransCode, "FlatOvalLongCircTransCode", "AXOUL", ""},
+    {MvCatalogueCodeRole::FlatOvalLongCircEccTransCode, "FlatOvalLongCircEccTransCode", "AXOVL", ""},
 };
 
 // The code of a role.

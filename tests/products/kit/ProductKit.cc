@@ -17,8 +17,11 @@
 #include "filing/MvFiler.h"
 #include "host/MvAcDwgFiler.h"
 #include "joint/MvCircJoint.h"
+#include "joint/MvFlatOvalJoint.h"
+#include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
+#include "joint/VFlatOvalFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/VProduct.h"
@@ -201,6 +204,9 @@ void ExpectJoints(MvProduct& product, const std::vector<Joint>& expected, const 
     if (const auto* rectangular = dynamic_cast<const MvRectJoint*>(actual)) {
       EXPECT_EQ(rectangular->dimension.GetHeight(), joint.size) << where << " joint " << joint.index;
       EXPECT_EQ(rectangular->dimension.GetWidth(), joint.width) << where << " joint " << joint.index;
+    } else if (const auto* flatOval = dynamic_cast<const MvFlatOvalJoint*>(actual)) {
+      EXPECT_EQ(flatOval->dimension.GetHeight(), joint.size) << where << " joint " << joint.index;
+      EXPECT_EQ(flatOval->dimension.GetWidth(), joint.width) << where << " joint " << joint.index;
     } else {
       const auto* circular = dynamic_cast<const MvCircJoint*>(actual);
       ASSERT_NE(circular, nullptr) << where;
@@ -405,6 +411,37 @@ TEST_P(ProductKit, ARecordCutInsideItsOwnItemsIsRefused) {
       EXPECT_EQ(status, MvDef::eRecordRefused) << "cut at " << cut;
     }
   }
+}
+
+TEST_P(ProductKit, ALiningShrinksThePrintedSizes) {
+  const Row& row = GetParam();
+  if (!row.lining) GTEST_SKIP() << "the row gives no lined names";
+  ASSERT_EQ(MvRegUnits::GetCountryName(), "SE") << "the names are written for the program's installation";
+  std::unique_ptr<MvProduct> product = Sampled();
+  ASSERT_NE(product, nullptr);
+  product->model = row.lining->model;
+  product->insulation = std::make_unique<MvInsulation>();
+  product->insulation->AddSingleLayerSegment(25, false, false);
+  std::unique_ptr<MvProduct> read = ReadDwgRecord(row.className, DwgRecord(*product));
+  EXPECT_EQ(read->GetDimensionName(), row.lining->linedName) << "read back";
+  read->SetDefaultData();
+  EXPECT_EQ(read->GetDimensionName(), row.lining->afterDefaults) << "after SetDefaultData";
+}
+
+TEST_P(ProductKit, TheCoreMovesAFlangedEndOfAProductThatIsNotBreakable) {
+  const Row& row = GetParam();
+  if (row.flangeMove == kFlangeMoveUnchecked) GTEST_SKIP() << "the row does not check the flange move";
+  ASSERT_FALSE(row.joints.empty());
+  const Joint& expected = row.joints.front();
+  std::unique_ptr<MvProduct> product = Sampled();
+  ASSERT_NE(product, nullptr);
+  ASSERT_TRUE(product->joints.Replace(expected.index, new VFlatOvalFlanged));
+  KitSettings scoped("mm", MvGe::distanceTolerance, &MvProportions::Instance());
+  product->UpdateJointStructure();
+  const MvJoint* flanged = std::as_const(product->joints)[static_cast<unsigned>(expected.index)];
+  ASSERT_NE(flanged, nullptr);
+  const AcGePoint3d out = expected.origin + expected.xAxis.normal() * row.flangeMove;
+  EXPECT_NEAR(flanged->situation.origin.distanceTo(out), 0, 1e-9) << "at " << flanged->situation.origin.x;
 }
 
 }  // namespace

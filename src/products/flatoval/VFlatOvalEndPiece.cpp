@@ -6,6 +6,12 @@ std::vector<MvFlatOvalField> VFlatOvalEndPiece::Fields() {
   return {MvFlatOvalField::Section("height", "width", dimension), MvFlatOvalField::Real("length", length)};
 }
 
+MvObject* VFlatOvalEndPiece::Clone() {
+  MvObject* copy = VProduct::Clone();
+  if (auto* piece = dynamic_cast<VFlatOvalEndPiece*>(copy)) piece->liningAllowance = liningAllowance;
+  return copy;
+}
+
 void VFlatOvalEndPiece::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
   ExchangeFlatOvalFields(map, Fields());

@@ -3,7 +3,7 @@
 // width) and a length along the local x axis, the lining allowance taken from the
 // insulation when a record is read, a record of the class's measures in order after the
 // product part, and a name of the code and the section alone (no flange texts, no
-// length).
+// length). Copies are made by Clone.
 #pragma once
 
 #include <vector>
@@ -16,6 +16,9 @@ class MvDimension;
 
 class VFlatOvalEndPiece : public VProduct {
  public:
+  // A copy through the copy filer that keeps the lining allowance as this piece has it
+  // (a record read gives it afresh); null when the record cannot be copied.
+  MvObject* Clone() override;
   // Throws MvDef::eRecordRefused when the class's items cannot be read.
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;

@@ -86,6 +86,12 @@ void VFlatOvalStraight::Exchange(ExchangeMap* map) {
   ExchangeFlatOvalFields(map, Fields());
 }
 
+MvObject* VFlatOvalStraight::Clone() {
+  MvObject* copy = VRectSideProduct::Clone();
+  if (auto* straight = dynamic_cast<VFlatOvalStraight*>(copy)) straight->liningAllowance = liningAllowance;
+  return copy;
+}
+
 void VFlatOvalStraight::SetDefaultData() {
   VRectSideProduct::SetDefaultData();
   liningAllowance = 0.0;

@@ -8,7 +8,8 @@
 //
 // Named parameters "height", "width", "length"; the record after the product part is
 // the flat-oval section item and the length. The lining allowance is taken from the
-// insulation when a record is read and cleared by SetDefaultData.
+// insulation when a record is read and cleared by SetDefaultData. Copies are made by
+// Clone.
 #pragma once
 
 #include <array>
@@ -27,6 +28,9 @@ class VFlatOvalStraight : public VRectSideProduct {
   // Note the order: height before width. Places the joints; no defaults are applied.
   VFlatOvalStraight(double height, double width, double length);
 
+  // A copy through the copy filer that keeps the lining allowance as this duct has it
+  // (a record read gives it afresh); null when the record cannot be copied.
+  MvObject* Clone() override;
   void SetDefaultData() override;
   // Throws MvDef::eRecordRefused when the class's items cannot be read.
   void InFields(MvFiler* filer) override;
@@ -95,7 +99,8 @@ class VFlatOvalStraight : public VRectSideProduct {
                                       const MvDimension& section);
   // Adds the curved opening that faces a grasp joint (world coordinates; it stays the
   // caller's); index receives the opening's joint index. False, nothing added, for any
-  // other joint, a grasp that does not fit or one that collides.
+  // other joint, a grasp that does not fit or one that collides. It hides
+  // VRectSideProduct's opening of the flat sides, which that side connection still uses.
   bool MakeOpeningJoint(MvJoint* grasp, int& index);
   // The four sides of this section at that length, carried by the placement: the upper
   // and lower flat sides, then the planes touching the half-round sides at +y and -y.

@@ -110,9 +110,14 @@ TEST_F(FlatOvalStraight, OnlyARecordReadGivesTheLiningAndDefaultsClearIt) {
   auto read = ReadFileRecord(FileRecord(*straight));
   EXPECT_EQ(read->liningAllowance, 50);
   EXPECT_EQ(read->GetDimensionName(), "P 550x250 N N-3000");
+  std::unique_ptr<MvObject> linedCopy(read->Clone());
   read->SetDefaultData();
   EXPECT_EQ(read->liningAllowance, 0);
   EXPECT_EQ(read->GetDimensionName(), "P 600x300 N N-3000");
+  // A copy keeps the allowance its original has.
+  std::unique_ptr<MvObject> clearedCopy(read->Clone());
+  EXPECT_EQ(dynamic_cast<VFlatOvalStraight&>(*linedCopy).liningAllowance, 50);
+  EXPECT_EQ(dynamic_cast<VFlatOvalStraight&>(*clearedCopy).liningAllowance, 0);
 }
 
 TEST_F(FlatOvalStraight, ItsRecordHoldsHeightWidthAndLength) {

@@ -12,10 +12,7 @@ VFlatOvalConnector::VFlatOvalConnector() { VFlatOvalConnector::Initialize(); }
 
 VFlatOvalConnector::VFlatOvalConnector(double height, double width, double length, double thickness) {
   VFlatOvalConnector::Initialize();
-  dimension.Set(height, width);
-  this->length = length;
-  this->thickness = thickness;
-  UpdateJointStructure();
+  SetMeasures(height, width, length, thickness);
 }
 
 void VFlatOvalConnector::Initialize() {

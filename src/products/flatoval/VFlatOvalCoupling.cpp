@@ -18,6 +18,13 @@ bool VFlatOvalCoupling::GetJointSizeMap(MvJointSizeMap& map) const {
 
 void VFlatOvalCoupling::UpdateJoints() { PlaceFlatOvalEnds(joints, dimension, length / 2); }
 
+void VFlatOvalCoupling::SetMeasures(double height, double width, double pieceLength, double pieceThickness) {
+  dimension.Set(height, width);
+  length = pieceLength;
+  thickness = pieceThickness;
+  UpdateJointStructure();
+}
+
 void VFlatOvalCoupling::SetCouplingDefaults(double defaultLength) {
   VFlatOvalEndPiece::SetDefaultData();
   liningAllowance = 0.0;

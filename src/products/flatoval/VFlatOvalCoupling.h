@@ -20,6 +20,9 @@ class VFlatOvalCoupling : public VFlatOvalEndPiece {
   VFlatOvalCoupling() = default;
 
   std::vector<MvFlatOvalField> Fields() override;
+  // The value constructors' work once the joints are made: the measures as given, then
+  // the joints placed.
+  void SetMeasures(double height, double width, double pieceLength, double pieceThickness);
   // The lining allowance cleared, the thickness the proportions' connector thickness
   // and the length the one given.
   void SetCouplingDefaults(double defaultLength);

@@ -20,10 +20,7 @@ VFlatOvalFittingConnector::VFlatOvalFittingConnector() { VFlatOvalFittingConnect
 VFlatOvalFittingConnector::VFlatOvalFittingConnector(double height, double width, double length,
                                                      double thickness) {
   VFlatOvalFittingConnector::Initialize();
-  dimension.Set(height, width);
-  this->length = length;
-  this->thickness = thickness;
-  UpdateJointStructure();
+  SetMeasures(height, width, length, thickness);
 }
 
 void VFlatOvalFittingConnector::Initialize() {

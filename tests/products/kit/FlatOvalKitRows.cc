@@ -113,29 +113,20 @@ TEST(FlatOvalKitNames, InEveryCountry) { ExpectDimensionNamesInEveryCountry("Fla
 TEST(FlatOvalKitNamesIn, DISABLED_SE) { ExpectDimensionNames(FlatOvalRows()); }
 TEST(FlatOvalKitNamesIn, DISABLED_DK) { ExpectDimensionNames(FlatOvalRows()); }
 
-template <class Product>
-Product* Placed(Product* product) {
-  product->guid = "{00000000-0000-0000-0000-000000000051}";
-  product->SetPieceLabel("1");
-  product->systemName = "KX1";
-  product->disciplineName = "Ventilation";
-  return product;
-}
-
 // A straight 600 x 300 x 3000 with a curved tap of 100 on its +y half-round side and a
 // rectangular branch 200 x 300 connected to the flat part of its upper side.
 void AddTappedStraight(AcDbDatabase& db) {
-  auto* duct = Placed(new VFlatOvalStraight(300, 600, 3000));
+  auto* duct = new VFlatOvalStraight(300, 600, 3000);
   duct->situation.origin = AcGePoint3d(0, 8000, 0);
   VCircGrasp grasp;
   grasp.dimension.Set(100);
   grasp.situation = MvSituation(AcGePoint3d(500, 8000 + 225, 0), kDown, kAhead);
   int curved = -1;
   ASSERT_TRUE(duct->MakeOpeningJoint(&grasp, curved));
-  auto* branch = Placed(new VRectStraight(200, 300, 500));
+  auto* branch = new VRectStraight(200, 300, 500);
   branch->situation = MvSituation(AcGePoint3d(-500, 8000, 150 + 250), AcGeVector3d(0, 0, 1), kAhead);
-  aerodux::test::AppendProduct(db, duct);
-  aerodux::test::AppendProduct(db, branch);
+  aerodux::test::AppendProduct(db, AsTheHostReadsIt(duct));
+  aerodux::test::AppendProduct(db, AsTheHostReadsIt(branch));
   ASSERT_TRUE(duct->ConnectToSide(branch, 0));
   ASSERT_EQ(duct->joints.NumberOfSoftJoints(), 2);
 }

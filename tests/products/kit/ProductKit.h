@@ -177,5 +177,10 @@ void ExpectDimensionNames(const std::vector<Row>& rows);
 // Appends further product entities to the drawing (after the rows' entities).
 using DrawingExtras = std::function<void(AcDbDatabase&)>;
 void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows, const DrawingExtras& extras = {});
+// Gives a product of the cadhost step what the host's reader gives it, so that its
+// record compares as written: a GUID and a piece label (a reader makes new ones for a
+// product without), and the installation's current system "KX1" of "Ventilation" (to
+// which the reader binds it). Answers the product.
+MvProduct* AsTheHostReadsIt(MvProduct* product);
 
 }  // namespace kit

@@ -216,10 +216,7 @@ VRectStraight* Branch(const AcGePoint3d& at, const AcGeVector3d& inward) {
   auto* branch = new VRectStraight(200, 300, 500);
   const AcGeVector3d out = -inward.normal();
   branch->situation = MvSituation(at + out * 250, out, out.perpVector().normal());
-  branch->guid = "{00000000-0000-0000-0000-000000000051}";
-  branch->SetPieceLabel("1");
-  branch->systemName = "KX1";
-  branch->disciplineName = "Ventilation";
+  AsTheHostReadsIt(branch);
   return branch;
 }
 
@@ -237,13 +234,8 @@ void AddTappedProducts(AcDbDatabase& db) {
                            Branch(AcGePoint3d(5500, 0, 0), AcGeVector3d(-1, 0, 0)),
                            Branch(AcGePoint3d(100, 5300, 100), AcGeVector3d(0, 0, -1))};
   for (MvProduct* product :
-       {static_cast<MvProduct*>(duct), static_cast<MvProduct*>(chamber), static_cast<MvProduct*>(bend)}) {
-    product->guid = "{00000000-0000-0000-0000-000000000051}";
-    product->SetPieceLabel("1");
-    product->systemName = "KX1";
-    product->disciplineName = "Ventilation";
-    aerodux::test::AppendProduct(db, product);
-  }
+       {static_cast<MvProduct*>(duct), static_cast<MvProduct*>(chamber), static_cast<MvProduct*>(bend)})
+    aerodux::test::AppendProduct(db, AsTheHostReadsIt(product));
   for (VRectStraight* tap : taps) aerodux::test::AppendProduct(db, tap);
   ASSERT_TRUE(duct->ConnectToSide(taps[0], 0));
   ASSERT_TRUE(duct->ConnectToSide(taps[1], 0));

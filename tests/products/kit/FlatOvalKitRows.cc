@@ -12,13 +12,7 @@
 namespace kit {
 namespace {
 
-const AcGeVector3d kBack(-1, 0, 0), kDown(0, -1, 0), kAhead(1, 0, 0), kUp(0, 1, 0);
-
-// Joints 0 and 1 of a straight piece of that section, half its length from its middle.
-std::vector<Joint> StraightEnds(const char* kind, double height, double width, double half) {
-  return {{0, kind, height, AcGePoint3d(-half, 0, 0), kBack, kDown, width},
-          {1, kind, height, AcGePoint3d(half, 0, 0), kAhead, kUp, width}};
-}
+const AcGeVector3d kBack(-1, 0, 0), kDown(0, -1, 0), kAhead(1, 0, 0);
 
 MvJointSizeMap BothEnds() {
   MvJointSizeMap sizes;
@@ -48,7 +42,7 @@ Row StraightRow() {
           {300, 600, 3000},
           true,
           BothEnds(),
-          StraightEnds("VFlatOvalFemale", 300, 600, 1500),
+          SectionStraightEnds("VFlatOvalFemale", 300, 600, 1500),
           DwgRectSection(300, 600) + DwgDoubles({3000}),
           kStraightBody};
   row.dimensionNames = Names("P 600x300 N N-3000", "P 600x300-N-N-3000");
@@ -69,7 +63,7 @@ Row CouplingRow(const char* className, const char* kind, double length, int body
           {300, 600, length, 10},
           true,
           BothEnds(),
-          StraightEnds(kind, 300, 600, length / 2),
+          SectionStraightEnds(kind, 300, 600, length / 2),
           DwgRectSection(300, 600) + DwgDoubles({length, 10}),
           body};
   row.dimensionNames = Names("P 600x300", "P 600x300");

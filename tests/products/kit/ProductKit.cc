@@ -49,6 +49,11 @@ std::string DwgDoubles(std::initializer_list<double> values) {
   return bytes;
 }
 
+std::vector<Joint> SectionStraightEnds(const char* kind, double height, double width, double half) {
+  return {{0, kind, height, AcGePoint3d(-half, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0), width},
+          {1, kind, height, AcGePoint3d(half, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), width}};
+}
+
 std::string DwgRectSection(double height, double width) { return DwgDoubles({width, height}); }
 
 std::string FileDoubles(std::initializer_list<double> values) {

@@ -57,6 +57,11 @@ struct Lining {
 // The core's flange move is not checked for the row.
 inline constexpr double kFlangeMoveUnchecked = -1.0;
 
+// Joints 0 and 1 of kind of a straight piece of a rectangular or flat-oval section, half
+// its length from its middle: joint 0 at (-half, 0, 0) facing -x, its y axis -y, joint 1
+// at (half, 0, 0) facing +x, its y axis +y.
+std::vector<Joint> SectionStraightEnds(const char* kind, double height, double width, double half);
+
 // A record of an older version: the product part as WriteProductPrefix writes it at
 // that version with these hard joint classes filed, then the class's items; what the
 // class makes of it.

@@ -14,12 +14,6 @@ namespace {
 
 const AcGeVector3d kBack(-1, 0, 0), kDown(0, -1, 0), kAhead(1, 0, 0), kUp(0, 1, 0);
 
-// Joints 0 and 1 of a straight piece of that section, half its length from its middle.
-std::vector<Joint> StraightEnds(const char* kind, double height, double width, double half) {
-  return {{0, kind, height, AcGePoint3d(-half, 0, 0), kBack, kDown, width},
-          {1, kind, height, AcGePoint3d(half, 0, 0), kAhead, kUp, width}};
-}
-
 MvJointSizeMap BothEnds(const char* first, const char* second) {
   MvJointSizeMap sizes;
   sizes[0] = {first, second};
@@ -174,7 +168,7 @@ std::vector<Row> RectangularRows() {
                {400, 800, 1500},
                true,
                BothEnds("b", "a"),
-               StraightEnds("VRectFlanged", 400, 800, 750),
+               SectionStraightEnds("VRectFlanged", 400, 800, 750),
                DwgRectSection(400, 800) + DwgDoubles({1500})};
   straight.fileItems = FileDoubles({400, 800, 1500});
   Row chamber{"VPlenumChamber",
@@ -185,7 +179,7 @@ std::vector<Row> RectangularRows() {
               {400, 600, 1000},
               true,
               BothEnds("a", "b"),
-              StraightEnds("VUnconnectableRectJoint", 400, 600, 500),
+              SectionStraightEnds("VUnconnectableRectJoint", 400, 600, 500),
               DwgRectSection(400, 600) + DwgDoubles({1000})};
   chamber.fileItems = FileDoubles({400, 600, 1000});
   Row box{"VRectBox",

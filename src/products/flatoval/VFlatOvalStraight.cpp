@@ -10,7 +10,6 @@
 #include "joint/MvCircDim.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvFlatOvalJoint.h"
-#include "joint/MvInsulation.h"
 #include "joint/VCircCurvedOpening.h"
 #include "joint/VCircGrasp.h"
 #include "joint/VFlatOvalCurvedOpening.h"
@@ -29,8 +28,6 @@ namespace {
 
 // Without a proportion table: 100 of the catalogue's inches.
 constexpr double kFoStraightFallbackMinLength = 100 / 25.4;
-// Closer end points than this give no direction to stretch along.
-constexpr double kFoStraightCoincidentEnds = 1e-6;
 // How far (drawing units) a curved opening may lie off its place across the width and
 // off the middle plane, and how far its direction may differ from straight out.
 constexpr double kFoCurvedTapSlack = 10.0;
@@ -300,25 +297,10 @@ bool VFlatOvalStraight::StretchIsValid(const AcGePoint3d& start, const AcGePoint
   return true;
 }
 
-void VFlatOvalStraight::StretchSoftJoints(const MvSituation& previous) {
-  const AcGeMatrix3d previousToLocal = GetMatrix().inverse() * previous.GetMatrix();
-  for (const auto& [index, joint] : joints.GetEntries()) {
-    if (joint == nullptr || joint->IsHard()) continue;
-    joint->situation.TransformBy(previousToLocal);
-  }
-}
+void VFlatOvalStraight::StretchSoftJoints(const MvSituation& previous) { CarrySoftJoints(previous); }
 
-bool VFlatOvalStraight::Stretch(AcGePoint3d start, AcGePoint3d end) {
-  if (start.distanceTo(end) < kFoStraightCoincidentEnds) return false;
-  if (const double minimum = MinLength(); minimum > start.distanceTo(end))
-    end = start + (end - start).normal() * minimum;
-  const MvSituation previous = situation;
-  const MvSituation next = SituationFromEndPoints(previous, start, end);
-  // The taps are held to the duct that is built, a short stretch raised to MinLength.
-  if (!StretchIsValid(next, start.distanceTo(end))) return false;
-  if (insulation) insulation->Stretch(StartPoint(), EndPoint(), start, end, next);
-  situation = next;
-  StretchSoftJoints(previous);
-  SetLength(start.distanceTo(end));
-  return true;
+bool VFlatOvalStraight::Stretch(AcGePoint3d start, AcGePoint3d end) { return StretchPiece(start, end); }
+
+bool VFlatOvalStraight::TapsFitPiece(const MvSituation& placement, double pieceLength) {
+  return StretchIsValid(placement, pieceLength);
 }

@@ -125,6 +125,8 @@ class VFlatOvalStraight : public VRectSideProduct {
   void Initialize() override;
   // The flat parts of the two flat sides.
   void GetLocalSides(std::vector<MvRectSide>& sides) override;
+  // StretchIsValid.
+  bool TapsFitPiece(const MvSituation& placement, double pieceLength) override;
 
  private:
   std::array<MvFlatOvalField, 2> Fields();

@@ -12,6 +12,7 @@
 #include "products/flatoval/VFlatOvalConnector.h"
 #include "products/flatoval/VFlatOvalEndCap.h"
 #include "products/flatoval/VFlatOvalFittingConnector.h"
+#include "settings/MvRegUnits.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -45,6 +46,12 @@ TEST_F(FlatOvalEndPieces, AFittingConnectorDefaultsTo115AndAnEighthMillimetres) 
   EXPECT_EQ(fitting.GetLength(), 115.125);
   EXPECT_EQ(fitting.thickness, 10);
   EXPECT_EQ(std::as_const(fitting.joints)[0u]->GetClassName(), "VFlatOvalFemale");
+  // In the user's measure unit.
+  const std::string unit = MvRegUnits::Unit("measure");
+  MvRegUnits::SetMeasureUnit("inch");
+  fitting.SetData(kSized);
+  MvRegUnits::SetMeasureUnit(unit.c_str());
+  EXPECT_DOUBLE_EQ(fitting.GetLength(), 115.125 / 25.4);
   std::string output;
   EXPECT_TRUE(aerodux::test::RunInCountry("FlatOvalEndPiecesIn", "IT", &output)) << output;
 }

@@ -192,6 +192,17 @@ TEST_F(FlatOvalTaps, AGraspOpensAHalfRoundSideAndACircularEndAFlatStrip) {
   EXPECT_EQ(straight->joints.NumberOfSoftJoints(), 2);
 }
 
+TEST_F(FlatOvalTaps, ARefusedConnectionLeavesNoOpeningBehind) {
+  auto first = Straight();
+  auto second = Straight();
+  auto grasp = CircBranch<VCircGrasp>(200, AcGePoint3d(0, 225, 0), -kAcross);
+  ASSERT_TRUE(first->ConnectToSide(grasp.get(), 0));
+  // The grasp is joined already: the second duct opens nothing and says so.
+  EXPECT_FALSE(second->ConnectToSide(grasp.get(), 0));
+  EXPECT_EQ(second->joints.NumberOfSoftJoints(), 0);
+  EXPECT_EQ(grasp->connections.size(), 1);
+}
+
 TEST_F(FlatOvalTaps, AFlatOvalGraspGetsAFlatOvalOpening) {
   auto straight = Straight();
   VFlatOvalGrasp grasp;

@@ -8,6 +8,7 @@
 #include "product/MvDimensionName.h"
 #include "product/VProduct.h"
 #include "products/rectangular/MvRectJoints.h"
+#include "products/rectangular/MvRectRules.h"
 #include "util/MvUtil.h"
 
 namespace {
@@ -86,6 +87,7 @@ MvFlatOvalName& MvFlatOvalName::Flanges(MvProduct& product, std::initializer_lis
 }
 
 std::string FlatOvalPatternName(VProduct& product) {
-  if (!product.hasCodePattern()) return std::string();
-  return product.VProduct::GetDimensionName();
+  // The rectangular family's step, without flange texts: a flat-oval pattern names them
+  // itself.
+  return RectPatternName(product, {});
 }

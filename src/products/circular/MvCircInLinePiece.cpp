@@ -43,8 +43,4 @@ bool MvCircInLinePiece::GetJointSizeMap(MvJointSizeMap& map) const {
 
 void MvCircInLinePiece::UpdateJointStructure() { PlaceCircStraightJoints(joints, diameter1, length / 2); }
 
-void MvCircInLinePiece::Initialize() {
-  joints.SetSize(2);
-  joints[0u] = newEnd();
-  joints[1u] = newEnd();
-}
+void MvCircInLinePiece::Initialize() { MakeCircEnds(joints, newEnd); }

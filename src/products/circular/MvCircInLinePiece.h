@@ -15,8 +15,8 @@
 #include "joint/MvCircDim.h"
 #include "product/VProduct.h"
 #include "products/circular/MvCircField.h"
+#include "products/circular/MvCircStraightPiece.h"
 
-class MvCircJoint;
 
 class MvCircInLinePiece : public VProduct {
  public:
@@ -41,7 +41,7 @@ class MvCircInLinePiece : public VProduct {
 
  protected:
   // newEnd makes one end joint (owned by the caller).
-  using EndMaker = MvCircJoint* (*)();
+  using EndMaker = MvCircEndMaker;
   explicit MvCircInLinePiece(EndMaker newEnd);
   // Sets the measures; the subclass makes and places the joints.
   MvCircInLinePiece(EndMaker newEnd, double diameter1, double diameter2, double length);

@@ -16,6 +16,12 @@ void Place(MvJoint* joint, const MvCircDim& section, double x, double z, double 
 
 }  // namespace
 
+void MakeCircEnds(MvJointPList& joints, MvCircEndMaker newEnd) {
+  joints.SetSize(2);
+  joints[0u] = newEnd();
+  joints[1u] = newEnd();
+}
+
 void PlaceCircJoint(MvJoint* joint, const MvCircDim& section, const AcGePoint3d& origin, const AcGeVector3d& xAxis,
                     const AcGeVector3d& yAxis) {
   if (joint == nullptr) return;

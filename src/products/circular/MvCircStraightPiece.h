@@ -35,6 +35,11 @@ void MakeCircHardJoints(MvJointPList& joints, int count) {
   for (int index = 0; index < count; ++index) joints[static_cast<unsigned int>(index)] = new Kind;
 }
 
+// Makes the list hold the two ends of a straight piece, joints 0 and 1, each new from
+// newEnd (the list's product owns them). The list must hold no joints yet.
+using MvCircEndMaker = MvCircJoint* (*)();
+void MakeCircEnds(MvJointPList& joints, MvCircEndMaker newEnd);
+
 // Gives the joint (when there is one) the section, when it is a circular joint, and the
 // product-local situation.
 void PlaceCircJoint(MvJoint* joint, const MvCircDim& section, const AcGePoint3d& origin, const AcGeVector3d& xAxis,

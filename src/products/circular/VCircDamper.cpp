@@ -51,11 +51,7 @@ bool VCircDamper::IsConcrete() {
   return cls == nullptr || cls->GetName() != "VCircDamper";
 }
 
-void VCircDamper::Initialize() {
-  joints.SetSize(2);
-  joints[0u] = newEnd();
-  joints[1u] = newEnd();
-}
+void VCircDamper::Initialize() { MakeCircEnds(joints, newEnd); }
 
 bool VCircDamper::FlipEnds(MvProductTable* table) {
   situation.xAxis = -situation.xAxis;

@@ -15,8 +15,8 @@
 #include "joint/MvCircDim.h"
 #include "product/VFlowControler.h"
 #include "products/circular/MvCircField.h"
+#include "products/circular/MvCircStraightPiece.h"
 
-class MvCircJoint;
 
 class VCircDamper : public VFlowControler {
   MV_DECLARE_CLASS(VCircDamper)
@@ -49,7 +49,7 @@ class VCircDamper : public VFlowControler {
 
  protected:
   // newEnd makes one end joint (owned by the caller).
-  using EndMaker = MvCircJoint* (*)();
+  using EndMaker = MvCircEndMaker;
   explicit VCircDamper(EndMaker newEnd);
 
   void Exchange(ExchangeMap* map) override;

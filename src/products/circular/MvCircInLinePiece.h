@@ -17,7 +17,6 @@
 #include "products/circular/MvCircField.h"
 #include "products/circular/MvCircStraightPiece.h"
 
-
 class MvCircInLinePiece : public VProduct {
  public:
   void InFields(MvFiler* filer) override;

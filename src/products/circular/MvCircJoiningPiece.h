@@ -16,7 +16,6 @@
 #include "products/circular/MvCircField.h"
 #include "products/circular/MvCircStraightPiece.h"
 
-
 class MvCircJoiningPiece : public VProduct {
  public:
   void InFields(MvFiler* filer) override;

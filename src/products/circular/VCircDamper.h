@@ -17,7 +17,6 @@
 #include "products/circular/MvCircField.h"
 #include "products/circular/MvCircStraightPiece.h"
 
-
 class VCircDamper : public VFlowControler {
   MV_DECLARE_CLASS(VCircDamper)
 

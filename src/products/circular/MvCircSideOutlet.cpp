@@ -25,9 +25,8 @@ bool IsEven(int value) { return value % 2 == 0; }
 MvCircSideOutlet::MvCircSideOutlet(const char* range) : range(range) {}
 
 MvCircSideOutlet::MvCircSideOutlet(const char* range, double diameter, double length, double width, double height)
-    : section(height, width), range(range) {
+    : section(height, width), length(length), range(range) {
   this->diameter.Set(diameter);
-  this->length = length;
 }
 
 std::array<MvCircField, 3> MvCircSideOutlet::Fields() {
@@ -69,10 +68,7 @@ void MvCircSideOutlet::UpdateJointStructure() {
   productSizeName = GetDimensionName();
 }
 
-void MvCircSideOutlet::Initialize() {
-  length = 0.0;
-  setName = range;
-}
+void MvCircSideOutlet::Initialize() { setName = range; }
 
 bool MvCircSideOutlet::IsUsOutletFamily() {
   return MvRegUnits::GetCountryName() == "US" &&

@@ -55,7 +55,7 @@ class MvCircSideOutlet : public VProduct {
   MvCircSideOutlet(const char* range, double diameter, double length, double width, double height);
 
   void Exchange(ExchangeMap* map) override;
-  // The range and an unset length; the subclass makes the joints.
+  // The range; the subclass makes the joints.
   void Initialize() override;
   // The subclass's joints other than joint 0.
   virtual void PlaceOutletJoints() {}

@@ -14,7 +14,6 @@ VCircInspectionHatch::VCircInspectionHatch() : MvCircSideOutlet(MvSeriesVexa) { 
 VCircInspectionHatch::VCircInspectionHatch(double diameter, double length, double width, double height)
     : MvCircSideOutlet(MvSeriesVexa, diameter, length, width, height) {
   VCircInspectionHatch::Initialize();
-  this->length = length;
   MvCircSideOutlet::UpdateJointStructure();
 }
 

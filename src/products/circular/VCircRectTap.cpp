@@ -22,7 +22,6 @@ VCircRectTap::VCircRectTap() : MvCircSideOutlet(MvSeriesRect) { VCircRectTap::In
 VCircRectTap::VCircRectTap(double diameter, double length, double width, double height)
     : MvCircSideOutlet(MvSeriesRect, diameter, length, width, height) {
   VCircRectTap::Initialize();
-  this->length = length;
   MvCircSideOutlet::UpdateJointStructure();
 }
 

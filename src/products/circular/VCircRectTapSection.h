@@ -46,7 +46,7 @@ class VCircRectTapSection : public VProduct {
   std::string GetDimensionName() override;
   // Places the joints the list holds.
   void UpdateJointStructure() override;
-  // "Mid" at the end of joint 1's half: (length/2, 0, 0).
+  // One grip, "Mid", at (length/2, 0, 0).
   void GetLocalGripPoints(std::vector<MvGrip>& grips) override;
 
   virtual double GetAngle() { return angle; }

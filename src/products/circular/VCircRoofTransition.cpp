@@ -1,7 +1,5 @@
 #include "products/circular/VCircRoofTransition.h"
 
-#include <utility>
-
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
 #include "catalogue/MvCatalogueCodes.h"

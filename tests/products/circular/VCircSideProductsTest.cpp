@@ -4,7 +4,6 @@
 // transitions.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 #include <numbers>
 #include <string>

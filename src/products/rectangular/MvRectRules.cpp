@@ -68,3 +68,10 @@ std::string RectPatternName(VProduct& product, std::initializer_list<int> flange
   for (int index : flangeJoints) AppendFlangeToDimensionName(name, &product, index);
   return name;
 }
+
+MvRectName RectNameWithWord(const MvRectName& name, std::string_view word) {
+  std::string text = name.Text();
+  text += GetDimensionNameSeparator();
+  text += word;
+  return MvRectName(text);
+}

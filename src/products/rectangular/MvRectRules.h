@@ -65,3 +65,7 @@ class MvRectName {
 // with the flange texts of the joints listed; empty when the class holds no pattern for
 // the product's code or the pattern gives no text.
 std::string RectPatternName(VProduct& product, std::initializer_list<int> flangeJoints);
+
+// The name followed by the installation's separator and the word as it stands (a letter
+// code such as "PERF", or "T1").
+MvRectName RectNameWithWord(const MvRectName& name, std::string_view word);

@@ -24,6 +24,8 @@ double RectMeasureDefault(double millimetres);
 // radius (mm); the table's own defaults, 25 and 100, while no table is made.
 double RectMinLegLength();
 double RectBendRadius();
+// The proportions table's end-cap depth (mm); 10 while no table is made.
+double RectEndCapDepth();
 
 // The value written with four decimals and read back.
 double RoundedToFourDecimals(double value);

@@ -7,6 +7,7 @@
 #include "products/circular/MvCircStraightPiece.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "products/rectangular/MvRectRules.h"
+#include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(VRectCircShortTrans, "VRectCircShortTrans", "VProduct")
 

@@ -15,6 +15,7 @@
 #include "products/rectangular/MvRectRules.h"
 #include "products/rectangular/RectOffsetFitting.h"
 #include "settings/MvRegUnits.h"
+#include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(VRectCircTrans, "VRectCircTrans", "VProduct")
 

@@ -146,8 +146,8 @@ std::vector<Row> WallRows() {
   // A Danish cleaning hatch's name ends with "T1".
   cleaning.dimensionNames = {{"SE", "CH", "STR(CH)\xA7STRID(a)", "CH500"},
                              {"DK", "CH", "STR(CH)\xA7STRID(a)", "CH500-T1"}};
-  Row inspection =
-      HatchRow("VRectInspectionHatch", {"height", "length", "width"}, {{"width", 500}, {"height", 300}, {"length", 80}});
+  Row inspection = HatchRow("VRectInspectionHatch", {"height", "length", "width"},
+                            {{"width", 500}, {"height", 300}, {"length", 80}});
   inspection.dimensionNames = PatternNames("IH", "STR(IH)\xA7STRID(width)", "IH500");
   return {BranchRow("VRectBranch", "VProduct"),
           BranchRow("VRectRadiusBranch", "VRectBranch"),

@@ -30,21 +30,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 TEST(RectFittingsCountry, RulesByCountry) {
-  for (const char* country : {"SE", "DK", "DE", "HU", "NO"}) {
-    std::string output;
-    EXPECT_TRUE(aerodux::test::RunInCountry("RectFittingsInCountry", country, &output)) << country << "\n" << output;
-  }
+  rect_test::ExpectRulesInCountries("RectFittingsInCountry", {"SE", "DK", "DE", "HU", "NO"});
 }
 
-// The products of these tests have new flanged ends of type 0 ("OTHER") and the code "P".
-template <class Product>
-std::unique_ptr<Product> Made(const char* model = "P") {
-  MvBuildAllClasses();
-  VRectFlanged::SetCurrentFlangeType(0);
-  auto product = std::make_unique<Product>();
-  product->model = model;
-  return product;
-}
+using rect_test::Made;
 
 // A reducer from 600 x 400 to 400 x 200 with the offsets and length given, after SetData
 // (the defaults run).

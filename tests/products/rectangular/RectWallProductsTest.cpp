@@ -33,21 +33,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 TEST(RectWallCountry, RulesByCountry) {
-  for (const char* country : {"SE", "DK", "DE", "NO", "US"}) {
-    std::string output;
-    EXPECT_TRUE(aerodux::test::RunInCountry("RectWallInCountry", country, &output)) << country << "\n" << output;
-  }
+  rect_test::ExpectRulesInCountries("RectWallInCountry", {"SE", "DK", "DE", "NO", "US"});
 }
 
-// The products of these tests have new flanged ends of type 0 ("OTHER") and the code "P".
-template <class Product>
-std::unique_ptr<Product> Made(const char* model = "P") {
-  MvBuildAllClasses();
-  VRectFlanged::SetCurrentFlangeType(0);
-  auto product = std::make_unique<Product>();
-  product->model = model;
-  return product;
-}
+using rect_test::Made;
 
 std::unique_ptr<VRectBranch> Branch(const MvObject::DataMap& data, const char* model = "X") {
   auto branch = Made<VRectBranch>(model);

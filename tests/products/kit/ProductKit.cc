@@ -17,6 +17,7 @@
 #include "filing/MvFiler.h"
 #include "host/MvAcDwgFiler.h"
 #include "joint/MvCircJoint.h"
+#include "joint/MvFlatOvalJoint.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
 #include "object/MvBuildAllClasses.h"
@@ -204,6 +205,9 @@ void ExpectJoints(MvProduct& product, const std::vector<Joint>& expected, const 
     if (const auto* rectangular = dynamic_cast<const MvRectJoint*>(actual)) {
       EXPECT_EQ(rectangular->dimension.GetHeight(), joint.size) << where << " joint " << joint.index;
       EXPECT_EQ(rectangular->dimension.GetWidth(), joint.width) << where << " joint " << joint.index;
+    } else if (const auto* flatOval = dynamic_cast<const MvFlatOvalJoint*>(actual)) {
+      EXPECT_EQ(flatOval->dimension.GetHeight(), joint.size) << where << " joint " << joint.index;
+      EXPECT_EQ(flatOval->dimension.GetWidth(), joint.width) << where << " joint " << joint.index;
     } else {
       const auto* circular = dynamic_cast<const MvCircJoint*>(actual);
       ASSERT_NE(circular, nullptr) << where;

@@ -34,11 +34,11 @@ namespace kit {
 struct Joint {
   int index;
   const char* kind;  // registered joint class
-  double size;       // the diameter of a circular joint, the height of a rectangular one
+  double size;       // the diameter of a circular joint, the height of a rectangular or flat-oval one
   AcGePoint3d origin;
   AcGeVector3d xAxis;
   AcGeVector3d yAxis;
-  double width = 0.0;  // a rectangular joint's width
+  double width = 0.0;  // a rectangular or flat-oval joint's width
 };
 
 // A record of an older version: the product part as WriteProductPrefix writes it at

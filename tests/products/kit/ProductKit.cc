@@ -33,6 +33,7 @@ namespace kit {
 
 namespace {
 
+constexpr char kDwgBoolTag = 2;
 constexpr char kDwgInt32Tag = 6;
 constexpr char kDwgDoubleTag = 9;
 
@@ -71,6 +72,8 @@ std::string DwgInt(int value) {
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * i)));
   return bytes;
 }
+
+std::string DwgBool(bool value) { return {kDwgBoolTag, static_cast<char>(value ? 1 : 0)}; }
 
 std::string DwgText(const std::string& text) {
   AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);

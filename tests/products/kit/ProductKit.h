@@ -128,9 +128,11 @@ struct Row {
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit
-// int), then the value little-endian. A circular dimension is one double item.
+// int, 2 a flag), then the value little-endian. A circular dimension is one double item.
 std::string DwgDoubles(std::initializer_list<double> values);
 std::string DwgInt(int value);
+// A flag: tag 2, then one byte 0 or 1.
+std::string DwgBool(bool value);
 // A text item, as the module's DWG filer writes it.
 std::string DwgText(const std::string& text);
 // A rectangular section as the DWG filer writes it: the width, then the height.

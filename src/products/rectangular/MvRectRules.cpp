@@ -31,6 +31,8 @@ double RectMinLegLength() { return Proportions().rectBendStraight; }
 
 double RectBendRadius() { return Proportions().rectBendRadius; }
 
+double RectBranchRadius() { return RectBendRadius() + RectMinLegLength(); }
+
 double RoundedToFourDecimals(double value) {
   const std::string fourDecimals = FormatDimensionNumber(value, 4);
   double read = 0.0;

@@ -4,13 +4,17 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "arx/AcDbDwgByteFiler.h"
+#include "host/MvAcDwgFiler.h"
 #include "joint/VRectFlanged.h"
 #include "products/rectangular/RectTestFixture.h"
 #include "products/rectangular/VRectDovetail.h"
 #include "products/rectangular/VRectDovetailX.h"
 #include "products/rectangular/VRectRadiusTee.h"
+#include "products/rectangular/VRectSharpDovetail.h"
 #include "products/rectangular/VRectSharpRadiusTee.h"
 #include "products/rectangular/VRectTee.h"
 #include "products/rectangular/VRectXTee.h"
@@ -161,17 +165,40 @@ TEST_F(RectTees, ARadiusTeeTakesTheTablesRadiusAndARunAsLongAgain) {
   EXPECT_FALSE(exact->GeometryOK());
 }
 
-TEST_F(RectTees, ASharpRadiusTeeReadsTheRadiusTeesRecordIntoItsJoints) {
-  auto plain = Set<VRectRadiusTee>({{"a", 300}, {"b", 500}, {"d", 400}, {"h", 250}, {"m", 150}});
-  std::unique_ptr<MvProduct> copy(MvProduct::Create("VRectSharpRadiusTee"));
-  auto* sharp = dynamic_cast<VRectSharpRadiusTee*>(copy.get());
-  ASSERT_NE(sharp, nullptr);
-  MvObject::DataMap data;
-  plain->GetData(data);
-  sharp->SetData(data);
+// The record bytes of the product (product part and own items), through the DWG filer.
+std::string Record(MvProduct& product) {
+  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
+  MvAcDwgFiler adapter(&out);
+  product.OutFields(&adapter);
+  return out.bytes();
+}
+
+// A sharp radius tee or sharp dovetail reading its parent's record: the same sizes, joints
+// and name, and the same record written back.
+template <class Sharp, class Parent>
+void ExpectTheParentsRecord(const MvObject::DataMap& data) {
+  auto parent = Set<Parent>(data);
+  parent->model = "P";
+  // Set, so that the reader has nothing to make up.
+  parent->guid = "{00000000-0000-0000-0000-000000000062}";
+  parent->SetPieceLabel("1");
+  const std::string bytes = Record(*parent);
+  Sharp sharp;
+  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, bytes);
+  MvAcDwgFiler adapter(&in);
+  sharp.InFields(&adapter);
+  EXPECT_EQ(Record(sharp), bytes);
+  EXPECT_EQ(sharp.GetDimensionName(), parent->GetDimensionName());
+  ASSERT_EQ(sharp.joints.NumberOfHardJoints(), 3);
   for (unsigned int index = 0; index < 3; ++index) {
-    EXPECT_NEAR(JointAt(*sharp, index).distanceTo(JointAt(*plain, index)), 0, 1e-9) << index;
+    EXPECT_NEAR(JointAt(sharp, index).distanceTo(JointAt(*parent, index)), 0, 1e-9) << index;
   }
+}
+
+TEST_F(RectTees, TheSharpFormsReadTheirParentsRecords) {
+  ExpectTheParentsRecord<VRectSharpRadiusTee, VRectRadiusTee>(
+      {{"a", 300}, {"b", 500}, {"d", 400}, {"h", 250}, {"m", 150}});
+  ExpectTheParentsRecord<VRectSharpDovetail, VRectDovetail>({{"a", 300}, {"b", 500}, {"h", 250}, {"m", 150}});
 }
 
 TEST_F(RectTees, TheDovetailsSplitTheInlet) {

@@ -72,11 +72,50 @@ std::unique_ptr<VRectYBranch> YBranch(double m, double l) {
   return Made<VRectYBranch>({{"a", 300}, {"b", 600}, {"d", 250}, {"h", 200}, {"e", 30}, {"m", m}, {"l", l}});
 }
 
+// The limits of "DE", "BE", "RO" and "BG" on a tee of a 400, each case on one bound:
+// just inside it valid, just beyond it invalid, every other rule kept.
+void ExpectDinTeeLimits() {
+  const std::string offsetCode(CatalogueCode(MvCatalogueCodeRole::RectOffsetOutletTeeCode));
+  const struct {
+    const char* what;
+    double d, n, l, m, r, e;
+    bool valid;
+  } cases[] = {
+      {"the base", 500, 225, 750, 300, 100, 0, true},
+      {"r 400", 800, 500, 1500, 900, 400, 0, true},
+      {"r above 400", 800, 500, 1500, 900, 400.5, 0, false},
+      {"r below 0", 500, 225, 750, 300, -0.5, 0, false},
+      {"n - r 40", 500, 140, 750, 300, 100, 0, true},
+      {"n - r below 40", 500, 139, 750, 300, 100, 0, false},
+      {"m - r 40", 800, 225, 750, 140, 100, 0, true},
+      {"m - r below 40", 800, 225, 750, 139, 100, 0, false},
+      {"the branch end r + 40 past the inlet", 500, 225, 750, 240, 100, 0, true},
+      {"the branch end short of it", 500, 225, 750, 239, 100, 0, false},
+      {"the branch end short of it by e", 500, 225, 750, 300, 100, 61, false},
+      {"e within it", 500, 225, 750, 300, 100, 60, true},
+      {"l h + r + n + 40", 500, 225, 665, 300, 100, 0, true},
+      {"l below it", 500, 225, 664, 300, 100, 0, false},
+  };
+  for (const auto& c : cases) {
+    auto tee = Made<VRectTee>({}, offsetCode.c_str());
+    tee->section.Set(400, 600);
+    tee->branchWidth = 300;
+    tee->outletWidth = c.d;
+    tee->inletLength = c.n;
+    tee->length = c.l;
+    tee->branchLength = c.m;
+    tee->radius = c.r;
+    tee->outletOffset = c.e;
+    EXPECT_EQ(tee->GeometryOK(), c.valid) << c.what;
+  }
+}
+
 // The rules "DE", "RO" and "BG" share: r 0 stays (-5 becomes 100), no "e" but for the
 // offset-outlet tee, the limits of the radius and the straights, the surface and names.
 void ExpectGermanRules() {
   EXPECT_EQ(TeeWithRadius(0)->radius, 0);
   EXPECT_EQ(TeeWithRadius(-5)->radius, 100);
+  ExpectDinTeeLimits();
 
   // r 100, s 50: n = m = 150, the branch reaches b + r + s: m 250; every straight holds.
   auto tee = Made<VRectTee>({{"a", 400}, {"b", 600}, {"d", 500}, {"h", 300}, {"r", 100}, {"n", 225}, {"m", 300},
@@ -131,6 +170,7 @@ TEST(RectTeesInCountry, DISABLED_BE) {
   EXPECT_EQ(TeeWithRadius(0)->radius, 100);
   EXPECT_EQ(Made<VRectTee>({{"a", 400}, {"b", 600}, {"e", 30}})->GetData("e"), 0);
   EXPECT_DOUBLE_EQ(NamedTee()->Area(10), 1675000);
+  ExpectDinTeeLimits();
 }
 
 TEST(RectTeesInCountry, DISABLED_SE) {

@@ -212,14 +212,9 @@ TEST(RectTeesInCountry, DISABLED_PT) {
 TEST(RectTeesInCountry, DISABLED_NO) {
   // A flanged inlet asking for 80 where its straight is 60, the other straights long
   // enough: n and l grow by 20, m stays.
-  auto tee = Made<VRectTee>();
-  tee->section.Set(400, 600);
-  tee->outletWidth = 500;
-  tee->branchWidth = 300;
-  tee->radius = 100;
+  auto tee = NamedTee(100);
   tee->inletLength = 160;
   tee->branchLength = 250;
-  tee->length = 750;
   const double flangeLengths[] = {80, 20, 20};
   for (unsigned int index = 0; index < 3; ++index) {
     VRectFlanged::Cast(tee->joints[index])->flangeLength = flangeLengths[index];

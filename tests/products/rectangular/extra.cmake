@@ -2,3 +2,5 @@
 include(${CMAKE_CURRENT_SOURCE_DIR}/products/kit/kit.cmake)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/products/kit/RectangularKitRows.cc)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/products/kit/RectangularBranchKitRows.cc)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/products/kit/RectangularFittingKitRows.cc)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/products/kit/RectangularWallKitRows.cc)

@@ -8,8 +8,8 @@
 
 #include "catalogue/MvCatalogueCodes.h"
 #include "joint/VRectFlanged.h"
-#include "object/MvBuildAllClasses.h"
 #include "products/kit/ProductKit.h"
+#include "products/rectangular/RectTestFixture.h"
 #include "products/rectangular/VRectDovetail.h"
 #include "products/rectangular/VRectDovetailX.h"
 #include "products/rectangular/VRectRadiusTee.h"
@@ -17,27 +17,20 @@
 #include "products/rectangular/VRectTee.h"
 #include "products/rectangular/VRectXTee.h"
 #include "products/rectangular/VRectYBranch.h"
-#include "settings/MvRegUnits.h"
-#include "support/TestSupport.h"
 
 namespace {
 
+using rect_test::Made;
+
 TEST(RectTeesCountry, RulesByCountry) {
-  for (const char* country : {"DE", "BE", "RO", "BG", "SE", "DK", "PT", "NO"}) {
-    std::string output;
-    EXPECT_TRUE(aerodux::test::RunInCountry("RectTeesInCountry", country, &output)) << country << "\n" << output;
-  }
+  rect_test::ExpectRulesInCountries("RectTeesInCountry", {"DE", "BE", "RO", "BG", "SE", "DK", "PT", "NO"});
 }
 
-// The products of these tests have new flanged ends of type 0 ("OTHER") and the code "P"
-// (or the one given), with the values set by name (the defaults run).
+// A product of the code (Made) with the values set by name: the defaults run.
 template <class Product>
-std::unique_ptr<Product> Made(const MvObject::DataMap& data = {}, const char* code = "P") {
-  MvBuildAllClasses();
-  VRectFlanged::SetCurrentFlangeType(0);
-  auto product = std::make_unique<Product>();
-  product->model = code;
-  if (!data.empty()) product->SetData(data);
+std::unique_ptr<Product> Sized(const MvObject::DataMap& data, const char* code = "P") {
+  auto product = Made<Product>(code);
+  product->SetData(data);
   return product;
 }
 
@@ -57,19 +50,19 @@ std::unique_ptr<VRectTee> NamedTee(double r = 0) {
 
 // A tee of a 400, b 600, d 500, h 300 with the radius given, after SetData.
 std::unique_ptr<VRectTee> TeeWithRadius(double r) {
-  return Made<VRectTee>({{"a", 400}, {"b", 600}, {"d", 500}, {"h", 300}, {"r", r}});
+  return Sized<VRectTee>({{"a", 400}, {"b", 600}, {"d", 500}, {"h", 300}, {"r", r}});
 }
 
 // The radius tee, dovetail and dovetail cross of b 600, a 400, h 300, r 125, m 0 (the
 // angle as constructed).
 template <class Product>
 std::unique_ptr<Product> NamedCurved() {
-  return Made<Product>({{"a", 400}, {"b", 600}, {"h", 300}, {"r", 125}, {"m", 50}});
+  return Sized<Product>({{"a", 400}, {"b", 600}, {"h", 300}, {"r", 125}, {"m", 50}});
 }
 
 // A Y-branch of a 300, b 600, d 250, h 200, e 30 with the gap and length given.
 std::unique_ptr<VRectYBranch> YBranch(double m, double l) {
-  return Made<VRectYBranch>({{"a", 300}, {"b", 600}, {"d", 250}, {"h", 200}, {"e", 30}, {"m", m}, {"l", l}});
+  return Sized<VRectYBranch>({{"a", 300}, {"b", 600}, {"d", 250}, {"h", 200}, {"e", 30}, {"m", m}, {"l", l}});
 }
 
 // The limits of "DE", "BE", "RO" and "BG" on a tee of a 400, each case on one bound:
@@ -97,7 +90,7 @@ void ExpectDinTeeLimits() {
       {"l below it", 500, 225, 664, 300, 100, 0, false},
   };
   for (const auto& c : cases) {
-    auto tee = Made<VRectTee>({}, offsetCode.c_str());
+    auto tee = Made<VRectTee>(offsetCode.c_str());
     tee->section.Set(400, 600);
     tee->branchWidth = 300;
     tee->outletWidth = c.d;
@@ -118,7 +111,7 @@ void ExpectGermanRules() {
   ExpectDinTeeLimits();
 
   // r 100, s 50: n = m = 150, the branch reaches b + r + s: m 250; every straight holds.
-  auto tee = Made<VRectTee>({{"a", 400}, {"b", 600}, {"d", 500}, {"h", 300}, {"r", 100}, {"n", 225}, {"m", 300},
+  auto tee = Sized<VRectTee>({{"a", 400}, {"b", 600}, {"d", 500}, {"h", 300}, {"r", 100}, {"n", 225}, {"m", 300},
                              {"l", 750}, {"e", 30}});
   EXPECT_EQ(kit::PublishedNames(*tee), (std::vector<std::string>{"a", "b", "d", "h", "l", "m", "n", "r"}));
   EXPECT_EQ(tee->GetData("e"), 0);
@@ -138,7 +131,7 @@ void ExpectGermanRules() {
   EXPECT_EQ(tee->outletOffset, 0);
 
   const std::string offsetCode(CatalogueCode(MvCatalogueCodeRole::RectOffsetOutletTeeCode));
-  auto offset = Made<VRectTee>({{"a", 400}, {"b", 600}, {"d", 500}, {"h", 300}, {"e", 30}}, offsetCode.c_str());
+  auto offset = Sized<VRectTee>({{"a", 400}, {"b", 600}, {"d", 500}, {"h", 300}, {"e", 30}}, offsetCode.c_str());
   EXPECT_EQ(offset->GetData("e"), 30);
   EXPECT_EQ(offset->outletOffset, 30);
   EXPECT_EQ(kit::PublishedNames(*offset).back(), "r");
@@ -148,10 +141,10 @@ void ExpectGermanRules() {
   EXPECT_DOUBLE_EQ(NamedTee()->Area(10), 1675000);
   EXPECT_EQ(NamedTee()->GetDimensionName(), "P-600-300-500-400-125-225-750");
 
-  EXPECT_EQ(Made<VRectXTee>({{"a", 300}, {"b", 500}})->GetDimensionName(), "P-500-300-500-750");
-  auto dovetail = Made<VRectDovetail>({{"a", 400}, {"b", 600}, {"h", 300}, {"r", 125}});
+  EXPECT_EQ(Sized<VRectXTee>({{"a", 300}, {"b", 500}})->GetDimensionName(), "P-500-300-500-750");
+  auto dovetail = Sized<VRectDovetail>({{"a", 400}, {"b", 600}, {"h", 300}, {"r", 125}});
   EXPECT_EQ(dovetail->GetDimensionName(), "P-600-400-300-2-125-0");
-  auto sharp = Made<VRectSharpDovetail>({{"a", 400}, {"b", 600}, {"h", 300}, {"r", 125}});
+  auto sharp = Sized<VRectSharpDovetail>({{"a", 400}, {"b", 600}, {"h", 300}, {"r", 125}});
   EXPECT_EQ(sharp->GetDimensionName(), "P-600-400-300-2-125-0");
 
   EXPECT_TRUE(YBranch(40, 2000)->GeometryOK());
@@ -168,7 +161,7 @@ TEST(RectTeesInCountry, DISABLED_BG) { ExpectGermanRules(); }
 
 TEST(RectTeesInCountry, DISABLED_BE) {
   EXPECT_EQ(TeeWithRadius(0)->radius, 100);
-  EXPECT_EQ(Made<VRectTee>({{"a", 400}, {"b", 600}, {"e", 30}})->GetData("e"), 0);
+  EXPECT_EQ(Sized<VRectTee>({{"a", 400}, {"b", 600}, {"e", 30}})->GetData("e"), 0);
   EXPECT_DOUBLE_EQ(NamedTee()->Area(10), 1675000);
   ExpectDinTeeLimits();
 }
@@ -178,31 +171,31 @@ TEST(RectTeesInCountry, DISABLED_SE) {
   EXPECT_EQ(TeeWithRadius(-5)->radius, 100);
   // The straights n - r, m - r and l - h - n - r, and r, after the inlet's flange.
   EXPECT_EQ(NamedTee(100)->GetDimensionName(), "P 600 300 500 400 OTHER 125 25 125 100");
-  EXPECT_EQ(Made<VRectXTee>({{"a", 300}, {"b", 500}})->GetDimensionName(), "P 500 300 500 750");
+  EXPECT_EQ(Sized<VRectXTee>({{"a", 300}, {"b", 500}})->GetDimensionName(), "P 500 300 500 750");
   EXPECT_EQ(NamedCurved<VRectRadiusTee>()->GetDimensionName(), "P 600 400 300 2 125 50");
   EXPECT_EQ(NamedCurved<VRectDovetailX>()->GetDimensionName(), "P 600 400 300 2 125 50");
-  EXPECT_EQ(Made<VRectDovetail>({{"b", 600}})->radius, 125);
+  EXPECT_EQ(Sized<VRectDovetail>({{"b", 600}})->radius, 125);
   EXPECT_TRUE(YBranch(39, 2001)->GeometryOK());
   EXPECT_EQ(YBranch(100, 700)->GetDimensionName(), "P 600 300 250 100 200 700");
 }
 
 TEST(RectTeesInCountry, DISABLED_DK) {
   EXPECT_EQ(NamedTee(100)->GetDimensionName(), "P-600-300-500-400-OTHER-OTHER-OTHER-125-25-125-100");
-  auto cross = Made<VRectXTee>({{"b", 500}});
+  auto cross = Sized<VRectXTee>({{"b", 500}});
   EXPECT_EQ(cross->branchLength, 100);
   EXPECT_EQ(cross->runLength, 100);
   EXPECT_EQ(cross->length, 700);
-  auto radiusTee = Made<VRectRadiusTee>({{"b", 400}});
+  auto radiusTee = Sized<VRectRadiusTee>({{"b", 400}});
   EXPECT_EQ(radiusTee->radius, 100);
   EXPECT_EQ(radiusTee->length, 600);
-  EXPECT_EQ(Made<VRectDovetail>({{"b", 600}})->radius, 100);
+  EXPECT_EQ(Sized<VRectDovetail>({{"b", 600}})->radius, 100);
 }
 
 TEST(RectTeesInCountry, DISABLED_PT) {
-  EXPECT_EQ(Made<VRectDovetail>({{"b", 600}})->radius, 150);
-  EXPECT_EQ(Made<VRectSharpDovetail>({{"b", 600}})->radius, 150);
-  EXPECT_EQ(Made<VRectDovetailX>({{"b", 600}})->radius, 150);
-  EXPECT_EQ(Made<VRectRadiusTee>({{"b", 600}})->radius, 125) << "the radius tee has no such rule";
+  EXPECT_EQ(Sized<VRectDovetail>({{"b", 600}})->radius, 150);
+  EXPECT_EQ(Sized<VRectSharpDovetail>({{"b", 600}})->radius, 150);
+  EXPECT_EQ(Sized<VRectDovetailX>({{"b", 600}})->radius, 150);
+  EXPECT_EQ(Sized<VRectRadiusTee>({{"b", 600}})->radius, 125) << "the radius tee has no such rule";
   // s is 50 here: n = m = r + 50.
   auto tee = TeeWithRadius(100);
   EXPECT_EQ(tee->inletLength, 150);

@@ -88,6 +88,13 @@ enum class MvCatalogueCodeRole {
   CircCavDamperActuatorModel,
   CircBalancingDamperActuatorModel,
   RectCavDamperModel,
+  // The models of the rectangular products the catalogue builds from a section alone,
+  // when it lists no product id of their class (a straight takes RectStraightCode).
+  RectBendModel,
+  RectSharpBendModel,
+  RectConnectorModel,
+  RectDamperModel,
+  RectEndCapModel,
 };
 
 struct MvCatalogueCode {
@@ -159,6 +166,11 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::CircCavDamperActuatorModel, "CircCavDamperActuatorModel", "AXCAVM", ""},
     {MvCatalogueCodeRole::CircBalancingDamperActuatorModel, "CircBalancingDamperActuatorModel", "AXBDM", ""},
     {MvCatalogueCodeRole::RectCavDamperModel, "RectCavDamperModel", "AXRCAV", ""},
+    {MvCatalogueCodeRole::RectBendModel, "RectBendModel", "AXRB", ""},
+    {MvCatalogueCodeRole::RectSharpBendModel, "RectSharpBendModel", "AXRV", ""},
+    {MvCatalogueCodeRole::RectConnectorModel, "RectConnectorModel", "AXRC", ""},
+    {MvCatalogueCodeRole::RectDamperModel, "RectDamperModel", "AXRD", ""},
+    {MvCatalogueCodeRole::RectEndCapModel, "RectEndCapModel", "AXRE", ""},
 };
 
 // The code of a role.

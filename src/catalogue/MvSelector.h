@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/MvResizeMeasureTable.h"
+
 class MvContextSystem;
 class MvDisciplineBase;
 class MvMeasureMap;
@@ -131,6 +133,26 @@ class MvSelector {
   // special bend (maker "SPECIAL", model "SpecBend") made from the nearest catalogue bend.
   MvProduct* NewCircBend(double diameter, double angle, std::string jointGroupName);
 
+  // --- Resizing: a new product of the old one's kind with new cross-section sizes, from
+  // the catalogue through the creation above (the current range applies), placed where
+  // the old one is, centre on centre. The old product is not changed; the new one
+  // belongs to the caller; null when the kind is not resized or nothing fits. Every size
+  // grows by twice the lining of the old product's range first.
+
+  // Circular sizes. Below 0, jointIndex asks for size1 as the main size and size2 as the
+  // branch size; at a joint, size1 is that joint's size (joints 1 and 3 are branches)
+  // and the other size stays. The recorded model ("AERODUX", "SEL_MODEL") is passed on
+  // and kept. The flag has no effect.
+  MvProduct* ResizeProduct(MvProduct* product, double size1, double size2, int jointIndex, bool flag);
+  MvProduct* ResizeProduct(MvProduct* product, double size1, double size2, bool flag);
+  // The size at one joint.
+  MvProduct* ResizeProduct(MvProduct* product, int jointIndex, double size);
+  // A circular branch fitting resized with the kept products (those resized together):
+  // an end takes the new main or branch size when the product connected there is kept,
+  // else a circular end keeps its diameter. Null for other kinds and when no connection
+  // leads to a kept product. The old length is kept too.
+  MvProduct* ResizeProduct(MvProduct* product, const MvKeptProducts& kept, double mainSize, double branchSize);
+
   // Pipe systems join through pipe ends: every circular male, female and grasp joint of
   // the product becomes a pipe end of the discipline's system type (none without a
   // discipline) at its situation and diameter. Nothing for a null product.
@@ -145,6 +167,10 @@ class MvSelector {
 
  private:
   static void Release(JointGroups& groups);
+  // Twice the lining thickness of the product's range.
+  double LiningAllowance(const MvProduct* product) const;
+  // The old product's situation and centre (and length, when asked) for the new one.
+  static void TakePlacement(MvProduct* product, MvProduct* resized, bool keepLength);
   // The catalogue's part of the main form, for ventilation and unknown systems.
   MvProduct* NewDuctProduct(MvObjectClass* productClass, std::map<std::string, double>& measures, std::string range,
                             std::string jointGroupName, const std::string& productCode, const std::string& model);

@@ -11,7 +11,6 @@
 #include "CatalogueTestProducts.h"
 #include "catalogue/MvResizeMeasureTable.h"
 #include "joint/VRectFlanged.h"
-#include "product/MvProductConnection.h"
 #include "products/rectangular/VRectBranch.h"
 
 namespace {
@@ -33,19 +32,6 @@ Measures Resized(const ResizeMeasureTable& table, const std::string& className, 
   WriteJointMeasures(table.mainMeasures, measures, className, height, width);
   WriteJointMeasures(table.branchMeasures, measures, className, height, width);
   return measures;
-}
-
-MvProductId Id(std::uint32_t value) {
-  MvProductId id;
-  id.Set(value);
-  return id;
-}
-
-void Connect(MvProduct& product, int joint, std::uint32_t other) {
-  auto* connection = new MvProductConnection;
-  connection->jointIndex = joint;
-  connection->otherProductId = Id(other);
-  product.connections.Append(connection);
 }
 
 using ResizeTables = CatalogueProductTest;
@@ -148,9 +134,9 @@ TEST_F(ResizeTables, BranchCrossAxisIsTurnedAQuarter) {
 TEST_F(ResizeTables, AnEndTakesTheRequestOnlyTowardsAKeptProduct) {
   TestCatProduct tee;  // circular joints 0, 1, 2
   for (unsigned i = 0; i < 3; ++i) MvCircJoint::Cast(tee.joints[i])->dimension.Set(200);
-  Connect(tee, 0, 7);
-  Connect(tee, 1, 8);
-  const MvKeptProducts kept{Id(7)};
+  ConnectTo(tee, 0, 7);
+  ConnectTo(tee, 1, 8);
+  const MvKeptProducts kept{TestProductId(7)};
   double size = 0;
   EXPECT_FALSE(EndKeepsRequestedSize(&tee, 2, kept, 250, size)) << "free end";
   EXPECT_EQ(size, 200);
@@ -166,7 +152,7 @@ TEST_F(ResizeTables, AnEndTakesTheRequestOnlyTowardsAKeptProduct) {
   EXPECT_EQ(size, 250) << "a rectangular end takes the request";
 
   EXPECT_FALSE(HasNoKeptNeighbour(&tee, kept));
-  EXPECT_TRUE(HasNoKeptNeighbour(&tee, MvKeptProducts{Id(9)}));
+  EXPECT_TRUE(HasNoKeptNeighbour(&tee, MvKeptProducts{TestProductId(9)}));
   EXPECT_TRUE(HasNoKeptNeighbour(&rect, kept));
 }
 

@@ -141,4 +141,121 @@ TEST_F(SelectorResizeCatalogue, TeesPassTheirModelsJointGroupAndTheSelectedModel
   EXPECT_EQ(snapped->productSizeName, "TA 250-45");
 }
 
+// The two-size form: main and branch sizes by joint, over an empty catalogue (made to
+// measure).
+TEST_F(SelectorResize, TeeSizesFollowTheJointIndex) {
+  struct Case {
+    int joint;
+    double main;
+    double branch;
+  };
+  // Size 250 at the joint, 999 as the second size.
+  const Case cases[] = {{-1, 250, 999}, {0, 250, 160}, {2, 250, 160}, {4, 250, 160}, {1, 200, 250}, {3, 200, 250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.joint);
+    for (bool flag : {true, false}) {
+      const auto tee = Tee();
+      Product resized(selector.ResizeProduct(tee.get(), 250, 999, c.joint, flag));
+      ASSERT_TRUE(resized);
+      EXPECT_EQ(resized->IsA()->GetName(), "VCircTee");
+      EXPECT_EQ(Data(*resized, "diameter1"), c.main);
+      EXPECT_EQ(Data(*resized, "diameter3"), c.branch);
+      EXPECT_TRUE(resized->GetCenter().isEqualTo(tee->GetCenter()));
+    }
+  }
+  // One size at one joint.
+  const auto tee = Tee();
+  Product atBranch(selector.ResizeProduct(tee.get(), 1, 250.0));
+  ASSERT_TRUE(atBranch);
+  EXPECT_EQ(Data(*atBranch, "diameter1"), 200);
+  EXPECT_EQ(Data(*atBranch, "diameter3"), 250);
+  // The lining of the range on both sizes.
+  builder.pSetGroups->AddGroup("Vexa")->SetGroup("", "", false, "", 0, 5);
+  Product lined(selector.ResizeProduct(tee.get(), 160, 100, true));
+  ASSERT_TRUE(lined);
+  EXPECT_EQ(Data(*lined, "diameter1"), 170);
+  EXPECT_EQ(Data(*lined, "diameter3"), 110);
+}
+
+// A derived class comes back as its row's class, except the straights, which keep their
+// own; classes without a row are not resized.
+TEST_F(SelectorResize, KindsComeBackAsTheirRowsClass) {
+  struct Case {
+    const char* oldClass;
+    const char* newClass;  // null: not resized
+  };
+  const Case cases[] = {
+      {"VCircMeasureBend", "VCircBend"},
+      {"VCircMeasureStraight", "VCircMeasureStraight"},
+      {"VCircStraight", "VCircStraight"},
+      {"VCircExcTee", "VCircExcTee"},
+      {"VCircReducer", nullptr},
+      {"VRectStraight", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oldClass);
+    Product old(MvProductBuilder::CreateProduct(c.oldClass));
+    ASSERT_TRUE(old);
+    Product resized(selector.ResizeProduct(old.get(), 250, 0, false));
+    if (!c.newClass) {
+      EXPECT_EQ(resized, nullptr);
+      continue;
+    }
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(resized->IsA()->GetName(), c.newClass);
+  }
+  // A straight keeps its length.
+  VCircStraight straight;
+  straight.SetLength(1234);
+  Product longer(selector.ResizeProduct(&straight, 250, 0, false));
+  ASSERT_TRUE(longer);
+  EXPECT_EQ(longer->GetLength(), 1234);
+}
+
+// Bends over a catalogue of 160 mm bends of 15, 30, 45, 60 and 90 degrees: the angle is
+// snapped to the circular bend angles, except for a special bend, made anew at its own
+// angle.
+TEST_F(SelectorResize, SpecialBendsKeepTheirAngle) {
+  builder.classMeasures["VCircStraight"] = {{"diameter", true}, {"length", false}};
+  builder.classMeasures["VCircBend"] = {{"diameter1", true}, {"angle", false}};
+  AddSizes("SR", "VCircStraight", "Vexa", "MaMa", {{"SR-160", {160, 3000}}});
+  AddSizes("BU", "VCircBend", "Vexa", "MaMa",
+           {{"BU-160-15", {160, 15}}, {"BU-160-30", {160, 30}}, {"BU-160-45", {160, 45}}, {"BU-160-60", {160, 60}},
+            {"BU-160-90", {160, 90}}});
+  VCircBend bend;
+  bend.SetData(Measures{{"diameter1", 200}, {"angle", 37 * std::numbers::pi / 180}});
+  bend.SetExtendedData("AERODUX", "SEL_MODEL", "BU");
+  Product snapped(selector.ResizeProduct(&bend, 160, 0, false));
+  ASSERT_TRUE(snapped);
+  EXPECT_EQ(snapped->productSizeName, "BU-160-30");
+  EXPECT_EQ(GetSelectionModel(snapped.get()), "BU");
+  bend.maker = "SPECIAL";
+  Product special(selector.ResizeProduct(&bend, 160, 0, false));
+  ASSERT_TRUE(special);
+  EXPECT_EQ(special->productSizeName, "SpecBend 160 37");
+  EXPECT_EQ(GetSelectionModel(special.get()), "BU") << "the recorded model is kept";
+}
+
+// The 45-degree branch pieces: no joint group and no model, but a 45-degree cross takes
+// the model at a main joint.
+TEST_F(SelectorResize, FortyFiveDegreePiecesCarryTheModelOnlyAtAMainJointOfACross) {
+  builder.classMeasures["VCircXTee45"] = {{"diameter1", true}, {"diameter3", false}};
+  AddSizes("XA", "VCircXTee45", "Vexa", "G1", {{"XA 250", {250, 200}}});
+  AddSizes("XB", "VCircXTee45", "Vexa", "G2", {{"XB 250", {250, 200}}});
+  Product cross(MvProductBuilder::CreateProduct("VCircXTee45"));
+  ASSERT_TRUE(cross);
+  cross->model = "XB";
+  cross->SetExtendedData("AERODUX", "SEL_MODEL", "XB");
+  struct Case {
+    int joint;
+    const char* code;
+  };
+  for (const Case& c : {Case{0, "XB 250"}, Case{2, "XB 250"}, Case{-1, "XA 250"}, Case{1, "XA 250"}}) {
+    SCOPED_TRACE(c.joint);
+    Product resized(selector.ResizeProduct(cross.get(), 250, 200, c.joint, true));
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(resized->productSizeName, c.code);
+  }
+}
+
 }  // namespace

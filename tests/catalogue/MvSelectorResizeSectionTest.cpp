@@ -45,12 +45,6 @@ class ResizeSection : public CatalogueProductTest {
       ConnectTo(product, i, kAtEnd0 + static_cast<std::uint32_t>(i));
     }
   }
-  static double Data(MvProduct& product, const char* name) {
-    Measures data;
-    product.GetData(data);
-    return data.contains(name) ? data.at(name) : -1;
-  }
-
   MvSelector selector{&builder};
 };
 
@@ -65,21 +59,21 @@ TEST_F(ResizeSection, RectangularSectionsGoWhereTheTablesSay) {
   Product flat(selector.ResizeProduct(&level, {}, section, section, false));
   ASSERT_TRUE(flat);
   EXPECT_EQ(flat->IsA()->GetName(), "VRectStraight");
-  EXPECT_EQ(Data(*flat, "b"), 300);
-  EXPECT_EQ(Data(*flat, "a"), 500);
+  EXPECT_EQ(flat->GetData("b"), 300);
+  EXPECT_EQ(flat->GetData("a"), 500);
   EXPECT_TRUE(flat->GetCenter().isEqualTo(level.GetCenter()));
   EXPECT_TRUE(flat->situation.yAxis.isEqualTo(level.situation.yAxis));
   Product turned(selector.ResizeProduct(&upright, {}, section, section, false));
   ASSERT_TRUE(turned);
-  EXPECT_EQ(Data(*turned, "b"), 500);
-  EXPECT_EQ(Data(*turned, "a"), 300);
+  EXPECT_EQ(turned->GetData("b"), 500);
+  EXPECT_EQ(turned->GetData("a"), 300);
   // A class without rows is asked for with the measures it has.
   VRectBox box;
   box.SetData(Measures{{"a", 600}, {"b", 400}, {"l", 1000}});
   Product same(selector.ResizeProduct(&box, {}, section, section, false));
   ASSERT_TRUE(same);
-  EXPECT_EQ(Data(*same, "a"), 600);
-  EXPECT_EQ(Data(*same, "b"), 400);
+  EXPECT_EQ(same->GetData("a"), 600);
+  EXPECT_EQ(same->GetData("b"), 400);
 }
 
 TEST_F(ResizeSection, CircularDimensionsGoToTheTwoSizeForm) {
@@ -88,12 +82,12 @@ TEST_F(ResizeSection, CircularDimensionsGoToTheTwoSizeForm) {
   MvCircDim main(250), branch(200);
   Product resized(selector.ResizeProduct(&tee, {}, main, branch, -1, true));
   ASSERT_TRUE(resized);
-  EXPECT_EQ(Data(*resized, "diameter1"), 250);
-  EXPECT_EQ(Data(*resized, "diameter3"), 200);
+  EXPECT_EQ(resized->GetData("diameter1"), 250);
+  EXPECT_EQ(resized->GetData("diameter3"), 200);
   Product atBranch(selector.ResizeProduct(&tee, {}, main, branch, 1, true));
   ASSERT_TRUE(atBranch);
-  EXPECT_EQ(Data(*atBranch, "diameter1"), 200);
-  EXPECT_EQ(Data(*atBranch, "diameter3"), 250);
+  EXPECT_EQ(atBranch->GetData("diameter1"), 200);
+  EXPECT_EQ(atBranch->GetData("diameter3"), 250);
   // A second dimension of another shape is not read as a diameter.
   MvRectDim rect(300, 500);
   EXPECT_EQ(selector.ResizeProduct(&tee, {}, main, rect, -1, true), nullptr);

@@ -52,12 +52,6 @@ class SelectorResize : public CatalogueProductTest {
     return tee;
   }
 
-  static double Data(MvProduct& product, const char* name) {
-    Measures data;
-    product.GetData(data);
-    return data.contains(name) ? data.at(name) : -1;
-  }
-
   MvSelector selector{&builder};
   std::vector<double> savedAngles;
 };
@@ -79,8 +73,8 @@ TEST_F(SelectorResize, BranchFittingEndsTakeTheNewSizeTowardsKeptProducts) {
     Product resized(selector.ResizeProduct(tee.get(), c.kept, 250, 200));
     ASSERT_TRUE(resized);
     EXPECT_EQ(resized->IsA()->GetName(), "VCircTee");
-    EXPECT_EQ(Data(*resized, "diameter1"), c.main);
-    EXPECT_EQ(Data(*resized, "diameter3"), c.branch);
+    EXPECT_EQ(resized->GetData("diameter1"), c.main);
+    EXPECT_EQ(resized->GetData("diameter3"), c.branch);
   }
   const auto tee = Tee();
   EXPECT_EQ(selector.ResizeProduct(tee.get(), MvKeptProducts{TestProductId(99)}, 250, 200), nullptr) << "no kept neighbour";
@@ -95,9 +89,9 @@ TEST_F(SelectorResize, BranchFittingKeepsPlacementLengthAndSelectedModel) {
   builder.pSetGroups->AddGroup("Vexa")->SetGroup("", "", false, "", 0, 25);
   Product resized(selector.ResizeProduct(tee.get(), MvKeptProducts{TestProductId(kAtEnd0), TestProductId(kAtEnd1)}, 250, 200));
   ASSERT_TRUE(resized);
-  EXPECT_EQ(Data(*resized, "diameter1"), 300) << "the lining of 25 on both sides";
-  EXPECT_EQ(Data(*resized, "diameter3"), 250);
-  EXPECT_EQ(Data(*resized, "angle"), 45) << "the snapped angle in degrees, made to measure as given";
+  EXPECT_EQ(resized->GetData("diameter1"), 300) << "the lining of 25 on both sides";
+  EXPECT_EQ(resized->GetData("diameter3"), 250);
+  EXPECT_EQ(resized->GetData("angle"), 45) << "the snapped angle in degrees, made to measure as given";
   EXPECT_TRUE(resized->situation.xAxis.isEqualTo(tee->situation.xAxis));
   EXPECT_TRUE(resized->situation.yAxis.isEqualTo(tee->situation.yAxis));
   EXPECT_TRUE(resized->GetCenter().isEqualTo(tee->GetCenter()));
@@ -158,8 +152,8 @@ TEST_F(SelectorResize, TeeSizesFollowTheJointIndex) {
       Product resized(selector.ResizeProduct(tee.get(), 250, 999, c.joint, flag));
       ASSERT_TRUE(resized);
       EXPECT_EQ(resized->IsA()->GetName(), "VCircTee");
-      EXPECT_EQ(Data(*resized, "diameter1"), c.main);
-      EXPECT_EQ(Data(*resized, "diameter3"), c.branch);
+      EXPECT_EQ(resized->GetData("diameter1"), c.main);
+      EXPECT_EQ(resized->GetData("diameter3"), c.branch);
       EXPECT_TRUE(resized->GetCenter().isEqualTo(tee->GetCenter()));
     }
   }
@@ -167,14 +161,14 @@ TEST_F(SelectorResize, TeeSizesFollowTheJointIndex) {
   const auto tee = Tee();
   Product atBranch(selector.ResizeProduct(tee.get(), 1, 250.0));
   ASSERT_TRUE(atBranch);
-  EXPECT_EQ(Data(*atBranch, "diameter1"), 200);
-  EXPECT_EQ(Data(*atBranch, "diameter3"), 250);
+  EXPECT_EQ(atBranch->GetData("diameter1"), 200);
+  EXPECT_EQ(atBranch->GetData("diameter3"), 250);
   // The lining of the range on both sizes.
   builder.pSetGroups->AddGroup("Vexa")->SetGroup("", "", false, "", 0, 5);
   Product lined(selector.ResizeProduct(tee.get(), 160, 100, true));
   ASSERT_TRUE(lined);
-  EXPECT_EQ(Data(*lined, "diameter1"), 170);
-  EXPECT_EQ(Data(*lined, "diameter3"), 110);
+  EXPECT_EQ(lined->GetData("diameter1"), 170);
+  EXPECT_EQ(lined->GetData("diameter3"), 110);
 }
 
 // A derived class comes back as its row's class, except the straights, which keep their

@@ -12,6 +12,7 @@
 
 #include "CatalogueTestProducts.h"
 #include "catalogue/MvSelector.h"
+#include "joint/MvCircDim.h"
 #include "product/MvSetGroupManager.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircStraight.h"
@@ -97,6 +98,23 @@ TEST_F(SelectorResize, BranchFittingKeepsPlacementLengthAndSelectedModel) {
   EXPECT_TRUE(resized->GetCenter().isEqualTo(tee->GetCenter()));
   EXPECT_EQ(resized->GetLength(), tee->GetLength());
   EXPECT_EQ(GetSelectionModel(resized.get()), "");
+}
+
+// Circular sizes in the joint-by-joint resize are the branch-fitting resize's.
+TEST_F(SelectorResize, KeepOutletOfCircularSizesIsTheBranchFittingResize) {
+  const MvKeptProducts kept{TestProductId(kAtEnd0)};
+  const auto tee = Tee();
+  MvCircDim main(250), branch(200);
+  Product joined(selector.ResizeProductKeepOutlet(tee.get(), kept, main, branch));
+  Product direct(selector.ResizeProduct(tee.get(), kept, 250, 200));
+  ASSERT_TRUE(joined);
+  ASSERT_TRUE(direct);
+  Measures a, b;
+  joined->GetData(a);
+  direct->GetData(b);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(joined->GetData("diameter3"), 160);
+  EXPECT_EQ(selector.ResizeProductKeepOutlet(tee.get(), MvKeptProducts{TestProductId(99)}, main, branch), nullptr);
 }
 
 // Two tee products of the default range, one per joint group, of the same size: the

@@ -139,8 +139,9 @@ class MvSelector {
   // --- Resizing: a new product of the old one's kind with new cross-section sizes, from
   // the catalogue through the creation above (the current range applies), placed where
   // the old one is, centre on centre. The old product is not changed; the new one
-  // belongs to the caller; null when the kind is not resized or nothing fits. Every size
-  // grows by twice the lining of the old product's range first.
+  // belongs to the caller; null when the kind is not resized, nothing fits or the
+  // selector has no catalogue. Every size grows by twice the lining of the old
+  // product's range first.
 
   // Circular sizes. Below 0, jointIndex asks for size1 as the main size and size2 as the
   // branch size; at a joint, size1 is that joint's size (joints 1 and 3 are branches)

@@ -158,7 +158,7 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, int jointIndex, double 
 
 // The flag has no effect on resizing.
 MvProduct* MvSelector::ResizeProduct(MvProduct* product, double size1, double size2, int jointIndex, bool) {
-  if (!product) return nullptr;
+  if (!product || !pBuilder) return nullptr;
   const std::string recorded = GetSelectionModel(product);
   if (const double lining = LiningAllowance(product); lining != 0.0) {
     size1 += lining;
@@ -278,7 +278,7 @@ double EndPairSize(MvProduct* product, const int (&ends)[2], const MvKeptProduct
 
 MvProduct* MvSelector::ResizeProduct(MvProduct* product, const MvKeptProducts& kept, double mainSize,
                                      double branchSize) {
-  if (!product) return nullptr;
+  if (!product || !pBuilder) return nullptr;
   const std::string selected = GetSelectionModel(product);
   const std::string jointGroup = pBuilder->GetJointGroupName(product->model);
   if (const double lining = LiningAllowance(product); lining != 0.0) {

@@ -74,7 +74,7 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, const MvKeptProducts& k
 
 MvProduct* MvSelector::ResizeProduct(MvProduct* product, const MvKeptProducts& kept, MvDimension& dimension,
                                      MvDimension& second, int endIndex, bool flag) {
-  if (!product) return nullptr;
+  if (!product || !pBuilder) return nullptr;
   Measures data = DataOf(product);
   MvObjectClass* productClass = product->IsA();
   const std::string& className = productClass->GetName();
@@ -104,7 +104,7 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, const MvKeptProducts& k
 
 MvProduct* MvSelector::ResizeProductKeepOutlet(MvProduct* product, const MvKeptProducts& kept, MvDimension& size1,
                                                MvDimension& size2) {
-  if (!product) return nullptr;
+  if (!product || !pBuilder) return nullptr;
   Measures data = DataOf(product);
   MvObjectClass* productClass = product->IsA();
   ResetMeasures(ResizeMeasureTable(), data, productClass->GetName());

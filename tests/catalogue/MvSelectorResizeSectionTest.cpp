@@ -67,6 +67,9 @@ TEST_F(ResizeSection, RectangularSectionsGoWhereTheTablesSay) {
   ASSERT_TRUE(turned);
   EXPECT_EQ(turned->GetData("b"), 500);
   EXPECT_EQ(turned->GetData("a"), 300);
+  MvSelector bare(nullptr);
+  EXPECT_EQ(bare.ResizeProduct(&level, {}, section, section, false), nullptr) << "no catalogue";
+  EXPECT_EQ(bare.ResizeProductKeepOutlet(&level, {}, section, section), nullptr);
   // A class without rows is asked for with the measures it has.
   VRectBox box;
   box.SetData(Measures{{"a", 600}, {"b", 400}, {"l", 1000}});

@@ -244,6 +244,12 @@ TEST_F(SelectorResize, KindsComeBackAsTheirRowsClass) {
     ASSERT_TRUE(resized);
     EXPECT_EQ(resized->IsA()->GetName(), c.newClass);
   }
+  // Without a catalogue nothing is resized.
+  MvSelector bare(nullptr);
+  const auto tee = Tee();
+  EXPECT_EQ(bare.ResizeProduct(tee.get(), 250, 200, false), nullptr);
+  EXPECT_EQ(bare.ResizeProduct(tee.get(), MvKeptProducts{TestProductId(kAtEnd0)}, 250, 200), nullptr);
+  EXPECT_EQ(selector.ResizeProduct(nullptr, 250, 200, false), nullptr);
   // A straight keeps its length.
   VCircStraight straight;
   straight.SetLength(1234);

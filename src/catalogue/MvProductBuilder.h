@@ -40,6 +40,7 @@ class MvProjectSettings;
 class MvProportions;
 class MvSetGroupManager;
 class VRectBend;
+class VRectEndCap;
 class VRectStraight;
 
 class MvProductBuilder : public MvObject {
@@ -343,6 +344,9 @@ class MvProductBuilder : public MvObject {
   // its width and angle (radians), no legs; the code ends in width, height and the
   // whole degrees of the angle.
   VRectBend* NewRectBend(double height, double width, double angle, bool sharp);
+  // An end cap of the proportions' depth, the smaller side its height; the code ends in
+  // width and height.
+  VRectEndCap* NewRectEndCap(double side1, double side2);
 
   // Fills the definition map from the generic product data the first time it is needed:
   // when the map is empty, waits for the generic data to be loaded (loading it with

@@ -2,12 +2,15 @@
 // from the catalogue (or the kind's default) and a product code of whole sizes.
 #include <initializer_list>
 #include <numbers>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "catalogue/MvCatalogueCodes.h"
 #include "catalogue/MvProductBuilder.h"
+#include "products/rectangular/MvRectRules.h"
 #include "products/rectangular/VRectBend.h"
+#include "products/rectangular/VRectEndCap.h"
 #include "products/rectangular/VRectSharpBend.h"
 #include "products/rectangular/VRectStraight.h"
 #include "util/MvUtil.h"
@@ -52,4 +55,12 @@ VRectBend* MvProductBuilder::NewRectBend(double height, double width, double ang
                       : ModelOf(*this, "VRectBend", MvCatalogueCodeRole::RectBendModel);
   bend->productSizeName = WholeSizeCode(bend->model, {width, height, angle * 180.0 / std::numbers::pi + kAngleNudge});
   return bend;
+}
+
+VRectEndCap* MvProductBuilder::NewRectEndCap(double side1, double side2) {
+  if (side1 > side2) std::swap(side1, side2);
+  auto* cap = new VRectEndCap(side1, side2, RectEndCapDepth());
+  cap->model = ModelOf(*this, "VRectEndCap", MvCatalogueCodeRole::RectEndCapModel);
+  cap->productSizeName = WholeSizeCode(cap->model, {side2, side1});
+  return cap;
 }

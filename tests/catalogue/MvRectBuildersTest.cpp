@@ -4,10 +4,13 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CatalogueTestProducts.h"
 #include "catalogue/MvCatalogueCodes.h"
 #include "products/rectangular/VRectBend.h"
+#include "products/rectangular/VRectEndCap.h"
 #include "products/rectangular/VRectSharpBend.h"
 #include "products/rectangular/VRectStraight.h"
 #include "util/MvUtil.h"
@@ -89,6 +92,27 @@ TEST_F(RectBuilders, BendsTakeTheirKindAndWholeDegrees) {
   // The proportions' radius and minimum leg: (200 + 100) · tan(45°) + 25.
   std::unique_ptr<VRectBend> right(builder.NewRectBend(200, 400, 1.5707963267948966, false));
   EXPECT_DOUBLE_EQ(right->length, 325);
+}
+
+// The smaller side is the height, in either order; the depth is the proportions'.
+TEST_F(RectBuilders, EndCapsTakeTheSmallerSideAsHeight) {
+  MvProportionValues values = proportions.Millimetres();
+  values.rectEndCapLength = 12;
+  proportions.SetMillimetres(values);
+  for (const auto& [side1, side2] : {std::pair{300.0, 600.0}, std::pair{600.0, 300.0}}) {
+    std::unique_ptr<VRectEndCap> cap(builder.NewRectEndCap(side1, side2));
+    ASSERT_TRUE(cap);
+    EXPECT_EQ(cap->IsA()->GetName(), "VRectEndCap");
+    std::vector<double> params;
+    cap->GetParams(params);
+    EXPECT_EQ(params, (std::vector<double>{300, 600, 12})) << "b, a, depth";
+    EXPECT_EQ(cap->model, Code(Role::RectEndCapModel));
+    EXPECT_EQ(cap->productSizeName, Code(Role::RectEndCapModel) + " 600 300");
+    EXPECT_EQ(cap->joints.NumberOfHardJoints(), 1);
+  }
+  AddRecord("CAP", "VRectEndCap", MvSeriesRect);
+  std::unique_ptr<VRectEndCap> listed(builder.NewRectEndCap(250.9, 100.2));
+  EXPECT_EQ(listed->productSizeName, "CAP 250 100");
 }
 
 // Each kind has a default model of its own.

@@ -96,28 +96,22 @@ const Row* RowOf(const MvProduct* product) {
   return nullptr;
 }
 
+// The main and branch diameters of a K; false when the product is none.
+template <class K>
+bool DiametersOf(MvProduct* product, double& main, double& branch) {
+  const auto* fitting = dynamic_cast<const K*>(product);
+  if (!fitting) return false;
+  main = fitting->GetDiameter();
+  branch = fitting->GetDiameter3();
+  return true;
+}
+
 // The main and branch diameters of a circular branch fitting; 0 for other products.
 void BranchFittingDiameters(MvProduct* product, double& main, double& branch) {
   main = branch = 0.0;
-  if (const auto* tee = dynamic_cast<const MvCircTeePiece*>(product)) {
-    main = tee->GetDiameter();
-    branch = tee->GetDiameter3();
-  } else if (const auto* tee45 = dynamic_cast<const MvCirc45BranchPiece*>(product)) {
-    main = tee45->GetDiameter();
-    branch = tee45->GetDiameter3();
-  } else if (const auto* saddle = dynamic_cast<const VCircSaddle*>(product)) {
-    main = saddle->GetDiameter();
-    branch = saddle->GetDiameter3();
-  } else if (const auto* saddle45 = dynamic_cast<const VCircSaddle45*>(product)) {
-    main = saddle45->GetDiameter();
-    branch = saddle45->GetDiameter3();
-  } else if (const auto* yBranch = dynamic_cast<const VCircYBranch*>(product)) {
-    main = yBranch->GetDiameter();
-    branch = yBranch->GetDiameter3();
-  } else if (const auto* cleanBend = dynamic_cast<const VCircCleanBend*>(product)) {
-    main = cleanBend->GetDiameter();
-    branch = cleanBend->GetDiameter3();
-  }
+  DiametersOf<MvCircTeePiece>(product, main, branch) || DiametersOf<MvCirc45BranchPiece>(product, main, branch) ||
+      DiametersOf<VCircSaddle>(product, main, branch) || DiametersOf<VCircSaddle45>(product, main, branch) ||
+      DiametersOf<VCircYBranch>(product, main, branch) || DiametersOf<VCircCleanBend>(product, main, branch);
 }
 
 // The product's "angle" (radians; 0 when it has none) snapped to the nearest circular

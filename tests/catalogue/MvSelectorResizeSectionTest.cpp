@@ -1,6 +1,5 @@
 // Resizing to cross-section dimensions and the tees resized joint by joint with kept
-// neighbours. The flat-oval and rectangular tees publish no parameters here, so their
-// requests are seen through the catalogue size they pick.
+// neighbours. The products are configured: made to the requested measures.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -113,8 +112,8 @@ TEST_F(ResizeSection, FlatOvalWidthsMustBeStandardForTheHeight) {
 }
 
 // Flat-oval tees of the range "FO" with a lining of 5 and a dimension table of 100 × 200
-// and 100 × 300. The flat-oval and rectangular tees are configured products that publish
-// no parameters yet, so what a resize writes is seen through the joint steps themselves.
+// and 100 × 300. The flat-oval tees publish no parameters yet, so what a resize writes is
+// seen through the joint steps themselves.
 class KeepOutletFlatOval : public ResizeSection {
  protected:
   void SetUp() override {
@@ -202,6 +201,19 @@ TEST_F(ResizeSection, RectangularTeeJointsAreWrittenAndBothMainJointsTried) {
   Product resized(selector.ResizeProductKeepOutlet(&tee, kept, main, branch));
   ASSERT_TRUE(resized);
   EXPECT_EQ(resized->IsA()->GetName(), "VRectTee");
+  EXPECT_EQ(resized->GetData("a"), 200);
+  EXPECT_EQ(resized->GetData("b"), 400);
+  EXPECT_EQ(resized->GetData("d"), 400);
+  EXPECT_EQ(resized->GetData("h"), 300);
+  // Joint 0's cross axis upright: heights and widths exchanged.
+  tee.joints[0u]->situation.Set(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1));
+  ASSERT_TRUE(IsCrossAxisVertical(&tee));
+  Product upright(selector.ResizeProductKeepOutlet(&tee, kept, main, branch));
+  ASSERT_TRUE(upright);
+  EXPECT_EQ(upright->GetData("a"), 400);
+  EXPECT_EQ(upright->GetData("b"), 200);
+  EXPECT_EQ(upright->GetData("d"), 200);
+  EXPECT_EQ(upright->GetData("h"), 100);
   EXPECT_EQ(selector.ResizeProductKeepOutlet(&tee, {TestProductId(99)}, main, branch), nullptr);
   VRectStraight straight(200, 400, 1000);
   ConnectTo(straight, 0, kAtEnd2);

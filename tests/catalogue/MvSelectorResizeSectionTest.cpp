@@ -22,6 +22,7 @@
 #include "products/flatoval/VFlatOvalReducerTee.h"
 #include "products/flatoval/VFlatOvalStraight.h"
 #include "products/flatoval/VFlatOvalTee.h"
+#include "products/rectangular/VRectBend.h"
 #include "products/rectangular/VRectBox.h"
 #include "products/rectangular/VRectStraight.h"
 #include "products/rectangular/VRectTee.h"
@@ -66,6 +67,12 @@ TEST_F(ResizeSection, RectangularSectionsGoWhereTheTablesSay) {
   ASSERT_TRUE(turned);
   EXPECT_EQ(turned->GetData("b"), 500);
   EXPECT_EQ(turned->GetData("a"), 300);
+  VRectBend bend(200, 400, 400, 300, 0, 1.5707963267948966);
+  Product bent(selector.ResizeProduct(&bend, {}, section, section, false));
+  ASSERT_TRUE(bent);
+  EXPECT_EQ(bent->GetData("a"), 300);
+  EXPECT_EQ(bent->GetData("b"), 500);
+  EXPECT_EQ(bent->GetData("d"), 500);
   MvSelector bare(nullptr);
   EXPECT_EQ(bare.ResizeProduct(&level, {}, section, section, false), nullptr) << "no catalogue";
   EXPECT_EQ(bare.ResizeProductKeepOutlet(&level, {}, section, section), nullptr);

@@ -97,6 +97,13 @@ enum class MvCatalogueCodeRole {
   FlatOvalLongEccReducerCode,
   FlatOvalLongCircTransCode,
   FlatOvalLongCircEccTransCode,
+  // The models of the rectangular products the catalogue builds from a section alone,
+  // when it lists no product id of their class (a straight takes RectStraightCode).
+  RectBendModel,
+  RectSharpBendModel,
+  RectConnectorModel,
+  RectDamperModel,
+  RectEndCapModel,
 };
 
 struct MvCatalogueCode {
@@ -173,6 +180,11 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::FlatOvalLongEccReducerCode, "FlatOvalLongEccReducerCode", "AXOEL", ""},
     {MvCatalogueCodeRole::FlatOvalLongCircTransCode, "FlatOvalLongCircTransCode", "AXOUL", ""},
     {MvCatalogueCodeRole::FlatOvalLongCircEccTransCode, "FlatOvalLongCircEccTransCode", "AXOVL", ""},
+    {MvCatalogueCodeRole::RectBendModel, "RectBendModel", "AXRB", ""},
+    {MvCatalogueCodeRole::RectSharpBendModel, "RectSharpBendModel", "AXRV", ""},
+    {MvCatalogueCodeRole::RectConnectorModel, "RectConnectorModel", "AXRC", ""},
+    {MvCatalogueCodeRole::RectDamperModel, "RectDamperModel", "AXRD", ""},
+    {MvCatalogueCodeRole::RectEndCapModel, "RectEndCapModel", "AXRE", ""},
 };
 
 // The code of a role.

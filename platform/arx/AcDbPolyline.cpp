@@ -6,6 +6,7 @@
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
@@ -270,9 +271,15 @@ Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
 }
 
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
-  AcGiWorldGeometry& geometry = mode->geometry();
+  draw(mode->geometry(), *mode);
+  return true;
+}
+
+void AcDbPolyline::subViewportDraw(AcGiViewportDraw* mode) { draw(mode->geometry(), *mode); }
+
+void AcDbPolyline::draw(AcGiGeometry& geometry, const AcGiCommonDraw& mode) const {
   const size_t count = vertices_.size();
-  if (count < 2) return true;
+  if (count < 2) return;
   // Drawn in the polyline's own plane (the arbitrary-axis frame of the normal), where the
   // vertices are 2D points at the elevation.
   geometry.pushModelTransform(normal_);
@@ -286,7 +293,7 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
     run.clear();
   };
   const size_t segments = closed_ ? count : count - 1;
-  for (size_t i = 0; i < segments && !mode->regenAbort(); ++i) {
+  for (size_t i = 0; i < segments && !mode.regenAbort(); ++i) {
     const AcGePoint3d from = at(i), to = at(i + 1);
     const double bulge = vertices_[i].bulge;
     const AcGeVector3d chord = to - from;
@@ -303,5 +310,4 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
   }
   flush();
   geometry.popModelTransform();
-  return true;
 }

@@ -32,6 +32,7 @@
 #include "products/terminal/VTerminal.h"
 #include "room_text/MvLayerTemplate.h"
 #include "room_text/MvVariableManager.h"
+#include "settings/MvPlaneProjectionSettings.h"
 #include "settings/MvProjectSettings.h"
 #include "win/WinCodePage.h"
 
@@ -71,6 +72,20 @@ MvAcPlaneProjectionCreator::MvAcPlaneProjectionCreator(AcDbDatabase* database, c
       workspace(workspace) {}
 
 MvAcPlaneProjectionCreator::~MvAcPlaneProjectionCreator() = default;
+
+void MvAcPlaneProjectionCreator::CreateProjection(MvProductTable* table, MvPlaneProjectionSettings* settings,
+                                                  MvFloorModel* floors, int resolution) {
+  OpenOutput();
+  floorModel = settings->useFloorLinetypes ? floors : nullptr;
+  cutHeight = settings->cutHeight;
+  ProjectProductOutlines(table, resolution);
+  if (settings->drawInsulationOutlines) {
+    ProjectInsulationOutlines(table, resolution);
+    ProjectLiningOutlines(table, resolution);
+  }
+  DrawCenterLines(table, settings, false, true);
+  CloseOutput();
+}
 
 void MvAcPlaneProjectionCreator::OpenOutput() {
   target = std::make_unique<OutlineTarget>();

@@ -122,23 +122,18 @@ void MvAcPlaneProjectionCreator::PrepareCallback() {
 
 bool MvAcPlaneProjectionCreator::MakeOutlineBody(MvAcisModeler& modeler, MvProduct* product, int mode,
                                                  const AModeler::Body* cutBody, double sizeOffset, bool withFlanges) {
-  try {
-    if (VRadiator* radiator = VRadiator::Cast(product);
-        radiator != nullptr &&
-        radiator->situation.GetZVector().angleTo(AcGeVector3d::kZAxis) < kUprightAngle) {
-      MvRadiatorBox body, fastening;
-      radiator->GetBoxes(body, fastening);
-      modeler.Clear();
-      modeler.AddBox(body.origin, body.size);
-      modeler.TransformToSituation(radiator->situation);
-      return true;
-    }
-    if (!modeler.MakeProductBody(product, mode, sizeOffset, withFlanges, true)) return false;
-    if (cutBody != nullptr) modeler.GetBody() -= AModeler::Body(*cutBody);
+  if (VRadiator* radiator = VRadiator::Cast(product);
+      radiator != nullptr && radiator->situation.GetZVector().angleTo(AcGeVector3d::kZAxis) < kUprightAngle) {
+    MvRadiatorBox body, fastening;
+    radiator->GetBoxes(body, fastening);
+    modeler.Clear();
+    modeler.AddBox(body.origin, body.size);
+    modeler.TransformToSituation(radiator->situation);
     return true;
-  } catch (const AModeler::ErrorCode&) {
-    return false;
   }
+  if (!modeler.MakeProductBody(product, mode, sizeOffset, withFlanges, true)) return false;
+  if (cutBody != nullptr) modeler.GetBody() -= AModeler::Body(*cutBody);
+  return true;
 }
 
 void MvAcPlaneProjectionCreator::ProjectProductOutlines(MvProductTable* table, int resolution) {

@@ -57,7 +57,8 @@ class MvAcPlaneProjectionCreator {
   void CloseOutput();
 
   // The passes; each takes the products in table order and builds their bodies at the
-  // resolution. Products whose body cannot be built are left out.
+  // resolution. Products whose body the builder does not make are left out; a modeler
+  // error leaves the pass.
   // The visible outline of each product's plain body.
   void ProjectProductOutlines(MvProductTable* table, int resolution);
   // The visible outline of the insulation of all insulated products together.
@@ -74,6 +75,7 @@ class MvAcPlaneProjectionCreator {
 
   // The body of a pass in the context's result body: an upright radiator as its first
   // box (never cut), any other product by the body builder with the cut body taken away.
+  // False when the builder makes none; a modeler error passes to the caller.
   static bool MakeOutlineBody(MvAcisModeler& modeler, MvProduct* product, int mode, const AModeler::Body* cutBody,
                               double sizeOffset, bool withFlanges);
 

@@ -131,6 +131,9 @@ bool DrawStraightPlan(AcGiViewportDraw* draw, MvAcEntity* entity, MvDrawingSetti
       width = section.GetWidth();
     } else if (std::fabs(placed.yAxis.z) > 1.0 - kLevelLimit) {
       width = section.GetHeight();
+      // On its side the section's height lies across the plan: the sides go into the
+      // level plane through the axis, not one above the other along the upright y axis.
+      placed.yAxis = AcGeVector3d::kZAxis.crossProduct(placed.xAxis).normal();
     } else {
       return false;
     }

@@ -23,6 +23,7 @@
 #include "modeler/Body.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/MvPlanPreviewDraw.h"
+#include "outline/OutlineSegmentStore.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "settings/MvDrawingSettings.h"
@@ -173,6 +174,8 @@ void DrawProjectedOutline(AcGiViewportDraw* draw, MvAcEntity* entity, MvProduct*
     creator.CreateProjection(&table, &settings->firstProjection, &settings->floorModel, kPreviewResolution);
     DrawOutlineObjects(draw, preview, entity, linetypes);
   } catch (...) {
+    // A pass that failed half-way leaves its segments in the module's store too.
+    OutlineSegmentStore::Module().Clear();
     DeleteOutlineObjects(preview);
     geometry.popModelTransform();
     throw;

@@ -1,5 +1,8 @@
 #include "OutlineTestProducts.h"
 
+#include "arx/AcRxClass.h"
+#include "host/MvAcBlockActivator.h"
+#include "host/MvAcEntity.h"
 #include "joint/MvInsulation.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
@@ -22,6 +25,17 @@ void RegisterClasses() {
     OutlineTestCylinder::ClassInit();
     OutlineTestThrowingBox::ClassInit();
     MvObjectClass::BuildHierarchy();
+    return true;
+  }();
+  (void)registered;
+}
+
+void RegisterEntityClasses() {
+  RegisterClasses();
+  static const bool registered = [] {
+    MvAcEntity::rxInit();
+    MvAcBlockActivator::rxInit();
+    acrxBuildClassHierarchy();
     return true;
   }();
   (void)registered;

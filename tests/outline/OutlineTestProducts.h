@@ -47,5 +47,7 @@ namespace outline_test {
 
 // Registers every model class and the test classes, once.
 void RegisterClasses();
+// The same, and the host classes of product entities and block activators, once.
+void RegisterEntityClasses();
 
 }  // namespace outline_test

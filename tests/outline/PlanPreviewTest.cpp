@@ -39,16 +39,7 @@ constexpr double kPi = std::numbers::pi;
 
 class PlanPreview : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    outline_test::RegisterClasses();
-    static const bool registered = [] {
-      MvAcEntity::rxInit();
-      MvAcBlockActivator::rxInit();
-      acrxBuildClassHierarchy();
-      return true;
-    }();
-    (void)registered;
-  }
+  static void SetUpTestSuite() { outline_test::RegisterEntityClasses(); }
 
   PlanPreview() : installFolder("plan-preview"), install("CADHOST_INSTALL", installFolder.path().string()) {
     std::filesystem::copy_file(outline_test::kLinetypeFile, installFolder / "Aerodux.lin");

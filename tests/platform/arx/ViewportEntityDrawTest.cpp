@@ -76,6 +76,31 @@ TEST(ViewportEntityDraw, LinesArcsCirclesPolylinesAndSplinesDrawTheirWorldGraphi
   }
 }
 
+TEST(ViewportEntityDraw, WideSegmentsOfAPolylineAreFilledBands) {
+  AcDbDatabase db;
+  AcDbPolyline polyline;
+  polyline.addVertexAt(0, {0, 0}, 0.0, 2.0, 4.0);   // straight, 2 wide growing to 4
+  polyline.addVertexAt(1, {10, 0}, 1.0, 1.0, 1.0);  // a half turn about (15, 0), 1 wide
+  polyline.addVertexAt(2, {20, 0});
+  polyline.addVertexAt(3, {30, 0});                 // a plain line
+  const BothDrawings drawn = DrawBoth(db, &polyline);
+  ASSERT_EQ(drawn.viewport.size(), 3u);
+  const auto& band = drawn.viewport.items()[0];
+  ASSERT_EQ(band.kind, Kind::kPolygon);
+  const std::vector<AcGePoint3d> expected = {{0, 1, 0}, {10, 2, 0}, {10, -2, 0}, {0, -1, 0}};
+  ASSERT_EQ(band.points.size(), expected.size());
+  for (size_t k = 0; k < expected.size(); ++k) EXPECT_TRUE(band.points[k].isEqualTo(expected[k])) << k;
+  const auto& arc = drawn.viewport.items()[1];
+  ASSERT_EQ(arc.kind, Kind::kPolygon);
+  // 16 steps over the half turn, each side: every point half a unit off the radius 5.
+  ASSERT_EQ(arc.points.size(), 34u);
+  for (const AcGePoint3d& p : arc.points) {
+    const double r = p.distanceTo({15, 0, 0});
+    EXPECT_TRUE(std::fabs(r - 5.5) < 1e-9 || std::fabs(r - 4.5) < 1e-9) << r;
+  }
+  EXPECT_EQ(drawn.viewport.items()[2].kind, Kind::kPolyline);
+}
+
 TEST(Spline, PassesThroughItsFitPointsAsAFinePolyline) {
   AcDbSpline spline(Points({{0, 0, 0}, {5, 3, 0}, {10, 0, 0}, {15, -2, 1}}));
   const std::vector<AcGePoint3d> samples = spline.samplePoints();

@@ -77,7 +77,9 @@ bool DrawCircularAxis(AcGiViewportDraw* draw, MvAcEntity* entity, MvProduct* pro
   if (single || settings->firstProjection.drawCenterLines) {
     if (linetype != kContinuous) SetLinetypeOf(draw, entity, linetype);
     const double z = product->GetCrossPoint().z;
-    AcGePoint3d start = product->StartPoint(), end = product->EndPoint();
+    // The ends of a circular straight's axis are its joints 0 and 1 (its StartPoint and
+    // EndPoint); a measure unit, a straight by the registry only, has them there too.
+    AcGePoint3d start = product->GetGlobalJointPosition(0), end = product->GetGlobalJointPosition(1);
     start.z = end.z = z;
     DrawLine(draw, start, end);
     traits.setLineType(kept);

@@ -22,6 +22,7 @@
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
 #include "product/MvProductConnection.h"
+#include "products/circular/VCircMeasureUnit.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
 #include "products/rectangular/VRectStraight.h"
@@ -173,6 +174,24 @@ TEST_F(PlanPreview, AWideCircularStraightGetsSidesEndsAndACentreLine) {
   ExpectLine(lines[3], {0, -100, 300}, {0, 100, 300});
   ExpectLine(lines[4], {1000, -100, 300}, {1000, 100, 300});
   for (size_t i = 1; i < 5; ++i) EXPECT_EQ(lines[i].traits.linetypeId, Linetype(L"ByLayer")) << i;
+}
+
+TEST_F(PlanPreview, AMeasureUnitTakesTheFastPathWithItsDuctDiameter) {
+  auto* unit = new VCircMeasureUnit(100, 80, 300);
+  ASSERT_TRUE(unit->SetDiscipline("Ventilation"));
+  unit->situation.origin = AcGePoint3d(150, 0, 0);
+  const Drawn single = Preview(AddProduct(unit), kAcGiHideOrShadeCommand);
+  EXPECT_TRUE(single.drew);
+  const auto line = single.Polylines();
+  ASSERT_EQ(line.size(), 1u);
+  ExpectLine(line[0], {0, 0, 0}, {300, 0, 0});
+
+  auto* wide = new VCircMeasureUnit(200, 160, 300);
+  ASSERT_TRUE(wide->SetDiscipline("Ventilation"));
+  wide->situation.origin = AcGePoint3d(150, 0, 0);
+  const auto lines = Preview(AddProduct(wide), kAcGiHideOrShadeCommand).Polylines();
+  ASSERT_EQ(lines.size(), 5u);
+  ExpectLine(lines[1], {0, 100, 0}, {300, 100, 0});
 }
 
 TEST_F(PlanPreview, ARectangularStraightOnItsSideIsAsWideAsItsSectionIsHigh) {

@@ -8,17 +8,16 @@
 #include <memory>
 #include <string>
 
-#include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcGiRecordingSession.h"
 #include "arx/AcRxClass.h"
 #include "host/MvAcEntity.h"
-#include "host/MvAcProductInterface.h"
 #include "joint/MvInsulation.h"
 #include "object/MvBuildAllClasses.h"
 #include "outline/MvPreview2D.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
+#include "support/ProductEntities.h"
 
 namespace {
 
@@ -36,24 +35,10 @@ void SetUpPreview() {
   (void)ready;
 }
 
-AcDbObjectId AppendProduct(AcDbDatabase& db, MvProduct* product) {
-  auto* entity = new MvAcEntity(MvAcProductInterface::AddProduct(product));
-  AcDbBlockTable* blocks = nullptr;
-  AcDbBlockTableRecord* model = nullptr;
-  db.getSymbolTable(blocks, AcDb::kForRead);
-  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-  blocks->close();
-  AcDbObjectId id;
-  model->appendAcDbEntity(id, entity);
-  model->close();
-  entity->close();
-  return id;
-}
-
 void DrawPreviews(benchmark::State& state, MvProduct* product) {
   SetUpPreview();
   AcDbDatabase db(true, true);
-  const AcDbObjectId id = AppendProduct(db, product);
+  const AcDbObjectId id = aerodux::test::AppendProduct(db, product);
   AcGiGeometryRecorder recorder;
   AcGiRecordingSession session(recorder, &db);
   AcDbEntity* entity = nullptr;

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,9 @@ inline Extents ExtentsOf(const AModeler::Body& body) {
 // Every extent of the body within tol of the expected box.
 void ExpectExtents(const AModeler::Body& body, AModeler::Point3d min, AModeler::Point3d max,
                    double tol = 1e-9);
+
+// The same volume (to 1e-9 of it) and extents (to 1e-9) as the expected body.
+void ExpectSameBody(const AModeler::Body& actual, const AModeler::Body& expected, const std::string& what);
 
 // The mean of the body's vertices that the filter keeps, and how many it kept.
 template <class Filter>

@@ -23,6 +23,7 @@ namespace {
 
 using AModeler::Body;
 using AModeler::Point3d;
+using body_test::ExpectSameBody;
 using body_test::ExtentsOf;
 using body_test::FrustumVolume;
 using body_test::PrismVolume;
@@ -54,17 +55,6 @@ class MvCircFittingRowsTest : public ::testing::Test {
 
   MvAcisModeler modeler;
 };
-
-void ExpectSameBody(const Body& actual, const Body& expected, const std::string& what) {
-  ASSERT_FALSE(expected.isNull()) << what;
-  EXPECT_NEAR(actual.volume(), expected.volume(), 1e-9 * std::fabs(expected.volume())) << what;
-  const body_test::Extents a = ExtentsOf(actual), e = ExtentsOf(expected);
-  for (const auto& [got, want] : {std::pair{a.min, e.min}, std::pair{a.max, e.max}}) {
-    EXPECT_NEAR(got.x, want.x, 1e-9) << what;
-    EXPECT_NEAR(got.y, want.y, 1e-9) << what;
-    EXPECT_NEAR(got.z, want.z, 1e-9) << what;
-  }
-}
 
 std::unique_ptr<MvProduct> Made(const char* className, const MvObject::DataMap& data) {
   std::unique_ptr<MvProduct> product(MvProduct::Create(className));

@@ -3,7 +3,6 @@
 #include "body/MvAcisModeler.h"
 #include "body/MvCircBodyBranches.h"
 #include "product/MvProduct.h"
-#include "products/circular/VCircYBranch.h"
 
 namespace MvCircBodyBranches {
 
@@ -48,17 +47,6 @@ bool Cross45(MvAcisModeler& modeler, const MvBodyPass& pass) {
   if (p.size() != 5) return false;
   const double g = modeler.sizeOffset;
   modeler.MakeCircCross45(p[0] + g, p[2] + g, p[3] + g, p[1], p[4], p[0]);
-  return true;
-}
-
-bool YBranch(MvAcisModeler& modeler, const MvBodyPass& pass) {
-  const std::vector<double>& p = pass.params;
-  const VCircYBranch* product = VCircYBranch::Cast(&pass.product);
-  if (p.size() != 6 || product == nullptr) return false;
-  double leg1 = 0.0, leg2 = 0.0;
-  product->LegLengths(leg1, leg2);
-  const double g = modeler.sizeOffset;
-  modeler.MakeCircYBranch(p[0] + g, p[2] + g, p[1], leg1, p[4] + g, leg2, p[5]);
   return true;
 }
 

@@ -237,6 +237,21 @@ Acad::ErrorStatus AcDbDxfTextWriter::writeAcDbHandle(int code, const AcDbHandle&
   return status_;
 }
 
+Acad::ErrorStatus AcDbDxfTextWriter::writeBinaryChunk(int code, const ads_binary& chunk) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  if (chunk.clen < 0 || chunk.clen > 127 || (chunk.clen > 0 && chunk.buf == nullptr)) {
+    return setError(Acad::eInvalidInput, L"a binary chunk of %d bytes", static_cast<int>(chunk.clen));
+  }
+  char hex[2 * 127];
+  for (short i = 0; i < chunk.clen; ++i) {
+    const auto byte = static_cast<unsigned char>(chunk.buf[i]);
+    hex[2 * i] = kDigits[byte >> 4];
+    hex[2 * i + 1] = kDigits[byte & 0x0F];
+  }
+  writeRaw(code, std::string_view(hex, 2 * static_cast<std::size_t>(chunk.clen)));
+  return status_;
+}
+
 Acad::ErrorStatus AcDbDxfTextReader::readItem(resbuf* item) {
   if (pos_ >= end_) return Acad::eEndOfObject;
   lastStart_ = pos_;

@@ -11,6 +11,10 @@
 
 namespace MvCircBodyBranches {
 
+// How far a piece that would touch the faceted duct only along one of its edges is
+// sunk into it: the modeler cannot unite such a contact (the pull-in of cylinder ends).
+inline constexpr double kContactSink = 0.0001;
+
 // --- connectors, caps, cleaning straights (MvCircBodyBranches.cpp) ---
 
 // Connectors (slide and spigot): the centred cylinder of (diameter, length) grown by

@@ -89,7 +89,9 @@ bool FireDamper(MvAcisModeler& modeler, const MvBodyPass& pass) {
   if (alongX > l / 2) alongX = l / 4;
   if (alongZ > d) alongZ = d;
   if (alongY > d / 2) alongY = d / 2;
-  modeler.MakeCenteredBox(alongZ, alongY, alongX, Translation(l / 2 - alongX, d / 2 + allowance / 2 + alongY / 2));
+  // In the plain pass the box would stand on the casing's top edge alone: it is sunk.
+  modeler.MakeCenteredBox(alongZ, alongY, alongX,
+                          Translation(l / 2 - alongX, d / 2 + allowance / 2 + alongY / 2 - kContactSink));
   const Body box = modeler.body;
   modeler.MakeCenteredCylinder(d + modeler.sizeOffset + allowance, l);
   modeler.body += box;

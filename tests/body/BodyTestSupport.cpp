@@ -34,6 +34,14 @@ void ExpectSameBody(const AModeler::Body& actual, const AModeler::Body& expected
   }
 }
 
+AModeler::Body BuiltBy(int resolution, double sizeOffset, const std::function<void(MvAcisModeler&)>& build) {
+  MvAcisModeler modeler;
+  modeler.SetResolution(resolution);
+  modeler.sizeOffset = sizeOffset;
+  build(modeler);
+  return modeler.GetBody();
+}
+
 void RegisterClasses() {
   MvBuildAllClasses();
   BodyTestProduct::ClassInit();

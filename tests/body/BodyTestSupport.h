@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <utility>
@@ -108,6 +110,19 @@ class BodyTestBehaviour : public Base {
   int repairs = 0;
   bool breakable = false;
 };
+
+// A product of the test class that leaves its body to the dispatch, with that list.
+template <class Product>
+std::unique_ptr<Product> Undrawn(std::vector<double> params) {
+  auto product = std::make_unique<Product>();
+  product->drawsItself = false;
+  product->params = std::move(params);
+  return product;
+}
+
+// The body of the builder called as given, by a context of that resolution and size
+// offset.
+AModeler::Body BuiltBy(int resolution, double sizeOffset, const std::function<void(MvAcisModeler&)>& build);
 
 }  // namespace body_test
 

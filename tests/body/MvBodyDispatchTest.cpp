@@ -56,18 +56,11 @@ namespace {
 using AModeler::Point3d;
 using body_test::ExtentsOf;
 using body_test::PrismVolume;
+using body_test::Undrawn;
 // Products of these classes in the registry's eyes, with a parameter list of the test's.
 using Straight = body_test::BodyTestBehaviour<VCircStraight>;
 using SocketConnector = body_test::BodyTestBehaviour<VCircSocketConnector>;
 using MeasureStraight = body_test::BodyTestBehaviour<VCircMeasureStraight>;
-
-template <class Product>
-std::unique_ptr<Product> Undrawn(std::vector<double> params) {
-  auto product = std::make_unique<Product>();
-  product->drawsItself = false;
-  product->params = std::move(params);
-  return product;
-}
 
 class MvBodyDispatchTest : public ::testing::Test {
  protected:
@@ -367,14 +360,6 @@ TEST_F(PipeExcessTest, InsulatedPipesAddHalfTheExcessToEverySegment) {
   EXPECT_NEAR(ExtentsOf(modeler.GetBody()).max.y, 151, 1e-9);
 }
 
-// Builds as the dispatch would at resolution 8 with the size offset.
-AModeler::Body Built(double sizeOffset, const std::function<void(MvAcisModeler&)>& build) {
-  MvAcisModeler modeler;
-  modeler.sizeOffset = sizeOffset;
-  build(modeler);
-  return modeler.GetBody();
-}
-
 TEST_F(PipeExcessTest, ATeesBranchAndOutletCarryTheExcessOfTheirOwnSizes) {
   UseItems({{200, 202, 199, 1.5}, {160, 166, 159, 1.5}, {125, 128, 122, 1.5}});
   // Excesses 2, 6 and 3; a ventilation tee has none.
@@ -390,7 +375,7 @@ TEST_F(PipeExcessTest, ATeesBranchAndOutletCarryTheExcessOfTheirOwnSizes) {
     Place(*tee, c.system, c.discipline);
     modeler.sizeOffset = 10;
     ASSERT_TRUE(modeler.MakeBodyByClass(tee.get(), true, false, false)) << c.discipline;
-    body_test::ExpectSameBody(modeler.GetBody(), Built(modeler.sizeOffset, [&](MvAcisModeler& m) {
+    body_test::ExpectSameBody(modeler.GetBody(), body_test::BuiltBy(8, modeler.sizeOffset, [&](MvAcisModeler& m) {
                                 m.MakeCircTee(c.inlet, c.branch, 600, 260, 0, c.outlet, 280, std::numbers::pi / 2);
                               }), c.discipline);
     EXPECT_EQ(GetPipeSerieName(), "");

@@ -1,6 +1,8 @@
 // The dispatch rows of circular silencers, the sliding gate, the inspection hatch,
-// dampers and VAV units. Where a class does not publish its parameter list yet, a test
-// class below it gives the list of its row (the least the row needs).
+// dampers and VAV units, built from the real products. The rectangular-to-circular
+// silencer and the VAV units do not publish their parameter lists yet: a test class
+// below each gives the list of its row (the least the row needs), as test classes give
+// the lists of a wrong length.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +14,7 @@
 
 #include "BodyTestSupport.h"
 #include "body/MvAcisModeler.h"
+#include "body/MvCircBodyBranches.h"
 #include "catalogue/MvCatalogueCodes.h"
 #include "object/MvObjectClass.h"
 #include "products/circular/VCircBendSilencer.h"
@@ -32,8 +35,6 @@ BODY_TEST_CLASS(RowTestRectCircSilencer, body_test::BodyTestBehaviour<VRectCircS
 BODY_TEST_CLASS(RowTestSlidingGate, body_test::BodyTestBehaviour<VCircSlidingGate>)
 BODY_TEST_CLASS(RowTestInspectionHatch, body_test::BodyTestBehaviour<VCircInspectionHatch>)
 BODY_TEST_CLASS(RowTestFireDamper, body_test::BodyTestBehaviour<VCircFireDamper>)
-BODY_TEST_CLASS(RowTestDamper, body_test::BodyTestBehaviour<VCircDamper>)
-BODY_TEST_CLASS(RowTestShutoffDamper, body_test::BodyTestBehaviour<VCircShutoffDamper>)
 BODY_TEST_CLASS(RowTestCAVDamper, body_test::BodyTestBehaviour<VCircCAVDamper>)
 BODY_TEST_CLASS(RowTestVAVunitA, body_test::BodyTestBehaviour<VVAVunitA>)
 BODY_TEST_CLASS(RowTestVAVunitB, body_test::BodyTestBehaviour<VVAVunitB>)
@@ -43,8 +44,6 @@ MV_DEFINE_CLASS(RowTestRectCircSilencer, "RowTestRectCircSilencer", "VRectCircSi
 MV_DEFINE_CLASS(RowTestSlidingGate, "RowTestSlidingGate", "VCircSlidingGate")
 MV_DEFINE_CLASS(RowTestInspectionHatch, "RowTestInspectionHatch", "VCircInspectionHatch")
 MV_DEFINE_CLASS(RowTestFireDamper, "RowTestFireDamper", "VCircFireDamper")
-MV_DEFINE_CLASS(RowTestDamper, "RowTestDamper", "VCircDamper")
-MV_DEFINE_CLASS(RowTestShutoffDamper, "RowTestShutoffDamper", "VCircShutoffDamper")
 MV_DEFINE_CLASS(RowTestCAVDamper, "RowTestCAVDamper", "VCircCAVDamper")
 MV_DEFINE_CLASS(RowTestVAVunitA, "RowTestVAVunitA", "VVAVunitA")
 MV_DEFINE_CLASS(RowTestVAVunitB, "RowTestVAVunitB", "VVAVunitB")
@@ -60,22 +59,14 @@ using body_test::PrismVolume;
 constexpr int kFacets = 16;
 constexpr double kPullIn = 0.0001;
 
-template <class Product>
-std::unique_ptr<Product> WithParams(std::vector<double> params) {
-  auto product = std::make_unique<Product>();
-  product->drawsItself = false;
-  product->params = std::move(params);
-  return product;
-}
-
 class MvCircDamperRowsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     body_test::RegisterClasses();
     for (MvObjectClass* (*init)() :
          {&RowTestSilencer::ClassInit, &RowTestRectCircSilencer::ClassInit, &RowTestSlidingGate::ClassInit,
-          &RowTestInspectionHatch::ClassInit, &RowTestFireDamper::ClassInit, &RowTestDamper::ClassInit,
-          &RowTestShutoffDamper::ClassInit, &RowTestCAVDamper::ClassInit, &RowTestVAVunitA::ClassInit,
+          &RowTestInspectionHatch::ClassInit, &RowTestFireDamper::ClassInit,
+          &RowTestCAVDamper::ClassInit, &RowTestVAVunitA::ClassInit,
           &RowTestVAVunitB::ClassInit})
       init();
     MvObjectClass::BuildHierarchy();
@@ -89,12 +80,9 @@ class MvCircDamperRowsTest : public ::testing::Test {
     return modeler.MakeBodyByClass(&product, true, false, false);
   }
 
+  // The body of the builder called as given, with the dispatch's size offset.
   Body Expected(const std::function<void(MvAcisModeler&)>& build) const {
-    MvAcisModeler expected;
-    expected.SetResolution(kFacets);
-    expected.sizeOffset = modeler.sizeOffset;
-    build(expected);
-    return expected.GetBody();
+    return body_test::BuiltBy(kFacets, modeler.sizeOffset, build);
   }
 
   MvAcisModeler modeler;
@@ -107,7 +95,7 @@ TEST_F(MvCircDamperRowsTest, ASilencersVoidIsItsConnectionDiameter) {
     double diameter1, diameter2, voidDiameter;
   } cases[] = {{250, 400, 249}, {400, 250, 399}, {250, 250, 249}};
   for (const auto& c : cases) {
-    auto silencer = WithParams<RowTestSilencer>({c.diameter1, c.diameter2, 600});
+    auto silencer = std::make_unique<VCircSilencer>(c.diameter1, c.diameter2, 600);
     ASSERT_TRUE(Pass(*silencer, -1));
     EXPECT_NEAR(ExtentsOf(modeler.GetBody()).max.y, c.voidDiameter / 2, 1e-9) << c.diameter1;
     const double casing = std::fmax(c.diameter1, c.diameter2);
@@ -132,7 +120,7 @@ TEST_F(MvCircDamperRowsTest, ASilencersVoidIsItsConnectionDiameter) {
 
 TEST_F(MvCircDamperRowsTest, ARectangularToCircularSilencerIsABoxBoredThrough) {
   // (height, width, diameter, length)
-  auto silencer = WithParams<RowTestRectCircSilencer>({300, 500, 250, 1000});
+  auto silencer = body_test::Undrawn<RowTestRectCircSilencer>({300, 500, 250, 1000});
   ASSERT_TRUE(Pass(*silencer, 10));
   ExpectExtents(modeler.GetBody(), {-500, -255, -155}, {500, 255, 155});
   // The bore is neither grown nor shrunk and opens both ends.
@@ -142,7 +130,8 @@ TEST_F(MvCircDamperRowsTest, ARectangularToCircularSilencerIsABoxBoredThrough) {
 
 TEST_F(MvCircDamperRowsTest, TheGateAndTheHatchPassTheirMeasuresOn) {
   // (diameter, length, length2, height1, height2, width)
-  auto gate = WithParams<RowTestSlidingGate>({200, 150, 40, 500, 450, 260});
+  auto gate = std::make_unique<VCircSlidingGate>(200, 150, 500, 450, 260);
+  gate->length2 = 40;
   ASSERT_TRUE(Pass(*gate, 0));
   body_test::ExpectSameBody(
       modeler.GetBody(), Expected([](MvAcisModeler& m) { m.MakeCircSlidingGate(200, 150, 40, 500, 450, 260); }),
@@ -152,7 +141,7 @@ TEST_F(MvCircDamperRowsTest, TheGateAndTheHatchPassTheirMeasuresOn) {
       modeler.GetBody(), Expected([](MvAcisModeler& m) { m.MakeCircSlidingGate(210, 150, 40, 500, 450, 260); }),
       "grown gate");
   // (diameter, height, width, length): the builder grows the sizes itself.
-  auto hatch = WithParams<RowTestInspectionHatch>({400, 150, 300, 80});
+  auto hatch = std::make_unique<VCircInspectionHatch>(400, 80, 300, 150);
   ASSERT_TRUE(Pass(*hatch, 10));
   body_test::ExpectSameBody(
       modeler.GetBody(), Expected([](MvAcisModeler& m) { m.MakeCircInspectionHatch(400, 150, 300, 80, 10); }),
@@ -160,15 +149,18 @@ TEST_F(MvCircDamperRowsTest, TheGateAndTheHatchPassTheirMeasuresOn) {
 }
 
 TEST_F(MvCircDamperRowsTest, AFireDamperCarriesItsActuatorBoxInEveryPass) {
-  // The box of nominal sizes (X, Y, Z) at x = l/2 − X above the casing allowance.
+  // The box of nominal sizes (X, Y, Z) at x = l/2 − X above the casing allowance, in
+  // the plain pass too, where it meets the casing's top edge.
   const struct {
     double diameter, length, x, y, z;
   } cases[] = {{200, 400, 100, 100, 200}, {150, 100, 25, 75, 150}};
   for (const auto& c : cases) {
-    auto damper = WithParams<RowTestFireDamper>({c.diameter, c.length});
-    for (double g : {10.0, -1.0}) {
+    auto damper = std::make_unique<VCircFireDamper>(c.diameter, c.length);
+    for (double g : {10.0, 0.0, -1.0}) {
       ASSERT_TRUE(Pass(*damper, g));
-      const double casing = (c.diameter + g + 100) / 2, bottom = c.diameter / 2 + 50;
+      // The box is sunk into the casing by the contact sink.
+      const double casing = (c.diameter + g + 100) / 2,
+                   bottom = c.diameter / 2 + 50 - MvCircBodyBranches::kContactSink;
       const body_test::Extents box =
           ExtentsOf(modeler.GetBody(), [&](const Point3d& p) { return p.y > casing + 1e-9; });
       const double middle = c.length / 2 - c.x;
@@ -198,19 +190,19 @@ TEST_F(MvCircDamperRowsTest, ADamperCarriesTheShaftAndActuatorItsModelOrControlC
     double w, u;    // its long side (along X, from −w/4; lying: along Z, from −3w/4) and its short one
     bool upright;
   } cases[] = {
-      {"no model", WithParams<RowTestDamper>({200, l}), "", 0, 50, 0, 0, 0, true},
-      {"a model of no box", WithParams<RowTestDamper>({200, l}), "CRD200-Q8", 0, 50, 0, 0, 0, true},
-      {"a suffix", WithParams<RowTestDamper>({200, l}), "CRD200-" + Code(MvCatalogueCodeRole::ActuatorSuffix1), 0,
+      {"no model", std::make_unique<VCircShutoffDamper>(200, l), "", 0, 50, 0, 0, 0, true},
+      {"a model of no box", std::make_unique<VCircShutoffDamper>(200, l), "CRD200-Q8", 0, 50, 0, 0, 0, true},
+      {"a suffix", std::make_unique<VCircShutoffDamper>(200, l), "CRD200-" + Code(MvCatalogueCodeRole::ActuatorSuffix1), 0,
        50, 59, 116, 66, true},
-      {"a suffix lying", WithParams<RowTestShutoffDamper>({200, l}),
+      {"a suffix lying", std::make_unique<VCircShutoffDamper>(200, l),
        "CRD200-" + Code(MvCatalogueCodeRole::ActuatorSuffix4), 0, 50, 76, 191, 92, false},
-      {"a model code", WithParams<RowTestDamper>({200, l}), Code(MvCatalogueCodeRole::ActuatorModel2), 0, 50, 84,
+      {"a model code", std::make_unique<VCircShutoffDamper>(200, l), Code(MvCatalogueCodeRole::ActuatorModel2), 0, 50, 84,
        104, 77, true},
-      {"driven", WithParams<RowTestDamper>({200, l}), "CRD200-Q8", 2, 50, 70, 170, 150, true},
-      {"driven, type 3", WithParams<RowTestShutoffDamper>({200, l}), "", 3, 50, 70, 170, 150, true},
+      {"driven", std::make_unique<VCircShutoffDamper>(200, l), "CRD200-Q8", 2, 50, 70, 170, 150, true},
+      {"driven, type 3", std::make_unique<VCircShutoffDamper>(200, l), "", 3, 50, 70, 170, 150, true},
       // A constant-air-volume damper is never driven: its own stub and its model's box.
-      {"CAV", WithParams<RowTestCAVDamper>({200, l}), "", 3, 180, 0, 0, 0, true},
-      {"CAV with a suffix", WithParams<RowTestCAVDamper>({200, l}),
+      {"CAV", std::make_unique<VCircCAVDamper>(200, l), "", 3, 180, 0, 0, 0, true},
+      {"CAV with a suffix", std::make_unique<VCircCAVDamper>(200, l),
        "CAV-" + Code(MvCatalogueCodeRole::ActuatorSuffix1), 2, 180, 59, 116, 66, true},
   };
   for (const auto& c : cases) {
@@ -245,7 +237,7 @@ TEST_F(MvCircDamperRowsTest, ADamperCarriesTheShaftAndActuatorItsModelOrControlC
 }
 
 TEST_F(MvCircDamperRowsTest, ADamperIsThePlainCasingInTheVoidAndWithoutAccessories) {
-  auto damper = WithParams<RowTestDamper>({200, 400});
+  auto damper = std::make_unique<VCircShutoffDamper>(200, 400);
   damper->model = Code(MvCatalogueCodeRole::ActuatorModel1);
   ASSERT_TRUE(Pass(*damper, -1));
   EXPECT_NEAR(modeler.GetBody().volume(), PrismVolume(kFacets, 99.5, 400 - 2 * kPullIn), 1e-6);
@@ -259,14 +251,14 @@ TEST_F(MvCircDamperRowsTest, ADamperIsThePlainCasingInTheVoidAndWithoutAccessori
 
 TEST_F(MvCircDamperRowsTest, VAVUnitsCarryTheirControlBoxOutsideTheVoid) {
   // (diameter, length, height, width): the casing box, the control box on its −Y face.
-  auto unitA = WithParams<RowTestVAVunitA>({160, 900, 300, 600});
+  auto unitA = body_test::Undrawn<RowTestVAVunitA>({160, 900, 300, 600});
   ASSERT_TRUE(Pass(*unitA, 0));
   EXPECT_NEAR(modeler.GetBody().volume(), 300.0 * 600 * 900 + 100.0 * 100 * 300, 1e-3);
   ExpectExtents(modeler.GetBody(), {-450, -400, -150}, {450, 300, 150});
   ASSERT_TRUE(Pass(*unitA, -1));
   ExpectExtents(modeler.GetBody(), {-450, -299.5, -149.5}, {450, 299.5, 149.5});
   // (diameter, length): the box reaches a third of the diameter below the duct.
-  auto unitB = WithParams<RowTestVAVunitB>({300, 900});
+  auto unitB = body_test::Undrawn<RowTestVAVunitB>({300, 900});
   ASSERT_TRUE(Pass(*unitB, 10));
   ExpectExtents(modeler.GetBody(), {-450 + kPullIn, -250, -155}, {450 - kPullIn, 155, 155});
   ASSERT_TRUE(Pass(*unitB, -1));
@@ -275,14 +267,14 @@ TEST_F(MvCircDamperRowsTest, VAVUnitsCarryTheirControlBoxOutsideTheVoid) {
 
 TEST_F(MvCircDamperRowsTest, AnotherParameterCountGivesNoBody) {
   std::vector<std::unique_ptr<MvProduct>> products;
-  products.push_back(WithParams<RowTestSilencer>({250, 400}));
-  products.push_back(WithParams<RowTestRectCircSilencer>({300, 500, 250}));
-  products.push_back(WithParams<RowTestSlidingGate>({200, 150, 40, 500, 450}));
-  products.push_back(WithParams<RowTestInspectionHatch>({400, 150, 300}));
-  products.push_back(WithParams<RowTestFireDamper>({200}));
-  products.push_back(WithParams<RowTestCAVDamper>({200, 400, 1}));
-  products.push_back(WithParams<RowTestVAVunitA>({160, 900, 300}));
-  products.push_back(WithParams<RowTestVAVunitB>({300}));
+  products.push_back(body_test::Undrawn<RowTestSilencer>({250, 400}));
+  products.push_back(body_test::Undrawn<RowTestRectCircSilencer>({300, 500, 250}));
+  products.push_back(body_test::Undrawn<RowTestSlidingGate>({200, 150, 40, 500, 450}));
+  products.push_back(body_test::Undrawn<RowTestInspectionHatch>({400, 150, 300}));
+  products.push_back(body_test::Undrawn<RowTestFireDamper>({200}));
+  products.push_back(body_test::Undrawn<RowTestCAVDamper>({200, 400, 1}));
+  products.push_back(body_test::Undrawn<RowTestVAVunitA>({160, 900, 300}));
+  products.push_back(body_test::Undrawn<RowTestVAVunitB>({300}));
   for (const auto& product : products) {
     modeler.MakeCenteredBox(1, 1, 1, AcGeMatrix3d::kIdentity);
     EXPECT_FALSE(Pass(*product, 0)) << product->IsA()->GetName();

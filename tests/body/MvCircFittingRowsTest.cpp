@@ -46,11 +46,7 @@ class MvCircFittingRowsTest : public ::testing::Test {
 
   // The body of the builder called as given, with the dispatch's size offset.
   Body Expected(const std::function<void(MvAcisModeler&)>& build) const {
-    MvAcisModeler expected;
-    expected.SetResolution(kFacets);
-    expected.sizeOffset = modeler.sizeOffset;
-    build(expected);
-    return expected.GetBody();
+    return body_test::BuiltBy(kFacets, modeler.sizeOffset, build);
   }
 
   MvAcisModeler modeler;

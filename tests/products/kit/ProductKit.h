@@ -97,6 +97,9 @@ struct Row {
   // The class keeps defaults given in the user's measure unit (MvRegUnits::MeasureValue)
   // as they come, so the record of its sample follows the unit: no pass in inch units.
   bool unitDefaults = false;
+  // The row at its body position takes parameter lists of another length than the
+  // class publishes, so the class gets no body there.
+  bool bodyRefused = false;
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit

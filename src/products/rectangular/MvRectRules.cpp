@@ -31,6 +31,7 @@ double RectMinLegLength() { return Proportions().rectBendStraight; }
 
 double RectBendRadius() { return Proportions().rectBendRadius; }
 
+double RectBranchRadius() { return RectBendRadius() + RectMinLegLength(); }
 double RectEndCapDepth() { return Proportions().rectEndCapLength; }
 
 double RoundedToFourDecimals(double value) {

@@ -24,6 +24,9 @@ double RectMeasureDefault(double millimetres);
 // radius (mm); the table's own defaults, 25 and 100, while no table is made.
 double RectMinLegLength();
 double RectBendRadius();
+// Their sum: the default leg of the cross tee's branches and run and the default radius
+// of the radius tees and dovetails (125 from the table's defaults, 100 in Denmark).
+double RectBranchRadius();
 // The proportions table's end-cap depth (mm); 10 while no table is made.
 double RectEndCapDepth();
 

@@ -1,5 +1,7 @@
 // The kit's rows of the flat-oval product classes, and their cadhost step with taps.
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 #include "arx/AcDbDatabase.h"
@@ -25,11 +27,12 @@ MvJointSizeMap BothEnds() {
 constexpr int kStraightBody = 34;
 constexpr int kFittingBody = 35;
 
-// The class's own name (an empty pattern) in "SE" and "DK", and the text of a pattern.
-std::vector<DimensionName> Names(const char* se, const char* dk) {
+// The class's own name (an empty pattern) in "SE" and "DK", and the text of a pattern
+// of the code FO (that of a 600 x 300 section unless the row says otherwise).
+std::vector<DimensionName> Names(const char* se, const char* dk, const char* patterned = "FO600/300") {
   return {{"SE", "P", "", se},
           {"DK", "P", "", dk},
-          {"SE", "FO", "STR(FO)\xA7STRID(width)\xA7STR(/)\xA7STRID(height)", "FO600/300"}};
+          {"SE", "FO", "STR(FO)\xA7STRID(width)\xA7STR(/)\xA7STRID(height)", patterned}};
 }
 
 // A straight 600 wide, 300 high and 3000 long.
@@ -93,11 +96,84 @@ Row EndCapRow() {
   return row;
 }
 
+constexpr double kRightAngle = std::numbers::pi / 2;
+const AcGeVector3d kUp(0, 0, 1), kBelow(0, 0, -1), kLeft(-1, 0, 0), kRight(0, 1, 0);
+
+// A bend of 500 x 300 at a right angle whose length by name gives way to the class's
+// rule: joint 1 at (s/2, 0, 0) facing -y, joint 0 the length along -x from the cross
+// point (s/2, length, 0), s the width, or the height the easy way.
+// The names: in "SE", in "DK", and lined in "SE".
+struct BendNames {
+  const char* se;
+  const char* dk;
+  const char* lined;
+};
+const BendNames kAngledNames{"P90\xB0 500x300 N", "P90\xB0 500x300-N", "P90\xB0 450x250 N"};
+const BendNames kSharpNames{"P 500x300 N", "P 500x300-N", "P 450x250 N"};
+// The legs of a radius of that many times the size, at a right angle, as the rule
+// computes them (tan(pi/4) falls a little short of 1).
+double RightAngleLeg(double radiusFactor, double size) { return radiusFactor * size * std::tan(kRightAngle / 2); }
+
+Row BendRow(const char* className, const char* parent, double length, bool easyWay, const BendNames& names) {
+  const double half = (easyWay ? 300 : 500) / 2.0;
+  const AcGeVector3d across0 = easyWay ? kUp : kDown;
+  const AcGeVector3d across1 = easyWay ? kBelow : kBack;
+  Row row{className,
+          parent,
+          nullptr,
+          {"angle", "height", "length", "width"},
+          {{"height", 300}, {"width", 500}, {"length", 100}, {"angle", kRightAngle}},
+          {300, 500, length, kRightAngle},
+          true,
+          BothEnds(),
+          {{0, "VFlatOvalMale", 300, AcGePoint3d(half - length, length, 0), kBack, across0, 500},
+           {1, "VFlatOvalMale", 300, AcGePoint3d(half, 0, 0), kDown, across1, 500}},
+          DwgRectSection(300, 500) + DwgDoubles({length, kRightAngle}),
+          kFittingBody};
+  row.dimensionNames = Names(names.se, names.dk, "FO500/300");
+  row.fileItems = FileDoubles({300, 500, length, kRightAngle});
+  row.lining = Lining{"P", names.lined, names.se};
+  row.flangeMove = 82.55;
+  return row;
+}
+
+// An S-bend of 500 x 300, 1000 long and offset 200; it consults no pattern.
+Row SBendRow(const char* className, const char* parent, bool easyWay) {
+  const AcGeVector3d across = easyWay ? kUp : kRight;
+  Row row{className,
+          parent,
+          nullptr,
+          {"height", "length", "offset", "width"},
+          {{"height", 300}, {"width", 500}, {"length", 1000}, {"offset", 200}},
+          {300, 500, 1000, 200},
+          true,
+          BothEnds(),
+          {{0, "VFlatOvalMale", 300, AcGePoint3d(-500, -100, 0), kBack, across, 500},
+           {1, "VFlatOvalMale", 300, AcGePoint3d(500, 100, 0), kAhead, -across, 500}},
+          DwgRectSection(300, 500) + DwgDoubles({1000, 200}),
+          kFittingBody};
+  row.dimensionNames = Names("P 500x300 N-200-1000", "P 500x300-N-200-1000", "FO 500x300 N-200-1000");
+  row.fileItems = FileDoubles({300, 500, 1000, 200});
+  row.lining = Lining{"P", "P 450x250 N-200-1000", "P 500x300 N-200-1000"};
+  row.flangeMove = 82.55;
+  return row;
+}
+
 std::vector<Row> FlatOvalRows() {
   Row fitting = CouplingRow("VFlatOvalFittingConnector", "VFlatOvalFemale", 115.125, kFittingBody);
   fitting.unitDefaults = true;  // its length is 115.125 mm in the user's unit
-  return {StraightRow(), CouplingRow("VFlatOvalConnector", "VFlatOvalMale", 10, kFittingBody), fitting,
-          EndCapRow()};
+  return {StraightRow(),
+          CouplingRow("VFlatOvalConnector", "VFlatOvalMale", 10, kFittingBody),
+          fitting,
+          EndCapRow(),
+          BendRow("VFlatOvalBend", "VProduct", RightAngleLeg(1.5, 500), false, kAngledNames),
+          BendRow("VFlatOvalEasyBend", "VFlatOvalBend", RightAngleLeg(1.5, 300), true, kAngledNames),
+          BendRow("VFlatOvalShortBend", "VFlatOvalBend", RightAngleLeg(1, 500), false, kAngledNames),
+          BendRow("VFlatOvalShortEasyBend", "VFlatOvalShortBend", RightAngleLeg(1, 300), true, kAngledNames),
+          BendRow("VFlatOvalSharpBend", "VFlatOvalBend", 300.8, false, kSharpNames),
+          BendRow("VFlatOvalSharpEasyBend", "VFlatOvalSharpBend", 200.8, true, kSharpNames),
+          SBendRow("VFlatOvalSBend", "VProduct", false),
+          SBendRow("VFlatOvalSEasyBend", "VFlatOvalSBend", true)};
 }
 
 INSTANTIATE_TEST_SUITE_P(FlatOval, ProductKit, ::testing::ValuesIn(FlatOvalRows()), RowName);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <random>
 #include <string>
@@ -260,6 +261,12 @@ TEST_F(FlatOvalBends, OnlyTheEasyWayLengthsFollowAChangeOfHeight) {
   easy.UpdateJointStructure();
   EXPECT_DOUBLE_EQ(plain.GetLength(), 700);
   EXPECT_DOUBLE_EQ(easy.GetLength(), 600);
+  // A record read: the plain bend keeps the length it holds, the easy bend does not.
+  std::unique_ptr<MvObject> plainRead(plain.Clone());
+  easy.length = 700;
+  std::unique_ptr<MvObject> easyRead(easy.Clone());
+  EXPECT_DOUBLE_EQ(dynamic_cast<VFlatOvalBend&>(*plainRead).GetLength(), 700);
+  EXPECT_DOUBLE_EQ(dynamic_cast<VFlatOvalBend&>(*easyRead).GetLength(), 600);
   plain.SetDefaultData();
   EXPECT_DOUBLE_EQ(plain.GetLength(), 750);
 }

@@ -92,6 +92,12 @@ class MvAcEntity : public AcDbEntity {
   virtual Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& stretchPoints, AcDbIntArray& osnapModes,
                                              AcDbIntArray& geomIds) const;
 
+  // The listing's debugging lines are on while the environment variable "AERODUX" holds
+  // exactly the key: the installation's setting of this name, by default the built-in key.
+  static constexpr const char* kDebugListingKeyValue = "DebugListingKey";
+  static constexpr const char* kBuiltInDebugListingKey = "LMSQAXHINRTFEIS";
+  static bool IsListingDebugged();
+
   // The grip operations the grip data carry. The tool tip is the text of the current
   // product at the grip (the hover made it current): its type description and size
   // name, or the text of a hard joint at the grip; the text stays in a module-wide
@@ -182,6 +188,11 @@ class MvAcEntity : public AcDbEntity {
                                       AcDbIntArray& geomIds) const override;
   // Moves the product's placement, recorded for undo; a locked product stays in place.
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // The host's common lines, then a block about the product: system, states, maker,
+  // names, codes, insulation, position, elevation, area, attenuation and its own list
+  // text; with the debugging key (below) also its internal data. Listing refreshes the
+  // product's stored size name.
+  void subList() const override;
 
   // The host's copy; the copy's bookkeeping is the editor reactor's.
   Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,

@@ -18,7 +18,6 @@
 #include "host/MvAcMain.h"
 #include "host/MvAcProductDiscipline.h"
 #include "host/MvAcProductInterface.h"
-#include "host/MvWorkspace.h"
 #include "joint/MvCircDim.h"
 #include "joint/MvHeightWidthDim.h"
 #include "joint/MvJoint.h"
@@ -303,8 +302,7 @@ const ACHAR* MvAcEntity::GripToolTip(AcDbGripData* gripData) {
     SetToolTip(" ");
     return toolTipBuffer;
   }
-  std::string text = MvAcMain::workspace.GetTypeDescription(product);
-  if (text.empty()) text = product->GetClassName();
+  std::string text = ProductTypeText(product);
   if (const ProductDiscipline other = NonVentilationDiscipline(product); other.discipline != nullptr) {
     if (text == "Round duct") text = "pipe";
     text = std::string(other.discipline->queryDiscipline()) + ": " + text;

@@ -1,6 +1,7 @@
 #include "host/MvAcProductDiscipline.h"
 
 #include "host/MvAcMain.h"
+#include "host/MvWorkspace.h"
 #include "product/MvProduct.h"
 #include "settings/MvContextSystem.h"
 #include "settings/MvDisciplineVent.h"
@@ -13,4 +14,9 @@ ProductDiscipline NonVentilationDiscipline(MvProduct* product) {
   found.discipline.reset(found.system->Discipline(found.system->systemType.c_str()));
   if (found.discipline != nullptr && found.discipline->IsKindOf(MvDisciplineVent::Desc())) found.discipline.reset();
   return found;
+}
+
+std::string ProductTypeText(MvProduct* product) {
+  std::string text = MvAcMain::workspace.GetTypeDescription(product);
+  return text.empty() ? product->GetClassName() : text;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "settings/MvDisciplineBase.h"
 
@@ -17,3 +18,7 @@ struct ProductDiscipline {
 // The product's system in the project settings and, when the system's discipline for its
 // system type is another than ventilation, that discipline.
 ProductDiscipline NonVentilationDiscipline(MvProduct* product);
+
+// How the drawing names the product's kind: the catalogue's type description of its
+// class, or the class name when the catalogue has none.
+std::string ProductTypeText(MvProduct* product);

@@ -21,6 +21,7 @@
 #include "outline/OutlineSegmentStore.h"
 #include "product/MvPatternTrace.h"
 #include "product/MvProduct.h"
+#include "room_text/MvEnumText.h"
 #include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvLoadedModule.h"
@@ -57,6 +58,15 @@ std::map<int, int*> gripIndexTable;
 }  // namespace
 
 std::map<int, int*>& MvAcEntity::GripIndexTable() { return gripIndexTable; }
+
+// The texts of enumerated product values for the entity listing: built at load, which
+// asks for the country's materials.
+namespace {
+EnumTextTable enumTextTable;
+const bool enumTextsBuilt = MvIsLoadedModule() && (BuildEnumTextTable(enumTextTable), true);
+}  // namespace
+
+EnumTextTable& ModuleEnumTextTable() { return enumTextTable; }
 
 // The modeler context of entity drawing, with the defaults and an empty body; reached
 // only through MvAcisModeler::Global.

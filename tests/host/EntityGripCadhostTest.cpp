@@ -40,6 +40,15 @@ TEST(EntityInCadhost, MoveGripMoveAndRotateAreUndone) {
   EXPECT_NE(run.output.find("Undone: MOVE\n"), std::string::npos);
 }
 
+TEST(EntityInCadhost, AnObjectSnapOverrideSnapsTheNextPoint) {
+  // The base point typed beside the duct's joints snaps onto them: the move is exactly
+  // 100 along x.
+  const auto run = RunHost("DUCT; 100,0,0; -; MOVE; 100,0,0; ; _endp; 103,2,0; 200,0,0; LIST; QUIT");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Position: X=     200.00, Y=       0.00, Z=       0.00 "), std::string::npos)
+      << run.output;
+}
+
 TEST(EntityInCadhost, GripsAreListedWithTheToolTipOfEach) {
   const auto run = RunHost("DUCT; 100,0,0; -; GRIPS; 100,0,0; QUIT");
   ASSERT_EQ(run.exitCode, 0) << run.output;

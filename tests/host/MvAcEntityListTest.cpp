@@ -7,7 +7,9 @@
 
 #include "DrawTestSupport.h"
 #include "EntityTestSupport.h"
+#include "calc/MvStandardDiagram.h"
 #include "settings/MvContextSystem.h"
+#include "settings/MvRegUnits.h"
 #include "settings/MvDisciplinePipe.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvRegistryAccess.h"
@@ -143,6 +145,31 @@ TEST_F(EntityListing, DebuggingListsEveryParameterWithTheAngleInDegrees) {
   EXPECT_NE(out.find("\n      p59: 59"), std::string::npos) << out;
   EXPECT_NE(out.find("\nConnections"), std::string::npos);
   EXPECT_NE(out.find("\n Rerirev, OLID: "), std::string::npos);
+}
+
+TEST_F(EntityListing, ADiagramAddsTheAttenuationAndUnderTheKeyTheFlowAndPressures) {
+  auto* product = new ListedProduct;
+  product->diagram = std::make_unique<MvStandardDiagram>();
+  product->flow = 0.125;
+  const AcDbObjectId id = hosttest::AppendProduct(db, product);
+  const std::string plain = List(id);
+  EXPECT_NE(plain.find("\n\n      Attenuation\n      ===========\n       kHz  dB \n        63   0\n       125   0"
+                       "\n       250   0\n       500   0\n      1000   0\n      2000   0\n      4000   0"
+                       "\n      8000   0"),
+            std::string::npos)
+      << plain;
+  EXPECT_EQ(plain.find("\n Flow: "), std::string::npos);
+
+  ScopedEnv env("AERODUX", "LMSQAXHINRTFEIS");
+  const std::string out = List(id);
+  const std::string flow =
+      "\n Flow: " + MvRegUnits::FlowValueString(0.125) + " " + MvRegUnits::GetUnitName("flow") + "\n Min pressure: ";
+  const size_t at = out.find(flow);
+  ASSERT_NE(at, std::string::npos) << out;
+  const size_t max = out.find(" Pa\n Max pressure: ", at);
+  ASSERT_NE(max, std::string::npos) << out;
+  EXPECT_EQ(out.find('.', at + flow.size()), out.find_first_not_of("-0123456789", at + flow.size()));
+  EXPECT_EQ(out.compare(out.size() - 3, 3, " Pa"), 0) << out;
 }
 
 }  // namespace

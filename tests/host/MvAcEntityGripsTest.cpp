@@ -7,10 +7,12 @@
 #include "EntityTestSupport.h"
 #include "host/MvAcEntityEditReactor.h"
 #include "joint/MvJoint.h"
+#include "joint/VCircFemale.h"
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircFlex2.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
+#include "products/terminal/VRectDiffusorCircBox.h"
 #include "settings/MvContextSystem.h"
 #include "settings/MvDisciplinePipe.h"
 #include "util/MvUtil.h"
@@ -21,8 +23,10 @@ class EntityGrips : public drawtest::DrawingTest {
  protected:
   static void SetUpTestSuite() {
     DrawingTest::SetUpTestSuite();
-    for (MvObjectClass* (*init)() : {&VMultiSegmentProduct::ClassInit, &VCircFlex::ClassInit, &VCircFlex2::ClassInit,
-                                     &MvDisciplinePipeHeatingSupply::ClassInit}) {
+    for (MvObjectClass* (*init)() :
+         {&VMultiSegmentProduct::ClassInit, &VCircFlex::ClassInit, &VCircFlex2::ClassInit,
+          &MvDisciplinePipeHeatingSupply::ClassInit, &VTerminal::ClassInit, &VTerminalCombination::ClassInit,
+          &VRectDiffusorCircBox::ClassInit}) {
       init();
     }
     MvObjectClass::BuildHierarchy();
@@ -287,6 +291,32 @@ TEST_F(EntityGrips, AFlexibleDuctOffersItsControlPointsAndThenItsCentre) {
   EXPECT_EQ(MoveGrip(id, 4, AcGeVector3d(0, 0, 70)), Acad::eOk);
   const AcGePoint3dArray whole = GripPoints(id);
   for (int i = 0; i < 5; ++i) ExpectNear(whole[i], moved[i] + AcGeVector3d(0, 0, 70));
+}
+
+TEST_F(EntityGrips, TheDiffuserBoxTurnsByItsRotationGripAndMovesByAnyOther) {
+  auto* box = new VRectDiffusorCircBox;
+  box->situation.origin = AcGePoint3d(100, 0, 0);
+  box->joints.Insert(new VCircFemale, 0);
+  const AcDbObjectId id = hosttest::AppendProduct(db, box);
+  const AcGePoint3dArray points = GripPoints(id);
+  ASSERT_GE(points.length(), 2);  // the rotation grip, then the joints
+  // Half of a "width3" that is not positive: 10 along local y.
+  ExpectNear(points[0], AcGePoint3d(100, 10, 0));
+  EXPECT_EQ(ToolTip(id, 0), L"VRectDiffusorCircBox ");
+
+  // Dragged to local +x: a quarter turn clockwise, 3/4 of a turn about +z.
+  EXPECT_EQ(MoveGrip(id, 0, AcGeVector3d(10, -10, 0)), Acad::eOk);
+  {
+    MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
+    auto* turned = static_cast<VRectDiffusorCircBox*>(entity->GetProduct());
+    EXPECT_NEAR(turned->boxRotation, 1.5 * M_PI, 1e-9);
+    ExpectNear(turned->situation.origin, AcGePoint3d(100, 0, 0));
+    entity->close();
+  }
+  EXPECT_EQ(MoveGrip(id, points.length() - 1, AcGeVector3d(0, 0, 40)), Acad::eOk);
+  MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
+  ExpectNear(entity->GetProduct()->situation.origin, AcGePoint3d(100, 0, 40));
+  entity->close();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "arx/AcDbDatabase.h"
 
+#include <algorithm>
+
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDrawingFile.h"
@@ -54,7 +56,7 @@ AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) {
 
 AcDbDatabase::~AcDbDatabase() {
   --liveDatabases;
-  for (auto& [handle, stub] : stubs_) {
+  for (AcDbStub* stub : stubsInHandleOrder()) {
     AcDbObject* obj = stub->object;
     stub->object = nullptr;
     delete obj;
@@ -129,8 +131,19 @@ AcDbStub* AcDbDatabase::stubFor(const AcDbHandle& handle) {
     slot = std::make_unique<AcDbStub>();
     slot->database = this;
     slot->handle = handle;
+    if (!handleOrder_.empty() && handle < handleOrder_.back()->handle) handleOrderSorted_ = false;
+    handleOrder_.push_back(slot.get());
   }
   return slot.get();
+}
+
+const std::vector<AcDbStub*>& AcDbDatabase::stubsInHandleOrder() const {
+  if (!handleOrderSorted_) {
+    std::sort(handleOrder_.begin(), handleOrder_.end(),
+              [](const AcDbStub* a, const AcDbStub* b) { return a->handle < b->handle; });
+    handleOrderSorted_ = true;
+  }
+  return handleOrder_;
 }
 
 Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObject* obj) {
@@ -142,7 +155,10 @@ Acad::ErrorStatus AcDbDatabase::addAcDbObject(AcDbObjectId& id, AcDbObject* obj)
   if (obj == nullptr) return Acad::eNullObjectPointer;
   if (!obj->objectId().isNull()) return Acad::eAlreadyInDb;
   // Skip handles that ids made for not-yet-read objects have taken.
-  while (stubs_.count(handseed_.value()) != 0 && stubs_[handseed_.value()]->object != nullptr) ++handseed_;
+  for (auto taken = stubs_.find(handseed_.value()); taken != stubs_.end() && taken->second->object != nullptr;
+       taken = stubs_.find(handseed_.value())) {
+    ++handseed_;
+  }
   AcDbStub* stub = stubFor(handseed_);
   ++handseed_;
   stub->object = obj;
@@ -241,8 +257,8 @@ Acad::ErrorStatus AcDbDatabase::setClayer(AcDbObjectId layerId) {
 std::vector<AcDbObjectId> AcDbDatabase::objectIds() const {
   std::vector<AcDbObjectId> ids;
   ids.reserve(objectCount_);
-  for (const auto& [handle, stub] : stubs_) {
-    if (stub->object != nullptr) ids.emplace_back(stub.get());
+  for (AcDbStub* stub : stubsInHandleOrder()) {
+    if (stub->object != nullptr) ids.emplace_back(stub);
   }
   return ids;
 }
@@ -296,7 +312,11 @@ Acad::ErrorStatus AcDbDatabase::setTextsize(double size) {
 void AcDbDatabase::takeContentsOf(AcDbDatabase& other) {
   stubs_ = std::move(other.stubs_);
   other.stubs_.clear();
-  for (auto& [handle, stub] : stubs_) stub->database = this;
+  handleOrder_ = std::move(other.handleOrder_);
+  other.handleOrder_.clear();
+  handleOrderSorted_ = other.handleOrderSorted_;
+  other.handleOrderSorted_ = true;
+  for (AcDbStub* stub : handleOrder_) stub->database = this;
   objectCount_ = other.objectCount_;
   other.objectCount_ = 0;
   handseed_ = other.handseed_;

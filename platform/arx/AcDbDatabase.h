@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "arx/AcDbCurrentView.h"
@@ -217,8 +218,14 @@ class AcDbDatabase : public AcRxObject {
   template <class Table>
   Acad::ErrorStatus openRoot(Root root, Table*& table, AcDb::OpenMode mode);
   AcDbStub* stubFor(const AcDbHandle& handle);
+  // Every stub, by handle: sorted again only when a stub was made below the last one.
+  const std::vector<AcDbStub*>& stubsInHandleOrder() const;
 
-  std::map<Adesk::UInt64, std::unique_ptr<AcDbStub>> stubs_;
+  // The stubs, owned here, found by handle: reading a drawing looks one up for every
+  // handle it holds. handleOrder_ holds the same stubs for walks in handle order.
+  std::unordered_map<Adesk::UInt64, std::unique_ptr<AcDbStub>> stubs_;
+  mutable std::vector<AcDbStub*> handleOrder_;
+  mutable bool handleOrderSorted_ = true;
   size_t objectCount_ = 0;
   AcDbHandle handseed_{1};
   AcDbObjectId roots_[kRootCount];

@@ -76,38 +76,14 @@ bool ReadProxyGraphics(AcDbDwgByteFiler& in, std::string& graphics) {
   return size == 0 || in.readBytes(graphics.data(), size) == Acad::eOk;
 }
 
-}  // namespace
-
-std::uint32_t Crc32(std::string_view bytes) {
-  // Eight bytes a step (slicing by eight): tables[k][b] is the remainder of byte b
-  // followed by k zero bytes, so the eight lookups of a step are independent.
-  static_assert(std::endian::native == std::endian::little, "the steps load bytes little-endian");
-  using Table = std::array<std::uint32_t, 256>;
-  static const std::array<Table, 8> tables = [] {
-    std::array<Table, 8> t{};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-      std::uint32_t c = i;
-      for (int k = 0; k < 8; ++k) c = (c & 1) != 0 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-      t[0][i] = c;
-    }
-    for (std::size_t k = 1; k < 8; ++k) {
-      for (std::size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-    }
-    return t;
-  }();
-  std::uint32_t crc = 0xFFFFFFFFu;
-  const char* p = bytes.data();
-  std::size_t left = bytes.size();
-  for (; left >= 8; left -= 8, p += 8) {
-    const std::uint32_t low = LoadU32(p) ^ crc;
-    const std::uint32_t high = LoadU32(p + 4);
-    crc = tables[7][low & 0xFF] ^ tables[6][(low >> 8) & 0xFF] ^ tables[5][(low >> 16) & 0xFF] ^
-          tables[4][low >> 24] ^ tables[3][high & 0xFF] ^ tables[2][(high >> 8) & 0xFF] ^
-          tables[1][(high >> 16) & 0xFF] ^ tables[0][high >> 24];
-  }
-  for (; left > 0; --left, ++p) crc = tables[0][(crc ^ static_cast<unsigned char>(*p)) & 0xFF] ^ (crc >> 8);
-  return crc ^ 0xFFFFFFFFu;
+// eOk when the object has its class registered; otherwise the object is named in error.
+Acad::ErrorStatus CheckClassLoaded(const AcDbObjectId& id, std::wstring& error) {
+  if (id.stub()->object->isA() != nullptr) return Acad::eOk;
+  error = L"the drawing holds an object (handle " + Hex(id.handle()) + L") whose application is not loaded";
+  return Acad::eWrongObjectType;
 }
+
+}  // namespace
 
 namespace {
 
@@ -177,6 +153,7 @@ Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std
   AcDbDwgByteFiler record(AcDb::kFileFiler, &database);
   for (const AcDbObjectId& id : ids) {
     const AcDbObject* obj = id.stub()->object;
+    if (Acad::ErrorStatus es = CheckClassLoaded(id, error); es != Acad::eOk) return es;
     record.clear();
     record.writeString(acdbStoredClassName(obj));
     record.writeAcDbHandle(id.handle());
@@ -404,16 +381,14 @@ Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view byt
 
 Acad::ErrorStatus CheckClassesLoaded(const AcDbDatabase& db, std::wstring& error) {
   for (const AcDbObjectId& id : db.objectIds()) {
-    if (!id.isErased() && id.stub()->object->isA() == nullptr) {
-      error = L"the drawing holds an object (handle " + Hex(id.handle()) + L") whose application is not loaded";
-      return Acad::eWrongObjectType;
-    }
+    if (id.isErased()) continue;
+    if (Acad::ErrorStatus es = CheckClassLoaded(id, error); es != Acad::eOk) return es;
   }
   return Acad::eOk;
 }
 
 Acad::ErrorStatus WriteDrawingFile(const std::wstring& path, const AcDbDatabase& db, std::wstring& error) {
-  if (Acad::ErrorStatus es = CheckClassesLoaded(db, error); es != Acad::eOk) return es;
+  // The image checks every object's class as it writes it: no walk of its own first.
   std::string bytes;
   if (Acad::ErrorStatus es = DrawingFileBytes(db, bytes, error); es != Acad::eOk) return es;
   return WriteFileSafely(path, bytes, error);

@@ -19,7 +19,7 @@ Acad::ErrorStatus ReadDrawingFile(const std::wstring& path, AcDbDatabase& db, st
 Acad::ErrorStatus WriteDrawingFile(const std::wstring& path, const AcDbDatabase& db, std::wstring& error);
 // The whole file image of the database. When an object fails to write its record, the
 // answer is that object's status, with the object named in error, and the image is
-// incomplete.
+// incomplete; so for an object whose class is not loaded (eWrongObjectType).
 Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& bytes, std::wstring& error);
 // The file image of a database whose objects all write their records.
 std::string DrawingFileBytes(const AcDbDatabase& db);

@@ -206,27 +206,30 @@ namespace {
 
 // Splits the text into groups; false on a malformed code line.
 bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
+  // Two lines a group: counted first, so the groups are placed once and never moved.
+  groups.reserve(groups.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 1);
+  const std::string_view all(text);
   size_t pos = 0;
-  auto line = [&](std::string& out) {
-    if (pos >= text.size()) return false;
-    size_t end = text.find('\n', pos);
-    if (end == std::string::npos) end = text.size();
-    out.assign(text, pos, end - pos);
-    if (!out.empty() && out.back() == '\r') out.pop_back();
+  auto line = [&](std::string_view& out) {
+    if (pos >= all.size()) return false;
+    size_t end = all.find('\n', pos);
+    if (end == std::string_view::npos) end = all.size();
+    out = all.substr(pos, end - pos);
+    if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
     pos = end + 1;
     return true;
   };
-  std::string code, value;
+  std::string_view code, value;
   while (line(code)) {
     if (!line(value)) return false;
     const size_t first = code.find_first_not_of(' ');
-    if (first == std::string::npos) return false;
+    if (first == std::string_view::npos) return false;
     int c = 0;
     for (size_t i = first; i < code.size(); ++i) {
       if (code[i] < '0' || code[i] > '9' || c > 100000) return false;
       c = c * 10 + (code[i] - '0');
     }
-    if (c != 999) groups.push_back({c, value});  // comments carry nothing
+    if (c != 999) groups.push_back({c, std::string(value)});  // comments carry nothing
   }
   return true;
 }

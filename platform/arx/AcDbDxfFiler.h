@@ -56,6 +56,8 @@ class AcDbDxfFiler : public AcRxObject {
   virtual Acad::ErrorStatus writeVector3d(int, const AcGeVector3d&, int = AcDb::kDfltPrec) { return Acad::eNotApplicable; }
   virtual Acad::ErrorStatus writeObjectId(int, const AcDbObjectId&) { return Acad::eNotApplicable; }
   virtual Acad::ErrorStatus writeAcDbHandle(int, const AcDbHandle&) { return Acad::eNotApplicable; }
+  // A binary chunk, of at most 127 bytes in a DXF file.
+  virtual Acad::ErrorStatus writeBinaryChunk(int, const ads_binary&) { return Acad::eNotApplicable; }
 
  protected:
   Acad::ErrorStatus status_ = Acad::eOk;

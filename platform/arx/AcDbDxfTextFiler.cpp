@@ -1,6 +1,7 @@
 #include "arx/AcDbDxfTextFiler.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 
 #include "acge/AcGePoint2d.h"
@@ -101,6 +102,37 @@ bool DxfAnsiByte(wchar_t c, unsigned char& byte) {
   return byte >= 0xA0 || byte < 0x80 || win::Cp1252ToWide(byte) != static_cast<wchar_t>(byte);
 }
 
+// A character as UTF-8; c is a scalar value (no surrogate, at most 0x10FFFF).
+void AppendUtf8(std::string& out, std::uint32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The character of a well-formed UTF-8 sequence (shortest form, no surrogate, at most
+// 0x10FFFF); false for any other bytes, which the general decoder then takes.
+bool DecodeUtf8(std::string_view bytes, std::uint32_t& c) {
+  const auto lead = static_cast<unsigned char>(bytes[0]);
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || length != bytes.size() || lead > 0xF4) return false;
+  c = lead & (0x7F >> length);
+  for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(bytes[k]) & 0x3F);
+  static constexpr std::uint32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  return c >= kLeast[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
+}
+
 }  // namespace
 
 std::string AcDbDxfTextWriter::encodeText(const std::wstring& text, AcDbDxfEncoding encoding) {
@@ -117,7 +149,7 @@ std::string AcDbDxfTextWriter::encodeText(const std::wstring& text, AcDbDxfEncod
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
     } else if (encoding == AcDbDxfEncoding::kUtf8 && c > 0x9F && (c < 0xD800 || c > 0xDFFF) && c <= 0x10FFFF) {
-      out += win::WideToUtf8(std::wstring_view(&c, 1));
+      AppendUtf8(out, static_cast<std::uint32_t>(c));
     } else if (encoding == AcDbDxfEncoding::kAnsi1252 && DxfAnsiByte(c, byte)) {
       out += static_cast<char>(byte);
     } else {
@@ -146,7 +178,11 @@ std::wstring AcDbDxfTextWriter::decodeText(std::string_view text, AcDbDxfEncodin
       // One whole sequence: a lead byte and its continuation bytes.
       size_t end = i + 1;
       while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80 && end - i < 4) ++end;
-      out += win::Utf8ToWide(text.substr(i, end - i));
+      if (std::uint32_t decoded = 0; DecodeUtf8(text.substr(i, end - i), decoded)) {
+        out += static_cast<wchar_t>(decoded);
+      } else {
+        out += win::Utf8ToWide(text.substr(i, end - i));
+      }
       i = end - 1;
       continue;
     }
@@ -234,6 +270,21 @@ Acad::ErrorStatus AcDbDxfTextWriter::writeObjectId(int code, const AcDbObjectId&
 }
 Acad::ErrorStatus AcDbDxfTextWriter::writeAcDbHandle(int code, const AcDbHandle& handle) {
   writeRaw(code, encodeText(handle.text()));
+  return status_;
+}
+
+Acad::ErrorStatus AcDbDxfTextWriter::writeBinaryChunk(int code, const ads_binary& chunk) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  if (chunk.clen < 0 || chunk.clen > 127 || (chunk.clen > 0 && chunk.buf == nullptr)) {
+    return setError(Acad::eInvalidInput, L"a binary chunk of %d bytes", static_cast<int>(chunk.clen));
+  }
+  char hex[2 * 127];
+  for (short i = 0; i < chunk.clen; ++i) {
+    const auto byte = static_cast<unsigned char>(chunk.buf[i]);
+    hex[2 * i] = kDigits[byte >> 4];
+    hex[2 * i + 1] = kDigits[byte & 0x0F];
+  }
+  writeRaw(code, std::string_view(hex, 2 * static_cast<std::size_t>(chunk.clen)));
   return status_;
 }
 

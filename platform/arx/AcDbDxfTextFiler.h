@@ -46,6 +46,8 @@ class AcDbDxfTextWriter : public AcDbDxfFiler {
   Acad::ErrorStatus writeVector3d(int code, const AcGeVector3d& value, int precision = AcDb::kDfltPrec) override;
   Acad::ErrorStatus writeObjectId(int code, const AcDbObjectId& id) override;
   Acad::ErrorStatus writeAcDbHandle(int code, const AcDbHandle& handle) override;
+  // Written as upper-case hexadecimal digits, two per byte.
+  Acad::ErrorStatus writeBinaryChunk(int code, const ads_binary& chunk) override;
 
   // A group with its value text as it is.
   void writeRaw(int code, std::string_view value);

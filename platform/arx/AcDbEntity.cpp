@@ -1,5 +1,7 @@
 #include "arx/AcDbEntity.h"
 
+#include <algorithm>
+
 #include "acge/AcGeMatrix3d.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
@@ -8,6 +10,7 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLinetypeTable.h"
+#include "arx/AcGiDxfProxyGraphics.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
 
@@ -164,6 +167,32 @@ Acad::ErrorStatus AcDbEntity::dwgOutFields(AcDbDwgFiler* filer) const {
   return filer->filerStatus();
 }
 
+namespace {
+
+// The entity's proxy graphics as a DXF file holds them: the byte count, then the bytes
+// in chunks.
+void WriteDxfProxyGraphics(const AcDbEntity& entity, AcDbDxfFiler* filer) {
+  constexpr std::size_t kChunk = 127;
+  std::string graphics;
+  try {
+    graphics = acgiDxfProxyGraphicsOf(const_cast<AcDbEntity*>(&entity));
+  } catch (...) {
+    // An entity whose drawing fails is still written, only without its picture: its
+    // data is what this host reads back.
+    return;
+  }
+  if (graphics.empty()) return;
+  filer->writeInt32(92, static_cast<Adesk::Int32>(graphics.size()));
+  for (std::size_t at = 0; at < graphics.size(); at += kChunk) {
+    ads_binary chunk;
+    chunk.clen = static_cast<short>(std::min(kChunk, graphics.size() - at));
+    chunk.buf = graphics.data() + at;
+    filer->writeBinaryChunk(310, chunk);
+  }
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, L"AcDbEntity");
@@ -177,8 +206,11 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   if (colorIndex_ != 256) filer->writeInt16(AcDb::kDxfColor, static_cast<Adesk::Int16>(colorIndex_));
   if (linetypeScale_ != 1.0) filer->writeDouble(48, linetypeScale_);
   if (visibility_ == AcDb::kInvisible) filer->writeInt16(AcDb::kDxfVisibility, 1);
+  // Other programs know an application's entity only by the graphics it leaves behind.
+  if (filer->filerType() == AcDb::kFileFiler && !isA()->isBuiltin()) WriteDxfProxyGraphics(*this, filer);
   return filer->filerStatus();
 }
+
 
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;

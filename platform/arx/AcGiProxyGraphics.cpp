@@ -158,12 +158,16 @@ bool acgiDecodeProxyGraphics(std::string_view bytes, AcGiGeometryRecorder& recor
   return in.atEnd();
 }
 
-std::string acgiProxyGraphicsOf(AcDbEntity* entity) {
-  AcGiGeometryRecorder recorder;
+void acgiRecordProxyGraphics(AcDbEntity* entity, AcGiGeometryRecorder& recorder) {
   AcGiRecordingSession session(recorder, entity->database(), AcGiRecordingViewport(), kAcGiSaveWorldDrawForProxy);
   // The world drawing alone, in the entity's own colour: a proxy has no viewport drawing.
   session.traits().setColor(entity->colorIndex());
   entity->worldDraw(&session.worldDraw());
+}
+
+std::string acgiProxyGraphicsOf(AcDbEntity* entity) {
+  AcGiGeometryRecorder recorder;
+  acgiRecordProxyGraphics(entity, recorder);
   return acgiEncodeProxyGraphics(recorder);
 }
 

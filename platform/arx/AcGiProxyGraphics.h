@@ -20,7 +20,9 @@
 class AcDbEntity;
 class AcGiWorldDraw;
 
-// The entity's world drawing for saving, as bytes; empty when it draws nothing.
+// The entity's world drawing for saving, recorded; and as bytes, empty when it draws
+// nothing.
+void acgiRecordProxyGraphics(AcDbEntity* entity, AcGiGeometryRecorder& recorder);
 std::string acgiProxyGraphicsOf(AcDbEntity* entity);
 // The recorded graphics as bytes, and back: false for bytes that are no such graphics
 // (nothing is kept then).

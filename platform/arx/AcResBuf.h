@@ -16,6 +16,12 @@ constexpr short RT3DPOINT = 5009;
 constexpr short RTLONG = 5010;
 using ads_name = Adesk::Int64[2];
 
+// A binary chunk of a DXF group (310 to 319): clen bytes at buf, which the caller owns.
+struct ads_binary {
+  short clen = 0;
+  char* buf = nullptr;
+};
+
 struct resbuf {
   resbuf* rbnext = nullptr;  // not owned
   short restype = 0;         // the group code

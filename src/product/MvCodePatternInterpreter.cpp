@@ -91,6 +91,8 @@ bool ParseCodePattern(std::map<std::string, double>* parameters, const char* pat
   }
 
   MvCodePatternInterpreter interpreter(values, decimals, trace);
+  // Room for a typical name, so it is not grown statement by statement.
+  result.reserve(result.size() + 64);
   for (std::size_t start = 0;;) {
     const std::size_t end = all.find(MvCodePatternInterpreter::kSeparator, start);
     if (end == Text::npos) {
@@ -301,15 +303,29 @@ bool MvCodePatternInterpreter::IsStrExpr(Text text) {
   return IsStrExpr(first) && IsStrExpr(second);
 }
 
-Text MvCodePatternInterpreter::GetFunctionName(Text text) { return text.substr(0, text.find('(')); }
+Text MvCodePatternInterpreter::GetFunctionName(Text text) {
+  // Function names are a few characters: a loop in place beats a library search here.
+  std::size_t end = 0;
+  while (end < text.size() && text[end] != '(') ++end;
+  return text.substr(0, end);
+}
 
 Text MvCodePatternInterpreter::GetArgumentAt(Text text, std::size_t offset) {
-  std::size_t opened = 0;
-  std::size_t closed = 0;
+  // The argument ends at the first parenthesis after which as many have closed as opened,
+  // one having opened at least. Forms are scanned again and again while they are
+  // evaluated, so the loop keeps one count and tests only at parentheses.
+  std::ptrdiff_t depth = 0;
+  bool opened = false;
   for (std::size_t i = offset; i < text.size(); ++i) {
-    if (text[i] == '(') ++opened;
-    if (text[i] == ')') ++closed;
-    if (opened > 0 && opened == closed) return text.substr(offset, i - offset + 1);
+    const char c = text[i];
+    if (c != '(' && c != ')') continue;
+    if (c == '(') {
+      ++depth;
+      opened = true;
+    } else {
+      --depth;
+    }
+    if (opened && depth == 0) return text.substr(offset, i - offset + 1);
   }
   return Text();
 }

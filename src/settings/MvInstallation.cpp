@@ -60,9 +60,12 @@ std::string AddonVersion(std::string_view addon) {
 }  // namespace
 
 std::string MvInstallation::MainDir() {
-  const std::string file = ModuleFileName();
+  // Cut in place: the folder, and a short name appended to it, fit the file name's own
+  // buffer, so a data folder's path costs one allocation (a dimension name asks for one).
+  std::string file = ModuleFileName();
   const auto cut = file.find_last_of("\\/");
-  return cut == std::string::npos ? std::string() : file.substr(0, cut);
+  file.resize(cut == std::string::npos ? 0 : cut);
+  return file;
 }
 
 std::string MvInstallation::BinDir() { return MainDir() + "\\Bin"; }

@@ -67,6 +67,17 @@ std::string FixedText(double value, int32_t decimals) {
     return std::string(buffer.data(), written.ptr);
   }
   const int exactDecimals = ExactDecimals(value);
+  // A whole number below 2^53 is its integer's digits and zeros after the point: the
+  // common case of sizes and counts, written without the floating-point formatter. Minus
+  // zero keeps its sign through the general path below.
+  if (exactDecimals == 0 && std::fabs(value) < 9007199254740992.0 && !(value == 0.0 && std::signbit(value))) {
+    char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), static_cast<int64_t>(value)).ptr;
+    if (decimals > 0) {
+      *end++ = '.';
+      end = std::fill_n(end, decimals, '0');
+    }
+    return std::string(buffer.data(), end);
+  }
   if (exactDecimals != decimals + 1) {
     const auto rounded =
         std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);

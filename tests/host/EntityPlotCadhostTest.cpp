@@ -1,10 +1,11 @@
 // The sample drawing of circular products through cadhost: plotted in the wireframe
 // display and shaded (rsvg-convert renders both), turned by the plot rotation, and,
 // opened again once the module is unloaded, drawn by its proxies from the graphics saved
-// with it.
+// with it; and written as DXF, drawn by another program's reader from the proxy graphics.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "support/TestSupport.h"
@@ -55,6 +56,48 @@ TEST(EntityPlotInCadhost, TheSampleIsPlottedWireframeShadedTurnedAndThroughItsPr
   const std::string proxy = ReadFileBytes(proxies);
   EXPECT_GT(Count(proxy, "<polyline"), Count(wire, "<polyline"));
   EXPECT_NE(ReadFileBytes(turned), ReadFileBytes(shaded));
+}
+
+TEST(EntityPlotInCadhost, TheSampleWrittenAsDxfIsDrawnByAnotherReaderFromItsProxyGraphics) {
+  TempDir dir;
+  const std::string dxf = (dir / "run.dxf").string();
+  const auto run = RunProcess(BinPath("cadhost"), {"--install", AERODUX_DATA_DIR, "-c",
+                                                   "OPEN " + Sample() + "; DXFOUT " + dxf + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const auto rendered =
+      RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/host/RenderDxf.py", dxf});
+  ASSERT_EQ(rendered.exitCode, 0) << rendered.output;
+  std::istringstream output(rendered.output);
+  std::string line;
+  int products = 0;
+  long strokes = 0, lit = 0;
+  double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  while (std::getline(output, line)) {
+    std::istringstream lines(line);
+    std::string word;
+    lines >> word;
+    if (word == "proxy") {
+      std::string type;
+      int primitives = 0;
+      lines >> type >> primitives;
+      EXPECT_EQ(type, "MV_HVAC_ENTITY");
+      EXPECT_GE(primitives, 1) << rendered.output;
+      ++products;
+    } else if (word == "strokes") {
+      lines >> strokes;
+    } else if (word == "lit") {
+      lines >> lit;
+    } else if (word == "extents") {
+      lines >> x0 >> y0 >> x1 >> y1;
+    }
+  }
+  EXPECT_EQ(products, 6) << rendered.output;
+  EXPECT_GT(strokes, 6) << rendered.output;
+  // Not a blank picture: the ducts' outlines light a good part of the 200 by 200 raster,
+  // and the run spreads over both axes.
+  EXPECT_GT(lit, 400) << rendered.output;
+  EXPECT_GT(x1 - x0, 500.0) << rendered.output;
+  EXPECT_GT(y1 - y0, 500.0) << rendered.output;
 }
 
 }  // namespace

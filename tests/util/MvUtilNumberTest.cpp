@@ -154,6 +154,15 @@ TEST(FormatFixed, AgreesWithTheExactExpansionOnManyValues) {
     for (int d = 0; d <= k; ++d) ASSERT_EQ(FormatFixed(half, d), ExactlyRounded(half, d)) << half << " with " << d;
     ASSERT_EQ(FormatFixed(-half, k - 1), ExactlyRounded(-half, k - 1));
   }
+  // Whole numbers, which are written from their integer: both signs, the zeros, and both
+  // sides of 2^53, where whole doubles stop being every integer.
+  const double two53 = std::ldexp(1.0, 53);
+  for (const double whole : {0.0, -0.0, 1.0, -1.0, 600.0, -2147483648.0, 4294967296.0, two53 - 1.0, two53,
+                             two53 + 2.0, -two53, 1e300}) {
+    for (const int d : {0, 1, 3, 20}) ASSERT_EQ(FormatFixed(whole, d), ExactlyRounded(whole, d)) << whole << " with " << d;
+  }
+  EXPECT_EQ(FormatFixed(-0.0, 0), "-0");
+  EXPECT_EQ(FormatFixed(-0.0, 2), "-0.00");
 }
 
 TEST(FormatNumber, NonFiniteValuesGiveTheirNames) {

@@ -3,11 +3,17 @@
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
 #include "joint/MvCircDim.h"
+#include "joint/MvRectDim.h"
 #include "object/ExchangeMap.h"
 
 void ExchangeCircFields(ExchangeMap* map, std::span<const MvCircField> fields) {
   for (const MvCircField& field : fields) {
     if (field.name == nullptr) continue;
+    if (field.rect != nullptr) {
+      AddExchangeItem(map, field.name, field.rect->HeightField());
+      AddExchangeItem(map, field.widthName, field.rect->WidthField());
+      continue;
+    }
     AddExchangeItem(map, field.name, field.section != nullptr ? field.section->DiameterField() : field.value);
   }
 }
@@ -16,6 +22,8 @@ void WriteCircFields(MvFiler* filer, std::span<const MvCircField> fields) {
   for (const MvCircField& field : fields) {
     if (field.section != nullptr) {
       filer->WriteItem(*field.section);
+    } else if (field.rect != nullptr) {
+      filer->WriteItem(*field.rect);
     } else if (field.integer != nullptr) {
       filer->WriteItem(static_cast<int>(*field.integer));
     } else {
@@ -31,6 +39,8 @@ bool ReadCircFields(MvFiler* filer, int version, std::span<const MvCircField> fi
       whole = false;
       if (field.section != nullptr) {
         field.section->Set(0.0);
+      } else if (field.rect != nullptr) {
+        field.rect->Set(0.0, 0.0);
       } else if (field.integer != nullptr) {
         *field.integer = 0;
       } else {
@@ -41,6 +51,8 @@ bool ReadCircFields(MvFiler* filer, int version, std::span<const MvCircField> fi
     MvDef::ErrorStatus es = MvDef::eOk;
     if (field.section != nullptr) {
       es = filer->ReadItem(field.section);
+    } else if (field.rect != nullptr) {
+      es = filer->ReadItem(field.rect);
     } else if (field.integer != nullptr) {
       int read = 0;
       es = filer->ReadItem(&read);

@@ -1,7 +1,8 @@
 // One measure of a circular fitting that is both a named parameter (GetData, SetData)
 // and a field of the product's record after the product part: a section, filed as a
-// circular-dimension item and published by its diameter, or a real. An enumeration (a
-// cap's joint type) is filed as a 32-bit int and published under no name.
+// circular-dimension item and published by its diameter, a rectangular outlet, filed as
+// a rectangular-dimension item and published by its height and its width, or a real. An
+// enumeration (a cap's joint type) is filed as a 32-bit int and published under no name.
 //
 // A class lists its measures in record order, each with the first record version that
 // holds it, and publishes, writes and reads them through the functions below. A list
@@ -14,6 +15,7 @@
 class ExchangeMap;
 class MvCircDim;
 class MvFiler;
+class MvRectDim;
 
 struct MvCircField {
   static MvCircField Section(const char* name, MvCircDim& section, int fromVersion = 0) {
@@ -26,12 +28,18 @@ struct MvCircField {
   static MvCircField Int(std::int32_t& value, int fromVersion = 0) {
     return {nullptr, nullptr, nullptr, fromVersion, &value};
   }
+  // Published as heightName and widthName.
+  static MvCircField Rect(const char* heightName, const char* widthName, MvRectDim& section, int fromVersion = 0) {
+    return {heightName, nullptr, nullptr, fromVersion, nullptr, &section, widthName};
+  }
 
   const char* name;                 // null for a field that is filed only
   MvCircDim* section;               // the section, or null
   double* value;                    // the real, or null
   int fromVersion;                  // the first record version that holds the measure
   std::int32_t* integer = nullptr;  // the int, or null
+  MvRectDim* rect = nullptr;        // the rectangular section, or null
+  const char* widthName = nullptr;  // the rectangular section's width; name is its height
 };
 
 // Publishes each named measure under its name.

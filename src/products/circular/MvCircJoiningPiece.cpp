@@ -44,8 +44,4 @@ bool MvCircJoiningPiece::GetJointSizeMap(MvJointSizeMap& map) const {
 
 void MvCircJoiningPiece::UpdateJointStructure() { PlaceCircStraightJoints(joints, diameter, length / 2); }
 
-void MvCircJoiningPiece::Initialize() {
-  joints.SetSize(2);
-  joints[0u] = newEnd();
-  joints[1u] = newEnd();
-}
+void MvCircJoiningPiece::Initialize() { MakeCircEnds(joints, newEnd); }

@@ -14,8 +14,7 @@
 #include "joint/MvCircDim.h"
 #include "product/VProduct.h"
 #include "products/circular/MvCircField.h"
-
-class MvCircJoint;
+#include "products/circular/MvCircStraightPiece.h"
 
 class MvCircJoiningPiece : public VProduct {
  public:
@@ -35,7 +34,7 @@ class MvCircJoiningPiece : public VProduct {
  protected:
   // newEnd makes one end joint (owned by the caller); diameterName is the diameter's
   // named parameter, a literal.
-  using EndMaker = MvCircJoint* (*)();
+  using EndMaker = MvCircEndMaker;
   MvCircJoiningPiece(EndMaker newEnd, const char* diameterName);
   // Sets both measures and places the joints; no defaults are applied.
   MvCircJoiningPiece(EndMaker newEnd, const char* diameterName, double diameter, double length);

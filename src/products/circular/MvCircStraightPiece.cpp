@@ -3,6 +3,7 @@
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
 #include "joint/MvCircJoint.h"
+#include "joint/MvRectJoint.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircMale.h"
 #include "product/MvSituation.h"
@@ -15,11 +16,24 @@ void Place(MvJoint* joint, const MvCircDim& section, double x, double z, double 
 
 }  // namespace
 
+void MakeCircEnds(MvJointPList& joints, MvCircEndMaker newEnd) {
+  joints.SetSize(2);
+  joints[0u] = newEnd();
+  joints[1u] = newEnd();
+}
+
 void PlaceCircJoint(MvJoint* joint, const MvCircDim& section, const AcGePoint3d& origin, const AcGeVector3d& xAxis,
                     const AcGeVector3d& yAxis) {
   if (joint == nullptr) return;
   // Every joint kind of the circular family's hard joints is a circular joint in C++.
   if (auto* circular = dynamic_cast<MvCircJoint*>(joint)) circular->dimension.Set(section);
+  joint->situation = MvSituation(origin, xAxis, yAxis);
+}
+
+void PlaceRectOutletJoint(MvJoint* joint, const MvRectDim& section, const AcGePoint3d& origin,
+                          const AcGeVector3d& xAxis, const AcGeVector3d& yAxis) {
+  if (joint == nullptr) return;
+  if (auto* rectangular = dynamic_cast<MvRectJoint*>(joint)) rectangular->dimension.Set(section);
   joint->situation = MvSituation(origin, xAxis, yAxis);
 }
 

@@ -16,6 +16,7 @@ class AcGeVector3d;
 class MvCircDim;
 class MvCircJoint;
 class MvJoint;
+class MvRectDim;
 
 // Closer end points than this (mm) give a straight piece no direction to stretch along.
 inline constexpr double kCircCoincidentEnds = 1e-6;
@@ -34,10 +35,19 @@ void MakeCircHardJoints(MvJointPList& joints, int count) {
   for (int index = 0; index < count; ++index) joints[static_cast<unsigned int>(index)] = new Kind;
 }
 
+// Makes the list hold the two ends of a straight piece, joints 0 and 1, each new from
+// newEnd (the list's product owns them). The list must hold no joints yet.
+using MvCircEndMaker = MvCircJoint* (*)();
+void MakeCircEnds(MvJointPList& joints, MvCircEndMaker newEnd);
+
 // Gives the joint (when there is one) the section, when it is a circular joint, and the
 // product-local situation.
 void PlaceCircJoint(MvJoint* joint, const MvCircDim& section, const AcGePoint3d& origin, const AcGeVector3d& xAxis,
                     const AcGeVector3d& yAxis);
+
+// The same for a rectangular outlet joint: the section when it is a rectangular joint.
+void PlaceRectOutletJoint(MvJoint* joint, const MvRectDim& section, const AcGePoint3d& origin,
+                          const AcGeVector3d& xAxis, const AcGeVector3d& yAxis);
 
 // Places joints 0 and 1 (those of them the list holds) of a straight piece whose ends
 // lie half from its middle. Other joints are left as they are.

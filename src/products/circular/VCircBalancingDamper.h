@@ -1,4 +1,4 @@
-// A circular balancing damper.
+// A circular balancing damper: a damper in every respect (see VCircDamper).
 #pragma once
 
 #include "products/circular/VCircDamper.h"
@@ -7,4 +7,5 @@ class VCircBalancingDamper : public VCircDamper {
   MV_DECLARE_CLASS(VCircBalancingDamper)
 
   VCircBalancingDamper() = default;
+  VCircBalancingDamper(double diameter1, double length) : VCircDamper(diameter1, length) {}
 };

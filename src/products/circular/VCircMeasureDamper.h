@@ -1,4 +1,4 @@
-// A circular balancing damper with a measuring point.
+// A circular measuring damper: a balancing damper by class only.
 #pragma once
 
 #include "products/circular/VCircBalancingDamper.h"
@@ -7,4 +7,5 @@ class VCircMeasureDamper : public VCircBalancingDamper {
   MV_DECLARE_CLASS(VCircMeasureDamper)
 
   VCircMeasureDamper() = default;
+  VCircMeasureDamper(double diameter1, double length) : VCircBalancingDamper(diameter1, length) {}
 };

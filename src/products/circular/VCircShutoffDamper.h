@@ -1,4 +1,5 @@
-// A circular shut-off damper.
+// A circular shut-off damper: a damper in every respect (see VCircDamper); it does not
+// flip.
 #pragma once
 
 #include "products/circular/VCircDamper.h"
@@ -7,4 +8,5 @@ class VCircShutoffDamper : public VCircDamper {
   MV_DECLARE_CLASS(VCircShutoffDamper)
 
   VCircShutoffDamper() = default;
+  VCircShutoffDamper(double diameter1, double length) : VCircDamper(diameter1, length) {}
 };

@@ -1,4 +1,4 @@
-// A circular variable-air-volume damper.
+// A circular variable-air-volume damper: a damper in every respect (see VCircDamper).
 #pragma once
 
 #include "products/circular/VCircDamper.h"
@@ -7,4 +7,5 @@ class VCircVAVDamper : public VCircDamper {
   MV_DECLARE_CLASS(VCircVAVDamper)
 
   VCircVAVDamper() = default;
+  VCircVAVDamper(double diameter1, double length) : VCircDamper(diameter1, length) {}
 };

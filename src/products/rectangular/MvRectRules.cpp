@@ -31,6 +31,9 @@ double RectMinLegLength() { return Proportions().rectBendStraight; }
 
 double RectBendRadius() { return Proportions().rectBendRadius; }
 
+double RectBranchRadius() { return RectBendRadius() + RectMinLegLength(); }
+double RectEndCapDepth() { return Proportions().rectEndCapLength; }
+
 double RoundedToFourDecimals(double value) {
   const std::string fourDecimals = FormatDimensionNumber(value, 4);
   double read = 0.0;
@@ -67,4 +70,11 @@ std::string RectPatternName(VProduct& product, std::initializer_list<int> flange
   if (name.empty()) return name;
   for (int index : flangeJoints) AppendFlangeToDimensionName(name, &product, index);
   return name;
+}
+
+MvRectName RectNameWithWord(const MvRectName& name, std::string_view word) {
+  std::string text = name.Text();
+  text += GetDimensionNameSeparator();
+  text += word;
+  return MvRectName(text);
 }

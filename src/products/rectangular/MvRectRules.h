@@ -24,6 +24,11 @@ double RectMeasureDefault(double millimetres);
 // radius (mm); the table's own defaults, 25 and 100, while no table is made.
 double RectMinLegLength();
 double RectBendRadius();
+// Their sum: the default leg of the cross tee's branches and run and the default radius
+// of the radius tees and dovetails (125 from the table's defaults, 100 in Denmark).
+double RectBranchRadius();
+// The proportions table's end-cap depth (mm); 10 while no table is made.
+double RectEndCapDepth();
 
 // The value written with four decimals and read back.
 double RoundedToFourDecimals(double value);
@@ -65,3 +70,7 @@ class MvRectName {
 // with the flange texts of the joints listed; empty when the class holds no pattern for
 // the product's code or the pattern gives no text.
 std::string RectPatternName(VProduct& product, std::initializer_list<int> flangeJoints);
+
+// The name followed by the installation's separator and the word as it stands (a letter
+// code such as "PERF", or "T1").
+MvRectName RectNameWithWord(const MvRectName& name, std::string_view word);

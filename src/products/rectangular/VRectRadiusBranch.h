@@ -1,4 +1,5 @@
-// A rectangular branch with a radiused branch.
+// A rectangular branch whose widening is radiused: a branch in every value, record and
+// joint; only its body differs.
 #pragma once
 
 #include "products/rectangular/VRectBranch.h"

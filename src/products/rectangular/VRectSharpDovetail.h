@@ -1,4 +1,6 @@
-// A rectangular dovetail with sharp corners.
+// The dovetail with sharp inner corners: the dovetail's data, joints, record,
+// parameters, rules and names under a class of its own, which the body builder draws
+// without the inner curves.
 #pragma once
 
 #include "products/rectangular/VRectDovetail.h"

@@ -1,4 +1,6 @@
-// A rectangular radius tee with a sharp corner.
+// The radius tee with a sharp inner corner: the radius tee's data, joints, record,
+// parameters, rules and names under a class of its own, which the body builder draws
+// without the inner curve.
 #pragma once
 
 #include "products/rectangular/VRectRadiusTee.h"

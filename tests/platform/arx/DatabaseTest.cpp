@@ -46,11 +46,17 @@ TEST(Database, DrawingChecksumIsCrc32AtEveryLengthAndAlignment) {
   std::string bytes(200, '\0');
   for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 167 + 13);
   for (std::size_t start = 0; start < 9; ++start) {
-    for (std::size_t length = 0; start + length <= bytes.size(); length += 7) {
+    for (std::size_t length = 0; start + length <= bytes.size(); length += start == 0 ? 1 : 7) {
       const std::string_view piece = std::string_view(bytes).substr(start, length);
       ASSERT_EQ(acdb_detail::Crc32(piece), BitwiseCrc32(piece)) << start << " + " << length;
     }
   }
+  // Long images, where whole blocks are folded: every byte value, runs of ones and zeros.
+  std::string image(100003, '\0');
+  for (std::size_t i = 0; i < image.size(); ++i) image[i] = static_cast<char>((i * i * 2654435761u) >> 13);
+  EXPECT_EQ(acdb_detail::Crc32(image), BitwiseCrc32(image));
+  EXPECT_EQ(acdb_detail::Crc32(std::string(4096, '\xff')), BitwiseCrc32(std::string(4096, '\xff')));
+  EXPECT_EQ(acdb_detail::Crc32(std::string(4096, '\0')), BitwiseCrc32(std::string(4096, '\0')));
 }
 
 TEST(Database, DrawingBytesRoundTripKeepsHandlesOwnersAndFields) {

@@ -7,6 +7,7 @@
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcDbDxfTextFiler.h"
+#include "win/WinCodePage.h"
 
 namespace {
 
@@ -101,6 +102,11 @@ TEST(DxfText, EachEncodingWritesWhatItHoldsAndEscapesTheRest) {
     EXPECT_EQ(AcDbDxfTextWriter::decodeText(c.utf8, AcDbDxfEncoding::kUtf8), c.text) << c.utf8;
   }
   EXPECT_EQ(AcDbDxfTextWriter::decodeText("\\U+00FC", AcDbDxfEncoding::kUtf8), L"\u00FC");
+  // Bytes that are no well-formed UTF-8 (overlong, a surrogate, beyond the range, cut
+  // short) read as the code page's general decoder reads them.
+  for (const std::string bad : {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"}) {
+    EXPECT_EQ(AcDbDxfTextWriter::decodeText(bad, AcDbDxfEncoding::kUtf8), win::Utf8ToWide(bad));
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbProxy.h"
+#include "arx/AcGiDxfProxyGraphics.h"
 #include "arx/AcGiProxyGraphics.h"
 #include "arx/AcGiRegeneration.h"
 #include "arx/AcGiSubEntityTraits.h"
@@ -137,6 +138,82 @@ TEST(ProxyGraphics, EveryKindComesBackAndDamageIsRefused) {
   mesh.rows = 3;
   badMesh.append(mesh);
   EXPECT_FALSE(acgiDecodeProxyGraphics(acgiEncodeProxyGraphics(badMesh), back));
+}
+
+// Bytes of the DXF proxy-graphics commands: little-endian, four bytes per count.
+struct Commands {
+  std::string bytes;
+  template <class T>
+  void Put(T value) {
+    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+  void U32(std::uint32_t v) { Put(v); }
+  void Triple(double x, double y, double z) {
+    for (double v : {x, y, z}) Put(v);
+  }
+};
+
+TEST(DxfProxyGraphics, ItemsAreWrittenAsOtherProgramsReadThem) {
+  AcGiGeometryRecorder recording;
+  AcGiRecordedItem line;
+  line.points = {{1, 2, 3}, {4, 5, 6}};
+  line.traits.color = 3;
+  recording.append(line);
+  AcGiRecordedItem text;
+  text.kind = Kind::kText;
+  text.points = {{5, 5, 0}};
+  text.text = L"\u00d81";
+  text.height = 100;
+  text.widthFactor = 0.5;
+  text.traits.color = 3;  // the colour is written once while it holds
+  recording.append(text);
+  AcGiRecordedItem shell;
+  shell.kind = Kind::kShell;
+  shell.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  shell.faceList = {3, 0, 1, 2};
+  shell.edgeVisibility = {1, 0, 1};
+  shell.traits.color = 1;
+  recording.append(shell);
+
+  Commands expected;
+  expected.U32(0);  // total size, filled in below
+  expected.U32(5);  // commands
+  expected.U32(12);
+  expected.U32(14);  // colour
+  expected.U32(3);
+  expected.U32(60);
+  expected.U32(6);  // polyline
+  expected.U32(2);
+  expected.Triple(1, 2, 3);
+  expected.Triple(4, 5, 6);
+  expected.U32(112);
+  expected.U32(36);  // text
+  expected.Triple(5, 5, 0);
+  expected.Triple(0, 0, 1);
+  expected.Triple(1, 0, 0);
+  expected.Put(100.0);
+  expected.Put(0.5);
+  expected.Put(0.0);
+  expected.bytes += std::string("\xd8\x00\x31\x00\x00\x00\x00\x00", 8);  // "\u00d81", its end and padding
+  expected.U32(12);
+  expected.U32(14);
+  expected.U32(1);
+  expected.U32(128);
+  expected.U32(9);  // shell
+  expected.U32(3);
+  expected.Triple(0, 0, 0);
+  expected.Triple(1, 0, 0);
+  expected.Triple(0, 1, 0);
+  expected.U32(4);
+  for (std::uint32_t entry : {3, 0, 1, 2}) expected.U32(entry);
+  expected.U32(0x40);  // edge visibilities follow
+  for (std::uint32_t visible : {1, 0, 1}) expected.U32(visible);
+  expected.U32(0);  // no face traits
+  expected.U32(0);  // no vertex traits
+  const auto size = static_cast<std::uint32_t>(expected.bytes.size());
+  std::memcpy(expected.bytes.data(), &size, 4);
+  EXPECT_EQ(acgiEncodeDxfProxyGraphics(recording), expected.bytes);
+  EXPECT_EQ(acgiEncodeDxfProxyGraphics(AcGiGeometryRecorder()), "");
 }
 
 TEST(ProxyGraphics, ADrawingOpenedWithoutTheApplicationShowsWhatItsEntitySavedForProxies) {

@@ -1,6 +1,8 @@
 // The kit's rows of the circular product classes.
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "products/kit/ProductKit.h"
@@ -163,6 +165,34 @@ MvJointSizeMap Sizes(const char* name, int count) {
   return sizes;
 }
 
+// The flow controller's block of a damper record with its defaults: factor 1, no flag,
+// no setup flow or pressure, no restriction, then the damper state.
+std::string FlowControlerDefaults(int state) {
+  return DwgDoubles({1.0}) + DwgBool(false) + DwgDoubles({0.0, 0.0}) + DwgBool(false) + DwgInt(state);
+}
+
+// A damper of Ø200 and length 300 with two male ends, at that body position.
+Row Damper(const char* className, const char* parent, int body, int state = 0) {
+  Row row{className, parent, nullptr, {"diameter1", "length"}, {{"diameter1", 200}, {"length", 300}}, {200, 300},
+          true, Sizes("diameter1", 2), StraightEnds("VCircMale", 200, 150),
+          FlowControlerDefaults(state) + DwgDoubles({200, 300}), body, {},
+          Names("AXD", "STR(AXD)\xA7STRID(diameter1)", "AXD200", "AXD200")};
+  row.abstract = std::string_view(className) == "VCircDamper";
+  return row;
+}
+
+// A sliding gate's ends: transfer ends of Ø200, 150 apart, on an axis at y.
+std::vector<Joint> GateEnds(double y) {
+  return {{0, "VTransferEnd", 200, AcGePoint3d(-75, y, 0), kBack, kDown},
+          {1, "VTransferEnd", 200, AcGePoint3d(75, y, 0), kAhead, kUp}};
+}
+
+// Names without a pattern of the class: in a Swedish installation joined by spaces (the
+// separator), in a Danish one by "-".
+std::vector<DimensionName> SeparatedNames(const char* spaced, const char* dashed) {
+  return {{"SE", "P", "", spaced}, {"DK", "P", "", dashed}, {"US", "AXM", "STR(AXM)\xA7STRID(diameter1)", "AXM200"}};
+}
+
 std::vector<Row> CircularRows() {
   return {
       {"VCircStraight", "VProduct", nullptr, {"diameter", "length"}, {{"diameter", 200}, {"length", 1500}},
@@ -308,6 +338,84 @@ std::vector<Row> CircularRows() {
             {250, 200, 100}, ReducingEnds("VCircFemale", "VCircMale", 0)},
        },
        Names("ISO", "STR(ISO)\xA7STRID(diameter1)", "ISO250", "ISO250")},
+      Damper("VCircDamper", "VFlowControler", 28),
+      Damper("VCircBalancingDamper", "VCircDamper", 28),
+      // A constant-air-volume damper starts in "Fixed damper flow".
+      Damper("VCircCAVDamper", "VCircDamper", 28, 3),
+      Damper("VCircVAVDamper", "VCircDamper", 28),
+      Damper("VCircShutoffDamper", "VCircDamper", 28),
+      Damper("VCircFireDamper", "VCircShutoffDamper", 27),
+      Damper("VCircMeasureDamper", "VCircBalancingDamper", 28),
+      {"VCircMeasureUnitDamper", "VCircBalancingDamper", nullptr, {"diameter1", "diameter2", "length"},
+       {{"diameter1", 200}, {"diameter2", 160}, {"length", 300}}, {200, 160, 300}, true, Sizes("diameter1", 2),
+       StraightEnds("VCircMale", 200, 150), FlowControlerDefaults(0) + DwgDoubles({200, 300}) + DwgDoubles({160}),
+       28, {}, SeparatedNames("P 200 160 300", "P-200-160-300")},
+      // The duct runs at y = 100 + 50 - 200 below the plate's middle. Its record is the
+      // product part's alone, then the six measures.
+      {"VCircSlidingGate", "VCircDamper", nullptr, {"diameter", "height1", "height2", "length", "length2", "width"},
+       {{"diameter", 200}, {"length", 150}, {"length2", 50}, {"height1", 400}, {"height2", 500}, {"width", 300}},
+       {200, 150, 50, 400, 500, 300}, true, Sizes("diameter", 2), GateEnds(-50),
+       DwgDoubles({200, 150, 50, 400, 500, 300}), 26,
+       // Up to version 500 no length2 is filed: it is half the diameter.
+       {{500, {}, DwgDoubles({200, 150, 400, 500, 300}), {200, 150, 100, 400, 500, 300}, GateEnds(0)}},
+       Names("AXG", "STR(AXG)\xA7STRID(diameter)", "AXG200", "AXG200")},
+      // Registered below the straight; nothing builds its body.
+      {"VCircMeasureUnit", "VCircStraight", nullptr, {"diameter1", "diameter2", "length"},
+       {{"diameter1", 200}, {"diameter2", 160}, {"length", 300}}, {200, 160, 300}, true, Sizes("diameter1", 2),
+       StraightEnds("VCircFemale", 200, 150), DwgDoubles({200, 160, 300}), kNoBody, {},
+       SeparatedNames("P 200 160 300", "P-200-160-300")},
+      {"VCircSilencer", "VProduct", nullptr, {"diameter1", "diameter2", "length"},
+       {{"diameter1", 200}, {"diameter2", 400}, {"length", 900}}, {200, 400, 900}, true, Sizes("diameter1", 2),
+       StraightEnds("VCircMale", 200, 450), DwgDoubles({200, 400, 900}), 23, {},
+       Names("LDC", "STR(LDC)\xA7STRID(diameter1)\xA7STR(-)\xA7STRID(diameter2)", "LDC200-400", "LDC200-400")},
+      // Its grasp lies a quarter diameter above the axis, facing it. Its name takes "-"
+      // in every country; the Danish hatch family is named by its diameter.
+      {"VCircInspectionHatch", "VProduct", nullptr, {"diameter", "height", "length", "width"},
+       {{"diameter", 315}, {"height", 200}, {"width", 300}, {"length", 100}}, {315, 200, 300, 100}, false, {},
+       {{0, "VCircGrasp", 315, AcGePoint3d(0, 78.75, 0), kDown, kAhead}},
+       DwgDoubles({315}) + DwgRectSection(200, 300) + DwgDoubles({100}), 16, {},
+       {{"SE", "P", "", "P-300-200-315-100"},
+        {"DK", "P", "", "P-300-200-315-100"},
+        {"DK", "ILU1", "", "ILU1-315"},
+        {"SE", "ILU1", "", "ILU1-300-200-315-100"},
+        {"US", "AXI", "STR(AXI)\xA7STRID(diameter)", "AXI315"}}},
+      // The outlet's flanged joint stands length beyond the duct surface.
+      {"VCircRectTap", "VProduct", nullptr, {"diameter", "height", "length", "width"},
+       {{"diameter", 400}, {"height", 200}, {"width", 300}, {"length", 150}}, {400, 200, 300, 150}, false,
+       {{1, {"height", "width"}}},
+       {{0, "VCircGrasp", 400, AcGePoint3d(0, 100, 0), kDown, kAhead},
+        {1, "VRectFlanged", 200, AcGePoint3d(0, 350, 0), kUp, kBack, 300}},
+       DwgDoubles({400}) + DwgRectSection(200, 300) + DwgDoubles({150}), 36, {},
+       {{"NO", "P", "", "P-300-200-400-150"}, {"SE", "P", "", "P-300-200-400-150"},
+        {"NO", "AXRT", "STR(AXRT)\xA7STRID(width)", "AXRT300"}}},
+      // A double register: its four joints, the second outlet a right angle on; its
+      // length, 400 + 10, is not filed.
+      {"VCircRectTapSection", "VProduct", nullptr,
+       {"angle", "diameter1", "doubleregister", "height1", "height2", "length", "minductdiameter", "spiralseam",
+        "width1", "width2"},
+       {{"diameter1", 315}, {"height1", 200}, {"width1", 300}, {"height2", 150}, {"width2", 400}, {"angle", kRight},
+        {"minductdiameter", 250}, {"doubleregister", 1}, {"spiralseam", 0}},
+       {315, 300, 200, 400, 150, kRight, 250, 1, 0}, false, {},
+       {{0, "VCircMale", 315, AcGePoint3d(-205, 0, 0), kBack, kDown},
+        {1, "VCircMale", 315, AcGePoint3d(205, 0, 0), kAhead, kUp},
+        {2, "VRectFlanged", 200, AcGePoint3d(0, 163.5, 0), kUp, kAhead, 300},
+        {3, "VRectFlanged", 150, AcGePoint3d(0, 0, 163.5), AcGeVector3d(0, 0, 1), kBack, 400}},
+       DwgDoubles({315}) + DwgRectSection(200, 300) + DwgRectSection(150, 400) + DwgDoubles({kRight, 250, 1, 0}),
+       36, {},
+       {{"SE", "P", "", "P-315-300-200-400-150-90"},
+        {"DK", "AXCRT", "STR(AXCRT)\xA7STRID(diameter1)", "AXCRT315"}}},
+      // Upright: the lower end faces down, the upper one up; the record holds the upper
+      // diameter first.
+      {"VCircRoofTransition", "VProduct", nullptr, {"angle", "diameter1", "diameter2", "height", "length"},
+       {{"diameter1", 200}, {"diameter2", 250}, {"height", 1000}, {"length", 300}, {"angle", kRight / 3}},
+       {250, 200, 1000, 300, kRight / 3}, false, {},
+       {{0, "VCircFemale", 200, AcGePoint3d(0, 0, -500), AcGeVector3d(0, 0, -1), kDown},
+        {1, "VCircFemale", 250, AcGePoint3d(0, 0, 500), AcGeVector3d(0, 0, 1), kUp}},
+       DwgDoubles({250, 200, 1000, 300, kRight / 3}), 32, {},
+       {{"DK", "P", "", "P-200-250-30-1000"},
+        {"NO", "P", "", "P-200-250-1000"},
+        {"SE", "P", "", "P 200 250 1000"},
+        {"US", "AXTK", "STR(AXTK)\xA7STRID(diameter1)", "AXTK200"}}},
   };
 }
 
@@ -320,6 +428,7 @@ TEST(CircularKitNames, InEveryCountry) { ExpectDimensionNamesInEveryCountry("Cir
 TEST(CircularKitNamesIn, DISABLED_SE) { ExpectDimensionNames(CircularRows()); }
 TEST(CircularKitNamesIn, DISABLED_DK) { ExpectDimensionNames(CircularRows()); }
 TEST(CircularKitNamesIn, DISABLED_US) { ExpectDimensionNames(CircularRows()); }
+TEST(CircularKitNamesIn, DISABLED_NO) { ExpectDimensionNames(CircularRows()); }
 
 }  // namespace
 }  // namespace kit

@@ -17,6 +17,7 @@
 #include "filing/MvFiler.h"
 #include "host/MvAcDwgFiler.h"
 #include "joint/MvCircJoint.h"
+#include "joint/MvFlatOvalJoint.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
 #include "object/MvBuildAllClasses.h"
@@ -30,6 +31,7 @@ namespace kit {
 
 namespace {
 
+constexpr char kDwgBoolTag = 2;
 constexpr char kDwgInt32Tag = 6;
 constexpr char kDwgDoubleTag = 9;
 
@@ -63,6 +65,8 @@ std::string DwgInt(int value) {
   for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(static_cast<std::uint32_t>(value) >> (8 * i)));
   return bytes;
 }
+
+std::string DwgBool(bool value) { return {kDwgBoolTag, static_cast<char>(value ? 1 : 0)}; }
 
 std::string DwgText(const std::string& text) {
   AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
@@ -201,6 +205,9 @@ void ExpectJoints(MvProduct& product, const std::vector<Joint>& expected, const 
     if (const auto* rectangular = dynamic_cast<const MvRectJoint*>(actual)) {
       EXPECT_EQ(rectangular->dimension.GetHeight(), joint.size) << where << " joint " << joint.index;
       EXPECT_EQ(rectangular->dimension.GetWidth(), joint.width) << where << " joint " << joint.index;
+    } else if (const auto* flatOval = dynamic_cast<const MvFlatOvalJoint*>(actual)) {
+      EXPECT_EQ(flatOval->dimension.GetHeight(), joint.size) << where << " joint " << joint.index;
+      EXPECT_EQ(flatOval->dimension.GetWidth(), joint.width) << where << " joint " << joint.index;
     } else {
       const auto* circular = dynamic_cast<const MvCircJoint*>(actual);
       ASSERT_NE(circular, nullptr) << where;

@@ -34,11 +34,11 @@ namespace kit {
 struct Joint {
   int index;
   const char* kind;  // registered joint class
-  double size;       // the diameter of a circular joint, the height of a rectangular one
+  double size;       // the diameter of a circular joint, the height of a rectangular or flat-oval one
   AcGePoint3d origin;
   AcGeVector3d xAxis;
   AcGeVector3d yAxis;
-  double width = 0.0;  // a rectangular joint's width
+  double width = 0.0;  // a rectangular or flat-oval joint's width
 };
 
 // A record of an older version: the product part as WriteProductPrefix writes it at
@@ -100,9 +100,11 @@ struct Row {
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit
-// int), then the value little-endian. A circular dimension is one double item.
+// int, 2 a flag), then the value little-endian. A circular dimension is one double item.
 std::string DwgDoubles(std::initializer_list<double> values);
 std::string DwgInt(int value);
+// A flag: tag 2, then one byte 0 or 1.
+std::string DwgBool(bool value);
 // A text item, as the module's DWG filer writes it.
 std::string DwgText(const std::string& text);
 // A rectangular section as the DWG filer writes it: the width, then the height.

@@ -9,6 +9,7 @@
 
 #include "joint/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
+#include "products/rectangular/RectTestFixture.h"
 #include "products/rectangular/VRectBend.h"
 #include "products/rectangular/VRectDouble.h"
 #include "products/rectangular/VRectSBend.h"
@@ -20,21 +21,10 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 TEST(RectBendsCountry, RulesByCountry) {
-  for (const char* country : {"DE", "SE", "PT", "DK", "NO"}) {
-    std::string output;
-    EXPECT_TRUE(aerodux::test::RunInCountry("RectBendsInCountry", country, &output)) << country << "\n" << output;
-  }
+  rect_test::ExpectRulesInCountries("RectBendsInCountry", {"DE", "SE", "PT", "DK", "NO"});
 }
 
-// The products of these tests have new flanged ends of type 0 ("OTHER") and the code "P".
-template <class Product>
-std::unique_ptr<Product> Made() {
-  MvBuildAllClasses();
-  VRectFlanged::SetCurrentFlangeType(0);
-  auto product = std::make_unique<Product>();
-  product->model = "P";
-  return product;
-}
+using rect_test::Made;
 
 // A bend (or sharp bend) of a 200, b = d 400, at a right angle, with the legs and radius
 // given, after SetData (the defaults run).

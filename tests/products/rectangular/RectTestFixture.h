@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "catalogue/MvProportions.h"
+#include "joint/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProduct.h"
 #include "products/rectangular/VRectStraight.h"
+#include "support/TestSupport.h"
 #include "util/MvGe.h"
 
 namespace rect_test {
@@ -35,6 +39,25 @@ inline std::unique_ptr<VRectStraight> BranchDuct(const AcGePoint3d& at, const Ac
   const AcGeVector3d out = -inward.normal();
   branch->situation = MvSituation(at + out * 250, out, out.perpVector().normal());
   return branch;
+}
+
+// A new product of that class with the product code, the registry built; its new
+// flanged ends take type 0 ("OTHER").
+template <class Product>
+std::unique_ptr<Product> Made(const char* model = "P") {
+  MvBuildAllClasses();
+  VRectFlanged::SetCurrentFlangeType(0);
+  auto product = std::make_unique<Product>();
+  product->model = model;
+  return product;
+}
+
+// Runs "<suite>.DISABLED_<country>" in a child process of each country.
+inline void ExpectRulesInCountries(const std::string& suite, const std::vector<const char*>& countries) {
+  for (const char* country : countries) {
+    std::string output;
+    EXPECT_TRUE(aerodux::test::RunInCountry(suite, country, &output)) << country << "\n" << output;
+  }
 }
 
 }  // namespace rect_test

@@ -163,17 +163,15 @@ Acad::ErrorStatus MvAcEntity::subGetGripPoints(AcGePoint3dArray& gripPoints, AcD
   return Acad::eOk;
 }
 
-Acad::ErrorStatus MvAcEntity::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int, const AcGeVector3d&,
-                                               int) const {
-  AcGePoint3dArray points;
-  AcDbIntArray osnapModes;
-  AcDbIntArray geomIds;
-  subGetGripPoints(points, osnapModes, geomIds);
-  for (int i = 0; i < points.length(); ++i) {
-    auto* grip = new AcDbGripData(points[i], GripIndexHolder(i));
-    grip->setToolTipFunc(&MvAcEntity::GripToolTip);
-    grip->setHoverFunc(&MvAcEntity::GripHover);
-    grips.append(grip);
+Acad::ErrorStatus MvAcEntity::subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                               const AcGeVector3d& curViewDir, int bitflags) const {
+  // The host's form makes one grip data per point of the point form above.
+  const int first = grips.length();
+  AcDbEntity::subGetGripPoints(grips, curViewUnitSize, gripSize, curViewDir, bitflags);
+  for (int i = first; i < grips.length(); ++i) {
+    grips[i]->setAppData(GripIndexHolder(i - first));
+    grips[i]->setToolTipFunc(&MvAcEntity::GripToolTip);
+    grips[i]->setHoverFunc(&MvAcEntity::GripHover);
   }
   return Acad::eOk;
 }

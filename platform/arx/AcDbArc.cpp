@@ -5,6 +5,7 @@
 
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
@@ -90,11 +91,17 @@ Acad::ErrorStatus AcDbArc::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 bool AcDbArc::subWorldDraw(AcGiWorldDraw* mode) {
+  draw(mode->geometry());
+  return true;
+}
+
+void AcDbArc::subViewportDraw(AcGiViewportDraw* mode) { draw(mode->geometry()); }
+
+void AcDbArc::draw(AcGiGeometry& geometry) const {
   // The angles count from the x axis of the arc's own plane (the arbitrary-axis frame).
   AcGeVector3d start = normal_.perpVector().normal();
   start.rotateBy(startAngle_, normal_);
   double sweep = std::fmod(endAngle_ - startAngle_, 2.0 * std::numbers::pi);
   if (sweep <= 0.0) sweep += 2.0 * std::numbers::pi;
-  mode->geometry().circularArc(center_, radius_, normal_, start, sweep);
-  return true;
+  geometry.circularArc(center_, radius_, normal_, start, sweep);
 }

@@ -4,6 +4,8 @@
 
 #include "arx/AcDbCircularEntity.h"
 
+class AcGiGeometry;
+
 class AcDbArc : public AcDbCircularEntity {
   ACRX_DECLARE_MEMBERS(AcDbArc)
 
@@ -31,8 +33,11 @@ class AcDbArc : public AcDbCircularEntity {
                                       AcDbIntArray& geomIds) const override;
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // The same graphics as the world drawing, for a drawable that draws it into a viewport.
+  void subViewportDraw(AcGiViewportDraw* mode) override;
 
  private:
+  void draw(AcGiGeometry& geometry) const;
   double startAngle_ = 0.0;
   double endAngle_ = 0.0;
 };

@@ -1,5 +1,7 @@
 #include "arx/AcDbBlockTable.h"
 
+#include <algorithm>
+
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
@@ -39,6 +41,10 @@ Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator
                                                     bool skipDeleted) const {
   iterator = new AcDbBlockTableRecordIterator(this, atBeginning, skipDeleted);
   return Acad::eOk;
+}
+
+void AcDbBlockTableRecord::removeEntityId(AcDbObjectId id) {
+  entities_.erase(std::remove(entities_.begin(), entities_.end(), id), entities_.end());
 }
 
 Acad::ErrorStatus AcDbBlockTableRecord::setOrigin(const AcGePoint3d& origin) {

@@ -28,6 +28,8 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   const std::vector<AcDbObjectId>& entityIds() const { return entities_; }
   // For the file readers: links an entity read with this record as owner.
   void appendEntityId(AcDbObjectId id) { entities_.push_back(id); }
+  // For the database's deletion of an erased entity: unlinks its id.
+  void removeEntityId(AcDbObjectId id);
 
   AcGePoint3d origin() const { return origin_; }
   Acad::ErrorStatus setOrigin(const AcGePoint3d& origin);

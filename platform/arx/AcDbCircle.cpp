@@ -3,6 +3,7 @@
 #include "acge/AcGeMatrix3d.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 
@@ -65,6 +66,12 @@ Acad::ErrorStatus AcDbCircle::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 bool AcDbCircle::subWorldDraw(AcGiWorldDraw* mode) {
-  mode->geometry().circle(center_, radius_, normal_);
+  draw(mode->geometry());
   return true;
+}
+
+void AcDbCircle::subViewportDraw(AcGiViewportDraw* mode) { draw(mode->geometry()); }
+
+void AcDbCircle::draw(AcGiGeometry& geometry) const {
+  geometry.circle(center_, radius_, normal_);
 }

@@ -3,6 +3,8 @@
 
 #include "arx/AcDbCircularEntity.h"
 
+class AcGiGeometry;
+
 class AcDbCircle : public AcDbCircularEntity {
   ACRX_DECLARE_MEMBERS(AcDbCircle)
 
@@ -23,5 +25,10 @@ class AcDbCircle : public AcDbCircularEntity {
                                       AcDbIntArray& geomIds) const override;
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // The same graphics as the world drawing, for a drawable that draws it into a viewport.
+  void subViewportDraw(AcGiViewportDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+
+ private:
+  void draw(AcGiGeometry& geometry) const;
 };

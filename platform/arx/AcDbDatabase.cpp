@@ -263,6 +263,25 @@ std::vector<AcDbObjectId> AcDbDatabase::objectIds() const {
   return ids;
 }
 
+Acad::ErrorStatus AcDbDatabase::deleteErasedObject(AcDbObjectId id) {
+  AcDbStub* stub = id.stub();
+  if (stub == nullptr || stub->database != this || stub->object == nullptr) return Acad::eNotInDatabase;
+  if (undo_.enabled()) return Acad::eNotApplicable;
+  AcDbObject* obj = stub->object;
+  if (!obj->isErased()) return Acad::eNotApplicable;
+  if (obj->isReadEnabled()) return Acad::eWasOpenForWrite;
+  AcDbBlockTableRecord* owner = nullptr;
+  if (acdbOpenObject(owner, obj->ownerId(), AcDb::kForWrite, true) == Acad::eOk) {
+    owner->removeEntityId(id);
+    owner->close();
+  }
+  // The stub stays: ids that other objects still hold then name nothing.
+  stub->object = nullptr;
+  --objectCount_;
+  delete obj;
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbDatabase::setAngbase(double angle) {
   vars_.angbase = angle;
   return Acad::eOk;

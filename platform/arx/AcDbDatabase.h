@@ -209,6 +209,12 @@ class AcDbDatabase : public AcRxObject {
   // Moves every object of other into this database, which must be empty.
   void takeContentsOf(AcDbDatabase& other);
   bool isEmpty() const { return objectCount_ == 0; }
+  // Deletes an erased, closed object for good: it leaves its owner block's entity list
+  // and its id names no object from then on. Only for a database that records no undo
+  // (a scratch side database that would otherwise keep every erased object until it is
+  // destroyed). eNotApplicable with undo recording on, eWasErased's opposite
+  // (eNotApplicable) for an object not erased, eWasOpenForWrite for an open one.
+  Acad::ErrorStatus deleteErasedObject(AcDbObjectId id);
 
  // The default contents of every root the database lacks, in new objects: all of
   // them for a new database; for a file that holds only some tables, the others.

@@ -415,6 +415,9 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       byDxfName.emplace(Utf8(cls->dxfName()), cls);
     }
   }
+  // Splines are kept whole: one of another writer carries knots, control points and
+  // flags that the host's fit-point spline does not model.
+  byDxfName.erase("SPLINE");
   std::string section, tableName;
   std::set<std::string> sections;
   // The table and block being read, for files that give no owners.

@@ -3,6 +3,7 @@
 #include "acge/AcGeMatrix3d.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
@@ -99,7 +100,13 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 bool AcDbLine::subWorldDraw(AcGiWorldDraw* mode) {
-  const AcGePoint3d points[2] = {start_, end_};
-  mode->geometry().polyline(2, points, &normal_);
+  draw(mode->geometry());
   return true;
+}
+
+void AcDbLine::subViewportDraw(AcGiViewportDraw* mode) { draw(mode->geometry()); }
+
+void AcDbLine::draw(AcGiGeometry& geometry) const {
+  const AcGePoint3d points[2] = {start_, end_};
+  geometry.polyline(2, points, &normal_);
 }

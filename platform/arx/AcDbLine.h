@@ -5,6 +5,8 @@
 #include "acge/AcGeVector3d.h"
 #include "arx/AcDbEntity.h"
 
+class AcGiGeometry;
+
 class AcDbLine : public AcDbEntity {
   ACRX_DECLARE_MEMBERS(AcDbLine)
 
@@ -33,9 +35,12 @@ class AcDbLine : public AcDbEntity {
                                       AcDbIntArray& geomIds) const override;
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // The same graphics as the world drawing, for a drawable that draws it into a viewport.
+  void subViewportDraw(AcGiViewportDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
  private:
+  void draw(AcGiGeometry& geometry) const;
   AcGePoint3d start_;
   AcGePoint3d end_;
   AcGeVector3d normal_{0, 0, 1};

@@ -1,11 +1,15 @@
 #include "arx/AcDbPolyline.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "arx/AcDbArc.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
@@ -235,6 +239,39 @@ AcGePoint3d BulgeCentre(const AcGePoint3d& from, const AcGePoint3d& to, double b
   return from + chord * 0.5 + left * (length * (1.0 - bulge * bulge) / (4.0 * bulge));
 }
 
+// The band a segment with widths covers, as the outline of a filled area: the segment's
+// points on one side at half the width, then back on the other side; the width runs
+// linearly from the segment's start width to its end width. Arcs are sampled in steps of
+// at most a 32nd of a turn.
+std::vector<AcGePoint3d> WideSegmentOutline(const AcGePoint3d& from, const AcGePoint3d& to, double bulge,
+                                            double startWidth, double endWidth) {
+  std::vector<AcGePoint3d> centre;
+  std::vector<AcGeVector3d> across;
+  const AcGeVector3d chord = to - from;
+  if (bulge == 0.0 || !std::isfinite(bulge)) {
+    const AcGeVector3d left = AcGeVector3d(-chord.y, chord.x, 0.0).normal();
+    centre = {from, to};
+    across = {left, left};
+  } else {
+    const AcGePoint3d c = BulgeCentre(from, to, bulge);
+    const double sweep = 4.0 * std::atan(bulge);  // signed: counter-clockwise when positive
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::fabs(sweep) / (std::numbers::pi / 16.0))));
+    for (int k = 0; k <= steps; ++k) {
+      AcGeVector3d radial = from - c;
+      radial.rotateBy(sweep * k / steps, AcGeVector3d::kZAxis);
+      centre.push_back(c + radial);
+      across.push_back(radial.normal());
+    }
+    centre.back() = to;
+  }
+  std::vector<AcGePoint3d> outline;
+  const size_t n = centre.size();
+  const auto half = [&](size_t k) { return 0.5 * (startWidth + (endWidth - startWidth) * k / (n - 1)); };
+  for (size_t k = 0; k < n; ++k) outline.push_back(centre[k] + across[k] * half(k));
+  for (size_t k = n; k-- > 0;) outline.push_back(centre[k] - across[k] * half(k));
+  return outline;
+}
+
 }  // namespace
 
 Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
@@ -270,9 +307,15 @@ Acad::ErrorStatus AcDbPolyline::subExplode(AcDbVoidPtrArray& entitySet) const {
 }
 
 bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
-  AcGiWorldGeometry& geometry = mode->geometry();
+  draw(mode->geometry(), *mode);
+  return true;
+}
+
+void AcDbPolyline::subViewportDraw(AcGiViewportDraw* mode) { draw(mode->geometry(), *mode); }
+
+void AcDbPolyline::draw(AcGiGeometry& geometry, const AcGiCommonDraw& mode) const {
   const size_t count = vertices_.size();
-  if (count < 2) return true;
+  if (count < 2) return;
   // Drawn in the polyline's own plane (the arbitrary-axis frame of the normal), where the
   // vertices are 2D points at the elevation.
   geometry.pushModelTransform(normal_);
@@ -286,11 +329,20 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
     run.clear();
   };
   const size_t segments = closed_ ? count : count - 1;
-  for (size_t i = 0; i < segments && !mode->regenAbort(); ++i) {
+  for (size_t i = 0; i < segments && !mode.regenAbort(); ++i) {
     const AcGePoint3d from = at(i), to = at(i + 1);
     const double bulge = vertices_[i].bulge;
     const AcGeVector3d chord = to - from;
     const double length = chord.length();
+    if (length > 0.0 && (vertices_[i].startWidth > 0.0 || vertices_[i].endWidth > 0.0)) {
+      // A wide segment is a filled band.
+      flush();
+      const std::vector<AcGePoint3d> band =
+          WideSegmentOutline(from, to, bulge, vertices_[i].startWidth, vertices_[i].endWidth);
+      geometry.polygon(static_cast<Adesk::UInt32>(band.size()), band.data());
+      run.push_back(to);
+      continue;
+    }
     if (bulge == 0.0 || !std::isfinite(bulge) || length == 0.0) {
       run.push_back(to);
       continue;
@@ -303,5 +355,4 @@ bool AcDbPolyline::subWorldDraw(AcGiWorldDraw* mode) {
   }
   flush();
   geometry.popModelTransform();
-  return true;
 }

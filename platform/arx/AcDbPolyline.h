@@ -10,6 +10,9 @@
 #include "acge/AcGeVector3d.h"
 #include "arx/AcDbEntity.h"
 
+class AcGiGeometry;
+class AcGiCommonDraw;
+
 class AcDbPolyline : public AcDbEntity {
   ACRX_DECLARE_MEMBERS(AcDbPolyline)
 
@@ -57,11 +60,14 @@ class AcDbPolyline : public AcDbEntity {
   void subList() const override;
   // Straight runs as polylines and bulged segments as arcs, in the plane of the normal.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // The same graphics as the world drawing, for a drawable that draws it into a viewport.
+  void subViewportDraw(AcGiViewportDraw* mode) override;
   // A line per straight segment and an arc per curved one, with the polyline's
   // properties; segments of zero length give nothing.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
 
  private:
+  void draw(AcGiGeometry& geometry, const AcGiCommonDraw& mode) const;
   struct Vertex {
     AcGePoint2d point;
     double bulge = 0.0;

@@ -88,6 +88,22 @@ enum class MvCatalogueCodeRole {
   CircCavDamperActuatorModel,
   CircBalancingDamperActuatorModel,
   RectCavDamperModel,
+  // The flat-oval family: the prefix of the US bends that the 90-degree rule refuses at
+  // a width of 50 or more (four characters), and the whole codes of the long forms of
+  // the reducers and of the transitions to circular ducts, compared without regard to
+  // case.
+  FlatOvalUsBendPrefix,
+  FlatOvalLongReducerCode,
+  FlatOvalLongEccReducerCode,
+  FlatOvalLongCircTransCode,
+  FlatOvalLongCircEccTransCode,
+  // The models of the rectangular products the catalogue builds from a section alone,
+  // when it lists no product id of their class (a straight takes RectStraightCode).
+  RectBendModel,
+  RectSharpBendModel,
+  RectConnectorModel,
+  RectDamperModel,
+  RectEndCapModel,
 };
 
 struct MvCatalogueCode {
@@ -159,6 +175,16 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::CircCavDamperActuatorModel, "CircCavDamperActuatorModel", "AXCAVM", ""},
     {MvCatalogueCodeRole::CircBalancingDamperActuatorModel, "CircBalancingDamperActuatorModel", "AXBDM", ""},
     {MvCatalogueCodeRole::RectCavDamperModel, "RectCavDamperModel", "AXRCAV", ""},
+    {MvCatalogueCodeRole::FlatOvalUsBendPrefix, "FlatOvalUsBendPrefix", "UOBS", ""},
+    {MvCatalogueCodeRole::FlatOvalLongReducerCode, "FlatOvalLongReducerCode", "AXORL", ""},
+    {MvCatalogueCodeRole::FlatOvalLongEccReducerCode, "FlatOvalLongEccReducerCode", "AXOEL", ""},
+    {MvCatalogueCodeRole::FlatOvalLongCircTransCode, "FlatOvalLongCircTransCode", "AXOUL", ""},
+    {MvCatalogueCodeRole::FlatOvalLongCircEccTransCode, "FlatOvalLongCircEccTransCode", "AXOVL", ""},
+    {MvCatalogueCodeRole::RectBendModel, "RectBendModel", "AXRB", ""},
+    {MvCatalogueCodeRole::RectSharpBendModel, "RectSharpBendModel", "AXRV", ""},
+    {MvCatalogueCodeRole::RectConnectorModel, "RectConnectorModel", "AXRC", ""},
+    {MvCatalogueCodeRole::RectDamperModel, "RectDamperModel", "AXRD", ""},
+    {MvCatalogueCodeRole::RectEndCapModel, "RectEndCapModel", "AXRE", ""},
 };
 
 // The code of a role.

@@ -39,6 +39,9 @@ class MvProductDefinition;
 class MvProjectSettings;
 class MvProportions;
 class MvSetGroupManager;
+class VRectBend;
+class VRectEndCap;
+class VRectStraight;
 
 class MvProductBuilder : public MvObject {
  public:
@@ -327,6 +330,23 @@ class MvProductBuilder : public MvObject {
   // none. The second branch is used by the crosses only.
   bool CodeFamilyMeasures(MvCatalogueCodeRole family, int lining, double mainDiameter, double branchDiameter,
                           double secondBranchDiameter, std::map<std::string, double>& measures) const;
+
+  // --- Rectangular products of the common kinds, made from their section alone. The
+  // model is the first product id of the class in file order (every set), else the
+  // kind's default model code of MvCatalogueCodes.h; the product code is the model
+  // followed by whole sizes (truncated toward zero), each after one blank. The class's
+  // own set name and joints stay: no catalogue joints, set-group insulation or dimension
+  // name. Never null; the products belong to the caller.
+
+  // A straight of length 3000; the code ends in width, height and 3000.
+  VRectStraight* NewRectStraight(double height, double width);
+  // A bend (a VRectSharpBend when sharp) of width b = d, the shortest tangent length of
+  // its width and angle (radians), no legs; the code ends in width, height and the
+  // whole degrees of the angle.
+  VRectBend* NewRectBend(double height, double width, double angle, bool sharp);
+  // An end cap of the proportions' depth, the smaller side its height; the code ends in
+  // width and height.
+  VRectEndCap* NewRectEndCap(double side1, double side2);
 
   // Fills the definition map from the generic product data the first time it is needed:
   // when the map is empty, waits for the generic data to be loaded (loading it with

@@ -16,13 +16,18 @@
 #include <utility>
 #include <vector>
 
+#include "catalogue/MvResizeMeasureTable.h"
+
 class MvContextSystem;
+class MvDimension;
 class MvDisciplineBase;
+class MvFlatOvalDim;
 class MvMeasureMap;
 class MvObjectClass;
 class MvProduct;
 class MvProductBuilder;
 class MvProjectSettings;
+class MvRectDim;
 class MvSelectorJointGroup;
 class MvSelectorMeasureIndex;
 
@@ -131,6 +136,56 @@ class MvSelector {
   // special bend (maker "SPECIAL", model "SpecBend") made from the nearest catalogue bend.
   MvProduct* NewCircBend(double diameter, double angle, std::string jointGroupName);
 
+  // --- Resizing: a new product of the old one's kind with new cross-section sizes, from
+  // the catalogue through the creation above (the current range applies), placed where
+  // the old one is, centre on centre. The old product is not changed; the new one
+  // belongs to the caller; null when the kind is not resized, nothing fits or the
+  // selector has no catalogue. Every size grows by twice the lining of the old
+  // product's range first.
+
+  // Circular sizes. Below 0, jointIndex asks for size1 as the main size and size2 as the
+  // branch size; at a joint, size1 is that joint's size (joints 1 and 3 are branches)
+  // and the other size stays. The recorded model ("AERODUX", "SEL_MODEL") is passed on
+  // and kept. The flag has no effect.
+  MvProduct* ResizeProduct(MvProduct* product, double size1, double size2, int jointIndex, bool flag);
+  MvProduct* ResizeProduct(MvProduct* product, double size1, double size2, bool flag);
+  // The size at one joint.
+  MvProduct* ResizeProduct(MvProduct* product, int jointIndex, double size);
+  // A circular branch fitting resized with the kept products (those resized together):
+  // an end takes the new main or branch size when the product connected there is kept,
+  // else a circular end keeps its diameter. Null for other kinds and when no connection
+  // leads to a kept product. The old length is kept too.
+  MvProduct* ResizeProduct(MvProduct* product, const MvKeptProducts& kept, double mainSize, double branchSize);
+  // To a cross-section dimension. A circular one goes to the two-size form with the
+  // second dimension's diameter (null when the second is not circular). A rectangular or
+  // flat-oval section, the first dimension only, goes into the parameters the resize
+  // tables name for the class (height and width exchanged for a rectangular product
+  // whose cross axis stands vertical); a flat-oval width the range's dimension table does
+  // not list for the height gives null, and the lining is added to the main parameters
+  // unless the end leads to a kept product. "b" of a branch and "l" of a tee are asked
+  // as 0. The placement and the centre are kept.
+  MvProduct* ResizeProduct(MvProduct* product, const MvKeptProducts& kept, MvDimension& dimension,
+                           MvDimension& second, int endIndex, bool flag);
+  MvProduct* ResizeProduct(MvProduct* product, const MvKeptProducts& kept, MvDimension& dimension,
+                           MvDimension& second, bool flag);
+  // A tee resized joint by joint: size1 for the main joints (0, else 2), size2 for the
+  // branch, each only where the neighbour is not kept (and for flat-oval tees where the
+  // range's dimension table lists the size; the lining added). Circular sizes go to the
+  // branch-fitting form above. Flat-oval tees (a circular branch untouched) and
+  // rectangular tees only; asked of the catalogue only when some neighbour is kept; the
+  // placement, length and centre are kept, the recorded model is not.
+  MvProduct* ResizeProductKeepOutlet(MvProduct* product, const MvKeptProducts& kept, MvDimension& size1,
+                                     MvDimension& size2);
+  // The joint steps of the resizes above, on the request's measures. Writes a flat-oval size (with the lining) into the rows of the product's class:
+  // false when the range's dimension table lacks the width for the height or the joint
+  // is missing; true, writing nothing, when the joint leads to a kept product.
+  bool ApplyFlatOvalJointSize(MvProduct* product, std::map<std::string, double>& data, const MvMeasurePairs& pairs,
+                              const MvKeptProducts& kept, int jointIndex, const MvFlatOvalDim& size);
+  // Writes a rectangular size into the rows of the product's class and answers false;
+  // false without a joint there, true without writing towards a kept product.
+  static bool ApplyRectJointSize(MvProduct* product, std::map<std::string, double>& data, const MvMeasurePairs& pairs,
+                                 const MvKeptProducts& kept, int jointIndex, const MvRectDim& size);
+
   // Pipe systems join through pipe ends: every circular male, female and grasp joint of
   // the product becomes a pipe end of the discipline's system type (none without a
   // discipline) at its situation and diameter. Nothing for a null product.
@@ -145,6 +200,10 @@ class MvSelector {
 
  private:
   static void Release(JointGroups& groups);
+  // Twice the lining thickness of the product's range.
+  double LiningAllowance(const MvProduct* product) const;
+  // The old product's situation and centre (and length, when asked) for the new one.
+  static void TakePlacement(MvProduct* product, MvProduct* resized, bool keepLength);
   // The catalogue's part of the main form, for ventilation and unknown systems.
   MvProduct* NewDuctProduct(MvObjectClass* productClass, std::map<std::string, double>& measures, std::string range,
                             std::string jointGroupName, const std::string& productCode, const std::string& model);

@@ -32,6 +32,7 @@
 #include "products/terminal/VTerminal.h"
 #include "room_text/MvLayerTemplate.h"
 #include "room_text/MvVariableManager.h"
+#include "settings/MvPlaneProjectionSettings.h"
 #include "settings/MvProjectSettings.h"
 #include "win/WinCodePage.h"
 
@@ -72,6 +73,20 @@ MvAcPlaneProjectionCreator::MvAcPlaneProjectionCreator(AcDbDatabase* database, c
 
 MvAcPlaneProjectionCreator::~MvAcPlaneProjectionCreator() = default;
 
+void MvAcPlaneProjectionCreator::CreateProjection(MvProductTable* table, MvPlaneProjectionSettings* settings,
+                                                  MvFloorModel* floors, int resolution) {
+  OpenOutput();
+  floorModel = settings->useFloorLinetypes ? floors : nullptr;
+  cutHeight = settings->cutHeight;
+  ProjectProductOutlines(table, resolution);
+  if (settings->drawInsulationOutlines) {
+    ProjectInsulationOutlines(table, resolution);
+    ProjectLiningOutlines(table, resolution);
+  }
+  DrawCenterLines(table, settings, false, true);
+  CloseOutput();
+}
+
 void MvAcPlaneProjectionCreator::OpenOutput() {
   target = std::make_unique<OutlineTarget>();
   target->Open(targetId);
@@ -107,23 +122,18 @@ void MvAcPlaneProjectionCreator::PrepareCallback() {
 
 bool MvAcPlaneProjectionCreator::MakeOutlineBody(MvAcisModeler& modeler, MvProduct* product, int mode,
                                                  const AModeler::Body* cutBody, double sizeOffset, bool withFlanges) {
-  try {
-    if (VRadiator* radiator = VRadiator::Cast(product);
-        radiator != nullptr &&
-        radiator->situation.GetZVector().angleTo(AcGeVector3d::kZAxis) < kUprightAngle) {
-      MvRadiatorBox body, fastening;
-      radiator->GetBoxes(body, fastening);
-      modeler.Clear();
-      modeler.AddBox(body.origin, body.size);
-      modeler.TransformToSituation(radiator->situation);
-      return true;
-    }
-    if (!modeler.MakeProductBody(product, mode, sizeOffset, withFlanges, true)) return false;
-    if (cutBody != nullptr) modeler.GetBody() -= AModeler::Body(*cutBody);
+  if (VRadiator* radiator = VRadiator::Cast(product);
+      radiator != nullptr && radiator->situation.GetZVector().angleTo(AcGeVector3d::kZAxis) < kUprightAngle) {
+    MvRadiatorBox body, fastening;
+    radiator->GetBoxes(body, fastening);
+    modeler.Clear();
+    modeler.AddBox(body.origin, body.size);
+    modeler.TransformToSituation(radiator->situation);
     return true;
-  } catch (const AModeler::ErrorCode&) {
-    return false;
   }
+  if (!modeler.MakeProductBody(product, mode, sizeOffset, withFlanges, true)) return false;
+  if (cutBody != nullptr) modeler.GetBody() -= AModeler::Body(*cutBody);
+  return true;
 }
 
 void MvAcPlaneProjectionCreator::ProjectProductOutlines(MvProductTable* table, int resolution) {

@@ -27,6 +27,7 @@ class MvAcisModeler;
 class MvFlatRepDefinition;
 class MvFloorModel;
 class MvLayerTemplate;
+class MvPlaneProjectionSettings;
 class MvProduct;
 class MvProductTable;
 class MvWorkspace;
@@ -43,13 +44,21 @@ class MvAcPlaneProjectionCreator {
   MvAcPlaneProjectionCreator& operator=(const MvAcPlaneProjectionCreator&) = delete;
   virtual ~MvAcPlaneProjectionCreator();
 
+  // The plan outline of the table's products: opens the output, runs the product pass,
+  // the insulation and lining passes when the settings ask for insulation outlines, and
+  // the centre lines (without clipping and without arcs), then closes the output. The
+  // floor model applies only when the settings use floor linetypes.
+  void CreateProjection(MvProductTable* table, MvPlaneProjectionSettings* settings, MvFloorModel* floors,
+                        int resolution);
+
   // Opens the target record and makes the callback (without a layer template); closes
   // and deletes both again.
   void OpenOutput();
   void CloseOutput();
 
   // The passes; each takes the products in table order and builds their bodies at the
-  // resolution. Products whose body cannot be built are left out.
+  // resolution. Products whose body the builder does not make are left out; a modeler
+  // error leaves the pass.
   // The visible outline of each product's plain body.
   void ProjectProductOutlines(MvProductTable* table, int resolution);
   // The visible outline of the insulation of all insulated products together.
@@ -57,8 +66,16 @@ class MvAcPlaneProjectionCreator {
   // The lining lines of each insulated product, hidden ones included.
   void ProjectLiningOutlines(MvProductTable* table, int resolution);
 
+  // The centre line of each product of the table, in table order, into the open target:
+  // the only plan line of single-line products (kind displayKind, the floor linetype),
+  // else an axis line in "AERODUX_CENTERLINE" (kind CENTERLINE) when the settings ask
+  // for centre lines. With clip, straight pieces lose their parts inside cutBody; with
+  // noArcs a level bend gets a spline through its middle in place of an arc.
+  void DrawCenterLines(MvProductTable* table, MvPlaneProjectionSettings* settings, bool clip, bool noArcs);
+
   // The body of a pass in the context's result body: an upright radiator as its first
   // box (never cut), any other product by the body builder with the cut body taken away.
+  // False when the builder makes none; a modeler error passes to the caller.
   static bool MakeOutlineBody(MvAcisModeler& modeler, MvProduct* product, int mode, const AModeler::Body* cutBody,
                               double sizeOffset, bool withFlanges);
 

@@ -1,14 +1,32 @@
 #include "outline/MvPreview2D.h"
 
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "acge/AcGeMatrix3d.h"
+#include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLine.h"
+#include "arx/AcDbLinetypeTable.h"
 #include "arx/AcDbTextStyleTable.h"
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcGiTextStyle.h"
+#include "arx/AcGiSubEntityTraits.h"
+#include "arx/AcGiViewportDraw.h"
 #include "arx/AcUt.h"
+#include "host/MvAcBlockActivator.h"
+#include "host/MvAcEntity.h"
+#include "host/MvAcMain.h"
+#include "modeler/Body.h"
+#include "outline/MvAcPlaneProjectionCreator.h"
+#include "outline/MvPlanPreviewDraw.h"
+#include "outline/OutlineSegmentStore.h"
+#include "product/MvProduct.h"
+#include "product/MvProductTable.h"
+#include "settings/MvDrawingSettings.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvRegistryAccess.h"
 #include "win/WinCodePage.h"
@@ -46,7 +64,150 @@ bool IsPreview2DEnabled() { return PreviewDatabase() != nullptr; }
 
 AcDbDatabase* Preview2DDatabase() { return PreviewDatabase().get(); }
 
-bool DrawPreview2D(AcGiViewportDraw*, AcDbEntity*) { return false; }
+namespace {
+
+constexpr int kPreviewResolution = 8;
+
+// Linetype names of the product entity's drawing to their ids (names compare exactly).
+std::map<std::string, AcDbObjectId> DrawingLinetypes(AcDbDatabase* database) {
+  std::map<std::string, AcDbObjectId> linetypes;
+  AcDbLinetypeTable* table = nullptr;
+  if (database == nullptr || database->getSymbolTable(table, AcDb::kForRead) != Acad::eOk) return linetypes;
+  AcDbLinetypeTableIterator* it = nullptr;
+  table->newIterator(it);
+  for (; it != nullptr && !it->done(); it->step()) {
+    AcDbObjectId id;
+    AcDbLinetypeTableRecord* record = nullptr;
+    if (it->getRecordId(id) != Acad::eOk || it->getRecord(record, AcDb::kForRead) != Acad::eOk) continue;
+    const ACHAR* name = nullptr;
+    record->getName(name);
+    linetypes[win::WideToAnsi(name != nullptr ? name : L"")] = id;
+    record->close();
+  }
+  delete it;
+  table->close();
+  return linetypes;
+}
+
+// The entities of the preview database's model space, erased ones left out.
+std::vector<AcDbObjectId> PreviewEntities(AcDbDatabase* preview) {
+  std::vector<AcDbObjectId> ids;
+  AcDbBlockTable* blocks = nullptr;
+  if (preview->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return ids;
+  AcDbBlockTableRecord* model = nullptr;
+  const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+  blocks->close();
+  if (es != Acad::eOk) return ids;
+  AcDbBlockTableRecordIterator* it = nullptr;
+  model->newIterator(it);
+  for (; it != nullptr && !it->done(); it->step()) {
+    AcDbObjectId id;
+    if (it->getEntityId(id) == Acad::eOk) ids.push_back(id);
+  }
+  delete it;
+  model->close();
+  return ids;
+}
+
+// Deletes every outline object the preview database holds (drawn or left by a failed
+// drawing), so that nothing piles up from one drawing to the next.
+void DeleteOutlineObjects(AcDbDatabase* preview) {
+  for (const AcDbObjectId id : PreviewEntities(preview)) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) continue;
+    entity->erase();
+    entity->close();
+    preview->deleteErasedObject(id);
+  }
+}
+
+// Draws every outline object of the preview database into the viewport, each with its
+// linetype when the entity's drawing has one of that name, else with the linetype the
+// traits had before.
+void DrawOutlineObjects(AcGiViewportDraw* draw, AcDbDatabase* preview, AcDbEntity* entity,
+                        const std::map<std::string, AcDbObjectId>& linetypes) {
+  AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  const AcDbObjectId entityLinetype = traits.lineTypeId();
+  for (const AcDbObjectId id : PreviewEntities(preview)) {
+    AcDbEntity* outline = nullptr;
+    if (acdbOpenObject(outline, id, AcDb::kForRead) != Acad::eOk) continue;
+    traits.setLineType(entityLinetype);
+    if (entity->database() != nullptr) {
+      if (auto found = linetypes.find(GetEntityLinetypeName(outline)); found != linetypes.end()) {
+        traits.setLineType(found->second);
+      }
+    }
+    if (const AcDbLine* line = AcDbLine::cast(outline)) {
+      const AcGePoint3d points[2] = {line->startPoint(), line->endPoint()};
+      draw->geometry().polyline(2, points, nullptr, -1);
+    } else {
+      outline->viewportDraw(draw);
+    }
+    outline->close();
+  }
+  traits.setLineType(entityLinetype);
+}
+
+bool IsPlanView(AcGiViewportDraw* draw) {
+  AcGeMatrix3d eyeToWorld;
+  draw->viewport().getEyeToWorldTransform(eyeToWorld);
+  return (eyeToWorld * AcGeVector3d::kZAxis).isEqualTo(AcGeVector3d::kZAxis, AcGeContext::gTol);
+}
+
+// The outline of a product that takes the full path, drawn at the product's cross-point
+// elevation.
+void DrawProjectedOutline(AcGiViewportDraw* draw, MvAcEntity* entity, MvProduct* product, MvDrawingSettings* settings,
+                          AcDbDatabase* preview) {
+  const std::map<std::string, AcDbObjectId> linetypes = DrawingLinetypes(entity->database());
+  AcGiViewportGeometry& geometry = draw->geometry();
+  geometry.pushModelTransform(AcGeMatrix3d::translation(AcGeVector3d(0, 0, product->GetCrossPoint().z)));
+  try {
+    MvProductTable table;
+    // The table owns the clone; the entity's product is only read.
+    MvProduct* clone = dynamic_cast<MvProduct*>(product->Clone());
+    table.AddProduct(clone);
+    settings->firstProjection.drawCoveredHidden = false;
+    AModeler::Body cut;
+    const bool cutUsed = MakePreviewCutBody(clone, cut);
+    MvAcPlaneProjectionCreator creator(preview, "*Model_Space", &MvAcMain::workspace, true);
+    if (cutUsed) creator.cutBody = &cut;
+    creator.CreateProjection(&table, &settings->firstProjection, &settings->floorModel, kPreviewResolution);
+    DrawOutlineObjects(draw, preview, entity, linetypes);
+  } catch (...) {
+    // A pass that failed half-way leaves its segments in the module's store too.
+    OutlineSegmentStore::Module().Clear();
+    DeleteOutlineObjects(preview);
+    geometry.popModelTransform();
+    throw;
+  }
+  DeleteOutlineObjects(preview);
+  geometry.popModelTransform();
+}
+
+}  // namespace
+
+bool DrawPreview2D(AcGiViewportDraw* draw, AcDbEntity* entity) {
+  AcDbDatabase* preview = Preview2DDatabase();
+  if (preview == nullptr || draw == nullptr || entity == nullptr) return false;
+  auto* productEntity = MvAcEntity::cast(entity);
+  if (productEntity == nullptr || entity->isKindOf(MvAcBlockActivator::desc())) return false;
+  MvProduct* product = productEntity->GetProduct();
+  if (product == nullptr || !IsPlanView(draw)) return false;
+  const std::unique_ptr<MvDrawingSettings> settings(MvAcMain::GetCurrentDrawingSettings());
+  if (settings == nullptr) return false;
+  // A modeler or host failure while the outline is built or drawn leaves the entity to
+  // draw its body: what was made so far is deleted and nothing reaches the host.
+  try {
+    if (DrawStraightPlan(draw, productEntity, settings.get())) return true;
+    if (draw->regenType() != kAcGiStandardDisplay) return false;
+    DrawProjectedOutline(draw, productEntity, product, settings.get(), preview);
+    return true;
+  } catch (...) {
+    // The modeler throws its error code, the host its error text: either way no
+    // outline.
+    return false;
+  }
+}
 
 void TogglePreview2D() {
   if (IsPreview2DEnabled()) {

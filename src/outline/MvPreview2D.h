@@ -18,9 +18,12 @@ void SetupPreview2D(bool enable);
 bool IsPreview2DEnabled();
 // The preview database (owned by this module), or null.
 AcDbDatabase* Preview2DDatabase();
-// Draws the entity's plan outline into the viewport when the viewport shows a plan;
-// true when it drew. The outlines are not worked out yet, so it declines (false) and
-// the entity draws its body's edges instead.
+// Draws the product entity's plan outline into the viewport when the viewport shows a
+// plan (its eye z axis is the world's); true when it drew. Horizontal straights are drawn
+// directly in every regeneration; other products, in the standard display only, get
+// their outline built in the preview database, drawn, and deleted there again. False
+// (the entity then draws its body) without preview database, for a block activator,
+// outside a plan view, and when the modeler or the host fails on the way.
 bool DrawPreview2D(AcGiViewportDraw* draw, AcDbEntity* entity);
 
 // Flips the registry value and the preview, tells the user, and regenerates every

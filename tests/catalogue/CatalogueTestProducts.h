@@ -12,8 +12,12 @@
 // the joints puts joint i at (10 i + 1, 2, 3), as a product places its joints anew. CatalogueProductTest registers them with every model class.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "CatalogueTestBase.h"
 #include "joint/VCircMale.h"
@@ -78,6 +82,11 @@ class TestCatNotProduct : public MvObject {
   static inline int made = 0;
 };
 
+// A product id of that value, and a connection of the product's joint to the product of
+// that id (the product owns the record); the other product need not exist.
+MvProductId TestProductId(std::uint32_t value);
+void ConnectTo(MvProduct& product, int joint, std::uint32_t other);
+
 // Every model class of the module and the classes above.
 class CatalogueProductTest : public CatalogueTest {
  protected:
@@ -87,6 +96,11 @@ class CatalogueProductTest : public CatalogueTest {
   // A record of the class in the set, entered with its class and priority links.
   void AddRecord(const std::string& productId, const std::string& className, const std::string& setName,
                  std::int32_t priority = 0, const std::string& jointGroup = std::string());
+  // A priority product of the class in the set with its sizes (dimension id, values), the
+  // set listed among the class's ranges.
+  void AddSizes(const std::string& productId, const std::string& className, const std::string& set,
+                const std::string& jointGroup, std::initializer_list<std::pair<const char*, std::vector<double>>> sizes);
+  void ListRange(const std::string& className, const std::string& set);
 
   MvProductBuilder builder{&proportions};
   MvProportions* savedProportions = nullptr;

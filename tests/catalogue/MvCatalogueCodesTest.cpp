@@ -56,6 +56,17 @@ TEST(MvCatalogueCodes, UsFamiliesHaveTheirLengths) {
   for (const MvCatalogueCode& row : kCatalogueCodes) EXPECT_FALSE(row.code.empty()) << row.roleName;
 }
 
+// The flat-oval codes: the US bend prefix of four characters, and long forms that are
+// no codes of the families the rules match by prefix.
+TEST(MvCatalogueCodes, FlatOvalCodesHaveTheirForms) {
+  EXPECT_TRUE(UpperLetters(CatalogueCode(Role::FlatOvalUsBendPrefix), 4)) << CatalogueCode(Role::FlatOvalUsBendPrefix);
+  for (Role code : {Role::FlatOvalLongReducerCode, Role::FlatOvalLongEccReducerCode, Role::FlatOvalLongCircTransCode,
+                    Role::FlatOvalLongCircEccTransCode})
+    for (Role family : {Role::ShortTeeCode, Role::ShortCrossCode, Role::TeeCode, Role::CrossCode, Role::BootTeeCode,
+                        Role::LateralTeeCode, Role::LateralCrossCode, Role::YBranchCode})
+      EXPECT_FALSE(BeginsWithCatalogueCode(CatalogueCode(code), family)) << CatalogueCode(code);
+}
+
 std::string SamplePath(const std::string& country) {
   return std::string(AERODUX_DATA_DIR) + "/Db/" + country + "/products.qpd";
 }

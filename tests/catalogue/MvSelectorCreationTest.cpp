@@ -39,21 +39,6 @@ class SelectorCreation : public CatalogueProductTest {
     selector.SetSystem("KX1");
   }
 
-  // A priority product of the class in the set with its sizes (dimension id, values), the
-  // set listed among the class's ranges.
-  void AddSizes(const std::string& productId, const std::string& className, const std::string& set,
-                const std::string& jointGroup, std::initializer_list<std::pair<const char*, std::vector<double>>> sizes) {
-    AddRecord(productId, className, set, 1, jointGroup);
-    ListRange(className, set);
-    for (const auto& [dimensionId, params] : sizes) builder.AddItem(productId, dimensionId, params, "");
-  }
-  void ListRange(const std::string& className, const std::string& set) {
-    const auto [first, last] = builder.prioritySets.equal_range(className);
-    for (auto entry = first; entry != last; ++entry)
-      if (entry->second == set) return;
-    builder.prioritySets.emplace(className, set);
-  }
-
   Product Request(double diameter, std::string range = "", std::string productCode = "", std::string model = "") {
     return Product(selector.NewProduct(TestCatProduct::Desc(), "diameter1", diameter, std::move(range), "",
                                        std::move(productCode), std::move(model), true));

@@ -1,10 +1,20 @@
 #include "OutlineTestProducts.h"
 
+#include "arx/AcRxClass.h"
+#include "host/MvAcBlockActivator.h"
+#include "host/MvAcEntity.h"
+#include "joint/MvInsulation.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 
 MV_DEFINE_CLASS(OutlineTestBox, "OutlineTestBox", "VProduct")
 MV_DEFINE_CLASS(OutlineTestCylinder, "OutlineTestCylinder", "VProduct")
+MV_DEFINE_CLASS(OutlineTestThrowingBox, "OutlineTestThrowingBox", "OutlineTestBox")
+
+OutlineTestThrowingBox::OutlineTestThrowingBox() {
+  insulation = std::make_unique<MvInsulation>();
+  insulation->AddSingleLayerSegment(20, true, true);
+}
 
 namespace outline_test {
 
@@ -13,7 +23,19 @@ void RegisterClasses() {
     MvBuildAllClasses();
     OutlineTestBox::ClassInit();
     OutlineTestCylinder::ClassInit();
+    OutlineTestThrowingBox::ClassInit();
     MvObjectClass::BuildHierarchy();
+    return true;
+  }();
+  (void)registered;
+}
+
+void RegisterEntityClasses() {
+  RegisterClasses();
+  static const bool registered = [] {
+    MvAcEntity::rxInit();
+    MvAcBlockActivator::rxInit();
+    acrxBuildClassHierarchy();
     return true;
   }();
   (void)registered;

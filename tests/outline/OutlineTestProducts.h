@@ -5,6 +5,7 @@
 #pragma once
 
 #include "body/MvAcisModeler.h"
+#include "modeler/ErrorCode.h"
 #include "product/VProduct.h"
 
 class OutlineTestBox : public VProduct {
@@ -30,9 +31,23 @@ class OutlineTestCylinder : public VProduct {
   double diameter = 100, length = 400;
 };
 
+// An insulated box whose plain body builds and whose insulation body throws the
+// modeler's error, so that a failure comes after the first outline objects.
+class OutlineTestThrowingBox : public OutlineTestBox {
+  MV_DECLARE_CLASS(OutlineTestThrowingBox)
+
+  OutlineTestThrowingBox();
+  bool Draw(MvAcisModeler* modeler) override {
+    if (modeler->sizeOffset != 0.0) throw AModeler::eBooleanFailed;
+    return OutlineTestBox::Draw(modeler);
+  }
+};
+
 namespace outline_test {
 
 // Registers every model class and the test classes, once.
 void RegisterClasses();
+// The same, and the host classes of product entities and block activators, once.
+void RegisterEntityClasses();
 
 }  // namespace outline_test

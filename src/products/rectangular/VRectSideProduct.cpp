@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "acge/AcGeMatrix3d.h"
+#include "joint/MvInsulation.h"
 #include "joint/MvRectJoint.h"
 #include "joint/VCircEnd.h"
 #include "joint/VCircOpening.h"
 #include "joint/VRectFlanged.h"
 #include "joint/VRectOpening.h"
 #include "product/MvProductConnection.h"
+#include "product/SituationFromEndPoints.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvGe.h"
 
@@ -197,5 +199,30 @@ bool VRectSideProduct::MoveSoftJoint(const AcGePoint3d& point, int index, std::s
   world.origin = point;
   world.TransformBy(GetMatrix().inverse());
   joint->situation = world;
+  return true;
+}
+
+bool VRectSideProduct::TapsFitPiece(const MvSituation&, double) { return true; }
+
+void VRectSideProduct::CarrySoftJoints(const MvSituation& previous) {
+  const AcGeMatrix3d previousToLocal = GetMatrix().inverse() * previous.GetMatrix();
+  for (const auto& [index, joint] : joints.GetEntries()) {
+    if (joint == nullptr || joint->IsHard()) continue;
+    joint->situation.TransformBy(previousToLocal);
+  }
+}
+
+bool VRectSideProduct::StretchPiece(AcGePoint3d start, AcGePoint3d end) {
+  if (start.distanceTo(end) < kCoincidentPieceEnds) return false;
+  if (const double minimum = MinLength(); minimum > start.distanceTo(end))
+    end = start + (end - start).normal() * minimum;
+  const MvSituation previous = situation;
+  const MvSituation next = SituationFromEndPoints(previous, start, end);
+  // The taps are held to the piece that is built, a short stretch raised to MinLength.
+  if (!TapsFitPiece(next, start.distanceTo(end))) return false;
+  if (insulation) insulation->Stretch(StartPoint(), EndPoint(), start, end, next);
+  situation = next;
+  CarrySoftJoints(previous);
+  SetLength(start.distanceTo(end));
   return true;
 }

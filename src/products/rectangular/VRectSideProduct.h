@@ -82,6 +82,21 @@ class VRectSideProduct : public VProduct {
   bool MakeOpeningJoint(MvJoint* branchJoint, int& index);
 
  protected:
+  // Closer end points than this (mm) give a straight piece no direction to stretch along.
+  static constexpr double kCoincidentPieceEnds = 1e-6;
+
+  // The stretch of a straight piece (origin in its middle, x axis from joint 0 to joint
+  // 1) whose taps keep their places in the drawing: joint 0 to start, joint 1 to end, the
+  // end pulled out to MinLength; the insulation follows, the taps are carried over
+  // (CarrySoftJoints) and the length set (SetLength). False, nothing changed, for
+  // coincident points or when TapsFitPiece refuses the piece that would be built.
+  bool StretchPiece(AcGePoint3d start, AcGePoint3d end);
+  // Whether the taps, where they lie now, may lie on the piece so placed at that length;
+  // the base refuses none.
+  virtual bool TapsFitPiece(const MvSituation& placement, double pieceLength);
+  // Carries the soft joints from the previous placement to the current one, so that
+  // they keep their places and directions in the drawing.
+  void CarrySoftJoints(const MvSituation& previous);
   // The walls carried by the matrix (product to world for a placement).
   static void TransformSides(std::span<MvRectSide> sides, const AcGeMatrix3d& matrix);
   // Whether the point passes the point test on any of the walls.

@@ -5,9 +5,7 @@
 #include <utility>
 
 #include "catalogue/MvProportions.h"
-#include "joint/MvInsulation.h"
 #include "joint/MvRectJoint.h"
-#include "product/SituationFromEndPoints.h"
 #include "products/rectangular/MvRectJoints.h"
 
 namespace {
@@ -105,13 +103,7 @@ bool VRectStraightBase::StretchIsValid(const MvSituation& placement, double piec
   return true;
 }
 
-void VRectStraightBase::StretchSoftJoints(const MvSituation& previous) {
-  const AcGeMatrix3d previousToLocal = GetMatrix().inverse() * previous.GetMatrix();
-  for (const auto& [index, joint] : joints.GetEntries()) {
-    if (joint == nullptr || joint->IsHard()) continue;
-    joint->situation.TransformBy(previousToLocal);
-  }
-}
+void VRectStraightBase::StretchSoftJoints(const MvSituation& previous) { CarrySoftJoints(previous); }
 
 void VRectStraightBase::GetSurfaceCenterPoints(std::vector<AcGePoint3d>& points) {
   const MvJoint* start = std::as_const(joints)[0u];
@@ -132,17 +124,8 @@ void VRectStraightBase::SetJointPosition(AcGePoint3d point, int index) {
   MvProduct::SetJointPosition(point, index);
 }
 
-bool VRectStraightBase::Stretch(AcGePoint3d start, AcGePoint3d end) {
-  if (start.distanceTo(end) < kCoincidentEnds) return false;
-  if (const double minimum = MinLength(); minimum > start.distanceTo(end))
-    end = start + (end - start).normal() * minimum;
-  const MvSituation previous = situation;
-  const MvSituation next = SituationFromEndPoints(previous, start, end);
-  // The taps are held to the piece that is built, a short stretch raised to MinLength.
-  if (ChecksTapsOnStretch() && !StretchIsValid(next, start.distanceTo(end))) return false;
-  if (insulation) insulation->Stretch(StartPoint(), EndPoint(), start, end, next);
-  situation = next;
-  StretchSoftJoints(previous);
-  SetLength(start.distanceTo(end));
-  return true;
+bool VRectStraightBase::Stretch(AcGePoint3d start, AcGePoint3d end) { return StretchPiece(start, end); }
+
+bool VRectStraightBase::TapsFitPiece(const MvSituation& placement, double pieceLength) {
+  return !ChecksTapsOnStretch() || StretchIsValid(placement, pieceLength);
 }

@@ -24,7 +24,7 @@ std::array<MvRectSide, 4> RectLongWalls(double width, double height, double leng
 class VRectStraightBase : public VRectSideProduct {
  public:
   // Closer end points than this (mm) give no direction to stretch along.
-  static constexpr double kCoincidentEnds = 1e-6;
+  static constexpr double kCoincidentEnds = kCoincidentPieceEnds;
 
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
@@ -91,6 +91,8 @@ class VRectStraightBase : public VRectSideProduct {
   virtual std::string DefaultProductCode() const = 0;
   // Whether a stretch must keep every tap on the long walls.
   virtual bool ChecksTapsOnStretch() const = 0;
+  // StretchIsValid, when the class checks its taps.
+  bool TapsFitPiece(const MvSituation& placement, double pieceLength) override;
 
  private:
   std::array<MvRectField, 2> Fields();

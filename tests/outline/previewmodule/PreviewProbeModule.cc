@@ -5,9 +5,13 @@
 //   TOGGLEPREVIEW  flips the preview switch (TogglePreview2D).
 //   PLANRESOURCES  loads the plan drawing resources and lists the working drawing's
 //                  linetypes.
+//   PREVIEWOBJECTS tells how many entities the preview database holds, erased ones too.
 #include <dlfcn.h>
 
+#include <vector>
+
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbEntity.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcRx.h"
@@ -39,6 +43,18 @@ void PreviewLinetypes() {
   ListLinetypes(Preview2DDatabase());
 }
 
+void PreviewObjects() {
+  AcDbDatabase* preview = Preview2DDatabase();
+  int count = 0;
+  for (const AcDbObjectId& id : preview != nullptr ? preview->objectIds() : std::vector<AcDbObjectId>()) {
+    AcDbObject* object = nullptr;
+    if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) continue;
+    if (AcDbEntity::cast(object) != nullptr) ++count;
+    object->close();
+  }
+  acutPrintf(L"Preview objects %d\n", count);
+}
+
 void PlanResources() {
   acutPrintf(L"Plan resources %d\n", LoadPlanDrawingResources());
   ListLinetypes(acdbHostApplicationServices()->workingDatabase());
@@ -52,6 +68,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kGroup, L"PREVIEWLTYPES", L"PREVIEWLTYPES", ACRX_CMD_MODAL, PreviewLinetypes);
     acedRegCmds->addCommand(kGroup, L"TOGGLEPREVIEW", L"TOGGLEPREVIEW", ACRX_CMD_MODAL, TogglePreview2D);
     acedRegCmds->addCommand(kGroup, L"PLANRESOURCES", L"PLANRESOURCES", ACRX_CMD_MODAL, PlanResources);
+    acedRegCmds->addCommand(kGroup, L"PREVIEWOBJECTS", L"PREVIEWOBJECTS", ACRX_CMD_MODAL, PreviewObjects);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);

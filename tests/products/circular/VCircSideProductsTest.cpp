@@ -33,33 +33,6 @@
 #include "support/TestSupport.h"
 #include "util/MvUtil.h"
 
-// A flat-oval straight that publishes and files its "height", the one parameter the tap
-// reads from it.
-class TestFlatOvalStraight : public VFlatOvalStraight {
-  MV_DECLARE_CLASS(TestFlatOvalStraight)
-
-  TestFlatOvalStraight() { joints.Insert(new MvJoint(true), 0); }
-
-  void InFields(MvFiler* filer) override {
-    VFlatOvalStraight::InFields(filer);
-    filer->ReadItem(&height);
-  }
-  void OutFields(MvFiler* filer) override {
-    VFlatOvalStraight::OutFields(filer);
-    filer->WriteItem(height);
-  }
-
-  double height = 0.0;
-
- protected:
-  void Exchange(ExchangeMap* map) override {
-    VFlatOvalStraight::Exchange(map);
-    AddExchangeItem(map, "height", &height);
-  }
-};
-
-MV_DEFINE_CLASS(TestFlatOvalStraight, "TestFlatOvalStraight", "VFlatOvalStraight")
-
 namespace {
 
 using Role = MvCatalogueCodeRole;
@@ -68,10 +41,7 @@ std::string Code(Role role, const char* rest = "") { return std::string(Catalogu
 
 class CircSideProducts : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    MvBuildAllClasses();
-    TestFlatOvalStraight::ClassInit();
-  }
+  static void SetUpTestSuite() { MvBuildAllClasses(); }
   void SetUp() override { MvRegUnits::SetMeasureUnit("mm"); }
   void TearDown() override { MvRegUnits::SetMeasureUnit(unit.c_str()); }
 
@@ -156,9 +126,7 @@ TEST_F(CircTapOnADuct, ATapTakesTheDiameterOfTheDuctItIsMountedOn) {
   EXPECT_EQ(SizedOn(new VCircStraight(400, 1000), 0, 200), 400);
   EXPECT_EQ(SizedOn(new VCircStraight(400, 1000), 0, 400), 400);
   EXPECT_EQ(SizedOn(new VCircStraight(400, 1000), 0, 450), 250) << "a duct lower than the outlet";
-  auto* flatOval = new TestFlatOvalStraight;
-  flatOval->height = 300;
-  EXPECT_EQ(SizedOn(flatOval, 0, 200), 300);
+  EXPECT_EQ(SizedOn(new VFlatOvalStraight(300, 600, 3000), 0, 200), 300) << "a flat-oval duct's height";
   // A straight to the registry that publishes no "diameter": 0 is below any outlet.
   EXPECT_EQ(SizedOn(new VCircMeasureUnit(400, 300, 300), 0, 200), 250);
 

@@ -50,6 +50,14 @@ std::vector<std::string> Records(AcDbDatabase& db, const std::vector<Row>& rows)
 
 }  // namespace
 
+MvProduct* AsTheHostReadsIt(MvProduct* product) {
+  product->guid = "{00000000-0000-0000-0000-000000000051}";
+  product->SetPieceLabel("1");
+  product->systemName = "KX1";
+  product->disciplineName = "Ventilation";
+  return product;
+}
+
 void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows, const DrawingExtras& extras) {
   MvBuildAllClasses();
   MvAcEntity::rxInit();
@@ -63,13 +71,7 @@ void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows, const DrawingExtr
       MvProduct* product = MvProduct::Create(row.className);
       ASSERT_NE(product, nullptr) << row.className;
       product->SetData(row.sample);
-      product->guid = "{00000000-0000-0000-0000-000000000051}";
-      product->SetPieceLabel("1");
-      // Named as the host's reader binds it (to the installation's current system), so
-      // that the records compare as written.
-      product->systemName = "KX1";
-      product->disciplineName = "Ventilation";
-      aerodux::test::AppendProduct(db, product);
+      aerodux::test::AppendProduct(db, AsTheHostReadsIt(product));
     }
     if (extras) extras(db);
     written = Records(db, rows);

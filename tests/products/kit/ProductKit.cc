@@ -18,8 +18,10 @@
 #include "host/MvAcDwgFiler.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvFlatOvalJoint.h"
+#include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
+#include "joint/VFlatOvalFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/VProduct.h"
@@ -46,6 +48,11 @@ std::string DwgDoubles(std::initializer_list<double> values) {
     for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>(bits >> (8 * i)));
   }
   return bytes;
+}
+
+std::vector<Joint> SectionStraightEnds(const char* kind, double height, double width, double half) {
+  return {{0, kind, height, AcGePoint3d(-half, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0), width},
+          {1, kind, height, AcGePoint3d(half, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0), width}};
 }
 
 std::string DwgRectSection(double height, double width) { return DwgDoubles({width, height}); }
@@ -412,6 +419,37 @@ TEST_P(ProductKit, ARecordCutInsideItsOwnItemsIsRefused) {
       EXPECT_EQ(status, MvDef::eRecordRefused) << "cut at " << cut;
     }
   }
+}
+
+TEST_P(ProductKit, ALiningShrinksThePrintedSizes) {
+  const Row& row = GetParam();
+  if (!row.lining) GTEST_SKIP() << "the row gives no lined names";
+  ASSERT_EQ(MvRegUnits::GetCountryName(), "SE") << "the names are written for the program's installation";
+  std::unique_ptr<MvProduct> product = Sampled();
+  ASSERT_NE(product, nullptr);
+  product->model = row.lining->model;
+  product->insulation = std::make_unique<MvInsulation>();
+  product->insulation->AddSingleLayerSegment(25, false, false);
+  std::unique_ptr<MvProduct> read = ReadDwgRecord(row.className, DwgRecord(*product));
+  EXPECT_EQ(read->GetDimensionName(), row.lining->linedName) << "read back";
+  read->SetDefaultData();
+  EXPECT_EQ(read->GetDimensionName(), row.lining->afterDefaults) << "after SetDefaultData";
+}
+
+TEST_P(ProductKit, TheCoreMovesAFlangedEndOfAProductThatIsNotBreakable) {
+  const Row& row = GetParam();
+  if (row.flangeMove == kFlangeMoveUnchecked) GTEST_SKIP() << "the row does not check the flange move";
+  ASSERT_FALSE(row.joints.empty());
+  const Joint& expected = row.joints.front();
+  std::unique_ptr<MvProduct> product = Sampled();
+  ASSERT_NE(product, nullptr);
+  ASSERT_TRUE(product->joints.Replace(expected.index, new VFlatOvalFlanged));
+  KitSettings scoped("mm", MvGe::distanceTolerance, &MvProportions::Instance());
+  product->UpdateJointStructure();
+  const MvJoint* flanged = std::as_const(product->joints)[static_cast<unsigned>(expected.index)];
+  ASSERT_NE(flanged, nullptr);
+  const AcGePoint3d out = expected.origin + expected.xAxis.normal() * row.flangeMove;
+  EXPECT_NEAR(flanged->situation.origin.distanceTo(out), 0, 1e-9) << "at " << flanged->situation.origin.x;
 }
 
 }  // namespace

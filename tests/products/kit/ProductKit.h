@@ -15,6 +15,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,26 @@ struct Joint {
   AcGeVector3d yAxis;
   double width = 0.0;  // a rectangular or flat-oval joint's width
 };
+
+// What a lining does to the names of a class that prints its sizes less a lining
+// allowance: the row's sample named with the product code model in the program's
+// installation ("SE"), its record read back after it was given internal insulation
+// layers of 25 mm (an allowance of 50, so the sizes that lose it print 50 smaller), and
+// then after SetDefaultData (the unlined name again where the class clears the
+// allowance there).
+struct Lining {
+  const char* model;
+  std::string linedName;
+  std::string afterDefaults;
+};
+
+// The core's flange move is not checked for the row.
+inline constexpr double kFlangeMoveUnchecked = -1.0;
+
+// Joints 0 and 1 of kind of a straight piece of a rectangular or flat-oval section, half
+// its length from its middle: joint 0 at (-half, 0, 0) facing -x, its y axis -y, joint 1
+// at (half, 0, 0) facing +x, its y axis +y.
+std::vector<Joint> SectionStraightEnds(const char* kind, double height, double width, double half);
 
 // A record of an older version: the product part as WriteProductPrefix writes it at
 // that version with these hard joint classes filed, then the class's items; what the
@@ -97,6 +118,13 @@ struct Row {
   // The class keeps defaults given in the user's measure unit (MvRegUnits::MeasureValue)
   // as they come, so the record of its sample follows the unit: no pass in inch units.
   bool unitDefaults = false;
+  // The names of the lined sample, for the rows that give them.
+  std::optional<Lining> lining = {};
+  // The core's flange move (MvProduct::UpdateJointStructure): how far joint 0 of the
+  // sample lies further out along its x axis than the row's joints put it once it is a
+  // VFlatOvalFlanged and the joints are renewed with the module's proportion table
+  // (82.55 for a product that is not breakable, 0 for a breakable one).
+  double flangeMove = kFlangeMoveUnchecked;
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit
@@ -156,5 +184,10 @@ void ExpectDimensionNames(const std::vector<Row>& rows);
 // Appends further product entities to the drawing (after the rows' entities).
 using DrawingExtras = std::function<void(AcDbDatabase&)>;
 void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows, const DrawingExtras& extras = {});
+// Gives a product of the cadhost step what the host's reader gives it, so that its
+// record compares as written: a GUID and a piece label (a reader makes new ones for a
+// product without), and the installation's current system "KX1" of "Ventilation" (to
+// which the reader binds it). Answers the product.
+MvProduct* AsTheHostReadsIt(MvProduct* product);
 
 }  // namespace kit

@@ -223,13 +223,8 @@ void AddTappedTee(AcDbDatabase& db) {
   auto* tap = new VRectStraight(200, 300, 500);
   // Joint 0 at (100, 3300, 0) on the back wall, facing into the tee (-y).
   tap->situation = MvSituation(AcGePoint3d(100, 3550, 0), kY, -kX);
-  for (MvProduct* product : {static_cast<MvProduct*>(tee), static_cast<MvProduct*>(tap)}) {
-    product->guid = "{00000000-0000-0000-0000-000000000051}";
-    product->SetPieceLabel("1");
-    product->systemName = "KX1";
-    product->disciplineName = "Ventilation";
-    aerodux::test::AppendProduct(db, product);
-  }
+  for (MvProduct* product : {static_cast<MvProduct*>(tee), static_cast<MvProduct*>(tap)})
+    aerodux::test::AppendProduct(db, AsTheHostReadsIt(product));
   ASSERT_TRUE(tee->ConnectToSide(tap, 0));
   ASSERT_EQ(tee->joints.NumberOfSoftJoints(), 1);
 }

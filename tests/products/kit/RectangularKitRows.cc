@@ -14,12 +14,6 @@ namespace {
 
 const AcGeVector3d kBack(-1, 0, 0), kDown(0, -1, 0), kAhead(1, 0, 0), kUp(0, 1, 0);
 
-// Joints 0 and 1 of a straight piece of that section, half its length from its middle.
-std::vector<Joint> StraightEnds(const char* kind, double height, double width, double half) {
-  return {{0, kind, height, AcGePoint3d(-half, 0, 0), kBack, kDown, width},
-          {1, kind, height, AcGePoint3d(half, 0, 0), kAhead, kUp, width}};
-}
-
 MvJointSizeMap BothEnds(const char* first, const char* second) {
   MvJointSizeMap sizes;
   sizes[0] = {first, second};
@@ -174,7 +168,7 @@ std::vector<Row> RectangularRows() {
                {400, 800, 1500},
                true,
                BothEnds("b", "a"),
-               StraightEnds("VRectFlanged", 400, 800, 750),
+               SectionStraightEnds("VRectFlanged", 400, 800, 750),
                DwgRectSection(400, 800) + DwgDoubles({1500})};
   straight.fileItems = FileDoubles({400, 800, 1500});
   Row chamber{"VPlenumChamber",
@@ -185,7 +179,7 @@ std::vector<Row> RectangularRows() {
               {400, 600, 1000},
               true,
               BothEnds("a", "b"),
-              StraightEnds("VUnconnectableRectJoint", 400, 600, 500),
+              SectionStraightEnds("VUnconnectableRectJoint", 400, 600, 500),
               DwgRectSection(400, 600) + DwgDoubles({1000})};
   chamber.fileItems = FileDoubles({400, 600, 1000});
   Row box{"VRectBox",
@@ -216,10 +210,7 @@ VRectStraight* Branch(const AcGePoint3d& at, const AcGeVector3d& inward) {
   auto* branch = new VRectStraight(200, 300, 500);
   const AcGeVector3d out = -inward.normal();
   branch->situation = MvSituation(at + out * 250, out, out.perpVector().normal());
-  branch->guid = "{00000000-0000-0000-0000-000000000051}";
-  branch->SetPieceLabel("1");
-  branch->systemName = "KX1";
-  branch->disciplineName = "Ventilation";
+  AsTheHostReadsIt(branch);
   return branch;
 }
 
@@ -237,13 +228,8 @@ void AddTappedProducts(AcDbDatabase& db) {
                            Branch(AcGePoint3d(5500, 0, 0), AcGeVector3d(-1, 0, 0)),
                            Branch(AcGePoint3d(100, 5300, 100), AcGeVector3d(0, 0, -1))};
   for (MvProduct* product :
-       {static_cast<MvProduct*>(duct), static_cast<MvProduct*>(chamber), static_cast<MvProduct*>(bend)}) {
-    product->guid = "{00000000-0000-0000-0000-000000000051}";
-    product->SetPieceLabel("1");
-    product->systemName = "KX1";
-    product->disciplineName = "Ventilation";
-    aerodux::test::AppendProduct(db, product);
-  }
+       {static_cast<MvProduct*>(duct), static_cast<MvProduct*>(chamber), static_cast<MvProduct*>(bend)})
+    aerodux::test::AppendProduct(db, AsTheHostReadsIt(product));
   for (VRectStraight* tap : taps) aerodux::test::AppendProduct(db, tap);
   ASSERT_TRUE(duct->ConnectToSide(taps[0], 0));
   ASSERT_TRUE(duct->ConnectToSide(taps[1], 0));

@@ -1,0 +1,53 @@
+#include "products/flatoval/VFlatOvalEndPiece.h"
+
+#include "products/flatoval/MvFlatOvalRules.h"
+
+std::vector<MvFlatOvalField> VFlatOvalEndPiece::Fields() {
+  return {MvFlatOvalField::Section("height", "width", dimension), MvFlatOvalField::Real("length", length)};
+}
+
+MvObject* VFlatOvalEndPiece::Clone() {
+  MvObject* copy = VProduct::Clone();
+  if (auto* piece = dynamic_cast<VFlatOvalEndPiece*>(copy)) piece->liningAllowance = liningAllowance;
+  return copy;
+}
+
+void VFlatOvalEndPiece::Exchange(ExchangeMap* map) {
+  VProduct::Exchange(map);
+  ExchangeFlatOvalFields(map, Fields());
+}
+
+void VFlatOvalEndPiece::InFields(MvFiler* filer) {
+  VProduct::InFields(filer);
+  ReadFlatOvalFields(filer, Fields());
+  UpdateJointStructure();
+  liningAllowance = FlatOvalLiningAllowance(*this);
+}
+
+void VFlatOvalEndPiece::OutFields(MvFiler* filer) {
+  VProduct::OutFields(filer);
+  WriteFlatOvalFields(filer, Fields());
+}
+
+void VFlatOvalEndPiece::GetParams(std::vector<double>& params) {
+  params.clear();
+  for (const MvFlatOvalField& field : Fields()) {
+    if (field.section != nullptr) {
+      params.push_back(field.section->GetHeight());
+      params.push_back(field.section->GetWidth());
+    } else if (field.value != nullptr) {
+      params.push_back(*field.value);
+    }
+  }
+}
+
+bool VFlatOvalEndPiece::GeometryOK() {
+  const double height = dimension.GetHeight();
+  const double width = dimension.GetWidth();
+  return IsFlatOvalSection(height, width) && SizesAboveLining(liningAllowance, {width, height}) && length > 0;
+}
+
+std::string VFlatOvalEndPiece::GetDimensionName() {
+  if (std::string pattern = FlatOvalPatternName(*this); !pattern.empty()) return pattern;
+  return MvFlatOvalName(model, liningAllowance).Size(dimension.GetWidth(), dimension.GetHeight()).Text();
+}

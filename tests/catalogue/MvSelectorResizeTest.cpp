@@ -1,0 +1,307 @@
+// Resizing through the selector, with the real circular classes. Over an empty catalogue
+// the selector makes the product to the requested measures, so the new product shows
+// what was asked for; a catalogue of two joint groups shows which joint group and model
+// a request carries.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "CatalogueTestProducts.h"
+#include "catalogue/MvSelector.h"
+#include "joint/MvCircDim.h"
+#include "product/MvSetGroupManager.h"
+#include "products/circular/VCircBend.h"
+#include "products/circular/VCircStraight.h"
+#include "products/circular/VCircTee.h"
+#include "util/MvGe.h"
+
+namespace {
+
+using Product = std::unique_ptr<MvProduct>;
+using Measures = std::map<std::string, double>;
+
+// The ends of the tee lead to the products 10 (end 0), 11 (end 1) and 12 (end 2).
+constexpr std::uint32_t kAtEnd0 = 10, kAtEnd1 = 11, kAtEnd2 = 12;
+
+class SelectorResize : public CatalogueProductTest {
+ protected:
+  void SetUp() override {
+    CatalogueProductTest::SetUp();
+    savedAngles = MvGe::circAngles;
+    MvGe::circAngles = {0, 15, 30, 45, 60, 90};
+  }
+  void TearDown() override {
+    MvGe::circAngles = savedAngles;
+    CatalogueProductTest::TearDown();
+  }
+
+  // A tee 200 / 200 with a branch of 160, placed off the origin and turned, its ends
+  // connected.
+  std::unique_ptr<VCircTee> Tee(double angle = std::numbers::pi / 2) {
+    auto tee = std::make_unique<VCircTee>();
+    tee->SetData(Measures{{"diameter1", 200}, {"diameter2", 200}, {"diameter3", 160}, {"length", 400},
+                          {"length3", 150}, {"angle", angle}});
+    tee->situation.Set(AcGePoint3d(100, 200, 300), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+    tee->setName = "Vexa";
+    ConnectTo(*tee, 0, kAtEnd0);
+    ConnectTo(*tee, 1, kAtEnd1);
+    ConnectTo(*tee, 2, kAtEnd2);
+    return tee;
+  }
+
+  MvSelector selector{&builder};
+  std::vector<double> savedAngles;
+};
+
+TEST_F(SelectorResize, BranchFittingEndsTakeTheNewSizeTowardsKeptProducts) {
+  struct Case {
+    MvKeptProducts kept;
+    double main;
+    double branch;
+  };
+  const Case cases[] = {
+      {{TestProductId(kAtEnd0), TestProductId(kAtEnd1)}, 250, 200},
+      {{TestProductId(kAtEnd0)}, 250, 160},
+      {{TestProductId(kAtEnd2)}, 250, 160},  // end 2 is asked when end 0 leads to no kept product
+      {{TestProductId(kAtEnd1)}, 200, 200},
+  };
+  for (const Case& c : cases) {
+    const auto tee = Tee();
+    Product resized(selector.ResizeProduct(tee.get(), c.kept, 250, 200));
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(resized->IsA()->GetName(), "VCircTee");
+    EXPECT_EQ(resized->GetData("diameter1"), c.main);
+    EXPECT_EQ(resized->GetData("diameter3"), c.branch);
+  }
+  const auto tee = Tee();
+  EXPECT_EQ(selector.ResizeProduct(tee.get(), MvKeptProducts{TestProductId(99)}, 250, 200), nullptr) << "no kept neighbour";
+  // Other kinds are not resized this way.
+  VCircStraight straight;
+  ConnectTo(straight, 0, kAtEnd0);
+  EXPECT_EQ(selector.ResizeProduct(&straight, MvKeptProducts{TestProductId(kAtEnd0)}, 250, 200), nullptr);
+}
+
+TEST_F(SelectorResize, BranchFittingKeepsPlacementLengthAndSelectedModel) {
+  const auto tee = Tee(44 * std::numbers::pi / 180);
+  builder.pSetGroups->AddGroup("Vexa")->SetGroup("", "", false, "", 0, 25);
+  Product resized(selector.ResizeProduct(tee.get(), MvKeptProducts{TestProductId(kAtEnd0), TestProductId(kAtEnd1)}, 250, 200));
+  ASSERT_TRUE(resized);
+  EXPECT_EQ(resized->GetData("diameter1"), 300) << "the lining of 25 on both sides";
+  EXPECT_EQ(resized->GetData("diameter3"), 250);
+  EXPECT_EQ(resized->GetData("angle"), 45) << "the snapped angle in degrees, made to measure as given";
+  EXPECT_TRUE(resized->situation.xAxis.isEqualTo(tee->situation.xAxis));
+  EXPECT_TRUE(resized->situation.yAxis.isEqualTo(tee->situation.yAxis));
+  EXPECT_TRUE(resized->GetCenter().isEqualTo(tee->GetCenter()));
+  EXPECT_EQ(resized->GetLength(), tee->GetLength());
+  EXPECT_EQ(GetSelectionModel(resized.get()), "");
+}
+
+// Circular sizes in the joint-by-joint resize are the branch-fitting resize's.
+TEST_F(SelectorResize, KeepOutletOfCircularSizesIsTheBranchFittingResize) {
+  const MvKeptProducts kept{TestProductId(kAtEnd0)};
+  const auto tee = Tee();
+  MvCircDim main(250), branch(200);
+  Product joined(selector.ResizeProductKeepOutlet(tee.get(), kept, main, branch));
+  Product direct(selector.ResizeProduct(tee.get(), kept, 250, 200));
+  ASSERT_TRUE(joined);
+  ASSERT_TRUE(direct);
+  Measures a, b;
+  joined->GetData(a);
+  direct->GetData(b);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(joined->GetData("diameter3"), 160);
+  EXPECT_EQ(selector.ResizeProductKeepOutlet(tee.get(), MvKeptProducts{TestProductId(99)}, main, branch), nullptr);
+}
+
+// Two tee products of the default range, one per joint group, of the same size: the
+// joint group or the model a request carries picks the product.
+class SelectorResizeCatalogue : public SelectorResize {
+ protected:
+  void SetUp() override {
+    SelectorResize::SetUp();
+    builder.classMeasures["VCircTee"] = {{"diameter1", true}, {"diameter3", false}, {"angle", false}};
+    AddSizes("TA", "VCircTee", "Vexa", "G1", {{"TA 250", {250, 200, 90}}, {"TA 250-45", {250, 200, 45}}});
+    AddSizes("TB", "VCircTee", "Vexa", "G2", {{"TB 250", {250, 200, 90}}});
+  }
+};
+
+TEST_F(SelectorResizeCatalogue, TeesPassTheirModelsJointGroupAndTheSelectedModel) {
+  const MvKeptProducts kept{TestProductId(kAtEnd0), TestProductId(kAtEnd1)};
+  auto tee = Tee();
+  tee->model = "TB";
+  Product byJointGroup(selector.ResizeProduct(tee.get(), kept, 250, 200));
+  ASSERT_TRUE(byJointGroup);
+  EXPECT_EQ(byJointGroup->productSizeName, "TB 250") << "the joint group of the tee's model";
+  EXPECT_EQ(GetSelectionModel(byJointGroup.get()), "");
+
+  tee->model = "TA";
+  tee->SetExtendedData("AERODUX", "SEL_MODEL", "TB");
+  Product bySelection(selector.ResizeProduct(tee.get(), kept, 250, 200));
+  ASSERT_TRUE(bySelection);
+  EXPECT_EQ(bySelection->productSizeName, "TB 250") << "the selected model wins";
+  EXPECT_EQ(GetSelectionModel(bySelection.get()), "TB");
+
+  // 50 degrees snap to 45; unsnapped, the next larger catalogue angle would be 90.
+  auto lateral = Tee(50 * std::numbers::pi / 180);
+  lateral->model = "TA";
+  Product snapped(selector.ResizeProduct(lateral.get(), kept, 250, 200));
+  ASSERT_TRUE(snapped);
+  EXPECT_EQ(snapped->productSizeName, "TA 250-45");
+}
+
+// The two-size form: main and branch sizes by joint, over an empty catalogue (made to
+// measure).
+TEST_F(SelectorResize, TeeSizesFollowTheJointIndex) {
+  struct Case {
+    int joint;
+    double main;
+    double branch;
+  };
+  // Size 250 at the joint, 999 as the second size.
+  const Case cases[] = {{-1, 250, 999}, {0, 250, 160}, {2, 250, 160}, {4, 250, 160}, {1, 200, 250}, {3, 200, 250}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.joint);
+    for (bool flag : {true, false}) {
+      const auto tee = Tee();
+      Product resized(selector.ResizeProduct(tee.get(), 250, 999, c.joint, flag));
+      ASSERT_TRUE(resized);
+      EXPECT_EQ(resized->IsA()->GetName(), "VCircTee");
+      EXPECT_EQ(resized->GetData("diameter1"), c.main);
+      EXPECT_EQ(resized->GetData("diameter3"), c.branch);
+      EXPECT_TRUE(resized->GetCenter().isEqualTo(tee->GetCenter()));
+    }
+  }
+  // One size at one joint.
+  const auto tee = Tee();
+  Product atBranch(selector.ResizeProduct(tee.get(), 1, 250.0));
+  ASSERT_TRUE(atBranch);
+  EXPECT_EQ(atBranch->GetData("diameter1"), 200);
+  EXPECT_EQ(atBranch->GetData("diameter3"), 250);
+  // The lining of the range on both sizes.
+  builder.pSetGroups->AddGroup("Vexa")->SetGroup("", "", false, "", 0, 5);
+  Product lined(selector.ResizeProduct(tee.get(), 160, 100, true));
+  ASSERT_TRUE(lined);
+  EXPECT_EQ(lined->GetData("diameter1"), 170);
+  EXPECT_EQ(lined->GetData("diameter3"), 110);
+}
+
+// A derived class comes back as its row's class, except the straights, which keep their
+// own; classes without a row are not resized.
+TEST_F(SelectorResize, KindsComeBackAsTheirRowsClass) {
+  struct Case {
+    const char* oldClass;
+    const char* newClass;  // null: not resized
+  };
+  const Case cases[] = {
+      {"VCircMeasureBend", "VCircBend"},
+      {"VCircMeasureStraight", "VCircMeasureStraight"},
+      {"VCircMeasureDamper", "VCircBalancingDamper"},
+      {"VCircMeasureUnitDamper", "VCircBalancingDamper"},
+      {"VCircStraight", "VCircStraight"},
+      {"VCircExcTee", "VCircExcTee"},
+      {"VCircExcXTee", "VCircExcXTee"},
+      {"VCircXTee", "VCircXTee"},
+      {"VCircTee45", "VCircTee45"},
+      {"VCircXTee45", "VCircXTee45"},
+      {"VCircSharpBend", "VCircSharpBend"},
+      {"VCircBend", "VCircBend"},
+      {"VCircEndCap", "VCircEndCap"},
+      {"VCircCleanCap", "VCircCleanCap"},
+      {"VRectCircTap", "VRectCircTap"},
+      {"VCircExcSaddle", "VCircExcSaddle"},
+      {"VCircSaddle", "VCircSaddle"},
+      {"VCircSaddle45", "VCircSaddle45"},
+      {"VCircYBranch", "VCircYBranch"},
+      {"VCircCleanYBend", "VCircCleanYBend"},
+      {"VCircCleanBend", "VCircCleanBend"},
+      {"VCircCAVDamper", "VCircCAVDamper"},
+      {"VCircFireDamper", "VCircFireDamper"},
+      {"VCircShutoffDamper", "VCircShutoffDamper"},
+      {"VCircSilencer", "VCircSilencer"},
+      {"VCircBendSilencer", "VCircBendSilencer"},
+      {"VRectCircSilencer", "VRectCircSilencer"},
+      {"VCircSpigotConnector", "VCircSpigotConnector"},
+      {"VCircClips", "VCircClips"},
+      {"VCircSocketConnector", "VCircSocketConnector"},
+      {"VCircSlideConnector", "VCircSlideConnector"},
+      {"VCircInspectionHatch", "VCircInspectionHatch"},
+      {"VCircReducer", nullptr},
+      {"VRectStraight", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.oldClass);
+    Product old(MvProductBuilder::CreateProduct(c.oldClass));
+    ASSERT_TRUE(old);
+    Product resized(selector.ResizeProduct(old.get(), 250, 0, false));
+    if (!c.newClass) {
+      EXPECT_EQ(resized, nullptr);
+      continue;
+    }
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(resized->IsA()->GetName(), c.newClass);
+  }
+  // Without a catalogue nothing is resized.
+  MvSelector bare(nullptr);
+  const auto tee = Tee();
+  EXPECT_EQ(bare.ResizeProduct(tee.get(), 250, 200, false), nullptr);
+  EXPECT_EQ(bare.ResizeProduct(tee.get(), MvKeptProducts{TestProductId(kAtEnd0)}, 250, 200), nullptr);
+  EXPECT_EQ(selector.ResizeProduct(nullptr, 250, 200, false), nullptr);
+  // A straight keeps its length.
+  VCircStraight straight;
+  straight.SetLength(1234);
+  Product longer(selector.ResizeProduct(&straight, 250, 0, false));
+  ASSERT_TRUE(longer);
+  EXPECT_EQ(longer->GetLength(), 1234);
+}
+
+// Bends over a catalogue of 160 mm bends of 15, 30, 45, 60 and 90 degrees: the angle is
+// snapped to the circular bend angles, except for a special bend, made anew at its own
+// angle.
+TEST_F(SelectorResize, SpecialBendsKeepTheirAngle) {
+  builder.classMeasures["VCircStraight"] = {{"diameter", true}, {"length", false}};
+  builder.classMeasures["VCircBend"] = {{"diameter1", true}, {"angle", false}};
+  AddSizes("SR", "VCircStraight", "Vexa", "MaMa", {{"SR-160", {160, 3000}}});
+  AddSizes("BU", "VCircBend", "Vexa", "MaMa",
+           {{"BU-160-15", {160, 15}}, {"BU-160-30", {160, 30}}, {"BU-160-45", {160, 45}}, {"BU-160-60", {160, 60}},
+            {"BU-160-90", {160, 90}}});
+  VCircBend bend;
+  bend.SetData(Measures{{"diameter1", 200}, {"angle", 37 * std::numbers::pi / 180}});
+  bend.SetExtendedData("AERODUX", "SEL_MODEL", "BU");
+  Product snapped(selector.ResizeProduct(&bend, 160, 0, false));
+  ASSERT_TRUE(snapped);
+  EXPECT_EQ(snapped->productSizeName, "BU-160-30");
+  EXPECT_EQ(GetSelectionModel(snapped.get()), "BU");
+  bend.maker = "SPECIAL";
+  Product special(selector.ResizeProduct(&bend, 160, 0, false));
+  ASSERT_TRUE(special);
+  EXPECT_EQ(special->productSizeName, "SpecBend 160 37");
+  EXPECT_EQ(GetSelectionModel(special.get()), "BU") << "the recorded model is kept";
+}
+
+// The 45-degree branch pieces: no joint group and no model, but a 45-degree cross takes
+// the model at a main joint.
+TEST_F(SelectorResize, FortyFiveDegreePiecesCarryTheModelOnlyAtAMainJointOfACross) {
+  builder.classMeasures["VCircXTee45"] = {{"diameter1", true}, {"diameter3", false}};
+  AddSizes("XA", "VCircXTee45", "Vexa", "G1", {{"XA 250", {250, 200}}});
+  AddSizes("XB", "VCircXTee45", "Vexa", "G2", {{"XB 250", {250, 200}}});
+  Product cross(MvProductBuilder::CreateProduct("VCircXTee45"));
+  ASSERT_TRUE(cross);
+  cross->model = "XB";
+  cross->SetExtendedData("AERODUX", "SEL_MODEL", "XB");
+  struct Case {
+    int joint;
+    const char* code;
+  };
+  for (const Case& c : {Case{0, "XB 250"}, Case{2, "XB 250"}, Case{-1, "XA 250"}, Case{1, "XA 250"}}) {
+    SCOPED_TRACE(c.joint);
+    Product resized(selector.ResizeProduct(cross.get(), 250, 200, c.joint, true));
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(resized->productSizeName, c.code);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,294 @@
+// The live plan preview of product entities: when DrawPreview2D declines, the straight
+// fast path, the full path through the preview database with its cut body, and the
+// clean-up of the outline objects.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <vector>
+
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLinetypeTable.h"
+#include "arx/AcGiRecordingSession.h"
+#include "host/MvAcBlockActivator.h"
+#include "host/MvAcEntity.h"
+#include "host/MvAcMain.h"
+#include "joint/MvInsulation.h"
+#include "LinetypeNames.h"
+#include "modeler/Body.h"
+#include "outline/MvPlanPreviewDraw.h"
+#include "outline/MvPreview2D.h"
+#include "OutlineTestProducts.h"
+#include "OutlineTestSupport.h"
+#include "product/MvProductConnection.h"
+#include "products/circular/VCircMeasureUnit.h"
+#include "products/circular/VCircStraight.h"
+#include "products/circular/VCircTee.h"
+#include "products/rectangular/VRectStraight.h"
+#include "settings/MvDisciplineBase.h"
+#include "settings/MvProjectSettings.h"
+#include "settings/MvRegistryAccess.h"
+#include "support/ProductEntities.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Kind = AcGiRecordedItem::Kind;
+constexpr double kPi = std::numbers::pi;
+
+
+class PlanPreview : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { outline_test::RegisterEntityClasses(); }
+
+  PlanPreview() : installFolder("plan-preview"), install("CADHOST_INSTALL", installFolder.path().string()) {
+    std::filesystem::copy_file(outline_test::kLinetypeFile, installFolder / "Aerodux.lin");
+    WriteRegistryStringCU("Software\\Mervik\\Aerodux", "Preview2D", "");
+    SetupPreview2D(true);
+    db.loadLineTypeFile(L"AERODUX_*", outline_test::kLinetypeFile.c_str());
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    MvProjectSettings& settings = MvAcMain::ProjSettings();
+    savedDefaults = settings.disciplineDefaults;
+    VCircStraight probe;
+    probe.SetDiscipline("Ventilation");
+    // Ducts up to 125 are drawn as one line.
+    settings.disciplineDefaults.push_back({probe.GetDiscipline()->queryDiscipline(), "", 0, 0, 125});
+  }
+  ~PlanPreview() override {
+    MvAcMain::ProjSettings().disciplineDefaults = savedDefaults;
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    SetupPreview2D(false);
+  }
+
+  AcDbObjectId Linetype(const wchar_t* name) {
+    AcDbObjectId id;
+    AcDbLinetypeTable* table = nullptr;
+    db.getSymbolTable(table, AcDb::kForRead);
+    table->getAt(name, id);
+    table->close();
+    return id;
+  }
+
+  struct Drawn {
+    bool drew = false;
+    AcGiGeometryRecorder recorder;
+    std::vector<AcGiRecordedItem> Polylines() const {
+      std::vector<AcGiRecordedItem> found;
+      for (const AcGiRecordedItem& item : recorder.items()) {
+        if (item.kind == Kind::kPolyline) found.push_back(item);
+      }
+      return found;
+    }
+  };
+
+  // DrawPreview2D of the entity into a viewport looking from the direction, with the
+  // traits' linetype set to entityLinetype as the host sets the entity's own.
+  Drawn Preview(AcDbObjectId id, AcGiRegenType type = kAcGiStandardDisplay,
+                const AcGeVector3d& view = AcGeVector3d::kZAxis) {
+    Drawn drawn;
+    AcGiRecordingSession session(drawn.recorder, &db, AcGiRecordingViewport(view), type);
+    session.traits().setLineType(entityLinetype);
+    AcDbEntity* entity = nullptr;
+    EXPECT_EQ(acdbOpenObject(entity, id, AcDb::kForRead), Acad::eOk);
+    drawn.drew = DrawPreview2D(&session.viewportDraw(), entity);
+    entity->close();
+    return drawn;
+  }
+
+  template <class T>
+  AcDbObjectId AddProduct(T* product, MvAcEntity* entity = nullptr) {
+    return aerodux::test::AppendProduct(db, product, entity);
+  }
+
+  VCircStraight* Duct(double diameter, double z = 0) {
+    auto* duct = new VCircStraight(diameter, 1000);
+    EXPECT_TRUE(duct->SetDiscipline("Ventilation"));
+    duct->situation.origin = AcGePoint3d(500, 0, z);
+    return duct;
+  }
+
+  // The outline objects the preview database holds, erased ones too.
+  size_t PreviewObjects() {
+    size_t count = 0;
+    for (const AcDbObjectId& id : Preview2DDatabase()->objectIds()) {
+      AcDbObject* object = nullptr;
+      if (acdbOpenObject(object, id, AcDb::kForRead, true) != Acad::eOk) continue;
+      if (AcDbEntity::cast(object) != nullptr) ++count;
+      object->close();
+    }
+    return count;
+  }
+
+  aerodux::test::TempDir installFolder;
+  aerodux::test::ScopedEnv install;
+  AcDbDatabase db;
+  AcDbObjectId entityLinetype = Linetype(L"ByLayer");
+  decltype(MvProjectSettings::disciplineDefaults) savedDefaults;
+};
+
+void ExpectLine(const AcGiRecordedItem& item, const AcGePoint3d& from, const AcGePoint3d& to) {
+  ASSERT_EQ(item.points.size(), 2u);
+  const bool forward = item.points[0].distanceTo(from) < 1e-6 && item.points[1].distanceTo(to) < 1e-6;
+  const bool backward = item.points[0].distanceTo(to) < 1e-6 && item.points[1].distanceTo(from) < 1e-6;
+  EXPECT_TRUE(forward || backward) << item.points[0].x << "," << item.points[0].y << "," << item.points[0].z << " "
+                                   << item.points[1].x << "," << item.points[1].y << "," << item.points[1].z;
+}
+
+TEST_F(PlanPreview, DeclinesOutsidePlanViewsWithoutPreviewAndForBlockActivators) {
+  const AcDbObjectId duct = AddProduct(Duct(100));
+  EXPECT_TRUE(Preview(duct).drew);
+  EXPECT_FALSE(Preview(duct, kAcGiStandardDisplay, AcGeVector3d(0, 0, -1)).drew);
+  EXPECT_FALSE(Preview(duct, kAcGiStandardDisplay, AcGeVector3d(1, 1, 1)).drew);
+  EXPECT_FALSE(Preview(duct, kAcGiStandardDisplay, AcGeVector3d(0, 0.01, 1)).drew);
+  const AcDbObjectId activator = AddProduct(Duct(100), new MvAcBlockActivator);
+  EXPECT_FALSE(Preview(activator).drew);
+  SetupPreview2D(false);
+  EXPECT_FALSE(Preview(duct).drew);
+}
+
+TEST_F(PlanPreview, ASmallCircularStraightIsOneLineAtItsElevationInEveryRegeneration) {
+  const AcDbObjectId id = AddProduct(Duct(100, 300));
+  entityLinetype = Linetype(L"AERODUX_HIDDEN");
+  for (const AcGiRegenType type : {kAcGiStandardDisplay, kAcGiHideOrShadeCommand, kAcGiRenderCommand, kAcGiForExplode}) {
+    const Drawn drawn = Preview(id, type);
+    EXPECT_TRUE(drawn.drew) << type;
+    const auto lines = drawn.Polylines();
+    ASSERT_EQ(lines.size(), 1u) << type;
+    ExpectLine(lines[0], {0, 0, 300}, {1000, 0, 300});
+    // No floor model: "AERODUX_CONTINUOUS", so the entity's own linetype.
+    EXPECT_EQ(lines[0].traits.linetypeId, entityLinetype);
+  }
+}
+
+TEST_F(PlanPreview, AWideCircularStraightGetsSidesEndsAndACentreLine) {
+  const AcDbObjectId id = AddProduct(Duct(200, 300));
+  const Drawn drawn = Preview(id, kAcGiHideOrShadeCommand);
+  EXPECT_TRUE(drawn.drew);
+  const auto lines = drawn.Polylines();
+  ASSERT_EQ(lines.size(), 5u);
+  ExpectLine(lines[0], {0, 0, 300}, {1000, 0, 300});
+  EXPECT_EQ(lines[0].traits.linetypeId, Linetype(L"AERODUX_CENTERLINE"));
+  ExpectLine(lines[1], {0, 100, 300}, {1000, 100, 300});
+  ExpectLine(lines[2], {0, -100, 300}, {1000, -100, 300});
+  ExpectLine(lines[3], {0, -100, 300}, {0, 100, 300});
+  ExpectLine(lines[4], {1000, -100, 300}, {1000, 100, 300});
+  for (size_t i = 1; i < 5; ++i) EXPECT_EQ(lines[i].traits.linetypeId, Linetype(L"ByLayer")) << i;
+}
+
+TEST_F(PlanPreview, AMeasureUnitTakesTheFastPathWithItsDuctDiameter) {
+  auto* unit = new VCircMeasureUnit(100, 80, 300);
+  ASSERT_TRUE(unit->SetDiscipline("Ventilation"));
+  unit->situation.origin = AcGePoint3d(150, 0, 0);
+  const Drawn single = Preview(AddProduct(unit), kAcGiHideOrShadeCommand);
+  EXPECT_TRUE(single.drew);
+  const auto line = single.Polylines();
+  ASSERT_EQ(line.size(), 1u);
+  ExpectLine(line[0], {0, 0, 0}, {300, 0, 0});
+
+  auto* wide = new VCircMeasureUnit(200, 160, 300);
+  ASSERT_TRUE(wide->SetDiscipline("Ventilation"));
+  wide->situation.origin = AcGePoint3d(150, 0, 0);
+  const auto lines = Preview(AddProduct(wide), kAcGiHideOrShadeCommand).Polylines();
+  ASSERT_EQ(lines.size(), 5u);
+  ExpectLine(lines[1], {0, 100, 0}, {300, 100, 0});
+}
+
+TEST_F(PlanPreview, ARectangularStraightOnItsSideIsAsWideAsItsSectionIsHigh) {
+  auto* duct = new VRectStraight(300, 500, 1000);  // height 300, width 500
+  duct->situation = MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1));
+  const Drawn drawn = Preview(AddProduct(duct), kAcGiHideOrShadeCommand);
+  EXPECT_TRUE(drawn.drew);
+  const auto lines = drawn.Polylines();
+  ASSERT_EQ(lines.size(), 4u);
+  ExpectLine(lines[0], {-500, 150, 0}, {500, 150, 0});
+  ExpectLine(lines[1], {-500, -150, 0}, {500, -150, 0});
+}
+
+TEST_F(PlanPreview, ATurnedRectangularStraightAndAnInsulatedOneTakeTheFullPath) {
+  auto* turned = new VRectStraight(300, 500, 1000);
+  const double c = std::cos(kPi / 4);
+  turned->situation = MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, c, c));
+  const AcDbObjectId turnedId = AddProduct(turned);
+  EXPECT_FALSE(Preview(turnedId, kAcGiHideOrShadeCommand).drew);
+  EXPECT_TRUE(Preview(turnedId).drew);
+
+  VCircStraight* insulated = Duct(100);
+  insulated->insulation = std::make_unique<MvInsulation>();
+  insulated->insulation->AddSingleLayerSegment(20, true, true);
+  const AcDbObjectId insulatedId = AddProduct(insulated);
+  EXPECT_FALSE(Preview(insulatedId, kAcGiHideOrShadeCommand).drew);
+  EXPECT_TRUE(Preview(insulatedId).drew);
+}
+
+TEST_F(PlanPreview, TheFullPathDrawsTheOutlineAtTheCrossPointElevationAndLeavesNoOutlineObject) {
+  auto* box = new OutlineTestBox;  // 300 x 200 x 100
+  box->situation.origin = AcGePoint3d(1000, 2000, 700);
+  const AcDbObjectId id = AddProduct(box);
+  for (int i = 0; i < 3; ++i) {
+    const Drawn drawn = Preview(id);
+    EXPECT_TRUE(drawn.drew);
+    const auto lines = drawn.Polylines();
+    ASSERT_EQ(lines.size(), 1u);
+    for (const AcGePoint3d& p : lines[0].points) {
+      EXPECT_NEAR(p.z, 700, 1e-9);
+      EXPECT_NEAR(std::fabs(p.x - 1000), 150, 1e-6);
+      EXPECT_NEAR(std::fabs(p.y - 2000), 100, 1e-6);
+    }
+  }
+  EXPECT_EQ(PreviewObjects(), 0u);
+  EXPECT_EQ(outline_test::LinetypeNames(Preview2DDatabase()).size(), 10u);
+}
+
+TEST_F(PlanPreview, AProductWhoseBodyThrowsIsLeftToDrawItsBody) {
+  const Drawn drawn = Preview(AddProduct(new OutlineTestThrowingBox));
+  EXPECT_FALSE(drawn.drew);
+  EXPECT_TRUE(drawn.Polylines().empty());
+  EXPECT_EQ(PreviewObjects(), 0u);
+}
+
+// A tee along x whose branch (joint 1) is connected and rises at the slope.
+VCircTee* RisingTee(double slope, bool connected = true) {
+  auto* tee = new VCircTee;
+  tee->SetDiscipline("Ventilation");
+  tee->SetData({{"diameter1", 200}});
+  const double angle = std::asin(slope);
+  tee->situation = MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0),
+                               AcGeVector3d(0, std::cos(angle), std::sin(angle)));
+  if (connected) {
+    auto* connection = new MvProductConnection;
+    connection->jointIndex = 1;
+    tee->connections.Append(connection);
+  }
+  return tee;
+}
+
+TEST_F(PlanPreview, ABranchRisingAtASlopeCutsTheRegionBelowIt) {
+  struct Case {
+    double slope;
+    bool cut;
+  };
+  for (const Case c : {Case{0.5, true}, Case{0.9, false}, Case{0.95, false}, Case{0.01, false}, Case{0.0, false}}) {
+    std::unique_ptr<VCircTee> tee(RisingTee(c.slope));
+    AModeler::Body cut;
+    EXPECT_EQ(MakePreviewCutBody(tee.get(), cut), c.cut) << c.slope;
+    EXPECT_EQ(!cut.isNull(), c.cut) << c.slope;
+    if (!c.cut) continue;
+    // The disc of diameter 200 at the branch joint, swept 2000 straight down: the sweep
+    // ends level, 2000 below the joint.
+    const AcGePoint3d joint = tee->GetGlobalJointPosition(1);
+    double lowest = 1e300, highest = -1e300;
+    for (AModeler::Vertex* v = cut.vertexList(); v != nullptr; v = v->next()) {
+      lowest = std::min(lowest, v->point().z);
+      highest = std::max(highest, v->point().z);
+    }
+    EXPECT_NEAR(highest, joint.z + 100 * std::sqrt(1 - c.slope * c.slope), 1e-6);
+    EXPECT_NEAR(lowest, joint.z - 2000, 1e-6);
+  }
+  // An unconnected branch cuts nothing.
+  std::unique_ptr<VCircTee> loose(RisingTee(0.5, false));
+  AModeler::Body cut;
+  EXPECT_FALSE(MakePreviewCutBody(loose.get(), cut));
+}
+
+}  // namespace

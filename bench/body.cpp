@@ -1,8 +1,8 @@
 // The bodies of products: finding the row of a product in the class dispatch, which
 // every body build of entity drawing does once per pass, for a class near the end of the
 // table and for one that no row takes (the whole table walked); the circular fitting
-// shapes on their own, and whole product bodies of mixed circular products, in bodies
-// per second at resolution 16.
+// shapes on their own, and whole product bodies of mixed circular products (pieces and
+// fittings), in bodies per second at resolution 16.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,9 +14,11 @@
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
+#include "products/circular/VCircBend.h"
 #include "products/circular/VCircCleanCap.h"
 #include "products/circular/VCircCleanStraight.h"
 #include "products/circular/VCircEndCap.h"
+#include "products/circular/VCircReducer.h"
 #include "products/circular/VCircSpigotConnector.h"
 #include "products/circular/VCircStraight.h"
 
@@ -80,18 +82,39 @@ BENCHMARK(BM_ShapeSaddle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShapeReducer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShapeDamper)->Unit(benchmark::kMicrosecond);
 
-// The circular products whose classes build their bodies, in turn.
+// The circular products whose classes build their bodies, in turn: straight pieces,
+// caps and connectors, and fittings (bends, reducers, tees, crosses). No saddle: the
+// modeler refuses the hollowing of a saddle's shell (modes 4 and 5).
+std::unique_ptr<MvProduct> Fitting(const char* className, const MvObject::DataMap& data) {
+  std::unique_ptr<MvProduct> product(MvProduct::Create(className));
+  product->SetData(data);
+  return product;
+}
+
 std::vector<std::unique_ptr<MvProduct>> MixedProducts(int count) {
   std::vector<std::unique_ptr<MvProduct>> products;
   products.reserve(static_cast<std::size_t>(count));
   for (int i = 0; i < count; ++i) {
     const double d = 100 + 25 * (i % 8);
-    switch (i % 5) {
+    switch (i % 10) {
       case 0: products.push_back(std::make_unique<VCircStraight>(d, 1000)); break;
       case 1: products.push_back(std::make_unique<VCircEndCap>(d, 60, 0)); break;
       case 2: products.push_back(std::make_unique<VCircCleanCap>(d, 60, 0)); break;
       case 3: products.push_back(std::make_unique<VCircCleanStraight>(d, 300)); break;
-      default: products.push_back(std::make_unique<VCircSpigotConnector>(d, 100)); break;
+      case 4: products.push_back(std::make_unique<VCircSpigotConnector>(d, 100)); break;
+      case 5: products.push_back(std::make_unique<VCircBend>(d, 1.5 * d, kPi / 2)); break;
+      case 6: products.push_back(std::make_unique<VCircReducer>(d + 25, d, 200, 1)); break;
+      case 7:
+        products.push_back(Fitting("VCircTee", {{"diameter1", d}, {"diameter2", d}, {"diameter3", d - 25},
+                                                {"length", 2 * d}, {"length3", d}, {"length4", d},
+                                                {"angle", kPi / 2}}));
+        break;
+      case 8: products.push_back(std::make_unique<VCircBend>(d, d, kPi / 4)); break;
+      default:
+        products.push_back(Fitting("VCircXTee", {{"diameter1", d}, {"diameter2", d}, {"diameter3", d - 25},
+                                                 {"diameter4", d - 25}, {"length", 2 * d}, {"length3", d},
+                                                 {"length4", d}, {"angle", kPi / 2}}));
+        break;
     }
   }
   return products;

@@ -213,6 +213,9 @@ class MvAcisModeler {
   // looked up with the product's model as the current pipe series name (restored
   // afterwards); 0 for ventilation products and where the series has no such item.
   static double PipeExcess(MvProduct* product, double nominal);
+  // The outer and inner diameter and the wall thickness of the product's pipe item at
+  // the nominal size, looked up as PipeExcess does; all 0 where there is no such item.
+  static void PipeItem(MvProduct* product, double nominal, double& outer, double& inner, double& wall);
 
   int resolution = 8;            // facets per full turn of every curved shape
   double sizeOffset = 0.0;       // added to every cross-section size a builder passes

@@ -26,6 +26,14 @@ double MvAcisModeler::PipeExcess(MvProduct* product, double nominal) {
   return GetPipeOuterDiameterExcess(product, nominal);
 }
 
+void MvAcisModeler::PipeItem(MvProduct* product, double nominal, double& outer, double& inner, double& wall) {
+  outer = inner = wall = 0.0;
+  if (product == nullptr) return;
+  const ModelAsPipeSerie serie(*product);
+  double reductionAngle = 0.0;
+  GetPipeItemDimensions(outer, inner, wall, reductionAngle, product, nominal);
+}
+
 bool MvAcisModeler::MakeBodyByClass(MvProduct* product, bool withDetails, bool insulationPass,
                                     bool liningPass) {
   if (product == nullptr) return false;

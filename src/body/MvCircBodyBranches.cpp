@@ -10,9 +10,6 @@ using AModeler::Vector3d;
 
 namespace {
 
-// How far the cleaning straight's handle is sunk into the duct.
-constexpr double kHandleSink = 0.0001;
-
 // The half ring of a cleaning handle for the nominal diameter, d/20 wide and d/10 high,
 // in the frame of MakeCircularSector (the half x <= 0, rising along +Z), then placed.
 Body Handle(MvAcisModeler& modeler, double diameter, const AcGeMatrix3d& placement) {
@@ -64,7 +61,7 @@ bool CleanStraight(MvAcisModeler& modeler, const MvBodyPass& pass) {
   // the modeler cannot unite: it is sunk by the pull-in of cylinder ends instead.
   if (pass.withDetails)
     modeler.body += Handle(modeler, diameter,
-                           Frame(AcGePoint3d(0, grown / 2 - kHandleSink, 0), AcGeVector3d(0, -1, 0),
+                           Frame(AcGePoint3d(0, grown / 2 - kContactSink, 0), AcGeVector3d(0, -1, 0),
                                  AcGeVector3d(-1, 0, 0)));
   return true;
 }

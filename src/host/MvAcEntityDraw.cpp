@@ -190,7 +190,14 @@ bool MvAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
   DrawNamedBlocks(geometry, *product);
   // A product entity inside one of the blocks made its own product current.
   GetProduct();
-  const bool built = modeler.MakeProductBody(product, bodyMode, 0.0, true, false);
+  // A body the modeler refuses is a failed build too: the line model, as for one that
+  // could not be built.
+  bool built = false;
+  try {
+    built = modeler.MakeProductBody(product, bodyMode, 0.0, true, false);
+  } catch (const AModeler::ErrorCode&) {
+    built = false;
+  }
   keeper.Restore();
   if (!built) return worldDrawThreadModel(geometry);
   if (type == kAcGiStandardDisplay && IsPreview2DEnabled()) return false;

@@ -23,6 +23,25 @@ void ExpectExtents(const AModeler::Body& body, AModeler::Point3d min, AModeler::
   EXPECT_NEAR(e.max.z, max.z, tol);
 }
 
+void ExpectSameBody(const AModeler::Body& actual, const AModeler::Body& expected, const std::string& what) {
+  ASSERT_FALSE(expected.isNull()) << what;
+  EXPECT_NEAR(actual.volume(), expected.volume(), 1e-9 * std::fabs(expected.volume())) << what;
+  const Extents a = ExtentsOf(actual), e = ExtentsOf(expected);
+  for (const auto& [got, want] : {std::pair{a.min, e.min}, std::pair{a.max, e.max}}) {
+    EXPECT_NEAR(got.x, want.x, 1e-9) << what;
+    EXPECT_NEAR(got.y, want.y, 1e-9) << what;
+    EXPECT_NEAR(got.z, want.z, 1e-9) << what;
+  }
+}
+
+AModeler::Body BuiltBy(int resolution, double sizeOffset, const std::function<void(MvAcisModeler&)>& build) {
+  MvAcisModeler modeler;
+  modeler.SetResolution(resolution);
+  modeler.sizeOffset = sizeOffset;
+  build(modeler);
+  return modeler.GetBody();
+}
+
 void RegisterClasses() {
   MvBuildAllClasses();
   BodyTestProduct::ClassInit();

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cmath>
+#include <functional>
+#include <memory>
 #include <numbers>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -43,6 +46,9 @@ inline Extents ExtentsOf(const AModeler::Body& body) {
 // Every extent of the body within tol of the expected box.
 void ExpectExtents(const AModeler::Body& body, AModeler::Point3d min, AModeler::Point3d max,
                    double tol = 1e-9);
+
+// The same volume (to 1e-9 of it) and extents (to 1e-9) as the expected body.
+void ExpectSameBody(const AModeler::Body& actual, const AModeler::Body& expected, const std::string& what);
 
 // The mean of the body's vertices that the filter keeps, and how many it kept.
 template <class Filter>
@@ -104,6 +110,19 @@ class BodyTestBehaviour : public Base {
   int repairs = 0;
   bool breakable = false;
 };
+
+// A product of the test class that leaves its body to the dispatch, with that list.
+template <class Product>
+std::unique_ptr<Product> Undrawn(std::vector<double> params) {
+  auto product = std::make_unique<Product>();
+  product->drawsItself = false;
+  product->params = std::move(params);
+  return product;
+}
+
+// The body of the builder called as given, by a context of that resolution and size
+// offset.
+AModeler::Body BuiltBy(int resolution, double sizeOffset, const std::function<void(MvAcisModeler&)>& build);
 
 }  // namespace body_test
 

@@ -2,6 +2,8 @@
 // visitor of circular straights and socket connectors, and the order of class tests.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -22,6 +24,7 @@
 #include "products/circular/VCircFlexSilencer.h"
 #include "products/circular/VCircInsulationStop.h"
 #include "products/circular/VCircMeasureStraight.h"
+#include "products/circular/VCircReducer.h"
 #include "products/circular/VCircSocketConnector.h"
 #include "products/circular/VCircStraight.h"
 #include "products/flatoval/VFlatOvalSharpEasyBend.h"
@@ -53,18 +56,11 @@ namespace {
 using AModeler::Point3d;
 using body_test::ExtentsOf;
 using body_test::PrismVolume;
+using body_test::Undrawn;
 // Products of these classes in the registry's eyes, with a parameter list of the test's.
 using Straight = body_test::BodyTestBehaviour<VCircStraight>;
 using SocketConnector = body_test::BodyTestBehaviour<VCircSocketConnector>;
 using MeasureStraight = body_test::BodyTestBehaviour<VCircMeasureStraight>;
-
-template <class Product>
-std::unique_ptr<Product> Undrawn(std::vector<double> params) {
-  auto product = std::make_unique<Product>();
-  product->drawsItself = false;
-  product->params = std::move(params);
-  return product;
-}
 
 class MvBodyDispatchTest : public ::testing::Test {
  protected:
@@ -263,9 +259,14 @@ TEST_F(MvBodyDispatchTest, ASegmentWithoutAStretchCoversTheWholeStraight) {
 }
 
 // The heating system "HS" and the ventilation system "VS"; the global pipe series lists
-// the series "M1" with the nominal size 200 at the outer diameter 202.
+// the series "M1" with the nominal size 200 at the outer diameter 202 unless a test
+// lists other items.
 class PipeExcessTest : public MvBodyDispatchTest {
  protected:
+  struct Item {
+    double nominal, outer, inner, wall;
+  };
+
   void SetUp() override {
     MvTubeSettings::Instance().pipeSeries = MvPipeSeries();
     ResetPipeSerieName();
@@ -274,20 +275,31 @@ class PipeExcessTest : public MvBodyDispatchTest {
     settings.systems.clear();
     settings.AddSystem(System("HS", "Heating"));
     settings.AddSystem(System("VS", "Ventilation"));
-    const std::string item =
-        "<MvPipeItem><SeriesName>M1</SeriesName><Material>Steel</Material><Discipline>Piping</Discipline>"
-        "<NominalDimension>200</NominalDimension><NominalDimensionInch>8</NominalDimensionInch>"
-        "<OuterDiameter>202</OuterDiameter><InnerDiameter>199</InnerDiameter><WallThickness>1.5</WallThickness>"
-        "<WeightPerMeter>1</WeightPerMeter><StandardLength>6000</StandardLength><Ytrahet>0</Ytrahet>"
-        "<BendRadius>300</BendRadius><ReductionAngle>30</ReductionAngle>"
-        "<BranchLengthDiameter>0</BranchLengthDiameter><LengthExpansionFactor>0</LengthExpansionFactor>"
-        "</MvPipeItem>";
-    settings.pipeSeriesPath = (dir / "global.xml").string();
-    aerodux::test::WriteFileBytes(dir / "global.xml",
-                                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Pipes><Data>" + item +
-                                      "</Data></Pipes>");
     settings.userPipeSeriesPath = (dir / "user.xml").string();
+    UseItems({{200, 202, 199, 1.5}});
   }
+
+  // The items of series "M1", in a file of a new name (the global series is read
+  // again only when its path changes).
+  void UseItems(std::initializer_list<Item> items) {
+    std::string data;
+    for (const Item& i : items) {
+      const auto number = [](double value) { return std::to_string(value); };
+      data += "<MvPipeItem><SeriesName>M1</SeriesName><Material>Steel</Material><Discipline>Piping</Discipline>"
+              "<NominalDimension>" + number(i.nominal) + "</NominalDimension><NominalDimensionInch>8"
+              "</NominalDimensionInch><OuterDiameter>" + number(i.outer) + "</OuterDiameter><InnerDiameter>" +
+              number(i.inner) + "</InnerDiameter><WallThickness>" + number(i.wall) + "</WallThickness>"
+              "<WeightPerMeter>1</WeightPerMeter><StandardLength>6000</StandardLength><Ytrahet>0</Ytrahet>"
+              "<BendRadius>300</BendRadius><ReductionAngle>30</ReductionAngle>"
+              "<BranchLengthDiameter>0</BranchLengthDiameter><LengthExpansionFactor>0</LengthExpansionFactor>"
+              "</MvPipeItem>";
+    }
+    const std::filesystem::path file = dir / ("global" + std::to_string(++files) + ".xml");
+    aerodux::test::WriteFileBytes(file, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Pipes><Data>" + data +
+                                            "</Data></Pipes>");
+    MvAcMain::ProjSettings().pipeSeriesPath = file.string();
+  }
+
   void TearDown() override {
     MvAcMain::ProjSettings() = saved;
     MvTubeSettings::Instance().pipeSeries = MvPipeSeries();
@@ -312,6 +324,7 @@ class PipeExcessTest : public MvBodyDispatchTest {
 
   aerodux::test::TempDir dir;
   MvProjectSettings saved;
+  int files = 0;
 };
 
 TEST_F(PipeExcessTest, PipeProductsGrowByTheExcessAndVentilationNever) {
@@ -345,6 +358,57 @@ TEST_F(PipeExcessTest, InsulatedPipesAddHalfTheExcessToEverySegment) {
       PrismVolume(8, 131, 399.9998) + PrismVolume(8, 151, 599.9998) + PrismVolume(8, 100, 0.0002);
   EXPECT_NEAR(modeler.GetBody().volume(), expected, 1e-3);
   EXPECT_NEAR(ExtentsOf(modeler.GetBody()).max.y, 151, 1e-9);
+}
+
+TEST_F(PipeExcessTest, ATeesBranchAndOutletCarryTheExcessOfTheirOwnSizes) {
+  UseItems({{200, 202, 199, 1.5}, {160, 166, 159, 1.5}, {125, 128, 122, 1.5}});
+  // Excesses 2, 6 and 3; a ventilation tee has none.
+  const struct {
+    const char* system;
+    const char* discipline;
+    double inlet, branch, outlet;
+  } cases[] = {{"HS", "Heating", 212, 176, 138}, {"VS", "Ventilation", 210, 170, 135}};
+  for (const auto& c : cases) {
+    std::unique_ptr<MvProduct> tee(MvProduct::Create("VCircTee"));
+    tee->SetData({{"diameter1", 200}, {"diameter3", 160}, {"diameter2", 125}, {"length", 600}, {"length3", 260},
+                  {"length4", 280}, {"angle", std::numbers::pi / 2}});
+    Place(*tee, c.system, c.discipline);
+    modeler.sizeOffset = 10;
+    ASSERT_TRUE(modeler.MakeBodyByClass(tee.get(), true, false, false)) << c.discipline;
+    body_test::ExpectSameBody(modeler.GetBody(), body_test::BuiltBy(8, modeler.sizeOffset, [&](MvAcisModeler& m) {
+                                m.MakeCircTee(c.inlet, c.branch, 600, 260, 0, c.outlet, 280, std::numbers::pi / 2);
+                              }), c.discipline);
+    EXPECT_EQ(GetPipeSerieName(), "");
+  }
+}
+
+TEST_F(PipeExcessTest, APipeReducerIsDrawnAtTheOuterSizesOfItsItems) {
+  // Inlet 200 of excess 6 (its outer diameter above inner + 2 × wall, 202); the size
+  // offset of the pass is 10.
+  const struct {
+    const char* what;
+    std::initializer_list<Item> items;
+    double inlet, outlet;
+  } cases[] = {
+      // Both outer diameters above inner + 2 × wall: the inlet grown, the outlet at its
+      // outer diameter with the pass's offset.
+      {"both outer", {{200, 206, 199, 1.5}, {160, 166, 159, 1.5}}, 216, 176},
+      // Only one: both at inner + 2 × wall with the pass's offset.
+      {"one outer", {{200, 206, 199, 1.5}, {160, 162, 159, 1.5}}, 212, 172},
+      // The outlet no item of the series: both nominal sizes grown by the excess too.
+      {"one item", {{200, 206, 199, 1.5}}, 216, 176},
+  };
+  for (const auto& c : cases) {
+    UseItems(c.items);
+    VCircReducer reducer(200, 160, 300, 0);
+    Place(reducer, "HS", "Heating");
+    modeler.sizeOffset = 10;
+    ASSERT_TRUE(modeler.MakeBodyByClass(&reducer, true, false, false)) << c.what;
+    EXPECT_NEAR(modeler.GetBody().volume(), body_test::FrustumVolume(8, c.inlet / 2, c.outlet / 2, 300), 1e-6)
+        << c.what;
+    const body_test::Extents outlet = ExtentsOf(modeler.GetBody(), [](const Point3d& p) { return p.x > 149; });
+    EXPECT_NEAR(outlet.max.y, c.outlet / 2, 1e-9) << c.what;
+  }
 }
 
 }  // namespace

@@ -27,11 +27,13 @@ class DrawTestBox : public VProduct {
 
   bool Draw(MvAcisModeler* modeler) override {
     builtAt.push_back(modeler->GetResolution());
+    if (refused) throw AModeler::eBooleanFailed;
     modeler->MakeCenteredBox(height, width, length, AcGeMatrix3d::kIdentity);
     return true;
   }
 
   double height = 200, width = 400, length = 1000;
+  bool refused = false;      // the modeler refuses the body, as it throws its error code
   std::vector<int> builtAt;  // the context's resolution at every build
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -25,6 +26,20 @@ size_t Count(const std::string& text, const std::string& what) {
   size_t count = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
   return count;
+}
+
+// How many polylines of the SVG have each number of points.
+std::map<size_t, size_t> StrokesByPoints(const std::string& svg) {
+  std::map<size_t, size_t> strokes;
+  const std::string open = "<polyline points=\"";
+  for (size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+    const size_t begin = at + open.size(), end = svg.find('"', begin);
+    std::istringstream points(svg.substr(begin, end - begin));
+    size_t count = 0;
+    for (std::string point; points >> point;) ++count;
+    ++strokes[count];
+  }
+  return strokes;
 }
 
 TEST(EntityPlotInCadhost, TheSampleIsPlottedWireframeShadedTurnedAndThroughItsProxies) {
@@ -48,13 +63,20 @@ TEST(EntityPlotInCadhost, TheSampleIsPlottedWireframeShadedTurnedAndThroughItsPr
       EXPECT_EQ(converted.exitCode, 0) << svg << converted.output;
     }
   }
-  // Shaded, the straights are meshes: more strokes than their wireframe line model.
+  // The wireframe outlines the faces of every product's line model (closed polylines);
+  // shaded, the products are meshes and shells, drawn in single segments.
   const std::string wire = ReadFileBytes(regen), shade = ReadFileBytes(shaded);
-  EXPECT_GT(Count(shade, "<polyline"), Count(wire, "<polyline"));
-  // The proxies draw the graphics saved for them: as many strokes as the shaded picture
-  // at the resolution of proxy graphics, and never none.
-  const std::string proxy = ReadFileBytes(proxies);
-  EXPECT_GT(Count(proxy, "<polyline"), Count(wire, "<polyline"));
+  std::map<size_t, size_t> wireStrokes = StrokesByPoints(wire), shadeStrokes = StrokesByPoints(shade);
+  EXPECT_FALSE(wireStrokes.empty());
+  EXPECT_EQ(wireStrokes.count(2), 0u);
+  EXPECT_EQ(shadeStrokes.size(), 1u);
+  EXPECT_GT(shadeStrokes[2], 0u);
+  // The proxies draw the graphics saved for them: segments like the shaded picture, at
+  // the lower resolution of proxy graphics, and never none.
+  std::map<size_t, size_t> proxyStrokes = StrokesByPoints(ReadFileBytes(proxies));
+  EXPECT_EQ(proxyStrokes.size(), 1u);
+  EXPECT_GT(proxyStrokes[2], 0u);
+  EXPECT_LE(proxyStrokes[2], shadeStrokes[2]);
   EXPECT_NE(ReadFileBytes(turned), ReadFileBytes(shaded));
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "DrawTestSupport.h"
 #include "EntityTestSupport.h"
@@ -193,6 +194,22 @@ TEST_F(EntityDrawing, OnlyTheExactPlenumChamberGoesWithoutJointMarkers) {
   // No markers in proxy graphics nor for explode.
   EXPECT_EQ(Draw(box, kAcGiSaveWorldDrawForProxy).Of(Kind::kPolyline).size(), 0u);
   EXPECT_EQ(Draw(box, kAcGiForExplode).Of(Kind::kPolyline).size(), 6u);
+}
+
+TEST_F(EntityDrawing, ABodyTheModelerRefusesGivesTheLineModel) {
+  auto* box = new DrawTestBox;
+  box->refused = true;
+  auto joint = std::make_unique<MvCircJoint>();
+  joint->situation.origin = AcGePoint3d(500, 0, 0);
+  aerodux::test::PutJointIfFree(box, 0, std::move(joint));
+  const AcDbObjectId id = hosttest::AppendProduct(db, box);
+  for (AcGiRegenType type : {kAcGiStandardDisplay, kAcGiHideOrShadeCommand}) {
+    const auto lines = Draw(id, type).Of(Kind::kPolyline);
+    ASSERT_EQ(lines.size(), 1u) << type;
+    EXPECT_TRUE(lines[0].points[1].isEqualTo(AcGePoint3d(500, 0, 0))) << type;
+  }
+  // Each drawing asked for the body once.
+  EXPECT_EQ(box->builtAt, std::vector<int>(2, MvAcMain::ProjSettings().entityResolution));
 }
 
 TEST_F(EntityDrawing, AnAbortedRegenerationDrawsNothingAndAsksForNoMore) {

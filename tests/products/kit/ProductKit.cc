@@ -380,7 +380,8 @@ TEST_P(ProductKit, TheBodyEntryFindsItsBuilder) {
   EXPECT_EQ(dispatch ? dispatch->position : kNoBody, row.body == kOwnBody ? kNoBody : row.body);
   // A position whose family's builders are not there yet builds nothing; once they are,
   // the row's sample must give a body.
-  const bool built = row.body == kOwnBody || (dispatch != nullptr && dispatch->branch != nullptr);
+  const bool built =
+      row.body == kOwnBody || (dispatch != nullptr && dispatch->branch != nullptr && !row.bodyRefused);
   MvAcisModeler modeler;
   EXPECT_EQ(modeler.MakeBodyByClass(product.get(), true, false, false), built);
   EXPECT_EQ(modeler.GetBody().isNull(), !built);

@@ -125,6 +125,9 @@ struct Row {
   // VFlatOvalFlanged and the joints are renewed with the module's proportion table
   // (82.55 for a product that is not breakable, 0 for a breakable one).
   double flangeMove = kFlangeMoveUnchecked;
+  // The row at its body position takes parameter lists of another length than the
+  // class publishes, so the class gets no body there.
+  bool bodyRefused = false;
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit

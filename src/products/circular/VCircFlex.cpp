@@ -139,14 +139,19 @@ void VCircFlex::UpdateJointStructure() {
   PlaceCircJoint(list[1u], diameter, controlPoints[3], endAxis, endAxis.perpVector());
 }
 
-void VCircFlex::SetControlPoints(const ControlPoints& points, bool local) {
+void VCircFlex::SetControlPoints(const AcGePoint3dArray& points, bool local) {
+  if (points.length() < kControlPointCount) return;
+  ControlPoints given;
+  const AcGeMatrix3d toLocal = GetMatrix().inverse();
+  for (int i = 0; i < kControlPointCount; ++i) given[static_cast<std::size_t>(i)] = local ? points[i] : toLocal * points[i];
+  SetControlPoints(given);
+}
+
+// The points in product coordinates.
+void VCircFlex::SetControlPoints(const ControlPoints& points) {
   if (diameter.GetWidth() <= 0) diameter.Set(10.0);
   if (points[0].isEqualTo(points[1]) || points[2].isEqualTo(points[3])) return;
   controlPoints = points;
-  if (!local) {
-    const AcGeMatrix3d toLocal = GetMatrix().inverse();
-    for (AcGePoint3d& point : controlPoints) point.transformBy(toLocal);
-  }
   const double length = GetLength(GetCurvePoints(kLengthSamples, false));
   curvePointCount = ClampCurvePointCount(4 * std::trunc(length / diameter.GetWidth()));
   productSizeName = GetDimensionName();
@@ -167,7 +172,9 @@ void VCircFlex::SetControlPoints(const MvSituation& start, const MvSituation& en
     points[1] = MvGe::Polar(start.origin, start.xAxis, distance / 2);
     points[2] = MvGe::Polar(end.origin, end.xAxis, distance / 2);
   }
-  SetControlPoints(points, false);
+  const AcGeMatrix3d toLocal = GetMatrix().inverse();
+  for (AcGePoint3d& point : points) point.transformBy(toLocal);
+  SetControlPoints(points);
 }
 
 void VCircFlex::SetControlPoints(const MvSituation& start, MvSituation end, double distance) {
@@ -177,7 +184,12 @@ void VCircFlex::SetControlPoints(const MvSituation& start, MvSituation end, doub
   SetControlPoints(start, end);
 }
 
-VCircFlex::ControlPoints VCircFlex::GetControlPoints(bool local) const {
+void VCircFlex::GetControlPoints(AcGePoint3dArray& points, bool local) const {
+  points.setLogicalLength(0);
+  for (const AcGePoint3d& point : ControlPointsIn(local)) points.append(point);
+}
+
+VCircFlex::ControlPoints VCircFlex::ControlPointsIn(bool local) const {
   ControlPoints points = controlPoints;
   if (!local) {
     const AcGeMatrix3d toWorld = GetMatrix();
@@ -187,7 +199,7 @@ VCircFlex::ControlPoints VCircFlex::GetControlPoints(bool local) const {
 }
 
 std::vector<AcGePoint3d> VCircFlex::GetCurvePoints(std::uint32_t count, bool local) const {
-  return GetCurvePoints(count, GetControlPoints(local));
+  return GetCurvePoints(count, ControlPointsIn(local));
 }
 
 std::vector<AcGePoint3d> VCircFlex::GetCurvePoints(std::uint32_t count, const ControlPoints& controls) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "acge/AcGePoint3d.h"
+#include "arx/AcGePoint3dArray.h"
 #include "joint/MvCircDim.h"
 #include "product/VProduct.h"
 
@@ -23,7 +24,8 @@ class MvSituation;
 class VCircFlex : public VProduct {
   MV_DECLARE_CLASS(VCircFlex)
 
-  using ControlPoints = std::array<AcGePoint3d, 4>;
+  static constexpr int kControlPointCount = 4;
+  using ControlPoints = std::array<AcGePoint3d, kControlPointCount>;
 
   // The curve point count is kept within these bounds; a filed count outside them is
   // brought into them on reading.
@@ -57,16 +59,19 @@ class VCircFlex : public VProduct {
   // Joints 0 and 1 at P0 and P3 facing along P0 - P1 and P3 - P2 (not normalised).
   void UpdateJointStructure() override;
 
-  // From four points, in product coordinates when local, else drawing coordinates. A
-  // diameter of 0 or less becomes 10; coincident P0/P1 or P2/P3 change nothing more.
-  void SetControlPoints(const ControlPoints& points, bool local);
+  // From the first four points, in product coordinates when local, else drawing
+  // coordinates (fewer change nothing). A diameter of 0 or less becomes 10; coincident
+  // P0/P1 or P2/P3 change nothing more.
+  void SetControlPoints(const AcGePoint3dArray& points, bool local);
   // From a start and an end frame in drawing coordinates whose x axes point into the
   // duct.
   void SetControlPoints(const MvSituation& start, const MvSituation& end);
   // As above with the end frame first slid along its axis to distance short of the
   // projection of start's origin.
   void SetControlPoints(const MvSituation& start, MvSituation end, double distance);
-  ControlPoints GetControlPoints(bool local) const;
+  // The four control points into points, in product coordinates when local, else in the
+  // drawing's, under the product's placement.
+  void GetControlPoints(AcGePoint3dArray& points, bool local) const;
   std::uint32_t GetCurvePointCount() const { return curvePointCount; }
   // count points from P0 to P3 in the coordinates local selects.
   std::vector<AcGePoint3d> GetCurvePoints(std::uint32_t count, bool local) const;
@@ -89,6 +94,9 @@ class VCircFlex : public VProduct {
   void Initialize() override;
 
  private:
+  void SetControlPoints(const ControlPoints& points);
+  ControlPoints ControlPointsIn(bool local) const;
+
   // Bound to "length" for the time of one exchange.
   double exchangedLength = 0.0;
 };

@@ -30,6 +30,12 @@ VCircFlex::ControlPoints Straight(double length) {
           AcGePoint3d(length, 0, 0)};
 }
 
+AcGePoint3dArray Array(const VCircFlex::ControlPoints& points) {
+  AcGePoint3dArray array;
+  for (const AcGePoint3d& point : points) array.append(point);
+  return array;
+}
+
 TEST_F(CircFlex, TheCurvePointCountFollowsLengthOverDiameterWithinFiveTo32) {
   const struct {
     double length;
@@ -37,7 +43,7 @@ TEST_F(CircFlex, TheCurvePointCountFollowsLengthOverDiameterWithinFiveTo32) {
   } rows[] = {{2000, 32}, {500, 12}, {300, 5}};
   for (const auto& row : rows) {
     VCircFlex flex(160);
-    flex.SetControlPoints(Straight(row.length), true);
+    flex.SetControlPoints(Array(Straight(row.length)), true);
     EXPECT_EQ(flex.GetCurvePointCount(), row.count) << row.length;
     EXPECT_NEAR(flex.GetLength(), row.length, 1e-9) << row.length;
   }
@@ -45,13 +51,13 @@ TEST_F(CircFlex, TheCurvePointCountFollowsLengthOverDiameterWithinFiveTo32) {
 
 TEST_F(CircFlex, ADiameterOfZeroBecomesTenAndCoincidentEndPointsChangeNothing) {
   VCircFlex flex;
-  flex.SetControlPoints(Straight(500), true);
+  flex.SetControlPoints(Array(Straight(500)), true);
   EXPECT_EQ(flex.GetDiameter(), 10);
   const VCircFlex::ControlPoints before = flex.controlPoints;
   const std::uint32_t count = flex.GetCurvePointCount();
   VCircFlex::ControlPoints folded = Straight(1000);
   folded[1] = folded[0];
-  flex.SetControlPoints(folded, true);
+  flex.SetControlPoints(Array(folded), true);
   EXPECT_EQ(flex.controlPoints, before);
   EXPECT_EQ(flex.GetCurvePointCount(), count);
 }
@@ -133,7 +139,7 @@ TEST_F(CircFlex, CastsKeepFlexibleDuctsAndSilencersApart) {
 
 TEST_F(CircFlex, ARecordRestoresTheCurveAndBringsItsCountIntoRange) {
   VCircFlex flex(160);
-  flex.SetControlPoints(Straight(500), true);
+  flex.SetControlPoints(Array(Straight(500)), true);
   const struct {
     std::uint32_t filed, read;
   } rows[] = {{1, 5}, {7, 7}, {0, 5}, {100, 32}};
@@ -153,7 +159,7 @@ TEST_F(CircFlex, ARecordRestoresTheCurveAndBringsItsCountIntoRange) {
 
 TEST_F(CircFlex, LengthIsPublishedButNotSet) {
   VCircFlex flex(160);
-  flex.SetControlPoints(Straight(500), true);
+  flex.SetControlPoints(Array(Straight(500)), true);
   EXPECT_NEAR(flex.GetData("length"), 500, 1e-9);
   flex.SetData("length", 2000);
   EXPECT_NEAR(flex.GetLength(), 500, 1e-9);
@@ -162,7 +168,7 @@ TEST_F(CircFlex, LengthIsPublishedButNotSet) {
 
 TEST_F(CircFlex, AMovedJointKeepsItsDirectionAndTheOtherEndStays) {
   VCircFlex flex(160);
-  flex.SetControlPoints(Straight(1000), true);
+  flex.SetControlPoints(Array(Straight(1000)), true);
   flex.SetJointPosition(AcGePoint3d(1500, 0, 0), 1);
   ExpectPoint(flex.StartPoint(), AcGePoint3d(0, 0, 0));
   ExpectPoint(flex.EndPoint(), AcGePoint3d(1500, 0, 0));

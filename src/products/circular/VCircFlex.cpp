@@ -11,6 +11,7 @@
 #include "product/MvDimensionName.h"
 #include "product/MvSituation.h"
 #include "products/circular/MvCircField.h"
+#include "products/circular/MvCircLengthName.h"
 #include "products/circular/MvCircStraightPiece.h"
 #include "util/MvGe.h"
 
@@ -114,10 +115,7 @@ AcGePoint3d VCircFlex::GetCenter() { return GetCurvePoints(curvePointCount, fals
 void VCircFlex::GetParams(std::vector<double>& params) { params = {diameter.GetWidth()}; }
 
 std::string VCircFlex::GetDimensionName() {
-  productSizeName.clear();
-  std::string name = VProduct::GetDimensionName();
-  if (!name.empty()) return name;
-  return model + " " + FormatDimensionNumber(diameter.GetWidth(), 0) + " " + FormatDimensionNumber(GetLength(), 0);
+  return GetCircLengthName(*this, diameter.GetWidth(), GetLength(), FormatDimensionNumber);
 }
 
 void VCircFlex::SetJointPosition(AcGePoint3d point, int index) {

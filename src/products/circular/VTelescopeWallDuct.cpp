@@ -9,6 +9,7 @@
 #include "joint/VCircMale.h"
 #include "object/ExchangeMap.h"
 #include "product/MvSituation.h"
+#include "products/circular/MvCircLengthName.h"
 #include "products/circular/MvCircStraightPiece.h"
 #include "util/MvUtil.h"
 
@@ -74,10 +75,7 @@ AcGePoint3d VTelescopeWallDuct::GetCenter() { return AcGePoint3d(0, 0, 0) + extr
 void VTelescopeWallDuct::GetParams(std::vector<double>& params) { params = {diameter1.GetWidth()}; }
 
 std::string VTelescopeWallDuct::GetDimensionName() {
-  productSizeName.clear();
-  std::string name = VProduct::GetDimensionName();
-  if (!name.empty()) return name;
-  return model + " " + FormatNumber(diameter1.GetWidth(), 0) + " " + FormatNumber(GetLength(), 0);
+  return GetCircLengthName(*this, diameter1.GetWidth(), GetLength(), FormatNumber);
 }
 
 bool VTelescopeWallDuct::GetJointLength(int index, double& length) const {

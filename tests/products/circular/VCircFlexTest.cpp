@@ -175,4 +175,13 @@ TEST_F(CircFlex, AMovedJointKeepsItsDirectionAndTheOtherEndStays) {
   EXPECT_NEAR(flex.GetLength(), 1500, 1e-9);
 }
 
+TEST_F(CircFlex, TheNameOfDiameterAndLengthBecomesTheCatalogueKey) {
+  VCircFlex flex(160);
+  flex.model = "FLX";
+  flex.SetControlPoints(Array(Straight(500)), true);
+  EXPECT_EQ(flex.productSizeName, "FLX 160 500");
+  EXPECT_EQ(flex.GetDimensionName(), "FLX 160 500");
+  EXPECT_EQ(flex.productSizeName, "");
+}
+
 }  // namespace

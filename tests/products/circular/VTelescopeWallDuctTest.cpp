@@ -69,6 +69,8 @@ TEST_F(WallDuct, TheLengthTakesTheStoredJointLengths) {
   EXPECT_TRUE(duct.GetJointLength(1, length));
   EXPECT_EQ(length, 50);
   EXPECT_FALSE(duct.GetJointLength(2, length));
+  duct.model = "WD";
+  EXPECT_EQ(duct.GetDimensionName(), "WD 0 600");
 }
 
 TEST_F(WallDuct, ARecordRestoresEveryField) {

@@ -7,4 +7,6 @@ class VCircFlexSilencer : public VCircFlex {
   MV_DECLARE_CLASS(VCircFlexSilencer)
 
   VCircFlexSilencer() = default;
+  // Builds the flexible duct of that diameter and places its joints once more.
+  explicit VCircFlexSilencer(double diameter) : VCircFlex(diameter) { UpdateJointStructure(); }
 };

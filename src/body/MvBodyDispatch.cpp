@@ -1,6 +1,7 @@
 #include "body/MvBodyDispatch.h"
 
 #include "body/MvCircBodyBranches.h"
+#include "body/MvRectBodyBranches.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircBendSilencer.h"
@@ -145,22 +146,22 @@ const MvBodyDispatchRow kRows[] = {
     {30, &VVAVunitB::Desc, &MvCircBodyBranches::VAVunitB},
     {31, &VCircSpigotConnector::Desc, &MvCircBodyBranches::Connector},
     // The rectangular family in its own order.
-    {32, &VRectStraight::Desc, nullptr},
-    {32, &VPlenumChamber::Desc, nullptr},
-    {32, &VRectRoofTransition::Desc, nullptr},
-    {32, &VCircRoofTransition::Desc, nullptr},
-    {32, &VRectCleaningHatch::Desc, nullptr},
-    {32, &VRectInspectionHatch::Desc, nullptr},
-    {32, &VRectDuctFlexConnection::Desc, nullptr},
-    {32, &VRectConnector::Desc, nullptr},
-    {32, &VRectEndCap::Desc, nullptr},
-    {32, &VRectCircTrans::Desc, nullptr},
-    {32, &VRectCircRoofTrans::Desc, nullptr},
-    {32, &VRectCircShortTrans::Desc, nullptr},
-    {32, &VRectReducer::Desc, nullptr},
-    {32, &VRectSharpBend::Desc, nullptr},
-    {32, &VRectBendSilencer::Desc, nullptr},
-    {32, &VRectBend::Desc, nullptr},
+    {32, &VRectStraight::Desc, &MvRectBodyBranches::Straight},
+    {32, &VPlenumChamber::Desc, &MvRectBodyBranches::Straight},
+    {32, &VRectRoofTransition::Desc, &MvRectBodyBranches::RoofTransition},
+    {32, &VCircRoofTransition::Desc, &MvRectBodyBranches::CircRoofTransition},
+    {32, &VRectCleaningHatch::Desc, &MvRectBodyBranches::Box},
+    {32, &VRectInspectionHatch::Desc, &MvRectBodyBranches::InspectionHatch},
+    {32, &VRectDuctFlexConnection::Desc, &MvRectBodyBranches::Box},
+    {32, &VRectConnector::Desc, &MvRectBodyBranches::Connector},
+    {32, &VRectEndCap::Desc, &MvRectBodyBranches::EndCap},
+    {32, &VRectCircTrans::Desc, &MvRectBodyBranches::CircTrans},
+    {32, &VRectCircRoofTrans::Desc, &MvRectBodyBranches::CircTrans},
+    {32, &VRectCircShortTrans::Desc, &MvRectBodyBranches::CircShortTrans},
+    {32, &VRectReducer::Desc, &MvRectBodyBranches::Reducer},
+    {32, &VRectSharpBend::Desc, &MvRectBodyBranches::SharpBend},
+    {32, &VRectBendSilencer::Desc, &MvRectBodyBranches::BendSilencer},
+    {32, &VRectBend::Desc, &MvRectBodyBranches::Bend},
     {32, &VRectYBranch::Desc, nullptr},
     {32, &VRectDovetail::Desc, nullptr},
     {32, &VRectDovetailX::Desc, nullptr},
@@ -168,14 +169,14 @@ const MvBodyDispatchRow kRows[] = {
     {32, &VRectDouble::Desc, nullptr},
     {32, &VRectXTee::Desc, nullptr},
     {32, &VRectCircTap::Desc, nullptr},
-    {32, &VRectTee::Desc, nullptr},
+    {32, &VRectTee::Desc, &MvRectBodyBranches::Tee},
     {32, &VRectBranch::Desc, nullptr},
-    {32, &VRectSBend::Desc, nullptr},
-    {32, &VCircSimpleTerminal::Desc, nullptr},
-    {32, &VRectOffsetSilencer::Desc, nullptr},
-    {32, &VRectSilencer::Desc, nullptr},
+    {32, &VRectSBend::Desc, &MvRectBodyBranches::SBend},
+    {32, &VCircSimpleTerminal::Desc, &MvRectBodyBranches::SimpleTerminal},
+    {32, &VRectOffsetSilencer::Desc, &MvRectBodyBranches::OffsetSilencer},
+    {32, &VRectSilencer::Desc, &MvRectBodyBranches::Silencer},
     {32, &VRectFireDamper::Desc, nullptr},
-    {32, &VRectDamper::Desc, nullptr},
+    {32, &VRectDamper::Desc, &MvRectBodyBranches::Box},
     // Air terminals: the graphical chain.
     {33, &VTerminal::Desc, nullptr},
     // Flexible ducts, the wall duct, the air handler and four flat-oval products. The

@@ -1,10 +1,15 @@
 #include "body/MvRectBodyBranches.h"
 
+#include <cmath>
 #include <numbers>
+#include <vector>
 
 #include "body/MvAcisModeler.h"
 #include "joint/MvInsulation.h"
 #include "product/MvProduct.h"
+#include "products/rectangular/VRectRadiusBranch.h"
+#include "settings/MvRegUnits.h"
+#include "util/MvGe.h"
 
 using AModeler::Body;
 using AModeler::Point3d;
@@ -14,6 +19,15 @@ namespace {
 
 // A leg of a tee no longer than this is drawn this long, so that no piece collapses.
 constexpr double kMinTeeLeg = 0.001;
+
+// The box from corner to corner + size.
+Body BoxAt(double x, double y, double z, double sx, double sy, double sz) {
+  return Body::box(Point3d(x, y, z), Vector3d(sx, sy, sz));
+}
+
+Body Hull(const std::vector<Point3d>& points) {
+  return Body::convexHull(points.data(), static_cast<int>(points.size()));
+}
 
 void CenteredBox(MvAcisModeler& modeler, double sizeZ, double sizeY, double length) {
   modeler.MakeCenteredBox(sizeZ, sizeY, length, AcGeMatrix3d::kIdentity);
@@ -184,5 +198,112 @@ bool OffsetSilencer(MvAcisModeler& modeler, const MvBodyPass& pass) {
 }
 
 bool Silencer(MvAcisModeler& modeler, const MvBodyPass& pass) { return GrownBox(modeler, pass, 5); }
+
+bool YBranch(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  MvProduct& product = pass.product;
+  const double g = modeler.sizeOffset;
+  const double d = product.GetData("d") + g, m = product.GetData("m") - g, h = product.GetData("h") + g;
+  const double b = product.GetData("b") + g, a = product.GetData("a") + g, l = product.GetData("l");
+  const double e = product.GetData("e");
+  // The inlet rectangle at x = 0 and one at x = l from y = from to y = to.
+  auto leg = [&](double from, double to) {
+    std::vector<Point3d> points;
+    for (double z : {-a / 2, a / 2}) {
+      points.insert(points.end(), {Point3d(0, -b / 2, z), Point3d(0, b / 2, z), Point3d(l, from, z), Point3d(l, to, z)});
+    }
+    return Hull(points);
+  };
+  const double top1 = b / 2 + e, top2 = top1 - d - m;
+  modeler.body = leg(top1 - d, top1);
+  modeler.body += leg(top2 - h, top2);
+  return true;
+}
+
+bool Double(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  MvProduct& product = pass.product;
+  const double g = modeler.sizeOffset;
+  const double m = product.GetData("m"), b = product.GetData("b") + g, a = product.GetData("a") + g;
+  const double l = product.GetData("l");
+  modeler.body = BoxAt(-b / 2, -l / 2, -a / 2, b, l - m + g, a);
+  modeler.body += BoxAt(-b / 2 - m, -l / 2 + m - g, -a / 2, b, l - m + g, a);
+  return true;
+}
+
+bool XTee(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  MvProduct& product = pass.product;
+  const double g = modeler.sizeOffset;
+  const double a = product.GetData("a") + g, b = product.GetData("b"), l = product.GetData("l");
+  const double m = product.GetData("m"), n = product.GetData("n"), h = product.GetData("h");
+  const double d = product.GetData("d") + g;
+  modeler.body = BoxAt(-(b + g) / 2, -m - h / 2, -a / 2, b + g, m - g / 2, a);
+  modeler.body += BoxAt(-d / 2, (h + g) / 2, -a / 2, d, l - (h + g) - m, a);
+  // The cross branch spans x from −b/2 − n to b/2 + n whatever the growth.
+  modeler.body += BoxAt(-(b + g) / 2 - n + g / 2, -(h + g) / 2, -a / 2, 2 * n + b, h + g, a);
+  return true;
+}
+
+bool CircTap(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  const auto& p = pass.params;
+  if (p.size() != 4) return false;
+  const double diameter = p[0] + modeler.sizeOffset, bootAngle = p[2], angle = p[3];
+  double length = p[1];
+  if (std::fabs(angle - std::numbers::pi / 2) > 1e-10)
+    length += diameter / 2 * std::cos(std::numbers::pi / 2 - angle) / std::sin(angle);
+  modeler.MakeCutCylinder(diameter, length, AcGeMatrix3d::translation(AcGeVector3d(length / 2, 0, 0)), bootAngle,
+                          angle);
+  return true;
+}
+
+bool Branch(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  const auto& p = pass.params;
+  if (p.size() != 4) return false;
+  const double g = modeler.sizeOffset;
+  const double d = p[0], a = p[1], b = p[2], l = p[3];
+  modeler.MakeRectReducerHull(b + g, a + g, d + g, a + g, 0, 0, l);
+  // On its side: (x, y, z) goes to (x, z − (b − d)/2, y).
+  modeler.body.transform(AModeler::Transf3d::coordinateSystem(Point3d(0, -(b - d) / 2, 0), Vector3d::kXDir,
+                                                              Vector3d::kZDir, Vector3d::kYDir));
+  if (!pass.product.IsKindOf(VRectRadiusBranch::Desc())) return true;
+
+  MvProduct& product = pass.product;
+  const double ra = product.GetData("a") + g, rb = product.GetData("b") + g, rd = product.GetData("d") + g;
+  const double rl = product.GetData("l");
+  const AcGePoint3d p0(-rl / 2, rd / 2 - rb, -ra / 2), q(-rl / 4, rd / 2, -ra / 2);
+  const AcGePoint3d p1 = MvGe::Polar(p0, q - p0, rl / 2);
+  const AcGePoint3d p2(0, -rd / 2, -ra / 2), p3(rl / 2, -rd / 2, -ra / 2), corner(rl / 2, rd / 2 - rb, -ra / 2);
+  std::vector<AcGePoint3d> outline = {p0};
+  const int n = modeler.resolution;
+  for (int k = 1; k <= n - 2; ++k) {
+    const double t = static_cast<double>(k) / n, u = 1 - t;
+    const double b0 = u * u * u, b1 = 3 * t * u * u, b2 = 3 * t * t * u, b3 = t * t * t;
+    outline.emplace_back(b0 * p0.x + b1 * p1.x + b2 * p2.x + b3 * p3.x, b0 * p0.y + b1 * p1.y + b2 * p2.y + b3 * p3.y,
+                         -ra / 2);
+  }
+  outline.push_back(p3);
+  outline.push_back(corner);
+  std::vector<Point3d> points;
+  for (const AcGePoint3d& c : outline) {
+    points.emplace_back(c.x, c.y, -ra / 2);
+    points.emplace_back(c.x, c.y, ra / 2);
+  }
+  modeler.body -= Hull(points);
+  return true;
+}
+
+bool FireDamper(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  const auto& p = pass.params;
+  if (p.size() != 3) return false;
+  const double b = p[0], a = p[1], l = p[2], g = modeler.sizeOffset;
+  const double allowance = MvRegUnits::MeasureValue(100);
+  double t = MvRegUnits::MeasureValue(100), w = MvRegUnits::MeasureValue(200), s = MvRegUnits::MeasureValue(100);
+  if (t > l / 2) t = l / 4;
+  if (w > b) w = b;
+  if (s > a / 2) s = a / 2;
+  modeler.MakeCenteredBox(w, s, t, AcGeMatrix3d::translation(AcGeVector3d(l / 2 - t, a / 2 + allowance / 2 + s / 2, 0)));
+  const Body actuator = modeler.body;
+  CenteredBox(modeler, b + g + allowance, a + g + allowance, l);
+  modeler.body += actuator;
+  return true;
+}
 
 }  // namespace MvRectBodyBranches

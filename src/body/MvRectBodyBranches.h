@@ -54,3 +54,24 @@ bool OffsetSilencer(MvAcisModeler& modeler, const MvBodyPass& pass);
 bool Silencer(MvAcisModeler& modeler, const MvBodyPass& pass);
 
 }  // namespace MvRectBodyBranches
+
+namespace MvRectBodyBranches {
+
+// By name d, m, h, b, a, l, e: two hulls from the inlet (b wide) to the outlets d and h,
+// the gap m between them, outlet 1's +Y edge e beyond the inlet's.
+bool YBranch(MvAcisModeler& modeler, const MvBodyPass& pass);
+// By name m, b, a, l: two boxes set off by m.
+bool Double(MvAcisModeler& modeler, const MvBodyPass& pass);
+// By name a, b, l, m, n, h, d: the inlet, the outlet and the cross branch of 2n + b.
+bool XTee(MvAcisModeler& modeler, const MvBodyPass& pass);
+// (diameter, length, bootAngle, angle): the cut cylinder of the tap, lengthened where it
+// leans so that its axis keeps its length over the duct.
+bool CircTap(MvAcisModeler& modeler, const MvBodyPass& pass);
+// (d, a, b, l): the reducer hull on its side, both +Y edges at (d + g)/2; the radius
+// branch has its −Y side cut along a cubic curve.
+bool Branch(MvAcisModeler& modeler, const MvBodyPass& pass);
+// (b, a, l): the casing widened by the casing allowance, with the actuator box on its
+// +Y face (not grown).
+bool FireDamper(MvAcisModeler& modeler, const MvBodyPass& pass);
+
+}  // namespace MvRectBodyBranches

@@ -9,8 +9,15 @@
 #include "body/MvAcisModeler.h"
 #include "body/MvBodyDispatch.h"
 #include "body/MvRectBodyBranches.h"
+#include "settings/MvRegUnits.h"
 #include "joint/MvInsulation.h"
 #include "products/rectangular/VRectBend.h"
+#include "products/rectangular/VRectBranch.h"
+#include "products/rectangular/VRectCircTap.h"
+#include "products/rectangular/VRectDouble.h"
+#include "products/rectangular/VRectRadiusBranch.h"
+#include "products/rectangular/VRectXTee.h"
+#include "products/rectangular/VRectYBranch.h"
 #include "products/rectangular/VRectCircRoofTrans.h"
 #include "products/rectangular/VRectEndCap.h"
 #include "products/rectangular/VRectLouvreDamper.h"
@@ -141,6 +148,92 @@ TEST_F(MvRectBodyRowsTest, SimpleTerminalIsTheSameForEveryProduct) {
   ExpectSameBody(modeler.body, fixed, "first terminal");
   ASSERT_TRUE(Pass(second, 0));
   ExpectSameBody(modeler.body, fixed, "second terminal");
+}
+
+TEST_F(MvRectBodyRowsTest, TapKeepsItsLengthUprightAndGrowsWhereItLeans) {
+  for (auto [angle, growth] : {std::pair{kPi / 2, 0.0}, {kPi / 3, (100 + 4) / 2.0 * std::cos(kPi / 6) / std::sin(kPi / 3)}}) {
+    VRectCircTap tap(100, 80, VRectCircTap::Male, 0, angle);
+    std::vector<double> p;
+    tap.GetParams(p);
+    ASSERT_TRUE(Pass(tap, 4));
+    const double length = 80 + growth;
+    ExpectSameBody(modeler.body, BuiltBy(kFacets, 4, [&](MvAcisModeler& m) {
+                     m.MakeCutCylinder(104, length, AcGeMatrix3d::translation(AcGeVector3d(length / 2, 0, 0)), 0, angle);
+                   }),
+                   "tap");
+  }
+}
+
+TEST_F(MvRectBodyRowsTest, FireDamperCarriesItsActuatorOnItsCasing) {
+  auto damper = body_test::Undrawn<BodyTestFireDamper>({400, 300, 150});
+  ASSERT_TRUE(Pass(*damper, 10));
+  const double K = MvRegUnits::MeasureValue(100);
+  // The casing widened by K and grown; the actuator 37.5 deep (a quarter of the short
+  // length), a/2 across along Y, ungrown, on the +Y face.
+  const auto actuator = ExtentsOf(modeler.body, [&](const Point3d& p) { return p.y > (300 + 10 + K) / 2 + 1e-6; });
+  EXPECT_NEAR(actuator.max.x - actuator.min.x, 37.5, 1e-9);
+  EXPECT_NEAR(actuator.min.x, 75 - 37.5 - 37.5 / 2, 1e-9);
+  EXPECT_NEAR(actuator.max.y, 150 + K / 2 + 100, 1e-9);
+  EXPECT_NEAR(modeler.body.volume(), 150 * (310 + K) * (410 + K) + 37.5 * 200 * (100 - 5), 1e-3);
+}
+
+TEST_F(MvRectBodyRowsTest, BranchLiesOnItsSideAndTheRadiusBranchIsCurved) {
+  VRectBranch branch(200, 100, 300, 400);
+  ASSERT_TRUE(Pass(branch, 6));
+  // Inlet b wide at −l/2, outlet d wide at +l/2, both +Y edges at (d + g)/2.
+  ExpectExtents(modeler.body, Point3d(-200, 103 - 306, -53), Point3d(200, 103, 53), 1e-9);
+  const auto outlet = ExtentsOf(modeler.body, [](const Point3d& p) { return p.x > 199; });
+  EXPECT_NEAR(outlet.min.y, -103, 1e-9);
+  const double straight = modeler.body.volume();
+
+  // The same sizes as a radius branch: its −Y side is cut along the curve.
+  VRectRadiusBranch radius;
+  radius.dimension.Set(200, 100);
+  radius.openingWidth = 300;
+  radius.length = 400;
+  ASSERT_TRUE(Pass(radius, 6));
+  EXPECT_TRUE(modeler.body.isValid());
+  EXPECT_LT(modeler.body.volume(), straight - 1);
+  ExpectExtents(modeler.body, Point3d(-200, 103 - 306, -53), Point3d(200, 103, 53), 1e-9);
+}
+
+TEST_F(MvRectBodyRowsTest, YBranchDoubleAndCrossTeeReadTheirNamedValues) {
+  VRectYBranch y;
+  y.dimension.Set(100, 400);
+  y.outletWidth1 = 200;
+  y.outletGap = 50;
+  y.outletWidth2 = 150;
+  y.length = 500;
+  ASSERT_TRUE(Pass(y, 0));
+  ExpectExtents(modeler.body, Point3d(0, -200, -50), Point3d(500, 200, 50));
+  const auto outlets = ExtentsOf(modeler.body, [](const Point3d& p) { return p.x > 499; });
+  EXPECT_NEAR(outlets.max.y, 200, 1e-9);
+  EXPECT_NEAR(outlets.min.y, 200 - 200 - 50 - 150, 1e-9);
+
+  VRectDouble twin;
+  twin.dimension.Set(100, 200);
+  twin.offset = 50;
+  twin.length = 600;
+  ASSERT_TRUE(Pass(twin, 0));
+  ExpectExtents(modeler.body, Point3d(-150, -300, -50), Point3d(100, 300, 50));
+
+  VRectXTee cross;
+  cross.section.Set(100, 200);
+  cross.runWidth = 150;
+  cross.secondBranchWidth = 180;
+  cross.length = 700;
+  cross.branchLength = 200;
+  cross.runLength = 120;
+  for (double g : {0.0, 10.0}) {
+    ASSERT_TRUE(Pass(cross, g));
+    // The cross branch keeps its span whatever the growth.
+    const auto branch = ExtentsOf(modeler.body, [&](const Point3d& p) { return std::fabs(p.y) < (150 + g) / 2 + 1e-6; });
+    EXPECT_NEAR(branch.min.x, -220, 1e-9) << g;
+    EXPECT_NEAR(branch.max.x, 220, 1e-9) << g;
+    const auto all = ExtentsOf(modeler.body);
+    EXPECT_NEAR(all.min.y, -200 - 75, 1e-9) << g;
+    EXPECT_NEAR(all.max.y, (150 + g) / 2 + 700 - (150 + g) - 200, 1e-9) << g;
+  }
 }
 
 }  // namespace

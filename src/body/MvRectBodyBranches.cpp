@@ -8,6 +8,8 @@
 #include "joint/MvInsulation.h"
 #include "product/MvProduct.h"
 #include "products/rectangular/VRectRadiusBranch.h"
+#include "products/rectangular/VRectSharpDovetail.h"
+#include "products/rectangular/VRectSharpRadiusTee.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvGe.h"
 
@@ -45,6 +47,54 @@ bool GrownBox(MvAcisModeler& modeler, const MvBodyPass& pass, size_t size) {
 // is halved onto both sides.
 void Recentre(MvAcisModeler& modeler) {
   if (modeler.sizeOffset != 0) modeler.body.translate(Vector3d(-modeler.sizeOffset / 2, 0, 0));
+}
+
+// The named values of the curved branches. A sharp variant has no radius: its straight
+// before the bend takes the radius in, and the bend ends in a straight as long.
+struct CurvedBranch {
+  CurvedBranch(MvProduct& product, bool sharp)
+      : r(product.GetData("r")), m(product.GetData("m")), h(product.GetData("h")), b(product.GetData("b")),
+        d(product.GetData("d")), a(product.GetData("a")), l(product.GetData("l")) {
+    if (sharp) {
+      m += r;
+      s = r;
+      r = 0;
+    }
+  }
+  // Where the bends' start faces lie along Y.
+  double StartY() const { return -(h / 2 + r + m); }
+  double r, m, h, b, d, a, l, s = 0;
+};
+
+// The right-angle bend of width h from the start width, its start face at y = StartY
+// from x = −(b + g)/2.
+void BranchBend(MvAcisModeler& modeler, const CurvedBranch& c, double startWidth) {
+  const double g = modeler.sizeOffset;
+  const double leg = (c.h / 2 + c.r) * std::tan(std::numbers::pi / 4);
+  modeler.MakeRectBend(c.a + g, c.h + g, startWidth + g, leg, c.m, std::numbers::pi / 2, c.s);
+  modeler.body.translate(Vector3d(-(c.b + g) / 2, c.StartY(), 0));
+}
+
+// The dovetails' start width: h, or wider for an inlet of at least twice h.
+double DovetailStartWidth(const CurvedBranch& c) { return c.b >= 2 * c.h ? 1.5 * c.h + (c.b - 2 * c.h) : c.h; }
+
+const AModeler::Transf3d& MirrorInX() {
+  static const AModeler::Transf3d mirror = AModeler::Transf3d::mirror(Point3d::kOrigin, Vector3d::kXDir);
+  return mirror;
+}
+
+// The body united with its mirror image in X.
+void UniteMirror(MvAcisModeler& modeler) {
+  Body mirrored = modeler.body;
+  mirrored.transform(MirrorInX());
+  modeler.body += mirrored;
+}
+
+// The box that squares the inner corner of a sharp variant on the +X side (the other
+// one extends backwards, towards −X).
+Body SharpCorner(const CurvedBranch& c, double g, double side) {
+  return BoxAt(side * (c.b + 2 * g) / 2, -(c.m + c.r) - c.h / 2, -(c.a + g) / 2, side * (c.b + g), c.m + c.r - g,
+               c.a + g);
 }
 
 }  // namespace
@@ -303,6 +353,49 @@ bool FireDamper(MvAcisModeler& modeler, const MvBodyPass& pass) {
   const Body actuator = modeler.body;
   CenteredBox(modeler, b + g + allowance, a + g + allowance, l);
   modeler.body += actuator;
+  return true;
+}
+
+bool Dovetail(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  const bool sharp = pass.product.IsKindOf(VRectSharpDovetail::Desc());
+  const CurvedBranch c(pass.product, sharp);
+  BranchBend(modeler, c, DovetailStartWidth(c));
+  UniteMirror(modeler);
+  if (sharp) {
+    const double g = modeler.sizeOffset;
+    modeler.body -= SharpCorner(c, g, 1);
+    modeler.body -= SharpCorner(c, g, -1);
+  }
+  return true;
+}
+
+bool DovetailX(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  const CurvedBranch c(pass.product, false);
+  const double g = modeler.sizeOffset;
+  BranchBend(modeler, c, DovetailStartWidth(c));
+  UniteMirror(modeler);
+  std::vector<Point3d> run;
+  for (double z : {-(c.a + g) / 2, (c.a + g) / 2}) {
+    for (double side : {-1.0, 1.0}) {
+      run.emplace_back(side * (c.b + g) / 2, c.StartY(), z);
+      run.emplace_back(side * (c.d + g) / 2, c.l + c.StartY(), z);
+    }
+  }
+  modeler.body += Hull(run);
+  return true;
+}
+
+bool RadiusTee(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  const bool sharp = pass.product.IsKindOf(VRectSharpRadiusTee::Desc());
+  const CurvedBranch c(pass.product, sharp);
+  const double g = modeler.sizeOffset;
+  double startWidth = c.b >= c.h + c.d ? c.h + (c.b - (c.h + c.d)) * 1.5 : c.h;
+  if (startWidth > c.b) startWidth = c.b;
+  BranchBend(modeler, c, startWidth);
+  // The branch turns towards +X.
+  modeler.body.transform(MirrorInX());
+  modeler.body += BoxAt(-(c.b + g) / 2, c.StartY(), -(c.a + g) / 2, c.d + g, c.l, c.a + g);
+  if (sharp) modeler.body -= SharpCorner(c, g, 1);
   return true;
 }
 

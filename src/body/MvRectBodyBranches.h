@@ -75,3 +75,16 @@ bool Branch(MvAcisModeler& modeler, const MvBodyPass& pass);
 bool FireDamper(MvAcisModeler& modeler, const MvBodyPass& pass);
 
 }  // namespace MvRectBodyBranches
+
+namespace MvRectBodyBranches {
+
+// By name r, m, h, b, a: two right-angle bends of width h turning apart from the inlet
+// b wide, the straight m before them; the sharp dovetail has square inner corners.
+bool Dovetail(MvAcisModeler& modeler, const MvBodyPass& pass);
+// By name r, m, h, b, d, a, l: the dovetail's two bends and the run from b to d over l.
+bool DovetailX(MvAcisModeler& modeler, const MvBodyPass& pass);
+// By name r, m, h, b, d, a, l: one bend turning towards +X and the run d wide and l
+// long; the sharp radius tee has a square inner corner.
+bool RadiusTee(MvAcisModeler& modeler, const MvBodyPass& pass);
+
+}  // namespace MvRectBodyBranches

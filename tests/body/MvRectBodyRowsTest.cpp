@@ -15,6 +15,9 @@
 #include "products/rectangular/VRectBranch.h"
 #include "products/rectangular/VRectCircTap.h"
 #include "products/rectangular/VRectDouble.h"
+#include "products/rectangular/VRectDovetailX.h"
+#include "products/rectangular/VRectSharpDovetail.h"
+#include "products/rectangular/VRectSharpRadiusTee.h"
 #include "products/rectangular/VRectRadiusBranch.h"
 #include "products/rectangular/VRectXTee.h"
 #include "products/rectangular/VRectYBranch.h"
@@ -234,6 +237,70 @@ TEST_F(MvRectBodyRowsTest, YBranchDoubleAndCrossTeeReadTheirNamedValues) {
     EXPECT_NEAR(all.min.y, -200 - 75, 1e-9) << g;
     EXPECT_NEAR(all.max.y, (150 + g) / 2 + 700 - (150 + g) - 200, 1e-9) << g;
   }
+}
+
+// Sets the named values of a curved branch: a × b at the inlet, branch h, straight m,
+// radius r.
+template <class Product>
+void SetCurved(Product& product, double a, double b, double h, double m, double r) {
+  product.section.Set(a, b);
+  product.branchWidth = h;
+  product.inletLength = m;
+  product.radius = r;
+}
+
+TEST_F(MvRectBodyRowsTest, DovetailsTurnTwoBendsApart) {
+  // Bends of centreline radius h/2 + r = 200 whose start faces lie at y = −(h/2 + r + m),
+  // 500 wide (1.5h + b − 2h), from x = −b/2; their end faces at x = ∓(b/2 + 100).
+  VRectDovetail dovetail;
+  SetCurved(dovetail, 100, 600, 200, 50, 100);
+  VRectSharpDovetail sharp;
+  SetCurved(sharp, 100, 600, 200, 150, 0);
+  for (MvProduct* product : std::vector<MvProduct*>{&dovetail, &sharp}) {
+    ASSERT_TRUE(Pass(*product, 0)) << product->GetClassName();
+    EXPECT_TRUE(modeler.body.isValid()) << product->GetClassName();
+    const auto e = ExtentsOf(modeler.body);
+    EXPECT_NEAR(e.min.y, -250, 1e-9) << product->GetClassName();
+    EXPECT_NEAR(e.min.x, -e.max.x, 1e-9) << product->GetClassName();
+    EXPECT_NEAR(e.max.z, 50, 1e-9);
+  }
+  ASSERT_TRUE(Pass(dovetail, 0));
+  const auto e = ExtentsOf(modeler.body);
+  EXPECT_NEAR(e.min.x, -400, 0.01);
+  EXPECT_NEAR(e.max.y, 100, 0.01);
+
+  VRectDovetailX cross;
+  SetCurved(cross, 100, 600, 200, 50, 100);
+  cross.outletWidth = 400;
+  cross.length = 900;
+  ASSERT_TRUE(Pass(cross, 0));
+  EXPECT_TRUE(modeler.body.isValid());
+  const auto run = ExtentsOf(modeler.body, [](const Point3d& p) { return p.y > 649; });
+  EXPECT_NEAR(run.min.x, -200, 1e-9);
+  EXPECT_NEAR(run.max.x, 200, 1e-9);
+  EXPECT_NEAR(run.max.y, 650, 1e-9);
+}
+
+TEST_F(MvRectBodyRowsTest, RadiusTeeTurnsItsBendTowardsPlusX) {
+  VRectRadiusTee tee;
+  SetCurved(tee, 100, 400, 200, 50, 100);
+  tee.outletWidth = 300;
+  tee.length = 800;
+  ASSERT_TRUE(Pass(tee, 0));
+  EXPECT_TRUE(modeler.body.isValid());
+  const auto e = ExtentsOf(modeler.body);
+  EXPECT_NEAR(e.min.x, -200, 1e-9);
+  EXPECT_NEAR(e.max.x, 300, 0.01);
+  EXPECT_NEAR(e.min.y, -250, 1e-9);
+  EXPECT_NEAR(e.max.y, 550, 1e-9);
+
+  VRectSharpRadiusTee sharp;
+  SetCurved(sharp, 100, 400, 200, 150, 0);
+  sharp.outletWidth = 300;
+  sharp.length = 800;
+  ASSERT_TRUE(Pass(sharp, 0));
+  EXPECT_TRUE(modeler.body.isValid());
+  EXPECT_NEAR(ExtentsOf(modeler.body).min.y, -250, 1e-9);
 }
 
 }  // namespace

@@ -16,6 +16,8 @@
 // fields. Main thread only.
 #pragma once
 
+#include <vector>
+
 #include "acge/AcGeMatrix3d.h"
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
@@ -103,6 +105,9 @@ class MvAcisModeler {
   // Replaces the target by the prism of the height along +Z over the quarter disc of the
   // radius in x <= 0, y >= 0 (angle below π) or the half disc x <= 0 (angle π or more).
   void MakeCircularSector(double height, double radius, double angle, AModeler::Body& target);
+
+  // The convex hull of the points as a new body.
+  static AModeler::Body ConvexHull(const std::vector<AModeler::Point3d>& points);
 
   // --- circular fitting shapes ---
   // All in the product's local frame, X the run axis and Y the branch side. Each

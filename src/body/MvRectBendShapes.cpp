@@ -32,10 +32,6 @@ std::vector<Point3d> Prism(std::initializer_list<std::pair<double, double>> xy, 
   return points;
 }
 
-Body Hull(const std::vector<Point3d>& points) {
-  return Body::convexHull(points.data(), static_cast<int>(points.size()));
-}
-
 // The ratio of two distances; a ratio of 1 where the first is 0 (an end that does not
 // move keeps its intermediate rings).
 double Ratio(double after, double before) { return before == 0 ? 1.0 : std::fabs(after / before); }
@@ -118,15 +114,15 @@ void MvAcisModeler::MakeRectMitreBend(double H, double W, double W0, double K, d
   const double piY = K - std::tan(F / 2) * W / 2 + S0;
   // Where the outer side of the end leg through Pr meets the line x = W0.
   const double poY = prY - std::cos(F) * (W0 - prX) / std::sin(F);
-  const Body start = Hull(Prism({{0, 0}, {W0, 0}, {0, piY}, {W0, poY}}, H));
-  const Body end = Hull(Prism({{0, piY}, {W0, poY}, {psX, psY}, {prX, prY}}, H));
+  const Body start = ConvexHull(Prism({{0, 0}, {W0, 0}, {0, piY}, {W0, poY}}, H));
+  const Body end = ConvexHull(Prism({{0, piY}, {W0, poY}, {psX, psY}, {prX, prY}}, H));
   body.init();
   body += end + start;
 }
 
 void MvAcisModeler::MakeRightAngleMitreBend(double H, double W, double S0, double S1) {
-  body = Hull(Prism({{0, 0}, {W, 0}, {0, S0}, {W, S0 + W}}, H));
-  body += Hull(Prism({{0, S0}, {W, S0 + W}, {-S1, S0}, {-S1, S0 + W}}, H));
+  body = ConvexHull(Prism({{0, 0}, {W, 0}, {0, S0}, {W, S0 + W}}, H));
+  body += ConvexHull(Prism({{0, S0}, {W, S0 + W}, {-S1, S0}, {-S1, S0 + W}}, H));
 }
 
 double MvAcisModeler::SBendLengthening(double H0, double V, double L, double S0, double S1, double unit) {
@@ -170,11 +166,11 @@ void MvAcisModeler::MakeRectSBend(double H0, double W, double V, double L, doubl
     }
     return points;
   };
-  body = Hull(section({{-L / 2, inTop}, {-L / 2, inBottom}, {-L / 2 + Ti, inTop}, {-L / 2 + Bi, inBottom}}));
+  body = ConvexHull(section({{-L / 2, inTop}, {-L / 2, inBottom}, {-L / 2 + Ti, inTop}, {-L / 2 + Bi, inBottom}}));
   // Where the straights fill the whole length the middle is flat, and there is nothing
   // of it to unite.
   if (-L / 2 + Ti != L / 2 - To || -L / 2 + Bi != L / 2 - Bo) {
-    body += Hull(section({{-L / 2 + Ti, inTop}, {-L / 2 + Bi, inBottom}, {L / 2 - To, outTop}, {L / 2 - Bo, outBottom}}));
+    body += ConvexHull(section({{-L / 2 + Ti, inTop}, {-L / 2 + Bi, inBottom}, {L / 2 - To, outTop}, {L / 2 - Bo, outBottom}}));
   }
-  body += Hull(section({{L / 2 - To, outTop}, {L / 2 - Bo, outBottom}, {L / 2, outTop}, {L / 2, outBottom}}));
+  body += ConvexHull(section({{L / 2 - To, outTop}, {L / 2 - Bo, outBottom}, {L / 2, outTop}, {L / 2, outBottom}}));
 }

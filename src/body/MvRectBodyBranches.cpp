@@ -27,10 +27,6 @@ Body BoxAt(double x, double y, double z, double sx, double sy, double sz) {
   return Body::box(Point3d(x, y, z), Vector3d(sx, sy, sz));
 }
 
-Body Hull(const std::vector<Point3d>& points) {
-  return Body::convexHull(points.data(), static_cast<int>(points.size()));
-}
-
 void CenteredBox(MvAcisModeler& modeler, double sizeZ, double sizeY, double length) {
   modeler.MakeCenteredBox(sizeZ, sizeY, length, AcGeMatrix3d::kIdentity);
 }
@@ -261,7 +257,7 @@ bool YBranch(MvAcisModeler& modeler, const MvBodyPass& pass) {
     for (double z : {-a / 2, a / 2}) {
       points.insert(points.end(), {Point3d(0, -b / 2, z), Point3d(0, b / 2, z), Point3d(l, from, z), Point3d(l, to, z)});
     }
-    return Hull(points);
+    return MvAcisModeler::ConvexHull(points);
   };
   const double top1 = b / 2 + e, top2 = top1 - d - m;
   modeler.body = leg(top1 - d, top1);
@@ -336,7 +332,7 @@ bool Branch(MvAcisModeler& modeler, const MvBodyPass& pass) {
     points.emplace_back(c.x, c.y, -ra / 2);
     points.emplace_back(c.x, c.y, ra / 2);
   }
-  modeler.body -= Hull(points);
+  modeler.body -= MvAcisModeler::ConvexHull(points);
   return true;
 }
 
@@ -373,7 +369,8 @@ bool DovetailX(MvAcisModeler& modeler, const MvBodyPass& pass) {
   const CurvedBranch c(pass.product, false);
   const double g = modeler.sizeOffset;
   BranchBend(modeler, c, DovetailStartWidth(c));
-  UniteMirror(modeler);
+  Body mirrored = modeler.body;
+  mirrored.transform(MirrorInX());
   std::vector<Point3d> run;
   for (double z : {-(c.a + g) / 2, (c.a + g) / 2}) {
     for (double side : {-1.0, 1.0}) {
@@ -381,7 +378,10 @@ bool DovetailX(MvAcisModeler& modeler, const MvBodyPass& pass) {
       run.emplace_back(side * (c.d + g) / 2, c.l + c.StartY(), z);
     }
   }
-  modeler.body += Hull(run);
+  // Each bend is united with the run before the other: the two bends' overlap meets the
+  // run's inlet face, a union the modeler refuses at most resolutions.
+  modeler.body += MvAcisModeler::ConvexHull(run);
+  modeler.body += mirrored;
   return true;
 }
 

@@ -30,10 +30,6 @@ constexpr double kSurplusInset = 0.0001;
 
 Body BoxFromTo(const Point3d& from, const Point3d& to) { return Body::box(from, to - from); }
 
-Body Hull(const std::vector<Point3d>& points) {
-  return Body::convexHull(points.data(), static_cast<int>(points.size()));
-}
-
 // The roof plate around a tube of the width (along X) and depth (along Y) whose top end
 // is at z = length/2: a slab tilted by the roof angle about Y, its underside the plate
 // distance below the top end where it meets the tube's +X side. Empty where the angle is
@@ -58,10 +54,14 @@ Body ReducerHull(double H1, double W1, double H2, double W2, double T, double S,
                                  {x0, W1, H1},        {x1, S, H1 - T},      {x1, S + W2, H1 - T},
                                  {x1, S, H1 - H2 - T}, {x1, S + W2, H1 - H2 - T}};
   for (Point3d& p : points) p = p + shift;
-  return Hull(points);
+  return MvAcisModeler::ConvexHull(points);
 }
 
 }  // namespace
+
+Body MvAcisModeler::ConvexHull(const std::vector<Point3d>& points) {
+  return Body::convexHull(points.data(), static_cast<int>(points.size()));
+}
 
 void MvAcisModeler::MakeEccRectCircTransition(double H, double W, double D, double T, double S, double L) {
   body = Body::rectangleToCircleReducer(Point3d(-W / 2, -H / 2, 0), Vector2d(W, H),
@@ -128,7 +128,7 @@ void MvAcisModeler::MakeTeeBody(double Wi, double Wb, double Wo, double Ht, doub
       points.insert(points.end(), {Point3d(-Wb / 2, Wi / 2, h), Point3d(-Wb / 2, branchEnd + V, h),
                                    Point3d(Wb / 2, branchEnd + V, h), Point3d(Wb / 2, Wi / 2 + V, h)});
     }
-    middle = Hull(points);
+    middle = ConvexHull(points);
   } else {
     middle = BoxFromTo(Point3d(-Wb / 2, branchEnd, -z), Point3d(Wb / 2, Wi / 2, z));
   }

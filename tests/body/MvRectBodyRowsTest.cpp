@@ -279,6 +279,15 @@ TEST_F(MvRectBodyRowsTest, DovetailsTurnTwoBendsApart) {
   EXPECT_NEAR(run.min.x, -200, 1e-9);
   EXPECT_NEAR(run.max.x, 200, 1e-9);
   EXPECT_NEAR(run.max.y, 650, 1e-9);
+
+  // An inlet of exactly twice the branch width, where the bends' overlap meets the run's
+  // inlet face, at the resolutions the modeler is most particular about.
+  cross.SetData(MvObject::DataMap{{"a", 300}, {"b", 500}, {"d", 400}, {"h", 250}, {"l", 900}, {"m", 150}, {"r", 120}});
+  for (int facets : {8, 16}) {
+    ASSERT_TRUE(modeler.SetResolution(facets));
+    ASSERT_TRUE(Pass(cross, 0)) << facets;
+    EXPECT_TRUE(modeler.body.isValid()) << facets;
+  }
 }
 
 TEST_F(MvRectBodyRowsTest, RadiusTeeTurnsItsBendTowardsPlusX) {

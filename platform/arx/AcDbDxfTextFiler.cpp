@@ -41,7 +41,7 @@ Kind KindOf(int code) {
 }
 
 template <class T>
-bool ParseNumber(const std::string& text, T& value) {
+bool ParseNumber(std::string_view text, T& value) {
   const char* first = text.data();
   const char* last = first + text.size();
   while (first != last && *first == ' ') ++first;

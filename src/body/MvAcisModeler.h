@@ -16,6 +16,8 @@
 // fields. Main thread only.
 #pragma once
 
+#include <vector>
+
 #include "acge/AcGeMatrix3d.h"
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
@@ -104,6 +106,9 @@ class MvAcisModeler {
   // radius in x <= 0, y >= 0 (angle below π) or the half disc x <= 0 (angle π or more).
   void MakeCircularSector(double height, double radius, double angle, AModeler::Body& target);
 
+  // The convex hull of the points as a new body.
+  static AModeler::Body ConvexHull(const std::vector<AModeler::Point3d>& points);
+
   // --- circular fitting shapes ---
   // All in the product's local frame, X the run axis and Y the branch side. Each
   // replaces the body unless it says otherwise; branches are cylinders of the given
@@ -184,6 +189,79 @@ class MvAcisModeler {
   void MakeActuatorBox(double radialDistance, AModeler::Body& target, double u, double v, double w,
                        bool upright);
 
+  // --- rectangular bend shapes ---
+  // Frame: the start face in the plane y = 0 from its inner edge at x = 0 to its width,
+  // the height along Z centred on z = 0; the flow leaves the start face towards +Y and
+  // turns towards −X. The sizes are taken as given (callers add the size offset).
+
+  // The radiused bend of height H from the start width W0 to the end width W, leg K
+  // (centreline radius K/tan(F/2)), start straight S0, angle F (kept 0.00001 short)
+  // and end straight S1. A bend too tight for its width gets a sharp inner corner of
+  // radius 0.0001 and is moved so that its outer edge stays in place.
+  void MakeRectBend(double H, double W, double W0, double K, double S0, double F, double S1);
+  // The mitred bend of two hulls: the start leg from width W0, the mitre, the end leg of
+  // width W after the angle F (between 0 and π exclusive).
+  void MakeRectMitreBend(double H, double W, double W0, double K, double S0, double F);
+  // The right-angle mitred bend with straights S0 before and S1 after the mitre.
+  void MakeRightAngleMitreBend(double H, double W, double S0, double S1);
+  // The offset bend along X from the inlet face (height H0) at −L/2 to the outlet face
+  // (height H1) at +L/2, the outlet's top V above the inlet's, width W along Y, with
+  // straights of S0 and S1 (one side of each lengthened by SBendLengthening).
+  void MakeRectSBend(double H0, double W, double V, double L, double S0, double S1, double H1);
+  // What the sloped middle of an offset bend adds to its straights: the search in steps
+  // of the unit for the first run x with x + S0 + S1 + H0·tan(atan(|V|/x)/2) at least L,
+  // the slope term of the step before; 0 when L does not exceed S0 + S1. The steps that
+  // surely continue the search (below L − S0 − S1 − H0) are skipped.
+  static double SBendLengthening(double H0, double V, double L, double S0, double S1, double unit);
+
+  // --- rectangle-to-circle transitions and reducer hulls, along X ---
+
+  // The rectangle H × W (Z × Y) centred in x = −L/2 to the circle of diameter D centred
+  // on the axis in x = L/2.
+  void MakeRectCircTransition(double H, double W, double D, double L);
+  // As MakeRectCircTransition, the circle's centre T below the rectangle's top edge and
+  // S beyond its −Y edge.
+  void MakeEccRectCircTransition(double H, double W, double D, double T, double S, double L);
+  // The hull from the rectangle H1 × W1 centred in x = −L/2 to H2 × W2 in x = L/2, its
+  // top edge T below and its −Y edge S beyond the first one's, both offsets rounded to
+  // whole units (halves away from zero).
+  void MakeRectReducerHull(double H1, double W1, double H2, double W2, double T, double S, double L);
+  // Unites into the body the hull from x = X0 to X0 + L, the offsets as given, the
+  // first rectangle centred on the axis.
+  void AddRectReducerHull(double H1, double W1, double H2, double W2, double T, double S, double L, double X0);
+
+  // --- rectangular tees, roof transitions and boxes ---
+
+  // The tee of height Ht: the inlet (width Wi) along X to the branch (width Wb, along
+  // −Y, Lb beyond the outlet's side), the outlet (width Wo) top-aligned with the inlet
+  // at y = Wi/2; legs Li and Lo; with R above 0 concave fillets of radius R in the two
+  // inner corners.
+  void MakeRectTee(double Wi, double Wb, double Wo, double Ht, double Li, double Lo, double Lb, double R);
+  // MakeRectTee with the outlet raised by V along +Y, the middle a hull between the two.
+  void MakeRectOffsetTee(double Wi, double Wb, double Wo, double Ht, double Li, double Lo, double Lb, double R,
+                         double V);
+  // The square R × R × Ht from the origin less the cylinder of radius R about Z.
+  void MakeCornerFillet(double R, double Ht);
+  // The square tube (walls 50) around Wd × Hd along Z from −Ln/2 to Ln/2 and, unless
+  // omitAccessories, the roof plate at the angle An, Dp below the top end.
+  void MakeRectRoofTransition(double Wd, double Hd, double Ln, double Dp, double An);
+  // The round tube from Do to Di (a solid cylinder when equal) with the roof plate of
+  // MakeRectRoofTransition. Sizes are taken without growth; a size offset below 0
+  // builds nothing and leaves the body as it is. A roof angle whose cosine is below
+  // 0.001 gets no plate (nor does the rectangular one).
+  void MakeCircRoofTransition(double Do, double Di, double Ln, double Dp, double An);
+  // The box Sx × Sy × Sz centred on the origin with a spigot of diameter Dm and length
+  // Ls along −X, 2 of it inside the box.
+  void MakeSimpleTerminalBody(double Dm, double Ls, double Sy, double Sz, double Sx);
+  // Operation 0 unites, 1 subtracts the box of the extents centred on the origin,
+  // transformed by the matrix, into or from the target; any other leaves it unchanged.
+  void CombineBox(AModeler::Body& target, double Sz, double Sy, double Sx, int operation,
+                  const AcGeMatrix3d& matrix);
+  // The rectangular surplus piece along X: an end box W1 × H1 from −Le to 0, the middle
+  // W2 × H2 from 0 to Lm and an end box from Lm to Lm + Le, each drawn 0.0001 towards
+  // +X so that they meet inside one another.
+  void MakeRectSurplusBody(double W1, double H1, double W2, double H2, double Lm, double Le);
+
   // --- pipes ---
 
   // Unites into the body a pipe of the diameter along the points: straights between
@@ -235,6 +313,9 @@ class MvAcisModeler {
   // diameter. Branches are cut before they join the run: the run ends in that plane,
   // and cutting the united body there is what the modeler most often refuses.
   static AModeler::Body CutBeyondInlet(AModeler::Body branch, double inletEnd, double diameter);
+  // The rectangular tee; sloped makes the middle the hull up to the outlet raised by V.
+  void MakeTeeBody(double Wi, double Wb, double Wo, double Ht, double Li, double Lo, double Lb, double R, double V,
+                   bool sloped);
 
   // Sets the offsets of one pass and runs it.
   bool RunPass(MvProduct* product, double size, double length, bool withDetails,

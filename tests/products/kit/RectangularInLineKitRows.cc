@@ -1,5 +1,5 @@
-// The kit's rows of the rectangular in-line pieces: the dampers, the connector and the
-// flexible connection, and their cadhost step.
+// The kit's rows of the rectangular in-line pieces: the dampers, the connector, the
+// flexible connection and the surplus piece, and their cadhost step.
 #include <vector>
 
 #include "products/kit/ProductKit.h"
@@ -77,9 +77,21 @@ std::vector<Row> InLineRows() {
            {},
            Names("RF", "STR(RF)\xA7STRID(a)", "RF600 OTHER", "RF600-OTHER-OTHER")};
   flex.fileItems = FileDoubles({400, 600, 150});
+  // The surplus piece has no joints and files its six measures as doubles.
+  Row surplus{"VRectSurplus",
+              "VProduct",
+              nullptr,
+              {"height1", "height2", "length", "thickness", "width1", "width2"},
+              {{"width1", 300}, {"height1", 200}, {"width2", 290}, {"height2", 190}, {"length", 1000}, {"thickness", 50}},
+              {300, 200, 290, 190, 1000, 50},
+              false,
+              {},
+              {},
+              DwgDoubles({300, 200, 290, 190, 1000, 50})};
+  surplus.fileItems = FileDoubles({300, 200, 290, 190, 1000, 50});
   return {DamperRow("VRectDamper", "VFlowControler"), DamperRow("VRectLouvreDamper", "VRectDamper"),
           DamperRow("VRectFireDamper", "VRectDamper"), DamperRow("VRectVAVDamper", "VRectDamper"), connector,
-          flex};
+          flex, surplus};
 }
 
 }  // namespace

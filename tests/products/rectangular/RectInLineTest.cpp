@@ -1,6 +1,7 @@
-// The rectangular in-line pieces: the dampers, the connector and the flexible
-// connection; their default lengths, validity and texts by country in child processes,
-// the fire damper's flip, the connector's table sizes.
+// The rectangular in-line pieces: the dampers, the connector, the flexible connection
+// and the surplus piece; their default lengths, validity and texts by country in child
+// processes, the fire damper's flip, the connector's table sizes, the surplus piece's
+// stretch.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "products/rectangular/VRectFireDamper.h"
 #include "products/rectangular/VRectLouvreDamper.h"
 #include "products/rectangular/VRectStraight.h"
+#include "products/rectangular/VRectSurplus.h"
 #include "products/rectangular/VRectVAVDamper.h"
 #include "settings/MvRegUnits.h"
 
@@ -272,6 +274,69 @@ TEST_F(RectInLine, AFlexibleConnectionSizesBothEndsWidthFirst) {
   made.GetParams(params);
   EXPECT_EQ(params, (std::vector<double>{400, 600, 150}));
   EXPECT_TRUE(made.GeometryOK());
+}
+
+// A surplus piece with frames 300 x 200, a middle part 280 x 180, length 1000 and the
+// frame thickness given.
+VRectSurplus Surplus(double thickness) { return VRectSurplus(300, 200, 280, 180, thickness, 1000); }
+
+TEST_F(RectInLine, ASurplusPieceIsAtLeastThreeFramesLong) {
+  VRectSurplus piece = Surplus(50);
+  piece.SetLength(100);
+  EXPECT_EQ(piece.length, 150);
+  piece.SetLength(150);
+  EXPECT_EQ(piece.length, 150);
+  piece.SetLength(151);
+  EXPECT_EQ(piece.length, 151);
+  EXPECT_EQ(piece.GetLength(), 0) << "read through its parameters only";
+}
+
+TEST_F(RectInLine, ASurplusPieceStretchesFromItsStartAndKeepsItsMinimum) {
+  VRectSurplus piece = Surplus(5);
+  const AcGePoint3d start(10, 20, 30);
+  ASSERT_TRUE(piece.Stretch(start, AcGePoint3d(10, 30, 30)));
+  EXPECT_EQ(piece.length, 15) << "moved out to three frames";
+  EXPECT_TRUE(piece.StartPoint().isEqualTo(start));
+  EXPECT_TRUE(piece.EndPoint().isEqualTo(AcGePoint3d(10, 35, 30)));
+
+  const MvSituation before = piece.situation;
+  EXPECT_FALSE(piece.Stretch(start, start + AcGeVector3d(5e-7, 0, 0)));
+  EXPECT_EQ(piece.situation.origin, before.origin);
+  EXPECT_EQ(piece.situation.xAxis, before.xAxis);
+  EXPECT_EQ(piece.length, 15);
+
+  const AcGePoint3d end(110, 20, 30);
+  ASSERT_TRUE(piece.Stretch(start, end));
+  EXPECT_EQ(piece.length, 100);
+  EXPECT_TRUE(piece.StartPoint().isEqualTo(start));
+  EXPECT_TRUE(piece.EndPoint().isEqualTo(end));
+  std::vector<MvGrip> grips;
+  piece.GetLocalGripPoints(grips);
+  ASSERT_EQ(grips.size(), 3u);
+  EXPECT_EQ(grips[0].point, AcGePoint3d(50, 0, 0));
+  EXPECT_EQ(grips[2].point, AcGePoint3d(100, 0, 0));
+}
+
+// The section follows the frames after the named parameters too, not only after a read.
+TEST_F(RectInLine, ASurplusPiecesSectionFollowsItsFrames) {
+  VRectSurplus piece = Surplus(50);
+  EXPECT_EQ(piece.dimension.GetWidth(), 300);
+  EXPECT_EQ(piece.dimension.GetHeight(), 200);
+  EXPECT_EQ(piece.GetLocalHeight(MvProduct::eTop), 100);
+  EXPECT_EQ(piece.GetLocalHeight(MvProduct::eBottom), -100);
+  EXPECT_EQ(piece.GetLocalHeight(MvProduct::eCenterLine), 0);
+  piece.SetData({{"width1", 400}});
+  EXPECT_EQ(piece.GetDimension()->GetWidth(), 400);
+  EXPECT_EQ(piece.GetDimension()->GetHeight(), 200);
+
+  piece.productSizeName = "SURPLUS 400";
+  piece.model = "P";
+  EXPECT_EQ(piece.GetDimensionName(), "SURPLUS 400") << "the stored text, whatever the sizes";
+  EXPECT_EQ(VRectSurplus().GetDimensionName(), "");
+  EXPECT_TRUE(piece.IsStretchable());
+  EXPECT_TRUE(piece.IsInsertable());
+  EXPECT_TRUE(piece.GeometryOK());
+  EXPECT_EQ(piece.joints.NumberOfHardJoints(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The kit's rows of the rectangular in-line pieces: the dampers, the connector, the
-// flexible connection and the surplus piece, and their cadhost step.
+// flexible connection, the surplus piece and the circular silencer, and their cadhost
+// step.
 #include <vector>
 
 #include "products/kit/ProductKit.h"
@@ -89,9 +90,21 @@ std::vector<Row> InLineRows() {
               {},
               DwgDoubles({300, 200, 290, 190, 1000, 50})};
   surplus.fileItems = FileDoubles({300, 200, 290, 190, 1000, 50});
+  // The circular silencer: a rectangular body 400 high and 800 wide, spigots of Ø315.
+  Row circSilencer{"VRectCircSilencer",
+                   "VProduct",
+                   nullptr,
+                   {"diameter", "height", "length", "width"},
+                   {{"height", 400}, {"width", 800}, {"diameter", 315}, {"length", 900}},
+                   {400, 800, 315, 900},
+                   true,
+                   {{0, {"diameter", ""}}, {1, {"diameter", ""}}},
+                   {{0, "VCircMale", 315, AcGePoint3d(-450, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0)},
+                    {1, "VCircMale", 315, AcGePoint3d(450, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0)}},
+                   DwgRectSection(400, 800) + DwgDoubles({315, 900})};
   return {DamperRow("VRectDamper", "VFlowControler"), DamperRow("VRectLouvreDamper", "VRectDamper"),
           DamperRow("VRectFireDamper", "VRectDamper"), DamperRow("VRectVAVDamper", "VRectDamper"), connector,
-          flex, surplus};
+          flex, surplus, circSilencer};
 }
 
 }  // namespace

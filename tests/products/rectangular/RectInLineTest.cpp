@@ -1,5 +1,5 @@
-// The rectangular in-line pieces: the dampers, the connector, the flexible connection
-// and the surplus piece; their default lengths, validity and texts by country in child
+// The rectangular in-line pieces: the dampers, the connector, the flexible connection,
+// the surplus piece and the rectangular-to-circular silencer; their default lengths, validity and texts by country in child
 // processes, the fire damper's flip, the connector's table sizes, the surplus piece's
 // stretch.
 #include <gtest/gtest.h>
@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "calc/MvSoundArray.h"
+#include "joint/MvCircJoint.h"
 #include "joint/MvRectJoint.h"
 #include "joint/VRectFlanged.h"
 #include "product/MvProductTable.h"
 #include "products/rectangular/RectTestFixture.h"
+#include "products/rectangular/VRectCircSilencer.h"
 #include "products/rectangular/VRectConnector.h"
 #include "products/rectangular/VRectDamper.h"
 #include "products/rectangular/VRectDuctFlexConnection.h"
@@ -337,6 +339,45 @@ TEST_F(RectInLine, ASurplusPiecesSectionFollowsItsFrames) {
   EXPECT_TRUE(piece.IsInsertable());
   EXPECT_TRUE(piece.GeometryOK());
   EXPECT_EQ(piece.joints.NumberOfHardJoints(), 0);
+}
+
+// The body's height answers the height queries, turned with the second axis; the circle
+// is the system's section.
+TEST_F(RectInLine, ACircularSilencerMeasuresItsBodyAndCarriesTheCircle) {
+  VRectCircSilencer silencer(400, 800, 315, 900);
+  struct Case {
+    AcGeVector3d yAxis;
+    double top;
+  };
+  for (const Case& c : {Case{AcGeVector3d(0, 1, 0), 200}, Case{AcGeVector3d(0, 0, 1), 400}}) {
+    silencer.situation = MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), c.yAxis);
+    EXPECT_EQ(silencer.GetLocalHeight(MvProduct::eTop), c.top);
+    EXPECT_EQ(silencer.GetLocalHeight(MvProduct::eCenterLine), 0);
+    EXPECT_EQ(silencer.GetLocalHeight(MvProduct::eBottom), -c.top);
+  }
+  const MvRectDim body = silencer.GetRDimension();
+  EXPECT_EQ(body.GetHeight(), 400);
+  EXPECT_EQ(body.GetWidth(), 800);
+  EXPECT_EQ(silencer.GetDiameter(), 315);
+  EXPECT_EQ(silencer.GetDimension()->GetWidth(), 315);
+  EXPECT_TRUE(silencer.GetDimension()->IsKindOf(MvObjectClass::Get("MvCircDim")));
+  EXPECT_EQ(silencer.GetLength(), 900);
+  EXPECT_EQ(silencer.CalcType(), 2);
+  EXPECT_EQ(silencer.Area(10), 0);
+  for (unsigned int index : {0u, 1u}) {
+    const auto* end = dynamic_cast<const MvCircJoint*>(std::as_const(silencer.joints)[index]);
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->GetClassName(), "VCircMale");
+    EXPECT_EQ(end->dimension.GetWidth(), 315);
+    EXPECT_EQ(end->situation.origin, AcGePoint3d(index == 0 ? -450 : 450, 0, 0));
+  }
+  MvJointSizeMap sizes;
+  ASSERT_TRUE(silencer.GetJointSizeMap(sizes));
+  EXPECT_EQ(sizes[0], std::make_pair(std::string("diameter"), std::string()));
+  EXPECT_EQ(sizes[1], std::make_pair(std::string("diameter"), std::string()));
+  VRectCircSilencer empty;
+  EXPECT_TRUE(empty.GeometryOK());
+  EXPECT_EQ(empty.Area(0), 0);
 }
 
 }  // namespace

@@ -47,14 +47,7 @@ void VCircSurplus::Exchange(ExchangeMap* map) {
 void VCircSurplus::SetLength(double value) { length = std::max(value, kMinCollars * thickness); }
 
 double VCircSurplus::GetLocalHeight(HeightLocation location) {
-  switch (location) {
-    case eTop:
-      return diameter1 / 2;
-    case eBottom:
-      return -diameter1 / 2;
-    default:
-      return 0.0;
-  }
+  return SymmetricLocalHeight(location, diameter1 / 2);
 }
 
 AcGePoint3d VCircSurplus::StartPoint() { return AcGePoint3d(0, 0, 0).transformBy(GetMatrix()); }

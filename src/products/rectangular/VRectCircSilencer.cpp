@@ -51,14 +51,7 @@ void VRectCircSilencer::UpdateJointStructure() { PlaceCircStraightJoints(joints,
 double VRectCircSilencer::GetLocalHeight(HeightLocation location) {
   const double half = situation.yAxis.isParallelTo(AcGeVector3d(0, 0, 1)) ? rectDimension.GetWidth() / 2
                                                                           : rectDimension.GetHeight() / 2;
-  switch (location) {
-    case eTop:
-      return half;
-    case eBottom:
-      return -half;
-    default:
-      return 0.0;
-  }
+  return SymmetricLocalHeight(location, half);
 }
 
 void VRectCircSilencer::GetParams(std::vector<double>& params) {

@@ -53,14 +53,7 @@ void VRectSurplus::SetLength(double value) {
 }
 
 double VRectSurplus::GetLocalHeight(HeightLocation location) {
-  switch (location) {
-    case eTop:
-      return height1 / 2;
-    case eBottom:
-      return -height1 / 2;
-    default:
-      return 0.0;
-  }
+  return SymmetricLocalHeight(location, height1 / 2);
 }
 
 AcGePoint3d VRectSurplus::StartPoint() { return AcGePoint3d(0, 0, 0).transformBy(GetMatrix()); }

@@ -12,9 +12,8 @@
 #include <memory>
 #include <string>
 
-#include "arx/AcDbBlockTable.h"
+#include "LineDrawing.h"
 #include "arx/AcDbDatabase.h"
-#include "arx/AcDbLine.h"
 
 namespace {
 
@@ -26,17 +25,7 @@ std::wstring BenchPath() {
 
 std::unique_ptr<AcDbDatabase> MakeDrawing() {
   auto db = std::make_unique<AcDbDatabase>();
-  AcDbBlockTable* blocks = nullptr;
-  db->getSymbolTable(blocks, AcDb::kForRead);
-  AcDbBlockTableRecord* model = nullptr;
-  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-  blocks->close();
-  for (int i = 0; i < kLines; ++i) {
-    auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0.5 * i));
-    model->appendAcDbEntity(line);
-    line->close();
-  }
-  model->close();
+  AppendLines(*db, kLines);
   db->disableUndoRecording(true);
   return db;
 }

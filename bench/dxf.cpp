@@ -11,10 +11,9 @@
 #include <memory>
 #include <string>
 
-#include "arx/AcDbBlockTable.h"
+#include "LineDrawing.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDxfFile.h"
-#include "arx/AcDbLine.h"
 
 namespace {
 
@@ -30,17 +29,7 @@ const std::filesystem::path& OurFile() {
   static const std::filesystem::path file = [] {
     const auto path = Folder() / "ours.dxf";
     AcDbDatabase db;
-    AcDbBlockTable* blocks = nullptr;
-    db.getSymbolTable(blocks, AcDb::kForRead);
-    AcDbBlockTableRecord* model = nullptr;
-    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-    blocks->close();
-    for (int i = 0; i < kEntities; ++i) {
-      auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0.5 * i));
-      model->appendAcDbEntity(line);
-      line->close();
-    }
-    model->close();
+    AppendLines(db, kEntities);
     std::wstring error;
     acdb_detail::WriteDxfFile(path.wstring(), db, 16, error);
     return path;

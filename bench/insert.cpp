@@ -4,9 +4,8 @@
 
 #include <memory>
 
-#include "arx/AcDbBlockTable.h"
+#include "LineDrawing.h"
 #include "arx/AcDbDatabase.h"
-#include "arx/AcDbLine.h"
 
 namespace {
 
@@ -15,17 +14,7 @@ constexpr int kEntities = 10000;
 std::unique_ptr<AcDbDatabase> MakeSource() {
   auto db = std::make_unique<AcDbDatabase>();
   db->disableUndoRecording(true);
-  AcDbBlockTable* blocks = nullptr;
-  db->getBlockTable(blocks, AcDb::kForRead);
-  AcDbBlockTableRecord* model = nullptr;
-  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-  blocks->close();
-  for (int i = 0; i < kEntities; ++i) {
-    auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0.5 * i));
-    model->appendAcDbEntity(line);
-    line->close();
-  }
-  model->close();
+  AppendLines(*db, kEntities);
   return db;
 }
 

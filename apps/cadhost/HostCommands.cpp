@@ -1,6 +1,7 @@
 #include "HostCommands.h"
 
 #include "ExplodeCommand.h"
+#include "GripCommands.h"
 #include "PlotCommands.h"
 #include "PointText.h"
 #include "SystemVariableCommands.h"
@@ -348,7 +349,8 @@ bool HostCommands::Knows(const std::string& name) {
                                               "DXFIN",  "LIST",   "CLASSES", "SETVAR", "GETVAR", "REGEN",
                                               "REGENALL", "VPOINT", "ZOOM",   "UCS",    "PLOT",   "UNDO",
                                               "HIDE",   "SHADE",  "PLOTROTATION", "EXPLODE", "CLOSE", "DOCS",
-                                              "DOC",    "COPY",   "ERASE"};
+                                              "DOC",    "COPY",   "ERASE",  "GRIPS",  "GRIPMOVE", "MOVE",
+                                              "ROTATE"};
   return names.count(name) != 0;
 }
 
@@ -365,6 +367,10 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   if (name == "DOC") return SwitchDocument(argument);
   if (name == "COPY") return Copy();
   if (name == "ERASE") return Erase();
+  if (name == "GRIPS") return GripsCommand();
+  if (name == "GRIPMOVE") return GripMoveCommand();
+  if (name == "MOVE") return MoveCommand(Select());
+  if (name == "ROTATE") return RotateCommand(Select());
   if (name == "SAVE") return Save(path);
   if (name == "INSERT") return Insert(argument);
   if (name == "WBLOCK") return Wblock(argument);

@@ -1,6 +1,7 @@
 // The host's own commands (NEW, OPEN, CLOSE, DOCS, DOC, COPY, ERASE, SAVE, DXFOUT, DXFIN,
 // LIST, CLASSES, SETVAR, GETVAR, UNDO, REGEN, REGENALL, HIDE, SHADE, PLOT, PLOTROTATION,
-// EXPLODE, VPOINT, ZOOM, UCS) over the open documents of the document manager. NEW, OPEN
+// EXPLODE, VPOINT, ZOOM, UCS, GRIPS, GRIPMOVE, MOVE, ROTATE) over the open documents of
+// the document manager. NEW, OPEN
 // and DXFIN open a further document and make it current; every other command acts on the
 // current document's drawing, the working database. This class closes every document
 // when it goes. REGEN draws the drawing's current view in the standard display, HIDE as

@@ -18,6 +18,8 @@ using Int64 = std::int64_t;
 using UInt64 = std::uint64_t;
 using Boolean = bool;
 using IntPtr = std::intptr_t;
+// Marks the part of an entity's drawing a pick hit.
+using GsMarker = std::intptr_t;
 constexpr Boolean kFalse = false;
 constexpr Boolean kTrue = true;
 }  // namespace Adesk

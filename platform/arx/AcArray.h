@@ -52,3 +52,4 @@ class AcArray {
 };
 
 using AcDbVoidPtrArray = AcArray<void*>;
+using AcDbIntArray = AcArray<int>;

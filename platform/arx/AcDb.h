@@ -27,6 +27,19 @@ enum MaintenanceReleaseVersion { kMReleaseCurrent = 0 };
 
 enum Visibility { kVisible = 0, kInvisible = 1 };
 
+// The object snap modes an entity is asked for points of.
+enum OsnapMode {
+  kOsModeEnd = 1,
+  kOsModeMid = 2,
+  kOsModeCen = 3,
+  kOsModeNode = 4,
+  kOsModeQuad = 5,
+  kOsModeIns = 7,
+  kOsModePerp = 8,
+  kOsModeTan = 9,
+  kOsModeNear = 10
+};
+
 // Why objects are being cloned: a copy within one drawing, or a write-block or an
 // insert between drawings.
 enum DeepCloneType { kDcCopy = 0, kDcInsert = 6, kDcWblock = 7, kDcObjects = 8, kDcWblkObjects = 11 };

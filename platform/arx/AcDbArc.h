@@ -26,6 +26,11 @@ class AcDbArc : public AcDbCircularEntity {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  protected:
+  // Object snaps: its centre, ends and midpoint and its point nearest the pick point.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   // The same graphics as the world drawing, for a drawable that draws it into a viewport.

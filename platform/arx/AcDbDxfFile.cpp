@@ -206,7 +206,8 @@ namespace {
 
 // Splits the text into groups; false on a malformed code line.
 bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
-  // Two lines a group: counted first, so the groups are placed once and never moved.
+  // Two lines a group: counted first, so the groups are placed once and never moved. The
+// groups view the text, which the caller keeps while it reads them.
   groups.reserve(groups.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 1);
   const std::string_view all(text);
   size_t pos = 0;
@@ -229,7 +230,7 @@ bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
       if (code[i] < '0' || code[i] > '9' || c > 100000) return false;
       c = c * 10 + (code[i] - '0');
     }
-    if (c != 999) groups.push_back({c, std::string(value)});  // comments carry nothing
+    if (c != 999) groups.push_back({c, value});  // comments carry nothing
   }
   return true;
 }
@@ -242,8 +243,8 @@ AcDbDxfEncoding EncodingOf(const std::vector<AcDbDxfGroup>& groups, std::string&
   for (size_t i = 0; i + 1 < groups.size(); ++i) {
     if (groups[i].code == 0 && groups[i].value == "ENDSEC") break;
     if (groups[i].code != 9) continue;
-    if (groups[i].value == "$ACADVER") version = groups[i + 1].value;
-    if (groups[i].value == "$DWGCODEPAGE") codePage = groups[i + 1].value;
+    if (groups[i].value == "$ACADVER") version = std::string(groups[i + 1].value);
+    if (groups[i].value == "$DWGCODEPAGE") codePage = std::string(groups[i + 1].value);
   }
   // Versions are "AC" and four digits, so they compare as texts.
   if (version.size() == 6 && version.compare(0, 2, "AC") == 0 && version >= "AC1021") return AcDbDxfEncoding::kUtf8;
@@ -257,8 +258,8 @@ AcDbDxfEncoding EncodingOf(const std::vector<AcDbDxfGroup>& groups, std::string&
 
 // The subclass markers the readers of the modeled types expect, which R12 files do
 // not carry; none for the other types.
-const std::vector<const char*>* SubclassMarkers(const std::string& type) {
-  static const std::map<std::string, std::vector<const char*>> kMarkers = {
+const std::vector<const char*>* SubclassMarkers(std::string_view type) {
+  static const std::map<std::string, std::vector<const char*>, std::less<>> kMarkers = {
       {"LINE", {"AcDbEntity", "AcDbLine"}},
       {"CIRCLE", {"AcDbEntity", "AcDbCircle"}},
       {"ARC", {"AcDbEntity", "AcDbCircle", "AcDbArc"}},
@@ -287,14 +288,14 @@ std::vector<AcDbDxfGroup> WithSubclassMarkers(const std::vector<AcDbDxfGroup>& g
   size_t i = first;
   while (i < last && (groups[i].code == 5 || groups[i].code == 105)) out.push_back(groups[i++]);
   out.push_back({100, markers.front()});
-  const bool entity = std::string(markers.front()) == "AcDbEntity";
+  const bool entity = std::string_view(markers.front()) == "AcDbEntity";
   while (entity && i < last && common.count(groups[i].code) != 0) out.push_back(groups[i++]);
   for (size_t m = 1; m < markers.size(); ++m) out.push_back({100, markers[m]});
   out.insert(out.end(), groups.begin() + static_cast<long>(i), groups.begin() + static_cast<long>(last));
   return out;
 }
 
-bool IsSubEntity(const std::string& type) { return type == "VERTEX" || type == "ATTRIB" || type == "SEQEND"; }
+bool IsSubEntity(std::string_view type) { return type == "VERTEX" || type == "ATTRIB" || type == "SEQEND"; }
 
 // The highest handle of the file: of its objects (groups 5 and 105) and its seed (5).
 Adesk::UInt64 HighestHandle(const std::vector<AcDbDxfGroup>& groups) {
@@ -405,7 +406,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
   Adesk::UInt64 nextHandle = HighestHandle(groups) + 1;
   db.disableUndoRecording(true);
   AcRxDictionary* classes = acrxClassDictionary;
-  std::map<std::string, const AcRxClass*> byDxfName;
+  std::map<std::string, const AcRxClass*, std::less<>> byDxfName;
   for (const auto& key : classes->keys()) {
     auto* cls = AcRxClass::cast(classes->at(key.c_str()));
     if (cls == nullptr || *cls->dxfName() == L'\0') continue;
@@ -457,7 +458,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     }
     size_t end = i + 1;
     while (end < groups.size() && groups[end].code != 0) ++end;
-    const std::string& type = groups[i].value;
+    const std::string_view type = groups[i].value;
     // Sub-entities (a polyline's vertices, a block reference's attributes) follow their
     // entity up to a SEQEND: the whole is kept as one record. The entity's own groups
     // end at ownEnd.
@@ -473,18 +474,18 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       ++end;
       while (end < groups.size() && groups[end].code != 0) ++end;
     }
-    auto find = [&](int code) -> const std::string* {
+    auto find = [&](int code) -> const std::string_view* {
       for (size_t k = i + 1; k < ownEnd; ++k) {
         if (groups[k].code == code) return &groups[k].value;
       }
       return nullptr;
     };
     if (type == "SECTION") {
-      const std::string* name = find(2);
+      const std::string_view* name = find(2);
       section = name != nullptr ? *name : "";
       sections.insert(section);
     } else if (type == "TABLE" && section == "TABLES") {
-      const std::string* name = find(2);
+      const std::string_view* name = find(2);
       tableName = name != nullptr ? *name : "";
       if (tableName == "DIMSTYLE") {
         // Only the table's own common groups; the extra subclass is not ours to keep.
@@ -495,7 +496,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       // here, and the entities up to its ENDBLK go into it.
       currentBlock = AcDbObjectId();
       if (find(330) == nullptr) {
-        const std::string* name = find(2);
+        const std::string_view* name = find(2);
         fillMissing();
         currentBlock = BlockNamed(db, name != nullptr ? acut_detail::Utf8ToWide(*name) : L"");
       }
@@ -510,7 +511,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
                       type == "BLOCK" || type == "ENDBLK" || type == "CLASS" || section == "HEADER" ||
                       section == "CLASSES";
     if (!skip) {
-      std::string key = type;
+      std::string key(type);
       if (type == "TABLE") {
         key = tableName == "BLOCK_RECORD" ? "BLOCK_TABLE" : tableName;
       }
@@ -535,7 +536,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
         return Acad::eWrongObjectType;
       }
       // Dimension styles carry their handle under 105: their 5 is a setting.
-      const std::string* handleText = type == "DIMSTYLE" ? find(105) : find(5);
+      const std::string_view* handleText = type == "DIMSTYLE" ? find(105) : find(5);
       if (handleText == nullptr) handleText = find(105);
       // Writers of early versions leave out handles (R12 table headers, files without
       // $HANDLING): such objects get new ones above every handle of the file.

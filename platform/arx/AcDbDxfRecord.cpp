@@ -11,7 +11,7 @@ AcRxObject* NewRecordObject() { return new AcDbDxfRecordObject; }
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDxfRecordEntity, AcDbEntity, L"", NewRecordEntity)
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDxfRecordObject, AcDbObject, L"", NewRecordObject)
 
-void AcDbDxfRecordData::assign(const std::string& type, const std::vector<AcDbDxfGroup>& groups, size_t first,
+void AcDbDxfRecordData::assign(std::string_view type, const std::vector<AcDbDxfGroup>& groups, size_t first,
                                size_t last, AcDbDxfEncoding encoding) {
   type_ = AcDbDxfTextWriter::decodeText(type, encoding);
   groups_.clear();

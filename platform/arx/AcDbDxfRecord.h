@@ -16,7 +16,7 @@ class AcDbDxfRecordData {
  public:
   const std::wstring& type() const { return type_; }
   // Takes groups[first, last) of a file in the given encoding.
-  void assign(const std::string& type, const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last,
+  void assign(std::string_view type, const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last,
               AcDbDxfEncoding encoding);
   // The groups, the handle group (5) giving the object's own handle: it is new for a
   // record read without one.

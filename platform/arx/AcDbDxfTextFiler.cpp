@@ -9,6 +9,7 @@
 #include "acge/AcGeVector3d.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcRxClass.h"
+#include "arx/AcUtText.h"
 #include "win/WinCodePage.h"
 
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDxfTextWriter, AcDbDxfFiler, L"", nullptr)
@@ -40,7 +41,7 @@ Kind KindOf(int code) {
 }
 
 template <class T>
-bool ParseNumber(const std::string& text, T& value) {
+bool ParseNumber(std::string_view text, T& value) {
   const char* first = text.data();
   const char* last = first + text.size();
   while (first != last && *first == ' ') ++first;
@@ -102,25 +103,6 @@ bool DxfAnsiByte(wchar_t c, unsigned char& byte) {
   return byte >= 0xA0 || byte < 0x80 || win::Cp1252ToWide(byte) != static_cast<wchar_t>(byte);
 }
 
-// A character as UTF-8; c is a scalar value (no surrogate, at most 0x10FFFF).
-void AppendUtf8(std::string& out, std::uint32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
 // The character of a well-formed UTF-8 sequence (shortest form, no surrogate, at most
 // 0x10FFFF); false for any other bytes, which the general decoder then takes.
 bool DecodeUtf8(std::string_view bytes, std::uint32_t& c) {
@@ -149,7 +131,7 @@ std::string AcDbDxfTextWriter::encodeText(const std::wstring& text, AcDbDxfEncod
     } else if (c >= 0x20 && c < 0x7F) {
       out += static_cast<char>(c);
     } else if (encoding == AcDbDxfEncoding::kUtf8 && c > 0x9F && (c < 0xD800 || c > 0xDFFF) && c <= 0x10FFFF) {
-      AppendUtf8(out, static_cast<std::uint32_t>(c));
+      acut_detail::AppendUtf8(out, static_cast<char32_t>(c));
     } else if (encoding == AcDbDxfEncoding::kAnsi1252 && DxfAnsiByte(c, byte)) {
       out += static_cast<char>(byte);
     } else {

@@ -17,10 +17,12 @@
 // How a DXF file holds text beyond ASCII.
 enum class AcDbDxfEncoding { kAnsi1252, kUtf8 };
 
-// One group of a DXF file: its code and the value text as it stands in the file.
+// One group of a DXF file: its code and the value text as it stands in the file. The
+// value is a view into the file's text (or another text), which must outlive the group:
+// a file of a million groups is read without a text made for each.
 struct AcDbDxfGroup {
   int code = 0;
-  std::string value;
+  std::string_view value;
 };
 
 class AcDbDxfTextWriter : public AcDbDxfFiler {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "acge/AcGeMatrix3d.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
@@ -262,4 +263,45 @@ void AcDbEntity::recordGraphicsModified(bool setModified) {
 Acad::ErrorStatus AcDbEntity::subOpen(AcDb::OpenMode mode) {
   if (mode == AcDb::kForWrite) graphicsModified_ = false;
   return AcDbObject::subOpen(mode);
+}
+
+Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcGePoint3dArray&, AcDbIntArray&, AcDbIntArray&) const {
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbEntity::subGetGripPoints(AcDbGripDataPtrArray& grips, double, int, const AcGeVector3d&,
+                                               int) const {
+  AcGePoint3dArray points;
+  AcDbIntArray osnapModes;
+  AcDbIntArray geomIds;
+  const Acad::ErrorStatus es = getGripPoints(points, osnapModes, geomIds);
+  for (const AcGePoint3d& point : points) grips.append(new AcDbGripData(point, nullptr));
+  return es;
+}
+
+Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  if (indices.isEmpty()) return Acad::eOk;
+  return transformBy(AcGeMatrix3d::translation(offset));
+}
+
+Acad::ErrorStatus AcDbEntity::subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                  int) {
+  if (gripAppData.isEmpty()) return Acad::eOk;
+  return transformBy(AcGeMatrix3d::translation(offset));
+}
+
+Acad::ErrorStatus AcDbEntity::subGetStretchPoints(AcGePoint3dArray& stretchPoints) const {
+  AcDbIntArray osnapModes;
+  AcDbIntArray geomIds;
+  return getGripPoints(stretchPoints, osnapModes, geomIds);
+}
+
+Acad::ErrorStatus AcDbEntity::subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  return subMoveGripPointsAt(indices, offset);
+}
+
+Acad::ErrorStatus AcDbEntity::subGetOsnapPoints(AcDb::OsnapMode, Adesk::GsMarker, const AcGePoint3d&,
+                                                const AcGePoint3d&, const AcGeMatrix3d&, AcGePoint3dArray&,
+                                                AcDbIntArray&) const {
+  return Acad::eOk;
 }

@@ -4,9 +4,12 @@
 
 #include <string>
 
+#include "arx/AcDbGripData.h"
 #include "arx/AcDbObject.h"
+#include "arx/AcGePoint3dArray.h"
 
 class AcGeMatrix3d;
+class AcGeVector3d;
 
 class AcDbEntity : public AcDbObject {
   ACRX_DECLARE_MEMBERS(AcDbEntity)
@@ -42,6 +45,39 @@ class AcDbEntity : public AcDbObject {
   // Prints the entity's listing on the command line.
   void list() const { subList(); }
   Acad::ErrorStatus transformBy(const AcGeMatrix3d& xform) { return subTransformBy(xform); }
+
+  // Grip editing. The points the entity offers as grips, numbered from 0 in order; the
+  // snap modes and geometry ids are the entity's to fill or leave empty.
+  Acad::ErrorStatus getGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                  AcDbIntArray& geomIds) const {
+    return subGetGripPoints(gripPoints, osnapModes, geomIds);
+  }
+  // The grips as grip data, new and the caller's to delete.
+  Acad::ErrorStatus getGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                  const AcGeVector3d& curViewDir, int bitflags) const {
+    return subGetGripPoints(grips, curViewUnitSize, gripSize, curViewDir, bitflags);
+  }
+  // Moves the grips of the numbers by the offset (the entity is open for write).
+  Acad::ErrorStatus moveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    return subMoveGripPointsAt(indices, offset);
+  }
+  // The grip-data form: the application data of the moved grips, in order.
+  Acad::ErrorStatus moveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset, int bitflags) {
+    return subMoveGripPointsAt(gripAppData, offset, bitflags);
+  }
+  Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& stretchPoints) const { return subGetStretchPoints(stretchPoints); }
+  Acad::ErrorStatus moveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
+    return subMoveStretchPointsAt(indices, offset);
+  }
+  // The entity's snap points of the mode near the pick point (world coordinates); the
+  // view transformation takes world to eye coordinates, its third row being the view
+  // direction.
+  Acad::ErrorStatus getOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                   const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                   const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                   AcDbIntArray& geomIds) const {
+    return subGetOsnapPoints(osnapMode, gsSelectionMark, pickPoint, lastPoint, viewXform, snapPoints, geomIds);
+  }
   // The entity broken into simpler entities, new and in no database (the caller owns
   // them), appended to entitySet; eNotApplicable for an entity that does not break up.
   Acad::ErrorStatus explode(AcDbVoidPtrArray& entitySet) const { return subExplode(entitySet); }
@@ -67,6 +103,25 @@ class AcDbEntity : public AcDbObject {
   // The common lines under the given type name.
   void listCommon(const std::wstring& type) const;
   virtual Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) { return Acad::eNotApplicable; }
+  // The host's grips: none.
+  virtual Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                             AcDbIntArray& geomIds) const;
+  // One grip data per point of the point form, without application data.
+  virtual Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                             const AcGeVector3d& curViewDir, int bitflags) const;
+  // Moving any grip or stretch point moves the whole entity by the offset, through
+  // transformBy (with no numbers nothing moves).
+  virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  virtual Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                                int bitflags);
+  // The grip points.
+  virtual Acad::ErrorStatus subGetStretchPoints(AcGePoint3dArray& stretchPoints) const;
+  virtual Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset);
+  // No snap points.
+  virtual Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                              const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                              const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                              AcDbIntArray& geomIds) const;
   // The host's own entities do not break up (eNotApplicable). An application's entity
   // that does not override this breaks into what its world drawing for explode draws
   // (AcDbExplodeByDrawing.h).

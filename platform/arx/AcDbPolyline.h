@@ -52,6 +52,11 @@ class AcDbPolyline : public AcDbEntity {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  protected:
+  // Object snaps: its vertices, the midpoints and the nearest points of its straight segments.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
   void subList() const override;
   // Straight runs as polylines and bulged segments as arcs, in the plane of the normal.
   bool subWorldDraw(AcGiWorldDraw* mode) override;

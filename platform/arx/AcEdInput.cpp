@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "arx/AcEdOsnap.h"
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
 
@@ -190,26 +191,41 @@ int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen) {
   }
 }
 
+// A line of object snap modes with a leading "_" before the point ("_endp", "_near", a
+// custom mode's global string) snaps the point that follows with them; a point that
+// snaps to nothing stays as typed.
 int acedGetPoint(const ads_point basePoint, const wchar_t* prompt, ads_point result) {
   PromptRules rules;
-  return Prompt(prompt, rules, L"Invalid point.", [&](const std::wstring& text) {
-    std::vector<std::wstring> parts;
-    for (size_t start = 0;;) {
-      const size_t comma = text.find(L',', start);
-      parts.push_back(text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
-      if (comma == std::wstring::npos) break;
-      start = comma + 1;
-    }
-    if (parts.size() < 2 || parts.size() > 3) return false;
-    double xyz[3] = {0, 0, 0};
-    for (size_t i = 0; i < parts.size(); ++i) {
-      if (!ParseDouble(parts[i], xyz[i])) return false;
-    }
-    if (result != nullptr) {
-      for (int i = 0; i < 3; ++i) result[i] = xyz[i];
-    }
-    return true;
-  });
+  std::wstring snap;
+  for (;;) {
+    bool snapLine = false;
+    const int status = Prompt(prompt, rules, L"Invalid point.", [&](const std::wstring& text) {
+      if (snap.empty() && text[0] == L'_' && aced_detail::IsOsnapModes(text.c_str())) {
+        snap = text;
+        snapLine = true;
+        return true;
+      }
+      std::vector<std::wstring> parts;
+      for (size_t start = 0;;) {
+        const size_t comma = text.find(L',', start);
+        parts.push_back(text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
+        if (comma == std::wstring::npos) break;
+        start = comma + 1;
+      }
+      if (parts.size() < 2 || parts.size() > 3) return false;
+      double xyz[3] = {0, 0, 0};
+      for (size_t i = 0; i < parts.size(); ++i) {
+        if (!ParseDouble(parts[i], xyz[i])) return false;
+      }
+      if (result != nullptr) {
+        for (int i = 0; i < 3; ++i) result[i] = xyz[i];
+      }
+      return true;
+    });
+    if (snapLine) continue;
+    if (status == RTNORM && !snap.empty() && result != nullptr) acedOsnap(result, snap.c_str(), result);
+    return status;
+  }
 }
 
 int acedGetInput(wchar_t* result, size_t bufLen) {

@@ -298,3 +298,17 @@ Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id) {
   SetName(name, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(id.stub())));
   return id.isNull() ? Acad::eNullObjectId : Acad::eOk;
 }
+
+std::vector<AcDbObjectId> aced_detail::EntitiesNear(AcDbDatabase& db, const ads_point point, double pixels) {
+  const AcGePoint2d at = OnScreen(db, point);
+  std::vector<AcDbObjectId> near;
+  for (const Drawn& drawn : DrawnEntities(db)) {
+    for (const Segment& s : drawn.segments) {
+      if (Distance(at, s) <= pixels) {
+        near.push_back(drawn.id);
+        break;
+      }
+    }
+  }
+  return near;
+}

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcDbObjectId.h"
@@ -34,3 +35,11 @@ int acedSSFree(const ads_name ss);
 
 // The name of the entity of the id (acdbGetObjectId, with the DXF filer, reads it back).
 Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id);
+
+class AcDbDatabase;
+
+namespace aced_detail {
+// The model-space entities whose drawing in the current view passes within the number
+// of pixels of the UCS point, in block-record order (object snaps search them).
+std::vector<AcDbObjectId> EntitiesNear(AcDbDatabase& db, const ads_point point, double pixels);
+}  // namespace aced_detail

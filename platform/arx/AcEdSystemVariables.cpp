@@ -16,6 +16,10 @@ constexpr short kModelViewport = 2;
 
 AcDbDatabase* Working() { return acdbHostApplicationServices()->workingDatabase(); }
 
+// The object snap target's half size in pixels: a setting of the editor, not of a
+// drawing, 1 to 50.
+short aperture = 10;
+
 void PutReal(resbuf& result, double value) {
   result.restype = RTREAL;
   result.resval.rreal = value;
@@ -101,6 +105,12 @@ struct Variable {
 };
 
 const Variable kVariables[] = {
+    {L"APERTURE", [](const AcDbDatabase&, resbuf& r) { PutShort(r, aperture); },
+     [](AcDbDatabase&, const resbuf& v) {
+       if (v.restype != RTSHORT || v.resval.rint < 1 || v.resval.rint > 50) return Acad::eInvalidInput;
+       aperture = static_cast<short>(v.resval.rint);
+       return Acad::eOk;
+     }},
     {L"ANGBASE", [](const AcDbDatabase& db, resbuf& r) { PutReal(r, db.angbase()); },
      [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setAngbase, db); }},
     {L"CLAYER", [](const AcDbDatabase& db, resbuf& r) {

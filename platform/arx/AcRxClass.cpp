@@ -75,3 +75,26 @@ void acrxBuildClassHierarchy() {
     cls->setParent(parent != cls ? parent : nullptr);
   }
 }
+
+AcRxObject* AcRxClass::addX(AcRxClass* protocolClass, AcRxObject* extension) {
+  AcRxObject*& slot = extensions_[protocolClass];
+  AcRxObject* previous = slot;
+  slot = extension;
+  return previous;
+}
+
+AcRxObject* AcRxClass::delX(AcRxClass* protocolClass) {
+  const auto found = extensions_.find(protocolClass);
+  if (found == extensions_.end()) return nullptr;
+  AcRxObject* previous = found->second;
+  extensions_.erase(found);
+  return previous;
+}
+
+AcRxObject* AcRxClass::queryX(const AcRxClass* protocolClass) const {
+  for (const AcRxClass* cls = this; cls != nullptr; cls = cls->myParent()) {
+    const auto found = cls->extensions_.find(protocolClass);
+    if (found != cls->extensions_.end() && found->second != nullptr) return found->second;
+  }
+  return nullptr;
+}

@@ -4,6 +4,7 @@
 // deletes one.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "arx/AcRxObject.h"
@@ -44,6 +45,15 @@ class AcRxClass : public AcRxObject {
 
   void setParent(AcRxClass* parent) { parent_ = parent; }
 
+  // Protocol extension: an object that adds the protocol of protocolClass to this class
+  // and its descendants. The class does not own the object; adding replaces and gives
+  // the object added before (null for none), deleting removes and gives it.
+  AcRxObject* addX(AcRxClass* protocolClass, AcRxObject* extension);
+  AcRxObject* delX(AcRxClass* protocolClass);
+  // The object of protocolClass added to this class or else to its nearest ancestor;
+  // null for none.
+  AcRxObject* queryX(const AcRxClass* protocolClass) const;
+
  private:
   std::wstring name_;
   std::wstring parentName_;
@@ -56,6 +66,7 @@ class AcRxClass : public AcRxObject {
   AcRxPseudoConstructor creator_;
   AppNameChangeFuncPtr appNameChange_;
   bool builtin_;
+  std::map<const AcRxClass*, AcRxObject*> extensions_;  // not owned
 };
 
 // Registers a new class in the class dictionary and gives it (owned by the dictionary).

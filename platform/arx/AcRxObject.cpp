@@ -15,3 +15,8 @@ bool AcRxObject::isKindOf(const AcRxClass* cls) const {
   const AcRxClass* mine = isA();
   return mine != nullptr && mine->isDerivedFrom(cls);
 }
+
+AcRxObject* AcRxObject::x(const AcRxClass* protocolClass) const {
+  const AcRxClass* cls = isA();
+  return cls != nullptr ? cls->queryX(protocolClass) : nullptr;
+}

@@ -32,4 +32,7 @@ class AcRxObject {
   virtual AcRxClass* isA() const;
   // True when this object's class is cls or derives from it.
   bool isKindOf(const AcRxClass* cls) const;
+  // The protocol-extension object of protocolClass for this object's class (see
+  // AcRxClass::queryX); null for none.
+  AcRxObject* x(const AcRxClass* protocolClass) const;
 };

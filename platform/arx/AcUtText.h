@@ -9,4 +9,6 @@ namespace acut_detail {
 // Malformed sequences become U+FFFD.
 std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);
+// Appends one character as UTF-8; c is at most 0x10FFFF.
+void AppendUtf8(std::string& out, char32_t c);
 }  // namespace acut_detail

@@ -18,6 +18,7 @@
 #include "dyngeom/DynamicGeometryLeaf.h"
 #include "host/ArxObjectHolder.h"
 #include "host/MvAcBlockActivator.h"
+#include "host/MvAcCenterlineOsnap.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcEntityEditReactor.h"
 #include "host/MvAcMain.h"
@@ -48,6 +49,7 @@ std::unique_ptr<MvAcEntityEditReactor> editReactor;
 
 // Children before their parents.
 void DeleteHostClasses() {
+  MvAcCenterlineOsnapInfo::rxUninit();
   MvAcBlockActivator::rxUninit();
   MvAcEntity::rxUninit();
   MvAcTextController::rxUninit();

@@ -22,6 +22,7 @@
 // reads another record; it owns nothing else.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -31,6 +32,7 @@
 #include "product/MvProductId.h"
 
 class AcGiGeometry;
+class MvJoint;
 class MvProduct;
 
 class MvAcEntity : public AcDbEntity {
@@ -77,6 +79,37 @@ class MvAcEntity : public AcDbEntity {
   // entity's class, then the product record as dwgOutFields writes it, which
   // applyPartialUndo reads back.
   void SetSituation();
+
+  // Editing of the product's placement and shape by the suite's other modules; none of
+  // them opens the entity or records undo. Without product the three setters do nothing.
+  // The joint's position in world coordinates, under the product's placement (the
+  // identity placement without a product).
+  AcGePoint3d TransformJoint(MvJoint* joint);
+  void SetCenter(const AcGePoint3d& point);
+  void SetJointPosition(const AcGePoint3d& point, int jointIndex);
+  void Stretch(const AcGePoint3d& from, const AcGePoint3d& to);
+  // The points of the grips, which are also the stretch points.
+  virtual Acad::ErrorStatus getStretchPoints(AcGePoint3dArray& stretchPoints, AcDbIntArray& osnapModes,
+                                             AcDbIntArray& geomIds) const;
+
+  // The listing's debugging lines are on while the environment variable "AERODUX" holds
+  // exactly the key: the installation's setting of this name, by default the built-in key.
+  static constexpr const char* kDebugListingKeyValue = "DebugListingKey";
+  static constexpr const char* kBuiltInDebugListingKey = "LMSQAXHINRTFEIS";
+  static bool IsListingDebugged();
+
+  // The grip operations the grip data carry. The tool tip is the text of the current
+  // product at the grip (the hover made it current): its type description and size
+  // name, or the text of a hard joint at the grip; the text stays in a module-wide
+  // buffer of kToolTipLength characters, its null included, until the next tool tip.
+  static constexpr int kToolTipLength = 100;
+  static const ACHAR* GripToolTip(AcDbGripData* gripData);
+  // Makes the product of the entity current; eOk.
+  static AcDbGripOperations::ReturnValue GripHover(AcDbGripData* gripData, const AcDbObjectId& entityId,
+                                                   int contextFlags);
+  // The module-wide holder of a grip number, the same for every entity; kept until the
+  // process ends.
+  static int* GripIndexHolder(int index);
 
   // Connections: the product's records of its connected joints, seen from the drawing
   // (see MvAcEntityConnections.cpp). Each is without effect, false for the bool ones,
@@ -130,6 +163,37 @@ class MvAcEntity : public AcDbEntity {
   // The plan outline, else (standard display) the edges of the body the world drawing
   // left in the global modeler context; then the piece labels.
   void subViewportDraw(AcGiViewportDraw* mode) override;
+  // Grips: the points of the product's grips, or its visual centre, then every joint; a
+  // circular flexible duct its four control points and its visual centre; a flexible
+  // duct with a point list its points. A locked product and an entity without product
+  // have none.
+  Acad::ErrorStatus subGetGripPoints(AcGePoint3dArray& gripPoints, AcDbIntArray& osnapModes,
+                                     AcDbIntArray& geomIds) const override;
+  // One grip data per grip point, carrying the grip's number holder, the tool tip and
+  // the hover operation.
+  Acad::ErrorStatus subGetGripPoints(AcDbGripDataPtrArray& grips, double curViewUnitSize, int gripSize,
+                                     const AcGeVector3d& curViewDir, int bitflags) const override;
+  // Grip 1 and 2 of a stretchable product move its start and end; a flexible duct's
+  // grips move its points; every other grip moves the whole entity (the host's move).
+  // The editor reactor learns the joint at the first grip.
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  Acad::ErrorStatus subMoveGripPointsAt(const AcDbVoidPtrArray& gripAppData, const AcGeVector3d& offset,
+                                        int bitflags) override;
+  Acad::ErrorStatus subMoveStretchPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) override;
+  // End point and node: the joints; midpoint and insertion: the visual centre; nearest:
+  // the points of the body's edges nearest the pick point as seen along the view.
+  Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,
+                                      const AcGePoint3d& pickPoint, const AcGePoint3d& lastPoint,
+                                      const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
+                                      AcDbIntArray& geomIds) const override;
+  // Moves the product's placement, recorded for undo; a locked product stays in place.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
+  // The host's common lines, then a block about the product: system, states, maker,
+  // names, codes, insulation, position, elevation, area, attenuation and its own list
+  // text; with the debugging key (below) also its internal data. Listing refreshes the
+  // product's stored size name.
+  void subList() const override;
+
   // The host's copy; the copy's bookkeeping is the editor reactor's.
   Acad::ErrorStatus subDeepClone(AcDbObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                  bool isPrimary) const override;
@@ -159,6 +223,9 @@ class MvAcEntity : public AcDbEntity {
   void ReadHardPointers(AcDbDwgFiler* filer);
 
   enum class Unread { kNone, kDwg, kDxf };
+
+  // The grip-number holders of every entity, by grip number (a load-time object).
+  static std::map<int, int*>& GripIndexTable();
 
   MvProductId productId;
   Unread unread = Unread::kNone;

@@ -244,6 +244,12 @@ void MvAcEntityEditReactor::SetLastGripObject(AcDbObjectId object, std::int32_t 
   data.m_lastGripIndex = index;
 }
 
+void MvAcEntityEditReactor::GetLastGripObject(AcDbObjectId& object, std::int32_t& index) {
+  const CDocData& data = DocVars.docData();
+  object = data.m_lastGripObject;
+  index = data.m_lastGripIndex;
+}
+
 void MvAcEntityEditReactor::ResetProductDataWhenMakingCopy(MvProduct* product) {
   product->CreateGuid();
   product->productNumber = 0;

@@ -58,6 +58,7 @@ class MvAcEntityEditReactor : public AcEditorReactor {
   // The entity whose grip was moved last and the joint at that grip (-1 for none), in
   // the current document's record.
   static void SetLastGripObject(AcDbObjectId object, std::int32_t index);
+  static void GetLastGripObject(AcDbObjectId& object, std::int32_t& index);
   // A copy's fresh identity: a new GUID, product number 0 with an empty number text,
   // and no "OLID" value of the application "RERIREV".
   static void ResetProductDataWhenMakingCopy(MvProduct* product);

@@ -9,9 +9,17 @@
 #include "arx/AcUt.h"
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcBlocks.h"
+#include "host/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
+#include "host/MvWorkspace.h"
+#include "catalogue/MvProductBuilder.h"
+#include "catalogue/MvSelector.h"
+#include "joint/MvDimension.h"
 #include "object/MvObjectClass.h"
+#include "product/MvJointSizeMap.h"
 #include "product/MvProduct.h"
+#include "product/MvProductTable.h"
+#include "product/MvSetGroupManager.h"
 #include "product/MvSituation.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvProjectSettings.h"
@@ -133,4 +141,25 @@ bool MvAcActivateDisciplineSystem(MvProjectSettings* settings, MvObjectClass* di
   const std::string name = record->defaultSystemName;
   settings->SetActiveSystemName(name.c_str(), true, "");
   return true;
+}
+
+void MvAcResizeForSetGroup(const MvProductTable& table, const std::string& setGroupName) {
+  MvWorkspace& workspace = MvAcMain::Workspace();
+  MvSelector* selector = workspace.GetSelector();
+  const double growth = 2.0 * workspace.GetCatalogue()->pSetGroups->GetLiningThickness(setGroupName);
+  for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (product == nullptr) continue;
+    MvJointSizeMap sizes;
+    product->GetJointSizeMap(sizes);
+    const auto entry = sizes.find(0);
+    if (entry == sizes.end()) return;
+    const auto& [first, second] = entry->second;
+    const double value1 = product->GetData(first) + growth;
+    std::unique_ptr<MvProduct> made(
+        second.empty() ? selector->NewProduct(product->IsA(), first, value1, setGroupName, "", "", "", false)
+                       : selector->NewProduct(product->IsA(), first, value1, second,
+                                              product->GetData(second) + growth, setGroupName, "", "", ""));
+    if (made != nullptr && made->GetDimension() != nullptr) made->GetDimension()->Add(-growth);
+  }
 }

@@ -1,7 +1,8 @@
 // Routines of the start-up that no operation of the module calls and the module does not
 // export: a command registration with its local name from the string table, a block
-// activator for a block reference, a block made from an entity and the activation of a
-// discipline's default system. Main thread only.
+// activator for a block reference, a block made from an entity, the activation of a
+// discipline's default system and a resize of a table's products for a set group. Main
+// thread only.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@ class AcDbDatabase;
 class AcDbObject;
 class MvObjectClass;
 class MvProduct;
+class MvProductTable;
 class MvProjectSettings;
 class MvSituation;
 
@@ -40,5 +42,12 @@ AcDbObjectId MvAcMakeBlockFromEntity(AcDbDatabase* database, const std::string& 
 // class; otherwise makes the system that the project's default record of such a
 // discipline names the active one (true), false without such a record.
 bool MvAcActivateDisciplineSystem(MvProjectSettings* settings, MvObjectClass* disciplineClass);
+
+// For each product of the table, in id order: the parameters its joint-size map names
+// for joint 0 (one or two), each grown by twice the set group's lining thickness, are
+// asked of the workspace's selector for a product of the same class in that set group,
+// whose dimension then shrinks by the same amount. A product without an entry for joint 0
+// ends the walk. The products made are deleted: nothing keeps them.
+void MvAcResizeForSetGroup(const MvProductTable& table, const std::string& setGroupName);
 
 inline bool AcceptAnyObject(AcDbObject* /*object*/) { return true; }

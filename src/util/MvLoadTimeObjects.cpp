@@ -13,6 +13,7 @@
 #include "body/MvAcisModeler.h"
 #include "catalogue/MvProportions.h"
 #include "dataproduct/MvTubeSettings.h"
+#include "host/MvAcEntity.h"
 #include "host/MvAcEntityEditReactor.h"
 #include "host/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
@@ -20,6 +21,7 @@
 #include "outline/OutlineSegmentStore.h"
 #include "product/MvPatternTrace.h"
 #include "product/MvProduct.h"
+#include "room_text/MvEnumText.h"
 #include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvLoadedModule.h"
@@ -47,6 +49,24 @@ const bool unitsRead = MvIsLoadedModule() && (MvRegUnits::Initialize(), true);
 // The editor reactor's per-document records: none; registered with the host's document
 // manager until the module leaves the process.
 AsdkDataManager<MvAcEntityEditReactor::CDocData> MvAcEntityEditReactor::DocVars;
+
+// The grip-number holders that the product entities hand to the host as grip data:
+// empty; a holder, made the first time its number is needed, is never freed, so grip
+// data the host still holds stay valid until the process ends.
+namespace {
+std::map<int, int*> gripIndexTable;
+}  // namespace
+
+std::map<int, int*>& MvAcEntity::GripIndexTable() { return gripIndexTable; }
+
+// The texts of enumerated product values for the entity listing: built at load, which
+// asks for the country's materials.
+namespace {
+EnumTextTable enumTextTable;
+const bool enumTextsBuilt = MvIsLoadedModule() && (BuildEnumTextTable(enumTextTable), true);
+}  // namespace
+
+EnumTextTable& ModuleEnumTextTable() { return enumTextTable; }
 
 // The modeler context of entity drawing, with the defaults and an empty body; reached
 // only through MvAcisModeler::Global.

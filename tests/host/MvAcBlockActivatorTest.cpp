@@ -2,6 +2,7 @@
 // class tests, and ids left null when the product record cannot be read.
 #include <gtest/gtest.h>
 
+#include "support/DxfGroups.h"
 #include "EntityTestSupport.h"
 #include "arx/AcDbDxfTextFiler.h"
 
@@ -57,14 +58,9 @@ TEST_F(BlockActivator, DxfEndsWithItsMarkerAndReadsBackWithNullIds) {
   const std::string marker = "100\nMvAcBlockActivator\n";
   ASSERT_GE(text.size(), marker.size());
   EXPECT_EQ(text.substr(text.size() - marker.size()), marker);
-  std::vector<AcDbDxfGroup> groups;
+  const std::vector<AcDbDxfGroup> groups = aerodux::test::DxfGroupsOf(text);
   bool ours = false;
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t codeEnd = text.find('\n', pos);
-    const size_t valueEnd = text.find('\n', codeEnd + 1);
-    groups.push_back({std::stoi(text.substr(pos, codeEnd - pos)), text.substr(codeEnd + 1, valueEnd - codeEnd - 1)});
-    pos = valueEnd + 1;
-    const AcDbDxfGroup& g = groups.back();
+  for (const AcDbDxfGroup& g : groups) {
     if (g.code == 100 && g.value == "MvAcEntity") ours = true;
     if (ours) {
       EXPECT_NE(acdbGroupCodeToType(g.code), AcDb::kDwgHardPointerId) << "no ids: group " << g.code;

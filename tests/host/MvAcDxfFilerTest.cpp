@@ -6,20 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "support/DxfGroups.h"
 #include "arx/AcDbDxfTextFiler.h"
 #include "host/MvAcDxfFiler.h"
 #include "host/MvAcProductInterface.h"
 
 namespace {
 
-// The groups of DXF text as a reader gets them.
-std::vector<AcDbDxfGroup> Groups(const std::string& text) {
-  std::vector<AcDbDxfGroup> groups;
-  std::istringstream lines(text);
-  std::string code, value;
-  while (std::getline(lines, code) && std::getline(lines, value)) groups.push_back({std::stoi(code), value});
-  return groups;
-}
 
 TEST(MvAcDxfFiler, WritesTheGroupCodesOfEachItemKind) {
   std::string text;
@@ -54,7 +47,7 @@ TEST(MvAcDxfFiler, EveryItemKindRoundTrips) {
   writer.WriteCircDim(MvCircDim(125));
   writer.WriteFlatOvalDim(MvFlatOvalDim(100, 400));
 
-  const std::vector<AcDbDxfGroup> groups = Groups(text);
+  const std::vector<AcDbDxfGroup> groups = aerodux::test::DxfGroupsOf(text);
   AcDbDxfTextReader in(nullptr, groups, 0, groups.size());
   MvAcDxfFiler reader(&in);
   std::string s;

@@ -298,8 +298,32 @@ TEST_F(EditReactor, StartupRoutinesNameCommandsAndMakeBlocks) {
 #include "settings/MvDisciplinePipe.h"
 #include "settings/MvDisciplineVent.h"
 #include "settings/MvProjectSettings.h"
+#include "catalogue/MvProductBuilder.h"
+#include "host/MvAcMain.h"
+#include "host/MvWorkspace.h"
+#include "product/MvProductTable.h"
+#include "product/MvSetGroupManager.h"
+#include "products/circular/VCircStraight.h"
 
 namespace {
+
+// The products the selector makes are deleted (the sanitizer run sees no leak), the
+// table's own products keep their sizes, and a product without a size for joint 0 ends
+// the walk without harm.
+TEST(ResizeForSetGroup, AsksForLinedSizesAndKeepsTheTableAsItWas) {
+  MvBuildAllClasses();
+  MvAcMain::Workspace().GetCatalogue()->pSetGroups->AddGroup("TestLined")->SetGroup("", "", false, "", 0, 25);
+  MvProductTable table;
+  const MvProductId first = table.AddProduct(new VCircStraight(200, 1000));
+  const MvProductId second = table.AddProduct(new VCircStraight(315, 500));
+  table.AddProduct(hosttest::NewTestProduct(0));
+  const MvProductId last = table.AddProduct(new VCircStraight(400, 500));
+  MvAcResizeForSetGroup(table, "TestLined");
+  MvAcResizeForSetGroup(table, "NoSuchGroup");
+  EXPECT_DOUBLE_EQ(table.GetProduct(first)->GetData("diameter"), 200);
+  EXPECT_DOUBLE_EQ(table.GetProduct(second)->GetData("diameter"), 315);
+  EXPECT_DOUBLE_EQ(table.GetProduct(last)->GetData("diameter"), 400);
+}
 
 TEST(DisciplineSystem, TheDefaultSystemOfADisciplineBecomesActive) {
   MvBuildAllClasses();

@@ -13,6 +13,7 @@
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcRxDictionary.h"
 #include "body/MvAcisModeler.h"
+#include "support/DxfGroups.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -164,16 +165,6 @@ TEST_F(ProductEntity, ADrawingWithARecordCutShortIsSavedAsItWasRead) {
   EXPECT_EQ(acdb_detail::DrawingFileBytes(reopened), file);
 }
 
-std::vector<AcDbDxfGroup> Groups(const std::string& text) {
-  std::vector<AcDbDxfGroup> groups;
-  for (size_t pos = 0; pos < text.size();) {
-    const size_t codeEnd = text.find('\n', pos);
-    const size_t valueEnd = text.find('\n', codeEnd + 1);
-    groups.push_back({std::stoi(text.substr(pos, codeEnd - pos)), text.substr(codeEnd + 1, valueEnd - codeEnd - 1)});
-    pos = valueEnd + 1;
-  }
-  return groups;
-}
 
 std::string DxfText(const AcDbObject& object, AcDbDatabase* db) {
   std::string text;
@@ -197,7 +188,7 @@ TEST_F(ProductEntity, DxfRecordsRoundTripAndUnknownClassesAreKept) {
   source->close();
   EXPECT_EQ(AfterMarker(text).substr(0, 13), "  1\nTestDuct\n");
 
-  const std::vector<AcDbDxfGroup> groups = Groups(text);
+  const std::vector<AcDbDxfGroup> groups = aerodux::test::DxfGroupsOf(text);
   MvAcEntity copy;
   AcDbDxfTextReader in(&db, groups, 0, groups.size());
   ASSERT_EQ(copy.dxfInFields(&in), Acad::eOk);
@@ -206,7 +197,7 @@ TEST_F(ProductEntity, DxfRecordsRoundTripAndUnknownClassesAreKept) {
 
   std::string renamed = text;
   renamed.replace(renamed.find("  1\nTestDuct\n"), 13, "  1\nTestDucX\n");
-  const std::vector<AcDbDxfGroup> unknownGroups = Groups(renamed);
+  const std::vector<AcDbDxfGroup> unknownGroups = aerodux::test::DxfGroupsOf(renamed);
   MvAcEntity unknown;
   AcDbDxfTextReader unknownIn(&db, unknownGroups, 0, unknownGroups.size());
   EXPECT_EQ(unknown.dxfInFields(&unknownIn), Acad::eOk);
@@ -217,7 +208,7 @@ TEST_F(ProductEntity, DxfRecordsRoundTripAndUnknownClassesAreKept) {
   std::string kept = DxfText(unknown, &db);
   ASSERT_NE(kept.find("  1\nTestDucX\n"), std::string::npos);
   kept.replace(kept.find("  1\nTestDucX\n"), 13, "  1\nTestDuct\n");
-  const std::vector<AcDbDxfGroup> keptGroups = Groups(kept);
+  const std::vector<AcDbDxfGroup> keptGroups = aerodux::test::DxfGroupsOf(kept);
   MvAcEntity known;
   AcDbDxfTextReader knownIn(&db, keptGroups, 0, keptGroups.size());
   ASSERT_EQ(known.dxfInFields(&knownIn), Acad::eOk);
@@ -235,7 +226,7 @@ TEST_F(ProductEntity, ADxfRecordCutShortIsKeptAndWrittenBackAsItWasRead) {
   source->close();
   // Without its last group (the duct's diameter).
   const std::string cut = text.substr(0, text.rfind("1040\n"));
-  const std::vector<AcDbDxfGroup> groups = Groups(cut);
+  const std::vector<AcDbDxfGroup> groups = aerodux::test::DxfGroupsOf(cut);
   MvAcEntity entity;
   const MvProductId last = MvAcProductInterface::productTable.GetLastId();
   AcDbDxfTextReader in(&db, groups, 0, groups.size());
@@ -285,7 +276,7 @@ TEST_F(ProductEntity, DxfWithADamagedSubclassMarkerIsRefused) {
   for (const char* marker : {"100\nSomethingElse\n", "100\nMvAcEntit\n", "  1\nMvAcEntity\n", ""}) {
     std::string damaged = text;
     damaged.replace(damaged.find("100\nMvAcEntity\n"), 15, marker);
-    const std::vector<AcDbDxfGroup> groups = Groups(damaged);
+    const std::vector<AcDbDxfGroup> groups = aerodux::test::DxfGroupsOf(damaged);
     AcDbDxfTextReader in(&db, groups, 0, groups.size());
     EXPECT_EQ(entity->dxfInFields(&in), Acad::eInvalidDxfCode) << marker;
     EXPECT_NE(in.errorMessage().find(L"subclass marker MvAcEntity"), std::wstring::npos) << marker;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "support/DxfGroups.h"
 #include "HostTestSupport.h"
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDxfTextFiler.h"
@@ -32,27 +33,16 @@ std::string DwgRecord(const std::wstring& className, MvProduct* product) {
   return out.bytes();
 }
 
-// The groups of DXF text as a reader gets them.
-std::vector<AcDbDxfGroup> DxfGroups(const std::string& text) {
-  std::vector<AcDbDxfGroup> groups;
-  for (size_t at = 0; at < text.size();) {
-    const size_t codeEnd = text.find('\n', at);
-    const size_t valueEnd = text.find('\n', codeEnd + 1);
-    groups.push_back({std::stoi(text.substr(at, codeEnd - at)), text.substr(codeEnd + 1, valueEnd - codeEnd - 1)});
-    at = valueEnd + 1;
-  }
-  return groups;
-}
 
-// The DXF record of the product: group 1 with its class name, then its fields.
-std::vector<AcDbDxfGroup> DxfRecord(MvProduct* product) {
+// The DXF text of the product's record: group 1 with its class name, then its fields.
+std::string DxfRecord(MvProduct* product) {
   MvProductId id = Interface::AddProduct(product);
   Interface::SeekProduct(id);
   std::string text;
   AcDbDxfTextWriter out(nullptr, text);
   Interface::DxfOutFields(&out);
   Interface::DeleteProduct(id);
-  return DxfGroups(text);
+  return text;
 }
 
 // A stretchable product whose length is a plain field.
@@ -146,7 +136,7 @@ TEST_F(ProductInterface, DxfRecordStartsWithTheClassNameInGroupOne) {
   ASSERT_EQ(Interface::DxfOutFields(&out), Acad::eOk);
   EXPECT_EQ(text.substr(0, 13), "  1\nTestDuct\n");
 
-  std::vector<AcDbDxfGroup> groups = DxfGroups(text);
+  std::vector<AcDbDxfGroup> groups = aerodux::test::DxfGroupsOf(text);
   AcDbDxfTextReader in(nullptr, groups, 0, groups.size());
   MvProductId id;
   ASSERT_EQ(Interface::DxfInFields(&in, id), Acad::eOk);
@@ -169,7 +159,8 @@ TEST_F(ProductInterface, DxfRecordStartsWithTheClassNameInGroupOne) {
 }
 
 TEST_F(ProductInterface, ADxfRecordCutShortIsRefusedAndAddsNothing) {
-  std::vector<AcDbDxfGroup> groups = DxfRecord(hosttest::NewTestProduct(1));
+  const std::string text = DxfRecord(hosttest::NewTestProduct(1));
+  std::vector<AcDbDxfGroup> groups = aerodux::test::DxfGroupsOf(text);
   groups.pop_back();  // the duct's diameter
   AcDbDxfTextReader in(nullptr, groups, 0, groups.size());
   MvProductId id;

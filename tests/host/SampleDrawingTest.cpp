@@ -74,9 +74,10 @@ int ListedProducts(const std::string& output) {
   return count;
 }
 
-// Opens and saves in one cadhost run; the run's output.
+// Opens, saves and lists in one cadhost run; the run's output. The listing comes after
+// the save, for listing refreshes the products' stored size names.
 std::string OpenListSave(const std::string& from, const std::string& to) {
-  const auto run = Cadhost("OPEN " + from + "; LIST; SAVE " + to + "; QUIT");
+  const auto run = Cadhost("OPEN " + from + "; SAVE " + to + "; LIST; QUIT");
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Opened " + from), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Saved " + to), std::string::npos) << run.output;

@@ -40,6 +40,8 @@ class MvProjectSettings;
 class MvProportions;
 class MvSetGroupManager;
 class VRectBend;
+class VRectConnector;
+class VRectDamper;
 class VRectEndCap;
 class VRectStraight;
 
@@ -344,6 +346,12 @@ class MvProductBuilder : public MvObject {
   // its width and angle (radians), no legs; the code ends in width, height and the
   // whole degrees of the angle.
   VRectBend* NewRectBend(double height, double width, double angle, bool sharp);
+  // A connector of the proportions' length and thickness; the sides are not swapped. The
+  // code is the model and one blank, no sizes.
+  VRectConnector* NewRectConnector(double height, double width);
+  // A damper the smaller side high, the larger wide and 10 longer than high; the code
+  // ends in width, height and length.
+  VRectDamper* NewRectDamper(double side1, double side2);
   // An end cap of the proportions' depth, the smaller side its height; the code ends in
   // width and height.
   VRectEndCap* NewRectEndCap(double side1, double side2);

@@ -10,6 +10,8 @@
 #include "catalogue/MvProductBuilder.h"
 #include "products/rectangular/MvRectRules.h"
 #include "products/rectangular/VRectBend.h"
+#include "products/rectangular/VRectConnector.h"
+#include "products/rectangular/VRectDamper.h"
 #include "products/rectangular/VRectEndCap.h"
 #include "products/rectangular/VRectSharpBend.h"
 #include "products/rectangular/VRectStraight.h"
@@ -19,6 +21,8 @@ namespace {
 
 // The length of a straight made from its section (mm).
 constexpr double kStraightLength = 3000.0;
+// How much longer than high a damper made from its sides is (mm).
+constexpr double kDamperExtraLength = 10.0;
 // Added to an angle in degrees before it is truncated, so that 60° converted to radians
 // and back (59.99999999999999) is written 60.
 constexpr double kAngleNudge = 0.0001;
@@ -55,6 +59,22 @@ VRectBend* MvProductBuilder::NewRectBend(double height, double width, double ang
                       : ModelOf(*this, "VRectBend", MvCatalogueCodeRole::RectBendModel);
   bend->productSizeName = WholeSizeCode(bend->model, {width, height, angle * 180.0 / std::numbers::pi + kAngleNudge});
   return bend;
+}
+
+VRectConnector* MvProductBuilder::NewRectConnector(double height, double width) {
+  auto* connector = new VRectConnector(height, width, RectConnectorLength(), RectConnectorThickness());
+  connector->model = ModelOf(*this, "VRectConnector", MvCatalogueCodeRole::RectConnectorModel);
+  connector->productSizeName = connector->model + ' ';
+  return connector;
+}
+
+VRectDamper* MvProductBuilder::NewRectDamper(double side1, double side2) {
+  if (side1 > side2) std::swap(side1, side2);
+  const double length = side1 + kDamperExtraLength;
+  auto* damper = new VRectDamper(side1, side2, length);
+  damper->model = ModelOf(*this, "VRectDamper", MvCatalogueCodeRole::RectDamperModel);
+  damper->productSizeName = WholeSizeCode(damper->model, {side2, side1, length});
+  return damper;
 }
 
 VRectEndCap* MvProductBuilder::NewRectEndCap(double side1, double side2) {

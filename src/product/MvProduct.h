@@ -99,6 +99,9 @@ class MvProduct : public MvObject {
   virtual void SetHeight(HeightLocation location, double height);
   virtual double GetHeight(HeightLocation location);
   virtual double GetLocalHeight(HeightLocation location);
+  // The local height of a product whose top and bottom lie half above and below its
+  // axis: +half for the top, -half for the bottom, 0 for the centre line or any other.
+  static double SymmetricLocalHeight(HeightLocation location, double half);
   virtual MvDimension* GetDimension() { return nullptr; }
   virtual AcGePoint3d StartPoint() { return AcGePoint3d(0, 0, 0); }
   virtual AcGePoint3d EndPoint() { return AcGePoint3d(0, 0, 0); }

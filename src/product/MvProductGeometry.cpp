@@ -169,6 +169,10 @@ double MvProduct::GetLocalHeight(HeightLocation location) {
       half = (onSide ? dimension->GetWidth() : dimension->GetHeight()) / 2.0 + t;
     }
   }
+  return SymmetricLocalHeight(location, half);
+}
+
+double MvProduct::SymmetricLocalHeight(HeightLocation location, double half) {
   switch (location) {
     case eTop:
       return half;

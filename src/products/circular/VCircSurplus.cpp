@@ -3,8 +3,7 @@
 #include <algorithm>
 
 #include "body/MvAcisModeler.h"
-#include "product/SituationFromEndPoints.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvSurplusPiece.h"
 
 MV_DEFINE_CLASS(VCircSurplus, "VCircSurplus", "VProduct")
 
@@ -48,14 +47,7 @@ void VCircSurplus::Exchange(ExchangeMap* map) {
 void VCircSurplus::SetLength(double value) { length = std::max(value, kMinCollars * thickness); }
 
 double VCircSurplus::GetLocalHeight(HeightLocation location) {
-  switch (location) {
-    case eTop:
-      return diameter1 / 2;
-    case eBottom:
-      return -diameter1 / 2;
-    default:
-      return 0.0;
-  }
+  return SymmetricLocalHeight(location, diameter1 / 2);
 }
 
 AcGePoint3d VCircSurplus::StartPoint() { return AcGePoint3d(0, 0, 0).transformBy(GetMatrix()); }
@@ -65,24 +57,15 @@ AcGePoint3d VCircSurplus::EndPoint() { return AcGePoint3d(length, 0, 0).transfor
 void VCircSurplus::GetParams(std::vector<double>& params) { params = {diameter1, diameter2, length, thickness}; }
 
 bool VCircSurplus::Stretch(AcGePoint3d start, AcGePoint3d end) {
-  const double distance = start.distanceTo(end);
-  if (distance < kCircCoincidentEnds) return false;
-  if (const double minimum = kMinCollars * thickness; distance < minimum)
-    end = start + (end - start).normal() * minimum;
-  MvSituation next = SituationFromEndPoints(situation, start, end);
-  next.origin = start;
-  situation = next;
-  SetLength(start.distanceTo(end));
+  const double stretched = StretchSurplusPiece(situation, start, end, kMinCollars * thickness);
+  if (stretched < 0) return false;
+  SetLength(stretched);
   return true;
 }
 
 void VCircSurplus::UpdateJointStructure() { section.Set(diameter1); }
 
-void VCircSurplus::GetLocalGripPoints(std::vector<MvGrip>& grips) {
-  grips.emplace_back(AcGePoint3d(length / 2, 0, 0), "Middle");
-  grips.emplace_back(AcGePoint3d(0, 0, 0), "Left");
-  grips.emplace_back(AcGePoint3d(length, 0, 0), "Right");
-}
+void VCircSurplus::GetLocalGripPoints(std::vector<MvGrip>& grips) { AddSurplusGrips(grips, length); }
 
 bool VCircSurplus::Draw(MvAcisModeler* context) {
   context->Clear();

@@ -34,3 +34,8 @@ void PlaceJointOf(MvJointPList& joints, int index, const Section& section, const
 
 // PlaceJointOf for a rectangular joint.
 void PlaceRectJoint(MvJointPList& joints, int index, const MvRectDim& section, const MvSituation& situation);
+
+// The two ends of a straight in-line piece of one section along x: joint 0 at
+// (-length/2, 0, 0) facing -x with its second axis -y, joint 1 at (length/2, 0, 0) facing
+// +x with its second axis +y.
+void PlaceRectInLineEnds(MvJointPList& joints, const MvRectDim& section, double length);

@@ -34,6 +34,14 @@ double RectBendRadius() { return Proportions().rectBendRadius; }
 double RectBranchRadius() { return RectBendRadius() + RectMinLegLength(); }
 double RectEndCapDepth() { return Proportions().rectEndCapLength; }
 
+double RectConnectorLength() { return Proportions().rectConnectorLength; }
+
+double RectConnectorThickness() { return Proportions().rectConnectorThickness; }
+
+double RectWallsArea(double width, double height, double length, double t) {
+  return 2 * ((width + 2 * t) + (height + 2 * t)) * length;
+}
+
 double RoundedToFourDecimals(double value) {
   const std::string fourDecimals = FormatDimensionNumber(value, 4);
   double read = 0.0;

@@ -29,6 +29,15 @@ double RectBendRadius();
 double RectBranchRadius();
 // The proportions table's end-cap depth (mm); 10 while no table is made.
 double RectEndCapDepth();
+// The proportions table's connector length and thickness (mm); 10 each while no table is
+// made.
+double RectConnectorLength();
+double RectConnectorThickness();
+
+// The surface of the four walls of a straight piece of the section and length, each
+// wall grown by t on every face: 2·((width + 2t) + (height + 2t))·length. The ends are
+// not counted.
+double RectWallsArea(double width, double height, double length, double t);
 
 // The value written with four decimals and read back.
 double RoundedToFourDecimals(double value);

@@ -78,7 +78,7 @@ void VRectRoofTransition::GetLocalGripPoints(std::vector<MvGrip>& grips) {
 double VRectRoofTransition::MaxSideLength() { return std::max(dimension.GetWidth(), dimension.GetHeight()); }
 
 double VRectRoofTransition::Area(double t) {
-  return 2 * ((dimension.GetWidth() + 2 * t) + (dimension.GetHeight() + 2 * t)) * length;
+  return RectWallsArea(dimension.GetWidth(), dimension.GetHeight(), length, t);
 }
 
 std::string VRectRoofTransition::GetDimensionName() {

@@ -72,7 +72,7 @@ bool VRectStraight::GetJointSizeMap(MvJointSizeMap& map) const {
   return true;
 }
 
-double VRectStraight::Area(double t) { return 2 * ((GetWidth() + 2 * t) + (GetHeight() + 2 * t)) * length; }
+double VRectStraight::Area(double t) { return RectWallsArea(GetWidth(), GetHeight(), length, t); }
 
 double VRectStraight::GetBelgianStandardLength() {
   const auto* start = dynamic_cast<const MvRectJoint*>(std::as_const(joints)[0u]);

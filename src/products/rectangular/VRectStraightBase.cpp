@@ -72,10 +72,7 @@ bool VRectStraightBase::GeometryOK() { return GetWidth() > 0 && GetHeight() > 0 
 double VRectStraightBase::MaxSideLength() { return std::max(GetWidth(), GetHeight()); }
 
 void VRectStraightBase::UpdateJointStructure() {
-  PlaceRectJoint(joints, 0, dimension,
-                 MvSituation(AcGePoint3d(-length / 2, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0)));
-  PlaceRectJoint(joints, 1, dimension,
-                 MvSituation(AcGePoint3d(length / 2, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0)));
+  PlaceRectInLineEnds(joints, dimension, length);
 }
 
 void VRectStraightBase::GetLocalSides(std::vector<MvRectSide>& sides) {

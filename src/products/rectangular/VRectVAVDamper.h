@@ -1,4 +1,4 @@
-// A rectangular variable-air-volume damper.
+// A rectangular variable-air-volume damper: it behaves as the plain damper.
 #pragma once
 
 #include "products/rectangular/VRectDamper.h"
@@ -7,4 +7,5 @@ class VRectVAVDamper : public VRectDamper {
   MV_DECLARE_CLASS(VRectVAVDamper)
 
   VRectVAVDamper() = default;
+  using VRectDamper::VRectDamper;
 };

@@ -165,12 +165,6 @@ MvJointSizeMap Sizes(const char* name, int count) {
   return sizes;
 }
 
-// The flow controller's block of a damper record with its defaults: factor 1, no flag,
-// no setup flow or pressure, no restriction, then the damper state.
-std::string FlowControlerDefaults(int state) {
-  return DwgDoubles({1.0}) + DwgBool(false) + DwgDoubles({0.0, 0.0}) + DwgBool(false) + DwgInt(state);
-}
-
 // A damper of Ø200 and length 300 with two male ends, at that body position.
 Row Damper(const char* className, const char* parent, int body, int state = 0) {
   Row row{className, parent, nullptr, {"diameter1", "length"}, {{"diameter1", 200}, {"length", 300}}, {200, 300},

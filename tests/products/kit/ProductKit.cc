@@ -57,6 +57,10 @@ std::vector<Joint> SectionStraightEnds(const char* kind, double height, double w
 
 std::string DwgRectSection(double height, double width) { return DwgDoubles({width, height}); }
 
+std::string FlowControlerDefaults(int setupKind) {
+  return DwgDoubles({1.0}) + DwgBool(false) + DwgDoubles({0.0, 0.0}) + DwgBool(false) + DwgInt(setupKind);
+}
+
 std::string FileDoubles(std::initializer_list<double> values) {
   std::string bytes;
   for (double value : values) {

@@ -140,6 +140,9 @@ std::string DwgBool(bool value);
 std::string DwgText(const std::string& text);
 // A rectangular section as the DWG filer writes it: the width, then the height.
 std::string DwgRectSection(double height, double width);
+// The flow controller's block of a record with its defaults, as the DWG filer writes it:
+// factor 1, no flag, no setup flow or pressure, no restriction, then the setup kind.
+std::string FlowControlerDefaults(int setupKind);
 // Doubles as the file filer writes them: 8 bytes little-endian each, nothing between.
 // A rectangular section goes height first there.
 std::string FileDoubles(std::initializer_list<double> values);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "body/MvAcisModeler.h"
 #include "product/MvSurplusPiece.h"
 
 MV_DEFINE_CLASS(VRectSurplus, "VRectSurplus", "VProduct")
@@ -74,3 +75,10 @@ bool VRectSurplus::Stretch(AcGePoint3d start, AcGePoint3d end) {
 void VRectSurplus::UpdateJointStructure() { dimension.Set(height1, width1); }
 
 void VRectSurplus::GetLocalGripPoints(std::vector<MvGrip>& grips) { AddSurplusGrips(grips, length); }
+
+bool VRectSurplus::Draw(MvAcisModeler* context) {
+  context->Clear();
+  context->MakeRectSurplusBody(width1, height1, width2, height2, length, thickness);
+  UpdateJointStructure();
+  return true;
+}

@@ -47,6 +47,9 @@ class VRectSurplus : public VProduct {
   void UpdateJointStructure() override;
   // "Middle", "Left" (the start) and "Right" (the end), local.
   void GetLocalGripPoints(std::vector<MvGrip>& grips) override;
+  // Its body is the modeler's surplus body of its own sizes (the middle part between two
+  // frames), asked before the body table.
+  bool Draw(MvAcisModeler* context) override;
 
   MvRectDim dimension;     // height height1, width width1
   double width1 = 0.0;     // frames, mm

@@ -90,6 +90,7 @@ std::vector<Row> InLineRows() {
               {},
               DwgDoubles({300, 200, 290, 190, 1000, 50})};
   surplus.fileItems = FileDoubles({300, 200, 290, 190, 1000, 50});
+  surplus.body = kOwnBody;  // its own surplus body, asked before the body table
   // The circular silencer: a rectangular body 400 high and 800 wide, spigots of Ø315.
   Row circSilencer{"VRectCircSilencer",
                    "VProduct",

@@ -4,11 +4,14 @@
 // stretch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "body/MvAcisModeler.h"
 #include "calc/MvSoundArray.h"
+#include "modeler/Vertex.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvRectJoint.h"
 #include "joint/VRectFlanged.h"
@@ -317,6 +320,27 @@ TEST_F(RectInLine, ASurplusPieceStretchesFromItsStartAndKeepsItsMinimum) {
   ASSERT_EQ(grips.size(), 3u);
   EXPECT_EQ(grips[0].point, AcGePoint3d(50, 0, 0));
   EXPECT_EQ(grips[2].point, AcGePoint3d(100, 0, 0));
+}
+
+// The body is the middle part between two frames, three boxes along x: the frames of
+// 300 by 200 from -49.9999 to 0.0001 and from 999.9999 to 1049.9999, the middle part of
+// 280 by 180 from 0.0001 to 1000.0001, whatever body the context held before.
+TEST_F(RectInLine, ASurplusPieceBuildsItsOwnBodyOfThreeBoxes) {
+  VRectSurplus piece = Surplus(50);
+  MvAcisModeler context;
+  context.GetBody() = AModeler::Body::box(AModeler::Point3d(5000, 0, 0), AModeler::Vector3d(1, 1, 1));
+  ASSERT_TRUE(piece.Draw(&context));
+  const AModeler::Body& body = context.GetBody();
+  ASSERT_FALSE(body.isNull());
+  double low = 1e9, high = -1e9;
+  for (const AModeler::Vertex* v = body.vertexList(); v != nullptr; v = v->next()) {
+    low = std::min(low, v->point().x);
+    high = std::max(high, v->point().x);
+  }
+  EXPECT_NEAR(low, -49.9999, 1e-9);
+  EXPECT_NEAR(high, 1049.9999, 1e-9);
+  const double expected = 280.0 * 180 * 1000 + 2 * 300.0 * 200 * 50 - 280.0 * 180 * 0.0002;
+  EXPECT_NEAR(body.volume(), expected, expected * 1e-9);
 }
 
 // The section follows the frames after the named parameters too, not only after a read.

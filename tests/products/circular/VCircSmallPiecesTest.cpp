@@ -8,6 +8,7 @@
 #include <numbers>
 #include <vector>
 
+#include "body/BodyTestSupport.h"
 #include "body/MvAcisModeler.h"
 #include "catalogue/MvProportions.h"
 #include "modeler/Vertex.h"
@@ -113,13 +114,9 @@ TEST_F(CircSmallPieces, ASurplusPieceBuildsItsOwnBodyOfThreeCylinders) {
   ASSERT_TRUE(surplus.Draw(&context));
   const AModeler::Body& body = context.GetBody();
   ASSERT_FALSE(body.isNull());
-  double low = 1e9, high = -1e9;
-  for (const AModeler::Vertex* v = body.vertexList(); v != nullptr; v = v->next()) {
-    low = std::min(low, v->point().x);
-    high = std::max(high, v->point().x);
-  }
-  EXPECT_NEAR(low, -9.9999, 1e-9);
-  EXPECT_NEAR(high, 509.9999, 1e-9);
+  const body_test::Extents extents = body_test::ExtentsOf(body);
+  EXPECT_NEAR(extents.min.x, -9.9999, 1e-9);
+  EXPECT_NEAR(extents.max.x, 509.9999, 1e-9);
   const auto section = [](double radius) { return 16 / 2.0 * radius * radius * std::sin(2 * std::numbers::pi / 16); };
   const double expected = section(150) * (9.9999 + 10) + section(100) * 499.9999;
   EXPECT_NEAR(body.volume(), expected, expected * 1e-9);

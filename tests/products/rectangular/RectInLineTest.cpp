@@ -4,14 +4,13 @@
 // stretch.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "body/BodyTestSupport.h"
 #include "body/MvAcisModeler.h"
 #include "calc/MvSoundArray.h"
-#include "modeler/Vertex.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvRectJoint.h"
 #include "joint/VRectFlanged.h"
@@ -332,13 +331,9 @@ TEST_F(RectInLine, ASurplusPieceBuildsItsOwnBodyOfThreeBoxes) {
   ASSERT_TRUE(piece.Draw(&context));
   const AModeler::Body& body = context.GetBody();
   ASSERT_FALSE(body.isNull());
-  double low = 1e9, high = -1e9;
-  for (const AModeler::Vertex* v = body.vertexList(); v != nullptr; v = v->next()) {
-    low = std::min(low, v->point().x);
-    high = std::max(high, v->point().x);
-  }
-  EXPECT_NEAR(low, -49.9999, 1e-9);
-  EXPECT_NEAR(high, 1049.9999, 1e-9);
+  const body_test::Extents extents = body_test::ExtentsOf(body);
+  EXPECT_NEAR(extents.min.x, -49.9999, 1e-9);
+  EXPECT_NEAR(extents.max.x, 1049.9999, 1e-9);
   const double expected = 280.0 * 180 * 1000 + 2 * 300.0 * 200 * 50 - 280.0 * 180 * 0.0002;
   EXPECT_NEAR(body.volume(), expected, expected * 1e-9);
 }

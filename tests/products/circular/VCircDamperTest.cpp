@@ -13,6 +13,7 @@
 #include "host/MvAcDwgFiler.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProductTable.h"
+#include "support/FlipFixture.h"
 #include "products/circular/VCircBalancingDamper.h"
 #include "products/circular/VCircCAVDamper.h"
 #include "products/circular/VCircFireDamper.h"
@@ -84,27 +85,10 @@ TEST_F(CircDampers, EveryKindIsInsertedAndCalculatedAsADamper) {
 }
 
 // A fire damper between two straights, joint 0 to the first, joint 1 to the second.
-struct FlipFixture {
-  FlipFixture() {
-    damper = new VCircFireDamper(200, 300);
-    before = new VCircStraight(200, 1000);
-    after = new VCircStraight(200, 1000);
-    table.AddProduct(damper);
-    table.AddProduct(before);
-    table.AddProduct(after);
-    damper->situation = MvSituation(AcGePoint3d(5, 6, 7), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1));
-    EXPECT_TRUE(damper->ConnectWith(before, 0, 1));
-    EXPECT_TRUE(damper->ConnectWith(after, 1, 0));
-  }
-  MvProduct* At(int joint) {
-    MvProductConnection* own = nullptr;
-    return damper->GetConnProduct(joint, &table, own);
-  }
-
-  MvProductTable table;  // owns the three products
-  VCircFireDamper* damper;
-  VCircStraight* before;
-  VCircStraight* after;
+struct FlipFixture : aerodux::test::FlipFixture<VCircFireDamper, VCircStraight> {
+  FlipFixture()
+      : aerodux::test::FlipFixture<VCircFireDamper, VCircStraight>(
+            new VCircFireDamper(200, 300), new VCircStraight(200, 1000), new VCircStraight(200, 1000)) {}
 };
 
 TEST_F(CircDampers, AFireDamperTurnsEndForEndAndWithATableSwapsItsConnections) {

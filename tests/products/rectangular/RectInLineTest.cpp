@@ -15,6 +15,7 @@
 #include "joint/MvRectJoint.h"
 #include "joint/VRectFlanged.h"
 #include "product/MvProductTable.h"
+#include "support/FlipFixture.h"
 #include "products/rectangular/RectTestFixture.h"
 #include "products/rectangular/VRectCircSilencer.h"
 #include "products/rectangular/VRectConnector.h"
@@ -178,27 +179,10 @@ TEST_F(RectInLine, AFireDamperKeepsItsLengthAndIsAlwaysValid) {
 }
 
 // A fire damper between two straights, joint 0 to the first, joint 1 to the second.
-struct FlipFixture {
-  FlipFixture() {
-    damper = new VRectFireDamper(400, 600, 500);
-    before = new VRectStraight(400, 600, 1000);
-    after = new VRectStraight(400, 600, 1000);
-    table.AddProduct(damper);
-    table.AddProduct(before);
-    table.AddProduct(after);
-    damper->situation = MvSituation(AcGePoint3d(5, 6, 7), AcGeVector3d(0, 1, 0), AcGeVector3d(0, 0, 1));
-    EXPECT_TRUE(damper->ConnectWith(before, 0, 1));
-    EXPECT_TRUE(damper->ConnectWith(after, 1, 0));
-  }
-  MvProduct* At(int joint) {
-    MvProductConnection* own = nullptr;
-    return damper->GetConnProduct(joint, &table, own);
-  }
-
-  MvProductTable table;  // owns the three products
-  VRectFireDamper* damper;
-  VRectStraight* before;
-  VRectStraight* after;
+struct FlipFixture : aerodux::test::FlipFixture<VRectFireDamper, VRectStraight> {
+  FlipFixture()
+      : aerodux::test::FlipFixture<VRectFireDamper, VRectStraight>(
+            new VRectFireDamper(400, 600, 500), new VRectStraight(400, 600, 1000), new VRectStraight(400, 600, 1000)) {}
 };
 
 TEST_F(RectInLine, AFireDamperTurnsEndForEndAndWithATableSwapsItsConnections) {

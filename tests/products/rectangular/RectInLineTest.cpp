@@ -1,7 +1,7 @@
 // The rectangular in-line pieces: the dampers, the connector, the flexible connection,
-// the surplus piece and the rectangular-to-circular silencer; their default lengths, validity and texts by country in child
-// processes, the fire damper's flip, the connector's table sizes, the surplus piece's
-// stretch.
+// the surplus piece and the rectangular-to-circular silencer; their default lengths,
+// validity and texts by country in child processes, the fire damper's flip, the
+// connector's table sizes, the surplus piece's stretch and body.
 #include <gtest/gtest.h>
 
 #include <memory>

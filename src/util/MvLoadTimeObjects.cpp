@@ -51,13 +51,20 @@ const bool unitsRead = MvIsLoadedModule() && (MvRegUnits::Initialize(), true);
 AsdkDataManager<MvAcEntityEditReactor::CDocData> MvAcEntityEditReactor::DocVars;
 
 // The grip-number holders that the product entities hand to the host as grip data:
-// empty; a holder, made the first time its number is needed, is never freed, so grip
-// data the host still holds stay valid until the process ends.
+// empty; a holder, made the first time its number is needed, is kept while the module
+// is in the process, so grip data the host still holds stay valid. They go with the
+// module, whose grip operations are the only readers of them.
 namespace {
-std::map<int, int*> gripIndexTable;
+struct GripIndexHolders {
+  std::map<int, int*> table;
+  ~GripIndexHolders() {
+    for (auto& [number, holder] : table) delete holder;
+  }
+};
+GripIndexHolders gripIndexTable;
 }  // namespace
 
-std::map<int, int*>& MvAcEntity::GripIndexTable() { return gripIndexTable; }
+std::map<int, int*>& MvAcEntity::GripIndexTable() { return gripIndexTable.table; }
 
 // The texts of enumerated product values for the entity listing: built at load, which
 // asks for the country's materials.

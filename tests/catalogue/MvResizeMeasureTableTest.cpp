@@ -10,6 +10,7 @@
 
 #include "CatalogueTestProducts.h"
 #include "catalogue/MvResizeMeasureTable.h"
+#include "support/ProductJoints.h"
 #include "joint/VRectFlanged.h"
 #include "products/rectangular/VRectBranch.h"
 
@@ -124,7 +125,7 @@ TEST_F(ResizeTables, CrossAxisWithin45DegreesOfTheVerticalSwapsHeightAndWidth) {
 // turned a quarter about the joint's first axis.
 TEST_F(ResizeTables, BranchCrossAxisIsTurnedAQuarter) {
   VRectBranch branch;
-  branch.joints.Insert(new VRectFlanged(), 0);
+  aerodux::test::PutJointIfFree(&branch, 0, std::make_unique<VRectFlanged>());
   branch.joints[0u]->situation.Set(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0));
   EXPECT_TRUE(IsCrossAxisVertical(&branch));
   branch.joints[0u]->situation.Set(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1));
@@ -147,7 +148,7 @@ TEST_F(ResizeTables, AnEndTakesTheRequestOnlyTowardsAKeptProduct) {
   EXPECT_FALSE(EndKeepsRequestedSize(&tee, 5, kept, 250, size)) << "no joint there";
   EXPECT_EQ(size, 250);
   VRectBranch rect;
-  rect.joints.Insert(new VRectFlanged(), 0);
+  aerodux::test::PutJointIfFree(&rect, 0, std::make_unique<VRectFlanged>());
   EXPECT_FALSE(EndKeepsRequestedSize(&rect, 0, kept, 250, size));
   EXPECT_EQ(size, 250) << "a rectangular end takes the request";
 

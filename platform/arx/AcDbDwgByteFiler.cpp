@@ -9,6 +9,7 @@
 #include "acge/AcGeVector3d.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcRxClass.h"
+#include "arx/AcUtText.h"
 
 static_assert(std::endian::native == std::endian::little, "stored formats are little-endian");
 
@@ -80,20 +81,8 @@ Acad::ErrorStatus AcDbDwgByteFiler::writeUnits(const ACHAR* value, size_t length
   Adesk::UInt32 count = 0;
   put(kTagString, &count, sizeof count);
   const size_t countAt = out_.size() - sizeof count;
-  const auto putUnit = [this](char32_t unit) {
-    out_.push_back(static_cast<char>(unit & 0xFF));
-    out_.push_back(static_cast<char>(unit >> 8));
-  };
   for (size_t i = 0; i < length; ++i) {
-    const auto c = static_cast<char32_t>(value[i]);
-    if (c >= 0x10000) {
-      putUnit(0xD800 + ((c - 0x10000) >> 10));
-      putUnit(0xDC00 + ((c - 0x10000) & 0x3FF));
-      count += 2;
-    } else {
-      putUnit(c);
-      ++count;
-    }
+    count += static_cast<Adesk::UInt32>(acut_detail::AppendUtf16Le(out_, static_cast<char32_t>(value[i])));
   }
   std::memcpy(out_.data() + countAt, &count, sizeof count);
   return status_;

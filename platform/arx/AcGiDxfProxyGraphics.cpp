@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "arx/AcGiProxyGraphics.h"
+#include "arx/AcUtText.h"
 
 namespace {
 
@@ -56,20 +57,11 @@ class CommandWriter {
   }
   // Zero-ended UTF-16, characters beyond the basic plane as surrogate pairs, padded to 4.
   void putText(const std::wstring& text) {
-    auto unit = [this](std::uint32_t u) {
-      bytes_ += static_cast<char>(u & 0xFF);
-      bytes_ += static_cast<char>((u >> 8) & 0xFF);
-    };
     for (const wchar_t c : text) {
-      const auto code = static_cast<std::uint32_t>(c);
-      if (code >= 0x10000 && code <= 0x10FFFF) {
-        unit(0xD800 + ((code - 0x10000) >> 10));
-        unit(0xDC00 + ((code - 0x10000) & 0x3FF));
-      } else {
-        unit(code > 0x10FFFF ? 0xFFFD : code);
-      }
+      const auto code = static_cast<char32_t>(c);
+      acut_detail::AppendUtf16Le(bytes_, code > 0x10FFFF ? char32_t{0xFFFD} : code);
     }
-    unit(0);
+    acut_detail::AppendUtf16Le(bytes_, 0);
     while (bytes_.size() % 4 != 0) bytes_ += '\0';
   }
 
@@ -106,25 +98,29 @@ void PutMeshTraits(CommandWriter& out, const AcGiRecordedItem& item) {
   out.putU32(0);
 }
 
+// Items without points, and shells without faces, draw nothing: no command is written
+// for them, nor a colour before them.
+bool DrawsSomething(const AcGiRecordedItem& item) {
+  return !item.points.empty() && (item.kind != Kind::kShell || !item.faceList.empty());
+}
+
+// One item that draws something.
 void PutItem(CommandWriter& out, const AcGiRecordedItem& item) {
   const auto count = static_cast<std::uint32_t>(item.points.size());
   switch (item.kind) {
     case Kind::kPolyline:
     case Kind::kPolygon:
-      if (count == 0) return;
       out.begin(item.kind == Kind::kPolyline ? kPolyline : kPolygon);
       out.putU32(count);
       PutPoints(out, item.points);
       break;
     case Kind::kCircle:
-      if (count == 0) return;
       out.begin(kCircle);
       out.putPoint(item.points[0]);
       out.putDouble(item.radius);
       out.putVector(item.normal);
       break;
     case Kind::kArc:
-      if (count == 0) return;
       out.begin(kCircularArc);
       out.putPoint(item.points[0]);
       out.putDouble(item.radius);
@@ -134,7 +130,6 @@ void PutItem(CommandWriter& out, const AcGiRecordedItem& item) {
       out.putU32(static_cast<std::uint32_t>(item.arcType));
       break;
     case Kind::kMesh:
-      if (count == 0) return;
       out.begin(kMesh);
       out.putU32(item.rows);
       out.putU32(item.columns);
@@ -142,7 +137,6 @@ void PutItem(CommandWriter& out, const AcGiRecordedItem& item) {
       PutMeshTraits(out, item);
       break;
     case Kind::kShell:
-      if (count == 0 || item.faceList.empty()) return;
       out.begin(kShell);
       out.putU32(count);
       PutPoints(out, item.points);
@@ -151,7 +145,6 @@ void PutItem(CommandWriter& out, const AcGiRecordedItem& item) {
       PutMeshTraits(out, item);
       break;
     case Kind::kText:
-      if (count == 0) return;
       out.begin(kUnicodeText);
       out.putPoint(item.points[0]);
       out.putVector(item.normal);
@@ -173,7 +166,7 @@ std::string acgiEncodeDxfProxyGraphics(const AcGiGeometryRecorder& recording) {
   bool colorWritten = false;
   Adesk::UInt16 color = 0;
   for (const AcGiRecordedItem& item : recording.items()) {
-    if (item.points.empty()) continue;
+    if (!DrawsSomething(item)) continue;
     if (!colorWritten || item.traits.color != color) {
       out.begin(kAttributeColor);
       out.putU32(item.traits.color);

@@ -61,6 +61,20 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+int AppendUtf16Le(std::string& out, char32_t c) {
+  const auto unit = [&out](char32_t u) {
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>((u >> 8) & 0xFF);
+  };
+  if (c < 0x10000) {
+    unit(c);
+    return 1;
+  }
+  unit(0xD800 + ((c - 0x10000) >> 10));
+  unit(0xDC00 + ((c - 0x10000) & 0x3FF));
+  return 2;
+}
+
 std::string WideToUtf8(std::wstring_view text) {
   std::string out;
   out.reserve(text.size());

@@ -11,4 +11,7 @@ std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);
 // Appends one character as UTF-8; c is at most 0x10FFFF.
 void AppendUtf8(std::string& out, char32_t c);
+// Appends one character as little-endian UTF-16, beyond the first plane as a surrogate
+// pair; answers the number of units written (1 or 2).
+int AppendUtf16Le(std::string& out, char32_t c);
 }  // namespace acut_detail

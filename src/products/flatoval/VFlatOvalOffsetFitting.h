@@ -46,6 +46,9 @@ class VFlatOvalOffsetFitting : public VProduct {
   // +y. A joint of another family is left as it is.
   void UpdateJoints() override;
 
+  // The name of the placement the offsets express (OffsetType::GetTypeNameFromParams).
+  virtual std::string OffsetTypeName() const;
+
   double OffsetHeight() const { return offsets.GetHeight(); }
   double OffsetWidth() const { return offsets.GetWidth(); }
 
@@ -68,8 +71,6 @@ class VFlatOvalOffsetFitting : public VProduct {
   virtual void PlaceOutlet(const MvSituation& situation) = 0;
   // The class's measures in record order, the offsets before the length.
   virtual std::vector<MvFlatOvalField> Fields() = 0;
-  // The name of the placement the offsets express (OffsetType::GetTypeNameFromParams).
-  virtual std::string OffsetTypeName() const;
 
   // Publishes the measures.
   void Exchange(ExchangeMap* map) override;

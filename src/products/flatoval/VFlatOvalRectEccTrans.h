@@ -28,10 +28,10 @@ class VFlatOvalRectEccTrans : public VFlatOvalRectTrans {
   void SetDefaultData() override;
   // The transition's name, "-" and the offset type's name seen from the rectangular end.
   std::string GetDimensionName() override;
-
- protected:
   // The reducer's name with left and right exchanged.
   std::string OffsetTypeName() const override;
+
+ protected:
   // The measures, then the offset type.
   void Exchange(ExchangeMap* map) override;
 };

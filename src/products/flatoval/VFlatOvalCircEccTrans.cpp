@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "catalogue/MvProportionValues.h"
-#include "products/flatoval/MvFlatOvalRules.h"
 
 MV_DEFINE_CLASS(VFlatOvalCircEccTrans, "VFlatOvalCircEccTrans", "VFlatOvalCircTrans")
 
@@ -16,11 +14,7 @@ VFlatOvalCircEccTrans::VFlatOvalCircEccTrans(double height1, double width1, doub
 }
 
 double VFlatOvalCircEccTrans::GetLength(double width1, double diameter2, std::string_view code) {
-  const MvProportionValues& table = FlatOvalProportions();
-  const double allowance = IsCatalogueCodeIgnoringCase(code, MvCatalogueCodeRole::FlatOvalLongCircEccTransCode)
-                               ? table.foTransLengthAlt
-                               : table.foTransLength;
-  return std::abs(width1 - diameter2) + allowance;
+  return RuleLength(std::abs(width1 - diameter2), code, MvCatalogueCodeRole::FlatOvalLongCircEccTransCode);
 }
 
 void VFlatOvalCircEccTrans::SetDefaultData() {

@@ -19,11 +19,8 @@ VFlatOvalCircTrans::VFlatOvalCircTrans() { VFlatOvalCircTrans::Initialize(); }
 VFlatOvalCircTrans::VFlatOvalCircTrans(double height1, double width1, double diameter2, double offsetHeight,
                                        double offsetWidth, double length) {
   VFlatOvalCircTrans::Initialize();
-  size1.Set(height1, width1);
   size2.Set(diameter2);
-  offsets.Set(offsetHeight, offsetWidth);
-  this->length = length;
-  UpdateJointStructure();
+  SetMeasures(height1, width1, offsetHeight, offsetWidth, length);
 }
 
 void VFlatOvalCircTrans::Initialize() {
@@ -33,12 +30,13 @@ void VFlatOvalCircTrans::Initialize() {
   setName = MvSeriesFlatOval;
 }
 
-double VFlatOvalCircTrans::GetLength(double width1, double diameter2, std::string_view code) {
+double VFlatOvalCircTrans::RuleLength(double step, std::string_view code, MvCatalogueCodeRole longForm) {
   const MvProportionValues& table = FlatOvalProportions();
-  const double allowance = IsCatalogueCodeIgnoringCase(code, MvCatalogueCodeRole::FlatOvalLongCircTransCode)
-                               ? table.foTransLengthAlt
-                               : table.foTransLength;
-  return std::abs(width1 - diameter2) / 2 + allowance;
+  return step + (IsCatalogueCodeIgnoringCase(code, longForm) ? table.foTransLengthAlt : table.foTransLength);
+}
+
+double VFlatOvalCircTrans::GetLength(double width1, double diameter2, std::string_view code) {
+  return RuleLength(std::abs(width1 - diameter2) / 2, code, MvCatalogueCodeRole::FlatOvalLongCircTransCode);
 }
 
 std::vector<MvFlatOvalField> VFlatOvalCircTrans::Fields() {

@@ -16,6 +16,8 @@
 #include "joint/MvCircDim.h"
 #include "products/flatoval/VFlatOvalOffsetFitting.h"
 
+enum class MvCatalogueCodeRole;
+
 class VFlatOvalCircTrans : public VFlatOvalOffsetFitting {
   MV_DECLARE_CLASS(VFlatOvalCircTrans)
 
@@ -46,6 +48,10 @@ class VFlatOvalCircTrans : public VFlatOvalOffsetFitting {
   MvCircDim size2;  // the outlet: diameter2
 
  protected:
+  // The step plus the proportions' transition length, or their reducer allowance when the
+  // code is the long form's catalogue code (ignoring case).
+  static double RuleLength(double step, std::string_view code, MvCatalogueCodeRole longForm);
+
   double OutletWidth() const override { return size2.GetWidth(); }
   double OutletHeight() const override { return size2.GetWidth(); }
   void PlaceOutlet(const MvSituation& situation) override;

@@ -1,11 +1,6 @@
 #include "products/flatoval/VFlatOvalEccReducer.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "catalogue/MvCatalogueCodes.h"
-#include "catalogue/MvProportionValues.h"
-#include "products/flatoval/MvFlatOvalRules.h"
 
 MV_DEFINE_CLASS(VFlatOvalEccReducer, "VFlatOvalEccReducer", "VFlatOvalReducer")
 
@@ -18,11 +13,8 @@ VFlatOvalEccReducer::VFlatOvalEccReducer(double height1, double width1, double h
 
 double VFlatOvalEccReducer::GetLength(double height1, double height2, double width1, double width2,
                                       std::string_view code) {
-  const MvProportionValues& table = FlatOvalProportions();
-  const double allowance = IsCatalogueCodeIgnoringCase(code, MvCatalogueCodeRole::FlatOvalLongEccReducerCode)
-                               ? table.foReducerLengthAlt
-                               : table.foTransLengthAlt;
-  return std::max(std::abs(height1 - height2), std::abs(width1 - width2)) + allowance;
+  return RuleLength(LargerStep(height1, height2, width1, width2), code,
+                    MvCatalogueCodeRole::FlatOvalLongEccReducerCode);
 }
 
 void VFlatOvalEccReducer::SetDefaultData() {

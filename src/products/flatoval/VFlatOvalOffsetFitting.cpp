@@ -54,6 +54,14 @@ void VFlatOvalOffsetFitting::OutFields(MvFiler* filer) {
 
 void VFlatOvalOffsetFitting::GetParams(std::vector<double>& params) { params = FlatOvalFieldValues(Fields()); }
 
+void VFlatOvalOffsetFitting::SetMeasures(double height1, double width1, double offsetHeight, double offsetWidth,
+                                         double pieceLength) {
+  size1.Set(height1, width1);
+  offsets.Set(offsetHeight, offsetWidth);
+  length = pieceLength;
+  UpdateJointStructure();
+}
+
 void VFlatOvalOffsetFitting::CentreOutlet() {
   offsets.Set((OutletHeight() - size1.GetHeight()) / 2, (OutletWidth() - size1.GetWidth()) / 2);
 }

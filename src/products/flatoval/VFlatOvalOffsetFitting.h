@@ -77,6 +77,9 @@ class VFlatOvalOffsetFitting : public VProduct {
   // Derives offsetType from the offsets and publishes it as "offsetType": a value
   // written to it is stored but moves nothing.
   void ExchangeOffsetType(ExchangeMap* map);
+  // The value constructors' work once the joints are made and the outlet's section set:
+  // the inlet, the offsets and the length as given, then the joints placed.
+  void SetMeasures(double height1, double width1, double offsetHeight, double offsetWidth, double pieceLength);
   // The outlet centred on the inlet.
   void CentreOutlet();
   // The offsets of the placement type (OffsetType::SetOffsetFromType, with the outlet's

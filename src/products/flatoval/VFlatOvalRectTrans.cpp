@@ -26,11 +26,8 @@ VFlatOvalRectTrans::VFlatOvalRectTrans() { VFlatOvalRectTrans::Initialize(); }
 VFlatOvalRectTrans::VFlatOvalRectTrans(double height1, double width1, double height2, double width2,
                                        double offsetHeight, double offsetWidth, double length) {
   VFlatOvalRectTrans::Initialize();
-  size1.Set(height1, width1);
   size2.Set(height2, width2);
-  offsets.Set(offsetHeight, offsetWidth);
-  this->length = length;
-  UpdateJointStructure();
+  SetMeasures(height1, width1, offsetHeight, offsetWidth, length);
 }
 
 void VFlatOvalRectTrans::Initialize() {

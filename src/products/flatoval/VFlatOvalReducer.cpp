@@ -19,11 +19,8 @@ VFlatOvalReducer::VFlatOvalReducer() { VFlatOvalReducer::Initialize(); }
 VFlatOvalReducer::VFlatOvalReducer(double height1, double width1, double height2, double width2,
                                    double offsetHeight, double offsetWidth, double length) {
   VFlatOvalReducer::Initialize();
-  size1.Set(height1, width1);
   size2.Set(height2, width2);
-  offsets.Set(offsetHeight, offsetWidth);
-  this->length = length;
-  UpdateJointStructure();
+  SetMeasures(height1, width1, offsetHeight, offsetWidth, length);
 }
 
 void VFlatOvalReducer::Initialize() {
@@ -32,13 +29,19 @@ void VFlatOvalReducer::Initialize() {
   setName = MvSeriesFlatOval;
 }
 
+double VFlatOvalReducer::LargerStep(double height1, double height2, double width1, double width2) {
+  return std::max(std::abs(height1 - height2), std::abs(width1 - width2));
+}
+
+double VFlatOvalReducer::RuleLength(double step, std::string_view code, MvCatalogueCodeRole longForm) {
+  const MvProportionValues& table = FlatOvalProportions();
+  return step + (IsCatalogueCodeIgnoringCase(code, longForm) ? table.foReducerLengthAlt : table.foTransLengthAlt);
+}
+
 double VFlatOvalReducer::GetLength(double height1, double height2, double width1, double width2,
                                    std::string_view code) {
-  const MvProportionValues& table = FlatOvalProportions();
-  const double allowance = IsCatalogueCodeIgnoringCase(code, MvCatalogueCodeRole::FlatOvalLongReducerCode)
-                               ? table.foReducerLengthAlt
-                               : table.foTransLengthAlt;
-  return std::max(std::abs(height1 - height2), std::abs(width1 - width2)) / 2 + allowance;
+  return RuleLength(LargerStep(height1, height2, width1, width2) / 2, code,
+                    MvCatalogueCodeRole::FlatOvalLongReducerCode);
 }
 
 std::vector<MvFlatOvalField> VFlatOvalReducer::Fields() {

@@ -15,6 +15,8 @@
 
 #include "products/flatoval/VFlatOvalOffsetFitting.h"
 
+enum class MvCatalogueCodeRole;
+
 class VFlatOvalReducer : public VFlatOvalOffsetFitting {
   MV_DECLARE_CLASS(VFlatOvalReducer)
 
@@ -43,6 +45,12 @@ class VFlatOvalReducer : public VFlatOvalOffsetFitting {
   MvFlatOvalDim size2;  // the outlet: height2, width2
 
  protected:
+  // The larger of the two size steps.
+  static double LargerStep(double height1, double height2, double width1, double width2);
+  // The step plus the proportions' reducer allowance, or their long allowance when the
+  // code is the long form's catalogue code (ignoring case).
+  static double RuleLength(double step, std::string_view code, MvCatalogueCodeRole longForm);
+
   double OutletWidth() const override { return size2.GetWidth(); }
   double OutletHeight() const override { return size2.GetHeight(); }
   void PlaceOutlet(const MvSituation& situation) override;

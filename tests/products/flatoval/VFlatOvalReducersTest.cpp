@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "joint/VCircMale.h"
 #include "joint/VFlatOvalFemale.h"
 #include "joint/VFlatOvalFlanged.h"
 #include "joint/VFlatOvalMale.h"
@@ -158,6 +159,16 @@ TEST_F(FlatOvalReducers, AFemaleEndMovesToTheWiderEndWithTheSizesStayingAtTheirE
   const MvJoint* flange = JointAt(flanged, 0);
   flanged.UpdateJointStructure();
   EXPECT_EQ(JointAt(flanged, 0), flange);
+
+  // A joint of another family is neither moved nor placed.
+  VFlatOvalReducer foreign(300, 600, 300, 500, -50, 0, 253.2);
+  auto* circular = new VCircMale;
+  circular->situation.origin = AcGePoint3d(1, 2, 3);
+  ASSERT_TRUE(foreign.joints.Replace(1, circular));
+  foreign.UpdateJointStructure();
+  EXPECT_EQ(JointAt(foreign, 1), circular);
+  EXPECT_EQ(circular->situation.origin, AcGePoint3d(1, 2, 3));
+  EXPECT_NEAR(JointAt(foreign, 0)->situation.origin.x, -126.6, 1e-9);
 }
 
 TEST_F(FlatOvalReducers, AnInsulationStopIsAsLongAsItsEndKindsAsk) {

@@ -6,9 +6,8 @@
 
 MV_DEFINE_CLASS(VFlatOvalCircEccTrans, "VFlatOvalCircEccTrans", "VFlatOvalCircTrans")
 
-VFlatOvalCircEccTrans::VFlatOvalCircEccTrans(double height1, double width1, double diameter2,
-                                             OffsetType::eType type, double length, double offsetHeight,
-                                             double offsetWidth)
+VFlatOvalCircEccTrans::VFlatOvalCircEccTrans(double height1, double width1, double diameter2, OffsetType::eType type,
+                                             double length, double offsetHeight, double offsetWidth)
     : VFlatOvalCircTrans(height1, width1, diameter2, 0.0, 0.0, length) {
   PlaceOutletByType(type, offsetHeight, offsetWidth);
 }

@@ -4,9 +4,8 @@
 
 MV_DEFINE_CLASS(VFlatOvalEccReducer, "VFlatOvalEccReducer", "VFlatOvalReducer")
 
-VFlatOvalEccReducer::VFlatOvalEccReducer(double height1, double width1, double height2, double width2,
-                                         double length, OffsetType::eType type, double offsetHeight,
-                                         double offsetWidth)
+VFlatOvalEccReducer::VFlatOvalEccReducer(double height1, double width1, double height2, double width2, double length,
+                                         OffsetType::eType type, double offsetHeight, double offsetWidth)
     : VFlatOvalReducer(height1, width1, height2, width2, 0.0, 0.0, length) {
   PlaceOutletByType(type, offsetHeight, offsetWidth);
 }

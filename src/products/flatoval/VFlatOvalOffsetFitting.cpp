@@ -40,8 +40,7 @@ void VFlatOvalOffsetFitting::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
   ReadFlatOvalFields(filer, Fields());
   if (version < kFirstPlainOffsetsVersion) {
-    offsets.Set((OutletHeight() - size1.GetHeight()) / 2,
-                (OutletWidth() - size1.GetWidth()) / 2 - OffsetWidth());
+    offsets.Set((OutletHeight() - size1.GetHeight()) / 2, (OutletWidth() - size1.GetWidth()) / 2 - OffsetWidth());
   }
   UpdateJointStructure();
   liningAllowance = FlatOvalLiningAllowance(*this);
@@ -70,8 +69,8 @@ void VFlatOvalOffsetFitting::PlaceOutletByType(OffsetType::eType type, double gi
                                                double givenWidthOffset) {
   double widthOffset = givenWidthOffset;
   double heightOffset = givenHeightOffset;
-  OffsetType::SetOffsetFromType(size1.GetHeight(), size1.GetWidth(), OutletHeight(), OutletWidth(), type,
-                                widthOffset, heightOffset);
+  OffsetType::SetOffsetFromType(size1.GetHeight(), size1.GetWidth(), OutletHeight(), OutletWidth(), type, widthOffset,
+                                heightOffset);
   offsets.Set(heightOffset, widthOffset);
   UpdateJointStructure();
 }

@@ -7,7 +7,6 @@
 #include "joint/VFlatOvalFlanged.h"
 #include "joint/VFlatOvalMale.h"
 #include "joint/VRectFlanged.h"
-#include "product/MvDimensionName.h"
 #include "products/flatoval/MvFlatOvalRules.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "util/MvUtil.h"

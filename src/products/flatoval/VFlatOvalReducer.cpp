@@ -7,7 +7,6 @@
 #include "catalogue/MvProportionValues.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/VFlatOvalMale.h"
-#include "product/MvDimensionName.h"
 #include "products/flatoval/MvFlatOvalRules.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "util/MvUtil.h"
@@ -16,8 +15,8 @@ MV_DEFINE_CLASS(VFlatOvalReducer, "VFlatOvalReducer", "VProduct")
 
 VFlatOvalReducer::VFlatOvalReducer() { VFlatOvalReducer::Initialize(); }
 
-VFlatOvalReducer::VFlatOvalReducer(double height1, double width1, double height2, double width2,
-                                   double offsetHeight, double offsetWidth, double length) {
+VFlatOvalReducer::VFlatOvalReducer(double height1, double width1, double height2, double width2, double offsetHeight,
+                                   double offsetWidth, double length) {
   VFlatOvalReducer::Initialize();
   size2.Set(height2, width2);
   SetMeasures(height1, width1, offsetHeight, offsetWidth, length);

@@ -84,7 +84,8 @@ Row ReducerRow() {
 
 // The eccentric reducer of the same sizes keeps the written offsets: 0 and -100, the top
 // and left sides flush ("FOTL"); its length the whole width step and the allowance. Its
-// defaults leave the lining allowance, as those of every eccentric class here.
+// defaults leave the lining allowance, as those of every eccentric class here. A
+// version-27 record's width offset 20 counts from the centred placement: -50 - 20.
 Row EccReducerRow() {
   const double length = 100.0 + kReducerAllowance;
   Row row{"VFlatOvalEccReducer",
@@ -99,7 +100,8 @@ Row EccReducerRow() {
           ReducerJoints(length, 0, -100),
           ReducerItems(0, -100, length),
           kFittingBody,
-          {{27, kMaleEnds, ReducerItems(9, 20, 260), {300, 600, 250, 500, -25, -70, 260}, ReducerJoints(260, -25, -70)}}};
+          {{27, kMaleEnds, ReducerItems(9, 20, 260), {300, 600, 250, 500, -25, -70, 260},
+            ReducerJoints(260, -25, -70)}}};
   row.dimensionNames = Names("P 600x300 N-500x250 N-FOTL", "P 600x300-N-500x250-N-FOTL", "FO600/500-FOTL");
   row.fileItems = FileDoubles({300, 600, 250, 500, 0, -100, length});
   row.lining = Lining{"P", "P 550x250 N-450x200 N-FOTL", "P 550x250 N-450x200 N-FOTL"};

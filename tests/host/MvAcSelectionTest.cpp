@@ -6,6 +6,7 @@
 // world points they name.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,7 +24,10 @@
 #include "product/MvProductConnection.h"
 #include "products/rectangular/VPlenumChamber.h"
 #include "settings/MvContextSystem.h"
+#include "settings/MvInstallation.h"
+#include "settings/MvRegistryAccess.h"
 #include "support/ProductJoints.h"
+#include "support/TestSupport.h"
 #include "util/MvUtil.h"
 
 // A plenum chamber of a derived class that builds its own box body.
@@ -383,6 +387,49 @@ TEST_F(Selecting, RotatingWritesTheProductAndItsNeighboursBack) {
   EXPECT_EQ(connections(a), "1") << "the audit drops the connection of ends that cannot meet";
   EXPECT_EQ(connections(b), "0");
   EXPECT_EQ(connections(c), "");
+}
+
+// The trace lines of the selection reach the debug log while it is switched on; the
+// switch is read once per process, so each case runs in a process of its own.
+class SelectionTrace : public Selecting {
+ protected:
+  void SetUp() override {
+    Selecting::SetUp();
+    std::filesystem::create_directories(dir / "Db");
+    WriteRegistryStringLM(MvInstallation::RegLoc(), "startLog", "YES", false);
+  }
+  std::string Log() const { return aerodux::test::ReadFileBytes(dir / "Db" / "debug.log"); }
+  static std::string Lines(std::initializer_list<int> steps) {
+    std::string text;
+    for (int step : steps) text += "\r\nMvAcSelectEnt - " + std::to_string(step);
+    return text;
+  }
+
+  aerodux::test::TempDir dir;
+  aerodux::test::ScopedEnv install{"CADHOST_INSTALL", dir.path().string()};
+};
+
+TEST_F(SelectionTrace, DISABLED_ADirectPick) {
+  const AcDbObjectId id = Box(AcGePoint3d(0, 0, 0));
+  EXPECT_EQ(Select(At(0, -199)), id);
+  EXPECT_EQ(Log(), Lines({1, 2, 4}));
+}
+
+TEST_F(SelectionTrace, DISABLED_TheCandidatePathOfModeTwo) {
+  const AcDbObjectId id = Box(AcGePoint3d(3000, 0, 0), AcGeVector3d::kZAxis);
+  selectionDialogMode = 2;
+  EXPECT_EQ(Select(At(3099, 0)), id);
+  EXPECT_EQ(Log(), Lines({1, 2, 3, 5, 6, 7, 8, 9, 10, 11, 12}));
+}
+
+TEST(SelectionTraceAlone, ADirectPick) {
+  std::string output;
+  EXPECT_TRUE(aerodux::test::RunChildTest("SelectionTrace.DISABLED_ADirectPick", &output)) << output;
+}
+
+TEST(SelectionTraceAlone, TheCandidatePathOfModeTwo) {
+  std::string output;
+  EXPECT_TRUE(aerodux::test::RunChildTest("SelectionTrace.DISABLED_TheCandidatePathOfModeTwo", &output)) << output;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "host/MvAcSelection.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircMale.h"
+#include "joint/VRectFlanged.h"
 #include "product/MvProductConnection.h"
 #include "products/rectangular/VPlenumChamber.h"
 #include "settings/MvContextSystem.h"
@@ -131,7 +132,13 @@ TEST_F(Selecting, AProductAloneComesBackOpenForReadOrWrite) {
   dead->jointIndex = 0;
   dead->otherHandle.text = "FFFF";  // an entity the drawing does not hold
   box->connections.Append(dead);
+  auto flanged = std::make_unique<VRectFlanged>(2);
+  flanged->situation = box->joints[1]->situation;
+  flanged->dimension.Set(200, 400);
+  const RectFlangedType flangeType = flanged->GetFlangeTypeForContinue();
+  box->joints.Replace(1, flanged.release());
   const AcDbObjectId id = hosttest::AppendProduct(db, box);
+  VRectFlanged::SetCurrentFlangeType(flangeType + 1);
 
   Answer(At(0, -199));
   AcDbObjectId picked;
@@ -156,6 +163,7 @@ TEST_F(Selecting, AProductAloneComesBackOpenForReadOrWrite) {
   EXPECT_TRUE(entity->isGraphicsModified());
   entity->close();
   ExpectSettingsKept();
+  EXPECT_EQ(VRectFlanged::GetCurrentFlangeType(), flangeType) << "the product's flange type is the current one";
 }
 
 TEST_F(Selecting, APickOnAnActivatedBlockReferenceGivesTheActivator) {

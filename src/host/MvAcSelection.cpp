@@ -225,7 +225,7 @@ MvAcEntity* MvAcSelectEnt(AcDbObjectId& id, AcDb::OpenMode mode, AcGePoint3d& po
   bool notPlanar = false;
   if (selectionDialogMode == 2 && ((entity != nullptr && others == 0) || others == 1)) {
     MvProduct* product = pickedProduct;
-    if (product == nullptr && entity == nullptr) {
+    if (product == nullptr) {
       MvProductTableIterator first(&candidates);
       product = first.GetCurrentProduct();
     }

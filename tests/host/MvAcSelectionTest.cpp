@@ -102,6 +102,15 @@ class Selecting : public drawtest::DrawingTest {
     return hosttest::AppendProduct(db, box);
   }
 
+  // Joins the two entities' products at the joints, both ways.
+  static void Connect(const AcDbObjectId& a, int jointOfA, const AcDbObjectId& b, int jointOfB) {
+    MvAcEntity* first = OpenMvAcEntity(a, AcDb::kForWrite);
+    MvAcEntity* second = OpenMvAcEntity(b, AcDb::kForWrite);
+    EXPECT_TRUE(first->ConnectWith(second, jointOfA, jointOfB));
+    first->close();
+    second->close();
+  }
+
   // MvAcSelectEnt answered by the lines; the entity's id (null for none) after closing it.
   AcDbObjectId Select(const std::string& lines, AcDb::OpenMode mode = AcDb::kForRead) {
     Answer(lines);
@@ -308,18 +317,26 @@ TEST_F(Selecting, PromptFunctionsGiveTheirDefaults) {
   EXPECT_NE(out.find("Name <xy>"), std::string::npos) << out;
 }
 
+TEST_F(Selecting, APlainPickOpensWhatItHits) {
+  const AcDbObjectId line = hosttest::Append(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(300, 0, 0)));
+  for (AcDb::OpenMode mode : {AcDb::kForRead, AcDb::kForWrite}) {
+    Answer(At(100, 1));
+    AcDbEntity* entity = MvAcPickEntity(mode);
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(entity->objectId(), line);
+    EXPECT_EQ(entity->isWriteEnabled(), mode == AcDb::kForWrite);
+    entity->close();
+  }
+  Answer(At(100, 100));
+  EXPECT_EQ(MvAcPickEntity(AcDb::kForRead), nullptr);
+}
+
 TEST_F(Selecting, TheNearestFreeJointOfAFullyConnectedProductIsNone) {
   const AcDbObjectId a = Box(AcGePoint3d(0, 0, 0));
   const AcDbObjectId b = Box(AcGePoint3d(1000, 0, 0));
   const AcDbObjectId c = Box(AcGePoint3d(-1000, 0, 0));
-  MvAcEntity* ea = OpenMvAcEntity(a, AcDb::kForWrite);
-  MvAcEntity* eb = OpenMvAcEntity(b, AcDb::kForWrite);
-  MvAcEntity* ec = OpenMvAcEntity(c, AcDb::kForWrite);
-  ASSERT_TRUE(ea->ConnectWith(eb, 1, 0));
-  ASSERT_TRUE(ea->ConnectWith(ec, 0, 1));
-  ea->close();
-  eb->close();
-  ec->close();
+  Connect(a, 1, b, 0);
+  Connect(a, 0, c, 1);
 
   testing::internal::CaptureStdout();
   Answer(At(0, -199));
@@ -362,14 +379,8 @@ TEST_F(Selecting, RotatingWritesTheProductAndItsNeighboursBack) {
   const AcDbObjectId a = hosttest::AppendProduct(db, boxA);
   const AcDbObjectId b = hosttest::AppendProduct(db, boxB);
   const AcDbObjectId c = Box(AcGePoint3d(-1000, 0, 0));
-  MvAcEntity* ea = OpenMvAcEntity(a, AcDb::kForWrite);
-  MvAcEntity* eb = OpenMvAcEntity(b, AcDb::kForWrite);
-  MvAcEntity* ec = OpenMvAcEntity(c, AcDb::kForWrite);
-  ASSERT_TRUE(ea->ConnectWith(eb, 1, 0));
-  ASSERT_TRUE(ea->ConnectWith(ec, 0, 1));
-  ea->close();
-  eb->close();
-  ec->close();
+  Connect(a, 1, b, 0);
+  Connect(a, 0, c, 1);
   const auto handleOf = [](const AcDbObjectId& id) {
     MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
     const std::string text = entity->GetProduct()->handle.text;

@@ -277,7 +277,7 @@ int AskDirection(const ads_point basePoint, const wchar_t* prompt, double& direc
   PromptRules rules;
   const double angBase = AngBase();
   double base[3] = {0, 0, 0};
-  bool haveBase = basePoint != nullptr;
+  const bool haveBase = basePoint != nullptr;
   if (haveBase) {
     for (int i = 0; i < 3; ++i) base[i] = basePoint[i];
   }

@@ -1,3 +1,36 @@
 #include "products/flatoval/VFlatOvalRadiussedCircTee.h"
 
+#include <numbers>
+
+#include "catalogue/MvProportionValues.h"
+
 MV_DEFINE_CLASS(VFlatOvalRadiussedCircTee, "VFlatOvalRadiussedCircTee", "VFlatOvalCircTee")
+
+namespace {
+
+// The run of a radiussed tee is this much longer than its collars and branch (mm).
+constexpr double kRadiussedRunAddition = 2.0;
+// What the radiussed limits allow beyond their values (mm).
+constexpr double kRadiussedLimitAllowance = 0.01;
+
+}  // namespace
+
+VFlatOvalRadiussedCircTee::VFlatOvalRadiussedCircTee(double height1, double width1, double diameter, double length1, double length2, double length3,
+                                                     bool teeFlag, double bootAngle)
+    : VFlatOvalCircTee(height1, width1, diameter, length1, length2, length3, std::numbers::pi / 2, teeFlag, bootAngle) {}
+
+void VFlatOvalRadiussedCircTee::SetDefaultData() {
+  VFlatOvalTeeBase::SetDefaultData();
+  const MvProportionValues& proportions = FlatOvalProportions();
+  SetSquareLengths(branchSize.GetWidth(), proportions.foTeeBranchAddition, size1.GetWidth() / 2,
+                   proportions.foRadiussedTeeAddition);
+  length1 += kRadiussedRunAddition;
+  length3 = branchSize.GetWidth();
+}
+
+bool VFlatOvalRadiussedCircTee::GeometryOK() {
+  const MvProportionValues& proportions = FlatOvalProportions();
+  return VFlatOvalCircTee::GeometryOK() &&
+         size1.GetHeight() <= proportions.foRadiussedMaxSize + kRadiussedLimitAllowance &&
+         branchSize.GetWidth() <= proportions.foRadiussedMaxBranch + kRadiussedLimitAllowance;
+}

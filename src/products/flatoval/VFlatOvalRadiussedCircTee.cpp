@@ -10,8 +10,12 @@ namespace {
 
 // The run of a radiussed tee is this much longer than its collars and branch (mm).
 constexpr double kRadiussedRunAddition = 2.0;
-// What the radiussed limits allow beyond their values (mm).
+// What the radiussed limits allow beyond their values (mm), and the rounding of the sum:
+// the table's 24 x 25.4 + 0.01 falls short of 609.61 in double precision.
 constexpr double kRadiussedLimitAllowance = 0.01;
+constexpr double kLimitRounding = 1e-9;
+
+bool WithinLimit(double size, double limit) { return size <= limit + kRadiussedLimitAllowance + kLimitRounding; }
 
 }  // namespace
 
@@ -30,7 +34,6 @@ void VFlatOvalRadiussedCircTee::SetDefaultData() {
 
 bool VFlatOvalRadiussedCircTee::GeometryOK() {
   const MvProportionValues& proportions = FlatOvalProportions();
-  return VFlatOvalCircTee::GeometryOK() &&
-         size1.GetHeight() <= proportions.foRadiussedMaxSize + kRadiussedLimitAllowance &&
-         branchSize.GetWidth() <= proportions.foRadiussedMaxBranch + kRadiussedLimitAllowance;
+  return VFlatOvalCircTee::GeometryOK() && WithinLimit(size1.GetHeight(), proportions.foRadiussedMaxSize) &&
+         WithinLimit(branchSize.GetWidth(), proportions.foRadiussedMaxBranch);
 }

@@ -32,9 +32,7 @@ bool LeavesTheRun(double angle) {
   return std::abs(std::sin(angle)) >= kAlongTheRun && std::abs(std::tan(angle)) >= kAlongTheRun;
 }
 
-double SquareBranchAngle(double angle) {
-  return std::abs(std::sin(angle)) < kAlongTheRun ? MvPi / 2 : angle;
-}
+double SquareBranchAngle(double angle) { return std::abs(std::sin(angle)) < kAlongTheRun ? MvPi / 2 : angle; }
 
 bool LateralBranchAngleOK(double angle) {
   const double degrees = RadToDeg(angle);

@@ -6,15 +6,14 @@
 
 MV_DEFINE_CLASS(VFlatOvalCircExpTee, "VFlatOvalCircExpTee", "VFlatOvalCircTee")
 
-VFlatOvalCircExpTee::VFlatOvalCircExpTee(double height1, double width1, double diameter, double length1, double length2, double length3,
-                                         bool teeFlag, double bootAngle)
-    : VFlatOvalCircTee(height1, width1, diameter, length1, length2, length3, std::numbers::pi / 2, teeFlag, bootAngle) {}
+VFlatOvalCircExpTee::VFlatOvalCircExpTee(double height1, double width1, double diameter, double length1, double length2,
+                                         double length3, bool teeFlag, double bootAngle)
+    : VFlatOvalCircTee(height1, width1, diameter, length1, length2, length3, std::numbers::pi / 2, teeFlag, bootAngle) {
+}
 
 void VFlatOvalCircExpTee::SetDefaultData() {
   VFlatOvalTeeBase::SetDefaultData();
-  const MvProportionValues& proportions = FlatOvalProportions();
-  SetSquareLengths(branchSize.GetWidth(), proportions.foExpTeeBranchAddition, size1.GetWidth() / 2,
-                   proportions.foBootCircTeeAddition);
+  SetSideLengths(FlatOvalProportions().foExpTeeBranchAddition, FlatOvalProportions().foBootCircTeeAddition);
   length3 = length1;
 }
 

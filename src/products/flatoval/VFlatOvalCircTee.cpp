@@ -22,9 +22,7 @@ void VFlatOvalCircTee::Initialize() { ResetTee<VCircMale>(); }
 void VFlatOvalCircTee::SetDefaultData() {
   VFlatOvalTeeBase::SetDefaultData();
   liningAllowance = 0.0;
-  const MvProportionValues& proportions = FlatOvalProportions();
-  SetSquareLengths(branchSize.GetWidth(), proportions.foTeeBranchAddition, size1.GetWidth() / 2,
-                   proportions.foTeeLengthAddition);
+  SetSideLengths(FlatOvalProportions().foTeeBranchAddition, FlatOvalProportions().foTeeLengthAddition);
   length3 = branchSize.GetWidth();
 }
 

@@ -2,20 +2,15 @@
 
 #include <numbers>
 
-#include "catalogue/MvProportionValues.h"
-
 MV_DEFINE_CLASS(VFlatOvalFlatCircTee, "VFlatOvalFlatCircTee", "VFlatOvalCircTee")
 
-VFlatOvalFlatCircTee::VFlatOvalFlatCircTee(double height1, double width1, double diameter, double length1, double length2, double length3,
-                                           bool teeFlag, double bootAngle)
+VFlatOvalFlatCircTee::VFlatOvalFlatCircTee(double height1, double width1, double diameter, double length1,
+                                           double length2, double length3, bool teeFlag, double bootAngle)
     : VFlatOvalCircTee(height1, width1, diameter, length1, length2, length3, std::numbers::pi / 2, teeFlag, bootAngle) {
   UpdateJointStructure();
 }
 
 void VFlatOvalFlatCircTee::SetDefaultData() {
   VFlatOvalTeeBase::SetDefaultData();
-  const MvProportionValues& proportions = FlatOvalProportions();
-  SetSquareLengths(branchSize.GetWidth(), proportions.foTeeBranchAddition, size1.GetHeight() / 2,
-                   proportions.foTeeLengthAddition);
-  length3 = branchSize.GetWidth();
+  SetFlatSideLengths();
 }

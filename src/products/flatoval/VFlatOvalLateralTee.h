@@ -9,8 +9,8 @@ class VFlatOvalLateralTee : public VFlatOvalTee {
 
   VFlatOvalLateralTee() = default;
   // Note the order; angles in radians. Places the joints; no defaults are applied.
-  VFlatOvalLateralTee(double height1, double width1, double height3, double width3, double length1,
-                      double length2, double length3, double angle, bool teeFlag, double bootAngle);
+  VFlatOvalLateralTee(double height1, double width1, double height3, double width3, double length1, double length2,
+                      double length3, double angle, bool teeFlag, double bootAngle);
 
   // The lateral rules for width3 (VFlatOvalTeeBase::SetLateralLengths); the angle and
   // the lining allowance stay.

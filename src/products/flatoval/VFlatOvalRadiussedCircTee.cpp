@@ -19,15 +19,14 @@ bool WithinLimit(double size, double limit) { return size <= limit + kRadiussedL
 
 }  // namespace
 
-VFlatOvalRadiussedCircTee::VFlatOvalRadiussedCircTee(double height1, double width1, double diameter, double length1, double length2, double length3,
-                                                     bool teeFlag, double bootAngle)
-    : VFlatOvalCircTee(height1, width1, diameter, length1, length2, length3, std::numbers::pi / 2, teeFlag, bootAngle) {}
+VFlatOvalRadiussedCircTee::VFlatOvalRadiussedCircTee(double height1, double width1, double diameter, double length1,
+                                                     double length2, double length3, bool teeFlag, double bootAngle)
+    : VFlatOvalCircTee(height1, width1, diameter, length1, length2, length3, std::numbers::pi / 2, teeFlag, bootAngle) {
+}
 
 void VFlatOvalRadiussedCircTee::SetDefaultData() {
   VFlatOvalTeeBase::SetDefaultData();
-  const MvProportionValues& proportions = FlatOvalProportions();
-  SetSquareLengths(branchSize.GetWidth(), proportions.foTeeBranchAddition, size1.GetWidth() / 2,
-                   proportions.foRadiussedTeeAddition);
+  SetSideLengths(FlatOvalProportions().foTeeBranchAddition, FlatOvalProportions().foRadiussedTeeAddition);
   length1 += kRadiussedRunAddition;
   length3 = branchSize.GetWidth();
 }

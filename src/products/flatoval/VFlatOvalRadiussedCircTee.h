@@ -9,8 +9,8 @@ class VFlatOvalRadiussedCircTee : public VFlatOvalCircTee {
 
   VFlatOvalRadiussedCircTee() = default;
   // Note the order; a square branch. Places the joints; no defaults are applied.
-  VFlatOvalRadiussedCircTee(double height1, double width1, double diameter, double length1, double length2, double length3,
-                            bool teeFlag, double bootAngle);
+  VFlatOvalRadiussedCircTee(double height1, double width1, double diameter, double length1, double length2,
+                            double length3, bool teeFlag, double bootAngle);
 
   // The square-branch rule, then length1 = diameter + two run collars + 2, length2 =
   // width1 / 2 + the radiussed branch length, length3 = diameter. The lining allowance

@@ -8,8 +8,8 @@ MV_DEFINE_CLASS(VFlatOvalTee, "VFlatOvalTee", "VProduct")
 
 VFlatOvalTee::VFlatOvalTee() { VFlatOvalTee::Initialize(); }
 
-VFlatOvalTee::VFlatOvalTee(double height1, double width1, double height3, double width3, double length1,
-                           double length2, double length3, double angle, bool teeFlag, double bootAngle) {
+VFlatOvalTee::VFlatOvalTee(double height1, double width1, double height3, double width3, double length1, double length2,
+                           double length3, double angle, bool teeFlag, double bootAngle) {
   VFlatOvalTee::Initialize();
   StoreValues(height1, width1, length1, length2, length3, angle, teeFlag, bootAngle);
   this->height3 = height3;
@@ -24,8 +24,7 @@ void VFlatOvalTee::SetDefaultData() {
   liningAllowance = 0.0;
   if (width3 == 0) width3 = size1.GetWidth();
   if (height3 == 0) height3 = size1.GetHeight();
-  const MvProportionValues& proportions = FlatOvalProportions();
-  SetSquareLengths(width3, proportions.foTeeBranchAddition, size1.GetWidth() / 2, proportions.foTeeLengthAddition);
+  SetSideLengths(FlatOvalProportions().foTeeBranchAddition, FlatOvalProportions().foTeeLengthAddition);
   length3 = width3;
 }
 

@@ -28,8 +28,8 @@ void VFlatOvalTeeBase::SetDefaultData() {
   if (!IsLateral()) angle = SquareBranchAngle(angle);
 }
 
-void VFlatOvalTeeBase::StoreValues(double height1, double width1, double l1, double l2, double l3,
-                                   double branchAngle, bool flag, double storedAngle) {
+void VFlatOvalTeeBase::StoreValues(double height1, double width1, double l1, double l2, double l3, double branchAngle,
+                                   bool flag, double storedAngle) {
   size1.Set(height1, width1);
   length1 = l1;
   length2 = l2;
@@ -39,9 +39,16 @@ void VFlatOvalTeeBase::StoreValues(double height1, double width1, double l1, dou
   bootAngle = storedAngle;
 }
 
-void VFlatOvalTeeBase::SetSquareLengths(double branchAlong, double collar, double runHalf, double branchLength) {
-  length1 = branchAlong + 2 * collar;
-  length2 = runHalf + branchLength;
+void VFlatOvalTeeBase::SetSideLengths(double collar, double branchLength) {
+  length1 = BranchWidth() + 2 * collar;
+  length2 = size1.GetWidth() / 2 + branchLength;
+}
+
+void VFlatOvalTeeBase::SetFlatSideLengths() {
+  const MvProportionValues& proportions = FlatOvalProportions();
+  length1 = BranchHeight() + 2 * proportions.foTeeBranchAddition;
+  length2 = size1.GetHeight() / 2 + proportions.foTeeLengthAddition;
+  length3 = BranchWidth();
 }
 
 void VFlatOvalTeeBase::SetLateralLengths(double branchWidth) {
@@ -121,13 +128,12 @@ bool VFlatOvalTeeBase::GeometryOK() {
   const double height = size1.GetHeight(), width = size1.GetWidth();
   if (IsLateral() && !LateralBranchAngleOK(angle)) return false;
   return IsFlatOvalSection(height, width) &&
-         SizesAboveLining(liningAllowance, {width, height, BranchWidth(), BranchHeight()}) &&
-         height >= BranchHeight();
+         SizesAboveLining(liningAllowance, {width, height, BranchWidth(), BranchHeight()}) && height >= BranchHeight();
 }
 
 std::string VFlatOvalTeeBase::GetDimensionName() {
-  MvFlatOvalName name = IsLateral() ? MvFlatOvalName::WithAngle(model, angle, liningAllowance)
-                                    : MvFlatOvalName(model, liningAllowance);
+  MvFlatOvalName name =
+      IsLateral() ? MvFlatOvalName::WithAngle(model, angle, liningAllowance) : MvFlatOvalName(model, liningAllowance);
   name.Size(size1.GetWidth(), size1.GetHeight()).Flanges(*this, {0});
   AppendReducedEndName(name);
   AppendBranchName(name);

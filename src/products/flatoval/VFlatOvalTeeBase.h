@@ -65,14 +65,14 @@ class VFlatOvalTeeBase : public VProduct {
   // The run's ends and the branch; joints of another family are left as they are.
   void UpdateJoints() override;
 
-  MvFlatOvalDim size1;              // height1, width1: the run
-  double length1 = 0.0;             // the run, joint 0 to joint 2, mm
-  double length2 = 0.0;             // the branch end from the run's axis, along the branch, mm
-  double length3 = 0.0;             // stored and reported, mm
-  bool teeFlag = false;             // stored and reported
-  double bootAngle = 0.0;           // radians; stored, published and reported
+  MvFlatOvalDim size1;                  // height1, width1: the run
+  double length1 = 0.0;                 // the run, joint 0 to joint 2, mm
+  double length2 = 0.0;                 // the branch end from the run's axis, along the branch, mm
+  double length3 = 0.0;                 // stored and reported, mm
+  bool teeFlag = false;                 // stored and reported
+  double bootAngle = 0.0;               // radians; stored, published and reported
   double angle = std::numbers::pi / 2;  // radians
-  double liningAllowance = 0.0;     // twice the lining thickness, mm
+  double liningAllowance = 0.0;         // twice the lining thickness, mm
 
  protected:
   // Three new male ends, the branch end of the Branch kind (the product owns them), the
@@ -88,9 +88,12 @@ class VFlatOvalTeeBase : public VProduct {
   // What a value constructor stores besides the branch's sizes.
   void StoreValues(double height1, double width1, double l1, double l2, double l3, double branchAngle, bool flag,
                    double storedAngle);
-  // length1 = the branch's size along the run + two run collars, length2 = the run's
-  // half size towards the branch + the branch length; length3 is the class's.
-  void SetSquareLengths(double branchAlong, double collar, double runHalf, double branchLength);
+  // The rules of a branch on the side: length1 = the branch's width + two of the collar,
+  // length2 = width1 / 2 + the branch length. length3 is the class's.
+  void SetSideLengths(double collar, double branchLength);
+  // The rules of a branch on the flat side: length1 = the branch's height + two run
+  // collars, length2 = height1 / 2 + the branch length, length3 = the branch's width.
+  void SetFlatSideLengths();
   // The lateral rules for a branch that wide along the run: length1 = b / sin a + two run
   // collars, length2 = b / (2 tan a) + the branch length + width1 / (2 sin a), length3 =
   // b. A branch along the run (LeavesTheRun false) keeps length1 and length2.

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "catalogue/MvProportionValues.h"
+#include "product/MvDimensionName.h"
 #include "products/flatoval/MvFlatOvalBranchRules.h"
 #include "products/flatoval/MvFlatOvalRules.h"
-#include "product/MvDimensionName.h"
 
 template <class Tee>
 class VFlatOvalBootForm : public Tee {

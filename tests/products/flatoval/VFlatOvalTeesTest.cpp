@@ -199,15 +199,17 @@ TEST_F(FlatOvalTees, AReducerTeeEndsItsRunInTheReducedSection) {
   EXPECT_FALSE(reducer.IsInsertable());
   const std::vector<double> params = Params(reducer);
   ASSERT_EQ(params.size(), 13u);
-  EXPECT_EQ(std::vector<double>(params.end() - 3, params.end()), (std::vector<double>{400, 250, reducer.reducedEnd.length}));
+  EXPECT_EQ(std::vector<double>(params.end() - 3, params.end()),
+            (std::vector<double>{400, 250, reducer.reducedEnd.length}));
 
   reducer.SetData({{"height2", 300}, {"width2", 500}});
   EXPECT_FALSE(reducer.GeometryOK()) << "equal run ends";
   reducer.SetData({{"height2", 250}, {"width2", 550}});
   EXPECT_TRUE(reducer.GeometryOK()) << "one smaller size is enough";
 
-  auto flat = Sized("VFlatOvalReducerFlatTee", {{"height1", 300}, {"width1", 500}, {"height2", 250},
-                                                {"width2", 400}, {"height3", 200}, {"width3", 400}});
+  auto flat =
+      Sized("VFlatOvalReducerFlatTee",
+            {{"height1", 300}, {"width1", 500}, {"height2", 250}, {"width2", 400}, {"height3", 200}, {"width3", 400}});
   EXPECT_EQ(flat->GetDimensionName(), "P 500x300 N-400x250 N-200x400 N");
 
   VFlatOvalReducerTee valued(300, 500, 250, 400, 300, 500, 601.6, 300.8, 500, false, 0);
@@ -287,8 +289,8 @@ TEST_F(FlatOvalTees, TheSizeTestsOfTheCircularBranchTees) {
 }
 
 TEST_F(FlatOvalTees, TheReducerTeesWithACircularBranch) {
-  const MvObject::DataMap sizes = {{"height1", 300}, {"width1", 500}, {"height2", 300}, {"width2", 400},
-                                   {"diameter", 200}};
+  const MvObject::DataMap sizes = {
+      {"height1", 300}, {"width1", 500}, {"height2", 300}, {"width2", 400}, {"diameter", 200}};
   auto plain = Sized("VFlatOvalCircReducerTee", sizes);
   EXPECT_NEAR(plain->GetData("length4"), 202.4, 1e-9);
   ExpectAt(*plain, 2, 353.2, 0, 0);
@@ -299,28 +301,40 @@ TEST_F(FlatOvalTees, TheReducerTeesWithACircularBranch) {
   auto radiussed = Sized("VFlatOvalReducerRadiussedCircTee", sizes);
   EXPECT_NEAR(radiussed->GetData("length4"), 253.2, 1e-9);
 
-  const char* reducers[] = {"VFlatOvalCircReducerTee",     "VFlatOvalReducerBootCircTee",
-                            "VFlatOvalReducerCircExpTee",  "VFlatOvalReducerFlatCircTee",
+  const char* reducers[] = {"VFlatOvalCircReducerTee",        "VFlatOvalReducerBootCircTee",
+                            "VFlatOvalReducerCircExpTee",     "VFlatOvalReducerFlatCircTee",
                             "VFlatOvalReducerLateralCircTee", "VFlatOvalReducerRadiussedCircTee"};
   for (const char* className : reducers) {
-    auto same = Sized(className, {{"height1", 300}, {"width1", 500}, {"height2", 300}, {"width2", 500},
-                                  {"diameter", 200}, {"angle", DegToRad(60)}});
+    auto same = Sized(className, {{"height1", 300},
+                                  {"width1", 500},
+                                  {"height2", 300},
+                                  {"width2", 500},
+                                  {"diameter", 200},
+                                  {"angle", DegToRad(60)}});
     const bool radiussedClass = std::string(className) == "VFlatOvalReducerRadiussedCircTee";
     EXPECT_NEAR(same->GetData("length4"), radiussedClass ? 203.2 : 152.4, 1e-9) << className;
     EXPECT_FALSE(same->GeometryOK()) << className << ": equal run sizes";
     EXPECT_FALSE(same->IsInsertable()) << className;
 
-    auto higher = Sized(className, {{"height1", 300}, {"width1", 500}, {"height2", 350}, {"width2", 400},
-                                    {"diameter", 200}, {"angle", DegToRad(60)}});
+    auto higher = Sized(className, {{"height1", 300},
+                                    {"width1", 500},
+                                    {"height2", 350},
+                                    {"width2", 400},
+                                    {"diameter", 200},
+                                    {"angle", DegToRad(60)}});
     EXPECT_TRUE(higher->GeometryOK()) << className << ": the width shrinks";
     if (!radiussedClass) {
       EXPECT_NEAR(higher->GetData("length4"), 202.4, 1e-9) << className;
     }
 
-    auto round = Sized(className, {{"height1", 300}, {"width1", 500}, {"height2", 250}, {"width2", 250},
-                                   {"diameter", 200}, {"angle", DegToRad(60)}});
-    const bool mustBeOval = std::string(className) == "VFlatOvalCircReducerTee" ||
-                            std::string(className) == "VFlatOvalReducerBootCircTee";
+    auto round = Sized(className, {{"height1", 300},
+                                   {"width1", 500},
+                                   {"height2", 250},
+                                   {"width2", 250},
+                                   {"diameter", 200},
+                                   {"angle", DegToRad(60)}});
+    const bool mustBeOval =
+        std::string(className) == "VFlatOvalCircReducerTee" || std::string(className) == "VFlatOvalReducerBootCircTee";
     EXPECT_EQ(round->GeometryOK(), !mustBeOval) << className << ": a round reduced end";
   }
 

@@ -154,9 +154,8 @@ Row TeeRow(const Tee& tee) {
   std::sort(names.begin(), names.end());
 
   // Every name the class publishes, the lengths among them only to be replaced.
-  MvObject::DataMap sample = {{"height1", kHeight1}, {"width1", kWidth1},  {"length1", 700},
-                              {"length2", 800},      {"length3", 900},     {"bootAngle", kBootAngle},
-                              {"angle", angle}};
+  MvObject::DataMap sample = {{"height1", kHeight1}, {"width1", kWidth1},       {"length1", 700}, {"length2", 800},
+                              {"length3", 900},      {"bootAngle", kBootAngle}, {"angle", angle}};
   if (IsCircular(tee)) {
     sample["diameter"] = kDiameter;
   } else {
@@ -210,8 +209,7 @@ Row TeeRow(const Tee& tee) {
 }
 
 const double kLateralLength1 = kWidth3 / std::sin(kLateral) + 2 * kRunCollar;
-const double kLateralLength2 =
-    kWidth3 / (2 * std::tan(kLateral)) + kBranchLength + kWidth1 / (2 * std::sin(kLateral));
+const double kLateralLength2 = kWidth3 / (2 * std::tan(kLateral)) + kBranchLength + kWidth1 / (2 * std::sin(kLateral));
 const double kCircLateralLength1 = kDiameter / std::sin(kLateral) + 2 * kRunCollar;
 const double kCircLateralLength2 =
     kDiameter / (2 * std::tan(kLateral)) + kBranchLength + kWidth1 / (2 * std::sin(kLateral));
@@ -263,8 +261,8 @@ std::vector<Tee> CircularBranchTees(bool reducer) {
           {"VFlatOvalReducerCircExpTee", "VFlatOvalCircExpTee", Circular, Side, false, true, exp1, boot2, exp1},
           {"VFlatOvalReducerFlatCircTee", "VFlatOvalFlatCircTee", Circular, FlatSide, false, true, square1, flat2,
            kDiameter},
-          {"VFlatOvalReducerLateralCircTee", "VFlatOvalLateralCircTee", Circular, Side, true, true,
-           kCircLateralLength1, kCircLateralLength2, kDiameter},
+          {"VFlatOvalReducerLateralCircTee", "VFlatOvalLateralCircTee", Circular, Side, true, true, kCircLateralLength1,
+           kCircLateralLength2, kDiameter},
           {"VFlatOvalReducerRadiussedCircTee", "VFlatOvalRadiussedCircTee", Circular, Side, false, true, radiussed1,
            radiussed2, kDiameter, kReducerAllowance}};
 }

@@ -96,6 +96,23 @@ TEST_F(FlatOvalTees, APlainTeeTakesItsBranchAndLengthsFromTheRun) {
   EXPECT_EQ(Params(plain).size(), 10u);
   EXPECT_TRUE(plain.IsInsertable());
   EXPECT_TRUE(plain.GeometryOK());
+  int first = -1, second = -1;
+  plain.GetInsertJointIndices(first, second);
+  EXPECT_EQ(first, 0);
+  EXPECT_EQ(second, 2);
+}
+
+TEST_F(FlatOvalTees, ATeesCentreIsItsRunsMiddleAndACopyKeepsItsLining) {
+  VFlatOvalReducerTee tee(300, 500, 250, 400, 300, 500, 601.6, 300.8, 500, false, 0);
+  tee.situation = MvSituation(AcGePoint3d(1000, 2000, 300), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+  EXPECT_NEAR(tee.GetCenter().distanceTo(AcGePoint3d(1000, 2000, 300)), 0, 1e-9)
+      << "not the middle between joints 0 and 2";
+  tee.liningAllowance = 50;
+  std::unique_ptr<MvObject> copy(tee.Clone());
+  auto* copied = dynamic_cast<VFlatOvalReducerTee*>(copy.get());
+  ASSERT_NE(copied, nullptr);
+  EXPECT_EQ(copied->liningAllowance, 50);
+  EXPECT_EQ(copied->GetDimensionName(), tee.GetDimensionName());
 }
 
 TEST_F(FlatOvalTees, TheBranchShiftsOnlyBeyondTheAngleTolerance) {

@@ -188,13 +188,15 @@ Row TeeRow(const Tee& tee) {
           HeadItems(tee) + DwgDoubles({angle}) + FormItems(tee),
           kFittingBody};
   // A record of version 12 holds no angle: the tee keeps its square branch and places it
-  // square, the filed lengths kept.
+  // square, the filed lengths kept. From version 13 on the record's angle (here 1.2) is
+  // read and the branch placed at it.
   const char* branchKind = IsCircular(tee) ? "VCircMale" : "VFlatOvalMale";
-  row.oldRecords = {{12,
-                     {"VFlatOvalMale", branchKind, "VFlatOvalMale"},
-                     HeadItems(tee) + FormItems(tee),
-                     Params(tee, kRight),
-                     TeeJoints(tee, kRight, tee.length1, tee.length2)}};
+  const std::vector<const char*> filedJoints = {"VFlatOvalMale", branchKind, "VFlatOvalMale"};
+  constexpr double kFiledAngle = 1.2;
+  row.oldRecords = {{12, filedJoints, HeadItems(tee) + FormItems(tee), Params(tee, kRight),
+                     TeeJoints(tee, kRight, tee.length1, tee.length2)},
+                    {13, filedJoints, HeadItems(tee) + DwgDoubles({kFiledAngle}) + FormItems(tee),
+                     Params(tee, kFiledAngle), TeeJoints(tee, kFiledAngle, tee.length1, tee.length2)}};
   // The tees consult no product-code pattern.
   row.dimensionNames = {{"SE", "P", "", Kept(Name(tee, "P", " "))},
                         {"DK", "P", "", Kept(Name(tee, "P", "-"))},

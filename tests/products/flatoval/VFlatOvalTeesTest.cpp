@@ -321,35 +321,29 @@ TEST_F(FlatOvalTees, TheReducerTeesWithACircularBranch) {
   const char* reducers[] = {"VFlatOvalCircReducerTee",        "VFlatOvalReducerBootCircTee",
                             "VFlatOvalReducerCircExpTee",     "VFlatOvalReducerFlatCircTee",
                             "VFlatOvalReducerLateralCircTee", "VFlatOvalReducerRadiussedCircTee"};
+  // A run of 500 x 300 reduced to width2 x height2, a branch of 200 at 60 degrees.
+  const auto reducedTo = [](const char* className, double height2, double width2) {
+    return Sized(className, {{"height1", 300},
+                             {"width1", 500},
+                             {"height2", height2},
+                             {"width2", width2},
+                             {"diameter", 200},
+                             {"angle", DegToRad(60)}});
+  };
   for (const char* className : reducers) {
-    auto same = Sized(className, {{"height1", 300},
-                                  {"width1", 500},
-                                  {"height2", 300},
-                                  {"width2", 500},
-                                  {"diameter", 200},
-                                  {"angle", DegToRad(60)}});
+    auto same = reducedTo(className, 300, 500);
     const bool radiussedClass = std::string(className) == "VFlatOvalReducerRadiussedCircTee";
     EXPECT_NEAR(same->GetData("length4"), radiussedClass ? 203.2 : 152.4, 1e-9) << className;
     EXPECT_FALSE(same->GeometryOK()) << className << ": equal run sizes";
     EXPECT_FALSE(same->IsInsertable()) << className;
 
-    auto higher = Sized(className, {{"height1", 300},
-                                    {"width1", 500},
-                                    {"height2", 350},
-                                    {"width2", 400},
-                                    {"diameter", 200},
-                                    {"angle", DegToRad(60)}});
+    auto higher = reducedTo(className, 350, 400);
     EXPECT_TRUE(higher->GeometryOK()) << className << ": the width shrinks";
     if (!radiussedClass) {
       EXPECT_NEAR(higher->GetData("length4"), 202.4, 1e-9) << className;
     }
 
-    auto round = Sized(className, {{"height1", 300},
-                                   {"width1", 500},
-                                   {"height2", 250},
-                                   {"width2", 250},
-                                   {"diameter", 200},
-                                   {"angle", DegToRad(60)}});
+    auto round = reducedTo(className, 250, 250);
     const bool mustBeOval =
         std::string(className) == "VFlatOvalCircReducerTee" || std::string(className) == "VFlatOvalReducerBootCircTee";
     EXPECT_EQ(round->GeometryOK(), !mustBeOval) << className << ": a round reduced end";

@@ -38,11 +38,7 @@ std::vector<MvFlatOvalField> VFlatOvalBullheadTee::Fields() {
           MvFlatOvalField::Real("x", x), MvFlatOvalField::Real("t", t)};
 }
 
-MvObject* VFlatOvalBullheadTee::Clone() {
-  MvObject* copy = VProduct::Clone();
-  if (auto* tee = dynamic_cast<VFlatOvalBullheadTee*>(copy)) tee->liningAllowance = liningAllowance;
-  return copy;
-}
+MvObject* VFlatOvalBullheadTee::Clone() { return CloneKeepingLining<VProduct>(*this); }
 
 void VFlatOvalBullheadTee::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
@@ -51,9 +47,7 @@ void VFlatOvalBullheadTee::Exchange(ExchangeMap* map) {
 
 void VFlatOvalBullheadTee::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
-  ReadFlatOvalFields(filer, Fields());
-  UpdateJointStructure();
-  liningAllowance = FlatOvalLiningAllowance(*this);
+  ReadFlatOvalMeasures(*this, filer, Fields(), liningAllowance);
 }
 
 void VFlatOvalBullheadTee::OutFields(MvFiler* filer) {

@@ -46,11 +46,7 @@ std::array<MvFlatOvalField, 3> VFlatOvalY::Fields() {
           MvFlatOvalField::Real("length2", length2)};
 }
 
-MvObject* VFlatOvalY::Clone() {
-  MvObject* copy = VProduct::Clone();
-  if (auto* y = dynamic_cast<VFlatOvalY*>(copy)) y->liningAllowance = liningAllowance;
-  return copy;
-}
+MvObject* VFlatOvalY::Clone() { return CloneKeepingLining<VProduct>(*this); }
 
 void VFlatOvalY::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
@@ -59,9 +55,7 @@ void VFlatOvalY::Exchange(ExchangeMap* map) {
 
 void VFlatOvalY::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
-  ReadFlatOvalFields(filer, Fields());
-  UpdateJointStructure();
-  liningAllowance = FlatOvalLiningAllowance(*this);
+  ReadFlatOvalMeasures(*this, filer, Fields(), liningAllowance);
 }
 
 void VFlatOvalY::OutFields(MvFiler* filer) {

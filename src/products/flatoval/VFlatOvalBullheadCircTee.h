@@ -22,9 +22,8 @@ class VFlatOvalBullheadCircTee : public VFlatOvalBullheadTee {
   VFlatOvalBullheadCircTee(double height1, double width1, double diameter2, double diameter3, double length, double x,
                            double y, double t);
 
-  // length and t from diameter2, x 2 less than the reducer's from width1, y so that run
-  // end 2 lies as far beyond the branch as end 0 would at its own size; the lining
-  // allowance kept.
+  // length and t from diameter2, x from width1 (2 less than the reducer's), y x and half
+  // of diameter2 less diameter3; the lining allowance kept.
   void SetDefaultData() override;
   // Only with both run ends of exactly one diameter.
   bool IsInsertable() override { return diameter2 == diameter3; }

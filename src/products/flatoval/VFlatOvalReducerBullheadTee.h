@@ -22,8 +22,8 @@ class VFlatOvalReducerBullheadTee : public VFlatOvalBullheadTee {
   VFlatOvalReducerBullheadTee(double height1, double width1, double height2, double width2, double height3,
                               double width3, double length, double x, double y, double t);
 
-  // length and t from width2, x from width1, y so that run end 2 lies as far beyond the
-  // branch as end 0 would at its own size; the lining allowance kept.
+  // length and t from width2, x from width1, y x and half of width2 less width3; the
+  // lining allowance kept.
   void SetDefaultData() override;
   // Only with both run ends of exactly one size.
   bool IsInsertable() override;

@@ -26,7 +26,8 @@ class VFlatOvalSaddle : public VProduct {
 
   // An unplaced grasp and male outlet, every measure 0.
   VFlatOvalSaddle();
-  // Note the order. Places the joints (by the class's rule); no defaults are applied.
+  // Note the order. Stores the sizes (a plain saddle places no joints); no defaults are
+  // applied.
   VFlatOvalSaddle(double height, double width, double height1);
 
   // Throws MvDef::eRecordRefused when the class's items cannot be read.

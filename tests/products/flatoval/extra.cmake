@@ -2,3 +2,4 @@
 include(${CMAKE_CURRENT_SOURCE_DIR}/products/kit/kit.cmake)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/products/kit/FlatOvalKitRows.cc)
 target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/products/kit/FlatOvalTeeKitRows.cc)
+target_sources(${TEST_TARGET} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/products/kit/FlatOvalSaddleKitRows.cc)

@@ -6,6 +6,8 @@
 #include "joint/MvFlatOvalDim.h"
 #include "joint/MvRectDim.h"
 #include "object/ExchangeMap.h"
+#include "product/MvProduct.h"
+#include "products/flatoval/MvFlatOvalRules.h"
 
 void ExchangeFlatOvalFields(ExchangeMap* map, std::span<const MvFlatOvalField> fields) {
   for (const MvFlatOvalField& field : fields) {
@@ -70,4 +72,11 @@ std::vector<double> FlatOvalFieldValues(std::span<const MvFlatOvalField> fields)
     }
   }
   return values;
+}
+
+void ReadFlatOvalMeasures(MvProduct& product, MvFiler* filer, std::span<const MvFlatOvalField> fields,
+                          double& liningAllowance) {
+  ReadFlatOvalFields(filer, fields);
+  product.UpdateJointStructure();
+  liningAllowance = FlatOvalLiningAllowance(product);
 }

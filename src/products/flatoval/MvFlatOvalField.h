@@ -17,6 +17,7 @@ class ExchangeMap;
 class MvCircDim;
 class MvFiler;
 class MvFlatOvalDim;
+class MvProduct;
 class MvRectDim;
 
 struct MvFlatOvalField {
@@ -49,5 +50,10 @@ void WriteFlatOvalFields(MvFiler* filer, std::span<const MvFlatOvalField> fields
 // cannot be read: a record cut short is refused as a whole, and the product must then be
 // discarded.
 void ReadFlatOvalFields(MvFiler* filer, std::span<const MvFlatOvalField> fields);
+// The rest of a lined class's record once its parent's part is read: every measure
+// (ReadFlatOvalFields), the joints placed again from them, and the lining allowance
+// taken from the insulation just read.
+void ReadFlatOvalMeasures(MvProduct& product, MvFiler* filer, std::span<const MvFlatOvalField> fields,
+                          double& liningAllowance);
 // The measures' values in the list's order, a section as its height and its width.
 std::vector<double> FlatOvalFieldValues(std::span<const MvFlatOvalField> fields);

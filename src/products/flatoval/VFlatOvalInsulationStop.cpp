@@ -32,11 +32,7 @@ std::array<MvFlatOvalField, 3> VFlatOvalInsulationStop::Fields() {
           MvFlatOvalField::Section("height2", "width2", dimension2), MvFlatOvalField::Real("length", length)};
 }
 
-MvObject* VFlatOvalInsulationStop::Clone() {
-  MvObject* copy = VProduct::Clone();
-  if (auto* stop = dynamic_cast<VFlatOvalInsulationStop*>(copy)) stop->liningAllowance = liningAllowance;
-  return copy;
-}
+MvObject* VFlatOvalInsulationStop::Clone() { return CloneKeepingLining<VProduct>(*this); }
 
 void VFlatOvalInsulationStop::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
@@ -45,9 +41,7 @@ void VFlatOvalInsulationStop::Exchange(ExchangeMap* map) {
 
 void VFlatOvalInsulationStop::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
-  ReadFlatOvalFields(filer, Fields());
-  UpdateJointStructure();
-  liningAllowance = FlatOvalLiningAllowance(*this);
+  ReadFlatOvalMeasures(*this, filer, Fields(), liningAllowance);
 }
 
 void VFlatOvalInsulationStop::OutFields(MvFiler* filer) {

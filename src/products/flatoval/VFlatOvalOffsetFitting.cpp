@@ -12,14 +12,7 @@ constexpr int kFirstPlainOffsetsVersion = 28;
 
 }  // namespace
 
-MvObject* VFlatOvalOffsetFitting::Clone() {
-  MvObject* copy = VProduct::Clone();
-  if (auto* fitting = dynamic_cast<VFlatOvalOffsetFitting*>(copy)) {
-    fitting->liningAllowance = liningAllowance;
-    fitting->offsetType = offsetType;
-  }
-  return copy;
-}
+MvObject* VFlatOvalOffsetFitting::Clone() { return CloneKeepingLining<VProduct>(*this); }
 
 void VFlatOvalOffsetFitting::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "catalogue/MvCatalogueCodes.h"
 #include "joint/VRectFlanged.h"
 #include "products/rectangular/RectSilencerName.h"
 #include "products/rectangular/RectTestFixture.h"
@@ -41,6 +42,9 @@ std::unique_ptr<VRectBendSilencer> Bend(const std::string& stored = "") {
   return silencer;
 }
 
+// The catalogue code of the role followed by the text.
+std::string Coded(MvCatalogueCodeRole role, const std::string& rest) { return std::string(CatalogueCode(role)) + rest; }
+
 VRectFlanged& Flange(MvProduct& product, unsigned index) { return *VRectFlanged::Cast(product.joints[index]); }
 
 TEST(RectSilencerCountry, NamesByCountry) {
@@ -66,9 +70,16 @@ TEST(RectSilencerInCountry, DISABLED_SE) {
       {"P OTHER", "P OTHER OTHER"},          // one separator keeps all its text
       {"POTHER", "POTHER"},                  // none: unchanged
       {"-OTHER", "-OTHER OTHER"},            // a separator first finds none before it
-      {"LDR 600 400 OTHER", "P 600 400 900 10 00 OTHER"},  // the rebuilt prefix: built anew
   };
   for (const auto& row : rows) EXPECT_EQ(Straight(row.stored)->GetDimensionName(), row.reworked) << row.stored;
+  // Names of the rebuilt-name prefixes are built anew.
+  EXPECT_EQ(Straight(Coded(MvCatalogueCodeRole::RectSilencerRebuiltPrefix, " 600 400 OTHER"))->GetDimensionName(),
+            "P 600 400 900 10 00 OTHER");
+  EXPECT_EQ(Bend(Coded(MvCatalogueCodeRole::RectBendSilencerRebuiltPrefix, " 600 400 OTHER"))->GetDimensionName(),
+            "P 600 400 500 700 30 00 OTHER");
+  auto reworked = Bend("Q 600 400 OTHER");
+  Flange(*reworked, 0).SetFlangeType(6);
+  EXPECT_EQ(reworked->GetDimensionName(), "Q 600 400 METU20") << "any other is reworked";
 
   // Flange texts that hold a hyphen, or a loose flange's "-LOOSE", are recognised whole:
   // the name does not grow.
@@ -131,11 +142,16 @@ TEST(RectSilencerInCountry, DISABLED_NO) {
   EXPECT_EQ(Bend()->GetDimensionName(), "P-600-400-30 00-500-700");
   EXPECT_EQ(Offset("kept")->GetDimensionName(), "kept");
   // Only a stored name of a reworked-name code is reworked here.
-  auto coded = Straight("AXRL-600-400-OTHER");
-  Flange(*coded, 0).SetFlangeType(6);
-  EXPECT_EQ(coded->GetDimensionName(), "AXRL-600-400-METU20");
+  for (const MvCatalogueCodeRole role :
+       {MvCatalogueCodeRole::RectSilencerReworkedName1, MvCatalogueCodeRole::RectSilencerReworkedName2}) {
+    auto coded = Straight(Coded(role, "-600-400-OTHER"));
+    Flange(*coded, 0).SetFlangeType(6);
+    EXPECT_EQ(coded->GetDimensionName(), Coded(role, "-600-400-METU20"));
+  }
   EXPECT_EQ(Straight("Q-600-400-OTHER")->GetDimensionName(), "P-600-400-900-10 00");
-  EXPECT_EQ(Bend("AXRL-600-400-OTHER")->GetDimensionName(), "P-600-400-30 00-500-700") << "never for a bend";
+  EXPECT_EQ(Bend(Coded(MvCatalogueCodeRole::RectSilencerReworkedName1, "-600-400-OTHER"))->GetDimensionName(),
+            "P-600-400-30 00-500-700")
+      << "never for a bend";
 }
 
 TEST(RectSilencerInCountry, DISABLED_DE) {

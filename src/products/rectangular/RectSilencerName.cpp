@@ -4,6 +4,8 @@
 #include <string_view>
 
 #include "joint/VRectFlanged.h"
+#include "object/ExchangeMap.h"
+#include "product/MvProduct.h"
 #include "product/MvDimensionName.h"
 #include "products/rectangular/MvRectRules.h"
 #include "settings/MvRegUnits.h"
@@ -43,6 +45,15 @@ bool IsSilencerFlangeCountry(const std::string& country) {
 }
 
 bool GetSilencerCode(double, double, double, bool, bool, int&, const char*) { return true; }
+
+void ExchangeSilencerCode(ExchangeMap* map, const MvProduct& product, double& code, double width, double bt, double ba,
+                          bool bend) {
+  if (product.model.empty()) return;
+  int looked = 0;
+  GetSilencerCode(width, bt, ba, false, bend, looked, product.model.c_str());
+  code = looked;
+  AddExchangeItem(map, "code", &code);
+}
 
 std::string SilencerCodeText(double width, double bt, double ba, bool offset, bool bend, const std::string& product) {
   int code = 0;

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 
+class ExchangeMap;
 class MvProduct;
 class MvRectName;
 
@@ -16,6 +17,12 @@ bool IsSilencerFlangeCountry(const std::string& country);
 // The silencer code of a silencer of that width and those lengths. The catalogue holds
 // no silencer code table, so the code stays as the caller set it; always true.
 bool GetSilencerCode(double width, double bt, double ba, bool offset, bool bend, int& code, const char* product);
+
+// Publishes "code" as the lookup gives it from 0, while the product has a product code.
+// The lookup is handed the product code: it reads no text, and the model name would build
+// the dimension name, whose pattern step reads these parameters again.
+void ExchangeSilencerCode(ExchangeMap* map, const MvProduct& product, double& code, double width, double bt, double ba,
+                          bool bend);
 
 // The text of the silencer code that the lookup gives from 0: "0" before a code below 10,
 // so "00".

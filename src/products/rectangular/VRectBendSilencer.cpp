@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "object/ExchangeMap.h"
 #include "product/MvDimensionName.h"
 #include "product/MvSituation.h"
 #include "products/rectangular/MvRectJoints.h"
@@ -49,12 +48,7 @@ std::array<MvRectField, 5> VRectBendSilencer::Fields() {
 void VRectBendSilencer::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
   ExchangeRectFields(map, Fields());
-  if (model.empty()) return;
-  // The product code, not the model name: see VRectSilencer::Exchange.
-  int looked = 0;
-  GetSilencerCode(dimension.GetWidth(), bt, ba, false, true, looked, model.c_str());
-  code = looked;
-  AddExchangeItem(map, "code", &code);
+  ExchangeSilencerCode(map, *this, code, dimension.GetWidth(), bt, ba, true);
 }
 
 void VRectBendSilencer::OutFields(MvFiler* filer) {

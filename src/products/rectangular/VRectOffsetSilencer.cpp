@@ -54,8 +54,6 @@ void VRectOffsetSilencer::GetParams(std::vector<double>& params) {
   params = {dimension.GetHeight(), dimension.GetWidth(), length, bodyWidth, ba, bt};
 }
 
-bool VRectOffsetSilencer::GeometryOK() { return VRectSilencer::GeometryOK(); }
-
 std::string VRectOffsetSilencer::GetDimensionName() {
   if (!productSizeName.empty()) return productSizeName;
   const std::string pattern = RectPatternName(*this, {});

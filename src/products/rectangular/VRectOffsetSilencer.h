@@ -1,6 +1,7 @@
 // A rectangular silencer whose body is a wide while both connections are d wide and b
 // high. It holds the straight silencer's members, its section being the connections'
-// b x d, and adds the body width and two further values.
+// b x d (so it is valid with d, b and l above 0, whatever a), and adds the body width and
+// two further values.
 //
 // Named parameters "a" body width, "b" height, "d" connection width, "l", "ba", "bt".
 // The record after the product part: the section item (b x d), l, a, ba, bt and the two
@@ -23,8 +24,6 @@ class VRectOffsetSilencer : public VRectSilencer {
   using VProduct::GetParams;
   // [b, d, l, a, ba, bt]
   void GetParams(std::vector<double>& params) override;
-  // d, b and l above 0; a is not looked at.
-  bool GeometryOK() override;
   // The stored name when there is one, in every country; else the pattern's text, or
   // code, d, b, l, type "20" and silencer code with the country's flange texts.
   std::string GetDimensionName() override;

@@ -4,7 +4,6 @@
 
 #include "catalogue/MvCatalogueCodes.h"
 #include "filing/MvFiler.h"
-#include "object/ExchangeMap.h"
 #include "product/MvDimensionName.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "products/rectangular/RectFlangedEnds.h"
@@ -54,13 +53,7 @@ void VRectSilencer::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
   ExchangeRectFields(map, Fields());
   ExchangeRectFields(map, CodeLengths());
-  if (model.empty()) return;
-  // The lookup is handed the product code: it reads no text, and the model name would
-  // build the dimension name, whose pattern step reads these parameters again.
-  int looked = 0;
-  GetSilencerCode(dimension.GetWidth(), bt, ba, false, false, looked, model.c_str());
-  code = looked;
-  AddExchangeItem(map, "code", &code);
+  ExchangeSilencerCode(map, *this, code, dimension.GetWidth(), bt, ba, false);
 }
 
 void VRectSilencer::OutFields(MvFiler* filer) {

@@ -1,6 +1,5 @@
 #include "products/circular/VCircFlex2.h"
 
-#include <array>
 #include <memory>
 
 #include "acge/AcGeContext.h"
@@ -10,8 +9,6 @@
 #include "filing/MvFiler.h"
 #include "joint/MvJoint.h"
 #include "joint/VCircEnd.h"
-#include "object/ExchangeMap.h"
-#include "products/circular/MvCircField.h"
 #include "products/circular/MvCircLengthName.h"
 #include "products/circular/MvCircStraightPiece.h"
 #include "products/circular/VCircFlex.h"
@@ -107,12 +104,15 @@ void VCircFlex2::Initialize() {
   MakeCircHardJoints<VCircEnd>(joints, 2);
 }
 
+std::array<MvCircField, 5> VCircFlex2::Sizes() {
+  return {MvCircField::Section("diameter1", diameter1), MvCircField::Section("diameter2", diameter2),
+          MvCircField::Section("diameter", outerDiameter), MvCircField::Real("length", length),
+          MvCircField::Real("effective_length", effectiveLength)};
+}
+
 void VCircFlex2::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
-  ReadCircFields(filer, version,
-                 std::array{MvCircField::Section("diameter1", diameter1), MvCircField::Section("diameter2", diameter2),
-                            MvCircField::Section("diameter", outerDiameter), MvCircField::Real("length", length),
-                            MvCircField::Real("effective_length", effectiveLength)});
+  ReadCircFields(filer, version, Sizes());
   int count = 0;
   if (filer->ReadItem(&count) != MvDef::eOk || count < 0) throw MvDef::eRecordRefused;
   // The filers refuse reads beyond their data, so a count too large for the record
@@ -124,8 +124,7 @@ void VCircFlex2::InFields(MvFiler* filer) {
     // direction from their neighbours.
     startDirection = (read[0] - read[1]).normal();
     endDirection = (read[read.size() - 1] - read[read.size() - 2]).normal();
-    const bool endMarker = IsDirectionMarker(read.back(), read[read.size() - 2], endDirection);
-    if (endMarker) read.pop_back();
+    if (IsDirectionMarker(read.back(), read[read.size() - 2], endDirection)) read.pop_back();
     if (IsDirectionMarker(read[0], read[1], startDirection)) read.erase(read.begin());
   }
   points = std::move(read);
@@ -134,11 +133,7 @@ void VCircFlex2::InFields(MvFiler* filer) {
 
 void VCircFlex2::OutFields(MvFiler* filer) {
   VProduct::OutFields(filer);
-  filer->WriteItem(diameter1);
-  filer->WriteItem(diameter2);
-  filer->WriteItem(outerDiameter);
-  filer->WriteItem(length);
-  filer->WriteItem(effectiveLength);
+  WriteCircFields(filer, Sizes());
   if (points.empty()) {
     filer->WriteItem(0);
     return;
@@ -153,11 +148,7 @@ void VCircFlex2::OutFields(MvFiler* filer) {
 
 void VCircFlex2::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
-  AddExchangeItem(map, "diameter1", diameter1.DiameterField());
-  AddExchangeItem(map, "diameter2", diameter2.DiameterField());
-  AddExchangeItem(map, "diameter", outerDiameter.DiameterField());
-  AddExchangeItem(map, "length", &length);
-  AddExchangeItem(map, "effective_length", &effectiveLength);
+  ExchangeCircFields(map, Sizes());
 }
 
 double VCircFlex2::GetLength() { return VCircFlex::GetLength(points); }

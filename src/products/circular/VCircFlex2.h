@@ -14,12 +14,14 @@
 // the end direction's marker.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
 #include "joint/MvCircDim.h"
+#include "products/circular/MvCircField.h"
 #include "products/circular/VMultiSegmentProduct.h"
 
 class VCircFlex2 : public VMultiSegmentProduct {
@@ -116,6 +118,8 @@ class VCircFlex2 : public VMultiSegmentProduct {
   std::vector<AcGePoint3d> points;  // the polyline, product coordinates
 
  private:
+  // The three diameters and two lengths, in record order.
+  std::array<MvCircField, 5> Sizes();
   // The stored direction of joint 0 or 1, refreshed when it is not of unit length.
   AcGeVector3d RefreshedDirection(AcGeVector3d& direction, int joint);
 };

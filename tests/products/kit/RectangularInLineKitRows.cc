@@ -49,13 +49,14 @@ Row DamperRow(const char* className, const char* parent) {
 
 // The silencers: straight 600 x 400, 900 long; offset with a body 800 wide on
 // connections 600 wide; bend 600 x 400 with legs 500 and 700. Each with ba 60 and bt 120;
-// without a product code they publish no "code".
+// without a product code they publish no "code". The body table builds each at
+// position 32 from its parameters.
 std::vector<Row> SilencerRows() {
   const std::vector<Joint> straightEnds = SectionStraightEnds("VRectFlanged", 400, 600, 450);
   return {
       {"VRectSilencer", "VProduct", nullptr, {"a", "b", "ba", "bt", "l"},
        {{"a", 600}, {"b", 400}, {"l", 900}, {"ba", 60}, {"bt", 120}}, {400, 600, 900, 60, 120}, true,
-       BothEnds("b", "a"), straightEnds, DwgRectSection(400, 600) + DwgDoubles({900, 60, 120}), kBodyUnchecked,
+       BothEnds("b", "a"), straightEnds, DwgRectSection(400, 600) + DwgDoubles({900, 60, 120}), 32,
        // Before version 4 no ba and bt are filed: they read as 50 and 100.
        {{3, {}, DwgRectSection(400, 600) + DwgDoubles({900}), {400, 600, 900, 50, 100}, straightEnds}},
        Names("SL", "STR(SL)\xA7STRID(a)", "SL600", "SL600")},
@@ -63,7 +64,7 @@ std::vector<Row> SilencerRows() {
        {{"a", 800}, {"b", 400}, {"d", 600}, {"l", 900}, {"ba", 60}, {"bt", 120}}, {400, 600, 900, 800, 60, 120},
        true, BothEnds("b", "a"), straightEnds,
        // Its own record, the two further values last; no version gate.
-       DwgRectSection(400, 600) + DwgDoubles({900, 800, 60, 120, 0, 0}), kBodyUnchecked,
+       DwgRectSection(400, 600) + DwgDoubles({900, 800, 60, 120, 0, 0}), 32,
        {{3, {}, DwgRectSection(400, 600) + DwgDoubles({900, 800, 60, 120, 0, 0}), {400, 600, 900, 800, 60, 120},
          straightEnds}},
        Names("SLO", "STR(SLO)\xA7STRID(a)", "SLO800", "SLO800")},
@@ -73,7 +74,7 @@ std::vector<Row> SilencerRows() {
        true, BothEnds("a", "b"),
        {{0, "VRectFlanged", 400, AcGePoint3d(-500, 1000, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0), 600},
         {1, "VRectFlanged", 400, AcGePoint3d(300, 0, 0), AcGeVector3d(0, -1, 0), AcGeVector3d(-1, 0, 0), 600}},
-       DwgRectSection(400, 600) + DwgDoubles({500, 700, 60, 120}), kBodyUnchecked, {},
+       DwgRectSection(400, 600) + DwgDoubles({500, 700, 60, 120}), 32, {},
        Names("SLB", "STR(SLB)\xA7STRID(l1)", "SLB500", "SLB500")},
   };
 }

@@ -43,7 +43,7 @@ bool AllHave(const AcDbIdMapping& idMap, const std::vector<AcDbObjectId>& ids) {
 }
 
 // Null ids are passed over.
-bool AllSetHave(const AcDbIdMapping& idMap, const std::vector<AcDbObjectId>& ids) {
+bool AllNonNullHave(const AcDbIdMapping& idMap, const std::vector<AcDbObjectId>& ids) {
   return std::all_of(ids.begin(), ids.end(), [&idMap](AcDbObjectId id) { return id.isNull() || Has(idMap, id); });
 }
 
@@ -53,7 +53,7 @@ bool EverythingCopied(const AcDbIdMapping& idMap, const MvAcTextController& cont
   return (controller.textBlockId.isNull() || Has(idMap, controller.textBlockId)) &&
          AllHave(idMap, controller.textIds) &&
          (controller.leaderId.isNull() || Has(idMap, controller.leaderId)) &&
-         AllSetHave(idMap, controller.blockIds) && AllSetHave(idMap, controller.productIds) &&
+         AllNonNullHave(idMap, controller.blockIds) && AllNonNullHave(idMap, controller.productIds) &&
          std::all_of(controller.rowLines.begin(), controller.rowLines.end(), [&idMap](const auto& line) {
            return line.polylineId.isNull() || Has(idMap, line.polylineId);
          });
@@ -62,8 +62,8 @@ bool EverythingCopied(const AcDbIdMapping& idMap, const MvAcTextController& cont
 // The room controller's leader line is not looked at.
 bool EverythingCopied(const AcDbIdMapping& idMap, const MvAcRoomTextController& controller) {
   return (controller.textBlockId.isNull() || Has(idMap, controller.textBlockId)) &&
-         AllSetHave(idMap, controller.textIds) && AllSetHave(idMap, controller.extraIds) &&
-         AllSetHave(idMap, controller.productIds) && AllSetHave(idMap, controller.frameIds);
+         AllNonNullHave(idMap, controller.textIds) && AllNonNullHave(idMap, controller.extraIds) &&
+         AllNonNullHave(idMap, controller.productIds) && AllNonNullHave(idMap, controller.frameIds);
 }
 
 AcDbDatabase* DestinationOf(const AcDbIdMapping& idMap) {

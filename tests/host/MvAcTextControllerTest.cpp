@@ -9,10 +9,12 @@
 #include "EntityTestSupport.h"
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDwgByteFiler.h"
+#include "host/MvAcBlocks.h"
 #include "host/MvAcDwgFiler.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"
 #include "room_text/MvAcTextControllerDictionaries.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -262,6 +264,49 @@ TEST_F(TextController, ControllersGoUnderAnonymousKeysOfTheirDictionariesMadeWhe
   const std::map<std::wstring, std::wstring> rooms = EntriesOf(db, L"ROOMTEXT_CONTROL_OBJECT");
   ASSERT_EQ(rooms.size(), 1u);
   EXPECT_EQ(rooms.begin()->second, L"MvAcRoomTextController");
+}
+
+TEST_F(TextController, ADrawingKeepsItsControllersAndTheirIdsAcrossSaveAndOpen) {
+  auto* text = new MvAcTextController;
+  Fill(*text);
+  AddTextControllerToDictionary(&db, text);
+  const AcDbHandle handle = text->objectHandle();
+  const AcDbHandle leader = text->leaderId.handle();
+  const AcDbHandle row = text->rowLines[0].polylineId.handle();
+  text->close();
+  auto* room = new MvAcRoomTextController;
+  room->frameIds = {Line(9)};
+  room->rowKeys = {"KEY"};
+  AddRoomTextControllerToDictionary(&db, room);
+  const AcDbHandle frame = room->frameIds[0].handle();
+  room->close();
+
+  aerodux::test::TempDir dir;
+  const std::wstring file = (dir / "texts.drw").wstring();
+  ASSERT_EQ(db.saveAs(file.c_str()), Acad::eOk);
+  AcDbDatabase read(false);
+  ASSERT_EQ(read.readDwgFile(file.c_str()), Acad::eOk) << read.fileErrorText();
+  AcDbObjectId id;
+  ASSERT_EQ(read.getAcDbObjectId(id, false, handle), Acad::eOk);
+  MvAcTextController* opened = nullptr;
+  ASSERT_EQ(acdbOpenObject(opened, id, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(opened->leaderId.handle(), leader);
+  EXPECT_EQ(opened->rowLines[0].polylineId.handle(), row);
+  EXPECT_EQ(opened->auxText2, "second");
+  opened->close();
+  const std::map<std::wstring, std::wstring> rooms = EntriesOf(read, L"ROOMTEXT_CONTROL_OBJECT");
+  ASSERT_EQ(rooms.size(), 1u);
+  AcDbDictionary* dictionary = MvAcGetProgramDictionary(&read, L"ROOMTEXT_CONTROL_OBJECT", AcDb::kForRead, false);
+  ASSERT_NE(dictionary, nullptr);
+  MvAcRoomTextController* roomRead = nullptr;
+  AcDbObject* entry = nullptr;
+  ASSERT_EQ(dictionary->getAt(rooms.begin()->first.c_str(), entry, AcDb::kForRead), Acad::eOk);
+  dictionary->close();
+  roomRead = MvAcRoomTextController::cast(entry);
+  ASSERT_NE(roomRead, nullptr);
+  EXPECT_EQ(roomRead->frameIds[0].handle(), frame);
+  EXPECT_EQ(roomRead->rowKeys, std::vector<std::string>{"KEY"});
+  roomRead->close();
 }
 
 TEST_F(TextController, WithoutItsDictionaryAControllerStaysOutsideTheDrawing) {

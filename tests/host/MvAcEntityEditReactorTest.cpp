@@ -27,12 +27,7 @@
 
 class MvAcEntityEditReactorTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    hosttest::RegisterClasses();
-    MvAcTextController::rxInit();
-    MvAcRoomTextController::rxInit();
-    acrxBuildClassHierarchy();
-  }
+  static void SetUpTestSuite() { hosttest::RegisterClassesWithTextControllers(); }
   MvAcEntityEditReactorTest() {
     document = acDocManager->appendDocument(std::make_unique<AcDbDatabase>());
     acDocManager->activateDocument(document);

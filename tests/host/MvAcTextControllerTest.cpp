@@ -20,12 +20,7 @@ namespace {
 
 class TextController : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    hosttest::RegisterClasses();
-    MvAcTextController::rxInit();
-    MvAcRoomTextController::rxInit();
-    acrxBuildClassHierarchy();
-  }
+  static void SetUpTestSuite() { hosttest::RegisterClassesWithTextControllers(); }
 
   AcDbObjectId Line(double y) {
     return hosttest::Append(db, new AcDbLine(AcGePoint3d(0, y, 0), AcGePoint3d(1, y, 0)));
@@ -43,6 +38,23 @@ class TextController : public ::testing::Test {
     controller.settings.styleName = "OTHER";
     controller.auxText1 = "first";
     controller.auxText2 = "second";
+  }
+  // Writes the controller, compares its record with the expected one and reads it into
+  // read, checking the fields both controllers have.
+  template <class Controller>
+  void ExpectRecord(const Controller& controller, const AcDbDwgByteFiler& expected, Controller& read) {
+    const std::string record = Record(controller);
+    EXPECT_EQ(record, expected.bytes());
+    AcDbDwgByteFiler in(AcDb::kFileFiler, &db, record);
+    ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(read.textBlockId, controller.textBlockId);
+    EXPECT_EQ(read.textIds, controller.textIds);
+    EXPECT_EQ(read.leaderId, controller.leaderId);
+    EXPECT_EQ(read.productIds, controller.productIds);
+    EXPECT_EQ(read.modifiedIds, controller.modifiedIds);
+    EXPECT_EQ(read.stateFlag1, controller.stateFlag1);
+    EXPECT_EQ(read.stateFlag2, controller.stateFlag2);
   }
   std::string Record(const AcDbObject& object) {
     AcDbDwgByteFiler out(AcDb::kFileFiler, &db);
@@ -95,22 +107,10 @@ TEST_F(TextController, TheRecordHoldsItsFieldsInTheirFiledOrderAndReadsBack) {
   }
   expected.writeString(L"first");
   expected.writeString(L"second");
-  const std::string record = Record(controller);
-  EXPECT_EQ(record, expected.bytes());
-
   MvAcTextController read;
-  AcDbDwgByteFiler in(AcDb::kFileFiler, &db, record);
-  ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
-  EXPECT_TRUE(in.atEnd());
-  EXPECT_EQ(read.textBlockId, controller.textBlockId);
-  EXPECT_EQ(read.textIds, controller.textIds);
-  EXPECT_EQ(read.leaderId, controller.leaderId);
+  ExpectRecord(controller, expected, read);
   EXPECT_EQ(read.blockIds, controller.blockIds);
-  EXPECT_EQ(read.productIds, controller.productIds);
   EXPECT_EQ(read.rowLines, controller.rowLines);
-  EXPECT_EQ(read.modifiedIds, controller.modifiedIds);
-  EXPECT_TRUE(read.stateFlag1);
-  EXPECT_TRUE(read.stateFlag2);
   EXPECT_EQ(read.settings, controller.settings);
   EXPECT_EQ(read.auxText1, "first");
   EXPECT_EQ(read.auxText2, "second");
@@ -201,22 +201,11 @@ TEST_F(TextController, TheRoomRecordEndsWithItsFramesAndKindsAndReadsBack) {
   expected.writeUInt32(2);
   expected.writeString(L"AREA");
   expected.writeString(L"NAME");
-  const std::string record = Record(controller);
-  EXPECT_EQ(record, expected.bytes());
-
   MvAcRoomTextController read;
-  AcDbDwgByteFiler in(AcDb::kFileFiler, &db, record);
-  ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
-  EXPECT_TRUE(in.atEnd());
-  EXPECT_EQ(read.textBlockId, controller.textBlockId);
-  EXPECT_EQ(read.textIds, controller.textIds);
-  EXPECT_EQ(read.leaderId, controller.leaderId);
+  ExpectRecord(controller, expected, read);
   EXPECT_EQ(read.extraIds, controller.extraIds);
-  EXPECT_EQ(read.productIds, controller.productIds);
   EXPECT_EQ(read.frameIds, controller.frameIds);
   EXPECT_EQ(read.rowKeys, controller.rowKeys);
-  EXPECT_FALSE(read.stateFlag1);
-  EXPECT_TRUE(read.stateFlag2);
 }
 
 // The entries of the dictionary under "MERVIK", "AERODUX" of the name: key to class name.

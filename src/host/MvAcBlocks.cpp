@@ -359,12 +359,13 @@ AcDbObject* MvAcGetDictionaryEntry(ArxObjectHolder<AcDbDictionary>& holder, cons
   return MvAcGetOrCreateDictionary(holder, key, mode, create);
 }
 
-AcDbDictionary* MvAcGetBlockRepDictionary(AcDbDatabase* database, AcDb::OpenMode mode, bool create) {
+AcDbDictionary* MvAcGetProgramDictionary(AcDbDatabase* database, const wchar_t* name, AcDb::OpenMode mode,
+                                         bool create) {
   ArxObjectHolder<AcDbDictionary> level;
   if (database == nullptr || database->getNamedObjectsDictionary(level.slot(), AcDb::kForRead) != Acad::eOk) {
     return nullptr;
   }
-  const wchar_t* const path[] = {L"MERVIK", L"AERODUX", L"BLOCKREP"};
+  const wchar_t* const path[] = {L"MERVIK", L"AERODUX", name};
   for (size_t i = 0; i < 3; ++i) {
     const AcDb::OpenMode levelMode = i + 1 < 3 ? AcDb::kForRead : mode;
     AcDbObject* entry = MvAcGetOrCreateDictionary(level, path[i], levelMode, create);
@@ -379,6 +380,10 @@ AcDbDictionary* MvAcGetBlockRepDictionary(AcDbDatabase* database, AcDb::OpenMode
     level = next;
   }
   return nullptr;
+}
+
+AcDbDictionary* MvAcGetBlockRepDictionary(AcDbDatabase* database, AcDb::OpenMode mode, bool create) {
+  return MvAcGetProgramDictionary(database, L"BLOCKREP", mode, create);
 }
 
 AcDbBlockTableRecord* MvAcGetBlockRepsRecord(AcDbDatabase* database, AcDb::OpenMode mode, bool create) {

@@ -63,6 +63,11 @@ AcDbObject* MvAcGetDictionaryEntry(ArxObjectHolder<AcDbDictionary>& holder, cons
 // The drawing-settings form: forwards to MvAcGetOrCreateDictionary.
 AcDbObject* MvAcGetDictionaryEntry(ArxObjectHolder<AcDbDictionary>& holder, const wchar_t* key, AcDb::OpenMode mode,
                                    bool create);
+// The dictionary of the name under "MERVIK", "AERODUX" of the named-object dictionary,
+// open in the mode (the two upper levels are opened for read); with create, missing
+// levels are made. Null when a level is missing or no dictionary. The caller closes it.
+AcDbDictionary* MvAcGetProgramDictionary(AcDbDatabase* database, const wchar_t* name, AcDb::OpenMode mode,
+                                         bool create);
 AcDbDictionary* MvAcGetBlockRepDictionary(AcDbDatabase* database, AcDb::OpenMode mode, bool create);
 AcDbBlockTableRecord* MvAcGetBlockRepsRecord(AcDbDatabase* database, AcDb::OpenMode mode, bool create);
 

@@ -1,6 +1,8 @@
 #include "host/MvAcEntityEditReactor.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
@@ -15,6 +17,7 @@
 #include "product/MvProduct.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"
+#include "room_text/MvAcTextControllerDictionaries.h"
 #include "settings/MvAcDrawingSettings.h"
 #include "util/MvUtil.h"
 
@@ -28,6 +31,39 @@ bool Entry(const AcDbIdMapping& idMap, AcDbObjectId key, AcDbObjectId& value) {
   if (!idMap.compute(pair)) return false;
   value = pair.value();
   return true;
+}
+
+bool Has(const AcDbIdMapping& idMap, AcDbObjectId id) {
+  AcDbObjectId value;
+  return Entry(idMap, id, value);
+}
+
+bool AllHave(const AcDbIdMapping& idMap, const std::vector<AcDbObjectId>& ids) {
+  return std::all_of(ids.begin(), ids.end(), [&idMap](AcDbObjectId id) { return Has(idMap, id); });
+}
+
+// Null ids are passed over.
+bool AllNonNullHave(const AcDbIdMapping& idMap, const std::vector<AcDbObjectId>& ids) {
+  return std::all_of(ids.begin(), ids.end(), [&idMap](AcDbObjectId id) { return id.isNull() || Has(idMap, id); });
+}
+
+// A text controller is copied only with everything it names: a controller between
+// copies and sources would keep texts of uncopied products on copies.
+bool EverythingCopied(const AcDbIdMapping& idMap, const MvAcTextController& controller) {
+  return (controller.textBlockId.isNull() || Has(idMap, controller.textBlockId)) &&
+         AllHave(idMap, controller.textIds) &&
+         (controller.leaderId.isNull() || Has(idMap, controller.leaderId)) &&
+         AllNonNullHave(idMap, controller.blockIds) && AllNonNullHave(idMap, controller.productIds) &&
+         std::all_of(controller.rowLines.begin(), controller.rowLines.end(), [&idMap](const auto& line) {
+           return line.polylineId.isNull() || Has(idMap, line.polylineId);
+         });
+}
+
+// The room controller's leader line is not looked at.
+bool EverythingCopied(const AcDbIdMapping& idMap, const MvAcRoomTextController& controller) {
+  return (controller.textBlockId.isNull() || Has(idMap, controller.textBlockId)) &&
+         AllNonNullHave(idMap, controller.textIds) && AllNonNullHave(idMap, controller.extraIds) &&
+         AllNonNullHave(idMap, controller.productIds) && AllNonNullHave(idMap, controller.frameIds);
 }
 
 AcDbDatabase* DestinationOf(const AcDbIdMapping& idMap) {
@@ -53,6 +89,17 @@ std::vector<AcDbObjectId> PersistentReactorIds(const AcDbObject& object) {
   return ids;
 }
 
+// Adds a copy of the controller to the destination without an owner and enters it into
+// the map as not cloned, so that the translation stage leaves its ids alone; the end of
+// the deep clone stores it and points it at the copies.
+void CopyController(AcDbIdMapping& idMap, const AcDbObject& controller) {
+  AcDbDatabase* dest = DestinationOf(idMap);
+  if (dest == nullptr) return;
+  ArxObjectHolder<AcDbObject> copy(AcDbObject::cast(controller.clone()));
+  if (copy.get() == nullptr || dest->addAcDbObject(copy.get()) != Acad::eOk) return;
+  idMap.assign(AcDbIdPair(controller.objectId(), copy->objectId(), false, false, true));
+}
+
 // The block table record that owns the entity of the id; null when it opens as none.
 AcDbObjectId OwningRecordOf(AcDbObjectId id) {
   ArxObjectHolder<AcDbEntity> entity;
@@ -74,7 +121,32 @@ bool AppendPartner(AcDbIdMapping& idMap, AcDbObjectId source, AcDbObjectId recor
 }  // namespace
 
 void MvAcEntityEditReactor::beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus* /*status*/) {
-  if (!reviseBlockActivators) return;
+  CopyTextControllers(idMap);
+  if (reviseBlockActivators) ReviseBlockActivators(idMap);
+}
+
+// Before the translation a copy's reactor list still names the reactors of its source.
+void MvAcEntityEditReactor::CopyTextControllers(AcDbIdMapping& idMap) {
+  // By index over the pairs present at the start: copying enters pairs of its own.
+  const size_t count = idMap.size();
+  for (size_t i = 0; i < count; ++i) {
+    ArxObjectHolder<MvAcEntity> copy(OpenMvAcEntity(idMap.at(i).value(), AcDb::kForRead));
+    if (copy.get() == nullptr) continue;
+    for (const AcDbObjectId& id : PersistentReactorIds(*copy.get())) {
+      // A controller met again through a further copied entity has its copy already.
+      if (Has(idMap, id)) continue;
+      ArxObjectHolder<AcDbObject> reactor;
+      if (acdbOpenObject(reactor.slot(), id, AcDb::kForRead) != Acad::eOk) continue;
+      if (const auto* text = MvAcTextController::cast(reactor.get()); text != nullptr) {
+        if (EverythingCopied(idMap, *text)) CopyController(idMap, *text);
+      } else if (const auto* room = MvAcRoomTextController::cast(reactor.get()); room != nullptr) {
+        if (EverythingCopied(idMap, *room)) CopyController(idMap, *room);
+      }
+    }
+  }
+}
+
+void MvAcEntityEditReactor::ReviseBlockActivators(AcDbIdMapping& idMap) {
   // By index over the pairs present at the start: revising enters pairs of its own.
   const size_t count = idMap.size();
   for (size_t i = 0; i < count; ++i) {
@@ -131,7 +203,17 @@ void MvAcEntityEditReactor::endDeepClone(AcDbIdMapping& idMap) {
     const AcDbIdPair pair = idMap.at(i);
     ArxObjectHolder<AcDbObject> copy;
     if (acdbOpenObject(copy.slot(), pair.value(), AcDb::kForRead) != Acad::eOk) continue;
-    if (auto* settings = MvAcDrawingSettings::cast(copy.get()); settings != nullptr && dest != nullptr) {
+    if (auto* text = MvAcTextController::cast(copy.get()); text != nullptr) {
+      if (text->upgradeOpen() != Acad::eOk) continue;
+      if (dest != nullptr) AddTextControllerToDictionary(dest, text);
+      RelinkTextController(idMap, text);
+      data.m_copiedTextControllers.insert(text->objectId());
+    } else if (auto* room = MvAcRoomTextController::cast(copy.get()); room != nullptr) {
+      if (room->upgradeOpen() != Acad::eOk) continue;
+      if (dest != nullptr) AddRoomTextControllerToDictionary(dest, room);
+      RelinkRoomTextController(idMap, room);
+      data.m_copiedRoomTextControllers.insert(room->objectId());
+    } else if (auto* settings = MvAcDrawingSettings::cast(copy.get()); settings != nullptr && dest != nullptr) {
       if (settings->upgradeOpen() == Acad::eOk) MvAcDrawingSettings::StoreDrawingSettingsObject(dest, settings);
     } else if (MvAcBlockActivator::cast(copy.get()) != nullptr) {
       copy = nullptr;  // the group's step opens the copy itself
@@ -160,6 +242,45 @@ void MvAcEntityEditReactor::endDeepClone(AcDbIdMapping& idMap) {
   if (!blocks.empty() && dest != nullptr) MvAcUpdateBlockReps(dest, blocks);
   data.m_copiedTextControllers.clear();
   data.m_copiedRoomTextControllers.clear();
+}
+
+void MvAcEntityEditReactor::RemapReactorLink(AcDbObjectId controller, const AcDbIdMapping& idMap,
+                                             AcDbObjectId& stored) {
+  AcDbObjectId copy;
+  if (!Entry(idMap, stored, copy)) return;
+  stored = copy;
+  ArxObjectHolder<AcDbObject> target;
+  if (acdbOpenObject(target.slot(), copy, AcDb::kForWrite) != Acad::eOk) return;
+  target->addPersistentReactor(controller);
+}
+
+void MvAcEntityEditReactor::RemapReactorLink(AcDbObjectId controller, const AcDbIdMapping& idMap,
+                                             std::vector<AcDbObjectId>& stored) {
+  for (AcDbObjectId& id : stored) RemapReactorLink(controller, idMap, id);
+}
+
+// The copy of a controller names the copies of the objects its source names and is
+// their persistent reactor; what was not copied stays named as it was.
+void MvAcEntityEditReactor::RelinkTextController(const AcDbIdMapping& idMap, MvAcTextController* copy) {
+  copy->assertWriteEnabled();
+  const AcDbObjectId id = copy->objectId();
+  RemapReactorLink(id, idMap, copy->textBlockId);
+  RemapReactorLink(id, idMap, copy->textIds);
+  if (!copy->leaderId.isNull()) RemapReactorLink(id, idMap, copy->leaderId);
+  RemapReactorLink(id, idMap, copy->blockIds);
+  RemapReactorLink(id, idMap, copy->productIds);
+  for (MvAcTextController::RowLine& line : copy->rowLines) RemapReactorLink(id, idMap, line.polylineId);
+}
+
+void MvAcEntityEditReactor::RelinkRoomTextController(const AcDbIdMapping& idMap, MvAcRoomTextController* copy) {
+  copy->assertWriteEnabled();
+  const AcDbObjectId id = copy->objectId();
+  RemapReactorLink(id, idMap, copy->textBlockId);
+  RemapReactorLink(id, idMap, copy->textIds);
+  RemapReactorLink(id, idMap, copy->leaderId);
+  RemapReactorLink(id, idMap, copy->extraIds);
+  RemapReactorLink(id, idMap, copy->productIds);
+  RemapReactorLink(id, idMap, copy->frameIds);
 }
 
 // The copy of an activator leaves the source's group and, with the block reference's

@@ -1,6 +1,8 @@
 // The module's editor reactor: the start-up adds the one instance to the host editor and
 // the unload removes and deletes it. Around every deep clone (a copy within a drawing, an
-// insert, a block write-out) it keeps the program's objects consistent: a block activator
+// insert, a block write-out) it keeps the program's objects consistent: a text controller
+// is copied with a product entity when everything it names was copied too, and then names
+// the copies; a block activator
 // and its block reference travel together within one drawing and the copy joins the copy
 // of its group; the copies of products are redirected to the copies of their connected
 // products or lose those connections, and get a fresh identity. It also keeps, per open
@@ -14,6 +16,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "arx/AcDbObjectId.h"
 #include "arx/AcEditor.h"
@@ -22,6 +25,8 @@
 class AcDbIdPair;
 class AcDbObject;
 class MvAcBlockActivator;
+class MvAcRoomTextController;
+class MvAcTextController;
 class MvProduct;
 
 class MvAcEntityEditReactor : public AcEditorReactor {
@@ -41,12 +46,14 @@ class MvAcEntityEditReactor : public AcEditorReactor {
   MvAcEntityEditReactor(const MvAcEntityEditReactor&) = delete;
   MvAcEntityEditReactor& operator=(const MvAcEntityEditReactor&) = delete;
 
-  // Before the clones' ids are translated: within one drawing, adds the missing partner
-  // of every copied block activator or activated block reference to the copy (while
-  // reviseBlockActivators is true). The status is not changed.
+  // Before the clones' ids are translated: copies the text controllers of copied product
+  // entities when everything they name was copied too; within one drawing, adds the
+  // missing partner of every copied block activator or activated block reference to the
+  // copy (while reviseBlockActivators is true). The status is not changed.
   void beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus* status) override;
-  // After the translation: copied activators join the copy of their group; product
-  // copies write their handles, keep only the connections to copies (redirected to
+  // After the translation: copied text controllers go into the destination's controller
+  // dictionaries and name the copies; copied activators join the copy of their group;
+  // product copies write their handles, keep only the connections to copies (redirected to
   // them), drop their freed soft joints and position locks and get a fresh identity;
   // copies lose their reactor links to text controllers that were not copied with them.
   void endDeepClone(AcDbIdMapping& idMap) override;
@@ -73,7 +80,15 @@ class MvAcEntityEditReactor : public AcEditorReactor {
  private:
   friend class MvAcEntityEditReactorTest;
 
+  static void CopyTextControllers(AcDbIdMapping& idMap);
+  static void ReviseBlockActivators(AcDbIdMapping& idMap);
   static void ReviseBlockActivator(AcDbIdMapping& idMap, const MvAcBlockActivator* activator);
+  // When the stored id has a copy: names the copy instead and makes the controller its
+  // persistent reactor. An id without a copy stays as it is.
+  static void RemapReactorLink(AcDbObjectId controller, const AcDbIdMapping& idMap, AcDbObjectId& stored);
+  static void RemapReactorLink(AcDbObjectId controller, const AcDbIdMapping& idMap, std::vector<AcDbObjectId>& stored);
+  static void RelinkTextController(const AcDbIdMapping& idMap, MvAcTextController* copy);
+  static void RelinkRoomTextController(const AcDbIdMapping& idMap, MvAcRoomTextController* copy);
   static void JoinCopiedGroup(const AcDbIdMapping& idMap, const AcDbIdPair& pair);
   static void FinishProductCopy(const AcDbIdMapping& idMap, AcDbObject* copy);
   static void DropUncopiedControllerLinks(AcDbObject* copy, const CDocData& data);

@@ -3,12 +3,27 @@
 #include <new>
 
 #include "host/MvAcClassRegistration.h"
+#include "host/MvAcDwgFiler.h"
+#include "room_text/MvAcControllerFiling.h"
+#include "util/MvUtil.h"
 
 namespace {
 
 AcRxClass* gClass = nullptr;  // owned by the host's class dictionary while registered
 
 AcRxObject* CreateMvAcTextController() { return new (std::nothrow) MvAcTextController; }
+
+// Versions from which the record holds the row lines, their rows and flags with the text
+// settings, and the two texts.
+constexpr Adesk::Int32 kRowLinesVersion = 3;
+constexpr Adesk::Int32 kRowFlagsVersion = 400;
+constexpr Adesk::Int32 kTextsVersion = 500;
+
+Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, std::string& text) {
+  std::wstring read;
+  if (filer->readString(read) == Acad::eOk) text = ToNarrowString(read);
+  return filer->filerStatus();
+}
 
 }  // namespace
 
@@ -23,3 +38,60 @@ AcRxClass* MvAcTextController::rxInitClass(AppNameChangeFuncPtr appNameChange) {
 }
 
 void MvAcTextController::rxUninit() { MvAcDeleteClass(gClass); }
+
+Acad::ErrorStatus MvAcTextController::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
+  controller_filing::WriteShared(filer, *this, blockIds);
+  filer->writeUInt32(static_cast<Adesk::UInt32>(rowLines.size()));
+  for (const RowLine& line : rowLines) {
+    filer->writeSoftPointerId(line.polylineId);
+    filer->writeInt32(line.rowIndex);
+    filer->writeBoolean(line.above);
+  }
+  MvAcDwgFiler adapter(filer);
+  settings.OutFields(&adapter);
+  filer->writeString(ToWideString(auxText1));
+  filer->writeString(ToWideString(auxText2));
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus MvAcTextController::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
+  Adesk::Int32 version = 0;
+  if (Acad::ErrorStatus es = controller_filing::ReadShared(filer, *this, blockIds, version); es != Acad::eOk) {
+    return es;
+  }
+  rowLines.clear();
+  if (version >= kRowLinesVersion) {
+    Adesk::UInt32 count = 0;
+    if (filer->readUInt32(&count) != Acad::eOk) return filer->filerStatus();
+    for (Adesk::UInt32 i = 0; i < count; ++i) {
+      RowLine line;
+      if (controller_filing::ReadId(filer, line.polylineId) != Acad::eOk) return filer->filerStatus();
+      if (version >= kRowFlagsVersion) {
+        Adesk::Int32 row = 0;
+        Adesk::Boolean above = false;
+        if (filer->readInt32(&row) != Acad::eOk || filer->readBoolean(&above) != Acad::eOk) {
+          return filer->filerStatus();
+        }
+        line.rowIndex = row;
+        line.above = above;
+      }
+      rowLines.push_back(line);
+    }
+  }
+  settings = MvTextSettings();
+  if (version >= kRowFlagsVersion) {
+    MvAcDwgFiler adapter(filer);
+    settings.InFields(&adapter);
+  }
+  auxText1.clear();
+  auxText2.clear();
+  if (version >= kTextsVersion) {
+    ReadText(filer, auxText1);
+    ReadText(filer, auxText2);
+  }
+  return filer->filerStatus();
+}

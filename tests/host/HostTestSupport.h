@@ -18,6 +18,8 @@
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
 #include "productmodule/TestDuct.h"
+#include "room_text/MvAcRoomTextController.h"
+#include "room_text/MvAcTextController.h"
 #include "support/HostRecord.h"
 
 namespace hosttest {
@@ -33,6 +35,14 @@ inline void RegisterClasses() {
   MvObjectClass::BuildHierarchy();
   MvAcEntity::rxInit();
   MvAcBlockActivator::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+// The same with the two text controllers.
+inline void RegisterClassesWithTextControllers() {
+  RegisterClasses();
+  MvAcTextController::rxInit();
+  MvAcRoomTextController::rxInit();
   acrxBuildClassHierarchy();
 }
 

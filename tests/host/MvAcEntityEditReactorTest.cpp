@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <set>
+#include <type_traits>
+#include <vector>
 
 #include "EntityTestSupport.h"
 #include "arx/AcApDocManager.h"
@@ -14,18 +16,18 @@
 #include "arx/AcEditor.h"
 #include "host/MvAcEntityEditReactor.h"
 #include "host/MvAcStartupRoutines.h"
+#include "arx/AcDbDictionary.h"
+#include "host/MvAcBlocks.h"
+#include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"
+#include "room_text/MvAcTextControllerDictionaries.h"
 #include "support/BlockRecords.h"
 #include "win/WinModule.h"
 #include "win/WinResource.h"
 
 class MvAcEntityEditReactorTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    hosttest::RegisterClasses();
-    MvAcTextController::rxInit();
-    acrxBuildClassHierarchy();
-  }
+  static void SetUpTestSuite() { hosttest::RegisterClassesWithTextControllers(); }
   MvAcEntityEditReactorTest() {
     document = acDocManager->appendDocument(std::make_unique<AcDbDatabase>());
     acDocManager->activateDocument(document);
@@ -90,6 +92,47 @@ class MvAcEntityEditReactorTest : public ::testing::Test {
     const AcDbObjectId group = opened->blockGroup;
     opened->close();
     return group;
+  }
+
+  AcDbObjectId Line(double y) {
+    return hosttest::Append(*db, new AcDbLine(AcGePoint3d(0, y, 0), AcGePoint3d(1, y, 0)));
+  }
+  // Stores the controller in its dictionary and attaches it to every object it names, as
+  // the text builders leave it.
+  template <class Controller>
+  AcDbObjectId Store(Controller* controller, std::initializer_list<AcDbObjectId> named) {
+    if constexpr (std::is_same_v<Controller, MvAcTextController>) {
+      AddTextControllerToDictionary(db, controller);
+    } else {
+      AddRoomTextControllerToDictionary(db, controller);
+    }
+    const AcDbObjectId id = controller->objectId();
+    controller->close();
+    for (const AcDbObjectId& object : named) {
+      AcDbObject* opened = nullptr;
+      if (acdbOpenObject(opened, object, AcDb::kForWrite) != Acad::eOk) continue;
+      opened->addPersistentReactor(id);
+      opened->close();
+    }
+    return id;
+  }
+  static bool Carries(AcDbObjectId object, AcDbObjectId reactor) {
+    AcDbObject* opened = nullptr;
+    if (acdbOpenObject(opened, object, AcDb::kForRead) != Acad::eOk) return false;
+    const bool carries = opened->hasPersistentReactor(reactor);
+    opened->close();
+    return carries;
+  }
+  // The controllers in the dictionary of the name, in its order.
+  std::vector<AcDbObjectId> Controllers(AcDbDatabase* in, const wchar_t* name) const {
+    std::vector<AcDbObjectId> ids;
+    AcDbDictionary* dictionary = MvAcGetProgramDictionary(in, name, AcDb::kForRead, false);
+    if (dictionary == nullptr) return ids;
+    AcDbDictionaryIterator* it = dictionary->newIterator();
+    for (; !it->done(); it->next()) ids.push_back(it->objectId());
+    delete it;
+    dictionary->close();
+    return ids;
   }
 
   MvAcEntityEditReactor reactor;
@@ -159,25 +202,145 @@ TEST_F(EditReactor, EveryCopyGetsAFreshIdentity) {
 
 TEST_F(EditReactor, ACopyLosesItsLinkToATextControllerThatWasNotCopied) {
   const AcDbObjectId a = Duct(0);
+  const AcDbObjectId b = Duct(1000);
   auto* controller = new MvAcTextController;
-  AcDbObjectId controllerId;
-  ASSERT_EQ(db->addAcDbObject(controllerId, controller), Acad::eOk);
-  controller->close();
-  AcDbObject* entity = nullptr;
-  acdbOpenObject(entity, a, AcDb::kForWrite);
-  entity->addPersistentReactor(controllerId);
-  entity->close();
+  controller->productIds = {a, b};  // b is not copied
+  const AcDbObjectId controllerId = Store(controller, {a, b});
 
   AcDbIdMapping map;
   Copy({a}, map);
-  AcDbObject* copy = nullptr;
-  ASSERT_EQ(acdbOpenObject(copy, CopyOf(map, a), AcDb::kForRead), Acad::eOk);
-  EXPECT_FALSE(copy->hasPersistentReactor(controllerId));
-  copy->close();
+  EXPECT_FALSE(Carries(CopyOf(map, a), controllerId));
   EXPECT_TRUE(CopyOf(map, controllerId).isNull()) << "no controller is copied";
-  acdbOpenObject(entity, a, AcDb::kForRead);
-  EXPECT_TRUE(entity->hasPersistentReactor(controllerId));
-  entity->close();
+  EXPECT_EQ(Controllers(db, L"TEXT_CONTROL_OBJECT"), std::vector<AcDbObjectId>{controllerId});
+  EXPECT_TRUE(Carries(a, controllerId));
+}
+
+TEST_F(EditReactor, ATextControllerCopiedWithEverythingItNamesNamesTheCopies) {
+  const AcDbObjectId a = Duct(0);
+  const AcDbObjectId b = Duct(1000);
+  auto* controller = new MvAcTextController;
+  controller->textBlockId = Line(1);
+  controller->textIds = {Line(2), Line(3)};
+  controller->leaderId = Line(4);
+  controller->blockIds = {Line(5)};
+  controller->productIds = {a, b};
+  controller->rowLines = {{Line(6), 1, true}};
+  const std::vector<AcDbObjectId> named = {controller->textBlockId, controller->textIds[0], controller->textIds[1],
+                                           controller->leaderId,    controller->blockIds[0], a,
+                                           b,                       controller->rowLines[0].polylineId};
+  const AcDbObjectId source = Store(controller, {named[0], named[1], named[2], named[3], named[4], a, b, named[7]});
+
+  AcDbIdMapping map;
+  AcDbObjectIdArray all;
+  for (const AcDbObjectId& id : named) all.append(id);
+  const size_t objects = db->numObjects();
+  ASSERT_EQ(db->deepCloneObjects(all, ModelSpace(), map), Acad::eOk);
+  EXPECT_EQ(db->numObjects(), objects + named.size() + 1) << "no second copy left without owner";
+  const AcDbObjectId copyId = CopyOf(map, source);
+  ASSERT_FALSE(copyId.isNull());
+  // Met through both copied products, the controller is copied once.
+  EXPECT_EQ(Controllers(db, L"TEXT_CONTROL_OBJECT"), (std::vector<AcDbObjectId>{source, copyId}));
+  AcDbDictionary* dictionary = MvAcGetProgramDictionary(db, L"TEXT_CONTROL_OBJECT", AcDb::kForRead, false);
+  std::wstring key;
+  ASSERT_EQ(dictionary->nameAt(copyId, key), Acad::eOk);
+  const AcDbObjectId dictionaryId = dictionary->objectId();
+  dictionary->close();
+  EXPECT_EQ(key[0], L'*');
+
+  MvAcTextController* copy = nullptr;
+  ASSERT_EQ(acdbOpenObject(copy, copyId, AcDb::kForRead), Acad::eOk);
+  const std::vector<AcDbObjectId> stored = {copy->textBlockId, copy->textIds[0], copy->textIds[1],
+                                            copy->leaderId,    copy->blockIds[0], copy->productIds[0],
+                                            copy->productIds[1], copy->rowLines[0].polylineId};
+  EXPECT_EQ(copy->rowLines[0].rowIndex, 1);
+  EXPECT_TRUE(copy->rowLines[0].above);
+  EXPECT_EQ(copy->ownerId(), dictionaryId);
+  copy->close();
+  for (size_t i = 0; i < named.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(stored[i], CopyOf(map, named[i]));
+    EXPECT_TRUE(Carries(stored[i], copyId));
+    EXPECT_FALSE(Carries(stored[i], source));
+    EXPECT_TRUE(Carries(named[i], source)) << "the sources keep their controller";
+    EXPECT_FALSE(Carries(named[i], copyId));
+  }
+}
+
+TEST_F(EditReactor, AControllerIsCopiedOnlyWhenItsIdsHaveCopies) {
+  // The text controller: a null row text fails, a null leader passes; the room
+  // controller's leader line is not looked at.
+  struct Case {
+    const char* name;
+    bool room;
+    bool nullRowText;
+    bool leaderCopied;
+    bool copied;
+  };
+  for (const Case& c : {Case{"all copied", false, false, true, true}, Case{"null row text", false, true, true, false},
+                        Case{"null leader", false, false, false, true}, Case{"uncopied leader", false, false, false, false},
+                        Case{"room, uncopied leader line", true, false, false, true}}) {
+    SCOPED_TRACE(c.name);
+    const AcDbObjectId product = Duct(0);
+    const AcDbObjectId row = Line(1);
+    const AcDbObjectId leader = Line(2);
+    AcDbObjectId source;
+    if (c.room) {
+      auto* room = new MvAcRoomTextController;
+      room->textIds = {row};
+      room->leaderId = leader;
+      room->productIds = {product};
+      source = Store(room, {row, leader, product});
+    } else {
+      auto* text = new MvAcTextController;
+      text->textIds = {row};
+      if (c.nullRowText) text->textIds.push_back(AcDbObjectId::kNull);
+      text->leaderId = std::string(c.name) == "null leader" ? AcDbObjectId::kNull : leader;
+      text->productIds = {product};
+      source = Store(text, {row, leader, product});
+    }
+    AcDbIdMapping map;
+    if (c.leaderCopied) {
+      Copy({product, row, leader}, map);
+    } else {
+      Copy({product, row}, map);
+    }
+    const AcDbObjectId copy = CopyOf(map, source);
+    EXPECT_EQ(!copy.isNull(), c.copied);
+    EXPECT_EQ(Carries(CopyOf(map, product), copy), c.copied);
+    EXPECT_FALSE(Carries(CopyOf(map, product), source));
+    if (c.room && c.copied) {
+      MvAcRoomTextController* opened = nullptr;
+      ASSERT_EQ(acdbOpenObject(opened, copy, AcDb::kForRead), Acad::eOk);
+      EXPECT_EQ(opened->leaderId, leader) << "an id without a copy stays";
+      EXPECT_EQ(opened->productIds, std::vector<AcDbObjectId>{CopyOf(map, product)});
+      opened->close();
+      EXPECT_FALSE(Carries(leader, copy));
+      EXPECT_EQ(Controllers(db, L"ROOMTEXT_CONTROL_OBJECT").back(), copy);
+    }
+  }
+}
+
+TEST_F(EditReactor, ACopyIntoAnotherDrawingTakesItsControllerIntoThatDrawingsDictionary) {
+  const AcDbObjectId product = Duct(0);
+  const AcDbObjectId row = Line(1);
+  auto* controller = new MvAcTextController;
+  controller->textIds = {row};
+  controller->productIds = {product};
+  const AcDbObjectId source = Store(controller, {row, product});
+  AcDbDatabase other;
+  AcDbIdMapping map;
+  AcDbObjectIdArray ids;
+  ids.append(product);
+  ids.append(row);
+  ASSERT_EQ(db->wblockCloneObjects(ids, aerodux::test::BlockRecordId(other, ACDB_MODEL_SPACE), map, AcDb::kDrcIgnore),
+            Acad::eOk);
+  const AcDbObjectId copy = CopyOf(map, source);
+  ASSERT_FALSE(copy.isNull());
+  EXPECT_EQ(copy.database(), &other);
+  EXPECT_EQ(Controllers(&other, L"TEXT_CONTROL_OBJECT"), std::vector<AcDbObjectId>{copy});
+  EXPECT_TRUE(Carries(CopyOf(map, product), copy));
+  EXPECT_TRUE(Carries(CopyOf(map, row), copy));
+  EXPECT_EQ(Controllers(db, L"TEXT_CONTROL_OBJECT"), std::vector<AcDbObjectId>{source});
 }
 
 TEST_F(EditReactor, TheActivatorRoutineGroupsTheReferenceWithANewActivator) {

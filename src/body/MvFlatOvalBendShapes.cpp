@@ -25,19 +25,18 @@ constexpr double kMiddleInset = 0.01;
 // into the straights.
 constexpr double kSBendOverlap = 0.75;
 
-const Line3d &ZAxis() {
+const Line3d& ZAxis() {
   static const Line3d axis(Point3d::kOrigin, Vector3d::kZDir);
   return axis;
 }
 
-} // namespace
+}  // namespace
 
-void MvAcisModeler::MakeFlatOvalBend(double h, double w, double angle, double T,
-                                     bool easy) {
+void MvAcisModeler::MakeFlatOvalBend(double h, double w, double angle, double T, bool easy) {
   const double g = sizeOffset;
   const double R = T / std::tan(angle / 2);
   const double elbowAngle = angle - kElbowAngleShort;
-  auto elbow = [&](double leg, const Vector3d &move) {
+  auto elbow = [&](double leg, const Vector3d& move) {
     MakeCircBend(h, leg, elbowAngle);
     Body piece = std::move(body);
     piece.translate(move);
@@ -67,13 +66,12 @@ void MvAcisModeler::MakeFlatOvalBend(double h, double w, double angle, double T,
   // one body before it, never so far the middle on one of them.
   try {
     body = a + body + b;
-  } catch (const ErrorCode &) {
+  } catch (const ErrorCode&) {
     body = a + b - body;
   }
 }
 
-void MvAcisModeler::MakeFlatOvalSharpBend(double h, double w, double L,
-                                          double angle, double g, bool easy) {
+void MvAcisModeler::MakeFlatOvalSharpBend(double h, double w, double L, double angle, double g, bool easy) {
   // a across the plane (along Z), s in it.
   const double a = easy ? w : h, s = easy ? h : w;
   const double c0 = (s - g) / 2;
@@ -81,17 +79,14 @@ void MvAcisModeler::MakeFlatOvalSharpBend(double h, double w, double L,
   // A leg is the centred prism of the section (its in-plane size along local Y)
   // laid with local X along the leg's axis; local Y goes where the turn is
   // proper.
-  auto leg = [&](const Point3d &middle, const Vector3d &along,
-                 const Vector3d &across) {
+  auto leg = [&](const Point3d& middle, const Vector3d& along, const Vector3d& across) {
     Body piece = CenteredFlatOval(a, s, legLength);
-    piece.transform(
-        Transf3d::coordinateSystem(middle, along, across, Vector3d::kZDir));
+    piece.transform(Transf3d::coordinateSystem(middle, along, across, Vector3d::kZDir));
     return piece;
   };
   // Leg 1 from its end face in y = 0 along +Y to c0 beyond the vertex (c0, L,
   // 0).
-  Body first =
-      leg(Point3d(c0, legLength / 2, 0), Vector3d::kYDir, -Vector3d::kXDir);
+  Body first = leg(Point3d(c0, legLength / 2, 0), Vector3d::kYDir, -Vector3d::kXDir);
   // Leg 2 from its end face L along u from the vertex back towards it, as far
   // again.
   const Vector3d u(-std::sin(angle), std::cos(angle), 0);
@@ -102,11 +97,10 @@ void MvAcisModeler::MakeFlatOvalSharpBend(double h, double w, double L,
   // The mitre cutters: hulls on either side of the line from the inner corner
   // P0 to the outer corner P1, spanning z from −a to 2a.
   const Point3d p0(0, L - c0, -a), p1(s, L + c0, -a);
-  auto cutter = [&](const Vector3d &side) {
+  auto cutter = [&](const Vector3d& side) {
     const Vector3d reach = side.normalize() * (L + (s - g));
     std::vector<Point3d> points = {p0, p1, p0 + reach, p1 + reach};
-    for (int i = 0; i < 4; ++i)
-      points.push_back(points[i] + Vector3d(0, 0, 3 * a));
+    for (int i = 0; i < 4; ++i) points.push_back(points[i] + Vector3d(0, 0, 3 * a));
     return ConvexHull(points);
   };
   first -= cutter(Vector3d(-1, 1, 0));
@@ -114,8 +108,7 @@ void MvAcisModeler::MakeFlatOvalSharpBend(double h, double w, double L,
   body = first + second;
 }
 
-void MvAcisModeler::MakeFlatOvalSBend(double h, double w, double L,
-                                      double offset, double e, bool easy) {
+void MvAcisModeler::MakeFlatOvalSBend(double h, double w, double L, double offset, double e, bool easy) {
   // H along Z, W in the plane of the offset.
   const double H = easy ? w : h, W = easy ? h : w;
   if (offset == 0) {
@@ -129,9 +122,8 @@ void MvAcisModeler::MakeFlatOvalSBend(double h, double w, double L,
   const double theta2 = std::atan(q / W);
   const double m = q / std::sin(theta2);
   const double middleWidth = m * std::cos(theta1 - theta2);
-  const double middleLength =
-      offset / std::sin(theta1) + m * std::sin(theta1 - theta2);
-  auto prism = [&](double sizeY, double length, const Vector3d &move) {
+  const double middleLength = offset / std::sin(theta1) + m * std::sin(theta1 - theta2);
+  auto prism = [&](double sizeY, double length, const Vector3d& move) {
     Body piece = CenteredFlatOval(H, sizeY, length);
     piece.translate(move);
     return piece;

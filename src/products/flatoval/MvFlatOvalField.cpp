@@ -5,6 +5,8 @@
 #include "joint/MvCircDim.h"
 #include "joint/MvFlatOvalDim.h"
 #include "object/ExchangeMap.h"
+#include "product/MvProduct.h"
+#include "products/flatoval/MvFlatOvalRules.h"
 
 void ExchangeFlatOvalFields(ExchangeMap* map, std::span<const MvFlatOvalField> fields) {
   for (const MvFlatOvalField& field : fields) {
@@ -43,4 +45,11 @@ void ReadFlatOvalFields(MvFiler* filer, std::span<const MvFlatOvalField> fields)
     }
     if (es != MvDef::eOk) throw MvDef::eRecordRefused;
   }
+}
+
+void ReadFlatOvalMeasures(MvProduct& product, MvFiler* filer, std::span<const MvFlatOvalField> fields,
+                          double& liningAllowance) {
+  ReadFlatOvalFields(filer, fields);
+  product.UpdateJointStructure();
+  liningAllowance = FlatOvalLiningAllowance(product);
 }

@@ -15,6 +15,7 @@ class ExchangeMap;
 class MvCircDim;
 class MvFiler;
 class MvFlatOvalDim;
+class MvProduct;
 
 struct MvFlatOvalField {
   static MvFlatOvalField Section(const char* heightName, const char* widthName, MvFlatOvalDim& section) {
@@ -40,3 +41,8 @@ void WriteFlatOvalFields(MvFiler* filer, std::span<const MvFlatOvalField> fields
 // cannot be read: a record cut short is refused as a whole, and the product must then be
 // discarded.
 void ReadFlatOvalFields(MvFiler* filer, std::span<const MvFlatOvalField> fields);
+// The rest of a lined class's record once its parent's part is read: every measure
+// (ReadFlatOvalFields), the joints placed again from them, and the lining allowance
+// taken from the insulation just read.
+void ReadFlatOvalMeasures(MvProduct& product, MvFiler* filer, std::span<const MvFlatOvalField> fields,
+                          double& liningAllowance);

@@ -49,6 +49,7 @@
 
 class MvFlatOvalDim;
 class MvJointPList;
+class MvObject;
 class MvProduct;
 class VProduct;
 struct MvProportionValues;
@@ -59,6 +60,16 @@ const MvProportionValues& FlatOvalProportions();
 // Twice the internal (lining) thickness of the product's insulation; 0 without one.
 // The classes cache it at the end of reading their record.
 double FlatOvalLiningAllowance(const MvProduct& product);
+
+// A copy of a lined product through its record (the Parent class's Clone) that keeps
+// the product's lining allowance, which the record does not hold; null when the record
+// cannot be copied.
+template <class Parent, class Product>
+MvObject* CloneKeepingLining(Product& product) {
+  MvObject* copy = product.Parent::Clone();
+  if (auto* same = dynamic_cast<Product*>(copy)) same->liningAllowance = product.liningAllowance;
+  return copy;
+}
 
 // Whether the section is no round one: width and height differ by more than 1e-10.
 bool IsFlatOvalSection(double height, double width);

@@ -6,11 +6,7 @@ std::vector<MvFlatOvalField> VFlatOvalEndPiece::Fields() {
   return {MvFlatOvalField::Section("height", "width", dimension), MvFlatOvalField::Real("length", length)};
 }
 
-MvObject* VFlatOvalEndPiece::Clone() {
-  MvObject* copy = VProduct::Clone();
-  if (auto* piece = dynamic_cast<VFlatOvalEndPiece*>(copy)) piece->liningAllowance = liningAllowance;
-  return copy;
-}
+MvObject* VFlatOvalEndPiece::Clone() { return CloneKeepingLining<VProduct>(*this); }
 
 void VFlatOvalEndPiece::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
@@ -19,9 +15,7 @@ void VFlatOvalEndPiece::Exchange(ExchangeMap* map) {
 
 void VFlatOvalEndPiece::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
-  ReadFlatOvalFields(filer, Fields());
-  UpdateJointStructure();
-  liningAllowance = FlatOvalLiningAllowance(*this);
+  ReadFlatOvalMeasures(*this, filer, Fields(), liningAllowance);
 }
 
 void VFlatOvalEndPiece::OutFields(MvFiler* filer) {

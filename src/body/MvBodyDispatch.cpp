@@ -193,10 +193,12 @@ const MvBodyDispatchRow kRows[] = {
     {34, &VRectFlatOvalBellmouthTap::Desc, nullptr},
     {34, &VRectFlatOvalTap::Desc, nullptr},
     {34, &VFlatOvalEndCap::Desc, nullptr},
-    // The flat-oval family in its own order. The classes whose products have no parameter
-    // list yet keep their rows empty; their branches are in MvFlatOvalBodyBranches.
-    // The mitred bends have no branch yet: the modeler refuses to cut the legs of most
-    // plain (not grown) sizes in the mitre, whose corners lie on the legs' end faces.
+    // The flat-oval family in its own order. Rows without a branch have theirs in
+    // MvFlatOvalBodyBranches: the tees and bullhead tees wait until the modeler unites
+    // their branches with the run for every kind (it refuses several at 8 facets), the
+    // transitions and crosses for their products' parameter lists, the mitred bends
+    // until it cuts the legs of most plain (not grown) sizes in the mitre, whose corners
+    // lie on the legs' end faces.
     {35, &VFlatOvalSharpBend::Desc, nullptr},
     {35, &VFlatOvalShortBend::Desc, &MvFlatOvalBodyBranches::ShortBend},
     {35, &VFlatOvalBend::Desc, &MvFlatOvalBodyBranches::Bend},
@@ -210,7 +212,7 @@ const MvBodyDispatchRow kRows[] = {
     {35, &VFlatOvalReducerBullheadTee::Desc, nullptr},
     {35, &VFlatOvalBullheadCircTee::Desc, nullptr},
     {35, &VFlatOvalBullheadTee::Desc, nullptr},
-    {35, &VFlatOvalY::Desc, nullptr},
+    {35, &VFlatOvalY::Desc, &MvFlatOvalBodyBranches::Y},
     {35, &VFlatOvalConnector::Desc, &MvFlatOvalBodyBranches::Connector},
     {35, &VFlatOvalFittingConnector::Desc, &MvFlatOvalBodyBranches::Connector},
     {35, &VFlatOvalX::Desc, nullptr},
@@ -222,9 +224,9 @@ const MvBodyDispatchRow kRows[] = {
     {36, &VSuctionHead::Desc, nullptr},
     {36, &VCircRectTap::Desc, &MvTapBodyBranches::CircRectTap},
     {36, &VRegisterSection::Desc, nullptr},
-    {36, &VFlatOvalLateralTap::Desc, nullptr},
-    {36, &VFlatOvalBootTap::Desc, nullptr},
-    {36, &VFlatOvalExpTap::Desc, nullptr},
+    {36, &VFlatOvalLateralTap::Desc, &MvTapBodyBranches::FlatOvalLateralTap},
+    {36, &VFlatOvalBootTap::Desc, &MvTapBodyBranches::FlatOvalBootTap},
+    {36, &VFlatOvalExpTap::Desc, &MvTapBodyBranches::FlatOvalExpTap},
     {36, &VCircRectTapSection::Desc, &MvTapBodyBranches::CircRectTapSection},
 };
 

@@ -21,17 +21,12 @@ using body_test::CentroidOf;
 using body_test::ExpectExtents;
 using body_test::ExpectSameBody;
 using body_test::ExtentsOf;
+using body_test::HasVertex;
 using body_test::FrustumVolume;
 using body_test::PolygonArea;
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kFacets = 16;
-
-bool HasVertex(const Body& body, const Point3d& expected, double tol = 1e-6) {
-  for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next())
-    if ((v->point() - expected).length() < tol) return true;
-  return false;
-}
 
 // The area of a lying or upright flat oval faceted with kFacets.
 double FlatOvalArea(double h, double w) {
@@ -162,15 +157,15 @@ TEST(MvFlatOvalShapes, MitredBendLegsMeetInTheMitre) {
   const auto leg2 = ExtentsOf(bend, [](const Point3d& p) { return p.x < -1; });
   EXPECT_NEAR(leg2.min.y, 300, 1e-9);
   EXPECT_NEAR(leg2.max.y, 700, 1e-9);
-  EXPECT_TRUE(HasVertex(bend, Point3d(0, 300, 0)));
-  EXPECT_TRUE(HasVertex(bend, Point3d(400, 700, 0)));
+  EXPECT_TRUE(HasVertex(bend, Point3d(0, 300, 0), 1e-6));
+  EXPECT_TRUE(HasVertex(bend, Point3d(400, 700, 0), 1e-6));
   // Each leg, cut through its axis at the vertex, holds the section along L.
   EXPECT_NEAR(bend.volume(), 2 * FlatOvalArea(h, s) * L, 1e-6 * bend.volume());
   // The easy variant: the same with the section's height in the plane.
   const Body easy = Built([&](MvAcisModeler& m) { m.MakeFlatOvalSharpBend(h, s, L, kPi / 2, 0, true); });
   ExpectExtents(easy, Point3d(-400, 0, -s / 2), Point3d(h, 600, s / 2));
-  EXPECT_TRUE(HasVertex(easy, Point3d(0, 400, 100)));
-  EXPECT_TRUE(HasVertex(easy, Point3d(200, 600, 100)));
+  EXPECT_TRUE(HasVertex(easy, Point3d(0, 400, 100), 1e-6));
+  EXPECT_TRUE(HasVertex(easy, Point3d(200, 600, 100), 1e-6));
   EXPECT_NEAR(easy.volume(), 2 * FlatOvalArea(h, s) * L, 1e-6 * easy.volume());
 }
 
@@ -185,8 +180,8 @@ TEST(MvFlatOvalShapes, GrownMitredBendKeepsItsCentreAndMitreCorners) {
   EXPECT_NEAR(ExtentsOf(bend).max.y, 710, 1e-9);
   // The mitre runs through (0, 300) and (420, 700): leg 1's outer side ends on
   // it. The grown inner sides meet square, g/2 inside the plain ones.
-  EXPECT_TRUE(HasVertex(bend, Point3d(410, 300 + 400 * 410.0 / 420, 0)));
-  EXPECT_TRUE(HasVertex(bend, Point3d(-10, 290, 0)));
+  EXPECT_TRUE(HasVertex(bend, Point3d(410, 300 + 400 * 410.0 / 420, 0), 1e-6));
+  EXPECT_TRUE(HasVertex(bend, Point3d(-10, 290, 0), 1e-6));
 }
 
 TEST(MvFlatOvalShapes, RadiusedBendFollowsItsCentreLine) {

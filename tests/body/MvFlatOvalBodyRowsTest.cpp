@@ -15,6 +15,7 @@
 #include "products/circular/VCircClips.h"
 #include "products/circular/VCircRectTap.h"
 #include "products/equipment/VRegisterSection.h"
+#include "products/flatoval/VFlatOvalBootX.h"
 #include "products/flatoval/VFlatOvalCircTee.h"
 #include "products/flatoval/VFlatOvalInsulationStop.h"
 #include "products/flatoval/VFlatOvalLateralX.h"
@@ -77,6 +78,16 @@ TEST_F(MvFlatOvalBodyRowsTest, ReducerBootTeeReadsItsBootBeforeItsReducer) {
   });
   ExpectSameBody(Branch(&MvFlatOvalBodyBranches::Tee, *tee, 12), expected, "reducer boot tee");
   ExpectExtents(expected, Point3d(-500, -600, -150), Point3d(750, 250, 150), 1e-6);
+}
+
+TEST_F(MvFlatOvalBodyRowsTest, BootCrossReadsItsBootAfterTheTenValues) {
+  auto cross = Undrawn<Listed<VFlatOvalBootX>>({500, 300, 300, 200, 300, 200, 1000, 600, 400, 400, 101.6});
+  ExpectSameBody(Branch(&MvFlatOvalBodyBranches::Cross, *cross, 12), BuiltBy(12, 0, [](MvAcisModeler& m) {
+                   m.MakeFlatOvalCross(500, 300, 300, 200, 300, 200, 1000, 600, 400, 400, kPi / 2, false, 101.6);
+                 }),
+                 "boot cross");
+  cross->params.pop_back();
+  EXPECT_TRUE(Branch(&MvFlatOvalBodyBranches::Cross, *cross, 12).isNull());
 }
 
 TEST_F(MvFlatOvalBodyRowsTest, ListsOfAnotherLengthGiveNoBody) {

@@ -194,11 +194,11 @@ const MvBodyDispatchRow kRows[] = {
     {34, &VRectFlatOvalTap::Desc, nullptr},
     {34, &VFlatOvalEndCap::Desc, nullptr},
     // The flat-oval family in its own order. Rows without a branch have theirs in
-    // MvFlatOvalBodyBranches: the tees and bullhead tees wait until the modeler unites
-    // their branches with the run for every kind (it refuses several at 8 facets), the
-    // transitions and crosses for their products' parameter lists, the mitred bends
-    // until it cuts the legs of most plain (not grown) sizes in the mitre, whose corners
-    // lie on the legs' end faces.
+    // MvFlatOvalBodyBranches: the tees, bullhead tees and transitions wait until the
+    // modeler unites their pieces for every kind (it refuses several at 8 facets), the
+    // crosses for their products' parameter lists, the mitred bends until it cuts the
+    // legs of most plain (not grown) sizes in the mitre, whose corners lie on the legs'
+    // end faces.
     {35, &VFlatOvalSharpBend::Desc, nullptr},
     {35, &VFlatOvalShortBend::Desc, &MvFlatOvalBodyBranches::ShortBend},
     {35, &VFlatOvalBend::Desc, &MvFlatOvalBodyBranches::Bend},

@@ -15,6 +15,7 @@
 #include "products/circular/VCircClips.h"
 #include "products/circular/VCircRectTap.h"
 #include "products/equipment/VRegisterSection.h"
+#include "products/flatoval/VFlatOvalBootTee.h"
 #include "products/flatoval/VFlatOvalBootX.h"
 #include "products/flatoval/VFlatOvalCircTee.h"
 #include "products/flatoval/VFlatOvalInsulationStop.h"
@@ -94,6 +95,9 @@ TEST_F(MvFlatOvalBodyRowsTest, ListsOfAnotherLengthGiveNoBody) {
   // 11 values suit a flat-oval tee, not one with a circular branch.
   auto circTee = Undrawn<Listed<VFlatOvalCircTee>>(std::vector<double>(11, 100));
   EXPECT_TRUE(Branch(&MvFlatOvalBodyBranches::CircTee, *circTee, 8).isNull());
+  // A boot tee of the plain count has no boot value to read.
+  auto boot = Undrawn<Listed<VFlatOvalBootTee>>(std::vector<double>(10, 100));
+  EXPECT_TRUE(Branch(&MvFlatOvalBodyBranches::Tee, *boot, 8).isNull());
   // A lateral cross needs its angle after the ten values; a plain one takes nothing more.
   auto lateral = Undrawn<Listed<VFlatOvalLateralX>>(std::vector<double>(10, 100));
   EXPECT_TRUE(Branch(&MvFlatOvalBodyBranches::Cross, *lateral, 8).isNull());

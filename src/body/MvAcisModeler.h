@@ -262,6 +262,113 @@ class MvAcisModeler {
   // +X so that they meet inside one another.
   void MakeRectSurplusBody(double W1, double H1, double W2, double H2, double Lm, double Le);
 
+  // --- flat-oval transitions, along X ---
+  // Sections as MakeCenteredFlatOval lays them out: height along Z, width along Y, lying
+  // (curved ends at ±Y) when the height is below the width, else upright. The start
+  // section's orientation rules: an end section of the other orientation is turned a
+  // quarter to match it. Each curved end is a frustum between the end planes, the flat
+  // middle a reducer hull (its offsets to whole units, as MakeRectReducerHull takes them).
+
+  // From h1 × w1 centred in x = −L/2 to h2 × w2 in x = L/2, the end's top edge
+  // offsetHeight above the start's and its −Y edge offsetWidth beyond the start's (both
+  // 0: flush; (h2 − h1)/2 and (w2 − w1)/2: concentric). Two circles need no middle.
+  void MakeFlatOvalTransition(double h1, double w1, double h2, double w2, double offsetHeight,
+                              double offsetWidth, double L);
+  // Unites into the body the transition from h1 × w1 centred on the axis in x = x0 to
+  // h2 × w2 centred at (y, z) = (offY, −offZ) in x = x0 + L (sizes below 0 count as 0).
+  void AddFlatOvalReducerTail(double h1, double w1, double h2, double w2, double offZ, double offY, double L,
+                              double x0);
+  // From h1 × w1 to the circle of diameter D, placed by the offsets as an end section.
+  void MakeFlatOvalCircTransition(double h1, double w1, double D, double offsetHeight, double offsetWidth,
+                                  double L);
+  // From h1 × w1 to the rectangle h2 × w2, placed by the offsets as an end section: each
+  // curved end joins the rectangle by a rectangle-to-circle transition.
+  void MakeFlatOvalRectTransition(double h1, double w1, double h2, double w2, double offsetHeight,
+                                  double offsetWidth, double L);
+
+  // --- flat-oval bends ---
+  // Radiused and mitred bends in the frame of MakeRectBend: the start face in y = 0, the
+  // plain section (the size in the plane less sizeOffset) from x = 0, the flow along +Y
+  // turning towards −X by the angle; T the leg from an end face to the vertex. The easy
+  // variants lay the height in the plane of the bend instead of the width. Sizes come
+  // grown by sizeOffset.
+
+  // The radiused bend: an elbow per curved end and a rectangular bend for the flat middle.
+  // The easy variant, should the modeler refuse to unite the middle with the elbows,
+  // takes the elbows less the middle instead.
+  void MakeFlatOvalBend(double h, double w, double angle, double T, bool easy);
+  // The mitred bend of two legs of length L from the vertex, cut in the mitre at 45
+  // degrees; made for a right angle. g is the size offset in the sizes.
+  void MakeFlatOvalSharpBend(double h, double w, double L, double angle, double g, bool easy);
+  // The offset bend along X from −L/2 (centred at y = −offset/2) to L/2 (y = +offset/2),
+  // straight ends of e and a turned middle; the easy variant offsets in the direction of
+  // the height. No offset gives the straight prism.
+  void MakeFlatOvalSBend(double h, double w, double L, double offset, double e, bool easy);
+
+  // --- flat-oval tees, crosses and Y pieces, along X ---
+  // The run height1 × width1 from −length1/2 to length1/2. A branch is a transition from
+  // its base (branch height × length3, top edges flush) to its outlet height3 × width3,
+  // length2 long from the run axis at the angle from +X: towards −Y with its width along
+  // the run, or with flat towards +Z with its width along Y. A branch off the right angle
+  // by AngleTol or more starts width1/(2 tan angle) back along the run, so that its axis
+  // meets the run's side at x = 0. The boot value shifts the outlet along the branch's
+  // width. Nothing stands beyond the run's −X end. Sizes come grown by sizeOffset.
+
+  void MakeFlatOvalTee(double width1, double height1, double width3, double height3, double length1,
+                       double length2, double length3, double angle, bool flat, double boot);
+  // The tee with a second branch, its outlet height4 × width4 and its base length4, turned
+  // half about X to the opposite side.
+  void MakeFlatOvalCross(double width1, double height1, double width3, double height3, double width4,
+                         double height4, double length1, double length2, double length3, double length4,
+                         double angle, bool flat, double boot);
+  // The cross with a concentric reducer from the run to height2 × width2 over length5
+  // beyond the run's +X end.
+  void MakeFlatOvalReducerCross(double width1, double height1, double width2, double height2, double width3,
+                                double height3, double width4, double height4, double length1, double length2,
+                                double length3, double length4, double length5, double angle, bool flat,
+                                double boot);
+  // The inlet from x = −length1 to 0 and two legs of length2 at ±45 degrees in the
+  // width's plane, one section throughout.
+  void MakeFlatOvalY(double width, double height, double length1, double length2);
+  // The inlet height1 × width1 rising along +Y into the cross piece of depth t, and the
+  // outlets height2 × width2 at x = −x and height3 × width3 at x = +y; length is the
+  // cross piece's width along Y. An outlet 2 wider than outlet 3 is cut flush.
+  void MakeFlatOvalBullheadTee(double width1, double height1, double width2, double height2, double width3,
+                               double height3, double length, double x, double y, double t);
+
+  // --- taps, suction heads and register sections ---
+  // Sizes come plain; these builders add sizeOffset where they use it.
+
+  // On the curved side of a flat-oval duct of height height1 along X: a tap of outlet
+  // height × width (its width along X) standing along +Y to the proportions' tap addition
+  // above the duct's top, widened towards its base: the boot tap one-sided (straight at
+  // +X), the expanded tap on both sides; less the duct.
+  void MakeFlatOvalBootTap(double height, double width, double height1);
+  void MakeFlatOvalExpTap(double height, double width, double height1);
+  // The stub at 45 degrees from the duct's top towards +X, half its width plus the
+  // proportions' lateral tap addition long outside the duct.
+  void MakeFlatOvalLateralTap(double height, double width, double height1);
+  // The box h × w (Z × X) from the axis of a duct of diameter d to len beyond its surface,
+  // less the duct, all grown by g.
+  void MakeCircRectTap(double d, double len, double h, double w, double g);
+  // The duct of diameter1 with a short tap of width1 × height1, and one of width2 × height2
+  // turned by the angle about X when the flag rounds to a whole number other than 0.
+  void MakeCircRectTapSection(double diameter1, double width1, double height1, double width2, double height2,
+                              double angle, double doubleRegister);
+  // The duct of diameter1 and, in the plain size only (sizeOffset 0), a register plate 2
+  // thick on its surface, and a second one turned by the angle for any flag not 0.
+  void MakeRegisterSection(double diameter1, double width1, double height1, double width2, double height2,
+                           double angle, double doubleRegister);
+  // The connection of diameter D on top of a hood cone from height2 to 0 widening to the
+  // width, and a nozzle per diameter d1..d4 going down height1, on the circle of a
+  // quarter of the width. The nozzles present: as many as the last nominal diameter (less
+  // sizeOffset) above 0 reaches, each at its turn 2πk/n; one of nominal 0 is left out.
+  void MakeVerticalSuctionHead(double D, double d1, double d2, double d3, double d4, double height1,
+                               double height2, double width);
+  // The same with a double cone for the hood and nozzles slanting outwards at 45 degrees.
+  void MakeSuctionHead(double D, double d1, double d2, double d3, double d4, double height1, double height2,
+                       double width);
+
   // --- pipes ---
 
   // Unites into the body a pipe of the diameter along the points: straights between

@@ -1,7 +1,9 @@
 #include "body/MvBodyDispatch.h"
 
 #include "body/MvCircBodyBranches.h"
+#include "body/MvFlatOvalBodyBranches.h"
 #include "body/MvRectBodyBranches.h"
+#include "body/MvTapBodyBranches.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircBendSilencer.h"
@@ -191,11 +193,16 @@ const MvBodyDispatchRow kRows[] = {
     {34, &VRectFlatOvalBellmouthTap::Desc, nullptr},
     {34, &VRectFlatOvalTap::Desc, nullptr},
     {34, &VFlatOvalEndCap::Desc, nullptr},
-    // The flat-oval family in its own order.
+    // The flat-oval family in its own order. Rows without a branch have theirs in
+    // MvFlatOvalBodyBranches: the tees, bullhead tees and transitions wait until the
+    // modeler unites their pieces for every kind (it refuses several at 8 facets), the
+    // crosses for their products' parameter lists, the mitred bends until it cuts the
+    // legs of most plain (not grown) sizes in the mitre, whose corners lie on the legs'
+    // end faces.
     {35, &VFlatOvalSharpBend::Desc, nullptr},
-    {35, &VFlatOvalShortBend::Desc, nullptr},
-    {35, &VFlatOvalBend::Desc, nullptr},
-    {35, &VFlatOvalSBend::Desc, nullptr},
+    {35, &VFlatOvalShortBend::Desc, &MvFlatOvalBodyBranches::ShortBend},
+    {35, &VFlatOvalBend::Desc, &MvFlatOvalBodyBranches::Bend},
+    {35, &VFlatOvalSBend::Desc, &MvFlatOvalBodyBranches::SBend},
     {35, &VFlatOvalCircTrans::Desc, nullptr},
     {35, &VFlatOvalRectTrans::Desc, nullptr},
     {35, &VFlatOvalReducer::Desc, nullptr},
@@ -205,21 +212,22 @@ const MvBodyDispatchRow kRows[] = {
     {35, &VFlatOvalReducerBullheadTee::Desc, nullptr},
     {35, &VFlatOvalBullheadCircTee::Desc, nullptr},
     {35, &VFlatOvalBullheadTee::Desc, nullptr},
-    {35, &VFlatOvalY::Desc, nullptr},
-    {35, &VFlatOvalConnector::Desc, nullptr},
-    {35, &VFlatOvalFittingConnector::Desc, nullptr},
+    {35, &VFlatOvalY::Desc, &MvFlatOvalBodyBranches::Y},
+    {35, &VFlatOvalConnector::Desc, &MvFlatOvalBodyBranches::Connector},
+    {35, &VFlatOvalFittingConnector::Desc, &MvFlatOvalBodyBranches::Connector},
     {35, &VFlatOvalX::Desc, nullptr},
     {35, &VFlatOvalCircX::Desc, nullptr},
-    // Taps, clips, suction heads and register sections.
-    {36, &VCircClips::Desc, nullptr},
+    // Taps, clips, suction heads and register sections; the rows of classes without a
+    // parameter list yet stay empty (their branches are in MvTapBodyBranches).
+    {36, &VCircClips::Desc, &MvTapBodyBranches::Clips},
     {36, &VVerticalSuctionHead::Desc, nullptr},
     {36, &VSuctionHead::Desc, nullptr},
-    {36, &VCircRectTap::Desc, nullptr},
+    {36, &VCircRectTap::Desc, &MvTapBodyBranches::CircRectTap},
     {36, &VRegisterSection::Desc, nullptr},
-    {36, &VFlatOvalLateralTap::Desc, nullptr},
-    {36, &VFlatOvalBootTap::Desc, nullptr},
-    {36, &VFlatOvalExpTap::Desc, nullptr},
-    {36, &VCircRectTapSection::Desc, nullptr},
+    {36, &VFlatOvalLateralTap::Desc, &MvTapBodyBranches::FlatOvalLateralTap},
+    {36, &VFlatOvalBootTap::Desc, &MvTapBodyBranches::FlatOvalBootTap},
+    {36, &VFlatOvalExpTap::Desc, &MvTapBodyBranches::FlatOvalExpTap},
+    {36, &VCircRectTapSection::Desc, &MvTapBodyBranches::CircRectTapSection},
 };
 
 }  // namespace

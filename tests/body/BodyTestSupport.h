@@ -43,6 +43,13 @@ inline Extents ExtentsOf(const AModeler::Body& body) {
   return ExtentsOf(body, [](const AModeler::Point3d&) { return true; });
 }
 
+// Whether a vertex of the body lies within tol of the point.
+inline bool HasVertex(const AModeler::Body& body, const AModeler::Point3d& expected, double tol = 1e-7) {
+  for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next())
+    if ((v->point() - expected).length() < tol) return true;
+  return false;
+}
+
 // Every extent of the body within tol of the expected box.
 void ExpectExtents(const AModeler::Body& body, AModeler::Point3d min, AModeler::Point3d max,
                    double tol = 1e-9);

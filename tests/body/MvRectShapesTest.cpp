@@ -19,17 +19,11 @@ using body_test::BuiltBy;
 using body_test::ExpectExtents;
 using body_test::ExpectSameBody;
 using body_test::ExtentsOf;
+using body_test::HasVertex;
 using body_test::PrismVolume;
 
 constexpr double kPi = std::numbers::pi;
 constexpr int kFacets = 16;
-
-bool HasVertex(const Body& body, const Point3d& expected, double tol = 1e-7) {
-  for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
-    if ((v->point() - expected).length() < tol) return true;
-  }
-  return false;
-}
 
 std::vector<Point3d> Vertices(const Body& body) {
   std::vector<Point3d> points;

@@ -1,0 +1,155 @@
+// The flat-oval tees, crosses, Y pieces and bullhead tees: straight prisms and
+// transitions, united and trimmed.
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <numbers>
+#include <utility>
+
+#include "body/MvAcisModeler.h"
+#include "util/MvGe.h"
+
+using AModeler::Body;
+using AModeler::Line3d;
+using AModeler::Point3d;
+using AModeler::Vector3d;
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+// The line through the origin along the direction.
+Line3d Axis(const Vector3d& direction) { return Line3d(Point3d::kOrigin, direction); }
+
+// How far a branch's start on the run axis moves back so that its axis meets
+// the run's side at x = 0: nothing within the angle tolerance of a right angle.
+double BranchShift(double width1, double angle) {
+  const double offRightAngle = std::fabs(angle - kPi / 2) * 180 / kPi;
+  return offRightAngle < MvGe::AngleTol() ? 0.0 : width1 / (2 * std::tan(angle));
+}
+
+// Shared by tees and crosses: the branch of outlet h × w on a base b wide, l
+// long from (−shift, 0, 0) on the run axis at the angle, its outlet shifted by
+// the boot value along its width.
+Body FlatOvalBranch(MvAcisModeler& modeler, double h, double w, double base, double l, double angle, bool flat,
+                    double boot, double shift) {
+  modeler.MakeFlatOvalTransition(h, base, h, w, 0, (w - base) / 2 - boot, l);
+  Body branch = std::move(modeler.body);
+  const double c = std::cos(angle), s = std::sin(angle);
+  if (flat) {
+    branch.rotate(Axis(Vector3d::kYDir), -angle);
+    branch.translate(Vector3d(l / 2 * c - shift, 0, l / 2 * s));
+  } else {
+    branch.rotate(Axis(Vector3d::kZDir), -angle);
+    branch.translate(Vector3d(l / 2 * c - shift, -l / 2 * s, 0));
+  }
+  return branch;
+}
+
+// Whether a vertex of the body lies below x = end.
+bool ReachesBelow(const Body& body, double end) {
+  for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next())
+    if (v->point().x < end) return true;
+  return false;
+}
+
+// The piece less the cutter beyond x = end, where it reaches there. The
+// modeler's difference with a body it does not meet comes out wrong, so a piece
+// that stays short of the end is left as it is.
+Body CutBeyond(const Body& piece, const Body& cutter, double end) {
+  return ReachesBelow(piece, end) ? piece - cutter : piece;
+}
+
+// The run with the pieces, less what stands beyond the run's −X end. Each piece
+// is cut before it joins the run, which ends in that plane: cutting the united
+// body there is what the modeler most often refuses.
+void RunWithPieces(MvAcisModeler& modeler, double width1, double height1, double length1,
+                   std::initializer_list<const Body*> pieces) {
+  modeler.MakeCenteredFlatOval(height1, width1, width1, AcGeMatrix3d::kIdentity);
+  Body cutter = std::move(modeler.body);
+  cutter.translate(Vector3d(-(length1 + width1) / 2, 0, 0));
+  modeler.MakeCenteredFlatOval(height1, width1, length1, AcGeMatrix3d::kIdentity);
+  for (const Body* piece : pieces) modeler.body += CutBeyond(*piece, cutter, -length1 / 2);
+}
+
+}  // namespace
+
+void MvAcisModeler::MakeFlatOvalTee(double width1, double height1, double width3, double height3, double length1,
+                                    double length2, double length3, double angle, bool flat, double boot) {
+  const Body branch =
+      FlatOvalBranch(*this, height3, width3, length3, length2, angle, flat, boot, BranchShift(width1, angle));
+  RunWithPieces(*this, width1, height1, length1, {&branch});
+}
+
+void MvAcisModeler::MakeFlatOvalCross(double width1, double height1, double width3, double height3, double width4,
+                                      double height4, double length1, double length2, double length3, double length4,
+                                      double angle, bool flat, double boot) {
+  const double shift = BranchShift(width1, angle);
+  const Body first = FlatOvalBranch(*this, height3, width3, length3, length2, angle, flat, boot, shift);
+  Body second = FlatOvalBranch(*this, height4, width4, length4, length2, angle, flat, boot, shift);
+  second.rotate(Axis(Vector3d::kXDir), kPi);
+  RunWithPieces(*this, width1, height1, length1, {&first, &second});
+}
+
+void MvAcisModeler::MakeFlatOvalReducerCross(double width1, double height1, double width2, double height2,
+                                             double width3, double height3, double width4, double height4,
+                                             double length1, double length2, double length3, double length4,
+                                             double length5, double angle, bool flat, double boot) {
+  const double shift = BranchShift(width1, angle);
+  const Body first = FlatOvalBranch(*this, height3, width3, length3, length2, angle, flat, boot, shift);
+  Body second = FlatOvalBranch(*this, height4, width4, length4, length2, angle, flat, boot, shift);
+  second.rotate(Axis(Vector3d::kXDir), kPi);
+  MakeFlatOvalTransition(height1, width1, height2, width2, (height2 - height1) / 2, (width2 - width1) / 2, length5);
+  Body tail = std::move(body);
+  tail.translate(Vector3d((length1 + length5) / 2, 0, 0));
+  RunWithPieces(*this, width1, height1, length1, {&tail, &first, &second});
+}
+
+void MvAcisModeler::MakeFlatOvalY(double width, double height, double length1, double length2) {
+  auto prism = [&](double length, double from) {
+    Body piece = CenteredFlatOval(height, width, length);
+    piece.translate(Vector3d(from + length / 2, 0, 0));
+    return piece;
+  };
+  Body first = prism(length2, 0);
+  Body second = first;
+  first.rotate(Axis(Vector3d::kZDir), kPi / 4);
+  second.rotate(Axis(Vector3d::kZDir), -kPi / 4);
+  // The legs are united first and cut, as the pieces of a tee, before they join
+  // the inlet: the modeler's union of the inlet with one leg does not always
+  // take the second.
+  const Body cutter = prism(2 * length1, -3 * length1);
+  Body legs = CutBeyond(first, cutter, -length1);
+  legs += CutBeyond(second, cutter, -length1);
+  body = legs + prism(length1, -length1);
+}
+
+void MvAcisModeler::MakeFlatOvalBullheadTee(double width1, double height1, double width2, double height2, double width3,
+                                            double height3, double length, double x, double y, double t) {
+  const double L = length;
+  const double hMax = std::max({height1, height2, height3}), hMin = std::min({height1, height2, height3});
+  const double dw = width2 - width3;
+  const double dy = (L - width2) - (t - width2) / 2;
+  auto transition = [&](double h1, double w1, double h2, double w2, double offsetHeight, double offsetWidth, double l) {
+    MakeFlatOvalTransition(h1, w1, h2, w2, offsetHeight, offsetWidth, l);
+    return std::move(body);
+  };
+  // Outlet 2 from the cross piece (hMax × t) at x = 0 to x = −x.
+  Body a = transition(hMax, t, height2, width2, (height2 - hMax) / 2, width2 - L, x);
+  a.rotate(Axis(Vector3d::kYDir), kPi);
+  a.translate(Vector3d(-x / 2, -dy, 0));
+  // The inlet rising along +Y into the cross piece.
+  Body b = transition(height1, width1, hMin, x + y + dw, (hMin - height1) / 2, x + (dw - width1) / 2, L - width3);
+  b.rotate(Axis(Vector3d::kZDir), kPi / 2);
+  b.translate(Vector3d(0, -(width3 + L - width2) / 2, 0));
+  // Outlet 3 from x = 0 to x = y.
+  Body q = transition(hMax, t, height3, width3, (height3 - hMax) / 2, width3 - L, y);
+  q.translate(Vector3d(y / 2, -dy, 0));
+  body = a + b;
+  body += q;
+  if (dw > 0) {
+    Body slab = CenteredFlatOval(hMax, L, dw);
+    slab.translate(Vector3d(-x - dw / 2, 0, 0));
+    body -= slab;
+  }
+}

@@ -1,0 +1,156 @@
+// The dispatch rows of the flat-oval fittings, the taps, clips, suction heads and register
+// sections: which values each branch takes and how they grow. Classes whose products
+// have no parameter list yet are tested through products of the test behaviour.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numbers>
+#include <vector>
+
+#include "BodyTestSupport.h"
+#include "body/MvAcisModeler.h"
+#include "body/MvBodyDispatch.h"
+#include "body/MvFlatOvalBodyBranches.h"
+#include "body/MvTapBodyBranches.h"
+#include "products/circular/VCircClips.h"
+#include "products/circular/VCircRectTap.h"
+#include "products/equipment/VRegisterSection.h"
+#include "products/flatoval/VFlatOvalBootTee.h"
+#include "products/flatoval/VFlatOvalBootX.h"
+#include "products/flatoval/VFlatOvalCircTee.h"
+#include "products/flatoval/VFlatOvalInsulationStop.h"
+#include "products/flatoval/VFlatOvalLateralX.h"
+#include "products/flatoval/VFlatOvalReducer.h"
+#include "products/flatoval/VFlatOvalReducerBootTee.h"
+#include "products/flatoval/VFlatOvalSaddle.h"
+#include "products/flatoval/VFlatOvalSharpEasyBend.h"
+#include "products/flatoval/VFlatOvalX.h"
+#include "products/terminal/VVerticalSuctionHead.h"
+
+namespace {
+
+using AModeler::Body;
+using AModeler::Point3d;
+using body_test::BuiltBy;
+using body_test::ExpectExtents;
+using body_test::ExpectSameBody;
+using body_test::Undrawn;
+
+constexpr double kPi = std::numbers::pi;
+
+template <class Base>
+using Listed = body_test::BodyTestBehaviour<Base>;
+
+class MvFlatOvalBodyRowsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { body_test::RegisterClasses(); }
+
+  // The body the branch builds for the product's list at the resolution and size
+  // offset, or a null body when it answers false.
+  static Body Branch(MvBodyBranch branch, MvProduct& product, int facets, double g = 0) {
+    std::vector<double> params;
+    product.GetParams(params);
+    MvAcisModeler modeler;
+    modeler.SetResolution(facets);
+    modeler.sizeOffset = g;
+    if (!branch(modeler, MvBodyPass{product, params, false, false, false, 0})) return Body();
+    return modeler.GetBody();
+  }
+};
+
+TEST_F(MvFlatOvalBodyRowsTest, SharpEasyBendTakesTheSharpRowWithEasyTrue) {
+  auto bend = Undrawn<Listed<VFlatOvalSharpEasyBend>>({300, 500, 400, kPi / 2});
+  const MvBodyDispatchRow* row = MvBodyDispatch::Find(*bend);
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->position, 35);
+  EXPECT_EQ(row->kind(), VFlatOvalSharpBend::Desc());
+  ExpectSameBody(Branch(&MvFlatOvalBodyBranches::SharpBend, *bend, 16),
+                 BuiltBy(16, 0, [](MvAcisModeler& m) { m.MakeFlatOvalSharpBend(300, 500, 400, kPi / 2, 0, true); }),
+                 "sharp easy bend");
+}
+
+TEST_F(MvFlatOvalBodyRowsTest, ReducerBootTeeReadsItsBootBeforeItsReducer) {
+  // ..., angle, boot value 10, width2 11, height2 12, length4 13.
+  auto tee = Undrawn<Listed<VFlatOvalReducerBootTee>>(
+      {500, 300, 300, 200, 1000, 600, 400, 1, 0.3, kPi / 2, 101.6, 400, 200, 250});
+  const Body expected = BuiltBy(12, 0, [](MvAcisModeler& m) {
+    m.MakeFlatOvalTee(500, 300, 300, 200, 1000, 600, 400, kPi / 2, false, 101.6);
+    m.AddFlatOvalReducerTail(300, 500, 200, 400, 0, 0, 250, 500);
+  });
+  ExpectSameBody(Branch(&MvFlatOvalBodyBranches::Tee, *tee, 12), expected, "reducer boot tee");
+  ExpectExtents(expected, Point3d(-500, -600, -150), Point3d(750, 250, 150), 1e-6);
+}
+
+TEST_F(MvFlatOvalBodyRowsTest, BootCrossReadsItsBootAfterTheTenValues) {
+  auto cross = Undrawn<Listed<VFlatOvalBootX>>({500, 300, 300, 200, 300, 200, 1000, 600, 400, 400, 101.6});
+  ExpectSameBody(Branch(&MvFlatOvalBodyBranches::Cross, *cross, 12), BuiltBy(12, 0, [](MvAcisModeler& m) {
+                   m.MakeFlatOvalCross(500, 300, 300, 200, 300, 200, 1000, 600, 400, 400, kPi / 2, false, 101.6);
+                 }),
+                 "boot cross");
+  cross->params.pop_back();
+  EXPECT_TRUE(Branch(&MvFlatOvalBodyBranches::Cross, *cross, 12).isNull());
+}
+
+TEST_F(MvFlatOvalBodyRowsTest, ListsOfAnotherLengthGiveNoBody) {
+  // 11 values suit a flat-oval tee, not one with a circular branch.
+  auto circTee = Undrawn<Listed<VFlatOvalCircTee>>(std::vector<double>(11, 100));
+  EXPECT_TRUE(Branch(&MvFlatOvalBodyBranches::CircTee, *circTee, 8).isNull());
+  // A boot tee of the plain count has no boot value to read.
+  auto boot = Undrawn<Listed<VFlatOvalBootTee>>(std::vector<double>(10, 100));
+  EXPECT_TRUE(Branch(&MvFlatOvalBodyBranches::Tee, *boot, 8).isNull());
+  // A lateral cross needs its angle after the ten values; a plain one takes nothing more.
+  auto lateral = Undrawn<Listed<VFlatOvalLateralX>>(std::vector<double>(10, 100));
+  EXPECT_TRUE(Branch(&MvFlatOvalBodyBranches::Cross, *lateral, 8).isNull());
+  auto cross = Undrawn<Listed<VFlatOvalX>>(std::vector<double>(11, 100));
+  EXPECT_TRUE(Branch(&MvFlatOvalBodyBranches::Cross, *cross, 8).isNull());
+  // A bare saddle is taken by no row.
+  auto saddle = Undrawn<Listed<VFlatOvalSaddle>>({300, 500, 300});
+  EXPECT_EQ(MvBodyDispatch::Find(*saddle), nullptr);
+  MvAcisModeler modeler;
+  EXPECT_FALSE(modeler.MakeBodyByClass(saddle.get(), false, false, false));
+}
+
+TEST_F(MvFlatOvalBodyRowsTest, ReducerOffsetsDoNotGrow) {
+  const double g = 10;
+  auto reducer = Undrawn<Listed<VFlatOvalReducer>>({300, 500, 200, 400, 0, 0, 400});
+  ExpectSameBody(Branch(&MvFlatOvalBodyBranches::Reducer, *reducer, 16, g),
+                 BuiltBy(16, g, [](MvAcisModeler& m) { m.MakeFlatOvalTransition(310, 510, 210, 410, 0, 0, 400); }),
+                 "grown reducer");
+  // The insulation stop is concentric, its offsets from the plain sizes.
+  auto stop = Undrawn<Listed<VFlatOvalInsulationStop>>({300, 500, 400, 600, 300});
+  ExpectSameBody(Branch(&MvFlatOvalBodyBranches::InsulationStop, *stop, 16, g),
+                 BuiltBy(16, g, [](MvAcisModeler& m) { m.MakeFlatOvalTransition(310, 510, 410, 610, 50, 50, 300); }),
+                 "grown insulation stop");
+}
+
+TEST_F(MvFlatOvalBodyRowsTest, ClipsAreACylinderFiveWider) {
+  VCircClips clips(200, 30);
+  MvAcisModeler modeler;
+  ASSERT_TRUE(modeler.MakeBodyByClass(&clips, false, false, false));
+  ExpectExtents(modeler.GetBody(), Point3d(-14.9999, -102.5, -102.5), Point3d(14.9999, 102.5, 102.5), 1e-9);
+}
+
+TEST_F(MvFlatOvalBodyRowsTest, TapsTakeTheirSizesPlain) {
+  VCircRectTap tap(200, 100, 150, 100);  // diameter, length, width, height
+  MvAcisModeler modeler;
+  modeler.sizeOffset = 10;
+  ASSERT_TRUE(modeler.MakeBodyByClass(&tap, false, false, false));
+  ExpectSameBody(modeler.GetBody(),
+                 BuiltBy(8, 10, [](MvAcisModeler& m) { m.MakeCircRectTap(200, 100, 100, 150, 10); }), "grown tap");
+  // A register section's flag is its eighth value; more values are fine.
+  auto section = Undrawn<Listed<VRegisterSection>>({200, 300, 100, 300, 100, kPi / 2, 100, 1, 0, 0});
+  ExpectSameBody(Branch(&MvTapBodyBranches::RegisterSection, *section, 16),
+                 BuiltBy(16, 0, [](MvAcisModeler& m) { m.MakeRegisterSection(200, 300, 100, 300, 100, kPi / 2, 1); }),
+                 "register section");
+  section->params.resize(7);
+  EXPECT_TRUE(Branch(&MvTapBodyBranches::RegisterSection, *section, 16).isNull());
+}
+
+TEST_F(MvFlatOvalBodyRowsTest, SuctionHeadDiametersGrow) {
+  auto head = Undrawn<Listed<VVerticalSuctionHead>>({160, 100, 0, 80, 0, 100, 150, 400});
+  ExpectSameBody(Branch(&MvTapBodyBranches::VerticalSuctionHead, *head, 12, 10),
+                 BuiltBy(12, 10, [](MvAcisModeler& m) { m.MakeVerticalSuctionHead(170, 110, 10, 90, 10, 100, 150, 400); }),
+                 "grown suction head");
+}
+
+}  // namespace

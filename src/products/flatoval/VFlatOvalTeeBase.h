@@ -18,6 +18,7 @@
 // a record is read; copies keep it.
 #pragma once
 
+#include <array>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "joint/MvFlatOvalDim.h"
 #include "joint/VFlatOvalMale.h"
 #include "product/VProduct.h"
+#include "products/flatoval/MvFlatOvalBranchRules.h"
 #include "products/flatoval/MvFlatOvalField.h"
 #include "products/flatoval/MvFlatOvalRules.h"
 #include "products/rectangular/MvRectJoints.h"
@@ -34,6 +36,10 @@ class MvDimension;
 
 class VFlatOvalTeeBase : public VProduct {
  public:
+  // The branch end the boot form moves; the name of a reducer form's length.
+  static constexpr std::array<MvFlatOvalBranchEnd, 1> kBranchEnds = {{{1, -1.0}}};
+  static constexpr const char* kReducedLengthName = "length4";
+
   // A copy that keeps the lining allowance as this tee has it.
   MvObject* Clone() override;
   // VProduct's rules; a tee that is not lateral turns a branch along the run (an angle of
@@ -116,6 +122,8 @@ class VFlatOvalTeeBase : public VProduct {
   // the flat side (along +z, the angle playing no part).
   virtual bool IsLateral() const { return false; }
   virtual bool BranchOnFlatSide() const { return false; }
+  // The flange text after a size group: that of the group's own joint.
+  void AppendGroupFlange(MvFlatOvalName& name, int joint) { name.Flanges(*this, {joint}); }
   // What a form files and publishes after the tee's own measures (reals only).
   virtual void AppendFormFields(std::vector<MvFlatOvalField>&) {}
   // The group a reduced run end adds to the name before the branch's.

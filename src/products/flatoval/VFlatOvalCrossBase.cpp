@@ -2,10 +2,7 @@
 
 #include "catalogue/MvProportionValues.h"
 #include "filing/MvFiler.h"
-#include "joint/MvFlatOvalJoint.h"
 #include "product/MvDimensionName.h"
-
-MvObject* VFlatOvalCrossBase::Clone() { return CloneKeepingLining<VProduct>(*this); }
 
 void VFlatOvalCrossBase::StoreValues(double width1, double height1, double l1, double l2, double l3, double l4) {
   size1.Set(height1, width1);
@@ -70,13 +67,6 @@ void VFlatOvalCrossBase::InFields(MvFiler* filer) {
   ReadFlatOvalMeasures(*this, filer, Fields(), liningAllowance);
 }
 
-AcGePoint3d VFlatOvalCrossBase::GetCenter() { return AcGePoint3d(0, 0, 0).transformBy(GetMatrix()); }
-
-void VFlatOvalCrossBase::GetInsertJointIndices(int& first, int& second) {
-  first = 0;
-  second = 2;
-}
-
 void VFlatOvalCrossBase::GetParams(std::vector<double>& params) {
   params = {size1.GetWidth(), size1.GetHeight()};
   AppendBranchParams(params);
@@ -108,14 +98,11 @@ bool VFlatOvalCrossBase::GetJointSizeMap(MvJointSizeMap& map) const {
 }
 
 MvSituation VFlatOvalCrossBase::BranchSituation(const MvFlatOvalBranchEnd& end) const {
+  if (BranchesOnFlatSides()) return FlatSideBranchSituation(length2, -end.side);
   return MvSituation(AcGePoint3d(0, end.side * length2, 0), AcGeVector3d(0, end.side, 0), AcGeVector3d(-1, 0, 0));
 }
 
 void VFlatOvalCrossBase::UpdateJoints() {
-  const double half = length1 / 2;
-  PlaceJointOf<MvFlatOvalJoint>(joints, 0, size1,
-                                MvSituation(AcGePoint3d(-half, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 1, 0)));
-  PlaceJointOf<MvFlatOvalJoint>(joints, 2, size1,
-                                MvSituation(AcGePoint3d(half, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0)));
+  PlaceRunEnds(AcGeVector3d(0, 1, 0));
   PlaceBranches(BranchSituation(kBranchEnds[0]), BranchSituation(kBranchEnds[1]));
 }

@@ -25,20 +25,17 @@
 #include "products/flatoval/MvFlatOvalBranchRules.h"
 #include "products/flatoval/MvFlatOvalField.h"
 #include "products/flatoval/MvFlatOvalRules.h"
+#include "products/flatoval/VFlatOvalBranchedRun.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "util/MvUtil.h"
 
-class MvDimension;
-
-class VFlatOvalCrossBase : public VProduct {
+class VFlatOvalCrossBase : public VFlatOvalBranchedRun {
  public:
   // The branch ends (joint 1 at -y, joint 3 at +y) the boot form moves; the name of a
   // reducer form's length.
   static constexpr std::array<MvFlatOvalBranchEnd, 2> kBranchEnds = {{{1, -1.0}, {3, 1.0}}};
   static constexpr const char* kReducedLengthName = "length5";
 
-  // A copy that keeps the lining allowance as this cross has it.
-  MvObject* Clone() override;
   // VProduct's rules, the lining allowance cleared, the branches' own defaults, then
   // length1 = branch 3's width + two run collars, length2 = width1 / 2 + the branch
   // length, length3 and length4 the branches' widths.
@@ -46,12 +43,6 @@ class VFlatOvalCrossBase : public VProduct {
   // Throws MvDef::eRecordRefused when the class's items cannot be read.
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
-  bool IsInsertable() override { return true; }
-  MvDimension* GetDimension() override { return &size1; }
-  // The crossing point, world coordinates.
-  AcGePoint3d GetCenter() override;
-  // The run's two ends.
-  void GetInsertJointIndices(int& first, int& second) override;
   using VProduct::GetParams;
   // [width1, height1, the branches' sizes, length1 to length4, then what the form adds]:
   // the body reads them by position.
@@ -69,12 +60,8 @@ class VFlatOvalCrossBase : public VProduct {
   // the branch ends; joints of another family are left as they are.
   void UpdateJoints() override;
 
-  MvFlatOvalDim size1;           // height1, width1: the run
-  double length1 = 0.0;          // the run, joint 0 to joint 2, mm
-  double length2 = 0.0;          // each branch end from the run's axis, along its branch, mm
-  double length3 = 0.0;          // branch 3's length for the body, mm
-  double length4 = 0.0;          // branch 4's length for the body, mm
-  double liningAllowance = 0.0;  // twice the lining thickness, mm
+  double length3 = 0.0;  // branch 3's length for the body, mm
+  double length4 = 0.0;  // branch 4's length for the body, mm
 
  protected:
   // The flange text after a size group: that of the group's own joint (VFlatOvalCircX),
@@ -120,9 +107,11 @@ class VFlatOvalCrossBase : public VProduct {
   virtual void AddBranchSizes(MvJointSizeMap& map) const = 0;
   virtual void AppendBranchNames(MvFlatOvalName& name) = 0;
 
-  // The forms: where a branch end lies (square to the run at y = side * length2, its y
-  // axis -x), how the name begins, what a form files and publishes after the cross's
+  // The forms: whether the branches leave the flat sides (branch 3 at +z, branch 4 at -z),
+  // where a branch end lies (square to the run at y = side * length2, its y axis -x, or
+  // on its flat side), how the name begins, what a form files and publishes after the cross's
   // own measures (reals only) and the group a reduced run end adds before the branches'.
+  virtual bool BranchesOnFlatSides() const { return false; }
   virtual MvSituation BranchSituation(const MvFlatOvalBranchEnd& end) const;
   virtual MvFlatOvalName NameStart() { return MvFlatOvalName(model, liningAllowance); }
   virtual void AppendFormFields(std::vector<MvFlatOvalField>&) {}

@@ -12,8 +12,3 @@ void VFlatOvalFlatCircX::SetDefaultData() {
   VFlatOvalCircX::SetDefaultData();
   SetFlatSideLengths();
 }
-
-MvSituation VFlatOvalFlatCircX::BranchSituation(const MvFlatOvalBranchEnd& end) const {
-  // Branch 3 (joint 1) on the flat side at +z, branch 4 at -z.
-  return FlatSideBranchSituation(length2, -end.side);
-}

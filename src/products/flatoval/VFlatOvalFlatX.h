@@ -17,5 +17,5 @@ class VFlatOvalFlatX : public VFlatOvalX {
   void SetDefaultData() override;
 
  protected:
-  MvSituation BranchSituation(const MvFlatOvalBranchEnd& end) const override;
+  bool BranchesOnFlatSides() const override { return true; }
 };

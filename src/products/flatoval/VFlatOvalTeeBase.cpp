@@ -1,6 +1,5 @@
 #include "products/flatoval/VFlatOvalTeeBase.h"
 
-#include <cmath>
 #include <span>
 
 #include "catalogue/MvProportionValues.h"
@@ -16,8 +15,6 @@ namespace {
 constexpr int kTeeAngleVersion = 13;
 
 }  // namespace
-
-MvObject* VFlatOvalTeeBase::Clone() { return CloneKeepingLining<VProduct>(*this); }
 
 void VFlatOvalTeeBase::SetDefaultData() {
   VProduct::SetDefaultData();
@@ -102,13 +99,6 @@ void VFlatOvalTeeBase::InFields(MvFiler* filer) {
   liningAllowance = FlatOvalLiningAllowance(*this);
 }
 
-AcGePoint3d VFlatOvalTeeBase::GetCenter() { return AcGePoint3d(0, 0, 0).transformBy(GetMatrix()); }
-
-void VFlatOvalTeeBase::GetInsertJointIndices(int& first, int& second) {
-  first = 0;
-  second = 2;
-}
-
 void VFlatOvalTeeBase::GetParams(std::vector<double>& params) {
   params = {size1.GetWidth(), size1.GetHeight()};
   AppendBranchParams(params);
@@ -145,10 +135,6 @@ MvSituation VFlatOvalTeeBase::BranchSituation() const {
 }
 
 void VFlatOvalTeeBase::UpdateJoints() {
-  const double half = length1 / 2;
-  PlaceJointOf<MvFlatOvalJoint>(joints, 0, size1,
-                                MvSituation(AcGePoint3d(-half, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 1, 0)));
+  PlaceRunEnds(AcGeVector3d(0, -1, 0));
   PlaceBranch(BranchSituation());
-  PlaceJointOf<MvFlatOvalJoint>(joints, 2, size1,
-                                MvSituation(AcGePoint3d(half, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, -1, 0)));
 }

@@ -18,6 +18,7 @@
 #include "products/flatoval/FlatOvalTestFixture.h"
 #include "products/flatoval/MvFlatOvalBranchRules.h"
 #include "products/flatoval/VFlatOvalBootX.h"
+#include "products/flatoval/VFlatOvalFlatX.h"
 #include "products/flatoval/VFlatOvalCircReducerX.h"
 #include "products/flatoval/VFlatOvalLateralCircX.h"
 #include "products/flatoval/VFlatOvalLateralX.h"
@@ -31,41 +32,19 @@
 namespace {
 
 using FlatOvalCrosses = flatoval_test::FlatOvalProducts;
+using flatoval_test::AngleTolerance;
+using flatoval_test::ExpectAt;
+using flatoval_test::JointOf;
+using flatoval_test::Sized;
 
 constexpr double kRight = std::numbers::pi / 2;
 constexpr double kNear = 0.0005;
-
-const MvJoint& JointOf(const MvProduct& product, unsigned int index) { return *std::as_const(product.joints)[index]; }
-
-void ExpectAt(const MvProduct& product, unsigned int index, double x, double y, double z) {
-  const AcGePoint3d& origin = JointOf(product, index).situation.origin;
-  EXPECT_NEAR(origin.x, x, kNear) << "joint " << index;
-  EXPECT_NEAR(origin.y, y, kNear) << "joint " << index;
-  EXPECT_NEAR(origin.z, z, kNear) << "joint " << index;
-}
 
 void ExpectAxis(const MvProduct& product, unsigned int index, double x, double y, double z) {
   const AcGeVector3d& axis = JointOf(product, index).situation.xAxis;
   EXPECT_NEAR(axis.x, x, 1e-4) << "joint " << index;
   EXPECT_NEAR(axis.y, y, 1e-4) << "joint " << index;
   EXPECT_NEAR(axis.z, z, 1e-4) << "joint " << index;
-}
-
-// A new product of the class sized by name, with the code "P".
-std::unique_ptr<MvProduct> Sized(const char* className, const MvObject::DataMap& data) {
-  std::unique_ptr<MvProduct> product(MvProduct::Create(className));
-  EXPECT_NE(product, nullptr) << className;
-  if (!product) return product;
-  product->model = "P";
-  product->SetData(data);
-  return product;
-}
-
-double Value(MvProduct& product, const char* name) {
-  MvObject::DataMap data;
-  product.GetData(data);
-  EXPECT_EQ(data.count(name), 1u) << name;
-  return data[name];
 }
 
 std::vector<double> Params(MvProduct& product) {
@@ -86,18 +65,6 @@ std::unique_ptr<MvProduct> ReadLined(MvProduct& product, double lining) {
   read->model = product.model;
   return read;
 }
-
-// The angle tolerance lowered or raised for one test.
-class AngleTolerance {
- public:
-  explicit AngleTolerance(double degrees) { MvGe::angleTolerance = degrees; }
-  AngleTolerance(const AngleTolerance&) = delete;
-  AngleTolerance& operator=(const AngleTolerance&) = delete;
-  ~AngleTolerance() { MvGe::angleTolerance = saved; }
-
- private:
-  double saved = MvGe::angleTolerance;
-};
 
 const MvObject::DataMap kRun500x200 = {{"height1", 200}, {"width1", 500}};
 const MvObject::DataMap kRunAndBranches = {{"height1", 200}, {"width1", 500},  {"height3", 150},
@@ -132,30 +99,33 @@ TEST_F(FlatOvalCrosses, ThePlainCrossTakesItsBranchesAndLengthsFromTheRun) {
   } variants[] = {{"VFlatOvalBootX", 703.2, 402.4}, {"VFlatOvalExpX", 652.4, 402.4}};
   for (const auto& variant : variants) {
     auto product = Sized(variant.className, kRun500x200);
-    EXPECT_NEAR(Value(*product, "length1"), variant.length1, 1e-9) << variant.className;
-    EXPECT_NEAR(Value(*product, "length2"), variant.length2, 1e-9) << variant.className;
-    EXPECT_NEAR(Value(*product, "length3"), variant.length1, 1e-9) << variant.className;
-    EXPECT_NEAR(Value(*product, "length4"), variant.length1, 1e-9) << variant.className;
+    EXPECT_NEAR(product->GetData("length1"), variant.length1, 1e-9) << variant.className;
+    EXPECT_NEAR(product->GetData("length2"), variant.length2, 1e-9) << variant.className;
+    EXPECT_NEAR(product->GetData("length3"), variant.length1, 1e-9) << variant.className;
+    EXPECT_NEAR(product->GetData("length4"), variant.length1, 1e-9) << variant.className;
   }
 
   // A branch size named 0 takes the run's; any other stays.
   auto tiny = Sized("VFlatOvalX", {{"height1", 200}, {"width1", 500}, {"height3", 0.001}, {"width3", 0}});
-  EXPECT_EQ(Value(*tiny, "height3"), 0.001);
-  EXPECT_EQ(Value(*tiny, "width3"), 500);
+  EXPECT_EQ(tiny->GetData("height3"), 0.001);
+  EXPECT_EQ(tiny->GetData("width3"), 500);
 }
 
 TEST_F(FlatOvalCrosses, TheFlatCrossesPutTheirBranchesOnTheFlatSides) {
   auto flat = Sized("VFlatOvalFlatX", kRunAndBranches);
-  EXPECT_NEAR(Value(*flat, "length1"), 251.6, 1e-9);
-  EXPECT_NEAR(Value(*flat, "length2"), 150.8, 1e-9);
+  EXPECT_NEAR(flat->GetData("length1"), 251.6, 1e-9);
+  EXPECT_NEAR(flat->GetData("length2"), 150.8, 1e-9);
   ExpectAt(*flat, 1, 0, 0, 150.8);
   ExpectAxis(*flat, 1, 0, 0, 1);
   ExpectAt(*flat, 3, 0, 0, -150.8);
   ExpectAxis(*flat, 3, 0, 0, -1);
+  VFlatOvalFlatX made(500, 200, 300, 150, 300, 150, 251.6, 150.8, 300, 300);
+  ExpectAt(made, 1, 0, 0, 150.8);
+  ExpectAt(made, 3, 0, 0, -150.8);
 
   auto circular =
       Sized("VFlatOvalFlatCircX", {{"height1", 300}, {"width1", 600}, {"diameter3", 200}, {"diameter4", 160}});
-  EXPECT_NEAR(Value(*circular, "length2"), 200.8, 1e-9);
+  EXPECT_NEAR(circular->GetData("length2"), 200.8, 1e-9);
   ExpectAt(*circular, 1, 0, 0, 200.8);
   ExpectAt(*circular, 3, 0, 0, -200.8);
   EXPECT_EQ(dynamic_cast<const MvCircJoint&>(JointOf(*circular, 1)).dimension.GetWidth(), 200);
@@ -198,8 +168,8 @@ TEST_F(FlatOvalCrosses, TheLateralCrossLeansBothBranches) {
   MvObject::DataMap data = kRunAndBranches;
   data["angle"] = std::numbers::pi / 4;
   auto lateral = Sized("VFlatOvalLateralX", data);
-  EXPECT_NEAR(Value(*lateral, "length1"), 525.864, kNear);
-  EXPECT_NEAR(Value(*lateral, "length2"), 554.353, kNear);
+  EXPECT_NEAR(lateral->GetData("length1"), 525.864, kNear);
+  EXPECT_NEAR(lateral->GetData("length2"), 554.353, kNear);
   EXPECT_NEAR(LateralBranchOffset(500, std::numbers::pi / 4), 250, 1e-9);
   ExpectAt(*lateral, 1, 141.987, -391.987, 0);
   ExpectAxis(*lateral, 1, 0.7071, -0.7071, 0);
@@ -241,7 +211,7 @@ TEST_F(FlatOvalCrosses, ALateralCrossSizedWithoutAnAngleStaysFiniteAndFails) {
     auto lateral = Sized(
         className,
         {{"height1", 300}, {"width1", 600}, {"diameter3", 200}, {"diameter4", 160}, {"height3", 200}, {"width3", 400}});
-    EXPECT_EQ(Value(*lateral, "angle"), 0) << className;
+    EXPECT_EQ(lateral->GetData("angle"), 0) << className;
     for (double value : Params(*lateral)) EXPECT_TRUE(std::isfinite(value)) << className;
     for (unsigned int index = 0; index < 4; ++index) {
       const AcGePoint3d& origin = JointOf(*lateral, index).situation.origin;
@@ -304,7 +274,7 @@ TEST_F(FlatOvalCrosses, TheReducerCrossesEndInTheReducedSection) {
     data["height2"] = end.height2;
     data["width2"] = end.width2;
     auto sized = Sized("VFlatOvalReducerX", data);
-    EXPECT_NEAR(Value(*sized, "length5"), end.length5, 1e-9) << end.width2 << "x" << end.height2;
+    EXPECT_NEAR(sized->GetData("length5"), end.length5, 1e-9) << end.width2 << "x" << end.height2;
     EXPECT_EQ(sized->GeometryOK(), end.ok) << end.width2 << "x" << end.height2;
   }
 
@@ -331,10 +301,10 @@ TEST_F(FlatOvalCrosses, TheReducerCrossesEndInTheReducedSection) {
 TEST_F(FlatOvalCrosses, TheCircularBranchCrosses) {
   const MvObject::DataMap data = {{"height1", 300}, {"width1", 600}, {"diameter3", 200}, {"diameter4", 160}};
   auto plain = Sized("VFlatOvalCircX", data);
-  EXPECT_NEAR(Value(*plain, "length1"), 301.6, 1e-9);
-  EXPECT_NEAR(Value(*plain, "length2"), 350.8, 1e-9);
-  EXPECT_EQ(Value(*plain, "length3"), 200);
-  EXPECT_EQ(Value(*plain, "length4"), 160);
+  EXPECT_NEAR(plain->GetData("length1"), 301.6, 1e-9);
+  EXPECT_NEAR(plain->GetData("length2"), 350.8, 1e-9);
+  EXPECT_EQ(plain->GetData("length3"), 200);
+  EXPECT_EQ(plain->GetData("length4"), 160);
   ExpectAt(*plain, 1, 0, -350.8, 0);
   ExpectAt(*plain, 3, 0, 350.8, 0);
   ExpectAt(*plain, 2, 150.8, 0, 0);
@@ -357,8 +327,8 @@ TEST_F(FlatOvalCrosses, TheCircularBranchCrosses) {
   MvObject::DataMap leaning = data;
   leaning["angle"] = std::numbers::pi / 4;
   auto lateral = Sized("VFlatOvalLateralCircX", leaning);
-  EXPECT_NEAR(Value(*lateral, "length1"), 384.4427, 1e-4);
-  EXPECT_NEAR(Value(*lateral, "length2"), 575.0641, 1e-4);
+  EXPECT_NEAR(lateral->GetData("length1"), 384.4427, 1e-4);
+  EXPECT_NEAR(lateral->GetData("length2"), 575.0641, 1e-4);
   EXPECT_NEAR(LateralBranchOffset(600, std::numbers::pi / 4), 300, 1e-9);
   ExpectAt(*lateral, 1, 106.6317, -406.6317, 0);
   EXPECT_EQ(lateral->GetDimensionName(), "P45\xB0 600x300 N-200-160");
@@ -391,16 +361,16 @@ TEST_F(FlatOvalCrosses, TheCircularBranchReducerCrosses) {
   MvObject::DataMap data = {{"height1", 300},   {"width1", 600},  {"diameter3", 200},
                             {"diameter4", 160}, {"height2", 250}, {"width2", 500}};
   auto reducer = Sized("VFlatOvalCircReducerX", data);
-  EXPECT_NEAR(Value(*reducer, "length5"), 202.4, 1e-9);
-  EXPECT_NEAR(Value(*reducer, "length1"), 301.6, 1e-9);
+  EXPECT_NEAR(reducer->GetData("length5"), 202.4, 1e-9);
+  EXPECT_NEAR(reducer->GetData("length1"), 301.6, 1e-9);
   ExpectAt(*reducer, 2, 353.2, 0, 0);
   EXPECT_EQ(reducer->GetDimensionName(), "P 600x300 N-500x250 N-200-160");
   EXPECT_TRUE(reducer->GeometryOK());
-  EXPECT_NEAR(Value(*Sized("VFlatOvalReducerRadiussedCircX", data), "length5"), 304.0, 1e-9);
+  EXPECT_NEAR(Sized("VFlatOvalReducerRadiussedCircX", data)->GetData("length5"), 304.0, 1e-9);
 
   data["width2"] = 650;
   auto wider = Sized("VFlatOvalCircReducerX", data);
-  EXPECT_NEAR(Value(*wider, "length5"), 177.4, 1e-9);
+  EXPECT_NEAR(wider->GetData("length5"), 177.4, 1e-9);
   EXPECT_TRUE(wider->GeometryOK()) << "the height reduces";
   data["width2"] = 600;
   data["height2"] = 300;

@@ -7,25 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "products/kit/FlatOvalBranchKit.h"
 #include "products/kit/ProductKit.h"
 
 namespace kit {
 namespace {
 
-constexpr double kLateral = std::numbers::pi / 4;
-// The place of the classes' bodies in the body dispatch.
-constexpr int kFittingBody = 35;
-// The proportion table's defaults the crosses' rules take (mm).
-constexpr double kRunCollar = 2 * 25.4;
-constexpr double kExpRunCollar = 3 * 25.4;
-constexpr double kBootCollar = 4 * 25.4;
-constexpr double kBranchLength = 2 * 25.4;
-constexpr double kRadiussedBranchLength = 25.4;
-constexpr double kCircBootBranchLength = 4 * 25.4;
-constexpr double kBootBranchLength = 6 * 25.4;
-constexpr double kReducerTeeLength = 6 * 25.4;
-constexpr double kLongReducerAllowance = 10 * 25.4;
-
+constexpr double kLongReducerAllowance = 10 * 25.4;  // mm
 // The sample's sizes: a run of 500 x 300, flat-oval branches of 400 x 200 and 350 x 150
 // or circular ones of 200 and 160, a reduced end of 420 x 250; a boot offset of 120.
 constexpr double kHeight1 = 300, kWidth1 = 500, kHeight3 = 200, kWidth3 = 400, kHeight4 = 150, kWidth4 = 350;
@@ -137,12 +125,6 @@ std::string Name(const Cross& cross, const char* model, const std::string& sep, 
   return std::string(model) + (cross.place == Place::Lateral ? "45\xB0 " : " ") + NameAfterCode(cross, sep, lining);
 }
 
-// The text, kept for the rest of the program (a row's names point to it).
-const char* Kept(const std::string& text) {
-  static std::set<std::string> texts;
-  return texts.insert(text).first->c_str();
-}
-
 Row CrossRow(const Cross& cross) {
   std::vector<std::string> names = {"height1", "length1", "length2", "length3", "length4", "width1"};
   if (IsCircular(cross)) {
@@ -192,11 +174,10 @@ Row CrossRow(const Cross& cross) {
   return row;
 }
 
-const double kLateralLength1 = kWidth3 / std::sin(kLateral) + 2 * kRunCollar;
-const double kLateralLength2 = kWidth3 / (2 * std::tan(kLateral)) + kBranchLength + kWidth1 / (2 * std::sin(kLateral));
-const double kCircLateralLength1 = kDiameter3 / std::sin(kLateral) + 2 * kRunCollar;
-const double kCircLateralLength2 =
-    kDiameter3 / (2 * std::tan(kLateral)) + kBranchLength + kWidth1 / (2 * std::sin(kLateral));
+const double kLateralLength1 = LateralLength1(kWidth3);
+const double kLateralLength2 = LateralLength2(kWidth3, kWidth1);
+const double kCircLateralLength1 = LateralLength1(kDiameter3);
+const double kCircLateralLength2 = LateralLength2(kDiameter3, kWidth1);
 
 std::vector<Cross> FlatOvalBranchCrosses(bool reducer) {
   using enum Branch;

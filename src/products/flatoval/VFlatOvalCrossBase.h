@@ -69,7 +69,9 @@ class VFlatOvalCrossBase : public VFlatOvalBranchedRun {
   virtual void AppendGroupFlange(MvFlatOvalName& name, int joint) { name.Flanges(*this, {joint}); }
   // Every published value 0 (the most derived class's, form members included), four new
   // joints (flat-oval male run ends at 0 and 2, branch ends of the Branch kind at 1 and
-  // 3; the product owns them), the lining allowance 0 and the series "FlatOval".
+  // 3; the product owns them), the lining allowance 0 and the series "FlatOval". The
+  // default constructors of VFlatOvalX and VFlatOvalCircX run it; the members a variant
+  // or form adds start as its Initialize leaves them (0, the boot offset +collar).
   template <class Branch>
   void ResetCross() {
     InitializeExchangeValues();
@@ -107,10 +109,11 @@ class VFlatOvalCrossBase : public VFlatOvalBranchedRun {
   virtual void AddBranchSizes(MvJointSizeMap& map) const = 0;
   virtual void AppendBranchNames(MvFlatOvalName& name) = 0;
 
-  // The forms: whether the branches leave the flat sides (branch 3 at +z, branch 4 at -z),
-  // where a branch end lies (square to the run at y = side * length2, its y axis -x, or
-  // on its flat side), how the name begins, what a form files and publishes after the cross's
-  // own measures (reals only) and the group a reduced run end adds before the branches'.
+  // The forms: whether the branches leave the flat sides (branch 3 at +z, branch 4 at
+  // -z), where a branch end lies (square to the run at y = side * length2, its y axis -x,
+  // or on its flat side), how the name begins, what a form files and publishes after the
+  // cross's own measures (reals only) and the group a reduced run end adds before the
+  // branches'.
   virtual bool BranchesOnFlatSides() const { return false; }
   virtual MvSituation BranchSituation(const MvFlatOvalBranchEnd& end) const;
   virtual MvFlatOvalName NameStart() { return MvFlatOvalName(model, liningAllowance); }

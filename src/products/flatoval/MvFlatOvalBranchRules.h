@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "joint/MvFlatOvalDim.h"
 #include "product/MvSituation.h"

@@ -6,8 +6,8 @@
 
 #include "catalogue/MvProportionValues.h"
 #include "joint/MvFlatOvalJoint.h"
+#include "joint/MvJointPList.h"
 #include "products/flatoval/MvFlatOvalRules.h"
-#include "products/rectangular/MvRectJoints.h"
 #include "util/MvGe.h"
 #include "util/MvUtil.h"
 
@@ -17,6 +17,10 @@ namespace {
 constexpr double kAlongTheRun = 1e-9;
 constexpr double kRightAngleDegrees = 90.0;
 constexpr double kStraightDegrees = 180.0;
+// What the radiussed limits allow beyond their values (mm), and the rounding of the sum:
+// the table's 24 x 25.4 + 0.01 falls short of 609.61 in double precision.
+constexpr double kRadiussedLimitAllowance = 0.01;
+constexpr double kLimitRounding = 1e-9;
 
 }  // namespace
 
@@ -26,6 +30,35 @@ double FlatOvalBranchShift(double runWidth, double angle) {
   if (!(std::abs(wholeDegrees - kRightAngleDegrees) >= MvGe::AngleTol())) return 0.0;
   if (!LeavesTheRun(angle)) return 0.0;
   return runWidth / (2 * std::tan(angle));
+}
+
+double LateralBranchOffset(double runWidth, double angle) {
+  // Written so that a NaN angle is no shift either.
+  if (!(std::abs(std::trunc(RadToDeg(angle))) >= MvGe::AngleTol())) return 0.0;
+  return FlatOvalBranchShift(runWidth, angle);
+}
+
+MvSituation LateralBranchSituation(double length2, double angle, double shift, double side) {
+  const double cosine = std::cos(angle), sine = std::sin(angle);
+  const double across = angle + MvPi / 2;
+  return MvSituation(AcGePoint3d(length2 * cosine - shift, side * length2 * sine, 0),
+                     AcGeVector3d(cosine, side * sine, 0), AcGeVector3d(std::cos(across), side * std::sin(across), 0));
+}
+
+MvSituation FlatSideBranchSituation(double length2, double side) {
+  return MvSituation(AcGePoint3d(0, 0, side * length2), AcGeVector3d(0, 0, side), AcGeVector3d(0, 1, 0));
+}
+
+void SetLateralBranchLengths(double branchWidth, double runWidth, double angle, double& length1, double& length2) {
+  if (!LeavesTheRun(angle)) return;
+  const MvProportionValues& proportions = FlatOvalProportions();
+  const double sine = std::sin(angle);
+  length1 = branchWidth / sine + 2 * proportions.foTeeBranchAddition;
+  length2 = branchWidth / (2 * std::tan(angle)) + proportions.foTeeLengthAddition + runWidth / (2 * sine);
+}
+
+bool WithinRadiussedLimit(double size, double limit) {
+  return size <= limit + kRadiussedLimitAllowance + kLimitRounding;
 }
 
 bool LeavesTheRun(double angle) {
@@ -54,9 +87,9 @@ void MvFlatOvalBootOffset::PlaceBranch(MvJointPList& joints, int index, double y
     joint->situation.origin = AcGePoint3d(value, y, 0);
 }
 
-std::array<MvFlatOvalField, 3> MvFlatOvalReducedEnd::Fields() {
+std::array<MvFlatOvalField, 3> MvFlatOvalReducedEnd::Fields(const char* lengthName) {
   return {MvFlatOvalField::Real("width2", *section.WidthField()),
-          MvFlatOvalField::Real("height2", *section.HeightField()), MvFlatOvalField::Real("length4", length)};
+          MvFlatOvalField::Real("height2", *section.HeightField()), MvFlatOvalField::Real(lengthName, length)};
 }
 
 void MvFlatOvalReducedEnd::SetDefaultLength(const MvFlatOvalDim& run, double allowance) {
@@ -68,12 +101,9 @@ bool MvFlatOvalReducedEnd::Reduces(const MvFlatOvalDim& run, double liningAllowa
   return SizesAboveLining(liningAllowance, {width, height}) && (run.GetWidth() > width || run.GetHeight() > height);
 }
 
-void MvFlatOvalReducedEnd::PlaceEnd(MvJointPList& joints, int index, double runEnd) const {
-  PlaceJointOf<MvFlatOvalJoint>(
-      joints, index, section,
-      MvSituation(AcGePoint3d(runEnd + length, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, -1, 0)));
-}
-
-void MvFlatOvalReducedEnd::AppendParams(std::vector<double>& params) const {
-  params.insert(params.end(), {section.GetWidth(), section.GetHeight(), length});
+void MvFlatOvalReducedEnd::PlaceEnd(MvJointPList& joints, int index) const {
+  auto* joint = dynamic_cast<MvFlatOvalJoint*>(std::as_const(joints)[static_cast<unsigned int>(index)]);
+  if (joint == nullptr) return;
+  joint->dimension.Set(section);
+  joint->situation.origin.x += length;
 }

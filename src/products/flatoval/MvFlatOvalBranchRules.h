@@ -5,9 +5,9 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "joint/MvFlatOvalDim.h"
+#include "product/MvSituation.h"
 #include "products/flatoval/MvFlatOvalField.h"
 
 class MvJointPList;
@@ -19,6 +19,34 @@ class MvJointPList;
 // within MvGe::AngleTol of 90 counts as square and is not shifted; nor is one along the
 // run (|tan a| below 1e-9), whose centre line never crosses the side.
 double FlatOvalBranchShift(double runWidth, double angle);
+
+// FlatOvalBranchShift for the branches of a lateral cross, which are not shifted either
+// when their whole degrees lie within MvGe::AngleTol of 0.
+double LateralBranchOffset(double runWidth, double angle);
+
+// A branch end of a tee or cross on the run's side at -y (side -1) or +y (side +1).
+struct MvFlatOvalBranchEnd {
+  int index;    // the joint
+  double side;  // -1 or +1
+};
+
+// Where a branch end lies length2 out along a branch at the angle (radians, from the run
+// towards joint 2) on that side, its foot shift behind the run's middle: facing out along
+// the branch, its y axis a quarter turn further.
+MvSituation LateralBranchSituation(double length2, double angle, double shift, double side);
+// Where a branch end on a flat side lies length2 from the run's axis: at (0, 0,
+// side * length2) facing along z to that side, its y axis +y.
+MvSituation FlatSideBranchSituation(double length2, double side);
+
+// The lateral length rules for a branch that wide (along the run) at the angle:
+// length1 = b / sin a + two run collars, length2 = b / (2 tan a) + the branch length +
+// runWidth / (2 sin a). A branch along the run (LeavesTheRun false) keeps both lengths.
+void SetLateralBranchLengths(double branchWidth, double runWidth, double angle, double& length1, double& length2);
+
+// What a radiussed run and branch are longer by, and their size limits: a size passes
+// up to its limit (radiussedTeeMaxRunSize, radiussedTeeMaxBranchSize) plus 0.01.
+inline constexpr double kRadiussedRunAddition = 2.0;  // mm
+bool WithinRadiussedLimit(double size, double limit);
 
 // Whether sin and tan of the angle are far enough from 0 (1e-9) to divide by: a branch
 // that does not run along the run.
@@ -39,6 +67,7 @@ bool LateralBranchAngleOK(double angle);
 struct MvFlatOvalBootOffset {
   // The proportions' bootTeeRunCollar.
   MvFlatOvalBootOffset();
+  explicit MvFlatOvalBootOffset(double offset) : value(offset) {}
 
   // Exactly minus the proportions' collar.
   bool IsFlipped() const;
@@ -53,21 +82,20 @@ struct MvFlatOvalBootOffset {
 };
 
 // The reduced run end of a reducer tee or cross: the section of joint 2 ("height2",
-// "width2") and the length of the reducing part beyond the run's own end ("length4").
-// Filed and published as three reals, width first, then the length.
+// "width2") and the length of the reducing part beyond the run's own end (a tee's
+// "length4", a cross's "length5"). Filed and published as three reals, width first, then
+// the length.
 struct MvFlatOvalReducedEnd {
-  // width2, height2, length4.
-  std::array<MvFlatOvalField, 3> Fields();
+  // width2, height2, the length under its name.
+  std::array<MvFlatOvalField, 3> Fields(const char* lengthName);
   // Half the larger of the two size steps from the run, plus the allowance.
   void SetDefaultLength(const MvFlatOvalDim& run, double allowance);
   // Both sizes above the lining allowance and at least one smaller than the run's.
   bool Reduces(const MvFlatOvalDim& run, double liningAllowance) const;
-  // Gives the joint at the index (a flat-oval one) the reduced section and the place
-  // length beyond the run's end at (runEnd, 0, 0): facing +x, its y axis -y.
-  void PlaceEnd(MvJointPList& joints, int index, double runEnd) const;
-  // Appends width2, height2, length4.
-  void AppendParams(std::vector<double>& params) const;
+  // Gives the joint at the index (a flat-oval one, placed at the run's end) the reduced
+  // section and moves it the length further along +x, its axes as they are.
+  void PlaceEnd(MvJointPList& joints, int index) const;
 
   MvFlatOvalDim section;  // height2, width2
-  double length = 0.0;    // length4, mm
+  double length = 0.0;    // length4 or length5, mm
 };

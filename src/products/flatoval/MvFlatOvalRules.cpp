@@ -90,8 +90,8 @@ MvFlatOvalName MvFlatOvalName::WithAngle(std::string_view code, double radians, 
 }
 
 void MvFlatOvalName::NextGroup() {
-  if (!firstGroup) text += "-";
-  firstGroup = false;
+  if (groups > 0) text += "-";
+  ++groups;
 }
 
 MvFlatOvalName& MvFlatOvalName::Size(double width, double height) {

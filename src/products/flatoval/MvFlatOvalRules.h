@@ -126,6 +126,8 @@ class MvFlatOvalName {
   MvFlatOvalName& Flanges(MvProduct& product, std::initializer_list<int> jointIndices);
 
   const std::string& Text() const { return text; }
+  // How many size groups the text holds.
+  int Groups() const { return groups; }
 
  private:
   MvFlatOvalName(double liningAllowance, std::string first);
@@ -133,7 +135,7 @@ class MvFlatOvalName {
 
   std::string text;
   double lining;
-  bool firstGroup = true;
+  int groups = 0;
 };
 
 // The text of the class's product-code pattern for the product's code when the class

@@ -1,3 +1,8 @@
 #include "products/flatoval/VFlatOvalLateralCircX.h"
 
 MV_DEFINE_CLASS(VFlatOvalLateralCircX, "VFlatOvalLateralCircX", "VFlatOvalCircX")
+
+VFlatOvalLateralCircX::VFlatOvalLateralCircX(double width1, double height1, double diameter3, double diameter4,
+                                             double length1, double length2, double length3, double length4,
+                                             double angle)
+    : VFlatOvalLateralForm(angle, width1, height1, diameter3, diameter4, length1, length2, length3, length4) {}

@@ -1,3 +1,9 @@
 #include "products/flatoval/VFlatOvalReducerBootCircX.h"
 
 MV_DEFINE_CLASS(VFlatOvalReducerBootCircX, "VFlatOvalReducerBootCircX", "VFlatOvalBootCircX")
+
+VFlatOvalReducerBootCircX::VFlatOvalReducerBootCircX(double width1, double height1, double diameter3, double diameter4,
+                                                     double length1, double length2, double length3, double length4,
+                                                     double bootOffset)
+    : VFlatOvalReducerForm(0.0, 0.0, width1, height1, diameter3, diameter4, length1, length2, length3, length4,
+                           bootOffset) {}

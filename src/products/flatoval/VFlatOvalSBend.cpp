@@ -18,7 +18,7 @@ MV_DEFINE_CLASS(VFlatOvalSBend, "VFlatOvalSBend", "VProduct")
 namespace {
 
 // A flanged joint 0 makes the named length this much longer (mm).
-constexpr double kFlangedNameLengthAddition = 4.0;
+constexpr double kFlangedSBendNameAddition = 4.0;
 // The steepest slope of the bent part.
 constexpr double kMaxSlope = std::numbers::pi / 4;
 
@@ -103,7 +103,7 @@ std::string VFlatOvalSBend::GetDimensionName() {
       .Size(dimension.GetWidth(), dimension.GetHeight())
       .Flanges(*this, {0})
       .Length(offset)
-      .Length(flanged ? length + kFlangedNameLengthAddition : length)
+      .Length(flanged ? length + kFlangedSBendNameAddition : length)
       .Text();
 }
 

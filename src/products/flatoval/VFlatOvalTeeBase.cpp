@@ -1,6 +1,5 @@
 #include "products/flatoval/VFlatOvalTeeBase.h"
 
-#include <cmath>
 #include <span>
 
 #include "catalogue/MvProportionValues.h"
@@ -16,12 +15,6 @@ namespace {
 constexpr int kTeeAngleVersion = 13;
 
 }  // namespace
-
-MvObject* VFlatOvalTeeBase::Clone() {
-  MvObject* copy = VProduct::Clone();
-  if (auto* tee = dynamic_cast<VFlatOvalTeeBase*>(copy)) tee->liningAllowance = liningAllowance;
-  return copy;
-}
 
 void VFlatOvalTeeBase::SetDefaultData() {
   VProduct::SetDefaultData();
@@ -52,12 +45,8 @@ void VFlatOvalTeeBase::SetFlatSideLengths() {
 }
 
 void VFlatOvalTeeBase::SetLateralLengths(double branchWidth) {
-  const MvProportionValues& proportions = FlatOvalProportions();
   length3 = branchWidth;
-  if (!LeavesTheRun(angle)) return;
-  const double sine = std::sin(angle);
-  length1 = branchWidth / sine + 2 * proportions.foTeeBranchAddition;
-  length2 = branchWidth / (2 * std::tan(angle)) + proportions.foTeeLengthAddition + size1.GetWidth() / (2 * sine);
+  SetLateralBranchLengths(branchWidth, size1.GetWidth(), angle, length1, length2);
 }
 
 std::vector<MvFlatOvalField> VFlatOvalTeeBase::HeadFields() {
@@ -110,13 +99,6 @@ void VFlatOvalTeeBase::InFields(MvFiler* filer) {
   liningAllowance = FlatOvalLiningAllowance(*this);
 }
 
-AcGePoint3d VFlatOvalTeeBase::GetCenter() { return AcGePoint3d(0, 0, 0).transformBy(GetMatrix()); }
-
-void VFlatOvalTeeBase::GetInsertJointIndices(int& first, int& second) {
-  first = 0;
-  second = 2;
-}
-
 void VFlatOvalTeeBase::GetParams(std::vector<double>& params) {
   params = {size1.GetWidth(), size1.GetHeight()};
   AppendBranchParams(params);
@@ -148,19 +130,11 @@ bool VFlatOvalTeeBase::GetJointSizeMap(MvJointSizeMap& map) const {
 }
 
 MvSituation VFlatOvalTeeBase::BranchSituation() const {
-  if (BranchOnFlatSide()) return MvSituation(AcGePoint3d(0, 0, length2), AcGeVector3d(0, 0, 1), AcGeVector3d(0, 1, 0));
-  const double shift = FlatOvalBranchShift(size1.GetWidth(), angle);
-  const double cosine = std::cos(angle), sine = std::sin(angle);
-  const double across = angle + std::numbers::pi / 2;
-  return MvSituation(AcGePoint3d(length2 * cosine - shift, -length2 * sine, 0), AcGeVector3d(cosine, -sine, 0),
-                     AcGeVector3d(std::cos(across), -std::sin(across), 0));
+  if (BranchOnFlatSide()) return FlatSideBranchSituation(length2, 1);
+  return LateralBranchSituation(length2, angle, FlatOvalBranchShift(size1.GetWidth(), angle), kBranchEnds[0].side);
 }
 
 void VFlatOvalTeeBase::UpdateJoints() {
-  const double half = length1 / 2;
-  PlaceJointOf<MvFlatOvalJoint>(joints, 0, size1,
-                                MvSituation(AcGePoint3d(-half, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, 1, 0)));
+  PlaceRunEnds(AcGeVector3d(0, -1, 0));
   PlaceBranch(BranchSituation());
-  PlaceJointOf<MvFlatOvalJoint>(joints, 2, size1,
-                                MvSituation(AcGePoint3d(half, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, -1, 0)));
 }

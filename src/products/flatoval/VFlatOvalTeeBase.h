@@ -18,6 +18,7 @@
 // a record is read; copies keep it.
 #pragma once
 
+#include <array>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -25,29 +26,25 @@
 #include "joint/MvFlatOvalDim.h"
 #include "joint/VFlatOvalMale.h"
 #include "product/VProduct.h"
+#include "products/flatoval/MvFlatOvalBranchRules.h"
 #include "products/flatoval/MvFlatOvalField.h"
 #include "products/flatoval/MvFlatOvalRules.h"
+#include "products/flatoval/VFlatOvalBranchedRun.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "util/MvUtil.h"
 
-class MvDimension;
-
-class VFlatOvalTeeBase : public VProduct {
+class VFlatOvalTeeBase : public VFlatOvalBranchedRun {
  public:
-  // A copy that keeps the lining allowance as this tee has it.
-  MvObject* Clone() override;
+  // The branch end the boot form moves; the name of a reducer form's length.
+  static constexpr std::array<MvFlatOvalBranchEnd, 1> kBranchEnds = {{{1, -1.0}}};
+  static constexpr const char* kReducedLengthName = "length4";
+
   // VProduct's rules; a tee that is not lateral turns a branch along the run (an angle of
   // 0, as a request that names none gives it) into a square one.
   void SetDefaultData() override;
   // Throws MvDef::eRecordRefused when the class's items cannot be read.
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
-  bool IsInsertable() override { return true; }
-  MvDimension* GetDimension() override { return &size1; }
-  // The run's middle, world coordinates.
-  AcGePoint3d GetCenter() override;
-  // The run's two ends.
-  void GetInsertJointIndices(int& first, int& second) override;
   using VProduct::GetParams;
   // [width1, height1, the branch's sizes, length1, length2, length3, teeFlag (1 or 0),
   // bootAngle, angle, then what the form adds]: the body and the joiner read them by
@@ -65,14 +62,10 @@ class VFlatOvalTeeBase : public VProduct {
   // The run's ends and the branch; joints of another family are left as they are.
   void UpdateJoints() override;
 
-  MvFlatOvalDim size1;                  // height1, width1: the run
-  double length1 = 0.0;                 // the run, joint 0 to joint 2, mm
-  double length2 = 0.0;                 // the branch end from the run's axis, along the branch, mm
   double length3 = 0.0;                 // stored and reported, mm
   bool teeFlag = false;                 // stored and reported
   double bootAngle = 0.0;               // radians; stored, published and reported
   double angle = std::numbers::pi / 2;  // radians
-  double liningAllowance = 0.0;         // twice the lining thickness, mm
 
  protected:
   // Three new male ends, the branch end of the Branch kind (the product owns them), the
@@ -116,6 +109,8 @@ class VFlatOvalTeeBase : public VProduct {
   // the flat side (along +z, the angle playing no part).
   virtual bool IsLateral() const { return false; }
   virtual bool BranchOnFlatSide() const { return false; }
+  // The flange text after a size group: that of the group's own joint.
+  void AppendGroupFlange(MvFlatOvalName& name, int joint) { name.Flanges(*this, {joint}); }
   // What a form files and publishes after the tee's own measures (reals only).
   virtual void AppendFormFields(std::vector<MvFlatOvalField>&) {}
   // The group a reduced run end adds to the name before the branch's.

@@ -1,11 +1,15 @@
-// The two forms a flat-oval tee of either branch family takes on top of its own class,
-// as C++ layers between the registered classes:
-// - VFlatOvalBootForm: a boot branch, its foot moved along the run by the boot offset
-//   (published and filed as "bootOffset" after the tee's own measures), which the two
-//   operations after VProduct's flip to the run's start and back;
+// The two forms a flat-oval tee or cross of either branch family takes on top of its own
+// class, as C++ layers between the registered classes:
+// - VFlatOvalBootForm: boot branches, their feet moved along the run by the boot offset
+//   (published and filed as "bootOffset" after the tee's or cross's own measures), which
+//   the two operations after VProduct's flip to the run's start and back;
 // - VFlatOvalReducerForm: a reduced run end at joint 2 beyond the run's own end
-//   ("width2", "height2", "length4" after all the parent's measures), which keeps the
-//   tee from being inserted into a run.
+//   ("width2", "height2" and the tee's "length4" or the cross's "length5" after all the
+//   parent's measures), which keeps the fitting from being inserted into a run.
+//
+// The parent (Tee) is a class below VFlatOvalTeeBase or VFlatOvalCrossBase: it names
+// its branch ends (kBranchEnds) and its reducing length (kReducedLengthName) and prints
+// a group's flange text through AppendGroupFlange.
 #pragma once
 
 #include <utility>
@@ -25,21 +29,32 @@ class VFlatOvalBootForm : public Tee {
   explicit VFlatOvalBootForm(TeeValues... values) : Tee(values...) {
     this->UpdateJointStructure();
   }
+  // The same with that boot offset.
+  template <class... TeeValues>
+  explicit VFlatOvalBootForm(MvFlatOvalBootOffset offset, TeeValues... values) : Tee(values...), bootOffset(offset) {
+    this->UpdateJointStructure();
+  }
 
   // Whether the branch sits at exactly minus the proportions' boot collar.
   virtual bool IsBootFlipped() { return bootOffset.IsFlipped(); }
   // The offset minus the collar when flipped, else plus it; the joints follow at their
   // next placement.
   virtual void SetFlippedBoot(bool flipped) { bootOffset.SetFlipped(flipped); }
-  // The parent's placement, then the branch's foot moved to the boot offset.
+  // The parent's placement, then each branch's foot moved to the boot offset.
   void UpdateJoints() override {
     Tee::UpdateJoints();
-    bootOffset.PlaceBranch(this->joints, 1, -this->length2);
+    for (const MvFlatOvalBranchEnd& end : Tee::kBranchEnds)
+      bootOffset.PlaceBranch(this->joints, end.index, end.side * this->length2);
   }
 
   MvFlatOvalBootOffset bootOffset;
 
  protected:
+  // The parent's, then the offset +bootTeeRunCollar.
+  void Initialize() override {
+    Tee::Initialize();
+    bootOffset.SetFlipped(false);
+  }
   void AppendFormFields(std::vector<MvFlatOvalField>& fields) override {
     Tee::AppendFormFields(fields);
     fields.push_back(bootOffset.Field());
@@ -51,14 +66,14 @@ class VFlatOvalReducerForm : public Tee {
  public:
   VFlatOvalReducerForm() = default;
   // The parent's value construction from the values after the reduced section, then the
-  // joints placed with the reduced end; length4 stays 0.
+  // joints placed with the reduced end; its length stays 0.
   template <class... TeeValues>
   VFlatOvalReducerForm(double height2, double width2, TeeValues... values) : Tee(values...) {
     reducedEnd.section.Set(height2, width2);
     this->UpdateJointStructure();
   }
 
-  // The parent's rules, then length4 from the size steps.
+  // The parent's rules, then the reducing length from the size steps.
   void SetDefaultData() override {
     Tee::SetDefaultData();
     reducedEnd.SetDefaultLength(this->size1, ReducingAllowance());
@@ -79,7 +94,7 @@ class VFlatOvalReducerForm : public Tee {
   // The parent's placement, then joint 2 the reduced end.
   void UpdateJoints() override {
     Tee::UpdateJoints();
-    reducedEnd.PlaceEnd(this->joints, 2, this->length1 / 2);
+    reducedEnd.PlaceEnd(this->joints, 2);
   }
 
   MvFlatOvalReducedEnd reducedEnd;
@@ -93,9 +108,10 @@ class VFlatOvalReducerForm : public Tee {
 
   void AppendFormFields(std::vector<MvFlatOvalField>& fields) override {
     Tee::AppendFormFields(fields);
-    for (const MvFlatOvalField& field : reducedEnd.Fields()) fields.push_back(field);
+    for (const MvFlatOvalField& field : reducedEnd.Fields(Tee::kReducedLengthName)) fields.push_back(field);
   }
   void AppendReducedEndName(MvFlatOvalName& name) override {
-    name.Size(reducedEnd.section.GetWidth(), reducedEnd.section.GetHeight()).Flanges(*this, {2});
+    name.Size(reducedEnd.section.GetWidth(), reducedEnd.section.GetHeight());
+    this->AppendGroupFlange(name, 2);
   }
 };

@@ -25,18 +25,13 @@
 namespace {
 
 using FlatOvalTees = flatoval_test::FlatOvalProducts;
+using flatoval_test::AngleTolerance;
+using flatoval_test::ExpectAt;
+using flatoval_test::JointOf;
+using flatoval_test::Sized;
 
 constexpr double kRight = std::numbers::pi / 2;
 constexpr double kNear = 0.0005;
-
-const MvJoint& JointOf(const MvProduct& product, unsigned int index) { return *std::as_const(product.joints)[index]; }
-
-void ExpectAt(const MvProduct& product, unsigned int index, double x, double y, double z) {
-  const AcGePoint3d& origin = JointOf(product, index).situation.origin;
-  EXPECT_NEAR(origin.x, x, kNear) << "joint " << index;
-  EXPECT_NEAR(origin.y, y, kNear) << "joint " << index;
-  EXPECT_NEAR(origin.z, z, kNear) << "joint " << index;
-}
 
 void ExpectVector(const AcGeVector3d& v, double x, double y, double z) {
   EXPECT_NEAR(v.x, x, 1e-12);
@@ -51,33 +46,11 @@ void ExpectSection(const MvProduct& product, unsigned int index, double height, 
   EXPECT_EQ(joint->dimension.GetWidth(), width);
 }
 
-// A new product of the class sized by name, with the code "P".
-std::unique_ptr<MvProduct> Sized(const char* className, const MvObject::DataMap& data) {
-  std::unique_ptr<MvProduct> product(MvProduct::Create(className));
-  EXPECT_NE(product, nullptr) << className;
-  if (!product) return product;
-  product->model = "P";
-  product->SetData(data);
-  return product;
-}
-
 std::vector<double> Params(MvProduct& product) {
   std::vector<double> params;
   product.GetParams(params);
   return params;
 }
-
-// The angle tolerance lowered for one test.
-class AngleTolerance {
- public:
-  explicit AngleTolerance(double degrees) { MvGe::angleTolerance = degrees; }
-  AngleTolerance(const AngleTolerance&) = delete;
-  AngleTolerance& operator=(const AngleTolerance&) = delete;
-  ~AngleTolerance() { MvGe::angleTolerance = saved; }
-
- private:
-  double saved = MvGe::angleTolerance;
-};
 
 TEST_F(FlatOvalTees, APlainTeeTakesItsBranchAndLengthsFromTheRun) {
   auto tee = Sized("VFlatOvalTee", {{"height1", 300}, {"width1", 500}, {"length1", 700}});

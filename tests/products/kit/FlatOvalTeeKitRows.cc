@@ -7,26 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "products/kit/FlatOvalBranchKit.h"
 #include "products/kit/ProductKit.h"
 
 namespace kit {
 namespace {
 
 constexpr double kRight = std::numbers::pi / 2;
-constexpr double kLateral = std::numbers::pi / 4;
-// The place of the classes' bodies in the body dispatch.
-constexpr int kFittingBody = 35;
-// The proportion table's defaults the tees' rules take (mm).
-constexpr double kRunCollar = 2 * 25.4;
-constexpr double kExpRunCollar = 3 * 25.4;
-constexpr double kBootCollar = 4 * 25.4;
-constexpr double kBranchLength = 2 * 25.4;
-constexpr double kRadiussedBranchLength = 25.4;
-constexpr double kCircBootBranchLength = 4 * 25.4;
-constexpr double kBootBranchLength = 6 * 25.4;
-constexpr double kReducerTeeLength = 6 * 25.4;
-constexpr double kReducerAllowance = 8 * 25.4;
-
+constexpr double kReducerAllowance = 8 * 25.4;  // mm
 // The sample's sizes: a run of 500 x 300, a flat-oval branch of 400 x 200 or a circular
 // one of 200, a reduced end of 420 x 250; the stored angle 0.25 and a boot offset of 120.
 constexpr double kHeight1 = 300, kWidth1 = 500, kHeight3 = 200, kWidth3 = 400, kDiameter = 200;
@@ -135,12 +123,6 @@ std::string Name(const Tee& tee, const char* model, const std::string& sep, doub
   return std::string(model) + (tee.lateral ? "45\xB0 " : " ") + NameAfterCode(tee, sep, lining);
 }
 
-// The text, kept for the rest of the program (a row's names point to it).
-const char* Kept(const std::string& text) {
-  static std::set<std::string> texts;
-  return texts.insert(text).first->c_str();
-}
-
 Row TeeRow(const Tee& tee) {
   const double angle = SampleAngle(tee);
   std::vector<std::string> names = {"angle", "bootAngle", "height1", "length1", "length2", "length3", "width1"};
@@ -210,11 +192,10 @@ Row TeeRow(const Tee& tee) {
   return row;
 }
 
-const double kLateralLength1 = kWidth3 / std::sin(kLateral) + 2 * kRunCollar;
-const double kLateralLength2 = kWidth3 / (2 * std::tan(kLateral)) + kBranchLength + kWidth1 / (2 * std::sin(kLateral));
-const double kCircLateralLength1 = kDiameter / std::sin(kLateral) + 2 * kRunCollar;
-const double kCircLateralLength2 =
-    kDiameter / (2 * std::tan(kLateral)) + kBranchLength + kWidth1 / (2 * std::sin(kLateral));
+const double kLateralLength1 = LateralLength1(kWidth3);
+const double kLateralLength2 = LateralLength2(kWidth3, kWidth1);
+const double kCircLateralLength1 = LateralLength1(kDiameter);
+const double kCircLateralLength2 = LateralLength2(kDiameter, kWidth1);
 
 std::vector<Tee> FlatOvalBranchTees(bool reducer) {
   using enum Branch;

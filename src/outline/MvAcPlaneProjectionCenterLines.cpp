@@ -1,6 +1,9 @@
 // The centre-line pass of the plane projection creator.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "acge/AcGeMatrix3d.h"
@@ -33,6 +36,7 @@
 #include "products/terminal/VGenericTerminal.h"
 #include "room_text/MvVariableManager.h"
 #include "settings/MvPlaneProjectionSettings.h"
+#include "settings/MvRegUnits.h"
 #include "util/MvGe.h"
 
 namespace {
@@ -46,6 +50,10 @@ constexpr double kLevelUp = 0.99999999999;
 constexpr double kLevelDown = -0.999999999;
 constexpr double kSymmetricLegs = 0.001;
 constexpr double kShortestLine = 1e-5;
+// A Bezier flexible duct shows at most this many of its curve points in plan.
+constexpr std::uint32_t kMostFlexCurvePoints = 16;
+// Below this many curve points a Bezier flexible duct is drawn as straight pieces everywhere.
+constexpr std::size_t kFewestSplinePoints = 4;
 
 AcGePoint3d Flat(AcGePoint3d p) {
   p.z = 0.0;
@@ -98,6 +106,38 @@ AcDbEntity* BendCenterLine(VCircBend* bend, bool noArcs) {
   return new AcDbSpline(fitPoints, 4, 0.0);
 }
 
+// The multi-segment flexible duct's curve points in drawing coordinates.
+std::vector<AcGePoint3d> WorldCurvePoints(const VCircFlex2& flex) {
+  std::vector<AcGePoint3d> points = flex.GetCurvePoints(flex.GetCurvePointCount());
+  const AcGeMatrix3d placement = flex.situation.GetMatrix();
+  for (AcGePoint3d& point : points) point.transformBy(placement);
+  return points;
+}
+
+// The straight pieces between consecutive points.
+void AddPieces(const std::vector<AcGePoint3d>& points, PlanSegmentSet& segments) {
+  for (std::size_t k = 1; k < points.size(); ++k) segments.Insert(points[k - 1], points[k]);
+}
+
+// Where the installation draws a Bezier flexible duct as one smooth curve in plan.
+bool DrawsFlexAsSpline() {
+  const std::string country = MvRegUnits::GetCountryName();
+  return country == "DE" || country == "RO" || country == "BG";
+}
+
+// The spline through the curve points in plan, leaving out each point that lies within a
+// tenth of a millimetre of the last one kept; null when fewer than two are kept (a curve
+// seen end-on), as the host makes no spline of one point. Owned by the caller.
+AcDbSpline* PlanSpline(const std::vector<AcGePoint3d>& points) {
+  const double closest = MvRegUnits::MeasureValue(0.1);
+  AcGePoint3dArray fitPoints;
+  for (const AcGePoint3d& point : points) {
+    const AcGePoint3d flat = Flat(point);
+    if (fitPoints.isEmpty() || flat.distanceTo(fitPoints[fitPoints.length() - 1]) > closest) fitPoints.append(flat);
+  }
+  return fitPoints.length() < 2 ? nullptr : new AcDbSpline(fitPoints, 4, 0.0);
+}
+
 // The straight pieces of the product's sub-sections.
 void AddSubSections(MvProduct* product, PlanSegmentSet& segments) {
   MvSubSectionCreator creator(false);
@@ -139,10 +179,20 @@ void MvAcPlaneProjectionCreator::DrawCenterLines(MvProductTable* table, MvPlaneP
       continue;
     }
     if (HasNoCenterLine(product)) continue;
-    // The curve points of flexible ducts are not known here: they get no centre line.
-    if (VCircFlex::Cast(product) != nullptr || VCircFlex2::Cast(product) != nullptr) continue;
     PlanSegmentSet segments;
-    AddSubSections(product, segments);
+    if (const VCircFlex* flex = VCircFlex::Cast(product)) {
+      const std::vector<AcGePoint3d> curve =
+          flex->GetCurvePoints(std::min(flex->GetCurvePointCount(), kMostFlexCurvePoints), false);
+      if (DrawsFlexAsSpline() && curve.size() >= kFewestSplinePoints) {
+        if (AcDbSpline* spline = PlanSpline(curve)) append(spline);
+        continue;
+      }
+      AddPieces(curve, segments);
+    } else if (const VCircFlex2* flex2 = VCircFlex2::Cast(product)) {
+      AddPieces(WorldCurvePoints(*flex2), segments);
+    } else {
+      AddSubSections(product, segments);
+    }
     if (clip) ClipSegmentsByBody(segments, cutBody);
     for (const PlanSegment& segment : segments) {
       const AcGePoint3d start = Flat(segment.start), end = Flat(segment.end);

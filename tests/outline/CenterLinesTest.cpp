@@ -21,6 +21,8 @@
 #include "product/MvProductTable.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircDamper.h"
+#include "products/circular/VCircFlex.h"
+#include "products/circular/VCircFlex2.h"
 #include "products/circular/VCircSilencer.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
@@ -29,6 +31,8 @@
 #include "settings/MvFloorModel.h"
 #include "settings/MvPlaneProjectionSettings.h"
 #include "settings/MvProjectSettings.h"
+#include "settings/MvRegUnits.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -85,6 +89,20 @@ std::vector<Outline> ModelSpaceOutlines(AcDbDatabase& db) {
 
 bool Near(const AcGePoint3d& a, const AcGePoint3d& b) { return a.distanceTo(b) < 1e-6; }
 
+AcGePoint3d Flat(AcGePoint3d p) {
+  p.z = 0;
+  return p;
+}
+
+// Whether some line of the outlines joins the two points, either way round.
+bool HasLine(const std::vector<Outline>& outlines, const AcGePoint3d& a, const AcGePoint3d& b) {
+  for (const Outline& o : outlines) {
+    if (o.kind != "line") continue;
+    if ((Near(o.points[0], a) && Near(o.points[1], b)) || (Near(o.points[0], b) && Near(o.points[1], a))) return true;
+  }
+  return false;
+}
+
 class CenterLines : public ::testing::Test {
  protected:
   static void SetUpTestSuite() { outline_test::RegisterClasses(); }
@@ -113,6 +131,37 @@ class CenterLines : public ::testing::Test {
     duct->situation.origin = AcGePoint3d(500, 0, z);
     return duct;
   }
+  // A Bezier flexible duct rising from z 400 to 600 along an S in plan, long enough for
+  // more curve points than the plan shows.
+  VCircFlex* AddBezierFlex() {
+    auto* flex = Add(new VCircFlex(160));
+    AcGePoint3dArray control;
+    for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 400), AcGePoint3d(1500, 0, 400), AcGePoint3d(1500, 1500, 600),
+                                 AcGePoint3d(3000, 1500, 600)}) {
+      control.append(p);
+    }
+    flex->SetControlPoints(control, true);
+    return flex;
+  }
+  // A Bezier flexible duct standing upright: its curve points coincide in plan.
+  VCircFlex* AddUprightBezierFlex() {
+    auto* flex = Add(new VCircFlex(160));
+    AcGePoint3dArray control;
+    for (double z : {0.0, 300.0, 600.0, 900.0}) control.append(AcGePoint3d(5000, 5000, z));
+    flex->SetControlPoints(control, true);
+    return flex;
+  }
+  // A multi-segment flexible duct with two corners, turned a quarter about z, raised and
+  // moved away from the origin.
+  VCircFlex2* AddMultiSegmentFlex() {
+    auto* flex = Add(new VCircFlex2(160));
+    flex->AddPoints({AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 1000, 0),
+                     AcGePoint3d(2000, 1000, 300)});
+    flex->situation = MvSituation(AcGePoint3d(-3000, 2000, 700), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+    flex->UpdateJointStructure();
+    return flex;
+  }
+
   std::vector<Outline> Run(bool clip = false, bool noArcs = true) {
     creator->OpenOutput();
     creator->DrawCenterLines(&table, &settings, clip, noArcs);
@@ -251,6 +300,64 @@ TEST_F(CenterLines, WithClippingTheCutBodyTakesItsPartOfTheLine) {
   EXPECT_TRUE(Near(lines[0].points[1], {400, 0, 0}));
   EXPECT_TRUE(Near(lines[1].points[0], {600, 0, 0}));
   EXPECT_TRUE(Near(lines[1].points[1], {1000, 0, 0}));
+}
+
+TEST_F(CenterLines, InSwedenABezierFlexibleDuctIsAtMostFifteenStraightPieces) {
+  ASSERT_EQ(MvRegUnits::GetCountryName(), "SE");
+  // The Bezier duct shows 16 of its curve points, so 15 pieces.
+  const VCircFlex* bezier = AddBezierFlex();
+  ASSERT_GT(bezier->GetCurvePointCount(), 16u);
+  const std::vector<AcGePoint3d> shown = bezier->GetCurvePoints(16, false);
+  const auto bezierLines = Run();
+  ASSERT_EQ(bezierLines.size(), 15u);
+  for (size_t k = 1; k < shown.size(); ++k) {
+    EXPECT_TRUE(HasLine(bezierLines, Flat(shown[k - 1]), Flat(shown[k]))) << k;
+  }
+  for (const Outline& o : bezierLines) EXPECT_EQ(o.linetype, L"AERODUX_CENTERLINE");
+}
+
+TEST_F(CenterLines, AMultiSegmentFlexibleDuctRunsFromJointToJointAndAnUprightOneDrawsNothing) {
+  AddUprightBezierFlex();
+  VCircFlex2* multi = AddMultiSegmentFlex();
+  const auto multiLines = Run();
+  ASSERT_GE(multiLines.size(), 3u);
+  ASSERT_LE(multiLines.size(), multi->GetCurvePointCount() - 1);
+  size_t atStart = 0, atEnd = 0;
+  for (const Outline& o : multiLines) {
+    for (const AcGePoint3d& end : o.points) {
+      EXPECT_NEAR(end.z, 0, 1e-9);
+      atStart += Near(end, Flat(multi->GetGlobalJointPosition(0)));
+      atEnd += Near(end, Flat(multi->GetGlobalJointPosition(1)));
+    }
+  }
+  EXPECT_EQ(atStart, 1u);
+  EXPECT_EQ(atEnd, 1u);
+}
+
+// The country is read once per process: the German plan runs in a child of its own.
+class CenterLinesInCountry : public CenterLines {};
+
+TEST_F(CenterLines, InGermanyABezierFlexibleDuctIsOneSpline) {
+  std::string output;
+  EXPECT_TRUE(aerodux::test::RunInCountry("CenterLinesInCountry", "DE", &output)) << output;
+}
+
+TEST_F(CenterLinesInCountry, DISABLED_DE) {
+  ASSERT_EQ(MvRegUnits::GetCountryName(), "DE");
+  const VCircFlex* bezier = AddBezierFlex();
+  // Seen from above its curve is one point: no spline is made of it.
+  AddUprightBezierFlex();
+  AddMultiSegmentFlex();
+  const auto outlines = Run();
+  std::vector<Outline> splines, lines;
+  for (const Outline& o : outlines) (o.kind == "spline" ? splines : lines).push_back(o);
+  ASSERT_EQ(splines.size(), 1u);
+  const std::vector<AcGePoint3d> shown = bezier->GetCurvePoints(16, false);
+  ASSERT_EQ(splines[0].points.size(), shown.size());
+  for (size_t k = 0; k < shown.size(); ++k) EXPECT_TRUE(Near(splines[0].points[k], Flat(shown[k]))) << k;
+  EXPECT_EQ(splines[0].linetype, L"AERODUX_CENTERLINE");
+  // The multi-segment duct keeps its straight pieces.
+  EXPECT_GE(lines.size(), 3u);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
 #include "product/MvProductConnection.h"
+#include "products/circular/VCircFlex.h"
 #include "products/circular/VCircMeasureUnit.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
@@ -289,6 +290,47 @@ TEST_F(PlanPreview, ABranchRisingAtASlopeCutsTheRegionBelowIt) {
   std::unique_ptr<VCircTee> loose(RisingTee(0.5, false));
   AModeler::Body cut;
   EXPECT_FALSE(MakePreviewCutBody(loose.get(), cut));
+}
+
+TEST_F(PlanPreview, AFlexibleDuctShowsItsCurveAsCentreLinePieces) {
+  auto* flex = new VCircFlex(200);
+  EXPECT_TRUE(flex->SetDiscipline("Ventilation"));
+  AcGePoint3dArray control;
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 300), AcGePoint3d(1500, 0, 300), AcGePoint3d(1500, 1500, 300),
+                               AcGePoint3d(3000, 1500, 300)}) {
+    control.append(p);
+  }
+  flex->SetControlPoints(control, true);
+  const Drawn drawn = Preview(AddProduct(flex));
+  EXPECT_TRUE(drawn.drew);
+  // 16 of its curve points, at its elevation.
+  size_t pieces = 0;
+  for (const AcGiRecordedItem& line : drawn.Polylines()) {
+    if (line.traits.linetypeId != Linetype(L"AERODUX_CENTERLINE")) continue;
+    ++pieces;
+    ASSERT_EQ(line.points.size(), 2u);
+    for (const AcGePoint3d& p : line.points) EXPECT_NEAR(p.z, 300, 1e-9);
+  }
+  EXPECT_EQ(pieces, 15u);
+}
+
+TEST_F(PlanPreview, AFlexibleDuctNeverCuts) {
+  // Its connected end rises at 30°, as the tee's branch that cuts.
+  VCircFlex flex(200);
+  AcGePoint3dArray control;
+  for (const AcGePoint3d& p : {AcGePoint3d(0, 0, 0), AcGePoint3d(300, 0, 0), AcGePoint3d(600, 0, 0),
+                               AcGePoint3d(600 + 300 * std::sqrt(0.75), 0, 150)}) {
+    control.append(p);
+  }
+  flex.SetControlPoints(control, true);
+  auto* connection = new MvProductConnection;
+  connection->jointIndex = 1;
+  flex.connections.Append(connection);
+  AcGeVector3d rising = flex.GetGlobalJointSituation(1).xAxis;
+  ASSERT_NEAR(rising.normalize().z, 0.5, 1e-9);
+  AModeler::Body cut;
+  EXPECT_FALSE(MakePreviewCutBody(&flex, cut));
+  EXPECT_TRUE(cut.isNull());
 }
 
 }  // namespace

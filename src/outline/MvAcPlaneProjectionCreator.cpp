@@ -83,6 +83,7 @@ void MvAcPlaneProjectionCreator::CreateProjection(MvProductTable* table, MvPlane
     ProjectInsulationOutlines(table, resolution);
     ProjectLiningOutlines(table, resolution);
   }
+  if (settings->drawPlanSymbols) DrawPlanSymbols(table, settings->drawCoveredHidden, false);
   DrawCenterLines(table, settings, false, true);
   CloseOutput();
 }

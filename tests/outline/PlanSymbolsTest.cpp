@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "arx/AcDbBlockTable.h"
+#include "arx/AcDbHatch.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
 #include "catalogue/MvCatalogueCodes.h"
@@ -18,9 +19,13 @@
 #include "OutlineTestProducts.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircFireDamper.h"
+#include "products/circular/VCircRoofTransition.h"
 #include "products/circular/VCircShutoffDamper.h"
 #include "products/circular/VCircSilencer.h"
 #include "products/circular/VCircSlidingGate.h"
+#include "products/equipment/VRadiator.h"
+#include "products/rectangular/VRectDuctFlexConnection.h"
+#include "products/rectangular/VRectRoofTransition.h"
 #include "room_text/MvLayerTemplate.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
@@ -62,7 +67,9 @@ class PlanSymbols : public ::testing::Test {
     return Elements();
   }
 
-  std::vector<Element> Elements() {
+  std::vector<Element> Elements() { return ElementsOf(db); }
+
+  static std::vector<Element> ElementsOf(AcDbDatabase& db) {
     std::vector<Element> found;
     AcDbBlockTable* blocks = nullptr;
     db.getBlockTable(blocks, AcDb::kForRead);
@@ -222,5 +229,185 @@ TEST_F(PlanSymbols, CircularSilencerTicksAlternateFromItsSides) {
     EXPECT_TRUE(e[i].isLine);
     ExpectPoint(e[i].points[0], xs[i], from[i], "tick start");
     ExpectPoint(e[i].points[1], xs[i], to[i], "tick end");
+  }
+}
+
+namespace {
+
+// The hatches the pass left, with their loops as 2D points.
+struct HatchFound {
+  std::vector<std::vector<AcGePoint2d>> loops;
+  std::vector<std::vector<double>> bulges;
+  double scale = 0, angle = 0, elevation = 0;
+  bool isDouble = false;
+};
+
+std::vector<HatchFound> ModelSpaceHatches(AcDbDatabase& db, int* others) {
+  std::vector<HatchFound> found;
+  *others = 0;
+  AcDbBlockTable* blocks = nullptr;
+  db.getBlockTable(blocks, AcDb::kForRead);
+  AcDbBlockTableRecord* model = nullptr;
+  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+  blocks->close();
+  AcDbBlockTableRecordIterator* it = nullptr;
+  model->newIterator(it);
+  for (; !it->done(); it->step()) {
+    AcDbEntity* entity = nullptr;
+    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+    if (auto* hatch = AcDbHatch::cast(entity)) {
+      HatchFound h;
+      for (int i = 0; i < hatch->numLoops(); ++i) {
+        Adesk::Int32 type = 0;
+        AcGePoint2dArray points;
+        AcGeDoubleArray bulges;
+        hatch->getLoopAt(i, type, points, bulges);
+        EXPECT_EQ(type, AcDbHatch::kExternal | AcDbHatch::kPolyline);
+        h.loops.emplace_back();
+        h.bulges.emplace_back();
+        for (int k = 0; k < points.length(); ++k) {
+          h.loops.back().push_back(points[k]);
+          h.bulges.back().push_back(bulges[k]);
+        }
+      }
+      h.scale = hatch->patternScale();
+      h.angle = hatch->patternAngle();
+      h.isDouble = hatch->patternDouble();
+      h.elevation = hatch->elevation();
+      EXPECT_TRUE(hatch->isEvaluated());
+      EXPECT_EQ(hatch->patternType(), AcDbHatch::kUserDefined);
+      found.push_back(h);
+    } else {
+      ++*others;
+    }
+    entity->close();
+  }
+  delete it;
+  model->close();
+  return found;
+}
+
+// The extents of a loop, smaller first.
+std::pair<double, double> Extents(const std::vector<AcGePoint2d>& loop) {
+  double x0 = 1e300, x1 = -1e300, y0 = 1e300, y1 = -1e300;
+  for (const AcGePoint2d& p : loop) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  const double a = x1 - x0, b = y1 - y0;
+  return {std::min(a, b), std::max(a, b)};
+}
+
+void ExpectExtents(const std::vector<AcGePoint2d>& loop, double small, double large) {
+  const auto [a, b] = Extents(loop);
+  EXPECT_NEAR(a, small, 1e-9);
+  EXPECT_NEAR(b, large, 1e-9);
+}
+
+}  // namespace
+
+TEST_F(PlanSymbols, RectangularRoofTransitionHatchesTheRingWhateverTheScale) {
+  for (double scale : {50.0, 100.0}) {
+    MvAcMain::ProjSettings().value91 = scale;
+    AcDbDatabase fresh;
+    MvProductTable one;
+    auto* roof = new VRectRoofTransition(300, 400, 1000, 300, 0);  // a section 400 wide, 300 high
+    roof->situation.origin = AcGePoint3d(100, 200, 3000);
+    one.AddProduct(roof);
+    MvAcPlaneProjectionCreator c(&fresh, "*Model_Space", &MvAcMain::workspace, true);
+    c.OpenOutput();
+    c.DrawPlanSymbols(&one, true, false);
+    c.CloseOutput();
+    int others = 0;
+    const std::vector<HatchFound> hatches = ModelSpaceHatches(fresh, &others);
+    EXPECT_EQ(others, 0) << "no boundary polyline stays";
+    ASSERT_EQ(hatches.size(), 1u);
+    const HatchFound& h = hatches[0];
+    ASSERT_EQ(h.loops.size(), 2u);
+    ExpectExtents(h.loops[0], 400.0, 500.0);
+    ExpectExtents(h.loops[1], 300.0, 400.0);
+    EXPECT_EQ(h.loops[0].size(), 5u);
+    EXPECT_EQ(h.scale, scale);
+    EXPECT_NEAR(h.angle, M_PI / 4, 1e-12);
+    EXPECT_TRUE(h.isDouble);
+    EXPECT_EQ(h.elevation, 0.0);
+  }
+}
+
+TEST_F(PlanSymbols, OutlineBlockRoofTransitionHatchesTwoStrips) {
+  Add(new VRectRoofTransition(300, 400, 1000, 300, 0));
+  creator->OpenOutput();
+  creator->DrawPlanSymbols(&table, true, true);
+  creator->CloseOutput();
+  int others = 0;
+  const std::vector<HatchFound> hatches = ModelSpaceHatches(db, &others);
+  ASSERT_EQ(hatches.size(), 1u);
+  ASSERT_EQ(hatches[0].loops.size(), 2u);
+  for (const auto& loop : hatches[0].loops) EXPECT_NEAR(Extents(loop).first, 50.0, 1e-9);
+}
+
+TEST_F(PlanSymbols, HatchedSymbolsNeedZOrYVertical) {
+  auto* roof = Add(new VRectRoofTransition(300, 400, 1000, 300, 0));
+  roof->situation = MvSituation({0, 0, 0}, AcGeVector3d(1, 0, 1).normal(), AcGeVector3d(0, 1, 0));
+  int others = 0;
+  Draw();
+  EXPECT_TRUE(ModelSpaceHatches(db, &others).empty());
+}
+
+TEST_F(PlanSymbols, FlexibleConnectionOnItsSideSwapsItsSidesAtItsJointHeight) {
+  auto* flat = Add(new VRectDuctFlexConnection(200, 600, 150));
+  flat->situation.origin = AcGePoint3d(0, 0, 2500);
+  Draw();
+  int others = 0;
+  std::vector<HatchFound> hatches = ModelSpaceHatches(db, &others);
+  ASSERT_EQ(hatches.size(), 1u);
+  ExpectExtents(hatches[0].loops[0], 150.0, 600.0);
+  EXPECT_NEAR(hatches[0].elevation, 2500, 1e-9);
+  flat->situation = MvSituation({0, 0, 2500}, {1, 0, 0}, {0, 0, 1});
+  Draw();
+  hatches = ModelSpaceHatches(db, &others);
+  ASSERT_EQ(hatches.size(), 2u);
+  ExpectExtents(hatches[1].loops[0], 150.0, 200.0);
+}
+
+TEST_F(PlanSymbols, CircularRoofTransitionHatchesBetweenItsCircles) {
+  Add(new VCircRoofTransition(315, 500, 1000, 300, 0));
+  Draw();
+  int others = 0;
+  const std::vector<HatchFound> hatches = ModelSpaceHatches(db, &others);
+  ASSERT_EQ(hatches.size(), 1u);
+  ASSERT_EQ(hatches[0].loops.size(), 2u);
+  EXPECT_NEAR(Extents(hatches[0].loops[0]).second, 500, 1e-9) << "diameter2 first";
+  EXPECT_NEAR(Extents(hatches[0].loops[1]).second, 315, 1e-9);
+  EXPECT_EQ(hatches[0].bulges[0], (std::vector<double>{1, 1, 0}));
+}
+
+TEST_F(PlanSymbols, NewRadiatorGetsItsFootprint) {
+  struct Case {
+    int status;
+    double tilt;
+    size_t elements;
+  };
+  for (const Case& c : {Case{0, 0, 1}, Case{2, 0, 0}, Case{0, 15, 0}}) {
+    MvProductTable one;
+    auto* radiator = new VRadiator;
+    radiator->radiatorData.width = 1200;
+    radiator->radiatorData.depth = 100;
+    radiator->radiatorData.fastDepth = 50;
+    radiator->designStatus = c.status;
+    AcGeVector3d y(0, 1, 0);
+    y.rotateBy(c.tilt * M_PI / 180, AcGeVector3d::kXAxis);
+    radiator->situation = MvSituation({0, 0, 0}, {1, 0, 0}, y);
+    one.AddProduct(radiator);
+    AcDbDatabase fresh;
+    MvAcPlaneProjectionCreator c2(&fresh, "*Model_Space", &MvAcMain::workspace, true);
+    c2.OpenOutput();
+    c2.DrawPlanSymbols(&one, true, false);
+    c2.CloseOutput();
+    const std::vector<Element> e = ElementsOf(fresh);
+    ASSERT_EQ(e.size(), c.elements) << c.status << " " << c.tilt;
+    if (e.empty()) continue;
+    ExpectPoint(e[0].points[0], 0, 100, "footprint start");
+    ExpectPoint(e[0].points[1], 1200, 100, "footprint end");
+    EXPECT_EQ(e[0].width, 100.0);
   }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "arx/AcDbArc.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbHatch.h"
 #include "arx/AcDbLine.h"
@@ -19,11 +20,14 @@
 #include "OutlineTestProducts.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircFireDamper.h"
+#include "products/circular/VCircFlex.h"
 #include "products/circular/VCircRoofTransition.h"
 #include "products/circular/VCircShutoffDamper.h"
 #include "products/circular/VCircSilencer.h"
 #include "products/circular/VCircSlidingGate.h"
 #include "products/equipment/VRadiator.h"
+#include "products/flatoval/VFlatOvalSharpBend.h"
+#include "products/flatoval/VFlatOvalSharpEasyBend.h"
 #include "products/rectangular/VRectDuctFlexConnection.h"
 #include "products/rectangular/VRectRoofTransition.h"
 #include "room_text/MvLayerTemplate.h"
@@ -410,4 +414,137 @@ TEST_F(PlanSymbols, NewRadiatorGetsItsFootprint) {
     ExpectPoint(e[0].points[1], 1200, 100, "footprint end");
     EXPECT_EQ(e[0].width, 100.0);
   }
+}
+
+namespace {
+
+// A flat-oval sharp bend lying flat with its legs of the length.
+VFlatOvalSharpBend* SharpBend(double width, double angle, double length) {
+  auto* bend = new VFlatOvalSharpBend(200, width, angle);
+  bend->length = length;
+  bend->UpdateJoints();
+  return bend;
+}
+
+// The arcs the pass left: radius and centre.
+std::vector<std::pair<double, AcGePoint3d>> ModelSpaceArcs(AcDbDatabase& db) {
+  std::vector<std::pair<double, AcGePoint3d>> arcs;
+  AcDbBlockTable* blocks = nullptr;
+  db.getBlockTable(blocks, AcDb::kForRead);
+  AcDbBlockTableRecord* model = nullptr;
+  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+  blocks->close();
+  AcDbBlockTableRecordIterator* it = nullptr;
+  model->newIterator(it);
+  for (; !it->done(); it->step()) {
+    AcDbEntity* entity = nullptr;
+    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+    if (auto* arc = AcDbArc::cast(entity)) arcs.emplace_back(arc->radius(), arc->center());
+    entity->close();
+  }
+  delete it;
+  model->close();
+  return arcs;
+}
+
+}  // namespace
+
+TEST_F(PlanSymbols, SharpBendVanesByWidthAndLength) {
+  struct Case {
+    double width, length, angle;
+    size_t vanes;
+    double radius;
+  };
+  const Case cases[] = {
+      {500, 400, M_PI / 2, 4, 200},  // 500 / 120 = 4
+      {200, 400, M_PI / 2, 2, 200},  // 1 raised to 2
+      {1000, 400, M_PI / 2, 5, 200}, // 8 lowered to 5
+      {500, 150, M_PI / 2, 4, 150},  // a leg shorter than 200 sets the radius
+      {500, 400, 0.0, 0, 0},         // no turn: tan(A/2) would divide by 0
+  };
+  for (const Case& c : cases) {
+    MvProductTable one;
+    one.AddProduct(SharpBend(c.width, c.angle, c.length));
+    AcDbDatabase fresh;
+    MvAcPlaneProjectionCreator pass(&fresh, "*Model_Space", &MvAcMain::workspace, true);
+    pass.OpenOutput();
+    pass.DrawPlanSymbols(&one, true, false);
+    pass.CloseOutput();
+    const auto arcs = ModelSpaceArcs(fresh);
+    ASSERT_EQ(arcs.size(), c.vanes) << c.width << " " << c.length;
+    for (const auto& [radius, centre] : arcs) {
+      EXPECT_NEAR(radius, c.radius, 1e-9);
+      EXPECT_EQ(centre.z, 0.0);
+    }
+    if (arcs.size() > 1) {
+      // Centres one step W / (n + 1) / cos(A/2) apart.
+      EXPECT_NEAR(arcs[0].second.distanceTo(arcs[1].second), c.width / (c.vanes + 1) / std::cos(c.angle / 2), 1e-6);
+    }
+  }
+}
+
+TEST_F(PlanSymbols, EasyBendSpacesByItsHeightAndUprightBendGetsNone) {
+  auto* easy = Add(new VFlatOvalSharpEasyBend(600, 300, M_PI / 2));
+  easy->length = 400;
+  easy->UpdateJoints();
+  Draw();
+  EXPECT_EQ(ModelSpaceArcs(db).size(), 5u) << "600 / 120";
+  auto* upright = Add(SharpBend(500, M_PI / 2, 400));
+  upright->situation = MvSituation({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+  table.DeleteProduct(easy->GetId());
+  AcDbDatabase fresh;
+  MvAcPlaneProjectionCreator pass(&fresh, "*Model_Space", &MvAcMain::workspace, true);
+  pass.OpenOutput();
+  pass.DrawPlanSymbols(&table, true, false);
+  pass.CloseOutput();
+  EXPECT_TRUE(ModelSpaceArcs(fresh).empty());
+}
+
+namespace {
+
+VCircFlex* StraightFlex(double diameter, double length) {
+  auto* flex = new VCircFlex(diameter);
+  AcGePoint3dArray points;
+  for (double x : {0.0, length / 4, 3 * length / 4, length}) points.append(AcGePoint3d(x, 0, 0));
+  flex->SetControlPoints(points, true);
+  return flex;
+}
+
+}  // namespace
+
+TEST_F(PlanSymbols, FlexibleDuctZigzagSwingsAQuarterDiameterAnEighthApart) {
+  Add(StraightFlex(160, 2000));
+  const std::vector<Element> e = Draw();
+  ASSERT_EQ(e.size(), 1u);
+  const std::vector<AcGePoint3d>& v = e[0].points;
+  ASSERT_GT(v.size(), 50u);
+  // From the last point back to the first, both on the axis.
+  ExpectPoint(v.front(), 2000, 0, "last point");
+  ExpectPoint(v.back(), 0, 0, "first point");
+  for (size_t i = 1; i + 1 < v.size(); ++i) {
+    EXPECT_NEAR(std::fabs(v[i].y), 40, 1e-9) << i;
+    // The end point is never skipped, so only it may come closer to the vertex before it.
+    if (i > 1) {
+      EXPECT_GE(v[i - 1].x - v[i].x, 20 - 1e-9) << i;
+    }
+  }
+  EXPECT_GE(v[v.size() - 2].x - v.back().x, 20 - 1e-9);
+  // Alternating sides; the first vertex after the start goes along the reversed perpendicular.
+  for (size_t i = 1; i + 2 < v.size(); ++i) EXPECT_LT(v[i].y * v[i + 1].y, 0) << i;
+}
+
+TEST_F(PlanSymbols, VerticalFlexibleDuctGivesItsEndsOnly) {
+  auto* flex = Add(StraightFlex(160, 2000));
+  flex->situation = MvSituation({300, 400, 0}, {0, 0, 1}, {1, 0, 0});
+  const std::vector<Element> e = Draw();
+  ASSERT_EQ(e.size(), 1u);
+  ASSERT_EQ(e[0].points.size(), 2u);
+  ExpectPoint(e[0].points[0], 300, 400, "end");
+  ExpectPoint(e[0].points[1], 300, 400, "start");
+}
+
+TEST_F(PlanSymbols, FlexibleDuctWithoutDiameterGetsNothing) {
+  auto* flex = Add(StraightFlex(160, 2000));
+  flex->diameter = MvCircDim(0);
+  EXPECT_TRUE(Draw().empty());
 }

@@ -84,6 +84,7 @@ void MvAcPlaneProjectionCreator::CreateProjection(MvProductTable* table, MvPlane
     ProjectLiningOutlines(table, resolution);
   }
   if (settings->drawPlanSymbols) DrawPlanSymbols(table, settings->drawCoveredHidden, false);
+  if (settings->drawGenericOutlines) DrawStraightAndTeeSymbols(table, settings->drawCoveredHidden, AcDbObjectId::kNull);
   DrawCenterLines(table, settings, false, true);
   CloseOutput();
 }

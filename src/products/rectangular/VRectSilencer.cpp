@@ -1,5 +1,9 @@
 #include "products/rectangular/VRectSilencer.h"
 
+#include <array>
+
+#include "products/rectangular/MvRectField.h"
+#include "products/rectangular/MvRectJoints.h"
 #include "products/rectangular/RectFlangedEnds.h"
 #include "util/MvUtil.h"
 
@@ -14,3 +18,10 @@ void VRectSilencer::Initialize() {
 }
 
 void VRectSilencer::SetJointTypes() { SetDanishEndFlangeTypes(joints); }
+
+void VRectSilencer::Exchange(ExchangeMap* map) {
+  VProduct::Exchange(map);
+  ExchangeRectFields(map, std::array{MvRectField::Section("a", "b", dimension), MvRectField::Real("l", length)});
+}
+
+void VRectSilencer::UpdateJointStructure() { PlaceRectInLineEnds(joints, dimension, length); }

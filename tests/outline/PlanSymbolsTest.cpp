@@ -19,6 +19,7 @@
 #include "OutlineTestSupport.h"
 #include "OutlineTestProducts.h"
 #include "product/MvProductTable.h"
+#include "products/circular/VCircBendSilencer.h"
 #include "products/circular/VCircFireDamper.h"
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircRoofTransition.h"
@@ -28,7 +29,9 @@
 #include "products/equipment/VRadiator.h"
 #include "products/flatoval/VFlatOvalSharpBend.h"
 #include "products/flatoval/VFlatOvalSharpEasyBend.h"
+#include "products/rectangular/VRectBendSilencer.h"
 #include "products/rectangular/VRectDuctFlexConnection.h"
+#include "products/rectangular/VRectOffsetSilencer.h"
 #include "products/rectangular/VRectRoofTransition.h"
 #include "room_text/MvLayerTemplate.h"
 #include "settings/MvProjectSettings.h"
@@ -547,4 +550,67 @@ TEST_F(PlanSymbols, FlexibleDuctWithoutDiameterGetsNothing) {
   auto* flex = Add(StraightFlex(160, 2000));
   flex->diameter = MvCircDim(0);
   EXPECT_TRUE(Draw().empty());
+}
+
+TEST_F(PlanSymbols, CoveredProductIsDrawnOnTheHiddenLayerWithATemplate) {
+  MvLayerTemplate layers;
+  MvLayerPattern* pattern = layers.AddPattern("VCircShutoffDamper");
+  pattern->AddString("K-");
+  pattern->AddVariable("DISPLAY");
+  template_ = &layers;
+  MvProduct* covered = Add(new VCircShutoffDamper(200, 300));
+  Add(new VCircShutoffDamper(200, 300));
+  creator->coveredProducts.insert(covered);
+  const std::vector<Element> e = Draw();
+  ASSERT_EQ(e.size(), 4u);
+  EXPECT_EQ(e[0].layer, L"K-HIDDEN");
+  EXPECT_EQ(e[1].layer, L"K-HIDDEN");
+  EXPECT_EQ(e[2].layer, L"K-PLANE");
+}
+
+TEST_F(PlanSymbols, OffsetSilencerTicksFollowItsBodyWidth) {
+  auto* silencer = Add(new VRectOffsetSilencer);
+  silencer->dimension = MvRectDim(400, 600);
+  silencer->length = 900;
+  silencer->UpdateJointStructure();
+  silencer->SetData("a", 800);
+  EXPECT_EQ(silencer->GetData("a"), 800);
+  const std::vector<Element> e = Draw();
+  ASSERT_GE(e.size(), 3u);
+  EXPECT_NEAR(e[0].points[0].y, 400, 1e-9) << "half of a = 800, not of the joints' 600";
+}
+
+TEST_F(PlanSymbols, BendSilencersTickOnlyLyingFlatAndFollowTheirOwnFrame) {
+  auto* flat = Add(new VCircBendSilencer(250, 315, 300, M_PI / 2));
+  std::vector<Element> e = Draw();
+  ASSERT_EQ(e.size(), 3u);
+  // R = GetLength / tan 45°; ticks at 22.5°, 45° and 67.5° from the X axis.
+  const double r = flat->GetLength();
+  const double angles[3] = {22.5, 45, 67.5};
+  const double inner[3] = {r - 315.0 / 6, r - 315.0 / 2, r - 315.0 / 6};
+  for (int i = 0; i < 3; ++i) {
+    const double a = angles[i] * M_PI / 180;
+    ExpectPoint(e[i].points[0], inner[i] * std::cos(a), inner[i] * std::sin(a), "tick");
+  }
+  flat->situation = MvSituation({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
+  e = Draw();
+  EXPECT_EQ(e.size(), 3u) << "standing in a vertical plane: nothing more";
+
+  AcDbDatabase fresh;
+  MvProductTable one;
+  auto* bend = new VRectBendSilencer;
+  bend->dimension = MvRectDim(300, 400);
+  bend->l1 = 300;
+  bend->l2 = 200;
+  bend->situation = MvSituation({0, 0, 0}, {1, 0, 0}, {0, -1, 0});  // Z down: mirrored about x
+  one.AddProduct(bend);
+  MvAcPlaneProjectionCreator pass(&fresh, "*Model_Space", &MvAcMain::workspace, true);
+  pass.OpenOutput();
+  pass.DrawPlanSymbols(&one, true, false);
+  pass.CloseOutput();
+  const std::vector<Element> ticks = ElementsOf(fresh);
+  ASSERT_EQ(ticks.size(), 3u);
+  // (-l1/3, l2 + a) to (-l1/3, l2 + a/4), with y mirrored.
+  ExpectPoint(ticks[0].points[0], -100, -600, "first tick");
+  ExpectPoint(ticks[0].points[1], -100, -300, "first tick");
 }

@@ -109,13 +109,7 @@ AcDbObjectId AppendToModel(AcDbDatabase& db, AcDbEntity* entity) {
   return id;
 }
 
-VRectSilencer* Silencer(double length) {
-  auto* silencer = new VRectSilencer;
-  silencer->dimension = MvRectDim(300, 600);
-  silencer->length = length;
-  silencer->UpdateJointStructure();
-  return silencer;
-}
+VRectSilencer* Silencer(double length) { return new VRectSilencer(300, 600, length, 50, 100); }
 
 VRectStraight* Riser(int systemClass) {
   auto* riser = new VRectStraight(200, 400, 3000);

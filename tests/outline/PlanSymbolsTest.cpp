@@ -569,11 +569,8 @@ TEST_F(PlanSymbols, CoveredProductIsDrawnOnTheHiddenLayerWithATemplate) {
 }
 
 TEST_F(PlanSymbols, OffsetSilencerTicksFollowItsBodyWidth) {
-  auto* silencer = Add(new VRectOffsetSilencer);
-  silencer->dimension = MvRectDim(400, 600);
-  silencer->length = 900;
-  silencer->UpdateJointStructure();
-  silencer->SetData("a", 800);
+  // b 400, a 800, d 600, l 900.
+  auto* silencer = Add(new VRectOffsetSilencer(400, 800, 600, 900, 50, 100, 0, 0));
   EXPECT_EQ(silencer->GetData("a"), 800);
   const std::vector<Element> e = Draw();
   ASSERT_GE(e.size(), 3u);
@@ -598,10 +595,7 @@ TEST_F(PlanSymbols, BendSilencersTickOnlyLyingFlatAndFollowTheirOwnFrame) {
 
   AcDbDatabase fresh;
   MvProductTable one;
-  auto* bend = new VRectBendSilencer;
-  bend->dimension = MvRectDim(300, 400);
-  bend->l1 = 300;
-  bend->l2 = 200;
+  auto* bend = new VRectBendSilencer(300, 400, 300, 200, 50, 100);
   bend->situation = MvSituation({0, 0, 0}, {1, 0, 0}, {0, -1, 0});  // Z down: mirrored about x
   one.AddProduct(bend);
   MvAcPlaneProjectionCreator pass(&fresh, "*Model_Space", &MvAcMain::workspace, true);

@@ -22,6 +22,7 @@
 #include "products/circular/VCircBendSilencer.h"
 #include "products/circular/VCircFireDamper.h"
 #include "products/circular/VCircFlex.h"
+#include "products/circular/VCircFlex2.h"
 #include "products/circular/VCircRoofTransition.h"
 #include "products/circular/VCircShutoffDamper.h"
 #include "products/circular/VCircSilencer.h"
@@ -607,4 +608,24 @@ TEST_F(PlanSymbols, BendSilencersTickOnlyLyingFlatAndFollowTheirOwnFrame) {
   // (-l1/3, l2 + a) to (-l1/3, l2 + a/4), with y mirrored.
   ExpectPoint(ticks[0].points[0], -100, -600, "first tick");
   ExpectPoint(ticks[0].points[1], -100, -300, "first tick");
+}
+
+TEST_F(PlanSymbols, MultiSegmentFlexibleDuctIsDrawnAlongItsCurve) {
+  auto* two = Add(new VCircFlex2(160));
+  two->AddPoints({AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)});
+  two->UpdateJointStructure();
+  two->situation.origin = AcGePoint3d(0, 500, 0);
+  std::vector<Element> e = Draw();
+  ASSERT_EQ(e.size(), 1u);
+  const std::vector<AcGePoint3d>& v = e[0].points;
+  // From the start point; the end point itself is no sample, so the zigzag ends short of it.
+  ExpectPoint(v.back(), 0, 500, "start");
+  EXPECT_LT(v.front().x, 1000);
+  EXPECT_GT(v.front().x, 1000 - 20);
+  for (size_t i = 1; i + 1 < v.size(); ++i) EXPECT_NEAR(std::fabs(v[i].y - 500), 40, 1e-9) << i;
+
+  table.DeleteProduct(two->GetId());
+  auto* one = Add(new VCircFlex2(160));
+  one->AddPoints({AcGePoint3d(0, 0, 0)});
+  EXPECT_EQ(Draw().size(), 1u) << "fewer than two curve points: only the first duct's zigzag";
 }

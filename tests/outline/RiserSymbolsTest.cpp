@@ -218,3 +218,24 @@ TEST_F(RiserSymbols, FlatOvalRiserCrossesForSupplyOnly) {
     EXPECT_NEAR(drawn[1].points[0].distanceTo(drawn[1].points[1]), std::hypot(300, 200), 1e-6);
   }
 }
+
+TEST_F(RiserSymbols, CutBodyMovesTheSymbolToTheFirstVisiblePieceOfTheAxis) {
+  // Tilted 4 degrees about y: the axis runs from 1500 below the origin to 1500 above it.
+  const double below = 1000 - 1500 * std::sin(4 * M_PI / 180);
+  struct Case {
+    AModeler::Body cut;
+    double x;  // of the circle's centre
+  };
+  const Case cases[] = {
+      {AModeler::Body::box(AModeler::Point3d(-5000, -5000, 3500), AModeler::Vector3d(20000, 20000, 5000)), below},
+      {AModeler::Body::box(AModeler::Point3d(-5000, -5000, 0), AModeler::Vector3d(20000, 20000, 9000)), 1000},
+  };
+  for (const Case& c : cases) {
+    creator.cutBody = const_cast<AModeler::Body*>(&c.cut);
+    const std::vector<Drawn> drawn = Draw(Duct("Ventilation", MvDef::eExhaust, Tilted(4)));
+    creator.cutBody = nullptr;
+    ASSERT_EQ(drawn.size(), 2u);
+    EXPECT_NEAR(drawn[0].points[0].x, c.x, 1e-6);
+    EXPECT_EQ(drawn[0].points[0].z, 0.0);
+  }
+}

@@ -7,6 +7,9 @@
 // the other styles are kept and filed but fill the same way here. It is never
 // associative to boundary objects.
 //
+// DXFOUT writes it; DXFIN keeps the HATCH records of a file whole (as it keeps kinds it
+// does not model), since other writers' hatches carry edge paths and gradients.
+//
 // What it draws is made by evaluateHatch (and again after reading and transforming an
 // evaluated hatch); a hatch that was never evaluated, or whose last evaluation failed,
 // draws nothing. At most kMaxLinesPerFamily lines of each family are drawn.

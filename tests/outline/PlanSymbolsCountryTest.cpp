@@ -37,35 +37,26 @@ struct Entity {
 // The entities of the block record, in its order.
 std::vector<Entity> InBlock(AcDbDatabase& db, const wchar_t* block) {
   std::vector<Entity> found;
-  AcDbBlockTable* blocks = nullptr;
-  db.getBlockTable(blocks, AcDb::kForRead);
-  AcDbBlockTableRecord* model = nullptr;
-  blocks->getAt(block, model, AcDb::kForRead);
-  blocks->close();
-  AcDbBlockTableRecordIterator* it = nullptr;
-  model->newIterator(it);
-  for (; !it->done(); it->step()) {
-    AcDbEntity* entity = nullptr;
-    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-    Entity e{L"other", {}, entity->linetype()};
-    if (auto* line = AcDbLine::cast(entity)) {
-      e.type = L"line";
-      e.points = {line->startPoint(), line->endPoint()};
-    } else if (auto* pline = AcDbPolyline::cast(entity)) {
-      e.type = L"polyline";
-      for (unsigned i = 0; i < pline->numVerts(); ++i) {
-        AcGePoint3d p;
-        pline->getPointAt(i, p);
-        e.points.push_back(p);
-      }
-    } else if (AcDbHatch::cast(entity) != nullptr) {
-      e.type = AcDbHatch::cast(entity)->isSolidFill() ? L"solid" : L"hatch";
-    }
-    found.push_back(e);
-    entity->close();
-  }
-  delete it;
-  model->close();
+  outline_test::ForEachEntity(
+      db,
+      [&](AcDbEntity* entity) {
+        Entity e{L"other", {}, entity->linetype()};
+        if (auto* line = AcDbLine::cast(entity)) {
+          e.type = L"line";
+          e.points = {line->startPoint(), line->endPoint()};
+        } else if (auto* pline = AcDbPolyline::cast(entity)) {
+          e.type = L"polyline";
+          for (unsigned i = 0; i < pline->numVerts(); ++i) {
+            AcGePoint3d p;
+            pline->getPointAt(i, p);
+            e.points.push_back(p);
+          }
+        } else if (auto* hatch = AcDbHatch::cast(entity)) {
+          e.type = hatch->isSolidFill() ? L"solid" : L"hatch";
+        }
+        found.push_back(e);
+      },
+      block);
   return found;
 }
 

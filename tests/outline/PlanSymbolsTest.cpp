@@ -79,16 +79,7 @@ class PlanSymbols : public ::testing::Test {
 
   static std::vector<Element> ElementsOf(AcDbDatabase& db) {
     std::vector<Element> found;
-    AcDbBlockTable* blocks = nullptr;
-    db.getBlockTable(blocks, AcDb::kForRead);
-    AcDbBlockTableRecord* model = nullptr;
-    blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-    blocks->close();
-    AcDbBlockTableRecordIterator* it = nullptr;
-    model->newIterator(it);
-    for (; !it->done(); it->step()) {
-      AcDbEntity* entity = nullptr;
-      if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+    outline_test::ForEachEntity(db, [&](AcDbEntity* entity) {
       Element e;
       e.layer = entity->layer();
       if (auto* line = AcDbLine::cast(entity)) {
@@ -108,10 +99,7 @@ class PlanSymbols : public ::testing::Test {
         e.closed = pline->isClosed();
       }
       found.push_back(e);
-      entity->close();
-    }
-    delete it;
-    model->close();
+    });
     return found;
   }
 
@@ -253,45 +241,34 @@ struct HatchFound {
 std::vector<HatchFound> ModelSpaceHatches(AcDbDatabase& db, int* others) {
   std::vector<HatchFound> found;
   *others = 0;
-  AcDbBlockTable* blocks = nullptr;
-  db.getBlockTable(blocks, AcDb::kForRead);
-  AcDbBlockTableRecord* model = nullptr;
-  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-  blocks->close();
-  AcDbBlockTableRecordIterator* it = nullptr;
-  model->newIterator(it);
-  for (; !it->done(); it->step()) {
-    AcDbEntity* entity = nullptr;
-    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-    if (auto* hatch = AcDbHatch::cast(entity)) {
-      HatchFound h;
-      for (int i = 0; i < hatch->numLoops(); ++i) {
-        Adesk::Int32 type = 0;
-        AcGePoint2dArray points;
-        AcGeDoubleArray bulges;
-        hatch->getLoopAt(i, type, points, bulges);
-        EXPECT_EQ(type, AcDbHatch::kExternal | AcDbHatch::kPolyline);
-        h.loops.emplace_back();
-        h.bulges.emplace_back();
-        for (int k = 0; k < points.length(); ++k) {
-          h.loops.back().push_back(points[k]);
-          h.bulges.back().push_back(bulges[k]);
-        }
-      }
-      h.scale = hatch->patternScale();
-      h.angle = hatch->patternAngle();
-      h.isDouble = hatch->patternDouble();
-      h.elevation = hatch->elevation();
-      EXPECT_TRUE(hatch->isEvaluated());
-      EXPECT_EQ(hatch->patternType(), AcDbHatch::kUserDefined);
-      found.push_back(h);
-    } else {
+  outline_test::ForEachEntity(db, [&](AcDbEntity* entity) {
+    auto* hatch = AcDbHatch::cast(entity);
+    if (hatch == nullptr) {
       ++*others;
+      return;
     }
-    entity->close();
-  }
-  delete it;
-  model->close();
+    HatchFound h;
+    for (int i = 0; i < hatch->numLoops(); ++i) {
+      Adesk::Int32 type = 0;
+      AcGePoint2dArray points;
+      AcGeDoubleArray bulges;
+      hatch->getLoopAt(i, type, points, bulges);
+      EXPECT_EQ(type, AcDbHatch::kExternal | AcDbHatch::kPolyline);
+      h.loops.emplace_back();
+      h.bulges.emplace_back();
+      for (int k = 0; k < points.length(); ++k) {
+        h.loops.back().push_back(points[k]);
+        h.bulges.back().push_back(bulges[k]);
+      }
+    }
+    h.scale = hatch->patternScale();
+    h.angle = hatch->patternAngle();
+    h.isDouble = hatch->patternDouble();
+    h.elevation = hatch->elevation();
+    EXPECT_TRUE(hatch->isEvaluated());
+    EXPECT_EQ(hatch->patternType(), AcDbHatch::kUserDefined);
+    found.push_back(h);
+  });
   return found;
 }
 
@@ -433,21 +410,9 @@ VFlatOvalSharpBend* SharpBend(double width, double angle, double length) {
 // The arcs the pass left: radius and centre.
 std::vector<std::pair<double, AcGePoint3d>> ModelSpaceArcs(AcDbDatabase& db) {
   std::vector<std::pair<double, AcGePoint3d>> arcs;
-  AcDbBlockTable* blocks = nullptr;
-  db.getBlockTable(blocks, AcDb::kForRead);
-  AcDbBlockTableRecord* model = nullptr;
-  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-  blocks->close();
-  AcDbBlockTableRecordIterator* it = nullptr;
-  model->newIterator(it);
-  for (; !it->done(); it->step()) {
-    AcDbEntity* entity = nullptr;
-    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+  outline_test::ForEachEntity(db, [&](AcDbEntity* entity) {
     if (auto* arc = AcDbArc::cast(entity)) arcs.emplace_back(arc->radius(), arc->center());
-    entity->close();
-  }
-  delete it;
-  model->close();
+  });
   return arcs;
 }
 

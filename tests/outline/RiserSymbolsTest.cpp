@@ -37,16 +37,7 @@ struct Drawn {
 
 std::vector<Drawn> ModelSpace(AcDbDatabase& db) {
   std::vector<Drawn> found;
-  AcDbBlockTable* blocks = nullptr;
-  db.getBlockTable(blocks, AcDb::kForRead);
-  AcDbBlockTableRecord* model = nullptr;
-  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-  blocks->close();
-  AcDbBlockTableRecordIterator* it = nullptr;
-  model->newIterator(it);
-  for (; !it->done(); it->step()) {
-    AcDbEntity* entity = nullptr;
-    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+  outline_test::ForEachEntity(db, [&](AcDbEntity* entity) {
     Drawn d{Drawn::kLine, {}, 0, entity->linetype()};
     if (auto* line = AcDbLine::cast(entity)) {
       d.points = {line->startPoint(), line->endPoint()};
@@ -67,10 +58,7 @@ std::vector<Drawn> ModelSpace(AcDbDatabase& db) {
       d.solid = hatch->isSolidFill();
     }
     found.push_back(d);
-    entity->close();
-  }
-  delete it;
-  model->close();
+  });
   return found;
 }
 

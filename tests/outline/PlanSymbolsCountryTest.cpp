@@ -24,6 +24,7 @@
 #include "settings/MvProjectSettings.h"
 #include "settings/MvSystemClass.h"
 #include "support/BlockRecords.h"
+#include "support/ProductEntities.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -87,19 +88,6 @@ struct Pass {
   MvAcPlaneProjectionCreator creator;
 };
 
-AcDbObjectId AppendToModel(AcDbDatabase& db, AcDbEntity* entity) {
-  AcDbBlockTable* blocks = nullptr;
-  db.getBlockTable(blocks, AcDb::kForRead);
-  AcDbBlockTableRecord* model = nullptr;
-  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-  blocks->close();
-  AcDbObjectId id;
-  model->appendAcDbEntity(id, entity);
-  entity->close();
-  model->close();
-  return id;
-}
-
 VRectSilencer* Silencer(double length) { return new VRectSilencer(300, 600, length, 50, 100); }
 
 VRectStraight* Riser(int systemClass) {
@@ -158,11 +146,11 @@ TEST(PlanSymbolsInCountry, DISABLED_DE) {
     // standing for it): the zig-zag outline filled.
     Pass pass;
     acdbHostApplicationServices()->setWorkingDatabase(&pass.db);
-    const AcDbObjectId stand = AppendToModel(pass.db, new AcDbLine({800, 2000, 0}, {1200, 2000, 0}));
+    const AcDbObjectId stand = aerodux::test::Append(pass.db, new AcDbLine({800, 2000, 0}, {1200, 2000, 0}));
     auto* section = new AcDbPolyline(2);
     section->addVertexAt(0, AcGePoint2d(1000, 1000));
     section->addVertexAt(1, AcGePoint2d(1000, 3000));
-    const AcDbObjectId line = AppendToModel(pass.db, section);
+    const AcDbObjectId line = aerodux::test::Append(pass.db, section);
     VRectStraight* riser = Riser(MvDef::eSupply);
     riser->handle.text = std::string(stand.handle().text().begin(), stand.handle().text().end());
     pass.table.AddProduct(riser);

@@ -31,7 +31,9 @@
 #include "products/flatoval/VFlatOvalSharpBend.h"
 #include "products/flatoval/VFlatOvalSharpEasyBend.h"
 #include "products/rectangular/VRectBendSilencer.h"
+#include "products/rectangular/VRectDamper.h"
 #include "products/rectangular/VRectDuctFlexConnection.h"
+#include "products/rectangular/VRectLouvreDamper.h"
 #include "products/rectangular/VRectOffsetSilencer.h"
 #include "products/rectangular/VRectRoofTransition.h"
 #include "room_text/MvLayerTemplate.h"
@@ -593,4 +595,31 @@ TEST_F(PlanSymbols, MultiSegmentFlexibleDuctIsDrawnAlongItsCurve) {
   auto* one = Add(new VCircFlex2(160));
   one->AddPoints({AcGePoint3d(0, 0, 0)});
   EXPECT_EQ(Draw().size(), 1u) << "fewer than two curve points: only the first duct's zigzag";
+}
+
+TEST_F(PlanSymbols, LouvreBladesOpposeAndConstantFlowModelHasNoDot) {
+  // 600 wide, 400 high, l 300, flat: e = 300, t = 100, a = atan(300/300).
+  Add(new VRectLouvreDamper(400, 600, 300));
+  const std::vector<Element> e = Draw();
+  ASSERT_EQ(e.size(), 6u);
+  const double b = 100 * std::cos(M_PI / 4);
+  const double ys[3] = {-200, 0, 200};
+  const double k[3] = {1, -1, 1};
+  for (int i = 0; i < 3; ++i) {
+    ExpectPoint(e[2 * i].points[0], -k[i] * b, ys[i] - b, "blade start");
+    ExpectPoint(e[2 * i].points[1], k[i] * b, ys[i] + b, "blade end");
+    EXPECT_EQ(e[2 * i + 1].points.size(), 2u) << "its dot";
+  }
+  AcDbDatabase fresh;
+  MvProductTable one;
+  auto* cav = new VRectDamper(400, 600, 300);
+  cav->model = std::string(CatalogueCode(MvCatalogueCodeRole::RectCavDamperModel));
+  one.AddProduct(cav);
+  MvAcPlaneProjectionCreator pass(&fresh, "*Model_Space", &MvAcMain::workspace, true);
+  pass.OpenOutput();
+  pass.DrawPlanSymbols(&one, true, false);
+  pass.CloseOutput();
+  const std::vector<Element> funnel = ElementsOf(fresh);
+  ASSERT_EQ(funnel.size(), 4u) << "two funnel lines, blade and axle";
+  for (const Element& element : funnel) EXPECT_FALSE(element.closed) << "no dot";
 }

@@ -22,7 +22,7 @@ enum FilerType {
 
 // Versions of the host's drawing file (platform/arx/DrawingFormat.md). A filer that reads
 // an older file says so, and objects read only the fields that version holds.
-enum AcDbDwgVersion { kDHL_1 = 1, kDHL_2 = 2, kDHL_3 = 3, kDHL_4 = 4, kDHL_CURRENT = kDHL_4 };
+enum AcDbDwgVersion { kDHL_1 = 1, kDHL_2 = 2, kDHL_3 = 3, kDHL_4 = 4, kDHL_5 = 5, kDHL_CURRENT = kDHL_5 };
 enum MaintenanceReleaseVersion { kMReleaseCurrent = 0 };
 
 enum Visibility { kVisible = 0, kInvisible = 1 };

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbPlaneFrame.h"
 #include "arx/AcDbDxfRead.h"
 #include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
@@ -104,4 +105,26 @@ void AcDbArc::draw(AcGiGeometry& geometry) const {
   double sweep = std::fmod(endAngle_ - startAngle_, 2.0 * std::numbers::pi);
   if (sweep <= 0.0) sweep += 2.0 * std::numbers::pi;
   geometry.circularArc(center_, radius_, normal_, start, sweep);
+}
+
+Acad::ErrorStatus AcDbArc::subTransformBy(const AcGeMatrix3d& xform) {
+  // The ends in the arc's plane (the arbitrary-axis frame of its normal) before and after.
+  const AcDbPlaneFrame before(normal_, 0.0);
+  const auto end = [&](double angle) {
+    return center_ + (before.x * std::cos(angle) + before.y * std::sin(angle)) * radius_;
+  };
+  AcGePoint3d start = end(startAngle_), finish = end(endAngle_);
+  const bool mirrored = xform.det() < 0.0;
+  if (!transformCircle(xform)) return Acad::eCannotScaleNonUniformly;
+  start.transformBy(xform);
+  finish.transformBy(xform);
+  const AcDbPlaneFrame after(normal_, 0.0);
+  const auto angleOf = [&](const AcGePoint3d& p) {
+    const AcGeVector3d v = p - center_;
+    return std::atan2(v.dotProduct(after.y), v.dotProduct(after.x));
+  };
+  // Arcs run counter-clockwise about their normal: a mirrored arc runs from its old end.
+  startAngle_ = angleOf(mirrored ? finish : start);
+  endAngle_ = angleOf(mirrored ? start : finish);
+  return Acad::eOk;
 }

@@ -33,6 +33,9 @@ class AcDbArc : public AcDbCircularEntity {
                                       AcDbIntArray& geomIds) const override;
   void subList() const override;
   bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // Centre, normal and ends by a similarity; a mirror keeps the arc's points (its ends
+  // change places). eCannotScaleNonUniformly, nothing changed, for any other matrix.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   // The same graphics as the world drawing, for a drawable that draws it into a viewport.
   void subViewportDraw(AcGiViewportDraw* mode) override;
 

@@ -14,13 +14,7 @@ AcRxObject* NewCircle() { return new AcDbCircle; }
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbCircle, AcDbEntity, L"CIRCLE", NewCircle)
 
 Acad::ErrorStatus AcDbCircle::subTransformBy(const AcGeMatrix3d& xform) {
-  // Only transforms that keep circles circles: the radius scales with the x axis.
-  assertWriteEnabled();
-  AcGePoint3d rim = center_ + AcGeVector3d(radius_, 0, 0);
-  center_.transformBy(xform);
-  rim.transformBy(xform);
-  radius_ = center_.distanceTo(rim);
-  return Acad::eOk;
+  return transformCircle(xform) ? Acad::eOk : Acad::eCannotScaleNonUniformly;
 }
 
 void AcDbCircle::subList() const {

@@ -1,6 +1,7 @@
 #include "arx/AcDbCircularEntity.h"
 
 #include "arx/AcDbDxfFiler.h"
+#include "arx/AcDbPlaneFrame.h"
 #include "arx/AcUt.h"
 
 Acad::ErrorStatus AcDbCircularEntity::setCenter(const AcGePoint3d& center) {
@@ -48,4 +49,15 @@ bool AcDbCircularEntity::dxfInCircleGroup(const resbuf& rb) {
     case 39: thickness_ = rb.resval.rreal; return true;
     default: return false;
   }
+}
+
+bool AcDbCircularEntity::transformCircle(const AcGeMatrix3d& xform) {
+  double scale = 1.0;
+  if (!acdbIsSimilarity(xform, scale)) return false;
+  assertWriteEnabled();
+  center_.transformBy(xform);
+  normal_ = (xform * normal_).normal();
+  radius_ *= scale;
+  thickness_ *= scale;
+  return true;
 }

@@ -4,6 +4,7 @@
 // this base only keeps the shared rules in one place.
 #pragma once
 
+#include "acge/AcGeMatrix3d.h"
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
 #include "arx/AcDbEntity.h"
@@ -26,6 +27,10 @@ class AcDbCircularEntity : public AcDbEntity {
   AcDbCircularEntity() = default;
   AcDbCircularEntity(const AcGePoint3d& center, const AcGeVector3d& normal, double radius)
       : center_(center), normal_(normal), radius_(radius) {}
+
+  // Moves centre and normal by a similarity and scales the radius; false, nothing
+  // changed, for any other matrix.
+  bool transformCircle(const AcGeMatrix3d& xform);
 
   // The centre and radius lines of LIST.
   void listCircle() const;

@@ -1,6 +1,7 @@
 #include "arx/AcDbDatabase.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDictionary.h"
@@ -325,6 +326,12 @@ Acad::ErrorStatus AcDbDatabase::setPickbox(Adesk::Int16 size) {
 Acad::ErrorStatus AcDbDatabase::setTextsize(double size) {
   if (!(size > 0.0)) return Acad::eInvalidInput;
   vars_.textsize = size;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbDatabase::setLtscale(double scale) {
+  if (!(scale > 0.0) || !std::isfinite(scale)) return Acad::eInvalidInput;
+  vars_.ltscale = scale;
   return Acad::eOk;
 }
 

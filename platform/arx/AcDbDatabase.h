@@ -112,6 +112,9 @@ class AcDbDatabase : public AcRxObject {
   // The height of new texts; eInvalidInput unless positive.
   double textsize() const { return vars_.textsize; }
   Acad::ErrorStatus setTextsize(double size);
+  double ltscale() const { return vars_.ltscale; }
+  // eInvalidInput for a scale that is not positive.
+  Acad::ErrorStatus setLtscale(double scale);
 
   // The drawing's current view (editor state, not saved with the drawing).
   AcDbCurrentView& currentView() { return view_; }

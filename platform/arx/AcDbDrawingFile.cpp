@@ -40,6 +40,8 @@ constexpr std::uint32_t kFirstVersionWithVariables = 2;
 constexpr std::uint32_t kFirstVersionWithPickbox = 3;
 // Version 4 adds the proxy graphics of entities to every record's header.
 constexpr std::uint32_t kFirstVersionWithProxyGraphics = 4;
+// Version 5 adds LTSCALE to the header.
+constexpr std::uint32_t kFirstVersionWithLtscale = 5;
 constexpr size_t kPreambleSize = sizeof kSignature + 4;
 constexpr size_t kTrailerSize = 4;
 
@@ -103,8 +105,9 @@ bool ReadHeaderVariables(AcDbDwgByteFiler& in, std::uint32_t version, AcDbDataba
     in.readInt16(&v.pickbox);
     in.readDouble(&v.textsize);
   }
+  if (version >= kFirstVersionWithLtscale) in.readDouble(&v.ltscale);
   return in.filerStatus() == Acad::eOk && db.setPickbox(v.pickbox) == Acad::eOk &&
-         db.setTextsize(v.textsize) == Acad::eOk && db.setAngbase(v.angbase) == Acad::eOk &&
+         db.setTextsize(v.textsize) == Acad::eOk && db.setLtscale(v.ltscale) == Acad::eOk && db.setAngbase(v.angbase) == Acad::eOk &&
          db.setElevation(v.elevation) == Acad::eOk && db.setOrthomode(v.orthomode) == Acad::eOk &&
          db.setPickstyle(v.pickstyle) == Acad::eOk && db.setUcsfollow(v.ucsfollow) == Acad::eOk &&
          db.setUcs(v.ucsorg, v.ucsxdir, v.ucsydir) == Acad::eOk;
@@ -140,6 +143,7 @@ Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std
   header.writeVector3d(db.ucsydir());
   header.writeInt16(db.pickbox());
   header.writeDouble(db.textsize());
+  header.writeDouble(db.ltscale());
   std::vector<AcDbObjectId> ids = db.objectIds();
   std::erase_if(ids, [](const AcDbObjectId& id) { return id.isErased(); });
   header.writeUInt32(static_cast<std::uint32_t>(ids.size()));

@@ -416,9 +416,11 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       byDxfName.emplace(Utf8(cls->dxfName()), cls);
     }
   }
-  // Splines are kept whole: one of another writer carries knots, control points and
-  // flags that the host's fit-point spline does not model.
+  // Splines and hatches are kept whole: one of another writer carries knots, control
+  // points and flags, or edge paths, gradients and seed points, that the host's fit-point
+  // spline and polyline-loop hatch do not model.
   byDxfName.erase("SPLINE");
+  byDxfName.erase("HATCH");
   std::string section, tableName;
   std::set<std::string> sections;
   // The table and block being read, for files that give no owners.

@@ -1,6 +1,6 @@
 // The header variables of a drawing database that the editor's system variables reach
 // (ANGBASE, ELEVATION, ORTHOMODE, PICKSTYLE, UCSFOLLOW, the current UCS, PICKBOX and
-// TEXTSIZE). Held by value in AcDbDatabase; the defaults are those of a new drawing.
+// TEXTSIZE, LTSCALE). Held by value in AcDbDatabase; the defaults are those of a new drawing.
 #pragma once
 
 #include "acge/AcGePoint3d.h"
@@ -18,4 +18,5 @@ struct AcDbHeaderVariables {
   AcGeVector3d ucsydir = AcGeVector3d::kYAxis;
   Adesk::Int16 pickbox = 3;  // pixels, 0 to 50
   double textsize = 2.5;     // drawing units, positive
+  double ltscale = 1.0;      // the global linetype scale, positive
 };

@@ -8,7 +8,9 @@
 #include "arx/AcDbArc.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbLine.h"
+#include "arx/AcDbPlaneFrame.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcGiSubEntityTraits.h"
 #include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
 #include "arx/AcRxClass.h"
@@ -90,6 +92,39 @@ Acad::ErrorStatus AcDbPolyline::setWidthsAt(unsigned int index, double startWidt
   assertWriteEnabled();
   vertices_[index].startWidth = DefaultWidth(startWidth);
   vertices_[index].endWidth = DefaultWidth(endWidth);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::setConstantWidth(double width) {
+  assertWriteEnabled();
+  for (Vertex& v : vertices_) v.startWidth = v.endWidth = DefaultWidth(width);
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::getConstantWidth(double& width) const {
+  width = vertices_.empty() ? 0.0 : vertices_.front().startWidth;
+  for (const Vertex& v : vertices_) {
+    if (v.startWidth != width || v.endWidth != width) {
+      width = 0.0;
+      return Acad::eAmbiguousOutput;
+    }
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbPolyline::subTransformBy(const AcGeMatrix3d& xform) {
+  AcDbPlanarTransform transform;
+  if (!transform.set(normal_, elevation_, xform)) return Acad::eCannotScaleNonUniformly;
+  assertWriteEnabled();
+  for (Vertex& v : vertices_) {
+    v.point = transform.apply(v.point);
+    v.bulge = transform.bulge(v.bulge);
+    v.startWidth *= transform.scale();
+    v.endWidth *= transform.scale();
+  }
+  normal_ = transform.normal();
+  elevation_ = transform.elevation();
+  thickness_ *= transform.scale();
   return Acad::eOk;
 }
 
@@ -335,11 +370,15 @@ void AcDbPolyline::draw(AcGiGeometry& geometry, const AcGiCommonDraw& mode) cons
     const AcGeVector3d chord = to - from;
     const double length = chord.length();
     if (length > 0.0 && (vertices_[i].startWidth > 0.0 || vertices_[i].endWidth > 0.0)) {
-      // A wide segment is a filled band.
+      // A wide segment is a filled band; the traits' fill is given back afterwards.
       flush();
       const std::vector<AcGePoint3d> band =
           WideSegmentOutline(from, to, bulge, vertices_[i].startWidth, vertices_[i].endWidth);
+      AcGiSubEntityTraits& traits = mode.subEntityTraits();
+      const AcGiFillType fill = traits.fillType();
+      traits.setFillType(kAcGiFillAlways);
       geometry.polygon(static_cast<Adesk::UInt32>(band.size()), band.data());
+      traits.setFillType(fill);
       run.push_back(to);
       continue;
     }

@@ -37,6 +37,12 @@ class AcDbPolyline : public AcDbEntity {
   Acad::ErrorStatus getWidthsAt(unsigned int index, double& startWidth, double& endWidth) const;
   Acad::ErrorStatus setWidthsAt(unsigned int index, double startWidth, double endWidth);
 
+  // Gives every segment the width at both ends (a negative width is 0).
+  Acad::ErrorStatus setConstantWidth(double width);
+  // The width when every vertex has it at both ends; eAmbiguousOutput (width 0)
+  // otherwise, and for a polyline without vertices the width 0.
+  Acad::ErrorStatus getConstantWidth(double& width) const;
+
   bool isClosed() const { return closed_; }
   void setClosed(bool closed);
   double elevation() const { return elevation_; }
@@ -58,6 +64,10 @@ class AcDbPolyline : public AcDbEntity {
                                       const AcGeMatrix3d& viewXform, AcGePoint3dArray& snapPoints,
                                       AcDbIntArray& geomIds) const override;
   void subList() const override;
+  // Vertices, normal and elevation by a similarity (mirrors included: the bulges change
+  // sign); widths and thickness scale with it. eCannotScaleNonUniformly, nothing
+  // changed, for any other matrix.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   // Straight runs as polylines and bulged segments as arcs, in the plane of the normal.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   // The same graphics as the world drawing, for a drawable that draws it into a viewport.

@@ -35,17 +35,24 @@ std::map<std::int64_t, std::vector<AcDbObjectId>>& Sets() {
   return sets;
 }
 
+// Where drawn points land: the pixels of the current view, or the world's plan (x, y).
 class Screen {
  public:
-  explicit Screen(AcDbDatabase& db) : toDisplay_(db.currentView().worldToDisplay()), view_(db.currentView()) {}
+  explicit Screen(AcDbDatabase& db)
+      : toDisplay_(db.currentView().worldToDisplay()),
+        center_(db.currentView().center()),
+        pixelsPerUnit_(db.currentView().pixelsPerUnit()) {}
+  static Screen Plan() { return Screen(); }
   AcGePoint2d Of(const AcGePoint3d& world) const {
     const AcGePoint3d d = toDisplay_ * world;
-    return AcGePoint2d((d.x - view_.center().x) * view_.pixelsPerUnit(), (d.y - view_.center().y) * view_.pixelsPerUnit());
+    return AcGePoint2d((d.x - center_.x) * pixelsPerUnit_, (d.y - center_.y) * pixelsPerUnit_);
   }
 
  private:
+  Screen() = default;
   AcGeMatrix3d toDisplay_;
-  const AcDbCurrentView& view_;
+  AcGePoint2d center_{0.0, 0.0};
+  double pixelsPerUnit_ = 1.0;
 };
 
 void AddCurve(const AcGiRecordedItem& item, const Screen& screen, std::vector<Segment>& out) {
@@ -97,11 +104,11 @@ void AddItem(const AcGiRecordedItem& item, const Screen& screen, std::vector<Seg
   }
 }
 
-// The model-space entities as the current view draws them, in block-record order.
-std::vector<Drawn> DrawnEntities(AcDbDatabase& db) {
+// The model-space entities as the viewport draws them, in block-record order, their
+// points placed by the screen.
+std::vector<Drawn> DrawnEntities(AcDbDatabase& db, const AcGiRecordingViewport& viewport, const Screen& screen) {
   AcGiGeometryRecorder recorder;
-  AcGiRegeneration::regenerate(&db, db.currentView().viewport(), recorder);
-  const Screen screen(db);
+  AcGiRegeneration::regenerate(&db, viewport, recorder);
   std::map<const AcDbStub*, std::vector<Segment>> byEntity;
   for (const AcGiRecordedItem& item : recorder.items()) AddItem(item, screen, byEntity[item.entityId.stub()]);
   std::vector<Drawn> drawn;
@@ -118,6 +125,54 @@ std::vector<Drawn> DrawnEntities(AcDbDatabase& db) {
   }
   blocks->close();
   return drawn;
+}
+
+// As the current view draws them, on the screen.
+std::vector<Drawn> DrawnEntities(AcDbDatabase& db) {
+  return DrawnEntities(db, db.currentView().viewport(), Screen(db));
+}
+
+double Cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
+
+// Whether two segments meet (touching counts).
+bool Meet(const Segment& s, const Segment& t) {
+  const AcGeVector2d d = s.b - s.a, e = t.b - t.a;
+  const double c1 = Cross(d, t.a - s.a), c2 = Cross(d, t.b - s.a);
+  const double c3 = Cross(e, s.a - t.a), c4 = Cross(e, s.b - t.a);
+  if (((c1 > 0 && c2 < 0) || (c1 < 0 && c2 > 0)) && ((c3 > 0 && c4 < 0) || (c3 < 0 && c4 > 0))) return true;
+  // Touching or collinear: an end of one on the other.
+  const auto on = [](const Segment& seg, const AcGePoint2d& p) {
+    const AcGeVector2d v = seg.b - seg.a, w = p - seg.a;
+    const double scale = std::max({1.0, std::fabs(v.x), std::fabs(v.y)});
+    return std::fabs(Cross(v, w)) <= 1e-9 * scale * scale && w.dotProduct(v) >= 0 && w.dotProduct(v) <= v.dotProduct(v);
+  };
+  return on(s, t.a) || on(s, t.b) || on(t, s.a) || on(t, s.b);
+}
+
+// The model-space entities whose plan drawing (the world seen from above, in x and y)
+// one of the fence's segments meets; the fence's points are UCS points.
+std::vector<AcDbObjectId> OnFence(AcDbDatabase& db, const resbuf* points) {
+  AcGeMatrix3d ucs;
+  acedGetCurrentUCS(ucs);
+  std::vector<AcGePoint2d> fence;
+  for (const resbuf* rb = points; rb != nullptr; rb = rb->rbnext) {
+    if (rb->restype != RT3DPOINT && rb->restype != RTPOINT) continue;
+    const double z = rb->restype == RT3DPOINT ? rb->resval.rpoint[2] : 0.0;
+    const AcGePoint3d world = ucs * AcGePoint3d(rb->resval.rpoint[0], rb->resval.rpoint[1], z);
+    fence.emplace_back(world.x, world.y);
+  }
+  std::vector<AcDbObjectId> ids;
+  if (fence.size() < 2) return ids;
+  const AcGiRecordingViewport plan;
+  for (const Drawn& entity : DrawnEntities(db, plan, Screen::Plan())) {
+    bool crossed = false;
+    for (size_t i = 0; i + 1 < fence.size() && !crossed; ++i) {
+      const Segment leg{fence[i], fence[i + 1]};
+      crossed = std::any_of(entity.segments.begin(), entity.segments.end(), [&](const Segment& s) { return Meet(leg, s); });
+    }
+    if (crossed) ids.push_back(entity.id);
+  }
+  return ids;
 }
 
 double Distance(const AcGePoint2d& p, const Segment& s) {
@@ -238,6 +293,7 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
   if (db == nullptr) return RTERROR;
   if (str != nullptr) {
     const std::wstring mode = str;
+    if ((mode == L"_F" || mode == L"F") && pt1 != nullptr) return NewSet(*db, OnFence(*db, static_cast<const resbuf*>(pt1)), ss);
     if ((mode != L"_C" && mode != L"C") || pt1 == nullptr || pt2 == nullptr) return RTERROR;
     return NewSet(*db, InWindow(*db, static_cast<const ads_real*>(pt1), static_cast<const ads_real*>(pt2), true), ss);
   }

@@ -25,6 +25,9 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point);
 // picks the topmost entity there; "W" and "C" then two corners take the entities wholly
 // inside (window) or touching (crossing) the rectangle; "ALL" every entity; "L" the last
 // one. str "_C" or "C" with two UCS corners pt1, pt2: crossing in the current view.
+// str "_F" or "F" with pt1 a resbuf list of UCS points (RTPOINT or RT3DPOINT; pt2 unused):
+// the model-space entities whose plan drawing (the world seen from above, in x and y) a
+// segment of the fence meets, touching included.
 // RTNORM with a new set when something was selected; RTERROR for none (or another str);
 // RTCAN when the input ended. The filter is not used.
 int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);

@@ -124,6 +124,8 @@ const Variable kVariables[] = {
      }},
     {L"ELEVATION", [](const AcDbDatabase& db, resbuf& r) { PutReal(r, db.elevation()); },
      [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setElevation, db); }},
+    {L"LTSCALE", [](const AcDbDatabase& db, resbuf& r) { PutReal(r, db.ltscale()); },
+     [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setLtscale, db); }},
     {L"ORTHOMODE", [](const AcDbDatabase& db, resbuf& r) { PutShort(r, db.orthomode() ? 1 : 0); },
      [](AcDbDatabase& db, const resbuf& v) { return SetSwitch(v, &AcDbDatabase::setOrthomode, db); }},
     {L"PICKBOX", [](const AcDbDatabase& db, resbuf& r) { PutShort(r, db.pickbox()); },

@@ -14,6 +14,7 @@
 #include "arx/AcDbLine.h"
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcDbNamedTables.h"
+#include "arx/AcDbHatch.h"
 #include "arx/AcDbPolyline.h"
 #include "arx/AcDbProxy.h"
 #include "arx/AcDbSpline.h"
@@ -43,7 +44,7 @@ void RegisterBuiltinClasses() {
       &AcDbUCSTableRecord::desc, &AcDbViewTable::desc, &AcDbViewTableRecord::desc, &AcDbViewportTable::desc,
       &AcDbViewportTableRecord::desc, &AcDbDimStyleTable::desc, &AcDbDimStyleTableRecord::desc,
       &AcDbRegAppTable::desc, &AcDbRegAppTableRecord::desc, &AcDbLine::desc, &AcDbCircle::desc, &AcDbArc::desc,
-      &AcDbPolyline::desc, &AcDbSpline::desc, &AcDbText::desc, &AcDbBlockReference::desc, &AcDbProxyEntity::desc, &AcDbProxyObject::desc,
+      &AcDbPolyline::desc, &AcDbHatch::desc, &AcDbSpline::desc, &AcDbText::desc, &AcDbBlockReference::desc, &AcDbProxyEntity::desc, &AcDbProxyObject::desc,
       &AcDbPlotSettings::desc, &AcDbLayout::desc, &AcGiCommonDraw::desc, &AcGiWorldDraw::desc, &AcGiGeometry::desc,
       &AcGiWorldGeometry::desc, &AcGiSubEntityTraits::desc, &AcGiContext::desc,
       &AcDbDxfRecordEntity::desc, &AcDbDxfRecordObject::desc,

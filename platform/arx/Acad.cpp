@@ -46,6 +46,8 @@ const wchar_t* acadErrorStatusText(Acad::ErrorStatus status) {
     ACAD_STATUS_TEXT(eWasNotOpenForWrite)
     ACAD_STATUS_TEXT(eWasOpenForNotify)
     ACAD_STATUS_TEXT(eNotThatKindOfClass)
+    ACAD_STATUS_TEXT(eCannotScaleNonUniformly)
+    ACAD_STATUS_TEXT(eAmbiguousOutput)
     ACAD_STATUS_TEXT(eHadMultipleReaders)
     ACAD_STATUS_TEXT(eNoDatabase)
     ACAD_STATUS_TEXT(eInvalidDxfSectionName)

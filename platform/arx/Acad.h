@@ -47,6 +47,8 @@ enum ErrorStatus {
   eWasOpenForNotify = 85,
   eNotThatKindOfClass = 87,
   eHadMultipleReaders = 88,
+  eCannotScaleNonUniformly = 95,
+  eAmbiguousOutput = 99,
   eNoDatabase = 100,
   eInvalidDxfSectionName = 111,
   eNoActiveTransactions = 160,

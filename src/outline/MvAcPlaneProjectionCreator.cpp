@@ -83,6 +83,8 @@ void MvAcPlaneProjectionCreator::CreateProjection(MvProductTable* table, MvPlane
     ProjectInsulationOutlines(table, resolution);
     ProjectLiningOutlines(table, resolution);
   }
+  if (settings->drawPlanSymbols) DrawPlanSymbols(table, settings->drawCoveredHidden, false);
+  if (settings->drawGenericOutlines) DrawStraightAndTeeSymbols(table, settings->drawCoveredHidden, AcDbObjectId::kNull);
   DrawCenterLines(table, settings, false, true);
   CloseOutput();
 }

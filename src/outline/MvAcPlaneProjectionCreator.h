@@ -45,8 +45,9 @@ class MvAcPlaneProjectionCreator {
   virtual ~MvAcPlaneProjectionCreator();
 
   // The plan outline of the table's products: opens the output, runs the product pass,
-  // the insulation and lining passes when the settings ask for insulation outlines, and
-  // the centre lines (without clipping and without arcs), then closes the output. The
+  // the insulation and lining passes when the settings ask for insulation outlines, the
+  // plan symbols and the symbols of risers and pipe tees when they ask for them, and the
+  // centre lines (without clipping and without arcs), then closes the output. The
   // floor model applies only when the settings use floor linetypes.
   void CreateProjection(MvProductTable* table, MvPlaneProjectionSettings* settings, MvFloorModel* floors,
                         int resolution);
@@ -65,6 +66,22 @@ class MvAcPlaneProjectionCreator {
   void ProjectInsulationOutlines(MvProductTable* table, int resolution);
   // The lining lines of each insulated product, hidden ones included.
   void ProjectLiningOutlines(MvProductTable* table, int resolution);
+
+  // The plan symbols of the table's products, in table order, into the open target
+  // (dampers, silencers, radiators, flat-oval sharp bends, flexible connections, roof
+  // transitions, flexible ducts) and, in "NO", the crossing marks of removed products.
+  // Covered products are skipped without drawCoveredHidden, else drawn with kind
+  // HIDDEN; forOutlineBlock changes the rectangular roof transition's hatch only.
+  void DrawPlanSymbols(MvProductTable* table, bool drawCoveredHidden, bool forOutlineBlock);
+  // The symbols of vertical straights (tilted less than 5 degrees) and the junction marks
+  // of circular tees of pipe disciplines, in table order, into the open target. With
+  // covered, section outlines are left out and covered products that are no straights
+  // are drawn (their symbols stay hidden). The section line (a polyline, or null) is the
+  // fence that decides, outside the diagonal countries, whether a rectangular riser is
+  // cut and so filled.
+  void DrawStraightAndTeeSymbols(MvProductTable* table, bool covered, AcDbObjectId sectionLine);
+  // The drawing scale S of the plan symbols: the project's, 50 when that is not positive.
+  static double PlanSymbolScale();
 
   // The centre line of each product of the table, in table order, into the open target:
   // the only plan line of single-line products (kind displayKind, the floor linetype),

@@ -22,6 +22,28 @@ struct Polyline {
   int color = 0;
 };
 
+// Calls each with every entity of the block record (erased ones left out), open for
+// read, in drawing order.
+template <class Each>
+void ForEachEntity(AcDbDatabase& db, Each each, const wchar_t* block = ACDB_MODEL_SPACE) {
+  AcDbBlockTable* blocks = nullptr;
+  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return;
+  AcDbBlockTableRecord* record = nullptr;
+  blocks->getAt(block, record, AcDb::kForRead);
+  blocks->close();
+  if (record == nullptr) return;
+  AcDbBlockTableRecordIterator* it = nullptr;
+  record->newIterator(it);
+  for (; it != nullptr && !it->done(); it->step()) {
+    AcDbEntity* entity = nullptr;
+    if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
+    each(entity);
+    entity->close();
+  }
+  delete it;
+  record->close();
+}
+
 // The polylines of model space, in drawing order (erased ones left out).
 inline std::vector<Polyline> ModelSpacePolylines(AcDbDatabase& db) {
   std::vector<Polyline> found;

@@ -13,6 +13,7 @@
 #include "arx/AcDbCircle.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDxfTextFiler.h"
+#include "arx/AcDbHatch.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
@@ -87,6 +88,30 @@ TEST_F(EzdxfAudit, AcceptsLinesCirclesLayersAndTheCustomEntity) {
   outline->setClosed(true);
   Append(db, outline, L"Pipes");
   Append(db, new AcDbText({1, 1, 0}, L"DN 100", AcDbObjectId::kNull, 2.5), L"Pipes");
+  // A crossed ring with a circular hole, and a solid square.
+  auto* ring = new AcDbHatch;
+  ring->setPatternAngle(0.25 * 3.141592653589793);
+  ring->setPatternScale(2);
+  ring->setPatternDouble(true);
+  ring->setPattern(AcDbHatch::kUserDefined, L"");
+  AcGePoint2dArray square, hole;
+  AcGeDoubleArray none, halves;
+  for (const AcGePoint2d& p : {AcGePoint2d(-5, -5), AcGePoint2d(5, -5), AcGePoint2d(5, 5), AcGePoint2d(-5, 5),
+                               AcGePoint2d(-5, -5)}) {
+    square.append(p);
+  }
+  for (const AcGePoint2d& p : {AcGePoint2d(0, -2), AcGePoint2d(0, 2), AcGePoint2d(0, -2)}) hole.append(p);
+  for (double b : {1.0, 1.0, 0.0}) halves.append(b);
+  ring->appendLoop(AcDbHatch::kExternal, square, none);
+  ring->appendLoop(AcDbHatch::kExternal, hole, halves);
+  ring->evaluateHatch();
+  Append(db, ring, L"Pipes");
+  auto* solid = new AcDbHatch;
+  solid->setPattern(AcDbHatch::kPreDefined, L"SOLID");
+  solid->appendLoop(AcDbHatch::kExternal, square, none);
+  solid->setElevation(3);
+  solid->evaluateHatch();
+  Append(db, solid, L"Pipes");
   const AcDbObjectId symbol = AddBlock(db, L"Symbol");
   Append(db, new AcDbLine({0, 0, 0}, {1, 1, 0}), L"0", L"Symbol");
   Append(db, new AcDbBlockReference({3, 3, 0}, symbol), L"Pipes");
@@ -103,6 +128,7 @@ TEST_F(EzdxfAudit, AcceptsLinesCirclesLayersAndTheCustomEntity) {
   EXPECT_NE(audit.output.find("circles 1\n"), std::string::npos) << audit.output;
   EXPECT_NE(audit.output.find("polylines 1\n"), std::string::npos) << audit.output;
   EXPECT_NE(audit.output.find("texts 1\n"), std::string::npos) << audit.output;
+  EXPECT_NE(audit.output.find("hatches _USER:2,SOLID:1\n"), std::string::npos) << audit.output;
   EXPECT_NE(audit.output.find("inserts Symbol\n"), std::string::npos) << audit.output;
   // ezdxf adds its own "Defpoints" layer to every document it reads.
   EXPECT_NE(audit.output.find("layers 0,Defpoints,Ducts,Pipes\n"), std::string::npos) << audit.output;

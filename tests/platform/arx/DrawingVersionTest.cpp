@@ -1,7 +1,7 @@
 // The drawing file's version 3 fields (PICKBOX, TEXTSIZE, the layer switch "frozen in new
-// viewports"), version 4's proxy graphics in every record's header, and the reading of
-// versions 1 to 3, whose files are made here from a version-4 file by taking those fields
-// out again.
+// viewports"), version 4's proxy graphics in every record's header, version 5's LTSCALE,
+// and the reading of versions 1 to 4, whose files are made here from a version-5 file by
+// taking those fields out again.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -21,6 +21,8 @@ constexpr size_t kVersionAt = 16;
 constexpr size_t kVariablesAt = 20 + 12 * 9;
 constexpr size_t kVersion2Variables = 9 + 9 + 2 + 3 + 2 + 3 * 25;  // ANGBASE ... UCSYDIR
 constexpr size_t kVersion3Additions = 3 + 9;                       // PICKBOX, TEXTSIZE
+constexpr size_t kVersion5Additions = 9;                           // LTSCALE
+constexpr size_t kObjectCountAt = kVariablesAt + kVersion2Variables + kVersion3Additions + kVersion5Additions;
 
 std::uint32_t Load32(const std::string& bytes, size_t at) {
   std::uint32_t v;
@@ -37,10 +39,10 @@ std::wstring ClassName(const std::string& record) {
   return name;
 }
 
-// The object records of a version-4 file, each without its length.
+// The object records of a version-5 file, each without its length.
 std::vector<std::string> Records(const std::string& file) {
   std::vector<std::string> records;
-  size_t at = kVariablesAt + kVersion2Variables + kVersion3Additions + 5;  // after the object count
+  size_t at = kObjectCountAt + 5;  // after the object count
   while (at < file.size() - 4) {
     const std::uint32_t length = Load32(file, at);
     records.push_back(file.substr(at + 4, length));
@@ -55,18 +57,19 @@ bool IsLayer(const std::string& record) { return ClassName(record) == L"AcDbLaye
 // units) and two handles.
 size_t HeaderEnd(const std::string& record) { return 5 + 2 * Load32(record, 1) + 2 * 9; }
 
-// The version-4 file as a file of an older version would hold it: records without proxy
-// graphics (host objects have none: a uint32 item 0), version 1 and 2 layers without
-// their switch.
+// The version-5 file as a file of an older version would hold it: without LTSCALE, before
+// version 4 records without proxy graphics (host objects have none: a uint32 item 0),
+// version 1 and 2 layers without their switch.
 std::string AsVersion(const std::string& current, std::uint32_t version) {
   std::string out = current.substr(0, kVariablesAt);
   Store32(out, kVersionAt, version);
   if (version >= 2) out += current.substr(kVariablesAt, kVersion2Variables);
   if (version >= 3) out += current.substr(kVariablesAt + kVersion2Variables, kVersion3Additions);
-  out += current.substr(kVariablesAt + kVersion2Variables + kVersion3Additions, 5);  // the object count
+  if (version >= 5) out += current.substr(kVariablesAt + kVersion2Variables + kVersion3Additions, kVersion5Additions);
+  out += current.substr(kObjectCountAt, 5);  // the object count
   for (std::string record : Records(current)) {
     EXPECT_EQ(record.substr(HeaderEnd(record), 5), std::string("\x07\0\0\0\0", 5));
-    record.erase(HeaderEnd(record), 5);
+    if (version < 4) record.erase(HeaderEnd(record), 5);
     // Layers end with the switch (a bool item of two bytes).
     if (version < 3 && IsLayer(record)) record.resize(record.size() - 2);
     std::string prefix(4, '\0');
@@ -93,6 +96,7 @@ class DrawingVersions : public ::testing::Test {
     db.setPickbox(7);
     db.setTextsize(3.5);
     db.setAngbase(0.25);
+    db.setLtscale(50);
     AcDbLayerTableRecord* layer = OpenLayer(db, L"0", AcDb::kForWrite);
     layer->setVPDFLT(true);
     layer->setIsLocked(true);
@@ -107,7 +111,7 @@ class DrawingVersions : public ::testing::Test {
 }  // namespace
 
 TEST_F(DrawingVersions, Version3HoldsPickboxAndTextsizeAsWrittenByHand) {
-  EXPECT_EQ(Load32(bytes, kVersionAt), 4u);
+  EXPECT_EQ(Load32(bytes, kVersionAt), 5u);
   std::string expected = {'\x04', '\x07', '\x00', '\x09'};
   const double textsize = 3.5;
   expected.append(reinterpret_cast<const char*>(&textsize), 8);
@@ -159,8 +163,28 @@ TEST_F(DrawingVersions, OlderVersionsReadWithANewDrawingsValuesForWhatTheyLack) 
   AcDbLayerTableRecord* layer = OpenLayer(back, L"0", AcDb::kForRead);
   EXPECT_TRUE(layer->VPDFLT());
   layer->close();
-  // Written again, it is the version-4 file.
+  EXPECT_EQ(back.ltscale(), 1.0);
+  // Written again, it is the version-5 file but for LTSCALE, which it did not hold.
+  back.setLtscale(50);
   EXPECT_EQ(acdb_detail::DrawingFileBytes(back), bytes);
+}
+
+TEST_F(DrawingVersions, Version5HoldsLtscaleAsWrittenByHandAndVersion4ReadsWithoutIt) {
+  std::string expected = {'\x09'};
+  const double ltscale = 50;
+  expected.append(reinterpret_cast<const char*>(&ltscale), 8);
+  EXPECT_EQ(bytes.substr(kVariablesAt + kVersion2Variables + kVersion3Additions, kVersion5Additions), expected);
+  AcDbDatabase back(false);
+  std::wstring error;
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(bytes, back, error), Acad::eOk);
+  EXPECT_EQ(back.ltscale(), 50.0);
+  AcDbDatabase older(false);
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(AsVersion(bytes, 4), older, error), Acad::eOk)
+      << std::string(error.begin(), error.end());
+  EXPECT_EQ(older.ltscale(), 1.0);
+  EXPECT_EQ(older.textsize(), 3.5);
+  EXPECT_EQ(db.setLtscale(0), Acad::eInvalidInput);
+  EXPECT_EQ(db.setLtscale(-2), Acad::eInvalidInput);
 }
 
 TEST_F(DrawingVersions, RefusesHeaderValuesTheDatabaseRefuses) {

@@ -114,4 +114,32 @@ TEST_F(Selection, AProgrammaticCrossingTakesTwoUcsCorners) {
   EXPECT_EQ(acedSSGet(L"_C", far, far, nullptr, ss), RTERROR);
 }
 
+TEST_F(Selection, AFenceTakesWhatItsSegmentsCrossInPlan) {
+  // A fence's points as the host's resbuf list.
+  const auto fence = [](std::vector<AcGePoint3d> points) {
+    std::vector<resbuf> list(points.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+      list[i].restype = RT3DPOINT;
+      list[i].resval.rpoint[0] = points[i].x;
+      list[i].resval.rpoint[1] = points[i].y;
+      list[i].resval.rpoint[2] = points[i].z;
+      list[i].rbnext = i + 1 < points.size() ? &list[i + 1] : nullptr;
+    }
+    return list;
+  };
+  ads_name ss;
+  // Up through the bottom and upper lines left of the short one, at a height: plan counts.
+  std::vector<resbuf> up = fence({{150, 0, 500}, {150, 250, 500}});
+  ASSERT_EQ(acedSSGet(L"_F", up.data(), nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{bottom, upper}));
+  // Two legs: the first ends on the short line, the second crosses nothing.
+  std::vector<resbuf> bent = fence({{250, 120, 0}, {200, 120, 0}, {200, 160, 0}});
+  ASSERT_EQ(acedSSGet(L"F", bent.data(), nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{across}));
+  std::vector<resbuf> miss = fence({{400, 0, 0}, {400, 300, 0}});
+  EXPECT_EQ(acedSSGet(L"_F", miss.data(), nullptr, nullptr, ss), RTERROR);
+  std::vector<resbuf> one = fence({{150, 0, 0}});
+  EXPECT_EQ(acedSSGet(L"_F", one.data(), nullptr, nullptr, ss), RTERROR);
+}
+
 }  // namespace

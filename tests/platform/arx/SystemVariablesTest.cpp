@@ -124,6 +124,7 @@ TEST_F(SystemVariables, ViewAndDrawingVariablesWithTheirTypesAndRules) {
   const Case cases[] = {
       {L"PICKBOX", RTSHORT, 3, Short(50), RTNORM},    {L"PICKBOX", RTSHORT, 50, Short(51), RTERROR},
       {L"TEXTSIZE", RTREAL, 2.5, Real(0.0), RTERROR}, {L"CVPORT", RTSHORT, 2, Short(3), RTERROR},
+      {L"LTSCALE", RTREAL, 1.0, Real(0.0), RTERROR},  {L"LTSCALE", RTREAL, 1.0, Real(50.0), RTNORM},
       {L"VIEWSIZE", RTREAL, 750, Real(5.0), RTERROR}, {L"VIEWDIR", RT3DPOINT, 0, Real(1.0), RTERROR},
       {L"VIEWCTR", RT3DPOINT, 500, Real(1.0), RTERROR}, {L"TARGET", RT3DPOINT, 0, Real(1.0), RTERROR},
       {L"SCREENSIZE", RTPOINT, 1000, Real(1.0), RTERROR},

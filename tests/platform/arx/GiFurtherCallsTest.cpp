@@ -41,7 +41,8 @@ TEST_F(FurtherCalls, PolylineObjectsPolygonsAndDotsBecomeBasicItems) {
   // The triangle at two places, then the segment once.
   const Adesk::UInt32 positions[2] = {2, 1}, counts[2] = {3, 2};
   const AcGePoint3d at[3] = {{0, 0, 0}, {100, 0, 0}, {0, 50, 0}};
-  EXPECT_FALSE(g.polyPolygon(2, positions, at, counts, run));
+  const AcGePoint3d shapes[5] = {run[0], run[1], run[2], {0, 0, 0}, {10, 0, 0}};
+  EXPECT_FALSE(g.polyPolygon(2, positions, at, counts, shapes));
   EXPECT_FALSE(g.rowOfDots(3, {1, 2, 3}, {10, 0, 0}));
 
   const auto& items = recorder.items();

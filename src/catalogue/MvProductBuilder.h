@@ -39,6 +39,12 @@ class MvProductDefinition;
 class MvProjectSettings;
 class MvProportions;
 class MvSetGroupManager;
+class VFlatOvalBend;
+class VFlatOvalConnector;
+class VFlatOvalEndCap;
+class VFlatOvalFittingConnector;
+class VFlatOvalStraight;
+class VFlatOvalY;
 class VRectBend;
 class VRectConnector;
 class VRectDamper;
@@ -356,6 +362,38 @@ class MvProductBuilder : public MvObject {
   // width and height.
   VRectEndCap* NewRectEndCap(double side1, double side2);
 
+  // --- Flat-oval products of the common kinds, made from their measures (height before
+  // width; angles in radians). Each takes the model as given (also an empty one), the set
+  // name when it is not empty, the insulation of its set group and its own dimension
+  // name as product code. Never null; the products belong to the caller.
+
+  VFlatOvalStraight* NewFlatOvalStraight(double height, double width, double length, const std::string& model,
+                                         std::string setName);
+  // A VFlatOvalBend when className is "VFlatOvalBend", else a VFlatOvalEasyBend. The
+  // product code is taken before the set name and the insulation are given.
+  VFlatOvalBend* NewFlatOvalBend(double height, double width, double angle, const std::string& model,
+                                 std::string className, std::string setName);
+  // A VFlatOvalSharpBend when className is "VFlatOvalSharpBend", else a
+  // VFlatOvalSharpEasyBend.
+  VFlatOvalBend* NewFlatOvalSharpBend(double height, double width, double angle, const std::string& model,
+                                      std::string className, std::string setName);
+  // A VFlatOvalShortBend when className is "VFlatOvalShortBend", else a
+  // VFlatOvalShortEasyBend.
+  VFlatOvalBend* NewFlatOvalShortBend(double height, double width, double angle, const std::string& model,
+                                      std::string className, std::string setName);
+  // A connector of the proportions' flat-oval connector length and thickness. An empty
+  // model becomes the first product id of the class in the set (every set when setName
+  // is empty); it stays empty when there is none.
+  VFlatOvalConnector* NewFlatOvalConnector(double height, double width, const std::string& model,
+                                           std::string setName);
+  // A fitting connector of the same length and thickness; the model as given.
+  VFlatOvalFittingConnector* NewFlatOvalFittingConnector(double height, double width, const std::string& model,
+                                                         std::string setName);
+  // An end cap whose end is female when the model's record says so (male without one).
+  VFlatOvalEndCap* NewFlatOvalEndCap(double height, double width, const std::string& model, std::string setName);
+  // A Y piece of the class's two lengths for the width.
+  VFlatOvalY* NewFlatOvalY(double height, double width, const std::string& model, std::string setName);
+
   // Fills the definition map from the generic product data the first time it is needed:
   // when the map is empty, waits for the generic data to be loaded (loading it with
   // settings when no loading brought any) and enters every definition by name, the
@@ -381,6 +419,11 @@ class MvProductBuilder : public MvObject {
   // A new product of the family's class with the family's measures; null as above.
   MvProduct* CreateCodeFamily(MvCatalogueCodeRole family, int lining, double mainDiameter, double branchDiameter,
                               double secondBranchDiameter);
+
+  // The model, the set name when not empty, the set group's insulation and the product's
+  // own dimension name as product code: how a flat-oval product built from its measures
+  // is finished.
+  void FinishFlatOvalProduct(MvProduct* product, const std::string& model, std::string setName);
 
   // The class tables that do not come from the file.
   void FillClassTables();

@@ -1,0 +1,120 @@
+// Flat-oval products of the common kinds, made from their measures, with the model and
+// set name the caller gives, the set group's insulation and their own dimension name as
+// product code.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "catalogue/MvProductBuilder.h"
+#include "catalogue/MvProportionValues.h"
+#include "product/MvSetGroupManager.h"
+#include "products/flatoval/MvFlatOvalRules.h"
+#include "products/flatoval/VFlatOvalBend.h"
+#include "products/flatoval/VFlatOvalConnector.h"
+#include "products/flatoval/VFlatOvalEasyBend.h"
+#include "products/flatoval/VFlatOvalEndCap.h"
+#include "products/flatoval/VFlatOvalFittingConnector.h"
+#include "products/flatoval/VFlatOvalSharpBend.h"
+#include "products/flatoval/VFlatOvalSharpEasyBend.h"
+#include "products/flatoval/VFlatOvalShortBend.h"
+#include "products/flatoval/VFlatOvalShortEasyBend.h"
+#include "products/flatoval/VFlatOvalStraight.h"
+#include "products/flatoval/VFlatOvalY.h"
+
+namespace {
+
+// A bend of the named class (the first of the pair) when className is its name exactly,
+// else one of the easy-way variant (the second).
+template <class Named, class Otherwise>
+VFlatOvalBend* NewBendOf(const std::string& className, const char* name, double height, double width, double angle) {
+  if (className == name) return new Named(height, width, angle);
+  return new Otherwise(height, width, angle);
+}
+
+}  // namespace
+
+void MvProductBuilder::FinishFlatOvalProduct(MvProduct* product, const std::string& model, std::string setName) {
+  product->model = model;
+  if (!setName.empty()) product->setName = std::move(setName);
+  pSetGroups->AddInsulationToProduct(product);
+  product->productSizeName = product->GetDimensionName();
+}
+
+VFlatOvalStraight* MvProductBuilder::NewFlatOvalStraight(double height, double width, double length,
+                                                         const std::string& model, std::string setName) {
+  auto* straight = new VFlatOvalStraight(height, width, length);
+  FinishFlatOvalProduct(straight, model, std::move(setName));
+  return straight;
+}
+
+VFlatOvalBend* MvProductBuilder::NewFlatOvalBend(double height, double width, double angle, const std::string& model,
+                                                 std::string className, std::string setName) {
+  VFlatOvalBend* bend = NewBendOf<VFlatOvalBend, VFlatOvalEasyBend>(className, "VFlatOvalBend", height, width, angle);
+  // The bend is named before it gets its set name and insulation: its code never loses
+  // a lining allowance.
+  bend->model = model;
+  bend->productSizeName = bend->GetDimensionName();
+  if (!setName.empty()) bend->setName = std::move(setName);
+  pSetGroups->AddInsulationToProduct(bend);
+  return bend;
+}
+
+VFlatOvalBend* MvProductBuilder::NewFlatOvalSharpBend(double height, double width, double angle,
+                                                      const std::string& model, std::string className,
+                                                      std::string setName) {
+  VFlatOvalBend* bend = NewBendOf<VFlatOvalSharpBend, VFlatOvalSharpEasyBend>(className, "VFlatOvalSharpBend",
+                                                                           height, width, angle);
+  FinishFlatOvalProduct(bend, model, std::move(setName));
+  return bend;
+}
+
+VFlatOvalBend* MvProductBuilder::NewFlatOvalShortBend(double height, double width, double angle,
+                                                      const std::string& model, std::string className,
+                                                      std::string setName) {
+  VFlatOvalBend* bend = NewBendOf<VFlatOvalShortBend, VFlatOvalShortEasyBend>(className, "VFlatOvalShortBend",
+                                                                           height, width, angle);
+  FinishFlatOvalProduct(bend, model, std::move(setName));
+  return bend;
+}
+
+VFlatOvalConnector* MvProductBuilder::NewFlatOvalConnector(double height, double width, const std::string& model,
+                                                           std::string setName) {
+  const MvProportionValues& proportions = FlatOvalProportions();
+  auto* connector =
+      new VFlatOvalConnector(height, width, proportions.foConnectorLength, proportions.foConnectorThickness);
+  std::string chosen = model;
+  if (chosen.empty()) {
+    // The set asked for, not the class's own series: a connector asked for without a
+    // set may be any set's.
+    std::vector<std::string> ids;
+    GetProductIds("VFlatOvalConnector", ids, setName);
+    if (!ids.empty()) chosen = ids.front();
+  }
+  FinishFlatOvalProduct(connector, chosen, std::move(setName));
+  return connector;
+}
+
+VFlatOvalFittingConnector* MvProductBuilder::NewFlatOvalFittingConnector(double height, double width,
+                                                                         const std::string& model,
+                                                                         std::string setName) {
+  const MvProportionValues& proportions = FlatOvalProportions();
+  auto* connector =
+      new VFlatOvalFittingConnector(height, width, proportions.foConnectorLength, proportions.foConnectorThickness);
+  FinishFlatOvalProduct(connector, model, std::move(setName));
+  return connector;
+}
+
+VFlatOvalEndCap* MvProductBuilder::NewFlatOvalEndCap(double height, double width, const std::string& model,
+                                                     std::string setName) {
+  const GroupInfo* record = GetGroupInfo(groupInfos, model);
+  auto* cap = new VFlatOvalEndCap(height, width, record && record->female);
+  FinishFlatOvalProduct(cap, model, std::move(setName));
+  return cap;
+}
+
+VFlatOvalY* MvProductBuilder::NewFlatOvalY(double height, double width, const std::string& model,
+                                           std::string setName) {
+  auto* y = new VFlatOvalY(height, width, VFlatOvalY::GetLength(width), VFlatOvalY::GetOffset(width));
+  FinishFlatOvalProduct(y, model, std::move(setName));
+  return y;
+}

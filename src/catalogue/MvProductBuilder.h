@@ -45,6 +45,7 @@ class VFlatOvalEndCap;
 class VFlatOvalFittingConnector;
 class VFlatOvalStraight;
 class VFlatOvalY;
+class VGrillCircSaddle;
 class VRectBend;
 class VRectConnector;
 class VRectDamper;
@@ -361,6 +362,9 @@ class MvProductBuilder : public MvObject {
   // An end cap of the proportions' depth, the smaller side its height; the code ends in
   // width and height.
   VRectEndCap* NewRectEndCap(double side1, double side2);
+  // A grille saddle of the grille record (not null; it stays the catalogue's): its name
+  // as the model, its sizes, and a code of the name, the whole width and height.
+  VGrillCircSaddle* NewGrillCircSaddle(const MvGrillDimension* record);
 
   // --- Flat-oval products of the common kinds, made from their measures (height before
   // width; angles in radians). Each takes the model as given (also an empty one), the set

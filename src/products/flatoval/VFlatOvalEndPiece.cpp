@@ -23,17 +23,7 @@ void VFlatOvalEndPiece::OutFields(MvFiler* filer) {
   WriteFlatOvalFields(filer, Fields());
 }
 
-void VFlatOvalEndPiece::GetParams(std::vector<double>& params) {
-  params.clear();
-  for (const MvFlatOvalField& field : Fields()) {
-    if (field.section != nullptr) {
-      params.push_back(field.section->GetHeight());
-      params.push_back(field.section->GetWidth());
-    } else if (field.value != nullptr) {
-      params.push_back(*field.value);
-    }
-  }
-}
+void VFlatOvalEndPiece::GetParams(std::vector<double>& params) { params = FlatOvalFieldValues(Fields()); }
 
 bool VFlatOvalEndPiece::GeometryOK() {
   const double height = dimension.GetHeight();

@@ -1,6 +1,7 @@
 // Flat-oval products of the common kinds, made from their measures, with the model and
-// set name the caller gives, the set group's insulation and their own dimension name as
-// product code.
+// set name the caller gives (the reducers, round transitions and insulation stops also
+// the joint kinds of the model's record), the set group's insulation and their own
+// dimension name as product code.
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,10 +11,17 @@
 #include "product/MvSetGroupManager.h"
 #include "products/flatoval/MvFlatOvalRules.h"
 #include "products/flatoval/VFlatOvalBend.h"
+#include "products/flatoval/VFlatOvalCircEccTrans.h"
+#include "products/flatoval/VFlatOvalCircTrans.h"
 #include "products/flatoval/VFlatOvalConnector.h"
 #include "products/flatoval/VFlatOvalEasyBend.h"
+#include "products/flatoval/VFlatOvalEccReducer.h"
 #include "products/flatoval/VFlatOvalEndCap.h"
 #include "products/flatoval/VFlatOvalFittingConnector.h"
+#include "products/flatoval/VFlatOvalInsulationStop.h"
+#include "products/flatoval/VFlatOvalRectEccTrans.h"
+#include "products/flatoval/VFlatOvalRectTrans.h"
+#include "products/flatoval/VFlatOvalReducer.h"
 #include "products/flatoval/VFlatOvalSharpBend.h"
 #include "products/flatoval/VFlatOvalSharpEasyBend.h"
 #include "products/flatoval/VFlatOvalShortBend.h"
@@ -33,9 +41,13 @@ VFlatOvalBend* NewBendOf(const std::string& className, const char* name, double 
 
 }  // namespace
 
-void MvProductBuilder::FinishFlatOvalProduct(MvProduct* product, const std::string& model, std::string setName) {
+void MvProductBuilder::FinishFlatOvalProduct(MvProduct* product, const std::string& model, std::string setName,
+                                             bool recordJoints) {
   product->model = model;
   if (!setName.empty()) product->setName = std::move(setName);
+  if (recordJoints) {
+    if (GroupInfo* record = GetGroupInfo(groupInfos, model)) SetJoints(product, record);
+  }
   pSetGroups->AddInsulationToProduct(product);
   product->productSizeName = product->GetDimensionName();
 }
@@ -117,4 +129,90 @@ VFlatOvalY* MvProductBuilder::NewFlatOvalY(double height, double width, const st
   auto* y = new VFlatOvalY(height, width, VFlatOvalY::GetLength(width), VFlatOvalY::GetOffset(width));
   FinishFlatOvalProduct(y, model, std::move(setName));
   return y;
+}
+
+VFlatOvalInsulationStop* MvProductBuilder::NewFlatOvalInsulationStop(double height1, double width1, double height2,
+                                                                     double width2, const std::string& model,
+                                                                     std::string /*className*/,
+                                                                     std::string setName) {
+  auto* stop = new VFlatOvalInsulationStop(height1, width1, height2, width2, 0.0);
+  FinishFlatOvalProduct(stop, model, std::move(setName), true);
+  return stop;
+}
+
+VFlatOvalReducer* MvProductBuilder::NewFlatOvalReducer(double height1, double width1, double height2, double width2,
+                                                       double offsetHeight, double offsetWidth,
+                                                       const std::string& model, std::string className,
+                                                       std::string setName) {
+  VFlatOvalReducer* reducer = nullptr;
+  if (className == "VFlatOvalReducer") {
+    const double length = VFlatOvalReducer::GetLength(height1, height2, width1, width2, model);
+    reducer = new VFlatOvalReducer(height1, width1, height2, width2, offsetHeight, offsetWidth, length);
+  } else {
+    const double length = VFlatOvalEccReducer::GetLength(height1, height2, width1, width2, model);
+    reducer = new VFlatOvalEccReducer(height1, width1, height2, width2, offsetHeight, offsetWidth, length);
+  }
+  FinishFlatOvalProduct(reducer, model, std::move(setName), true);
+  return reducer;
+}
+
+VFlatOvalReducer* MvProductBuilder::NewFlatOvalEccReducer(double height1, double width1, double height2,
+                                                          double width2, const std::string& model,
+                                                          OffsetType::eType offsetType, double offsetHeight,
+                                                          double offsetWidth, std::string setName) {
+  const double length = VFlatOvalEccReducer::GetLength(height1, height2, width1, width2, model);
+  auto* reducer =
+      new VFlatOvalEccReducer(height1, width1, height2, width2, length, offsetType, offsetHeight, offsetWidth);
+  FinishFlatOvalProduct(reducer, model, std::move(setName), true);
+  return reducer;
+}
+
+VFlatOvalCircTrans* MvProductBuilder::NewFlatOvalCircTrans(double height1, double width1, double diameter2,
+                                                           double offsetHeight, double offsetWidth,
+                                                           const std::string& model, std::string className,
+                                                           std::string setName) {
+  VFlatOvalCircTrans* transition = nullptr;
+  if (className == "VFlatOvalCircTrans") {
+    const double length = VFlatOvalCircTrans::GetLength(width1, diameter2, model);
+    transition = new VFlatOvalCircTrans(height1, width1, diameter2, offsetHeight, offsetWidth, length);
+  } else {
+    const double length = VFlatOvalCircEccTrans::GetLength(width1, diameter2, model);
+    transition = new VFlatOvalCircEccTrans(height1, width1, diameter2, offsetHeight, offsetWidth, length);
+  }
+  FinishFlatOvalProduct(transition, model, std::move(setName), true);
+  return transition;
+}
+
+VFlatOvalCircTrans* MvProductBuilder::NewFlatOvalCircEccTrans(double height1, double width1, double diameter2,
+                                                              OffsetType::eType offsetType, const std::string& model,
+                                                              double offsetHeight, double offsetWidth,
+                                                              std::string setName) {
+  const double length = VFlatOvalCircEccTrans::GetLength(width1, diameter2, model);
+  auto* transition =
+      new VFlatOvalCircEccTrans(height1, width1, diameter2, offsetType, length, offsetHeight, offsetWidth);
+  FinishFlatOvalProduct(transition, model, std::move(setName), true);
+  return transition;
+}
+
+VFlatOvalRectTrans* MvProductBuilder::NewFlatOvalRectTrans(double height1, double width1, double height2,
+                                                           double width2, double offsetHeight, double offsetWidth,
+                                                           double length, const std::string& model,
+                                                           std::string className, std::string setName) {
+  VFlatOvalRectTrans* transition =
+      className == "VFlatOvalRectTrans"
+          ? new VFlatOvalRectTrans(height1, width1, height2, width2, offsetHeight, offsetWidth, length)
+          : new VFlatOvalRectEccTrans(height1, width1, height2, width2, offsetHeight, offsetWidth, length);
+  FinishFlatOvalProduct(transition, model, std::move(setName));
+  return transition;
+}
+
+VFlatOvalRectTrans* MvProductBuilder::NewFlatOvalRectEccTrans(double height1, double width1, double height2,
+                                                              double width2, OffsetType::eType offsetType,
+                                                              double length, const std::string& model,
+                                                              double offsetHeight, double offsetWidth,
+                                                              std::string setName) {
+  auto* transition =
+      new VFlatOvalRectEccTrans(height1, width1, height2, width2, offsetType, length, offsetHeight, offsetWidth);
+  FinishFlatOvalProduct(transition, model, std::move(setName));
+  return transition;
 }

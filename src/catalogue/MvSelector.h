@@ -150,7 +150,8 @@ class MvSelector {
   // not replaced: they take the diameter of a catalogue straight of size1 themselves and
   // the answer is null. A tap section is asked with its own parameters and null when
   // its smallest duct diameter exceeds size1; a flexible duct keeps its control points
-  // and a wall duct is stretched over the old extrusion.
+  // (one of several segments its points and end directions) and a wall duct is stretched
+  // over the old extrusion.
   MvProduct* ResizeProduct(MvProduct* product, double size1, double size2, int jointIndex, bool flag);
   MvProduct* ResizeProduct(MvProduct* product, double size1, double size2, bool flag);
   // The size at one joint.

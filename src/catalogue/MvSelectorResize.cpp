@@ -22,6 +22,7 @@
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircCleanBend.h"
 #include "products/circular/VCircFlex.h"
+#include "products/circular/VCircFlex2.h"
 #include "products/circular/VCircRectTap.h"
 #include "products/circular/VCircSaddle.h"
 #include "products/circular/VCircSaddle45.h"
@@ -44,12 +45,14 @@ enum class Request {
   IndexingOwnClass,       // the same of the old product's own class
   DiameterAndLength,      // size1 under the row's diameter name, the old length
   Diameter,               // size1 under the row's diameter name
+  IndexingFlexKind,       // size1 as the indexing measure of the row's class, or of the
+                          // flexible reducer for one
   InPlace,                // none: the old product takes a catalogue straight's diameter
   TapSectionMeasures,     // size1 and the old parameters, of the old product's own class
 };
 
 // What the new product takes from the old one besides its placement.
-enum class Copy { Nothing, Length, ControlPoints, Extrusion };
+enum class Copy { Nothing, Length, ControlPoints, Points, Extrusion };
 
 // Whether the request carries the model's joint group or the recorded model.
 enum class Model { No, Yes, AtMainJoint };
@@ -100,6 +103,7 @@ constexpr Row kRows[] = {
     {"VCircInspectionHatch", Request::Diameter, false, Model::Yes, "diameter"},
     {"VCircFlex", Request::Indexing, false, Model::Yes, "", Copy::ControlPoints},
     {"VCircRectTapSection", Request::TapSectionMeasures, false, Model::No},
+    {"VCircFlex2", Request::IndexingFlexKind, false, Model::Yes, "", Copy::Points},
     {"VTelescopeWallDuct", Request::Indexing, false, Model::Yes, "", Copy::Extrusion},
 };
 
@@ -185,6 +189,13 @@ void CopyGeometry(Copy copy, MvProduct* product, MvProduct* resized) {
     AcGePoint3dArray points;
     flex->GetControlPoints(points, true);
     resizedFlex->SetControlPoints(points, true);
+  } else if (copy == Copy::Points) {
+    auto* flex = dynamic_cast<VCircFlex2*>(product);
+    auto* resizedFlex = dynamic_cast<VCircFlex2*>(resized);
+    if (!flex || !resizedFlex) return;
+    resizedFlex->AddPoints(flex->GetPoints());
+    resizedFlex->SetStartDirection(flex->StartDirection());
+    resizedFlex->SetEndDirection(flex->EndDirection());
   } else if (copy == Copy::Extrusion) {
     auto* duct = dynamic_cast<VTelescopeWallDuct*>(product);
     if (!duct) return;
@@ -269,6 +280,11 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, double size1, double si
     case Request::Indexing:
       resized = NewProduct(rowClass, size1, "", jointGroup, "", model);
       break;
+    case Request::IndexingFlexKind: {
+      MvObjectClass* made = IsKindOf(product, "VCircFlexReducer") ? MvObjectClass::Get("VCircFlexReducer") : rowClass;
+      resized = NewProduct(made, size1, "", jointGroup, "", model);
+      break;
+    }
     case Request::IndexingOwnClass:
       resized = NewProduct(product->IsA(), size1, "", jointGroup, "", model);
       break;

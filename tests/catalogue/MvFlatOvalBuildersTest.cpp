@@ -7,12 +7,20 @@
 #include <vector>
 
 #include "CatalogueTestProducts.h"
+#include "catalogue/MvCatalogueCodes.h"
 #include "joint/MvInsulation.h"
 #include "product/MvSetGroupManager.h"
 #include "products/flatoval/VFlatOvalBend.h"
+#include "products/flatoval/VFlatOvalCircEccTrans.h"
+#include "products/flatoval/VFlatOvalCircTrans.h"
 #include "products/flatoval/VFlatOvalConnector.h"
+#include "products/flatoval/VFlatOvalEccReducer.h"
 #include "products/flatoval/VFlatOvalEndCap.h"
 #include "products/flatoval/VFlatOvalFittingConnector.h"
+#include "products/flatoval/VFlatOvalInsulationStop.h"
+#include "products/flatoval/VFlatOvalRectEccTrans.h"
+#include "products/flatoval/VFlatOvalRectTrans.h"
+#include "products/flatoval/VFlatOvalReducer.h"
 #include "products/flatoval/VFlatOvalStraight.h"
 #include "products/flatoval/VFlatOvalY.h"
 #include "util/MvUtil.h"
@@ -165,6 +173,111 @@ TEST_F(FlatOvalBuilders, RecordJointsAreNotTakenByTheOneSectionKinds) {
   std::unique_ptr<VFlatOvalStraight> straight(builder.NewFlatOvalStraight(200, 400, 1200, "FOS", ""));
   EXPECT_EQ(KindAt(*straight, 0), "VFlatOvalFemale");
   EXPECT_EQ(KindAt(*straight, 1), "VFlatOvalFemale");
+}
+
+// The insulation stop is never anything else and always of length 0.
+TEST_F(FlatOvalBuilders, InsulationStopsHaveNoLength) {
+  for (const char* className : {"VFlatOvalInsulationStop", "VFlatOvalReducer", ""}) {
+    SCOPED_TRACE(className);
+    std::unique_ptr<VFlatOvalInsulationStop> stop(
+        builder.NewFlatOvalInsulationStop(150, 300, 150, 300, "FOI", className, "FO"));
+    ASSERT_TRUE(stop);
+    EXPECT_EQ(stop->IsA()->GetName(), "VFlatOvalInsulationStop");
+    EXPECT_EQ(stop->length, 0);
+    EXPECT_EQ(stop->model, "FOI");
+    EXPECT_EQ(stop->setName, "FO");
+  }
+}
+
+// By class name the given offsets are kept, whichever class is made; the length is the
+// chosen class's rule for the model.
+TEST_F(FlatOvalBuilders, ReducersAndRoundTransitionsTakeTheirClassRuleLength) {
+  std::unique_ptr<VFlatOvalReducer> centred(
+      builder.NewFlatOvalReducer(150, 400, 100, 300, 25, 50, "FOR", "VFlatOvalReducer", "FO"));
+  EXPECT_EQ(centred->IsA()->GetName(), "VFlatOvalReducer");
+  EXPECT_EQ(centred->length, VFlatOvalReducer::GetLength(150, 100, 400, 300, "FOR"));
+  std::unique_ptr<VFlatOvalReducer> eccentric(
+      builder.NewFlatOvalReducer(150, 400, 100, 300, 0, 0, "FOR", "VFlatOvalEccReducer", "FO"));
+  EXPECT_EQ(eccentric->IsA()->GetName(), "VFlatOvalEccReducer");
+  EXPECT_EQ(eccentric->length, VFlatOvalEccReducer::GetLength(150, 100, 400, 300, "FOR"));
+  EXPECT_NE(centred->length, eccentric->length) << "half or the whole step";
+  EXPECT_EQ(eccentric->OffsetHeight(), 0) << "the given offsets, no offset type";
+  EXPECT_EQ(eccentric->OffsetWidth(), 0);
+  EXPECT_EQ(centred->OffsetHeight(), 25);
+  EXPECT_EQ(centred->OffsetWidth(), 50);
+  // The long form's code gives the long allowance.
+  const std::string longReducer(CatalogueCode(MvCatalogueCodeRole::FlatOvalLongReducerCode));
+  std::unique_ptr<VFlatOvalReducer> longer(
+      builder.NewFlatOvalReducer(150, 400, 100, 300, 25, 50, longReducer, "VFlatOvalReducer", ""));
+  EXPECT_EQ(longer->length, VFlatOvalReducer::GetLength(150, 100, 400, 300, longReducer));
+
+  std::unique_ptr<VFlatOvalCircTrans> round(
+      builder.NewFlatOvalCircTrans(150, 400, 250, 0, 75, "FOU", "VFlatOvalCircTrans", "FO"));
+  EXPECT_EQ(round->IsA()->GetName(), "VFlatOvalCircTrans");
+  EXPECT_EQ(round->length, VFlatOvalCircTrans::GetLength(400, 250, "FOU"));
+  EXPECT_EQ(round->GetData("diameter2"), 250);
+  std::unique_ptr<VFlatOvalCircTrans> roundEcc(builder.NewFlatOvalCircTrans(150, 400, 250, 0, 0, "FOU", "", "FO"));
+  EXPECT_EQ(roundEcc->IsA()->GetName(), "VFlatOvalCircEccTrans");
+  EXPECT_EQ(roundEcc->length, VFlatOvalCircEccTrans::GetLength(400, 250, "FOU"));
+}
+
+// By offset type the class places the outlet; the two given offsets count only for
+// eSpecial.
+TEST_F(FlatOvalBuilders, EccentricFormsPlaceTheOutletByOffsetType) {
+  std::unique_ptr<VFlatOvalReducer> special(
+      builder.NewFlatOvalEccReducer(150, 400, 100, 300, "FOE", OffsetType::eSpecial, 10, 20, "FO"));
+  EXPECT_EQ(special->IsA()->GetName(), "VFlatOvalEccReducer");
+  EXPECT_EQ(special->OffsetHeight(), 10);
+  EXPECT_EQ(special->OffsetWidth(), 20);
+  EXPECT_EQ(special->length, VFlatOvalEccReducer::GetLength(150, 100, 400, 300, "FOE"));
+  std::unique_ptr<VFlatOvalReducer> typed(
+      builder.NewFlatOvalEccReducer(150, 400, 100, 300, "FOE", OffsetType::eFOT, 10, 20, "FO"));
+  EXPECT_EQ(typed->OffsetHeight(), 0) << "tops flush";
+  EXPECT_NE(typed->OffsetWidth(), 20);
+
+  std::unique_ptr<VFlatOvalCircTrans> round(
+      builder.NewFlatOvalCircEccTrans(150, 400, 250, OffsetType::eSpecial, "FOV", 5, 15, "FO"));
+  EXPECT_EQ(round->IsA()->GetName(), "VFlatOvalCircEccTrans");
+  EXPECT_EQ(round->OffsetHeight(), 5);
+  EXPECT_EQ(round->OffsetWidth(), 15);
+  EXPECT_EQ(round->length, VFlatOvalCircEccTrans::GetLength(400, 250, "FOV"));
+
+  std::unique_ptr<VFlatOvalRectTrans> rect(
+      builder.NewFlatOvalRectEccTrans(150, 400, 200, 300, OffsetType::eSpecial, 321, "FOQ", 5, 15, "FO"));
+  EXPECT_EQ(rect->IsA()->GetName(), "VFlatOvalRectEccTrans");
+  EXPECT_EQ(rect->length, 321) << "the length as given";
+  EXPECT_EQ(rect->OffsetHeight(), 5);
+  EXPECT_EQ(rect->OffsetWidth(), 15);
+  std::unique_ptr<VFlatOvalRectTrans> plain(
+      builder.NewFlatOvalRectTrans(150, 400, 200, 300, 5, 15, 321, "FOQ", "VFlatOvalRectTrans", "FO"));
+  EXPECT_EQ(plain->IsA()->GetName(), "VFlatOvalRectTrans");
+  EXPECT_EQ(plain->length, 321);
+  std::unique_ptr<VFlatOvalRectTrans> other(
+      builder.NewFlatOvalRectTrans(150, 400, 200, 300, 5, 15, 321, "FOQ", "Other", "FO"));
+  EXPECT_EQ(other->IsA()->GetName(), "VFlatOvalRectEccTrans");
+}
+
+// The reducers, round transitions and insulation stops take the joint kinds of the
+// model's record; the transitions to rectangular ducts keep their own, and a model
+// without a record keeps the constructed ones.
+TEST_F(FlatOvalBuilders, TwoSectionKindsTakeTheRecordsJoints) {
+  builder.jointGroups["FLANGED"] = {"VFlatOvalFlanged", "VFlatOvalFlanged"};
+  for (const char* model : {"FOR", "FOQ"}) AddRecord(model, "VFlatOvalReducer", "FO", 0, "FLANGED");
+  std::unique_ptr<VFlatOvalReducer> reducer(
+      builder.NewFlatOvalReducer(150, 400, 100, 300, 0, 0, "FOR", "VFlatOvalReducer", ""));
+  EXPECT_EQ(KindAt(*reducer, 0), "VFlatOvalFlanged");
+  EXPECT_EQ(KindAt(*reducer, 1), "VFlatOvalFlanged");
+  std::unique_ptr<VFlatOvalInsulationStop> stop(builder.NewFlatOvalInsulationStop(150, 300, 150, 300, "FOR", "", ""));
+  EXPECT_EQ(KindAt(*stop, 0), "VFlatOvalFlanged");
+  std::unique_ptr<VFlatOvalCircTrans> round(builder.NewFlatOvalCircTrans(150, 400, 250, 0, 0, "FOR", "", ""));
+  EXPECT_EQ(KindAt(*round, 0), "VFlatOvalFlanged");
+  std::unique_ptr<VFlatOvalRectTrans> rect(
+      builder.NewFlatOvalRectTrans(150, 400, 200, 300, 0, 0, 300, "FOQ", "VFlatOvalRectTrans", ""));
+  EXPECT_EQ(KindAt(*rect, 0), "VFlatOvalMale");
+  std::unique_ptr<VFlatOvalReducer> unlisted(
+      builder.NewFlatOvalReducer(150, 400, 100, 300, 0, 0, "NONE", "VFlatOvalReducer", ""));
+  EXPECT_EQ(KindAt(*unlisted, 0), "VFlatOvalMale");
+  EXPECT_EQ(KindAt(*unlisted, 1), "VFlatOvalMale");
 }
 
 }  // namespace

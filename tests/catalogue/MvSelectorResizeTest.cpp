@@ -17,6 +17,8 @@
 #include "product/MvSetGroupManager.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircFlex.h"
+#include "products/circular/VCircFlex2.h"
+#include "products/circular/VCircFlexReducer.h"
 #include "products/circular/VCircRectTap.h"
 #include "products/circular/VCircRectTapSection.h"
 #include "products/circular/VCircStraight.h"
@@ -236,6 +238,8 @@ TEST_F(SelectorResize, KindsComeBackAsTheirRowsClass) {
       {"VCircSlideConnector", "VCircSlideConnector"},
       {"VCircInspectionHatch", "VCircInspectionHatch"},
       {"VCircFlex", "VCircFlex"},
+      {"VCircFlex2", "VCircFlex2"},
+      {"VCircFlexReducer", "VCircFlexReducer"},
       {"VCircRectTapSection", "VCircRectTapSection"},
       {"VTelescopeWallDuct", "VTelescopeWallDuct"},
       {"VTelescopeWallDuctU", "VTelescopeWallDuct"},
@@ -392,6 +396,32 @@ TEST_F(SelectorResize, FlexibleAndWallDuctsKeepTheirShapeAndPlace) {
   EXPECT_EQ(newDuct->GetDiameter(), 250);
   EXPECT_TRUE(newDuct->situation.xAxis.isEqualTo(placement.xAxis));
   EXPECT_TRUE(newDuct->GetCenter().isEqualTo(duct.GetCenter()));
+}
+
+// A flexible duct of several segments keeps its points and end directions; a flexible
+// reducer stays one.
+TEST_F(SelectorResize, MultiSegmentFlexibleDuctsKeepTheirPointsAndDirections) {
+  const std::vector<AcGePoint3d> points{AcGePoint3d(0, 0, 0), AcGePoint3d(500, 0, 0), AcGePoint3d(500, 400, 0)};
+  const AcGeVector3d start(0, -1, 0), end(0, 0, 1);
+  for (const char* className : {"VCircFlex2", "VCircFlexReducer"}) {
+    SCOPED_TRACE(className);
+    builder.classMeasures[className] = {{"diameter1", true}};
+    Product old(MvProductBuilder::CreateProduct(className));
+    auto* flex = dynamic_cast<VCircFlex2*>(old.get());
+    ASSERT_TRUE(flex);
+    flex->SetData("diameter1", 200);
+    flex->AddPoints(points);
+    flex->SetStartDirection(start);
+    flex->SetEndDirection(end);
+    Product resized(selector.ResizeProduct(flex, 250, 0, false));
+    auto* newFlex = dynamic_cast<VCircFlex2*>(resized.get());
+    ASSERT_TRUE(newFlex);
+    EXPECT_EQ(newFlex->IsA()->GetName(), className);
+    EXPECT_EQ(newFlex->GetData("diameter1"), 250);
+    EXPECT_EQ(newFlex->GetPoints(), flex->GetPoints());
+    EXPECT_TRUE(newFlex->StartDirection().isEqualTo(start));
+    EXPECT_TRUE(newFlex->EndDirection().isEqualTo(end));
+  }
 }
 
 }  // namespace

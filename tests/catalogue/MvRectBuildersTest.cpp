@@ -9,7 +9,6 @@
 
 #include "CatalogueTestProducts.h"
 #include "catalogue/MvCatalogueCodes.h"
-#include "catalogue/MvGrillDimension.h"
 #include "products/rectangular/VRectBend.h"
 #include "products/rectangular/VRectEndCap.h"
 #include "products/rectangular/VRectSharpBend.h"
@@ -120,13 +119,7 @@ TEST_F(RectBuilders, EndCapsTakeTheSmallerSideAsHeight) {
 // A grille saddle takes the record's name and sizes; its code has the whole width and
 // height; it stands on no duct (diameter 0) until it is given one.
 TEST_F(RectBuilders, GrilleSaddlesComeFromTheirRecord) {
-  MvGrillDimension record;
-  record.name = "G";
-  record.width = 325.7;
-  record.height = 125;
-  record.length1 = 20;
-  record.length2 = 40;
-  record.extra = 7;
+  const MvGrillDimension record = TestGrillRecord();
   std::unique_ptr<VGrillCircSaddle> grille(builder.NewGrillCircSaddle(&record));
   ASSERT_TRUE(grille);
   EXPECT_EQ(grille->IsA()->GetName(), "VGrillCircSaddle");

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "CatalogueTestProducts.h"
-#include "catalogue/MvGrillDimension.h"
 #include "catalogue/MvSelector.h"
 #include "joint/MvCircDim.h"
 #include "product/MvSetGroupManager.h"
@@ -326,12 +325,7 @@ TEST_F(SelectorResize, FortyFiveDegreePiecesCarryTheModelOnlyAtAMainJointOfACros
 TEST_F(SelectorResize, SideProductsTakeTheCatalogueDiameterInPlace) {
   builder.classMeasures["VCircStraight"] = {{"diameter", true}, {"length", false}};
   AddSizes("SR", "VCircStraight", "Vexa", "MaMa", {{"SR-200", {200, 3000}}, {"SR-315", {315, 3000}}});
-  MvGrillDimension record;
-  record.name = "G";
-  record.width = 325.7;
-  record.height = 125;
-  record.length1 = 20;
-  record.length2 = 40;
+  const MvGrillDimension record = TestGrillRecord();
   std::unique_ptr<VGrillCircSaddle> grille(builder.NewGrillCircSaddle(&record));
   grille->SetDiameter(200);
   EXPECT_EQ(selector.ResizeProduct(grille.get(), 250, 0, false), nullptr);

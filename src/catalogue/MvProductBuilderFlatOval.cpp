@@ -62,8 +62,8 @@ VFlatOvalStraight* MvProductBuilder::NewFlatOvalStraight(double height, double w
 VFlatOvalBend* MvProductBuilder::NewFlatOvalBend(double height, double width, double angle, const std::string& model,
                                                  std::string className, std::string setName) {
   VFlatOvalBend* bend = NewBendOf<VFlatOvalBend, VFlatOvalEasyBend>(className, "VFlatOvalBend", height, width, angle);
-  // The bend is named before it gets its set name and insulation: its code never loses
-  // a lining allowance.
+  // The bend is named as built, before its set name and its set group's lining are
+  // given: the code names the bend's own section.
   bend->model = model;
   bend->productSizeName = bend->GetDimensionName();
   if (!setName.empty()) bend->setName = std::move(setName);

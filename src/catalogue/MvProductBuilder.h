@@ -27,6 +27,7 @@
 #include "catalogue/MvGrillDimension.h"
 #include "filing/MvDef.h"
 #include "object/MvObject.h"
+#include "product/OffsetType.h"
 
 enum class MvCatalogueCodeRole;
 class MvCatalogueReader;
@@ -39,6 +40,17 @@ class MvProductDefinition;
 class MvProjectSettings;
 class MvProportions;
 class MvSetGroupManager;
+class VFlatOvalBend;
+class VFlatOvalCircTrans;
+class VFlatOvalConnector;
+class VFlatOvalEndCap;
+class VFlatOvalFittingConnector;
+class VFlatOvalInsulationStop;
+class VFlatOvalRectTrans;
+class VFlatOvalReducer;
+class VFlatOvalStraight;
+class VFlatOvalY;
+class VGrillCircSaddle;
 class VRectBend;
 class VRectConnector;
 class VRectDamper;
@@ -355,6 +367,77 @@ class MvProductBuilder : public MvObject {
   // An end cap of the proportions' depth, the smaller side its height; the code ends in
   // width and height.
   VRectEndCap* NewRectEndCap(double side1, double side2);
+  // A grille saddle of the grille record (not null; it stays the catalogue's): its name
+  // as the model, its sizes, and a code of the name, the whole width and height.
+  VGrillCircSaddle* NewGrillCircSaddle(const MvGrillDimension* record);
+
+  // --- Flat-oval products of the common kinds, made from their measures (height before
+  // width; angles in radians). Each takes the model as given (also an empty one), the set
+  // name when it is not empty, the insulation of its set group and its own dimension
+  // name as product code. Never null; the products belong to the caller.
+
+  VFlatOvalStraight* NewFlatOvalStraight(double height, double width, double length, const std::string& model,
+                                         std::string setName);
+  // A VFlatOvalBend when className is "VFlatOvalBend", else a VFlatOvalEasyBend. The
+  // product code is taken before the set name and the insulation are given.
+  VFlatOvalBend* NewFlatOvalBend(double height, double width, double angle, const std::string& model,
+                                 std::string className, std::string setName);
+  // A VFlatOvalSharpBend when className is "VFlatOvalSharpBend", else a
+  // VFlatOvalSharpEasyBend.
+  VFlatOvalBend* NewFlatOvalSharpBend(double height, double width, double angle, const std::string& model,
+                                      std::string className, std::string setName);
+  // A VFlatOvalShortBend when className is "VFlatOvalShortBend", else a
+  // VFlatOvalShortEasyBend.
+  VFlatOvalBend* NewFlatOvalShortBend(double height, double width, double angle, const std::string& model,
+                                      std::string className, std::string setName);
+  // A connector of the proportions' flat-oval connector length and thickness. An empty
+  // model becomes the first product id of the class in the set (every set when setName
+  // is empty); it stays empty when there is none.
+  VFlatOvalConnector* NewFlatOvalConnector(double height, double width, const std::string& model,
+                                           std::string setName);
+  // A fitting connector of the same length and thickness; the model as given.
+  VFlatOvalFittingConnector* NewFlatOvalFittingConnector(double height, double width, const std::string& model,
+                                                         std::string setName);
+  // An end cap whose end is female when the model's record says so (male without one).
+  VFlatOvalEndCap* NewFlatOvalEndCap(double height, double width, const std::string& model, std::string setName);
+  // A Y piece of the class's two lengths for the width.
+  VFlatOvalY* NewFlatOvalY(double height, double width, const std::string& model, std::string setName);
+  // The two-section kinds below take the joint kinds of the model's record too (when it
+  // has one), except the transitions to rectangular ducts. Offsets are those of the
+  // second end; where an offset type is given, the class derives the offsets from it
+  // and keeps the two given ones only for OffsetType::eSpecial.
+
+  // An insulation stop of length 0, whatever className says.
+  VFlatOvalInsulationStop* NewFlatOvalInsulationStop(double height1, double width1, double height2, double width2,
+                                                     const std::string& model, std::string className,
+                                                     std::string setName);
+  // A VFlatOvalReducer when className is "VFlatOvalReducer", else a VFlatOvalEccReducer
+  // with the given offsets; the length by the chosen class's rule for the model.
+  VFlatOvalReducer* NewFlatOvalReducer(double height1, double width1, double height2, double width2,
+                                       double offsetHeight, double offsetWidth, const std::string& model,
+                                       std::string className, std::string setName);
+  // A VFlatOvalEccReducer whose offsets follow the offset type.
+  VFlatOvalReducer* NewFlatOvalEccReducer(double height1, double width1, double height2, double width2,
+                                          const std::string& model, OffsetType::eType offsetType,
+                                          double offsetHeight, double offsetWidth, std::string setName);
+  // A VFlatOvalCircTrans when className is "VFlatOvalCircTrans", else a
+  // VFlatOvalCircEccTrans with the given offsets; the length by the chosen class's rule.
+  VFlatOvalCircTrans* NewFlatOvalCircTrans(double height1, double width1, double diameter2, double offsetHeight,
+                                           double offsetWidth, const std::string& model, std::string className,
+                                           std::string setName);
+  // A VFlatOvalCircEccTrans whose offsets follow the offset type.
+  VFlatOvalCircTrans* NewFlatOvalCircEccTrans(double height1, double width1, double diameter2,
+                                              OffsetType::eType offsetType, const std::string& model,
+                                              double offsetHeight, double offsetWidth, std::string setName);
+  // A VFlatOvalRectTrans when className is "VFlatOvalRectTrans", else a
+  // VFlatOvalRectEccTrans with the given offsets, of the given length.
+  VFlatOvalRectTrans* NewFlatOvalRectTrans(double height1, double width1, double height2, double width2,
+                                           double offsetHeight, double offsetWidth, double length,
+                                           const std::string& model, std::string className, std::string setName);
+  // A VFlatOvalRectEccTrans whose offsets follow the offset type, of the given length.
+  VFlatOvalRectTrans* NewFlatOvalRectEccTrans(double height1, double width1, double height2, double width2,
+                                              OffsetType::eType offsetType, double length, const std::string& model,
+                                              double offsetHeight, double offsetWidth, std::string setName);
 
   // Fills the definition map from the generic product data the first time it is needed:
   // when the map is empty, waits for the generic data to be loaded (loading it with
@@ -381,6 +464,13 @@ class MvProductBuilder : public MvObject {
   // A new product of the family's class with the family's measures; null as above.
   MvProduct* CreateCodeFamily(MvCatalogueCodeRole family, int lining, double mainDiameter, double branchDiameter,
                               double secondBranchDiameter);
+
+  // The model, the set name when not empty, the joint kinds of the model's record when
+  // recordJoints and it has one, the set group's insulation and the product's own
+  // dimension name as product code: how a flat-oval product built from its measures is
+  // finished.
+  void FinishFlatOvalProduct(MvProduct* product, const std::string& model, std::string setName,
+                             bool recordJoints = false);
 
   // The class tables that do not come from the file.
   void FillClassTables();

@@ -1,6 +1,6 @@
 // Rectangular products of the common kinds, made from their section alone, with a model
-// from the catalogue (or the kind's default) and a product code of whole sizes.
-#include <initializer_list>
+// from the catalogue (or the kind's default) and a product code of whole sizes; grille
+// saddles from the catalogue's grille records.
 #include <numbers>
 #include <utility>
 #include <string>
@@ -15,6 +15,7 @@
 #include "products/rectangular/VRectEndCap.h"
 #include "products/rectangular/VRectSharpBend.h"
 #include "products/rectangular/VRectStraight.h"
+#include "products/terminal/VGrillCircSaddle.h"
 #include "util/MvUtil.h"
 
 namespace {
@@ -33,13 +34,6 @@ std::string ModelOf(const MvProductBuilder& builder, const std::string& classNam
   std::vector<std::string> ids;
   builder.GetProductIds(className, ids);
   return ids.empty() ? std::string(CatalogueCode(fallback)) : ids.front();
-}
-
-// The model followed by each size truncated toward zero to a whole number, after a blank.
-std::string WholeSizeCode(const std::string& model, std::initializer_list<double> sizes) {
-  std::string code = model;
-  for (double size : sizes) code += ' ' + std::to_string(TruncateToInt32(size));
-  return code;
 }
 
 }  // namespace
@@ -83,4 +77,8 @@ VRectEndCap* MvProductBuilder::NewRectEndCap(double side1, double side2) {
   cap->model = ModelOf(*this, "VRectEndCap", MvCatalogueCodeRole::RectEndCapModel);
   cap->productSizeName = WholeSizeCode(cap->model, {side2, side1});
   return cap;
+}
+
+VGrillCircSaddle* MvProductBuilder::NewGrillCircSaddle(const MvGrillDimension* record) {
+  return new VGrillCircSaddle(*record);
 }

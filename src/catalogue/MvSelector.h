@@ -146,7 +146,12 @@ class MvSelector {
   // Circular sizes. Below 0, jointIndex asks for size1 as the main size and size2 as the
   // branch size; at a joint, size1 is that joint's size (joints 1 and 3 are branches)
   // and the other size stays. The recorded model ("AERODUX", "SEL_MODEL") is passed on
-  // and kept. The flag has no effect.
+  // and kept. The flag has no effect. A grille saddle and a rectangular tap on a duct are
+  // not replaced: they take the diameter of a catalogue straight of size1 themselves and
+  // the answer is null. A tap section is asked with its own parameters and null when
+  // its smallest duct diameter exceeds size1; a flexible duct keeps its control points
+  // (one of several segments its points and end directions) and a wall duct is stretched
+  // over the old extrusion.
   MvProduct* ResizeProduct(MvProduct* product, double size1, double size2, int jointIndex, bool flag);
   MvProduct* ResizeProduct(MvProduct* product, double size1, double size2, bool flag);
   // The size at one joint.

@@ -1,13 +1,16 @@
 // Resizing: a new product of the old product's kind with new cross-section sizes, asked
-// of the catalogue through the selector's creation. The old product is never changed
-// (except by the in-place kinds, none of which is built yet); the new one belongs to the
-// caller.
+// of the catalogue through the selector's creation. The old product is never changed,
+// except by the in-place kinds (the grille saddle and the rectangular tap on a circular
+// duct), which take the new diameter themselves; the new one belongs to the caller.
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
+#include "catalogue/MvMeasureMap.h"
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvResizeMeasureTable.h"
 #include "catalogue/MvSelector.h"
@@ -18,9 +21,15 @@
 #include "products/circular/MvCircTeePiece.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircCleanBend.h"
+#include "products/circular/VCircFlex.h"
+#include "products/circular/VCircFlex2.h"
+#include "products/circular/VCircRectTap.h"
 #include "products/circular/VCircSaddle.h"
 #include "products/circular/VCircSaddle45.h"
+#include "products/circular/VCircStraight.h"
 #include "products/circular/VCircYBranch.h"
+#include "products/circular/VTelescopeWallDuct.h"
+#include "products/terminal/VGrillCircSaddle.h"
 #include "util/MvGe.h"
 
 namespace {
@@ -36,7 +45,14 @@ enum class Request {
   IndexingOwnClass,       // the same of the old product's own class
   DiameterAndLength,      // size1 under the row's diameter name, the old length
   Diameter,               // size1 under the row's diameter name
+  IndexingFlexKind,       // size1 as the indexing measure of the row's class, or of the
+                          // flexible reducer for one
+  InPlace,                // none: the old product takes a catalogue straight's diameter
+  TapSectionMeasures,     // size1 and the old parameters, of the old product's own class
 };
+
+// What the new product takes from the old one besides its placement.
+enum class Copy { Nothing, Length, ControlPoints, Points, Extrusion };
 
 // Whether the request carries the model's joint group or the recorded model.
 enum class Model { No, Yes, AtMainJoint };
@@ -47,7 +63,7 @@ struct Row {
   bool jointGroup;
   Model model;
   const char* mainName = "diameter1";  // the diameter measure (the main one of T rows)
-  bool keepLength = false;             // the new product takes the old length
+  Copy copy = Copy::Nothing;
 };
 
 // In the order they are tested; every derived class comes before its base, so the
@@ -61,7 +77,7 @@ constexpr Row kRows[] = {
     {"VCircXTee45", Request::MainAndBranchNoAngle, false, Model::AtMainJoint},
     {"VCircSharpBend", Request::Bend, true, Model::Yes},
     {"VCircBend", Request::Bend, true, Model::Yes},
-    {"VCircStraight", Request::IndexingOwnClass, false, Model::Yes, "", true},
+    {"VCircStraight", Request::IndexingOwnClass, false, Model::Yes, "", Copy::Length},
     {"VCircEndCap", Request::Indexing, true, Model::Yes},
     {"VCircCleanCap", Request::Indexing, true, Model::Yes},
     {"VRectCircTap", Request::Indexing, true, Model::Yes},
@@ -81,9 +97,21 @@ constexpr Row kRows[] = {
     {"VCircSpigotConnector", Request::Indexing, false, Model::Yes},
     {"VCircClips", Request::Indexing, false, Model::Yes},
     {"VCircSocketConnector", Request::Indexing, false, Model::Yes},
-    {"VCircSlideConnector", Request::Diameter, false, Model::Yes, "diameter", true},
+    {"VCircSlideConnector", Request::Diameter, false, Model::Yes, "diameter", Copy::Length},
+    {"VGrillCircSaddle", Request::InPlace, false, Model::Yes},
+    {"VCircRectTap", Request::InPlace, false, Model::Yes},
     {"VCircInspectionHatch", Request::Diameter, false, Model::Yes, "diameter"},
+    {"VCircFlex", Request::Indexing, false, Model::Yes, "", Copy::ControlPoints},
+    {"VCircRectTapSection", Request::TapSectionMeasures, false, Model::No},
+    {"VCircFlex2", Request::IndexingFlexKind, false, Model::Yes, "", Copy::Points},
+    {"VTelescopeWallDuct", Request::Indexing, false, Model::Yes, "", Copy::Extrusion},
 };
+
+// The measures of a tap section after its diameter, by their place in its parameter
+// list (the diameter's place, 0, is not read).
+constexpr const char* kTapSectionMeasures[] = {nullptr,   "width1",          "height1",        "width2",    "height2",
+                                               "angle",   "minductdiameter", "doubleregister", "spiralseam"};
+constexpr std::size_t kMinDuctDiameterPlace = 6;
 
 bool IsKindOf(const MvProduct* product, const char* className) {
   const MvObjectClass* named = MvObjectClass::Get(className);
@@ -121,6 +149,59 @@ double SnappedDataAngle(MvProduct* product) {
   product->GetData(data);
   const auto angle = data.find("angle");
   return MvGe::GetDiscreteBendAngle(angle != data.end() ? angle->second : 0.0);
+}
+
+// The in-place kinds stay in the drawing: they take the diameter the catalogue gives a
+// straight of the request (the straight is only asked, never kept) and are not replaced.
+void TakeCatalogueDiameter(MvSelector& selector, MvProduct* product, double size, const std::string& model) {
+  const std::unique_ptr<MvProduct> straight(
+      selector.NewProduct(MvObjectClass::Get("VCircStraight"), size, "", "", "", model));
+  const auto* circular = dynamic_cast<const VCircStraight*>(straight.get());
+  if (!circular) return;
+  const double diameter = circular->GetDiameter();
+  if (auto* grille = dynamic_cast<VGrillCircSaddle*>(product)) {
+    grille->SetDiameter(diameter);
+  } else if (auto* tap = dynamic_cast<VCircRectTap*>(product)) {
+    if (tap->GetDiameter() == diameter) return;
+    tap->SetDiameter(diameter);
+  }
+  product->UpdateJointStructure();
+}
+
+// A tap section's request: size1 as its diameter and its other parameters as they are;
+// false, nothing asked, when its smallest duct diameter exceeds size1.
+bool TapSectionMeasures(MvProduct* product, double size, MvMeasureMap& measures) {
+  std::vector<double> params;
+  product->GetParams(params);
+  if (params.size() < std::size(kTapSectionMeasures) || params[kMinDuctDiameterPlace] > size) return false;
+  measures.Add("diameter1", size);
+  for (std::size_t place = 1; place < std::size(kTapSectionMeasures); ++place)
+    measures.Add(kTapSectionMeasures[place], params[place]);
+  return true;
+}
+
+// The old product's geometry that the row copies, before the placement is taken.
+void CopyGeometry(Copy copy, MvProduct* product, MvProduct* resized) {
+  if (copy == Copy::ControlPoints) {
+    const auto* flex = dynamic_cast<const VCircFlex*>(product);
+    auto* resizedFlex = dynamic_cast<VCircFlex*>(resized);
+    if (!flex || !resizedFlex) return;
+    AcGePoint3dArray points;
+    flex->GetControlPoints(points, true);
+    resizedFlex->SetControlPoints(points, true);
+  } else if (copy == Copy::Points) {
+    auto* flex = dynamic_cast<VCircFlex2*>(product);
+    auto* resizedFlex = dynamic_cast<VCircFlex2*>(resized);
+    if (!flex || !resizedFlex) return;
+    resizedFlex->AddPoints(flex->GetPoints());
+    resizedFlex->SetStartDirection(flex->StartDirection());
+    resizedFlex->SetEndDirection(flex->EndDirection());
+  } else if (copy == Copy::Extrusion) {
+    auto* duct = dynamic_cast<VTelescopeWallDuct*>(product);
+    if (!duct) return;
+    const AcGePoint3d base = duct->BasePoint();
+    resized->Stretch(base, base + duct->GetExtrusion());
+  }
 }
 
 // The bend angle for the new diameter: the discipline's angles for that size, the
@@ -199,6 +280,11 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, double size1, double si
     case Request::Indexing:
       resized = NewProduct(rowClass, size1, "", jointGroup, "", model);
       break;
+    case Request::IndexingFlexKind: {
+      MvObjectClass* made = IsKindOf(product, "VCircFlexReducer") ? MvObjectClass::Get("VCircFlexReducer") : rowClass;
+      resized = NewProduct(made, size1, "", jointGroup, "", model);
+      break;
+    }
     case Request::IndexingOwnClass:
       resized = NewProduct(product->IsA(), size1, "", jointGroup, "", model);
       break;
@@ -208,9 +294,19 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, double size1, double si
     case Request::Diameter:
       resized = NewProduct(rowClass, row->mainName, size1, "", jointGroup, "", model, true);
       break;
+    case Request::InPlace:
+      TakeCatalogueDiameter(*this, product, size1, model);
+      return nullptr;
+    case Request::TapSectionMeasures: {
+      MvMeasureMap measures;
+      if (!TapSectionMeasures(product, size1, measures)) return nullptr;
+      resized = NewProduct(product->IsA(), measures, "", "", "", "");
+      break;
+    }
   }
   if (!resized) return nullptr;
-  TakePlacement(product, resized, row->keepLength);
+  CopyGeometry(row->copy, product, resized);
+  TakePlacement(product, resized, row->copy == Copy::Length);
   if (!recorded.empty()) resized->SetExtendedData("AERODUX", "SEL_MODEL", recorded.c_str());
   return resized;
 }

@@ -152,6 +152,11 @@ int32_t TruncateToInt32(double value) {
   return static_cast<int32_t>(value);
 }
 
+std::string WholeSizeCode(std::string code, std::initializer_list<double> sizes) {
+  for (double size : sizes) (code += ' ') += std::to_string(TruncateToInt32(size));
+  return code;
+}
+
 std::wstring ToWideString(const std::string& text) {
   const std::size_t length = std::char_traits<char>::length(text.c_str());
   // Windows-1252 gives one wide character per byte, so length + 1 always suffices.

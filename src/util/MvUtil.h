@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ int32_t RoundToInt(double value);
 // Truncates toward zero into the 32-bit signed range, saturating instead of overflowing;
 // 0 for not-a-number.
 int32_t TruncateToInt32(double value);
+// The code followed by each size truncated toward zero (TruncateToInt32) and written as
+// a decimal integer, each after one blank: the product codes of whole sizes.
+std::string WholeSizeCode(std::string code, std::initializer_list<double> sizes);
 
 // The value rounded to a count of decimals by adding a half unit before scaling
 // (1.005 with 2 decimals gives 1.0, 2.675 gives 2.68). The scaled value is truncated to

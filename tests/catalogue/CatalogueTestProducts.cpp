@@ -64,3 +64,14 @@ void ConnectTo(MvProduct& product, int joint, std::uint32_t other) {
   connection->otherProductId = TestProductId(other);
   product.connections.Append(connection);
 }
+
+MvGrillDimension TestGrillRecord() {
+  MvGrillDimension record;
+  record.name.assign(1, 'G');  // a one-letter literal assigned here trips a false -Wrestrict of GCC 12
+  record.width = 325.7;
+  record.height = 125;
+  record.length1 = 20;
+  record.length2 = 40;
+  record.extra = 7;
+  return record;
+}

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "CatalogueTestBase.h"
+#include "catalogue/MvGrillDimension.h"
 #include "joint/VCircMale.h"
 #include "object/ExchangeMap.h"
 #include "product/MvProduct.h"
@@ -86,6 +87,9 @@ class TestCatNotProduct : public MvObject {
 // that id (the product owns the record); the other product need not exist.
 MvProductId TestProductId(std::uint32_t value);
 void ConnectTo(MvProduct& product, int joint, std::uint32_t other);
+
+// A grille record "G", 325.7 wide, 125 high, lengths 20 and 40, further value 7.
+MvGrillDimension TestGrillRecord();
 
 // Every model class of the module and the classes above.
 class CatalogueProductTest : public CatalogueTest {

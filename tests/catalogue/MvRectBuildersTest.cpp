@@ -13,6 +13,7 @@
 #include "products/rectangular/VRectEndCap.h"
 #include "products/rectangular/VRectSharpBend.h"
 #include "products/rectangular/VRectStraight.h"
+#include "products/terminal/VGrillCircSaddle.h"
 #include "util/MvUtil.h"
 
 namespace {
@@ -113,6 +114,33 @@ TEST_F(RectBuilders, EndCapsTakeTheSmallerSideAsHeight) {
   AddRecord("CAP", "VRectEndCap", MvSeriesRect);
   std::unique_ptr<VRectEndCap> listed(builder.NewRectEndCap(250.9, 100.2));
   EXPECT_EQ(listed->productSizeName, "CAP 250 100");
+}
+
+// A grille saddle takes the record's name and sizes; its code has the whole width and
+// height; it stands on no duct (diameter 0) until it is given one.
+TEST_F(RectBuilders, GrilleSaddlesComeFromTheirRecord) {
+  const MvGrillDimension record = TestGrillRecord();
+  std::unique_ptr<VGrillCircSaddle> grille(builder.NewGrillCircSaddle(&record));
+  ASSERT_TRUE(grille);
+  EXPECT_EQ(grille->IsA()->GetName(), "VGrillCircSaddle");
+  EXPECT_EQ(grille->model, "G");
+  EXPECT_EQ(grille->productSizeName, "G 325 125");
+  EXPECT_EQ(grille->GetWidth(), 325.7);
+  EXPECT_EQ(grille->GetHeight(), 125);
+  EXPECT_EQ(grille->length1, 20);
+  EXPECT_EQ(grille->length2, 40);
+  EXPECT_EQ(grille->extra, 7);
+  EXPECT_EQ(grille->GetDiameter(), 0);
+  ASSERT_EQ(grille->joints.NumberOfHardJoints(), 1);
+  EXPECT_EQ(grille->joints[0u]->IsA()->GetName(), "VCircGrasp");
+  EXPECT_EQ(record.name, "G") << "the record stays as it was";
+
+  EXPECT_TRUE(grille->SetDiameter(250));
+  const MvSituation& seat = grille->joints[0u]->situation;
+  EXPECT_TRUE(seat.origin.isEqualTo(AcGePoint3d(0, 62.5, 0)));
+  EXPECT_TRUE(seat.xAxis.isEqualTo(AcGeVector3d(0, -1, 0))) << "towards the duct axis";
+  EXPECT_TRUE(seat.yAxis.isEqualTo(AcGeVector3d(1, 0, 0)));
+  EXPECT_EQ(grille->joints[0u]->GetDimension()->GetWidth(), 250);
 }
 
 // Each kind has a default model of its own.

@@ -187,6 +187,63 @@ TEST_F(KeepOutletFlatOval, TeesAreAskedForOnlyWithAKeptNeighbour) {
       << "a branch of another shape";
 }
 
+// End to end, on tees of real sizes: the main section goes to joint 0 unless that end
+// leads to a kept product (joint 2 is then not tried either), the branch to joint 1,
+// each 10 larger for the lining; a size the table lacks leaves its measures as they were.
+TEST_F(KeepOutletFlatOval, TeeMeasuresFollowTheKeptNeighbours) {
+  struct Case {
+    std::uint32_t keptAt;
+    MvFlatOvalDim main;
+    Measures expected;
+  };
+  const Case cases[] = {
+      {kAtEnd2, MvFlatOvalDim(100, 300), {{"height1", 110}, {"width1", 310}, {"height3", 110}, {"width3", 210}}},
+      {kAtEnd2, MvFlatOvalDim(100, 400), {{"height1", 80}, {"width1", 250}, {"height3", 110}, {"width3", 210}}},
+      {kAtEnd0, MvFlatOvalDim(100, 300), {{"height1", 80}, {"width1", 250}, {"height3", 110}, {"width3", 210}}},
+      {kAtEnd1, MvFlatOvalDim(100, 300), {{"height1", 110}, {"width1", 310}, {"height3", 80}, {"width3", 150}}},
+  };
+  const MvFlatOvalDim branch(100, 200);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kept at " << c.keptAt << ", main width " << c.main.GetWidth());
+    VFlatOvalTee sized(80, 250, 80, 150, 400, 300, 150, 1.5707963267948966, true, 0);
+    sized.setName = "FO";
+    GiveEnds<VCircMale>(sized);
+    sized.situation.Set(AcGePoint3d(10, 20, 30), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+    MvFlatOvalDim main = c.main;
+    MvFlatOvalDim branchSize = branch;
+    Product resized(selector.ResizeProductKeepOutlet(&sized, {TestProductId(c.keptAt)}, main, branchSize));
+    ASSERT_TRUE(resized);
+    EXPECT_EQ(resized->IsA()->GetName(), "VFlatOvalTee");
+    for (const auto& [name, value] : c.expected) EXPECT_EQ(resized->GetData(name), value) << name;
+    EXPECT_TRUE(resized->situation.xAxis.isEqualTo(sized.situation.xAxis));
+  }
+}
+
+// The circular-branch tee changes its main measures only; a reducer tee, whose class has
+// no rows of its own, is asked for with its data unchanged.
+TEST_F(KeepOutletFlatOval, OtherTeesChangeOnlyWhatTheirRowsName) {
+  MvFlatOvalDim main(100, 300), branch(100, 200);
+  VFlatOvalCircTee circBranch(80, 250, 125, 400, 300, 150, 1.5707963267948966, true, 0);
+  circBranch.setName = "FO";
+  GiveEnds<VCircMale>(circBranch);
+  Product circ(selector.ResizeProductKeepOutlet(&circBranch, {TestProductId(kAtEnd1)}, main, branch));
+  ASSERT_TRUE(circ);
+  EXPECT_EQ(circ->GetData("height1"), 110);
+  EXPECT_EQ(circ->GetData("width1"), 310);
+  EXPECT_EQ(circ->GetData("diameter"), 125);
+
+  VFlatOvalReducerTee reducer(80, 250, 80, 200, 80, 150, 400, 300, 150, true, 0);
+  reducer.setName = "FO";
+  GiveEnds<VCircMale>(reducer);
+  Measures before;
+  reducer.GetData(before);
+  Product same(selector.ResizeProductKeepOutlet(&reducer, {TestProductId(kAtEnd1)}, main, branch));
+  ASSERT_TRUE(same);
+  EXPECT_EQ(same->IsA()->GetName(), "VFlatOvalReducerTee");
+  for (const char* name : {"height1", "width1", "height2", "width2", "height3", "width3"})
+    EXPECT_EQ(same->GetData(name), before[name]) << name;
+}
+
 // A rectangular tee: its rows take the heights and widths, the main joints 0 and 2 both
 // (the step answers false after writing), the branch its own.
 TEST_F(ResizeSection, RectangularTeeJointsAreWrittenAndBothMainJointsTried) {

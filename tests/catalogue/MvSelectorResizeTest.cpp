@@ -15,8 +15,15 @@
 #include "joint/MvCircDim.h"
 #include "product/MvSetGroupManager.h"
 #include "products/circular/VCircBend.h"
+#include "products/circular/VCircFlex.h"
+#include "products/circular/VCircFlex2.h"
+#include "products/circular/VCircFlexReducer.h"
+#include "products/circular/VCircRectTap.h"
+#include "products/circular/VCircRectTapSection.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
+#include "products/circular/VTelescopeWallDuct.h"
+#include "products/terminal/VGrillCircSaddle.h"
 #include "util/MvGe.h"
 
 namespace {
@@ -229,6 +236,14 @@ TEST_F(SelectorResize, KindsComeBackAsTheirRowsClass) {
       {"VCircSocketConnector", "VCircSocketConnector"},
       {"VCircSlideConnector", "VCircSlideConnector"},
       {"VCircInspectionHatch", "VCircInspectionHatch"},
+      {"VCircFlex", "VCircFlex"},
+      {"VCircFlex2", "VCircFlex2"},
+      {"VCircFlexReducer", "VCircFlexReducer"},
+      {"VCircRectTapSection", "VCircRectTapSection"},
+      {"VTelescopeWallDuct", "VTelescopeWallDuct"},
+      {"VTelescopeWallDuctU", "VTelescopeWallDuct"},
+      {"VGrillCircSaddle", nullptr},  // resized in place
+      {"VCircRectTap", nullptr},      // resized in place
       {"VCircReducer", nullptr},
       {"VRectStraight", nullptr},
   };
@@ -301,6 +316,105 @@ TEST_F(SelectorResize, FortyFiveDegreePiecesCarryTheModelOnlyAtAMainJointOfACros
     Product resized(selector.ResizeProduct(cross.get(), 250, 200, c.joint, true));
     ASSERT_TRUE(resized);
     EXPECT_EQ(resized->productSizeName, c.code);
+  }
+}
+
+// The kinds that sit on a duct are not replaced: they take the diameter of the catalogue
+// straight that the request gives (the next larger one, 315 for 250) and the answer is
+// null.
+TEST_F(SelectorResize, SideProductsTakeTheCatalogueDiameterInPlace) {
+  builder.classMeasures["VCircStraight"] = {{"diameter", true}, {"length", false}};
+  AddSizes("SR", "VCircStraight", "Vexa", "MaMa", {{"SR-200", {200, 3000}}, {"SR-315", {315, 3000}}});
+  const MvGrillDimension record = TestGrillRecord();
+  std::unique_ptr<VGrillCircSaddle> grille(builder.NewGrillCircSaddle(&record));
+  grille->SetDiameter(200);
+  EXPECT_EQ(selector.ResizeProduct(grille.get(), 250, 0, false), nullptr);
+  EXPECT_EQ(grille->GetDiameter(), 315);
+  ASSERT_TRUE(grille->joints[0u]);
+  EXPECT_TRUE(grille->joints[0u]->situation.origin.isEqualTo(AcGePoint3d(0, 315.0 / 4, 0)));
+  EXPECT_EQ(grille->productSizeName, "G 325 125") << "the code stays";
+
+  VCircRectTap tap(200, 100, 150, 100);
+  EXPECT_EQ(selector.ResizeProduct(&tap, 250, 0, false), nullptr);
+  EXPECT_EQ(tap.GetDiameter(), 315);
+  EXPECT_EQ(selector.ResizeProduct(&tap, 200, 0, false), nullptr);
+  EXPECT_EQ(tap.GetDiameter(), 200);
+}
+
+// A tap section is asked for as its own class with the new diameter and its other
+// parameters, unless its smallest duct diameter exceeds the new size.
+TEST_F(SelectorResize, TapSectionsKeepTheirParametersUpToTheirSmallestDuct) {
+  VCircRectTapSection section;
+  section.SetData(Measures{{"diameter1", 200}, {"width1", 300}, {"height1", 100}, {"width2", 250}, {"height2", 90},
+                           {"angle", 0.5}, {"minductdiameter", 250}, {"doubleregister", 1}, {"spiralseam", 1}});
+  Product resized(selector.ResizeProduct(&section, 250, 0, false));
+  ASSERT_TRUE(resized);
+  EXPECT_EQ(resized->IsA()->GetName(), "VCircRectTapSection");
+  const Measures expected{{"diameter1", 250}, {"width1", 300}, {"height1", 100}, {"width2", 250}, {"height2", 90},
+                          {"angle", 0.5}, {"minductdiameter", 250}, {"doubleregister", 1}, {"spiralseam", 1}};
+  for (const auto& [name, value] : expected) EXPECT_EQ(resized->GetData(name), value) << name;
+  EXPECT_EQ(selector.ResizeProduct(&section, 249, 0, false), nullptr) << "the smallest duct is larger";
+}
+
+// A flexible duct keeps its curve in its own coordinates and its placement; a wall duct
+// comes back at the new diameter where the old one was.
+TEST_F(SelectorResize, FlexibleAndWallDuctsKeepTheirShapeAndPlace) {
+  builder.classMeasures["VCircFlex"] = {{"diameter", true}};
+  builder.classMeasures["VTelescopeWallDuct"] = {{"diameter1", true}};
+  const MvSituation placement(AcGePoint3d(100, 200, 300), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+  VCircFlex flex(200);
+  AcGePoint3dArray curve;
+  for (const AcGePoint3d& point : {AcGePoint3d(0, 0, 0), AcGePoint3d(300, 0, 0), AcGePoint3d(600, 200, 0),
+                                   AcGePoint3d(600, 600, 0)})
+    curve.append(point);
+  flex.SetControlPoints(curve, true);
+  flex.situation.Set(placement);
+  Product resizedFlex(selector.ResizeProduct(&flex, 250, 0, false));
+  auto* newFlex = dynamic_cast<VCircFlex*>(resizedFlex.get());
+  ASSERT_TRUE(newFlex);
+  EXPECT_EQ(newFlex->GetDiameter(), 250);
+  AcGePoint3dArray kept;
+  newFlex->GetControlPoints(kept, true);
+  ASSERT_EQ(kept.length(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(kept[i].isEqualTo(curve[i])) << i;
+  EXPECT_TRUE(newFlex->situation.xAxis.isEqualTo(placement.xAxis));
+  EXPECT_TRUE(newFlex->GetCenter().isEqualTo(flex.GetCenter()));
+
+  VTelescopeWallDuct duct;
+  duct.SetData(Measures{{"height", 200}, {"width", 300}, {"diameter1", 160}, {"diameter2", 125}, {"length1", 400},
+                        {"length2", 900}});
+  duct.situation.Set(placement);
+  Product resizedDuct(selector.ResizeProduct(&duct, 250, 0, false));
+  auto* newDuct = dynamic_cast<VTelescopeWallDuct*>(resizedDuct.get());
+  ASSERT_TRUE(newDuct);
+  EXPECT_EQ(newDuct->GetDiameter(), 250);
+  EXPECT_TRUE(newDuct->situation.xAxis.isEqualTo(placement.xAxis));
+  EXPECT_TRUE(newDuct->GetCenter().isEqualTo(duct.GetCenter()));
+}
+
+// A flexible duct of several segments keeps its points and end directions; a flexible
+// reducer stays one.
+TEST_F(SelectorResize, MultiSegmentFlexibleDuctsKeepTheirPointsAndDirections) {
+  const std::vector<AcGePoint3d> points{AcGePoint3d(0, 0, 0), AcGePoint3d(500, 0, 0), AcGePoint3d(500, 400, 0)};
+  const AcGeVector3d start(0, -1, 0), end(0, 0, 1);
+  for (const char* className : {"VCircFlex2", "VCircFlexReducer"}) {
+    SCOPED_TRACE(className);
+    builder.classMeasures[className] = {{"diameter1", true}};
+    Product old(MvProductBuilder::CreateProduct(className));
+    auto* flex = dynamic_cast<VCircFlex2*>(old.get());
+    ASSERT_TRUE(flex);
+    flex->SetData("diameter1", 200);
+    flex->AddPoints(points);
+    flex->SetStartDirection(start);
+    flex->SetEndDirection(end);
+    Product resized(selector.ResizeProduct(flex, 250, 0, false));
+    auto* newFlex = dynamic_cast<VCircFlex2*>(resized.get());
+    ASSERT_TRUE(newFlex);
+    EXPECT_EQ(newFlex->IsA()->GetName(), className);
+    EXPECT_EQ(newFlex->GetData("diameter1"), 250);
+    EXPECT_EQ(newFlex->GetPoints(), flex->GetPoints());
+    EXPECT_TRUE(newFlex->StartDirection().isEqualTo(start));
+    EXPECT_TRUE(newFlex->EndDirection().isEqualTo(end));
   }
 }
 

@@ -16,6 +16,7 @@
 // fields. Main thread only.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "acge/AcGeMatrix3d.h"
@@ -24,6 +25,7 @@
 #include "arx/AcGePoint3dArray.h"
 #include "modeler/Body.h"
 
+class MvGraphicalChain;
 class MvProduct;
 class MvSituation;
 
@@ -268,6 +270,45 @@ class MvAcisModeler {
   // them, and at every inner point an elbow of bend radius 1.5 × the pipe radius.
   // Nothing for fewer than two points. The corners are exact at right angles only.
   void MakePipeAlongPoints(double diameter, const AcGePoint3dArray& points);
+
+  // --- graphical chains and swept bodies ---
+  // None of these applies the size or the length offset.
+
+  // Replaces the body by the union of the chain's link bodies, each built in its own
+  // frame and placed by its placement (cone and cylinder links as they build
+  // themselves). A link with a degenerate size, or of no known kind, adds nothing; a
+  // chain without any gives an empty body. The bulge builds its arc with four times the
+  // resolution (at most kMaxResolution).
+  void MakeGraphicalChainBody(const MvGraphicalChain& chain);
+  // The chain body of an air terminal, from the chain that the terminal fills
+  // (VTerminal::GetGraphicalChain); any other product leaves the body as it is.
+  void MakeTerminalBody(MvProduct* product);
+  // Replaces the body by the circle of the diameter swept along the polyline of the
+  // points, its faces made one smooth surface (SmoothBodyFaces). The circle
+  // lies at points[0], normal towards points[1]; fewer than two points give an empty
+  // body.
+  void SweepCircleAlongPoints(double diameter, std::span<const AcGePoint3d> points);
+  // What the body of a segmented flexible duct is made of, in the product's local frame.
+  struct FlexSegments {
+    AcGePoint3d start;                // the duct's start point
+    AcGePoint3d end;                  // its end point
+    AcGeVector3d startVector;         // the connection piece at the start, from start
+    AcGeVector3d endVector;           // the one at the end, from end
+    double stubDiameter = 0.0;        // of the connection pieces
+    double bareDiameter = 0.0;        // of the one straight of a duct without points
+    double outerDiameter = 0.0;       // of the straights and bends along the points
+    std::vector<AcGePoint3d> points;  // the centre line
+  };
+  // Replaces the body by the segmented flexible duct: a connection piece at each end
+  // whose vector is longer than 0.001; without points one straight from start to end;
+  // otherwise straights along the points with an elbow in every turn of more than about
+  // 8.1 degrees (a smaller turn leaves a gap at its corner). The elbows' bend radius is
+  // 1.01 times the outer radius; an elbow the modeler refuses is left out.
+  void MakeSegmentedFlexBody(const FlexSegments& duct);
+  // Unites into the body the box of one function part of an air handler: from the part's
+  // origin along its X by s3 less 0.0001, along its Y by s2 and along its Z by s1, grown
+  // by half the size offset on each side across.
+  void AddFunctionPartBox(double s1, double s2, double s3, const MvSituation& situation);
 
   // --- product bodies ---
 

@@ -16,6 +16,8 @@
 // fields. Main thread only.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -305,6 +307,30 @@ class MvAcisModeler {
   // 8.1 degrees (a smaller turn leaves a gap at its corner). The elbows' bend radius is
   // 1.01 times the outer radius; an elbow the modeler refuses is left out.
   void MakeSegmentedFlexBody(const FlexSegments& duct);
+  // --- further builders, for the suite's other modules ---
+
+  // Replaces the body by the flexible duct of the diameter along the curve of the four
+  // control points sampled in count points as a flexible duct samples it
+  // (VCircFlex::GetCurvePoints), swept as SweepCircleAlongPoints sweeps.
+  void MakeFlexBodyFromControlPoints(double diameter, const std::array<AcGePoint3d, 4>& controls,
+                                     std::uint32_t count);
+  // Replaces the body by the main cylinder along X from −mainLength/2 to mainLength/2
+  // with one branch: from the main axis at offset beyond the start end, branchLength long
+  // at the angle from +X towards +Y. What of the branch reaches behind the start end
+  // within one main diameter of the axis is cut away.
+  void MakeBranchedCylinder(double mainDiameter, double branchDiameter, double mainLength, double branchLength,
+                            double offset, double angle);
+  // As MakeBranchedCylinder with a second branch from the same point, mirrored to −Y.
+  void MakeDoubleBranchedCylinder(double mainDiameter, double branchDiameter1, double branchDiameter2,
+                                  double mainLength, double branchLength, double offset, double angle);
+  // Into out, and returned: a stub at each soft joint of the product, reaching from
+  // innerLength behind the joint's plane to outerLength in front of it along the joint's
+  // axis (a cylinder at a circular joint, a box at a rectangular one, nothing at any
+  // other), in the drawing under the product's placement. The body is left holding the
+  // last stub.
+  AModeler::Body& MakeSoftJointStubs(AModeler::Body& out, MvProduct& product, double outerLength,
+                                     double innerLength);
+
   // Unites into the body the box of one function part of an air handler: from the part's
   // origin along its X by s3 less 0.0001, along its Y by s2 and along its Z by s1, grown
   // by half the size offset on each side across.

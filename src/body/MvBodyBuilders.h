@@ -18,3 +18,15 @@ void SmoothBodyFaces(AModeler::Body& body);
 
 // Rounds the x, y and z of every point to the decimals, halves away from zero.
 void RoundPointCoordinates(std::vector<AcGePoint3d>& points, int decimals);
+
+// Unites into the target a thin bead of square section winding round the outer surface
+// of the duct with a lead angle of π/16, stepping segmentsPerTurn times a turn. Nothing
+// for fewer than 4 segments per turn or a duct shorter than 100 distance tolerances; a
+// bead the modeler refuses leaves the target as it was.
+void AddHelicalSeam(AModeler::Body& target, VCircStraight& duct, int segmentsPerTurn);
+
+// Unites into the target a stub of the diameter along X ending at x = −position/2,
+// 2/3 of the wave depth long, with count facets, and cuts it by the prism bounded on its
+// +X side by a wave of count points of that depth across the stub. The count is taken
+// as a whole number; below 3 the target is left unchanged.
+void MakeWavyCutCylinder(AModeler::Body& target, double diameter, double position, double count, double depth);

@@ -273,8 +273,9 @@ class MvAcisModeler {
   // Nothing for fewer than two points. The corners are exact at right angles only.
   void MakePipeAlongPoints(double diameter, const AcGePoint3dArray& points);
 
-  // --- graphical chains and swept bodies ---
-  // None of these applies the size or the length offset.
+  // --- graphical chains, swept bodies and the air handler's parts ---
+  // The callers add the size offset to the sizes they pass where they want it; only the
+  // part box grows by it itself. None applies the length offset.
 
   // Replaces the body by the union of the chain's link bodies, each built in its own
   // frame and placed by its placement (cone and cylinder links as they build
@@ -286,9 +287,8 @@ class MvAcisModeler {
   // (VTerminal::GetGraphicalChain); any other product leaves the body as it is.
   void MakeTerminalBody(MvProduct* product);
   // Replaces the body by the circle of the diameter swept along the polyline of the
-  // points, its faces made one smooth surface (SmoothBodyFaces). The circle
-  // lies at points[0], normal towards points[1]; fewer than two points give an empty
-  // body.
+  // points, its faces made one smooth surface (SmoothBodyFaces). The circle lies at
+  // points[0], normal towards points[1]; fewer than two points give an empty body.
   void SweepCircleAlongPoints(double diameter, std::span<const AcGePoint3d> points);
   // What the body of a segmented flexible duct is made of, in the product's local frame.
   struct FlexSegments {
@@ -307,7 +307,13 @@ class MvAcisModeler {
   // 8.1 degrees (a smaller turn leaves a gap at its corner). The elbows' bend radius is
   // 1.01 times the outer radius; an elbow the modeler refuses is left out.
   void MakeSegmentedFlexBody(const FlexSegments& duct);
+  // Unites into the body the box of one function part of an air handler: from the part's
+  // origin along its X by s3 less 0.0001, along its Y by s2 and along its Z by s1, grown
+  // by half the size offset on each side across.
+  void AddFunctionPartBox(double s1, double s2, double s3, const MvSituation& situation);
+
   // --- further builders, for the suite's other modules ---
+  // None applies the size or the length offset.
 
   // Replaces the body by the flexible duct of the diameter along the curve of the four
   // control points sampled in count points as a flexible duct samples it
@@ -330,11 +336,6 @@ class MvAcisModeler {
   // last stub.
   AModeler::Body& MakeSoftJointStubs(AModeler::Body& out, MvProduct& product, double outerLength,
                                      double innerLength);
-
-  // Unites into the body the box of one function part of an air handler: from the part's
-  // origin along its X by s3 less 0.0001, along its Y by s2 and along its Z by s1, grown
-  // by half the size offset on each side across.
-  void AddFunctionPartBox(double s1, double s2, double s3, const MvSituation& situation);
 
   // --- product bodies ---
 

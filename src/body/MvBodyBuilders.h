@@ -8,7 +8,6 @@
 #include "acge/AcGePoint3d.h"
 #include "modeler/Body.h"
 
-class MvAcisModeler;
 class VCircStraight;
 
 // Gives every face of the body one shared new surface and recomputes the approximating
@@ -21,8 +20,9 @@ void RoundPointCoordinates(std::vector<AcGePoint3d>& points, int decimals);
 
 // Unites into the target a thin bead of square section winding round the outer surface
 // of the duct with a lead angle of π/16, stepping segmentsPerTurn times a turn. Nothing
-// for fewer than 4 segments per turn or a duct shorter than 100 distance tolerances; a
-// bead the modeler refuses leaves the target as it was.
+// for fewer than 4 segments per turn, a duct shorter than 100 distance tolerances or one
+// whose diameter gives the steps no length; a bead the modeler refuses leaves the target
+// as it was.
 void AddHelicalSeam(AModeler::Body& target, VCircStraight& duct, int segmentsPerTurn);
 
 // Unites into the target a stub of the diameter along X ending at x = −position/2,

@@ -16,6 +16,7 @@
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircStraight.h"
 #include "util/MvGe.h"
+#include "util/MvUtil.h"
 
 using AModeler::Body;
 using AModeler::Line3d;
@@ -47,6 +48,9 @@ std::vector<Body> SeamProfiles(double length, double diameter, int segments) {
   const double e = 2 * MvGe::DistTol();
   const double d = diameter + MvGe::DistTol();
   const double step = d * std::sin(kPi / segments) / std::cos(kSeamLead);
+  // Each step carries the profile step·sin(lead) along the duct; a step of no length
+  // (a diameter of minus one tolerance or less) would never reach its end.
+  if (!(step > 0)) return {};
   Point3d p[4] = {{-length / 2, -d / 2, 0}, {-length / 2 + e, -d / 2, 0}, {-length / 2 + e, -d / 2 - e, 0},
                   {-length / 2, -d / 2 - e, 0}};
   Vector3d v = Turned(Vector3d::kZDir, Vector3d::kYDir, kSeamLead);
@@ -122,7 +126,7 @@ void MvAcisModeler::MakeDoubleBranchedCylinder(double mainDiameter, double branc
 }
 
 void MakeWavyCutCylinder(Body& target, double diameter, double position, double count, double depth) {
-  const int n = static_cast<int>(count);
+  const int n = TruncateToInt32(count);
   if (n < kMinWavePoints) return;
   const double a = diameter, x0 = -position / 2, d = depth;
   std::vector<Point3d> polygon;

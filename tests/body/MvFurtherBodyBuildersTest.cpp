@@ -86,10 +86,15 @@ TEST_F(MvFurtherBodyBuildersTest, TheHelicalSeamStepsRoundTheDuct) {
   EXPECT_LE(ExtentsOf(seam).max.x, 500 + 2 + step);
 }
 
-TEST_F(MvFurtherBodyBuildersTest, AShortDuctGetsNoSeam) {
-  std::unique_ptr<VCircStraight> duct = Duct(200, 99);
+TEST_F(MvFurtherBodyBuildersTest, AShortDuctOrOneWithoutStepsGetsNoSeam) {
   Body seam;
-  AddHelicalSeam(seam, *duct, 8);
+  AddHelicalSeam(seam, *Duct(200, 99), 8);
+  EXPECT_TRUE(seam.isNull());
+  // A diameter of minus one tolerance gives steps of no length, which never reach the
+  // duct's end.
+  std::unique_ptr<VCircStraight> flat = Duct(200, 1000);
+  flat->diameter.Set(-1);
+  AddHelicalSeam(seam, *flat, 8);
   EXPECT_TRUE(seam.isNull());
 }
 

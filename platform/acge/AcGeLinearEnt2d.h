@@ -4,10 +4,11 @@
 #pragma once
 
 #include "acge/AcGeContext.h"
+#include "acge/AcGeCurve2d.h"
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGeVector2d.h"
 
-class AcGeLinearEnt2d {
+class AcGeLinearEnt2d : public AcGeCurve2d {
  public:
   // The defining point: the start point of a segment.
   const AcGePoint2d& pointOnLine() const { return point_; }
@@ -27,7 +28,7 @@ class AcGeLinearEnt2d {
  protected:
   AcGeLinearEnt2d(const AcGePoint2d& point, const AcGeVector2d& vector, bool bounded)
       : point_(point), vector_(vector), bounded_(bounded) {}
-  ~AcGeLinearEnt2d() = default;
+  ~AcGeLinearEnt2d() override = default;
   AcGeLinearEnt2d(const AcGeLinearEnt2d&) = default;
   AcGeLinearEnt2d& operator=(const AcGeLinearEnt2d&) = default;
 

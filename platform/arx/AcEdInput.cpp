@@ -1,6 +1,8 @@
 #include "arx/AcEdInput.h"
 
 #include <charconv>
+#include <cmath>
+#include <numbers>
 #include <cwchar>
 #include <cwctype>
 #include <optional>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "arx/AcEdOsnap.h"
+#include "arx/AcEdSystemVariables.h"
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
 
@@ -98,6 +101,22 @@ bool ParseInt(const std::wstring& text, int& value) {
   return ec == std::errc() && ptr == last && first != last;
 }
 
+// "x,y" or "x,y,z"; z stays 0 for two coordinates.
+bool ParsePoint(const std::wstring& text, double xyz[3]) {
+  std::vector<std::wstring> parts;
+  for (size_t start = 0;;) {
+    const size_t comma = text.find(L',', start);
+    parts.push_back(text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
+    if (comma == std::wstring::npos) break;
+    start = comma + 1;
+  }
+  if (parts.size() < 2 || parts.size() > 3) return false;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (!ParseDouble(parts[i], xyz[i])) return false;
+  }
+  return true;
+}
+
 // Shared loop of the typed prompts: parse gives true when the answer is taken.
 template <class Parse>
 int Prompt(const wchar_t* prompt, const PromptRules& rules, const wchar_t* refusal, Parse parse) {
@@ -165,7 +184,17 @@ int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t buf
   auto answer = Ask(prompt);
   if (!answer) return RTCAN;
   std::wstring text = *answer;
-  if (cronly == 0) text = text.substr(0, text.find(L' '));
+  if (cronly == 0) {
+    // The space ends the answer like Enter; what follows it answers the next prompt.
+    const size_t space = text.find(L' ');
+    if (space != std::wstring::npos) {
+      const std::wstring rest = text.substr(space + 1);
+      text.resize(space);
+      if (AcEdInputSource* source = State().source; source != nullptr && !rest.empty()) {
+        source->PushFront(acut_detail::WideToUtf8(rest));
+      }
+    }
+  }
   if (!CopyOut(text, result, bufLen)) return RTERROR;
   return RTNORM;
 }
@@ -205,18 +234,8 @@ int acedGetPoint(const ads_point basePoint, const wchar_t* prompt, ads_point res
         snapLine = true;
         return true;
       }
-      std::vector<std::wstring> parts;
-      for (size_t start = 0;;) {
-        const size_t comma = text.find(L',', start);
-        parts.push_back(text.substr(start, comma == std::wstring::npos ? std::wstring::npos : comma - start));
-        if (comma == std::wstring::npos) break;
-        start = comma + 1;
-      }
-      if (parts.size() < 2 || parts.size() > 3) return false;
       double xyz[3] = {0, 0, 0};
-      for (size_t i = 0; i < parts.size(); ++i) {
-        if (!ParseDouble(parts[i], xyz[i])) return false;
-      }
+      if (!ParsePoint(text, xyz)) return false;
       if (result != nullptr) {
         for (int i = 0; i < 3; ++i) result[i] = xyz[i];
       }
@@ -235,4 +254,65 @@ int acedGetInput(wchar_t* result, size_t bufLen) {
 int acedAlert(const wchar_t* message) {
   acutPrintf(L"\n[Alert] %ls\n", message != nullptr ? message : L"");
   return RTNORM;
+}
+
+namespace {
+
+double AngBase() {
+  resbuf value{};
+  return acedGetVar(L"ANGBASE", &value) == RTNORM ? value.resval.rreal : 0.0;
+}
+
+double Normalised(double angle) {
+  constexpr double kTurn = 2 * std::numbers::pi;
+  angle = std::fmod(angle, kTurn);
+  if (angle < 0) angle += kTurn;
+  // fmod of a value just below a whole turn can round up to it.
+  return angle >= kTurn ? 0.0 : angle;
+}
+
+// The absolute direction of the answer (counter-clockwise from the UCS X axis): typed
+// degrees count from ANGBASE, points give the direction from the base point to them.
+int AskDirection(const ads_point basePoint, const wchar_t* prompt, double& direction) {
+  PromptRules rules;
+  const double angBase = AngBase();
+  double base[3] = {0, 0, 0};
+  const bool haveBase = basePoint != nullptr;
+  if (haveBase) {
+    for (int i = 0; i < 3; ++i) base[i] = basePoint[i];
+  }
+  return Prompt(prompt, rules, L"Requires valid numeric angle or second point.", [&](const std::wstring& text) {
+    double degrees = 0;
+    if (ParseDouble(text, degrees)) {
+      direction = angBase + degrees * std::numbers::pi / 180.0;
+      return true;
+    }
+    double xyz[3] = {0, 0, 0};
+    if (!ParsePoint(text, xyz)) return false;
+    if (!haveBase) {
+      // The first of two points: the second is asked for at once.
+      ads_point second;
+      if (acedGetPoint(xyz, L"Specify second point: ", second) != RTNORM) return false;
+      for (int i = 0; i < 3; ++i) base[i] = xyz[i];
+      for (int i = 0; i < 3; ++i) xyz[i] = second[i];
+    }
+    direction = std::atan2(xyz[1] - base[1], xyz[0] - base[0]);
+    return true;
+  });
+}
+
+}  // namespace
+
+int acedGetAngle(const ads_point basePoint, const wchar_t* prompt, ads_real* result) {
+  double direction = 0;
+  const int status = AskDirection(basePoint, prompt, direction);
+  if (status == RTNORM && result != nullptr) *result = Normalised(direction - AngBase());
+  return status;
+}
+
+int acedGetOrient(const ads_point basePoint, const wchar_t* prompt, ads_real* result) {
+  double direction = 0;
+  const int status = AskDirection(basePoint, prompt, direction);
+  if (status == RTNORM && result != nullptr) *result = Normalised(direction);
+  return status;
 }

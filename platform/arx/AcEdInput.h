@@ -38,11 +38,22 @@ int acedAlert(const wchar_t* message);
 int acedInitGet(int flags, const wchar_t* keywordList);
 int acedGetInt(const wchar_t* prompt, int* result);
 int acedGetReal(const wchar_t* prompt, ads_real* result);
-// cronly 0: the answer ends at the first space; otherwise the whole line.
+// cronly 0: the answer ends at the first space, as at Enter, and the rest of the line
+// becomes the next input; otherwise the whole line.
 int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t bufLen);
 // The full keyword of the answer goes into result.
 int acedGetKword(const wchar_t* prompt, wchar_t* result, size_t bufLen);
 // A point typed as "x,y" or "x,y,z"; basePoint may be null.
 int acedGetPoint(const ads_point basePoint, const wchar_t* prompt, ads_point result);
+// An angle typed in degrees or shown by a second point (typed "x,y[,z]" in the UCS),
+// from basePoint, or from a first point typed before it when basePoint is null (the
+// host then asks "Specify second point: "). Typed degrees count counter-clockwise from
+// ANGBASE, the direction of points counter-clockwise from the UCS X axis in its XY
+// plane; this host has no clockwise angle direction (ANGDIR) and no other angle units.
+// acedGetAngle answers the angle from ANGBASE, acedGetOrient the angle from the UCS X
+// axis (ANGBASE ignored once the answer is read), both in radians in [0, 2 pi). With
+// ANGBASE 90 degrees, a typed 0 gives acedGetAngle 0 and acedGetOrient pi/2.
+int acedGetAngle(const ads_point basePoint, const wchar_t* prompt, ads_real* result);
+int acedGetOrient(const ads_point basePoint, const wchar_t* prompt, ads_real* result);
 // The keyword of the last prompt that ended with RTKWORD.
 int acedGetInput(wchar_t* result, size_t bufLen);

@@ -39,3 +39,5 @@ std::optional<std::string> AcEdInputSource::NextLine() {
   if (!std::getline(*in_, line)) return std::nullopt;
   return Trim(line);
 }
+
+void AcEdInputSource::PushFront(std::string line) { pending_.push_front(Trim(line)); }

@@ -17,6 +17,9 @@ class AcEdInputSource {
 
   // The next line with surrounding white space removed; nothing at the end of input.
   std::optional<std::string> NextLine();
+  // Makes the text the next line handed out, before any other (the rest of a typed line
+  // that a prompt did not take, as the host's command line keeps it).
+  void PushFront(std::string line);
 
  private:
   AcEdInputSource() = default;

@@ -19,6 +19,12 @@ enum AcGiFillType { kAcGiFillAlways = 1, kAcGiFillNever = 2 };
 // A simple arc, or an arc closed to its centre (sector) or across its ends (chord).
 enum AcGiArcType { kAcGiArcSimple = 0, kAcGiArcSector = 1, kAcGiArcChord = 2 };
 
+// How a pushed position, scale or orientation transform relates the following geometry
+// to the model; the world behaviours leave it as it is.
+enum AcGiPositionTransformBehavior { kAcGiWorldPosition = 0 };
+enum AcGiScaleTransformBehavior { kAcGiWorldScale = 0 };
+enum AcGiOrientationTransformBehavior { kAcGiWorldOrientation = 0 };
+
 enum AcGiDeviationType {
   kAcGiMaxDevForCircle = 0,
   kAcGiMaxDevForCurve = 1,

@@ -3,16 +3,19 @@
 // entity being drawn. The host's REGEN fills it; PLOT and tests read it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
+#include "arx/AcCmEntityColor.h"
 #include "arx/AcDbObjectId.h"
 #include "arx/AcGi.h"
 
 struct AcGiRecordedTraits {
   Adesk::UInt16 color = 7;
+  std::optional<AcCmEntityColor> trueColor;  // in place of color while set
   AcDbObjectId layerId;
   AcDbObjectId linetypeId;
   AcGiFillType fillType = kAcGiFillNever;

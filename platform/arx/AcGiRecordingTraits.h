@@ -10,8 +10,15 @@ class AcGiRecordingTraits : public AcGiSubEntityTraits {
   const AcGiRecordedTraits& state() const { return state_; }
   void setState(const AcGiRecordedTraits& state) { state_ = state; }
 
-  void setColor(Adesk::UInt16 color) override { state_.color = color; }
+  void setColor(Adesk::UInt16 color) override {
+    state_.color = color;
+    state_.trueColor.reset();
+  }
   Adesk::UInt16 color() const override { return state_.color; }
+  // A true colour stands in place of the colour index until the next setColor; while
+  // none is set the index is answered as a colour.
+  void setTrueColor(const AcCmEntityColor& color) override { state_.trueColor = color; }
+  AcCmEntityColor trueColor() const override { return state_.trueColor.value_or(AcCmEntityColor(state_.color)); }
   void setLayer(AcDbObjectId layerId) override { state_.layerId = layerId; }
   AcDbObjectId layerId() const override { return state_.layerId; }
   void setLineType(AcDbObjectId linetypeId) override { state_.linetypeId = linetypeId; }

@@ -3,6 +3,7 @@
 // may change them for parts of its graphics.
 #pragma once
 
+#include "arx/AcCmEntityColor.h"
 #include "arx/AcDbObjectId.h"
 #include "arx/AcGi.h"
 #include "arx/AcRxObject.h"
@@ -14,6 +15,10 @@ class AcGiSubEntityTraits : public AcRxObject {
 
   virtual void setColor(Adesk::UInt16 color) = 0;
   virtual Adesk::UInt16 color() const = 0;
+  // The colour as the host's four-byte colour, which can give red, green and blue of
+  // its own.
+  virtual void setTrueColor(const AcCmEntityColor& color) = 0;
+  virtual AcCmEntityColor trueColor() const = 0;
   virtual void setLayer(AcDbObjectId layerId) = 0;
   virtual AcDbObjectId layerId() const = 0;
   virtual void setLineType(AcDbObjectId linetypeId) = 0;

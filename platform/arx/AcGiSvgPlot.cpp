@@ -42,6 +42,12 @@ struct Label {
   size_t style = 0;
 };
 
+std::string HexColour(int red, int green, int blue) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", red, green, blue);
+  return text;
+}
+
 // The colours of the host's colour indices: the seven named ones, the hue wheel of 10 to
 // 249 (24 hues, five shades each, full and half saturation) and the greys.
 std::string AciColour(int index) {
@@ -66,10 +72,7 @@ std::string AciColour(int index) {
     g = table[sector][1] + m;
     b = table[sector][2] + m;
   }
-  char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", static_cast<int>(r * 255 + 0.5), static_cast<int>(g * 255 + 0.5),
-                static_cast<int>(b * 255 + 0.5));
-  return text;
+  return HexColour(static_cast<int>(r * 255 + 0.5), static_cast<int>(g * 255 + 0.5), static_cast<int>(b * 255 + 0.5));
 }
 
 // Locale-free decimals for the picture's coordinates.
@@ -106,6 +109,9 @@ class StyleTable {
     if (linetype == nullptr || linetype->byLayer) linetype = LinetypeOf(layer.linetypeId);
     Style style;
     style.colour = AciColour(colour);
+    if (traits.trueColor && traits.trueColor->colorMethod() == AcCmEntityColor::kByColor) {
+      style.colour = HexColour(traits.trueColor->red(), traits.trueColor->green(), traits.trueColor->blue());
+    }
     if (linetype != nullptr && !linetype->byLayer) {
       for (const double d : linetype->dashes) style.dashes.push_back(std::fabs(d) * traits.linetypeScale);
     }

@@ -62,6 +62,8 @@ class AsdkCustomSubEntityTraits : public AcGiSubEntityTraits {
 
   void setColor(Adesk::UInt16 color) override { color_ = color; }
   Adesk::UInt16 color() const override { return color_; }
+  void setTrueColor(const AcCmEntityColor& color) override { trueColor_ = color; }
+  AcCmEntityColor trueColor() const override { return trueColor_; }
   void setLayer(AcDbObjectId layerId) override { layer_ = layerId; }
   AcDbObjectId layerId() const override { return layer_; }
   void setLineType(AcDbObjectId linetypeId) override { linetype_ = linetypeId; }
@@ -79,6 +81,7 @@ class AsdkCustomSubEntityTraits : public AcGiSubEntityTraits {
 
  private:
   Adesk::UInt16 color_ = 5;
+  AcCmEntityColor trueColor_{AcCmEntityColor::kByColor, 0, 0, 0};
   AcDbObjectId layer_;
   AcDbObjectId linetype_;
   Adesk::Int32 marker_ = 1;
@@ -144,6 +147,39 @@ class AsdkCustomWorldGeometry : public AcGiWorldGeometry {
     return false;
   }
   bool draw(AcGiDrawable*) const override { return false; }
+
+  // The further calls keep nothing either. The answers are the context's own (true for
+  // the polyline object, the two poly forms, images, rows of dots and elliptical arcs);
+  // the module's drawables never make these calls.
+  bool polyline(const AcGiPolyline&) const override { return true; }
+  bool polyPolyline(Adesk::UInt32, const AcGiPolyline*) const override { return true; }
+  bool polyPolygon(Adesk::UInt32, const Adesk::UInt32*, const AcGePoint3d*, const Adesk::UInt32*,
+                   const AcGePoint3d*) const override {
+    return true;
+  }
+  bool pline(const AcDbPolyline&) const override { return false; }
+  bool xline(const AcGePoint3d&, const AcGePoint3d&) const override { return false; }
+  bool ray(const AcGePoint3d&, const AcGePoint3d&) const override { return false; }
+  bool image(const AcGiImageBGRA32&, const AcGePoint3d&, const AcGeVector3d&, const AcGeVector3d&) const override {
+    return true;
+  }
+  bool rowOfDots(Adesk::UInt32, const AcGePoint3d&, const AcGeVector3d&) const override { return true; }
+  bool ellipticalArc(const AcGePoint3d&, const AcGeVector3d&, double, double, double, double, double,
+                     AcGiArcType) const override {
+    return true;
+  }
+  bool pushClipBoundary(AcGiClipBoundary*) override { return false; }
+  void popClipBoundary() override {}
+  void setExtents(AcGePoint3d*) const override {}
+  bool edge(const AcArray<AcGeCurve2d*>&) const override { return false; }
+  // Nothing is pushed, so the model transform stays the identity.
+  AcGeMatrix3d pushPositionTransform(AcGiPositionTransformBehavior, const AcGePoint3d&) override {
+    return AcGeMatrix3d::kIdentity;
+  }
+  AcGeMatrix3d pushScaleTransform(AcGiScaleTransformBehavior, const AcGePoint3d&) override {
+    return AcGeMatrix3d::kIdentity;
+  }
+  AcGeMatrix3d pushOrientationTransform(AcGiOrientationTransformBehavior) override { return AcGeMatrix3d::kIdentity; }
 
  private:
   AsdkCustomWorldDraw& draw_;

@@ -6,7 +6,11 @@
 
 #include "DrawTestSupport.h"
 #include "EntityTestSupport.h"
+#include "arx/AcDbPolyline.h"
+#include "arx/AcGiClipBoundary.h"
 #include "arx/AcGiFaceData.h"
+#include "arx/AcGiImageBGRA32.h"
+#include "arx/AcGiPolyline.h"
 #include "arx/AcRxClass.h"
 #include "host/AsdkCustomWorldDraw.h"
 #include "products/circular/VCircStraight.h"
@@ -87,13 +91,53 @@ TEST(CustomWorldDraw, FaceWalksSkipHoleLoopsAndStopAtTheEndOfTheList) {
   EXPECT_EQ(record->pFaceData->colors()[1], 3);
 }
 
+TEST(CustomWorldDraw, TheFurtherCallsKeepNothingAndGiveTheContextsAnswers) {
+  AsdkCustomWorldDraw draw;
+  AcGiWorldGeometry& g = draw.geometry();
+  const AcGePoint3d run[2] = {{0, 0, 0}, {1, 0, 0}};
+  const AcGiPolyline line(2, run);
+  const Adesk::UInt32 one = 1, two = 2;
+  AcDbPolyline outline;
+  outline.addVertexAt(0, {0, 0});
+  outline.addVertexAt(1, {1, 0});
+  const Adesk::UInt32 pixel = 0;
+  AcGiClipBoundary boundary;
+  const struct {
+    const char* call;
+    bool answer;
+  } cases[] = {
+      {"polyline object", g.polyline(line)},
+      {"poly-polyline", g.polyPolyline(1, &line)},
+      {"poly-polygon", g.polyPolygon(1, &one, run, &two, run)},
+      {"lightweight polyline", g.pline(outline)},
+      {"xline", g.xline(run[0], run[1])},
+      {"ray", g.ray(run[0], run[1])},
+      {"image", g.image(AcGiImageBGRA32(1, 1, &pixel), run[0], {1, 0, 0}, {0, 1, 0})},
+      {"row of dots", g.rowOfDots(3, run[0], {1, 0, 0})},
+      {"elliptical arc", g.ellipticalArc(run[0], AcGeVector3d::kZAxis, 2, 1, 0, 1, 0)},
+      {"push clip boundary", g.pushClipBoundary(&boundary)},
+      {"edge", g.edge(AcArray<AcGeCurve2d*>())},
+  };
+  const bool expected[] = {true, true, true, false, false, false, true, true, true, false, false};
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].answer, expected[i]) << cases[i].call;
+  g.popClipBoundary();
+  EXPECT_TRUE(g.pushPositionTransform(kAcGiWorldPosition, {5, 5, 5}).isEqualTo(AcGeMatrix3d::kIdentity));
+  EXPECT_TRUE(g.pushScaleTransform(kAcGiWorldScale, {2, 2, 2}).isEqualTo(AcGeMatrix3d::kIdentity));
+  EXPECT_TRUE(g.pushOrientationTransform(kAcGiWorldOrientation).isEqualTo(AcGeMatrix3d::kIdentity));
+  EXPECT_EQ(draw.shells().length(), 0);
+}
+
 TEST(CustomWorldDraw, TheTraitsAndTheContextAnswerAsCaptureNeeds) {
   AsdkCustomWorldDraw draw;
   AcGiSubEntityTraits& traits = draw.subEntityTraits();
   EXPECT_EQ(traits.color(), 5);
   EXPECT_EQ(traits.fillType(), kAcGiFillAlways);
   EXPECT_TRUE(traits.layerId().isNull());
+  EXPECT_EQ(traits.trueColor().color(), 0xC2000000u);
   traits.setColor(3);
+  EXPECT_EQ(traits.color(), 3);
+  traits.setTrueColor(AcCmEntityColor(AcCmEntityColor::kByColor, 1, 2, 3));
+  EXPECT_EQ(traits.trueColor().color(), 0xC2010203u);
   EXPECT_EQ(traits.color(), 3);
   EXPECT_EQ(draw.regenType(), kAcGiHideOrShadeCommand);
   EXPECT_FALSE(draw.regenAbort());

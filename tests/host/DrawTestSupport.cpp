@@ -13,6 +13,7 @@
 #include "products/equipment/VGenericComponent.h"
 #include "products/equipment/VStartSymbol.h"
 #include "products/rectangular/VPlenumChamber.h"
+#include "products/rectangular/VRectStraight.h"
 #include "products/terminal/VGenericTerminal.h"
 #include "settings/MvDisciplinePipe.h"
 #include "settings/MvDisciplineVent.h"
@@ -41,7 +42,7 @@ void RegisterClasses() {
         &VCircFemale::ClassInit, &VRectFlanged::ClassInit, &MvInsulation::ClassInit, &VProduct::ClassInit,
         &VRectSideProduct::ClassInit, &VEquipment::ClassInit, &VFlowControler::ClassInit,
         &VGenericComponent::ClassInit, &VGenericTerminal::ClassInit, &VCircStraight::ClassInit,
-        &VCircBend::ClassInit, &VPlenumChamber::ClassInit, &VStartSymbol::ClassInit, &VAirHandler::ClassInit,
+        &VCircBend::ClassInit, &VRectStraight::ClassInit, &VPlenumChamber::ClassInit, &VStartSymbol::ClassInit, &VAirHandler::ClassInit,
         &MvDisciplineBase::ClassInit, &MvDisciplineVent::ClassInit, &MvDisciplinePipe::ClassInit,
         &MvDisciplinePipeHeating::ClassInit}) {
     init();

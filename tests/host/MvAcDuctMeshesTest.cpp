@@ -12,6 +12,7 @@
 #include "joint/MvCircJoint.h"
 #include "joint/MvInsulation.h"
 #include "joint/VRectFlanged.h"
+#include "products/circular/VCircBend.h"
 #include "products/circular/VCircStraight.h"
 #include "settings/MvDisciplinePipe.h"
 #include "util/MvGe.h"
@@ -83,6 +84,21 @@ TEST_F(DuctMeshes, RingsHaveOnePointMoreThanTheResolutionAndBendsSixteenStepsPer
   ASSERT_TRUE(MeshBendTorus(session.worldGeometry(), AcGeMatrix3d::kIdentity, 200, 500, std::numbers::pi / 2));
   EXPECT_EQ(recorder.items().back().rows, 5u);
   EXPECT_EQ(recorder.items().back().columns, 7u);
+}
+
+// Only a symmetric bend (its legs equal within 0.001) is the torus; any other the
+// modeler builds.
+TEST_F(DuctMeshes, ABendWithEqualLegsIsATorus) {
+  for (const double length1 : {100.0005, 101.0}) {
+    VCircBend bend(200, 100, std::numbers::pi / 2);
+    bend.SetData({{"length1", length1}});
+    MvObject::DataMap data;
+    bend.GetData(data);
+    ASSERT_DOUBLE_EQ(data.at("length1"), length1);
+    recorder.clear();
+    EXPECT_EQ(DrawCircularDuctSurfaces(session.worldGeometry(), &bend), length1 < 101) << length1;
+    EXPECT_EQ(recorder.size(), length1 < 101 ? 1u : 0u) << length1;
+  }
 }
 
 TEST_F(DuctMeshes, ATubeThatReachesTheBendsCentreMeetsItHalfWay) {

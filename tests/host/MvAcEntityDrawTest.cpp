@@ -3,6 +3,7 @@
 // labels, blocks named by the property map, and the plenum chamber's markers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "products/equipment/VAirHandler.h"
 #include "products/equipment/VStartSymbol.h"
 #include "products/rectangular/VPlenumChamber.h"
+#include "products/rectangular/VRectStraight.h"
 #include "support/ProductJoints.h"
 
 namespace {
@@ -184,7 +186,8 @@ TEST_F(EntityDrawing, OnlyTheExactPlenumChamberGoesWithoutJointMarkers) {
     return product;
   };
   const AcDbObjectId plenum = hosttest::AppendProduct(db, withJoint(new VPlenumChamber));
-  // The chamber has no body yet: its line model, one line to each joint, and no arrows.
+  // A chamber without a size has no body: its line model, one line to each joint, and no
+  // arrows.
   const auto lines = Draw(plenum, kAcGiStandardDisplay).Of(Kind::kPolyline);
   ASSERT_FALSE(lines.empty());
   for (const AcGiRecordedItem& line : lines) EXPECT_EQ(line.points.size(), 2u);
@@ -194,6 +197,29 @@ TEST_F(EntityDrawing, OnlyTheExactPlenumChamberGoesWithoutJointMarkers) {
   // No markers in proxy graphics nor for explode.
   EXPECT_EQ(Draw(box, kAcGiSaveWorldDrawForProxy).Of(Kind::kPolyline).size(), 0u);
   EXPECT_EQ(Draw(box, kAcGiForExplode).Of(Kind::kPolyline).size(), 6u);
+}
+
+// With insulation display off a product is drawn grown by its external insulation, but
+// the plenum chamber as it is.
+TEST_F(EntityDrawing, ThePlenumChamberIsDrawnWithoutItsInsulation) {
+  const auto insulated = [](MvProduct* product) {
+    product->insulation = std::make_unique<MvInsulation>();
+    product->insulation->AddSingleLayerSegment(50, true, true);
+    return product;
+  };
+  const auto widthOf = [&](MvProduct* product) {
+    const auto shells = Draw(hosttest::AppendProduct(db, insulated(product)), kAcGiHideOrShadeCommand).Of(Kind::kShell);
+    double low = 1e300, high = -1e300;
+    for (const AcGiRecordedItem& shell : shells) {
+      for (const AcGePoint3d& p : shell.points) {
+        low = std::min(low, p.y);
+        high = std::max(high, p.y);
+      }
+    }
+    return high - low;
+  };
+  EXPECT_NEAR(widthOf(new VPlenumChamber(200, 400, 1000)), 400, 1e-6);
+  EXPECT_NEAR(widthOf(new VRectStraight(200, 400, 1000)), 500, 1e-6);
 }
 
 TEST_F(EntityDrawing, ABodyTheModelerRefusesGivesTheLineModel) {

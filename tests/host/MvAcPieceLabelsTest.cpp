@@ -9,6 +9,7 @@
 #include "EntityTestSupport.h"
 #include "arx/AcDbLayout.h"
 #include "host/MvAcPieceLabels.h"
+#include "products/rectangular/VRectStraight.h"
 #include "util/MvUtil.h"
 
 namespace {
@@ -84,6 +85,16 @@ TEST_F(PieceLabels, ADuctSeenFromAboveGetsOneLabelAboveItsTopFaceAlongItsLongest
   EXPECT_NEAR(background.points[2].y - background.points[0].y, 128, 1e-9);
   // The entity's own colour is back after the box.
   EXPECT_EQ(text.traits.color, drawing.recorder.items().front().traits.color);
+}
+
+// The product's own body, not the fallback at its centre (which lies at the lift, -1).
+TEST_F(PieceLabels, ARectangularStraightIsLabelledAboveItsTopFace) {
+  auto* duct = new VRectStraight(200, 400, 1000);
+  duct->calculationNumber = 12345;
+  const auto texts = Draw(hosttest::AppendProduct(db, duct), kAcGiStandardDisplay, true).Of(Kind::kText, true);
+  ASSERT_EQ(texts.size(), 1u);
+  EXPECT_TRUE(texts[0].direction.isEqualTo(AcGeVector3d::kXAxis));
+  EXPECT_TRUE(texts[0].points[0].isEqualTo(AcGePoint3d(-140, -50, 120), AcGeTol()));
 }
 
 TEST_F(PieceLabels, FacesAtTheJointEndsAndSmallFacesGetNone) {

@@ -49,6 +49,8 @@
 
 class MvFlatOvalDim;
 class MvJointPList;
+enum class MvCatalogueCodeRole;
+class MvObject;
 class MvProduct;
 class VProduct;
 struct MvProportionValues;
@@ -60,7 +62,19 @@ const MvProportionValues& FlatOvalProportions();
 // The classes cache it at the end of reading their record.
 double FlatOvalLiningAllowance(const MvProduct& product);
 
-// Whether the section is no round one: width and height differ by more than 1e-10.
+// A copy of a lined product through its record (the Parent class's Clone) that keeps
+// the product's lining allowance, which the record does not hold; null when the record
+// cannot be copied.
+template <class Parent, class Product>
+MvObject* CloneKeepingLining(Product& product) {
+  MvObject* copy = product.Parent::Clone();
+  if (auto* same = dynamic_cast<Product*>(copy)) same->liningAllowance = product.liningAllowance;
+  return copy;
+}
+
+// Whether two sizes are the same to the flat-oval checks: within 1e-10.
+bool IsSameFlatOvalSize(double a, double b);
+// Whether the section is no round one: width and height not the same size.
 bool IsFlatOvalSection(double height, double width);
 // Whether every size lies above the lining allowance (strictly).
 bool SizesAboveLining(double liningAllowance, std::initializer_list<double> sizes);
@@ -72,6 +86,21 @@ void PlaceFlatOvalStartEnd(MvJointPList& joints, const MvFlatOvalDim& section, d
 // above at -half, joint 1 at (half, 0, 0) facing +x, its y axis +y. Other joints are left
 // as they are.
 void PlaceFlatOvalEnds(MvJointPList& joints, const MvFlatOvalDim& section, double half);
+// The same with a section of each end's own: first at joint 0, second at joint 1.
+void PlaceFlatOvalEnds(MvJointPList& joints, const MvFlatOvalDim& first, const MvFlatOvalDim& second, double half);
+
+// The joint order of a piece with a female and a male end (a reducer, an insulation
+// stop): when joint 0 is a VFlatOvalFemale and joint 1 a VFlatOvalMale (or kinds derived
+// from them), or the other way round, and the female end sits at the end that is
+// strictly narrower (the sections' widths, first at joint 0, second at joint 1), the two
+// joint objects change places, so a female end always lands at the wider end. Only the
+// joints move: the caller places whatever joint then sits at each index with that end's
+// section. Any other pair of joints stays.
+void PlaceFemaleJointAtWiderEnd(MvProduct& product, const MvFlatOvalDim& first, const MvFlatOvalDim& second);
+
+// Whether a product code is the role's catalogue code, ignoring case (the long forms of
+// the reducers and transitions are told by their whole code).
+bool IsCatalogueCodeIgnoringCase(std::string_view code, MvCatalogueCodeRole role);
 
 // A size text built group by group: the product code and a blank (or the code directly
 // followed by an angle), then size groups joined by "-", each printed less the lining
@@ -86,6 +115,8 @@ class MvFlatOvalName {
 
   // A flat-oval group: width, "x", height.
   MvFlatOvalName& Size(double width, double height);
+  // A flat-oval group of the section, then the flange text of the joint at that end.
+  MvFlatOvalName& End(MvProduct& product, int jointIndex, const MvFlatOvalDim& section);
   // A circular group: the diameter.
   MvFlatOvalName& Diameter(double diameter);
   // A number that loses no lining allowance (a length), as a group of its own.

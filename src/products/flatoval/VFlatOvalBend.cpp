@@ -54,11 +54,7 @@ std::array<MvFlatOvalField, 3> VFlatOvalBend::Fields() {
           MvFlatOvalField::Real("angle", angle)};
 }
 
-MvObject* VFlatOvalBend::Clone() {
-  MvObject* copy = VProduct::Clone();
-  if (auto* bend = dynamic_cast<VFlatOvalBend*>(copy)) bend->liningAllowance = liningAllowance;
-  return copy;
-}
+MvObject* VFlatOvalBend::Clone() { return CloneKeepingLining<VProduct>(*this); }
 
 void VFlatOvalBend::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
@@ -67,9 +63,7 @@ void VFlatOvalBend::Exchange(ExchangeMap* map) {
 
 void VFlatOvalBend::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
-  ReadFlatOvalFields(filer, Fields());
-  UpdateJointStructure();
-  liningAllowance = FlatOvalLiningAllowance(*this);
+  ReadFlatOvalMeasures(*this, filer, Fields(), liningAllowance);
 }
 
 void VFlatOvalBend::OutFields(MvFiler* filer) {

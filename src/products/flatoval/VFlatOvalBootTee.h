@@ -1,10 +1,21 @@
-// A flat-oval boot tee.
+// A flat-oval tee with a boot branch: the branch's foot lies bootOffset along the run from
+// the run's middle (+bootTeeRunCollar, or minus that once flipped), with the boot
+// proportions. Publishes and files "bootOffset" after the plain tee's measures.
 #pragma once
 
 #include "products/flatoval/VFlatOvalTee.h"
+#include "products/flatoval/VFlatOvalTeeForms.h"
 
-class VFlatOvalBootTee : public VFlatOvalTee {
+class VFlatOvalBootTee : public VFlatOvalBootForm<VFlatOvalTee> {
   MV_DECLARE_CLASS(VFlatOvalBootTee)
 
   VFlatOvalBootTee() = default;
+  // Note the order; a square branch, the boot offset +bootTeeRunCollar. Places the
+  // joints; no defaults are applied.
+  VFlatOvalBootTee(double height1, double width1, double height3, double width3, double length1, double length2,
+                   double length3, bool teeFlag, double bootAngle);
+
+  // The square-branch rule, then length1 = width3 + two boot collars, length2 = width1 / 2
+  // + the boot branch length, length3 = length1. The lining allowance stays.
+  void SetDefaultData() override;
 };

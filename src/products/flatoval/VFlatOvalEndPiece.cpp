@@ -6,11 +6,7 @@ std::vector<MvFlatOvalField> VFlatOvalEndPiece::Fields() {
   return {MvFlatOvalField::Section("height", "width", dimension), MvFlatOvalField::Real("length", length)};
 }
 
-MvObject* VFlatOvalEndPiece::Clone() {
-  MvObject* copy = VProduct::Clone();
-  if (auto* piece = dynamic_cast<VFlatOvalEndPiece*>(copy)) piece->liningAllowance = liningAllowance;
-  return copy;
-}
+MvObject* VFlatOvalEndPiece::Clone() { return CloneKeepingLining<VProduct>(*this); }
 
 void VFlatOvalEndPiece::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
@@ -19,9 +15,7 @@ void VFlatOvalEndPiece::Exchange(ExchangeMap* map) {
 
 void VFlatOvalEndPiece::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
-  ReadFlatOvalFields(filer, Fields());
-  UpdateJointStructure();
-  liningAllowance = FlatOvalLiningAllowance(*this);
+  ReadFlatOvalMeasures(*this, filer, Fields(), liningAllowance);
 }
 
 void VFlatOvalEndPiece::OutFields(MvFiler* filer) {
@@ -29,17 +23,7 @@ void VFlatOvalEndPiece::OutFields(MvFiler* filer) {
   WriteFlatOvalFields(filer, Fields());
 }
 
-void VFlatOvalEndPiece::GetParams(std::vector<double>& params) {
-  params.clear();
-  for (const MvFlatOvalField& field : Fields()) {
-    if (field.section != nullptr) {
-      params.push_back(field.section->GetHeight());
-      params.push_back(field.section->GetWidth());
-    } else if (field.value != nullptr) {
-      params.push_back(*field.value);
-    }
-  }
-}
+void VFlatOvalEndPiece::GetParams(std::vector<double>& params) { params = FlatOvalFieldValues(Fields()); }
 
 bool VFlatOvalEndPiece::GeometryOK() {
   const double height = dimension.GetHeight();

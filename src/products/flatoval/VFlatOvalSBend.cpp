@@ -45,11 +45,7 @@ std::array<MvFlatOvalField, 3> VFlatOvalSBend::Fields() {
           MvFlatOvalField::Real("offset", offset)};
 }
 
-MvObject* VFlatOvalSBend::Clone() {
-  MvObject* copy = VProduct::Clone();
-  if (auto* bend = dynamic_cast<VFlatOvalSBend*>(copy)) bend->liningAllowance = liningAllowance;
-  return copy;
-}
+MvObject* VFlatOvalSBend::Clone() { return CloneKeepingLining<VProduct>(*this); }
 
 void VFlatOvalSBend::Exchange(ExchangeMap* map) {
   VProduct::Exchange(map);
@@ -58,9 +54,7 @@ void VFlatOvalSBend::Exchange(ExchangeMap* map) {
 
 void VFlatOvalSBend::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
-  ReadFlatOvalFields(filer, Fields());
-  UpdateJointStructure();
-  liningAllowance = FlatOvalLiningAllowance(*this);
+  ReadFlatOvalMeasures(*this, filer, Fields(), liningAllowance);
 }
 
 void VFlatOvalSBend::OutFields(MvFiler* filer) {

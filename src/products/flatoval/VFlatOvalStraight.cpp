@@ -83,11 +83,7 @@ void VFlatOvalStraight::Exchange(ExchangeMap* map) {
   ExchangeFlatOvalFields(map, Fields());
 }
 
-MvObject* VFlatOvalStraight::Clone() {
-  MvObject* copy = VRectSideProduct::Clone();
-  if (auto* straight = dynamic_cast<VFlatOvalStraight*>(copy)) straight->liningAllowance = liningAllowance;
-  return copy;
-}
+MvObject* VFlatOvalStraight::Clone() { return CloneKeepingLining<VRectSideProduct>(*this); }
 
 void VFlatOvalStraight::SetDefaultData() {
   VRectSideProduct::SetDefaultData();
@@ -96,9 +92,7 @@ void VFlatOvalStraight::SetDefaultData() {
 
 void VFlatOvalStraight::InFields(MvFiler* filer) {
   VRectSideProduct::InFields(filer);
-  ReadFlatOvalFields(filer, Fields());
-  UpdateJointStructure();
-  liningAllowance = FlatOvalLiningAllowance(*this);
+  ReadFlatOvalMeasures(*this, filer, Fields(), liningAllowance);
 }
 
 void VFlatOvalStraight::OutFields(MvFiler* filer) {

@@ -1,8 +1,12 @@
 #include "system/edit/MvSystemResolver.h"
 
 #include <cstdlib>
+#include <memory>
+#include <numbers>
 
+#include "joint/MvJoint.h"
 #include "product/MvProduct.h"
+#include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircReducer.h"
 #include "products/circular/VCircSpigotConnector.h"
@@ -53,4 +57,26 @@ bool MvSystemResolver::RemoveReducerChain(MvProductTable& table, MvProduct* prod
     product = next;
   }
   return !farId.IsNull();
+}
+
+void MvSystemResolver::AuditJoints(MvProductTable* table, bool directionAudit) {
+  if (table == nullptr) return;
+  constexpr double kFacingLimit = std::numbers::pi / 8;
+  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (product == nullptr) continue;
+    // Disconnecting changes connection records only, never the joint map walked here.
+    for (const auto& [index, joint] : product->joints.GetEntries()) {
+      MvProductConnection* connection = nullptr;
+      MvProduct* other = product->GetConnProduct(index, table, connection);
+      if (other == nullptr || other == product) continue;
+      const std::unique_ptr<MvJoint> own(product->GetGlobalJoint(index));
+      const std::unique_ptr<MvJoint> others(other->GetGlobalJoint(connection->otherJointIndex));
+      bool invalid = !MvProductConnection::IsValid(own.get(), others.get(), product, other);
+      if (!invalid && directionAudit && own != nullptr && others != nullptr) {
+        invalid = own->situation.xAxis.angleTo(-others->situation.xAxis) >= kFacingLimit;
+      }
+      if (invalid) product->Disconnect(index, table);
+    }
+  }
 }

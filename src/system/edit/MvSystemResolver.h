@@ -3,7 +3,9 @@
 // deleted mark, and the caller writes the table back or drops it.
 //
 // So far it holds what a product swap needs: connecting two joints (directly; no reducer
-// or adapter is inserted yet where the ends differ) and the removal of reducer chains.
+// or adapter is inserted yet where the ends differ) and the removal of reducer chains;
+// and what the rotation of an entity needs: the audit of the table's connections (the
+// free joints that lie together are not joined again yet).
 #pragma once
 
 #include <string>
@@ -30,6 +32,11 @@ class MvSystemResolver {
   // named by farId and farJoint (its joint that met the chain); true only then. A chain
   // that ends at a free joint is removed all the same (false); when the first neighbour
   // is not a reducer nothing changes (false).
+  // Disconnects (both sides) every connection of the table's products, deleted ones
+  // included, whose two joints can no longer meet by their kinds
+  // (MvProductConnection::IsValid); with directionAudit also those whose joints deviate
+  // from facing each other by 22.5 degrees or more.
+  static void AuditJoints(MvProductTable* table, bool directionAudit);
   static bool RemoveReducerChain(MvProductTable& table, MvProduct* product, int joint, MvProductId& farId,
                                  int& farJoint);
 };

@@ -1,9 +1,12 @@
-// Reducer recognition and the removal of reducer chains.
+// Reducer recognition, the removal of reducer chains and the audit of connections.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "joint/MvCircJoint.h"
+#include "joint/VCircFemale.h"
+#include "joint/VCircMale.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
@@ -25,6 +28,7 @@
 #include "products/rectangular/VRectStraight.h"
 #include "system/edit/MvSystemResolver.h"
 #include "support/ProductJoints.h"
+#include "util/MvUtil.h"
 
 namespace {
 
@@ -146,3 +150,61 @@ TEST_F(ReducerChain, RingOfReducersEnds) {
   EXPECT_FALSE(MvSystemResolver::RemoveReducerChain(table, a, 1, farId, farJoint));
   for (MvProduct* p : {a, b, c}) EXPECT_TRUE(p->deleted);
 }
+
+namespace {
+
+// Two straights joined male to female at x = 0; the second one's joint can be turned
+// away from facing the first, and its kind made one that cannot meet a male end.
+class JointAudit : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { MvBuildAllClasses(); }
+
+  void Join(double degrees, bool meetable) {
+    table.Clear(true);
+    auto* a = new VCircStraight;
+    auto* b = new VCircStraight;
+    auto male = std::make_unique<VCircMale>();
+    male->situation = MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0));
+    std::unique_ptr<MvJoint> other = meetable ? std::unique_ptr<MvJoint>(std::make_unique<VCircFemale>())
+                                              : std::make_unique<MvCircJoint>();
+    const double t = degrees * MvPi / 180;
+    other->situation = MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(-std::cos(t), std::sin(t), 0),
+                                   AcGeVector3d(0, 0, 1).crossProduct(AcGeVector3d(-std::cos(t), std::sin(t), 0)));
+    a->joints.Delete(0);
+    b->joints.Delete(0);
+    aerodux::test::PutJointIfFree(a, 0, std::move(male));
+    aerodux::test::PutJointIfFree(b, 0, std::move(other));
+    table.AddProduct(a);
+    table.AddProduct(b);
+    ASSERT_TRUE(a->ConnectWith(b, 0, 0));
+    first = a;
+    second = b;
+  }
+
+  MvProductTable table;
+  MvProduct* first = nullptr;
+  MvProduct* second = nullptr;
+};
+
+TEST_F(JointAudit, DropsEndsThatCannotMeetAndTurnedEndsOnlyWithTheDirectionAudit) {
+  const struct {
+    double degrees;
+    bool meetable;
+    bool directionAudit;
+    bool kept;
+  } cases[] = {
+      {0, true, false, true},   {0, true, true, true},     {22, true, true, true},
+      {23, true, true, false},  {90, true, false, true},   {0, false, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.degrees << " degrees, meetable " << c.meetable << ", audit "
+                                    << c.directionAudit);
+    Join(c.degrees, c.meetable);
+    MvSystemResolver::AuditJoints(&table, c.directionAudit);
+    EXPECT_EQ(first->connections.size(), c.kept ? 1 : 0);
+    EXPECT_EQ(second->connections.size(), c.kept ? 1 : 0) << "both sides go together";
+  }
+  MvSystemResolver::AuditJoints(nullptr, true);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The editor's angle and orientation prompts under ANGBASE, and the rest of a line that a
+// space ends.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcEdInput.h"
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+
+class AngleInput : public ::testing::Test {
+ protected:
+  AngleInput() { acdbHostApplicationServices()->setWorkingDatabase(&db); }
+  ~AngleInput() override {
+    acedSetInputSource(nullptr);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  }
+  void Answer(const std::string& lines) {
+    input = AcEdInputSource::FromInline(lines);
+    acedSetInputSource(&input);
+  }
+
+  AcDbDatabase db;
+  AcEdInputSource input = AcEdInputSource::FromInline("");
+};
+
+struct AngleCase {
+  double angBaseDegrees;
+  const char* answer;  // lines
+  bool withBase;       // base point (1, 1)
+  double angle;        // acedGetAngle, degrees
+  double orient;       // acedGetOrient, degrees
+};
+
+TEST_F(AngleInput, TypedDegreesCountFromAngbaseAndPointsFromTheXAxis) {
+  const AngleCase cases[] = {
+      {0, "45", false, 45, 45},
+      {0, "-90", false, 270, 270},
+      {90, "0", false, 0, 90},
+      {90, "180", false, 180, 270},
+      {90, "-90", false, 270, 0},
+      {0, "1,2", true, 90, 90},        // straight up from the base point
+      {90, "2,1", true, 270, 0},       // along X, ANGBASE north
+      {30, "0,0;-1,0", false, 150, 180},  // two points, the first the base
+      {0, "725", false, 5, 5},          // a whole turn more
+  };
+  const ads_point base = {1, 1, 0};
+  for (const AngleCase& c : cases) {
+    SCOPED_TRACE(c.answer);
+    db.setAngbase(c.angBaseDegrees * kPi / 180);
+    for (bool orient : {false, true}) {
+      Answer(c.answer);
+      double value = -1;
+      const int status = orient ? acedGetOrient(c.withBase ? base : nullptr, L"Angle: ", &value)
+                                : acedGetAngle(c.withBase ? base : nullptr, L"Angle: ", &value);
+      ASSERT_EQ(status, RTNORM);
+      EXPECT_NEAR(value, (orient ? c.orient : c.angle) * kPi / 180, 1e-12) << (orient ? "orient" : "angle");
+      EXPECT_GE(value, 0);
+      EXPECT_LT(value, 2 * kPi);
+    }
+  }
+}
+
+TEST_F(AngleInput, EnterKeywordsRefusalsAndTheEndOfInput) {
+  double value = 7;
+  Answer(";");
+  EXPECT_EQ(acedGetAngle(nullptr, L"Angle: ", &value), RTNONE);
+  EXPECT_EQ(value, 7);
+  Answer("abc;10");
+  EXPECT_EQ(acedGetOrient(nullptr, L"Angle: ", &value), RTNORM) << "a refused line is asked again";
+  EXPECT_NEAR(value, 10 * kPi / 180, 1e-12);
+  acedInitGet(0, L"Base");
+  Answer("b");
+  EXPECT_EQ(acedGetAngle(nullptr, L"Angle: ", &value), RTKWORD);
+  wchar_t keyword[8];
+  ASSERT_EQ(acedGetInput(keyword, 8), RTNORM);
+  EXPECT_STREQ(keyword, L"Base");
+  acedSetInputSource(nullptr);
+  EXPECT_EQ(acedGetAngle(nullptr, L"Angle: ", &value), RTCAN);
+}
+
+TEST_F(AngleInput, TheRestOfALineASpaceEndsAnswersTheNextPrompt) {
+  Answer("ab cd;ef");
+  wchar_t text[16];
+  ASSERT_EQ(acedGetString(0, L"Text: ", text, 16), RTNORM);
+  EXPECT_STREQ(text, L"ab");
+  ASSERT_EQ(acedGetString(1, L"Text: ", text, 16), RTNORM);
+  EXPECT_STREQ(text, L"cd");
+  ASSERT_EQ(acedGetString(1, L"Text: ", text, 16), RTNORM);
+  EXPECT_STREQ(text, L"ef");
+  // A whole line is kept as it stands.
+  Answer("x y z");
+  ASSERT_EQ(acedGetString(1, L"Text: ", text, 16), RTNORM);
+  EXPECT_STREQ(text, L"x y z");
+  Answer("12 3.5");
+  wchar_t first[4];
+  ASSERT_EQ(acedGetString(0, L"Text: ", first, 4), RTNORM);
+  double number = 0;
+  ASSERT_EQ(acedGetReal(L"Number: ", &number), RTNORM);
+  EXPECT_EQ(number, 3.5);
+}
+
+}  // namespace

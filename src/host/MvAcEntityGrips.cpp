@@ -30,6 +30,7 @@
 #include "product/MvProduct.h"
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircFlex2.h"
+#include "products/circular/VCircFlexReducer.h"
 #include "settings/MvProjectSettings.h"
 #include "util/MvUtil.h"
 
@@ -104,6 +105,21 @@ void AddNearestEdgePoints(MvProduct* product, const AcGePoint3d& pickPoint, cons
   }
 }
 
+// Moves the points of the grip numbers that lie in the duct's point list by the offset;
+// a flexible reducer trims itself after each. The grips are the points in drawing
+// coordinates, so the offset is carried into the duct's own before it moves them.
+void MoveFlex2Points(VCircFlex2& flex, const AcDbIntArray& indices, const AcGeVector3d& offset) {
+  AcGeVector3d local = offset;
+  local.transformBy(flex.GetMatrix().inverse());
+  VCircFlexReducer* reducer = VCircFlexReducer::Cast(&flex);
+  for (int index : indices) {
+    std::vector<AcGePoint3d>& points = flex.GetPoints();
+    if (index < 0 || index >= static_cast<int>(points.size())) continue;
+    points[static_cast<std::size_t>(index)] += local;
+    if (reducer != nullptr) reducer->SetLength();
+  }
+}
+
 }  // namespace
 
 int* MvAcEntity::GripIndexHolder(int index) {
@@ -151,7 +167,12 @@ Acad::ErrorStatus MvAcEntity::subGetGripPoints(AcGePoint3dArray& gripPoints, AcD
     gripPoints.append(product->GetVisualCenter());
     return Acad::eOk;
   }
-  if (IsFlex2(product)) return Acad::eOk;  // its point list is the flexible ducts' to give
+  if (VCircFlex2* flex = VCircFlex2::Cast(product)) {
+    std::vector<AcGePoint3d> points;
+    flex->GetWorldPoints(points);
+    for (const AcGePoint3d& point : points) gripPoints.append(point);
+    return Acad::eOk;
+  }
   if (product->IsPositionLocked()) return Acad::eOk;
   const std::vector<MvGrip> grips = ProductGrips(product);
   for (const MvGrip& grip : grips) gripPoints.append(grip.point);
@@ -215,7 +236,10 @@ Acad::ErrorStatus MvAcEntity::subMoveGripPointsAt(const AcDbIntArray& indices, c
     product = GetProduct();
   }
 
-  if (IsFlex2(product)) return Acad::eOk;  // its point list is the flexible ducts' to move
+  if (VCircFlex2* flex = VCircFlex2::Cast(product)) {
+    MoveFlex2Points(*flex, indices, offset);
+    return Acad::eOk;
+  }
   if (MvAcProductInterface::IsStretchable()) {
     AcGePoint3d kept;
     AcGePoint3d moved;

@@ -10,6 +10,7 @@
 #include "joint/VCircFemale.h"
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircFlex2.h"
+#include "products/circular/VCircFlexReducer.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
 #include "products/terminal/VRectDiffusorCircBox.h"
@@ -24,7 +25,7 @@ class EntityGrips : public drawtest::DrawingTest {
   static void SetUpTestSuite() {
     DrawingTest::SetUpTestSuite();
     for (MvObjectClass* (*init)() :
-         {&VMultiSegmentProduct::ClassInit, &VCircFlex::ClassInit, &VCircFlex2::ClassInit,
+         {&VMultiSegmentProduct::ClassInit, &VCircFlex::ClassInit, &VCircFlex2::ClassInit, &VCircFlexReducer::ClassInit,
           &MvDisciplinePipeHeatingSupply::ClassInit, &VTerminal::ClassInit, &VTerminalCombination::ClassInit,
           &VRectDiffusorCircBox::ClassInit}) {
       init();
@@ -291,6 +292,42 @@ TEST_F(EntityGrips, AFlexibleDuctOffersItsControlPointsAndThenItsCentre) {
   EXPECT_EQ(MoveGrip(id, 4, AcGeVector3d(0, 0, 70)), Acad::eOk);
   const AcGePoint3dArray whole = GripPoints(id);
   for (int i = 0; i < 5; ++i) ExpectNear(whole[i], moved[i] + AcGeVector3d(0, 0, 70));
+}
+
+// A polyline duct of three points placed at (1000, 0, 0) turned a quarter about z, so
+// that its own x axis runs along drawing +y.
+template <class Flex>
+Flex* TurnedCorner(double length) {
+  auto* flex = new Flex;
+  flex->situation = MvSituation(AcGePoint3d(1000, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+  flex->SetData("length", length);
+  flex->AddPoints({AcGePoint3d(0, 0, 0), AcGePoint3d(600, 0, 0), AcGePoint3d(600, 800, 0)});
+  return flex;
+}
+
+TEST_F(EntityGrips, APolylineDuctOffersItsPointsAndMovesThemInDrawingCoordinates) {
+  const AcDbObjectId id = hosttest::AppendProduct(db, TurnedCorner<VCircFlex2>(0));
+  const AcGePoint3dArray points = GripPoints(id);
+  ASSERT_EQ(points.length(), 3);
+  ExpectNear(points[0], AcGePoint3d(1000, 0, 0));
+  ExpectNear(points[1], AcGePoint3d(1000, 600, 0));
+  ExpectNear(points[2], AcGePoint3d(200, 600, 0));
+  // The grip follows the drag in the drawing, whatever the duct's turn.
+  EXPECT_EQ(MoveGrip(id, 1, AcGeVector3d(0, 50, 0)), Acad::eOk);
+  const AcGePoint3dArray moved = GripPoints(id);
+  ExpectNear(moved[1], AcGePoint3d(1000, 650, 0));
+  ExpectNear(moved[2], points[2]);
+}
+
+TEST_F(EntityGrips, AFlexibleReducerIsTrimmedAfterAGripMove) {
+  const AcDbObjectId id = hosttest::AppendProduct(db, TurnedCorner<VCircFlexReducer>(1400));
+  ASSERT_EQ(GripPoints(id).length(), 3);
+  // The first leg grows to 700: 1500 in all, cut back to 1400.
+  EXPECT_EQ(MoveGrip(id, 0, AcGeVector3d(0, -100, 0)), Acad::eOk);
+  const AcGePoint3dArray moved = GripPoints(id);
+  ASSERT_EQ(moved.length(), 3);
+  ExpectNear(moved[0], AcGePoint3d(1000, -100, 0));
+  ExpectNear(moved[2], AcGePoint3d(300, 600, 0));
 }
 
 TEST_F(EntityGrips, TheDiffuserBoxTurnsByItsRotationGripAndMovesByAnyOther) {

@@ -21,6 +21,10 @@ class MvRectDim;
 // Closer end points than this (mm) give a straight piece no direction to stretch along.
 inline constexpr double kCircCoincidentEnds = 1e-6;
 
+// The material named "Special" in the material table, of which the flexible ducts and
+// the wall ducts are made.
+inline constexpr int kCircSpecialMaterial = 3;
+
 // A new joint of Kind, owned by the caller.
 template <class Kind>
 MvCircJoint* NewCircJoint() {

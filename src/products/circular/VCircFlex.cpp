@@ -19,8 +19,6 @@ MV_DEFINE_CLASS(VCircFlex, "VCircFlex", "VProduct")
 
 namespace {
 
-// The material named "Special" in the material table.
-constexpr int kSpecialMaterial = 3;
 // The length, the centre and the dimension name sample the curve in this many points.
 constexpr std::uint32_t kLengthSamples = 17;
 // A curve whose ends lie closer than this runs along +x for one distance tolerance.
@@ -66,7 +64,7 @@ VCircFlex::VCircFlex(double diameter) {
 }
 
 void VCircFlex::Initialize() {
-  material = kSpecialMaterial;
+  material = kCircSpecialMaterial;
   MakeCircHardJoints<VCircEnd>(joints, 2);
   curvePointCount = kMinCurvePoints;
 }

@@ -17,8 +17,6 @@ MV_DEFINE_CLASS(VTelescopeWallDuct, "VTelescopeWallDuct", "VProduct")
 
 namespace {
 
-// The material named "Special" in the material table.
-constexpr int kSpecialMaterial = 3;
 // GetJointLength's length of a joint whose own length is 0.
 constexpr double kDefaultJointLength = 50.0;
 
@@ -27,7 +25,7 @@ constexpr double kDefaultJointLength = 50.0;
 VTelescopeWallDuct::VTelescopeWallDuct() { VTelescopeWallDuct::Initialize(); }
 
 void VTelescopeWallDuct::Initialize() {
-  material = kSpecialMaterial;
+  material = kCircSpecialMaterial;
   MakeCircHardJoints<VCircMale>(joints, 2);
 }
 

@@ -10,7 +10,7 @@ void ExchangeRectFields(ExchangeMap* map, std::span<const MvRectField> fields) {
     if (field.section != nullptr) {
       AddExchangeItem(map, field.name, field.section->WidthField());
       AddExchangeItem(map, field.heightName, field.section->HeightField());
-    } else {
+    } else if (field.name != nullptr) {
       AddExchangeItem(map, field.name, field.value);
     }
   }

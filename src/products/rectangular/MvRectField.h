@@ -18,9 +18,10 @@ struct MvRectField {
   static MvRectField Section(const char* widthName, const char* heightName, MvRectDim& section) {
     return {widthName, heightName, &section, nullptr};
   }
+  // A null name: filed only, no named parameter.
   static MvRectField Real(const char* name, double& value) { return {name, nullptr, nullptr, &value}; }
 
-  const char* name;        // the real's name, or the section's width name
+  const char* name;        // the real's name (null: filed only), or the section's width name
   const char* heightName;  // the section's height name, or null
   MvRectDim* section;      // the section, or null
   double* value;           // the real, or null

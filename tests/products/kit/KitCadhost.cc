@@ -70,7 +70,7 @@ void ExpectRecordsSurviveCadhost(const std::vector<Row>& rows, const DrawingExtr
     for (const Row& row : rows) {
       MvProduct* product = MvProduct::Create(row.className);
       ASSERT_NE(product, nullptr) << row.className;
-      product->SetData(row.sample);
+      SetSample(*product, row);
       aerodux::test::AppendProduct(db, AsTheHostReadsIt(product));
     }
     if (extras) extras(db);

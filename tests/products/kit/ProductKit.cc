@@ -36,6 +36,13 @@ namespace {
 constexpr char kDwgBoolTag = 2;
 constexpr char kDwgInt32Tag = 6;
 constexpr char kDwgDoubleTag = 9;
+constexpr char kDwgVectorTag = 12;
+
+void AppendLittleEndian(std::string& bytes, double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>(bits >> (8 * i)));
+}
 
 }  // namespace
 
@@ -43,10 +50,14 @@ std::string DwgDoubles(std::initializer_list<double> values) {
   std::string bytes;
   for (double value : values) {
     bytes.push_back(kDwgDoubleTag);
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>(bits >> (8 * i)));
+    AppendLittleEndian(bytes, value);
   }
+  return bytes;
+}
+
+std::string DwgVector(double x, double y, double z) {
+  std::string bytes(1, kDwgVectorTag);
+  for (double value : {x, y, z}) AppendLittleEndian(bytes, value);
   return bytes;
 }
 
@@ -63,11 +74,7 @@ std::string FlowControlerDefaults(int setupKind) {
 
 std::string FileDoubles(std::initializer_list<double> values) {
   std::string bytes;
-  for (double value : values) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i) bytes.push_back(static_cast<char>(bits >> (8 * i)));
-  }
+  for (double value : values) AppendLittleEndian(bytes, value);
   return bytes;
 }
 
@@ -148,6 +155,11 @@ void WriteProductPrefix(MvFiler& filer, int version, const std::vector<const cha
   }
 }
 
+void SetSample(MvProduct& product, const Row& row) {
+  product.SetData(row.sample);
+  if (row.shape) row.shape(product);
+}
+
 void PrintTo(const Row& row, std::ostream* os) { *os << row.className; }
 
 std::string RowName(const ::testing::TestParamInfo<Row>& info) { return info.param.className; }
@@ -172,7 +184,7 @@ std::vector<std::string> PublishedNames(MvProduct& product) {
 std::unique_ptr<MvProduct> ProductKit::Sampled() const {
   std::unique_ptr<MvProduct> product(MvProduct::Create(GetParam().className));
   if (!product) return product;
-  product->SetData(GetParam().sample);
+  SetSample(*product, GetParam());
   // Set, so that a reader has nothing to make up and writes the record back as it was.
   product->guid = "{00000000-0000-0000-0000-000000000051}";
   product->SetPieceLabel("1");
@@ -478,7 +490,7 @@ void ExpectDimensionNames(const std::vector<Row>& rows) {
       if (name.country != country) continue;
       std::unique_ptr<MvProduct> product(MvProduct::Create(row.className));
       ASSERT_NE(product, nullptr) << row.className;
-      product->SetData(row.sample);
+      SetSample(*product, row);
       product->SetProductCodePattern(name.model, name.pattern);
       product->model = name.model;
       EXPECT_EQ(product->GetDimensionName(), name.expected) << row.className << " " << name.model;

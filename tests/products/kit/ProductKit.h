@@ -128,12 +128,17 @@ struct Row {
   // The row at its body position takes parameter lists of another length than the
   // class publishes, so the class gets no body there.
   bool bodyRefused = false;
+  // What no named parameter sets (a flexible duct's control points, a point list): run
+  // on every sample right after its SetData, for the rows that give it.
+  std::function<void(MvProduct&)> shape = {};
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit
 // int, 2 a flag), then the value little-endian. A circular dimension is one double item.
 std::string DwgDoubles(std::initializer_list<double> values);
 std::string DwgInt(int value);
+// A vector item: tag 12, then x, y and z as doubles.
+std::string DwgVector(double x, double y, double z);
 // A flag: tag 2, then one byte 0 or 1.
 std::string DwgBool(bool value);
 // A text item, as the module's DWG filer writes it.
@@ -146,6 +151,10 @@ std::string FlowControlerDefaults(int setupKind);
 // Doubles as the file filer writes them: 8 bytes little-endian each, nothing between.
 // A rectangular section goes height first there.
 std::string FileDoubles(std::initializer_list<double> values);
+
+// The row's sample on a new product of its class: SetData of the sample, then the
+// row's shape.
+void SetSample(MvProduct& product, const Row& row);
 
 // Writes the product part of a record at the chosen version through the filer's typed
 // items: an unplaced product without connections or soft joints, with the given hard

@@ -1,6 +1,6 @@
 // The kit's rows of the rectangular in-line pieces: the dampers, the connector, the
-// flexible connection, the surplus piece and the circular silencer, and their cadhost
-// step.
+// flexible connection, the surplus piece and the silencers, and their cadhost step.
+#include <utility>
 #include <vector>
 
 #include "products/kit/ProductKit.h"
@@ -45,6 +45,38 @@ Row DamperRow(const char* className, const char* parent) {
           {{10, ends, setup + own, params, joints},
            {12, ends, setup + restriction + own, params, joints}},
           Names("RD", "STR(RD)\xA7STRID(a)", "RD600 OTHER", "RD600-OTHER-OTHER")};
+}
+
+// The silencers: straight 600 x 400, 900 long; offset with a body 800 wide on
+// connections 600 wide; bend 600 x 400 with legs 500 and 700. Each with ba 60 and bt 120;
+// without a product code they publish no "code". The body table builds each at
+// position 32 from its parameters.
+std::vector<Row> SilencerRows() {
+  const std::vector<Joint> straightEnds = SectionStraightEnds("VRectFlanged", 400, 600, 450);
+  return {
+      {"VRectSilencer", "VProduct", nullptr, {"a", "b", "ba", "bt", "l"},
+       {{"a", 600}, {"b", 400}, {"l", 900}, {"ba", 60}, {"bt", 120}}, {400, 600, 900, 60, 120}, true,
+       BothEnds("b", "a"), straightEnds, DwgRectSection(400, 600) + DwgDoubles({900, 60, 120}), 32,
+       // Before version 4 no ba and bt are filed: they read as 50 and 100.
+       {{3, {}, DwgRectSection(400, 600) + DwgDoubles({900}), {400, 600, 900, 50, 100}, straightEnds}},
+       Names("SL", "STR(SL)\xA7STRID(a)", "SL600", "SL600")},
+      {"VRectOffsetSilencer", "VRectSilencer", nullptr, {"a", "b", "ba", "bt", "d", "l"},
+       {{"a", 800}, {"b", 400}, {"d", 600}, {"l", 900}, {"ba", 60}, {"bt", 120}}, {400, 600, 900, 800, 60, 120},
+       true, BothEnds("b", "a"), straightEnds,
+       // Its own record, the two further values last; no version gate.
+       DwgRectSection(400, 600) + DwgDoubles({900, 800, 60, 120, 0, 0}), 32,
+       {{3, {}, DwgRectSection(400, 600) + DwgDoubles({900, 800, 60, 120, 0, 0}), {400, 600, 900, 800, 60, 120},
+         straightEnds}},
+       Names("SLO", "STR(SLO)\xA7STRID(a)", "SLO800", "SLO800")},
+      // Joint 0 at the end of the leg l1 across the top, joint 1 at the foot of the leg l2.
+      {"VRectBendSilencer", "VProduct", nullptr, {"a", "b", "ba", "bt", "l1", "l2"},
+       {{"a", 600}, {"b", 400}, {"l1", 500}, {"l2", 700}, {"ba", 60}, {"bt", 120}}, {400, 600, 500, 700, 60, 120},
+       true, BothEnds("a", "b"),
+       {{0, "VRectFlanged", 400, AcGePoint3d(-500, 1000, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0), 600},
+        {1, "VRectFlanged", 400, AcGePoint3d(300, 0, 0), AcGeVector3d(0, -1, 0), AcGeVector3d(-1, 0, 0), 600}},
+       DwgRectSection(400, 600) + DwgDoubles({500, 700, 60, 120}), 32, {},
+       Names("SLB", "STR(SLB)\xA7STRID(l1)", "SLB500", "SLB500")},
+  };
 }
 
 std::vector<Row> InLineRows() {
@@ -103,9 +135,11 @@ std::vector<Row> InLineRows() {
                    {{0, "VCircMale", 315, AcGePoint3d(-450, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0)},
                     {1, "VCircMale", 315, AcGePoint3d(450, 0, 0), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0)}},
                    DwgRectSection(400, 800) + DwgDoubles({315, 900})};
-  return {DamperRow("VRectDamper", "VFlowControler"), DamperRow("VRectLouvreDamper", "VRectDamper"),
-          DamperRow("VRectFireDamper", "VRectDamper"), DamperRow("VRectVAVDamper", "VRectDamper"), connector,
-          flex, surplus, circSilencer};
+  std::vector<Row> rows{DamperRow("VRectDamper", "VFlowControler"), DamperRow("VRectLouvreDamper", "VRectDamper"),
+                        DamperRow("VRectFireDamper", "VRectDamper"), DamperRow("VRectVAVDamper", "VRectDamper"),
+                        connector, flex, surplus, circSilencer};
+  for (Row& row : SilencerRows()) rows.push_back(std::move(row));
+  return rows;
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ const MvBodyDispatchRow kRows[] = {
     // tested by itself for the same branch.
     {34, &VCircFlex::Desc, &MvFlexBodyBranches::Flex},
     {34, &VCircFlexSilencer::Desc, &MvFlexBodyBranches::Flex},
-    {34, &VCircFlex2::Desc, nullptr},
+    {34, &VCircFlex2::Desc, &MvFlexBodyBranches::Flex2},
     {34, &VTelescopeWallDuct::Desc, &MvFlexBodyBranches::WallDuct},
     {34, &VAirHandler::Desc, nullptr},
     {34, &VFlatOvalStraight::Desc, &MvFlexBodyBranches::FlatOvalStraight},

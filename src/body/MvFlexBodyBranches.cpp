@@ -4,7 +4,10 @@
 #include <vector>
 
 #include "body/MvAcisModeler.h"
+#include "body/MvBodyBuilders.h"
+#include "joint/MvInsulation.h"
 #include "products/circular/VCircFlex.h"
+#include "products/circular/VCircFlex2.h"
 #include "products/circular/VTelescopeWallDuct.h"
 
 using AModeler::Vector3d;
@@ -13,6 +16,9 @@ namespace {
 
 // The flexible duct is swept along no more curve points than this.
 constexpr std::uint32_t kMaxSweptCurvePoints = 16;
+// The decimals to which the segmented duct's points are rounded, so that points in line
+// give no turn.
+constexpr int kSegmentPointDecimals = 10;
 
 // The centred flat oval of (height, width, length) grown by g.
 bool GrownFlatOval(MvAcisModeler& modeler, const MvBodyPass& pass) {
@@ -42,6 +48,24 @@ bool Flex(MvAcisModeler& modeler, const MvBodyPass& pass) {
   for (AcGePoint3d& p : points) p -= start;
   modeler.SweepCircleAlongPoints(flex->GetDiameter() + modeler.sizeOffset, points);
   modeler.body.translate(Vector3d(start.x, start.y, start.z));
+  return true;
+}
+
+bool Flex2(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  auto* flex = dynamic_cast<VCircFlex2*>(&pass.product);
+  if (flex == nullptr) return false;
+  const double g = modeler.sizeOffset;
+  MvAcisModeler::FlexSegments duct;
+  duct.start = flex->StartPoint();
+  duct.end = flex->EndPoint();
+  duct.startVector = flex->StartConnectionVector();
+  duct.endVector = flex->EndConnectionVector();
+  duct.stubDiameter = flex->GetDiameter() + g;
+  duct.bareDiameter = flex->GetOuterDiameter() + g;
+  duct.outerDiameter = duct.bareDiameter + (flex->insulation ? flex->insulation->ExternalThickness() : 0.0);
+  flex->GetExtendedPoints(duct.points);
+  RoundPointCoordinates(duct.points, kSegmentPointDecimals);
+  modeler.MakeSegmentedFlexBody(duct);
   return true;
 }
 

@@ -15,6 +15,10 @@ bool Terminal(MvAcisModeler& modeler, const MvBodyPass& pass);
 // The circle of the diameter + g swept along at most 16 points of the duct's curve; the
 // list is not read.
 bool Flex(MvAcisModeler& modeler, const MvBodyPass& pass);
+// Connection pieces of the diameter + g at both ends, and the hose of the outer diameter
+// + g (+ its external insulation) along the duct's extended points, rounded to 10
+// decimals; the list is not read.
+bool Flex2(MvAcisModeler& modeler, const MvBodyPass& pass);
 // The housing box from the base point to the extrusion point, not grown; the list is not
 // read.
 bool WallDuct(MvAcisModeler& modeler, const MvBodyPass& pass);

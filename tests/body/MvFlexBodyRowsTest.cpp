@@ -11,7 +11,9 @@
 #include "body/MvAcisModeler.h"
 #include "body/MvBodyBuilders.h"
 #include "modeler/OutputPolylineCallback.h"
+#include "joint/MvInsulation.h"
 #include "products/circular/VCircFlex.h"
+#include "products/circular/VCircFlex2.h"
 #include "products/circular/VCircFlexSilencer.h"
 #include "products/circular/VTelescopeWallDuct.h"
 #include "products/flatoval/VFlatOvalEndCap.h"
@@ -223,6 +225,39 @@ TEST_F(MvFlexBodyRowsTest, ASmallTurnLeavesAGapInsteadOfAnElbow) {
   const double tangent = 1.01 * 100 * std::tan(turn / 2);
   EXPECT_EQ(modeler.GetBody().vertexCount(), 4 * kFacets);
   EXPECT_NEAR(modeler.GetBody().volume(), PrismVolume(kFacets, 100, 600 - tangent + 400 - tangent), 1e-6);
+}
+
+// A segmented duct of inlet 160 and outer diameter 180.
+std::unique_ptr<VCircFlex2> SegmentedDuct() {
+  auto duct = std::make_unique<VCircFlex2>();
+  duct->SetData({{"diameter1", 160}, {"diameter2", 160}, {"diameter", 180}});
+  return duct;
+}
+
+TEST_F(MvFlexBodyRowsTest, ASegmentedDuctWithoutPointsRunsFromStartToEndBetweenItsCollars) {
+  std::unique_ptr<VCircFlex2> duct = SegmentedDuct();
+  ASSERT_TRUE(Pass(*duct, 10));
+  // Its start (0, 0, 0) and end (100, 0, 0), the collars 5 long facing out along ∓X.
+  const Body& body = modeler.GetBody();
+  EXPECT_NEAR(body.volume(), PrismVolume(kFacets, 95, 100) + 2 * PrismVolume(kFacets, 85, 5), 1e-6);
+  ExpectExtents(body, {-5, -95, -95}, {105, 95, 95});
+}
+
+TEST_F(MvFlexBodyRowsTest, ASegmentedDuctsHoseGrowsByItsExternalInsulation) {
+  std::unique_ptr<VCircFlex2> duct = SegmentedDuct();
+  duct->AddPoints({AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 1000, 0)});
+  duct->insulation = std::make_unique<MvInsulation>();
+  duct->insulation->AddSingleLayerSegment(20, true, true);
+  ASSERT_TRUE(Pass(*duct, 10));
+  const Body& body = modeler.GetBody();
+  EXPECT_TRUE(body.isValid());
+  // The hose of 180 + 10 + 20 with an elbow at the corner; the collars of 170 outside
+  // its ends.
+  const body_test::Extents e = ExtentsOf(body);
+  EXPECT_NEAR(e.max.z, 105, 1e-9);
+  EXPECT_NEAR(e.min.x, -5, 1e-9);
+  EXPECT_NEAR(e.max.y, 1005, 1e-9);
+  EXPECT_NEAR(ExtentsOf(body, [](const Point3d& p) { return p.x < -1e-9; }).max.z, 85, 1e-9);
 }
 
 TEST_F(MvFlexBodyRowsTest, FunctionPartBoxesStopShortOfTheirLength) {

@@ -16,6 +16,9 @@
 // fields. Main thread only.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "acge/AcGeMatrix3d.h"
@@ -24,6 +27,7 @@
 #include "arx/AcGePoint3dArray.h"
 #include "modeler/Body.h"
 
+class MvGraphicalChain;
 class MvProduct;
 class MvSituation;
 
@@ -375,6 +379,70 @@ class MvAcisModeler {
   // them, and at every inner point an elbow of bend radius 1.5 × the pipe radius.
   // Nothing for fewer than two points. The corners are exact at right angles only.
   void MakePipeAlongPoints(double diameter, const AcGePoint3dArray& points);
+
+  // --- graphical chains, swept bodies and the air handler's parts ---
+  // The callers add the size offset to the sizes they pass where they want it; only the
+  // part box grows by it itself. None applies the length offset.
+
+  // Replaces the body by the union of the chain's link bodies, each built in its own
+  // frame and placed by its placement (cone and cylinder links as they build
+  // themselves). A link with a degenerate size, or of no known kind, adds nothing; a
+  // chain without any gives an empty body. The bulge builds its arc with four times the
+  // resolution (at most kMaxResolution).
+  void MakeGraphicalChainBody(const MvGraphicalChain& chain);
+  // The chain body of an air terminal, from the chain that the terminal fills
+  // (VTerminal::GetGraphicalChain); any other product leaves the body as it is.
+  void MakeTerminalBody(MvProduct* product);
+  // Replaces the body by the circle of the diameter swept along the polyline of the
+  // points, its faces made one smooth surface (SmoothBodyFaces). The circle lies at
+  // points[0], normal towards points[1]; fewer than two points give an empty body.
+  void SweepCircleAlongPoints(double diameter, std::span<const AcGePoint3d> points);
+  // What the body of a segmented flexible duct is made of, in the product's local frame.
+  struct FlexSegments {
+    AcGePoint3d start;                // the duct's start point
+    AcGePoint3d end;                  // its end point
+    AcGeVector3d startVector;         // the connection piece at the start, from start
+    AcGeVector3d endVector;           // the one at the end, from end
+    double stubDiameter = 0.0;        // of the connection pieces
+    double bareDiameter = 0.0;        // of the one straight of a duct without points
+    double outerDiameter = 0.0;       // of the straights and bends along the points
+    std::vector<AcGePoint3d> points;  // the centre line
+  };
+  // Replaces the body by the segmented flexible duct: a connection piece at each end
+  // whose vector is longer than 0.001; without points one straight from start to end;
+  // otherwise straights along the points with an elbow in every turn of more than about
+  // 8.1 degrees (a smaller turn leaves a gap at its corner). The elbows' bend radius is
+  // 1.01 times the outer radius; an elbow the modeler refuses is left out.
+  void MakeSegmentedFlexBody(const FlexSegments& duct);
+  // Unites into the body the box of one function part of an air handler: from the part's
+  // origin along its X by s3 less 0.0001, along its Y by s2 and along its Z by s1, grown
+  // by half the size offset on each side across.
+  void AddFunctionPartBox(double s1, double s2, double s3, const MvSituation& situation);
+
+  // --- further builders, for the suite's other modules ---
+  // None applies the size or the length offset.
+
+  // Replaces the body by the flexible duct of the diameter along the curve of the four
+  // control points sampled in count points as a flexible duct samples it
+  // (VCircFlex::GetCurvePoints), swept as SweepCircleAlongPoints sweeps.
+  void MakeFlexBodyFromControlPoints(double diameter, const std::array<AcGePoint3d, 4>& controls,
+                                     std::uint32_t count);
+  // Replaces the body by the main cylinder along X from −mainLength/2 to mainLength/2
+  // with one branch: from the main axis at offset beyond the start end, branchLength long
+  // at the angle from +X towards +Y. What of the branch reaches behind the start end
+  // within one main diameter of the axis is cut away.
+  void MakeBranchedCylinder(double mainDiameter, double branchDiameter, double mainLength, double branchLength,
+                            double offset, double angle);
+  // As MakeBranchedCylinder with a second branch from the same point, mirrored to −Y.
+  void MakeDoubleBranchedCylinder(double mainDiameter, double branchDiameter1, double branchDiameter2,
+                                  double mainLength, double branchLength, double offset, double angle);
+  // Into out, and returned: a stub at each soft joint of the product, reaching from
+  // innerLength behind the joint's plane to outerLength in front of it along the joint's
+  // axis (a cylinder at a circular joint, a box at a rectangular one, nothing at any
+  // other), in the drawing under the product's placement. The body is left holding the
+  // last stub.
+  AModeler::Body& MakeSoftJointStubs(AModeler::Body& out, MvProduct& product, double outerLength,
+                                     double innerLength);
 
   // --- product bodies ---
 

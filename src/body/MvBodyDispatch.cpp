@@ -2,6 +2,7 @@
 
 #include "body/MvCircBodyBranches.h"
 #include "body/MvFlatOvalBodyBranches.h"
+#include "body/MvFlexBodyBranches.h"
 #include "body/MvRectBodyBranches.h"
 #include "body/MvTapBodyBranches.h"
 #include "product/MvProduct.h"
@@ -180,23 +181,23 @@ const MvBodyDispatchRow kRows[] = {
     {32, &VRectFireDamper::Desc, &MvRectBodyBranches::FireDamper},
     {32, &VRectDamper::Desc, &MvRectBodyBranches::Box},
     // Air terminals: the graphical chain.
-    {33, &VTerminal::Desc, nullptr},
+    {33, &VTerminal::Desc, &MvFlexBodyBranches::Terminal},
     // Flexible ducts, the wall duct, the air handler and four flat-oval products. The
     // flexible silencer is registered below VProduct, not below VCircFlex, so it is
     // tested by itself for the same branch.
-    {34, &VCircFlex::Desc, nullptr},
-    {34, &VCircFlexSilencer::Desc, nullptr},
-    {34, &VCircFlex2::Desc, nullptr},
-    {34, &VTelescopeWallDuct::Desc, nullptr},
+    {34, &VCircFlex::Desc, &MvFlexBodyBranches::Flex},
+    {34, &VCircFlexSilencer::Desc, &MvFlexBodyBranches::Flex},
+    {34, &VCircFlex2::Desc, &MvFlexBodyBranches::Flex2},
+    {34, &VTelescopeWallDuct::Desc, &MvFlexBodyBranches::WallDuct},
     {34, &VAirHandler::Desc, nullptr},
-    {34, &VFlatOvalStraight::Desc, nullptr},
+    {34, &VFlatOvalStraight::Desc, &MvFlexBodyBranches::FlatOvalStraight},
     {34, &VRectFlatOvalBellmouthTap::Desc, nullptr},
-    {34, &VRectFlatOvalTap::Desc, nullptr},
-    {34, &VFlatOvalEndCap::Desc, nullptr},
+    {34, &VRectFlatOvalTap::Desc, &MvFlexBodyBranches::FlatOvalStraight},
+    {34, &VFlatOvalEndCap::Desc, &MvFlexBodyBranches::FlatOvalEndCap},
     // The flat-oval family in its own order. Rows without a branch have theirs in
     // MvFlatOvalBodyBranches: the tees, bullhead tees and transitions wait until the
     // modeler unites their pieces for every kind (it refuses several at 8 facets), the
-    // crosses for their products' parameter lists, the mitred bends until it cuts the
+    // crosses until their branch is tried on the real products, the mitred bends until it cuts the
     // legs of most plain (not grown) sizes in the mitre, whose corners lie on the legs'
     // end faces.
     {35, &VFlatOvalSharpBend::Desc, nullptr},

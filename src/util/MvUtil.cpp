@@ -28,14 +28,6 @@ constexpr std::size_t kTextCapacity = 1400;
 constexpr double kInt32Max = 2147483647.0;
 constexpr double kInt32Min = -2147483648.0;
 
-// Halves away from zero. value - trunc(value) is exact for every double, so the half is
-// recognised exactly.
-double RoundHalfAwayFromZero(double value) {
-  const double whole = std::trunc(value);
-  if (std::fabs(value - whole) >= 0.5) return whole + std::copysign(1.0, value);
-  return whole;
-}
-
 // Digits after the point in the exact decimal expansion of a finite value: m * 2^e with
 // m odd has -e of them when e < 0 (2^-k is 5^k / 10^k), none otherwise. Read from the
 // bits: a normal value is (2^52 + fraction) * 2^(biased - 1075), a subnormal one
@@ -201,6 +193,13 @@ std::string FormatNumber(double value, int32_t decimals) {
 
 std::string FormatFixed(double value, int32_t decimals) {
   return FixedText(value, std::clamp(decimals, 0, kMaxDecimals));
+}
+
+// value - trunc(value) is exact for every double, so the half is recognised exactly.
+double RoundHalfAwayFromZero(double value) {
+  const double whole = std::trunc(value);
+  if (std::fabs(value - whole) >= 0.5) return whole + std::copysign(1.0, value);
+  return whole;
 }
 
 int32_t RoundToInt(double value) { return TruncateToInt32(RoundHalfAwayFromZero(value)); }

@@ -32,6 +32,9 @@ std::string FormatNumber(double value, int32_t decimals);
 // The same with exactly that many decimals, zeros included (12.004 with 2 gives "12.00").
 std::string FormatFixed(double value, int32_t decimals);
 
+// The nearest whole number, halves away from zero (2.5 gives 3, -2.5 gives -3); not a
+// number and the infinities stay as they are.
+double RoundHalfAwayFromZero(double value);
 // The nearest integer, halves away from zero, saturated to the 32-bit signed range;
 // 0 for not-a-number.
 int32_t RoundToInt(double value);

@@ -1,0 +1,109 @@
+// Circles swept along polylines and the segmented flexible duct, with the smoothing and
+// rounding they use.
+#include <cmath>
+
+#include "acge/AcGeLineSeg3d.h"
+#include "body/MvAcisModeler.h"
+#include "body/MvBodyBuilders.h"
+#include "body/MvBodyTransform.h"
+#include "product/MvSituation.h"
+#include "system/edit/RoundHalfAwayFromZero.h"
+
+using AModeler::Body;
+using AModeler::Line3d;
+using AModeler::Point3d;
+using AModeler::Vector3d;
+
+namespace {
+
+// A connection piece is drawn only for a vector longer than this.
+constexpr double kMinConnectionLength = 0.001;
+// The bend radius of the segmented duct's elbows, in outer radii.
+constexpr double kBendRadii = 1.01;
+// Turns whose unit directions have a larger dot product (below about 8.1 degrees) get no
+// elbow.
+constexpr double kMaxElbowCosine = 0.99;
+// What the box of a function part leaves short of its length.
+constexpr double kFunctionPartShortening = 0.0001;
+
+}  // namespace
+
+void SmoothBodyFaces(Body& body) {
+  const int surface = Body::newSurface();
+  for (AModeler::Face* face = body.faceList(); face != nullptr; face = face->next()) face->setSurface(surface);
+  body.updateEdgeFlags();
+}
+
+void RoundPointCoordinates(std::vector<AcGePoint3d>& points, int decimals) {
+  for (AcGePoint3d& p : points)
+    p.set(RoundHalfAwayFromZero(p.x, decimals), RoundHalfAwayFromZero(p.y, decimals),
+          RoundHalfAwayFromZero(p.z, decimals));
+}
+
+void MvAcisModeler::SweepCircleAlongPoints(double diameter, std::span<const AcGePoint3d> points) {
+  Clear();
+  if (points.size() < 2) return;
+  std::vector<Point3d> path;
+  path.reserve(points.size());
+  for (const AcGePoint3d& p : points) path.push_back(MvToModeler(p));
+  const Body profile = Body::circleFace(path[0], path[1] - path[0], diameter / 2, resolution);
+  body = Body::extrusionAlongPath(profile, path.data(), static_cast<int>(path.size()));
+  SmoothBodyFaces(body);
+}
+
+void MvAcisModeler::MakeSegmentedFlexBody(const FlexSegments& duct) {
+  Clear();
+  const auto cylinder = [this](const AcGePoint3d& from, const AcGePoint3d& to, double diameter) {
+    body += Cylinder(MvToModeler(from), MvToModeler(to), diameter / 2);
+  };
+  if (duct.startVector.length() > kMinConnectionLength)
+    cylinder(duct.start, duct.start + duct.startVector, duct.stubDiameter);
+  if (duct.endVector.length() > kMinConnectionLength)
+    cylinder(duct.end, duct.end + duct.endVector, duct.stubDiameter);
+  const std::vector<AcGePoint3d>& q = duct.points;
+  if (q.empty()) {
+    cylinder(duct.start, duct.end, duct.bareDiameter);
+    return;
+  }
+  const double t = duct.outerDiameter;
+  const double r = kBendRadii * t / 2;
+  AcGePoint3d corner = q[0];    // the last corner kept
+  AcGePoint3d straight = q[0];  // where the next straight starts
+  for (std::size_t i = 1; i + 1 < q.size(); ++i) {
+    const AcGePoint3d& v = q[i];
+    const AcGePoint3d& w = q[i + 1];
+    const AcGeVector3d u1 = (v - corner).normal(), u2 = (w - v).normal();
+    AcGeVector3d n = u1.crossProduct(u2);
+    if (n.isZeroLength()) continue;  // in line: the straight runs on
+    n.normalize();
+    // Both offsets towards the inside of the bend.
+    AcGeVector3d y = (v - corner).crossProduct(n), z = (w - v).crossProduct(n);
+    if (y.dotProduct(u2) < 0) y.negate();
+    if (z.dotProduct(u1) < 0) z.negate();
+    y.normalize();
+    z.normalize();
+    AcGePoint3d centre;
+    if (!AcGeLineSeg3d(corner + y * r, v + y * r).intersectWith(AcGeLineSeg3d(v - z * r, w - z * r), centre))
+      continue;
+    const AcGePoint3d t1 = centre - y * r, t2 = centre + z * r;
+    cylinder(straight, t1, t);
+    if (u1.dotProduct(u2) < kMaxElbowCosine) {
+      try {
+        body += Body::reducingElbow(MvToModeler(centre), MvToModeler(t1), MvToModeler(t2), t / 2, t / 2,
+                                    2 * resolution, resolution);
+      } catch (const AModeler::ErrorCode&) {
+        // The modeler refused this elbow: the duct is drawn without it.
+      }
+    }
+    corner = v;
+    straight = t2;
+  }
+  if (q.size() >= 2) cylinder(straight, q.back(), t);
+}
+
+void MvAcisModeler::AddFunctionPartBox(double s1, double s2, double s3, const MvSituation& situation) {
+  const double g = sizeOffset;
+  Body box = Body::box(Point3d(0, -g / 2, -g / 2), Vector3d(s3 - kFunctionPartShortening, s2 + g, s1 + g));
+  box.transform(MvToModeler(situation.GetMatrix()));
+  body += box;
+}

@@ -152,7 +152,8 @@ TEST(PlanSymbolsInCountry, DISABLED_DE) {
     section->addVertexAt(1, AcGePoint2d(1000, 3000));
     const AcDbObjectId line = aerodux::test::Append(pass.db, section);
     VRectStraight* riser = Riser(MvDef::eSupply);
-    riser->handle.text = std::string(stand.handle().text().begin(), stand.handle().text().end());
+    const std::wstring standHandle = stand.handle().text();
+    riser->handle.text = std::string(standHandle.begin(), standHandle.end());
     pass.table.AddProduct(riser);
     std::vector<Entity> e = pass.Risers(line);
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);

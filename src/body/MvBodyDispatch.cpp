@@ -191,15 +191,16 @@ const MvBodyDispatchRow kRows[] = {
     {34, &VTelescopeWallDuct::Desc, &MvFlexBodyBranches::WallDuct},
     {34, &VAirHandler::Desc, nullptr},
     {34, &VFlatOvalStraight::Desc, &MvFlexBodyBranches::FlatOvalStraight},
-    {34, &VRectFlatOvalBellmouthTap::Desc, nullptr},
+    {34, &VRectFlatOvalBellmouthTap::Desc, &MvFlexBodyBranches::FlatOvalBellmouthTap},
     {34, &VRectFlatOvalTap::Desc, &MvFlexBodyBranches::FlatOvalStraight},
     {34, &VFlatOvalEndCap::Desc, &MvFlexBodyBranches::FlatOvalEndCap},
     // The flat-oval family in its own order. Rows without a branch have theirs in
     // MvFlatOvalBodyBranches: the tees, bullhead tees and transitions wait until the
     // modeler unites their pieces for every kind (it refuses several at 8 facets), the
-    // crosses until their branch is tried on the real products, the mitred bends until it cuts the
-    // legs of most plain (not grown) sizes in the mitre, whose corners lie on the legs'
-    // end faces.
+    // crosses likewise (at 8 facets it refuses the boot and expanded crosses with circular
+    // branches and the boot, expanded and flat reducer crosses, at 16 the plain cross and
+    // reducer cross too), the mitred bends until it cuts the legs of most plain (not grown)
+    // sizes in the mitre, whose corners lie on the legs' end faces.
     {35, &VFlatOvalSharpBend::Desc, nullptr},
     {35, &VFlatOvalShortBend::Desc, &MvFlatOvalBodyBranches::ShortBend},
     {35, &VFlatOvalBend::Desc, &MvFlatOvalBodyBranches::Bend},

@@ -9,6 +9,7 @@
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircFlex2.h"
 #include "products/circular/VTelescopeWallDuct.h"
+#include "settings/MvRegUnits.h"
 
 using AModeler::Vector3d;
 
@@ -19,6 +20,9 @@ constexpr std::uint32_t kMaxSweptCurvePoints = 16;
 // The decimals to which the segmented duct's points are rounded, so that points in line
 // give no turn.
 constexpr int kSegmentPointDecimals = 10;
+
+// How much wider the bellmouth tap's mouth is than the tap (mm).
+constexpr double kBellmouthWidening = 101.6;
 
 // The centred flat oval of (height, width, length) grown by g.
 bool GrownFlatOval(MvAcisModeler& modeler, const MvBodyPass& pass) {
@@ -77,6 +81,15 @@ bool WallDuct(MvAcisModeler& modeler, const MvBodyPass& pass) {
 }
 
 bool FlatOvalStraight(MvAcisModeler& modeler, const MvBodyPass& pass) { return GrownFlatOval(modeler, pass); }
+
+bool FlatOvalBellmouthTap(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  const std::vector<double>& p = pass.params;
+  if (p.size() != 3) return false;
+  const double g = modeler.sizeOffset;
+  const double h = p[0] + g, w = p[1] + g, widening = MvRegUnits::MeasureValue(kBellmouthWidening);
+  modeler.MakeFlatOvalTransition(h, w + widening, h, w, 0, -widening / 2, p[2]);
+  return true;
+}
 
 bool FlatOvalEndCap(MvAcisModeler& modeler, const MvBodyPass& pass) {
   if (!GrownFlatOval(modeler, pass)) return false;

@@ -25,6 +25,9 @@ bool WallDuct(MvAcisModeler& modeler, const MvBodyPass& pass);
 // (height, width, length): the centred flat oval grown by g. The straight and the plain
 // rectangular-to-flat-oval tap.
 bool FlatOvalStraight(MvAcisModeler& modeler, const MvBodyPass& pass);
+// (height, width, length): the concentric transition from the grown flat oval widened by
+// 101.6 mm at x = −length/2 to the grown flat oval at +length/2.
+bool FlatOvalBellmouthTap(MvAcisModeler& modeler, const MvBodyPass& pass);
 // (height, width, length): the grown flat oval on the −X side of the origin, ending at
 // x = −(the length offset)/2.
 bool FlatOvalEndCap(MvAcisModeler& modeler, const MvBodyPass& pass);

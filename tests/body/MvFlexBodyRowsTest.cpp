@@ -18,12 +18,14 @@
 #include "products/circular/VTelescopeWallDuct.h"
 #include "products/flatoval/VFlatOvalEndCap.h"
 #include "products/flatoval/VFlatOvalStraight.h"
+#include "products/rectangular/VRectFlatOvalBellmouthTap.h"
 #include "products/rectangular/VRectFlatOvalTap.h"
 
 namespace {
 
 using AModeler::Body;
 using AModeler::Point3d;
+using body_test::BuiltBy;
 using body_test::CentroidOf;
 using body_test::ElbowVolume;
 using body_test::ExpectExtents;
@@ -309,6 +311,24 @@ TEST_F(MvFlexBodyRowsTest, AFlatOvalStraightNeedsThreeParameters) {
   EXPECT_TRUE(modeler.GetBody().isNull());
   straight.params = {100, 300, 800};
   EXPECT_TRUE(Pass(straight, 0));
+}
+
+TEST_F(MvFlexBodyRowsTest, TheBellmouthTapsMouthIsAHundredAndOnePointSixWiderThanItsEnd) {
+  VRectFlatOvalBellmouthTap tap;
+  tap.SetData({{"height", 200}, {"width", 500}, {"length", 60}});
+  ASSERT_TRUE(Pass(tap, 0));
+  ExpectSameBody(modeler.GetBody(), BuiltBy(kFacets, 0, [](MvAcisModeler& m) {
+                   m.MakeFlatOvalTransition(200, 601.6, 200, 500, 0, -50.8, 60);
+                 }),
+                 "bellmouth tap");
+  const Body& body = modeler.GetBody();
+  const auto at = [](double x) { return [x](const Point3d& p) { return std::abs(p.x - x) < 1e-9; }; };
+  const body_test::Extents mouth = ExtentsOf(body, at(-30)), end = ExtentsOf(body, at(30));
+  EXPECT_NEAR(mouth.min.y, -300.8, 1e-9);
+  EXPECT_NEAR(mouth.max.y, 300.8, 1e-9);
+  EXPECT_NEAR(end.min.y, -250, 1e-9);
+  EXPECT_NEAR(end.max.y, 250, 1e-9);
+  ExpectExtents(body, {-30, -300.8, -100}, {30, 300.8, 100});
 }
 
 TEST_F(MvFlexBodyRowsTest, TheEndCapLiesBehindTheOriginShortenedByHalfTheLengthOffset) {

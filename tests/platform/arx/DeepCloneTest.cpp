@@ -122,6 +122,22 @@ PointingEntity* OpenPointing(AcDbObjectId id) {
   return PointingEntity::cast(obj);
 }
 
+// What the object of the handle was read as: its class, after "proxy entity " or
+// "proxy object " for a proxy.
+std::wstring ReadAs(AcDbDatabase& db, const AcDbHandle& handle) {
+  AcDbObjectId id;
+  AcDbObject* obj = nullptr;
+  if (db.getAcDbObjectId(id, false, handle) != Acad::eOk || acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) {
+    return L"nothing";
+  }
+  const wchar_t* kind = AcDbProxyEntity::cast(obj) != nullptr   ? L"proxy entity "
+                        : AcDbProxyObject::cast(obj) != nullptr ? L"proxy object "
+                                                                : L"";
+  std::wstring read = kind + std::wstring(acdbStoredClassName(obj));
+  obj->close();
+  return read;
+}
+
 AcDbObjectId CloneOf(const AcDbIdMapping& map, AcDbObjectId id) {
   AcDbIdPair pair(id, AcDbObjectId::kNull, false);
   return map.compute(pair) ? pair.value() : AcDbObjectId::kNull;
@@ -369,17 +385,8 @@ TEST_F(DeepClone, RecordsOfUnregisteredClassesAreKeptByteForByte) {
   const Acad::ErrorStatus es = acdb_detail::ReadDrawingBytes(bytes, opened, error);
   pointingClass = newAcRxClass(L"PointingEntity", L"AcDbEntity", 0, 0, 0, &PointingEntity::make);
   ASSERT_EQ(es, Acad::eOk) << std::string(error.begin(), error.end());
-  AcDbObjectId proxyId;
-  ASSERT_EQ(opened.getAcDbObjectId(proxyId, false, id.handle()), Acad::eOk);
-  AcDbObject* proxy = nullptr;
-  ASSERT_EQ(acdbOpenObject(proxy, proxyId, AcDb::kForRead), Acad::eOk);
-  ASSERT_NE(AcDbProxyEntity::cast(proxy), nullptr);
-  EXPECT_EQ(std::wstring(AcDbProxyEntity::cast(proxy)->originalClassName()), L"PointingEntity");
-  proxy->close();
-  ASSERT_EQ(opened.getAcDbObjectId(proxyId, false, looseId.handle()), Acad::eOk);
-  ASSERT_EQ(acdbOpenObject(proxy, proxyId, AcDb::kForRead), Acad::eOk);
-  EXPECT_NE(AcDbProxyObject::cast(proxy), nullptr);
-  proxy->close();
+  EXPECT_EQ(ReadAs(opened, id.handle()), L"proxy entity PointingEntity");
+  EXPECT_EQ(ReadAs(opened, looseId.handle()), L"proxy object PointingEntity");
   EXPECT_EQ(acdb_detail::DrawingFileBytes(opened), bytes);
 
   // With the class registered again the records read as the objects they were.
@@ -419,20 +426,13 @@ TEST_F(DeepClone, RecordsWhoseObjectsAskForProxiesAreKeptByteForByte) {
   std::wstring error;
   ASSERT_EQ(acdb_detail::ReadDrawingBytes(bytes, opened, error), Acad::eOk) << std::string(error.begin(), error.end());
   EXPECT_EQ(opened.numObjects(), db.numObjects()) << "no dropped object is left behind";
-  AcDbObjectId id;
-  ASSERT_EQ(opened.getAcDbObjectId(id, false, laterId.handle()), Acad::eOk);
-  AcDbObject* obj = nullptr;
-  ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
-  ASSERT_NE(AcDbProxyEntity::cast(obj), nullptr);
-  EXPECT_EQ(std::wstring(AcDbProxyEntity::cast(obj)->originalClassName()), L"VersionedEntity");
-  obj->close();
-  ASSERT_EQ(opened.getAcDbObjectId(id, false, looseId.handle()), Acad::eOk);
-  ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
-  ASSERT_NE(AcDbProxyObject::cast(obj), nullptr);
-  EXPECT_EQ(std::wstring(AcDbProxyObject::cast(obj)->originalClassName()), L"VersionedEntity");
-  obj->close();
+  EXPECT_EQ(ReadAs(opened, laterId.handle()), L"proxy entity VersionedEntity");
+  EXPECT_EQ(ReadAs(opened, looseId.handle()), L"proxy object VersionedEntity");
   // An object of the version it knows reads as itself, its id naming the proxy.
+  EXPECT_EQ(ReadAs(opened, currentId.handle()), L"VersionedEntity");
+  AcDbObjectId id;
   ASSERT_EQ(opened.getAcDbObjectId(id, false, currentId.handle()), Acad::eOk);
+  AcDbObject* obj = nullptr;
   ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
   auto* read = VersionedEntity::cast(obj);
   ASSERT_NE(read, nullptr);

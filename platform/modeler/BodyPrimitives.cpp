@@ -104,13 +104,20 @@ Profile expandProfile(const Point3d* pts, const PolygonVertexData* vd, int count
   return pr;
 }
 
+// Point i of an n-ring. At whole quarter turns cos and sin are taken exactly: std::cos
+// of a rounded π/2 is 6e-17, not 0, and the ring point would stand 1e-14 off the edge
+// or point of another body it is built to meet, leaving slivers for the next Boolean.
+Point3d ringPoint(const Point3d& c, const Vector3d& u, const Vector3d& v, double r, int i, int n) {
+  static constexpr double kQuarterCos[4] = {1, 0, -1, 0}, kQuarterSin[4] = {0, 1, 0, -1};
+  if (4 * i % n == 0) return c + u * (r * kQuarterCos[4 * i / n]) + v * (r * kQuarterSin[4 * i / n]);
+  const double a = kTwoPi * i / n;
+  return c + u * (r * std::cos(a)) + v * (r * std::sin(a));
+}
+
 std::vector<int> addRing(PolyMesh& m, const Point3d& c, const Vector3d& u, const Vector3d& v,
                          double r, int n) {
   std::vector<int> ring(n);
-  for (int i = 0; i < n; ++i) {
-    const double a = kTwoPi * i / n;
-    ring[i] = m.addPoint(c + u * (r * std::cos(a)) + v * (r * std::sin(a)));
-  }
+  for (int i = 0; i < n; ++i) ring[i] = m.addPoint(ringPoint(c, u, v, r, i, n));
   return ring;
 }
 
@@ -381,10 +388,7 @@ Body Body::rectangleToCircleReducer(const Point3d& corner, const Vector2d& size,
   const Vector3d w = circleAxis.direction.normalize();
   const Vector3d u = w.ringStart();
   const Vector3d v = w.cross(u);
-  for (int i = 0; i < n; ++i) {
-    const double a = kTwoPi * i / n;
-    pts.push_back(circleAxis.point + u * (radius * std::cos(a)) + v * (radius * std::sin(a)));
-  }
+  for (int i = 0; i < n; ++i) pts.push_back(ringPoint(circleAxis.point, u, v, radius, i, n));
   Body hull = convexHull(pts.data(), static_cast<int>(pts.size()));
   // Every face between the two end faces is part of the one smooth transition surface.
   const int surface = newSurface();

@@ -280,3 +280,43 @@ TEST(BodyBoolean, InterferenceClasses) {
   Body inside = Body::box(Point3d(0.2, 0.2, 0.5), Vector3d(0.5, 0.5, 0.5));
   EXPECT_EQ(prism.interfere(inside), kOverlapping);
 }
+
+TEST(BodyBoolean, BodiesApartOrOnlyTouching) {
+  // A unit box against bodies that stay clear of it or meet it only in its boundary:
+  // the difference is the box unchanged, the union holds both volumes, the
+  // intersection is empty, whichever body comes first.
+  const Body box = Body::box(Point3d(0, 0, 0), Vector3d(1, 1, 1));
+  const struct {
+    const char* name;
+    Body other;
+  } cases[] = {
+      {"far box", Body::box(Point3d(5, 0, 0), Vector3d(1, 1, 1))},
+      {"box on a face", Body::box(Point3d(1, 0, 0), Vector3d(2, 1, 1))},
+      {"box on a corner", Body::box(Point3d(1, 1, 1), Vector3d(1, 1, 1))},
+      {"cylinder beside", Body::cylinder(Line3d(Point3d(3, 0, 0), Point3d(5, 0, 0)), 1, 16)},
+      {"cylinder around the box's reach", Body::cylinder(Line3d(Point3d(0.5, 0.5, 3), Point3d(0.5, 0.5, 2)), 5, 16)},
+      {"cylinder on the top face", Body::cylinder(Line3d(Point3d(0.5, 0.5, 1), Point3d(0.5, 0.5, 2)), 0.25, 16)},
+  };
+  for (const auto& c : cases) {
+    const double other = c.other.volume();
+    for (bool boxFirst : {true, false}) {
+      const Body& a = boxFirst ? box : c.other;
+      const Body& b = boxFirst ? c.other : box;
+      const std::string what = std::string(c.name) + (boxFirst ? ", box first" : ", box second");
+      const Body difference = a - b;
+      EXPECT_NEAR(difference.volume(), a.volume(), 1e-9 * a.volume()) << what;
+      EXPECT_EQ(difference.vertexCount(), a.vertexCount()) << what;
+      EXPECT_TRUE(difference.isValid()) << what;
+      const Body both = a + b;
+      EXPECT_NEAR(both.volume(), 1 + other, 1e-9 * (1 + other)) << what;
+      EXPECT_TRUE(both.isValid()) << what;
+      EXPECT_TRUE((a * b).isNull()) << what;
+    }
+  }
+  // Along an edge only, the union is not a manifold: it is refused, the body kept.
+  Body kept = box;
+  EXPECT_THROW(kept += Body::box(Point3d(1, 1, 0), Vector3d(1, 1, 1)), ErrorCode);
+  EXPECT_NEAR(kept.volume(), 1, 1e-12);
+  EXPECT_TRUE((box * Body::box(Point3d(1, 1, 0), Vector3d(1, 1, 1))).isNull());
+  EXPECT_NEAR((box - Body::box(Point3d(1, 1, 0), Vector3d(1, 1, 1))).volume(), 1, 1e-12);
+}

@@ -36,6 +36,32 @@ TEST(BodyPrimitives, CylinderAlongXListsFarRingFirstFromPlusYTowardsPlusZ) {
   EXPECT_EQ(eulerCharacteristic(c), 2);
 }
 
+TEST(BodyPrimitives, RingPointsAtQuarterTurnsAreExact) {
+  // Off the origin, cos(π/2) ≈ 6e-17 times the radius would move y = 100 by one unit
+  // in the last place: the point would miss the edge it is built to meet.
+  const Point3d c(-250, 100, 40);
+  const double r = 150;
+  for (int n : {4, 8, 12, 16, 32}) {
+    const Body cylinder = Body::cylinder(Line3d(c, c + Vector3d(500, 0, 0)), r, n);
+    const Body cone = Body::cone(Line3d(c, Point3d(250, 300, 90)), Vector3d::kXDir, r, r / 2, n);
+    const auto v = vertices(cylinder);
+    const auto w = vertices(cone);
+    const double x = c.x;  // the near ring comes second
+    const Point3d quarter[4] = {{x, c.y + r, c.z}, {x, c.y, c.z + r}, {x, c.y - r, c.z}, {x, c.y, c.z - r}};
+    for (int q = 0; q < 4; ++q) {
+      EXPECT_EQ(v[n + q * n / 4], quarter[q]) << n << " facets, quarter " << q;
+      EXPECT_EQ(w[n + q * n / 4], quarter[q]) << n << " facets, quarter " << q;
+    }
+  }
+  const Body reducer = Body::rectangleToCircleReducer(Point3d(-300, -300, 0), Vector2d(600, 600),
+                                                      Line3d(Point3d(0, 100, 400), Point3d(0, 100, 500)), r, 16);
+  for (const Point3d& p : {Point3d(r, 100, 400), Point3d(0, 100 + r, 400), Point3d(-r, 100, 400), Point3d(0, 100 - r, 400)}) {
+    bool found = false;
+    for (const Point3d& q : vertices(reducer)) found = found || q == p;
+    EXPECT_TRUE(found) << "(" << p.x << ", " << p.y << ", " << p.z << ")";
+  }
+}
+
 TEST(BodyPrimitives, CylinderSideEdgesAreApproximatingAndCircleEdgesSharp) {
   const Body c = Body::cylinder(Line3d(Point3d(0, 0, 0), Point3d(0, 0, 10)), 1, 6);
   int approximating = 0, sharp = 0;

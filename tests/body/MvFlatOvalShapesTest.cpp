@@ -238,8 +238,8 @@ TEST(MvFlatOvalShapes, OffsetBend) {
 // long.
 constexpr double kW1 = 500, kH1 = 300, kW3 = 300, kH3 = 200, kL1 = 1000, kL2 = 600, kL3 = 400;
 
-// The boot tees and crosses at 12 facets: at 8 and 16 the modeler refuses to
-// unite their branches with the run, at 16 depending on where the pieces lie in
+// The boot tees and crosses at 12 facets, where the modeler unites every piece: at 16
+// whether it unites their branches with the run depends on where the pieces lie in
 // memory.
 constexpr int kBootFacets = 12;
 

@@ -7,6 +7,7 @@
 // the passes use the module's one outline segment store and leave it empty.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,8 @@
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGePoint3d.h"
 #include "arx/AcDbObjectId.h"
+#include "product/MvProductId.h"
+#include "product/MvSituation.h"
 
 namespace AModeler {
 class Body;
@@ -80,6 +83,17 @@ class MvAcPlaneProjectionCreator {
   // fence that decides, outside the diagonal countries, whether a rectangular riser is
   // cut and so filled.
   void DrawStraightAndTeeSymbols(MvProductTable* table, bool covered, AcDbObjectId sectionLine);
+  // For every generic product of the table whose symbol drawing can be read, a block
+  // reference of it in the open target at the product's origin on z = 0, turned into
+  // the product's plan frame and scaled by its symbol scales; the product's id enters
+  // replacedProducts (mapped to itself). The products stay unchanged.
+  void InsertGenericSymbols(MvProductTable* table, std::map<MvProductId, MvProductId>& replacedProducts);
+  // Makes the symbol drawing of the name ("VALVE" for none or empty) from the symbols
+  // folder a block of the working drawing; false when its block table cannot be opened
+  // or the drawing cannot be read or inserted (names reaching outside the folder
+  // included).
+  static bool InsertSymbolBlock(const char* name, AcDbObjectId& id);
+
   // The drawing scale S of the plan symbols: the project's, 50 when that is not positive.
   static double PlanSymbolScale();
 
@@ -141,5 +155,9 @@ void ApplyCallbackFloorStyle(MvAModelerCallBack* callback, AcDbEntity* entity, c
 // Scales the positions of the definition's joint descriptions by the factor; nothing
 // for none.
 void ScaleFlatRepDefinition(MvFlatRepDefinition* definition, double factor);
+// The frame with the same origin whose x axis is the flattened, normalised x and whose y
+// axis is horizontal and perpendicular to it, on the side of the old y; a vertical x
+// leaves the frame as it is (y made perpendicular to x when it is not).
+MvSituation MakePlanFrame(const MvSituation& frame);
 // (x, y, 0).
 AcGePoint3d MakePlanPoint3d(const AcGePoint2d& point);

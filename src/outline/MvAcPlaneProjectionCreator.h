@@ -88,6 +88,13 @@ class MvAcPlaneProjectionCreator {
   // the product's plan frame and scaled by its symbol scales; the product's id enters
   // replacedProducts (mapped to itself). The products stay unchanged.
   void InsertGenericSymbols(MvProductTable* table, std::map<MvProductId, MvProductId>& replacedProducts);
+  // A solid hatch (kind SHADING, just below z = 0) of the plan footprint of each
+  // product's insulated body, appended lowest highest-z first (equal heights in table
+  // order); one loop per separate part of the footprint. Single-line products are left
+  // out, shrunk products too unless a map of replaced products is given that does not
+  // hold them. The settings are not read.
+  void DrawFootprintHatches(MvProductTable* table, const std::map<MvProductId, MvProductId>* replacedProducts,
+                            MvPlaneProjectionSettings* settings);
   // Makes the symbol drawing of the name ("VALVE" for none or empty) from the symbols
   // folder a block of the working drawing; false when its block table cannot be opened
   // or the drawing cannot be read or inserted (names reaching outside the folder

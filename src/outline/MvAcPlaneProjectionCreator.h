@@ -88,6 +88,16 @@ class MvAcPlaneProjectionCreator {
   // the product's plan frame and scaled by its symbol scales; the product's id enters
   // replacedProducts (mapped to itself). The products stay unchanged.
   void InsertGenericSymbols(MvProductTable* table, std::map<MvProductId, MvProductId>& replacedProducts);
+  // The plain body of each product (resolution 16) projected together with the bodies
+  // that overlap it in plan (the clash check on plan hull prisms), so that these conceal
+  // its lines. With covered the concealed lines are drawn hidden and their products
+  // enter coveredProducts; without it the unconnected overlapping products conceal
+  // with their bodies grown by clearance, so the lines stop short of them. A connected
+  // circular saddle never conceals, and a terminal is concealed by plain bodies only.
+  // Replaced generic products are left out. The meter "Creating outlines.." counts the
+  // products; a break stops the loop, and the stored segments are joined all the same.
+  void ProjectClashOutlines(MvProductTable* table, bool covered,
+                            const std::map<MvProductId, MvProductId>& replacedProducts, bool withFlanges);
   // A solid hatch (kind SHADING, just below z = 0) of the plan footprint of each
   // product's insulated body, appended lowest highest-z first (equal heights in table
   // order); one loop per separate part of the footprint. Single-line products are left
@@ -142,6 +152,7 @@ class MvAcPlaneProjectionCreator {
   std::set<MvProduct*> coveredProducts;  // found covered by the clash check
   MvFloorModel* floorModel = nullptr;    // not owned
   double cutHeight = 0.0;
+  double clearance = 0.0;  // the gap the clash outlines leave before an overlapping product
   MvWorkspace* workspace;                // not owned
   std::unique_ptr<MvAModelerCallBack> callback;  // while the output is open
   std::unique_ptr<OutlineTarget> target;          // while the output is open

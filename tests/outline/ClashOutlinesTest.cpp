@@ -5,11 +5,14 @@
 #include <boost/geometry.hpp>
 
 #include <algorithm>
+#include <csignal>
+#include <string>
 #include <map>
 #include <memory>
 #include <random>
 #include <vector>
 
+#include "arx/AcEdStatusBar.h"
 #include "host/MvAcMain.h"
 #include "modeler/Body.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
@@ -17,6 +20,7 @@
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
 #include "product/MvProductTable.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -191,6 +195,44 @@ TEST_F(ClashOutlines, WithAClearanceTheVisibleLinesStopShortOfAnOverlappingProdu
       }
     }
   }
+}
+
+std::vector<std::wstring> labels;
+void RecordLabel(const AcEdStatusBarState& state) {
+  if (state.meterShown && (labels.empty() || labels.back() != state.label)) labels.push_back(state.label);
+}
+
+TEST_F(ClashOutlines, ABreakStopsTheLoopAndTheStoredSegmentsAreStillJoined) {
+  for (double x : {0.0, 2000.0, 4000.0}) AddBox(0, false)->situation.origin.x = x;
+  acedInstallBreakHandler();
+  acedUsrBrk();
+  labels.clear();
+  acedSetStatusBarObserver(RecordLabel);
+  std::raise(SIGINT);
+  const auto polylines = Run(true);
+  acedSetStatusBarObserver(nullptr);
+  EXPECT_EQ(labels, std::vector<std::wstring>{L"Creating outlines.."});
+  // Only the first box was drawn, its outline joined into one closed polyline.
+  ASSERT_EQ(polylines.size(), 1u);
+  EXPECT_TRUE(polylines[0].closed);
+  EXPECT_EQ(polylines[0].vertices.size(), 4u);
+}
+
+TEST_F(ClashOutlines, ReplacedGenericProductsGetNoItemOthersAreProjected) {
+  aerodux::test::ScopedEnv install("CADHOST_INSTALL", std::string(AERODUX_DATA_DIR));
+  auto* replacedBox = new OutlineTestGenericBox;
+  auto* keptBox = new OutlineTestGenericBox;
+  keptBox->situation.origin = AcGePoint3d(2000, 0, 0);
+  for (OutlineTestGenericBox* box : {replacedBox, keptBox}) {
+    box->horizontalFlatRep = std::make_unique<MvFlatRepDefinition>();
+    box->horizontalFlatRep->symbolName = "VALVE";
+    ASSERT_TRUE(box->ShrinkTo2dReplacement(true));
+    table.AddProduct(box);
+  }
+  replaced[replacedBox->GetId()] = replacedBox->GetId();
+  const auto polylines = Run(true);
+  ASSERT_EQ(polylines.size(), 1u);
+  for (const AcGePoint2d& v : polylines[0].vertices) EXPECT_GE(v.x, 1000);
 }
 
 }  // namespace

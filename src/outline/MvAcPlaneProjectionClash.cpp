@@ -4,7 +4,12 @@
 #include <memory>
 #include <vector>
 
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbPolyline.h"
 #include "body/MvAcisModeler.h"
+#include "host/ArxOStream.h"
+#include "host/ArxObjectHolder.h"
+#include "host/MvAcMain.h"
 #include "host/MvAcProgressMeter.h"
 #include "modeler/Body.h"
 #include "outline/MvAModelerCallBack.h"
@@ -15,11 +20,13 @@
 #include "product/MvProductTable.h"
 #include "products/circular/VCircSaddle.h"
 #include "products/terminal/VTerminal.h"
+#include "settings/MvProjectSettings.h"
 
 namespace {
 
 constexpr int kClashResolution = 8;
 constexpr int kDrawnResolution = 16;
+constexpr int kCollectResolution = 32;
 // Hidden-line improvement of a terminal's collect run.
 constexpr int kTerminalImprovement = 2;
 constexpr int kOutputHidden = 1;
@@ -148,4 +155,26 @@ void MvAcPlaneProjectionCreator::ProjectClashOutlines(MvProductTable* table, boo
   callback->currentProduct = nullptr;
   callback->ClearEdges();
   callback->ClearBodies();
+}
+
+bool CollectProductBodies(MvProductTable* table, std::list<AModeler::Body>& bodies) {
+  if (table == nullptr) return false;
+  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (product == nullptr) continue;
+    MvAcisModeler modeler;
+    modeler.SetResolution(kCollectResolution);
+    if (modeler.MakeProductBody(product, MvAcisModeler::kInsulated, 0.0, true, false)) {
+      bodies.push_back(modeler.GetBody());
+    }
+  }
+  return !bodies.empty();
+}
+
+void DrawPlanPolygon(const std::vector<AcGePoint3d>& points) {
+  ArxObjectHolder<AcDbPolyline> polyline(new AcDbPolyline);
+  const double width = MvAcMain::ProjSettings().lineWidth;
+  for (const AcGePoint3d& p : points) polyline->addVertexAt(0, AcGePoint2d(p.x, p.y), 0.0, width, width);
+  polyline->setClosed(true);
+  BlockTableRecordOStream(ACDB_MODEL_SPACE).AppendEntity(polyline);
 }

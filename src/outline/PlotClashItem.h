@@ -17,6 +17,7 @@ class Body;
 }  // namespace AModeler
 
 class MvProduct;
+class MvProductTable;
 
 // The extent in x and y of a body's vertices.
 struct PlanBox {
@@ -97,3 +98,10 @@ class PlotClashItem : public MvVectorElement {
   std::size_t index = 0;  // of the item in that vector
   bool hullFailed = false;
 };
+
+// Copies of the insulated bodies (resolution 32, with flanges) of the table's products
+// in table order, appended to the list; whether the list then holds any.
+bool CollectProductBodies(MvProductTable* table, std::list<AModeler::Body>& bodies);
+// A closed polyline of the plan points in reverse order, both widths the project's line
+// width, into model space of the working drawing.
+void DrawPlanPolygon(const std::vector<AcGePoint3d>& points);

@@ -12,6 +12,7 @@
 #include <random>
 #include <vector>
 
+#include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcEdStatusBar.h"
 #include "host/MvAcMain.h"
 #include "modeler/Body.h"
@@ -20,6 +21,7 @@
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
 #include "product/MvProductTable.h"
+#include "settings/MvProjectSettings.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -195,6 +197,33 @@ TEST_F(ClashOutlines, WithAClearanceTheVisibleLinesStopShortOfAnOverlappingProdu
       }
     }
   }
+}
+
+TEST_F(ClashOutlines, CollectedBodiesGiveTheHullOfTheirUnionAndItsPolygonIsDrawn) {
+  AddBox(0, false);
+  AddBox(500, true);
+  std::list<AModeler::Body> bodies;
+  ASSERT_TRUE(CollectProductBodies(&table, bodies));
+  ASSERT_EQ(bodies.size(), 2u);
+  PlanHull hull;
+  std::vector<AcGePoint3d> polygon;
+  hull.OfBodies(bodies, polygon);
+  // The convex hull of the cross: eight corners, from the lowest on the right.
+  ASSERT_EQ(polygon.size(), 8u);
+  EXPECT_EQ(polygon[0], AcGePoint3d(100, -500, 0));
+
+  const double savedWidth = MvAcMain::ProjSettings().lineWidth;
+  MvAcMain::ProjSettings().lineWidth = 10.0;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  DrawPlanPolygon(polygon);
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  MvAcMain::ProjSettings().lineWidth = savedWidth;
+  const auto polylines = ModelSpacePolylines(db);
+  ASSERT_EQ(polylines.size(), 1u);
+  EXPECT_TRUE(polylines[0].closed);
+  ASSERT_EQ(polylines[0].vertices.size(), 8u);
+  EXPECT_EQ(polylines[0].vertices[0], AcGePoint2d(polygon[7].x, polygon[7].y));
+  EXPECT_EQ(polylines[0].vertices[7], AcGePoint2d(100, -500));
 }
 
 std::vector<std::wstring> labels;

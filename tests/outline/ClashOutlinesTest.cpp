@@ -20,6 +20,7 @@
 #include "outline/PlotClashItem.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
+#include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "settings/MvProjectSettings.h"
 #include "support/TestSupport.h"
@@ -197,6 +198,35 @@ TEST_F(ClashOutlines, WithAClearanceTheVisibleLinesStopShortOfAnOverlappingProdu
       }
     }
   }
+}
+
+// The largest |x| of a vertex on the lower duct's long sides (y = ±100) within the
+// upper duct's reach (|x| < 500): where the visible sides stop before the crossing.
+double InnerSideEnd(const std::vector<Polyline>& polylines) {
+  double nearest = 1e300;
+  for (const Polyline& p : polylines) {
+    for (const AcGePoint2d& v : p.vertices) {
+      if (std::abs(std::abs(v.y) - 100) < 1e-6 && std::abs(v.x) < 500 - 1e-6) nearest = std::min(nearest, std::abs(v.x));
+    }
+  }
+  return nearest;
+}
+
+TEST_F(ClashOutlines, AnUnconnectedProductConcealsWithItsGrownBody) {
+  AddBox(0, false);
+  AddBox(500, true);
+  creator->clearance = 10;
+  EXPECT_NEAR(InnerSideEnd(Run(false)), 110, 1e-6);
+}
+
+TEST_F(ClashOutlines, AConnectedNeighbourConcealsWithItsPlainBody) {
+  OutlineTestBox* lower = AddBox(0, false);
+  OutlineTestBox* upper = AddBox(500, true);
+  creator->clearance = 10;
+  auto* connection = new MvProductConnection;
+  connection->otherProductId = upper->GetId();
+  lower->connections.Append(connection);
+  EXPECT_NEAR(InnerSideEnd(Run(false)), 100, 1e-6);
 }
 
 TEST_F(ClashOutlines, CollectedBodiesGiveTheHullOfTheirUnionAndItsPolygonIsDrawn) {

@@ -191,6 +191,15 @@ Acad::ErrorStatus AcDbDatabase::bindObject(AcDbObject* obj, const AcDbHandle& ha
   return Acad::eOk;
 }
 
+void AcDbDatabase::unbindObject(const AcDbObjectId& id) {
+  AcDbStub* stub = id.stub();
+  if (stub == nullptr || stub->database != this || stub->object == nullptr) return;
+  AcDbObject* obj = stub->object;
+  stub->object = nullptr;
+  --objectCount_;
+  delete obj;
+}
+
 Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& retId, bool createIfNotFound,
                                                 const AcDbHandle& objHandle, Adesk::UInt32) {
   retId = AcDbObjectId::kNull;

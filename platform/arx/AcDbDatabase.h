@@ -188,6 +188,10 @@ class AcDbDatabase : public AcRxObject {
   // earlier is reused); eDuplicateKey when another object has it. The database takes
   // ownership also on failure (the object is deleted then).
   Acad::ErrorStatus bindObject(AcDbObject* obj, const AcDbHandle& handle, AcDbObjectId& id);
+  // For the file readers: deletes the object bound to id, whose handle then names no
+  // object until another is bound to it (a record its object cannot keep whole is read
+  // again as a proxy).
+  void unbindObject(const AcDbObjectId& id);
   // Root ids by index, as stored in files.
   enum Root {
     kBlockTable,

@@ -209,9 +209,10 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     return Acad::eBadDwgHeader;
   }
   AcRxDictionary* classes = acrxClassDictionary;
-  // Records of classes no loaded application registered, read as proxies once every
-  // owner is known.
-  struct Unregistered {
+  // Records kept whole as proxies, read once every owner is known: those of classes no
+  // loaded application registered, and those whose objects answered eMakeMeProxy (a
+  // later version, or data the object cannot keep whole).
+  struct ProxyRecord {
     std::wstring className;
     AcDbHandle handle;
     AcDbHandle owner;
@@ -219,7 +220,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     size_t itemsAt;
     size_t end;
   };
-  std::vector<Unregistered> unregistered;
+  std::vector<ProxyRecord> proxied;
   // Kept across records, so reading a class name reuses its room.
   std::wstring className;
   for (std::uint32_t i = 0; i < count; ++i) {
@@ -249,11 +250,15 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
       error = L"the drawing file is damaged (object " + std::to_wstring(i + 1) + L" has no valid header)";
       return Acad::eFileInternalErr;
     }
-    auto* cls = AcRxClass::cast(classes->at(className.c_str()));
-    if (cls == nullptr) {
-      unregistered.push_back({className, handle, owner, std::move(graphics), in.position(), in.readLimit()});
+    const size_t itemsAt = in.position();
+    const auto keepAsProxy = [&] {
+      proxied.push_back({className, handle, owner, std::move(graphics), itemsAt, in.readLimit()});
       in.seek(in.readLimit());
       in.setReadLimit(body.size());
+    };
+    auto* cls = AcRxClass::cast(classes->at(className.c_str()));
+    if (cls == nullptr) {
+      keepAsProxy();
       continue;
     }
     AcRxObject* made = cls->isDerivedFrom(AcDbObject::desc()) ? cls->create() : nullptr;
@@ -274,9 +279,17 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     obj->setOwnerId(ownerId);
     const Acad::ErrorStatus es = obj->dwgInFields(&in);
     AcDbObjectAccess::settle(obj);
-    if (es != Acad::eOk || in.filerStatus() != Acad::eOk || in.position() != in.readLimit()) {
+    const Acad::ErrorStatus status = es != Acad::eOk ? es : in.filerStatus();
+    if (status == Acad::eMakeMeProxy) {
+      // The half-read object goes; its record is kept whole, so saving loses nothing.
+      db.unbindObject(id);
+      in.resetFilerStatus();
+      keepAsProxy();
+      continue;
+    }
+    if (status != Acad::eOk || in.position() != in.readLimit()) {
       error = L"the drawing file is damaged (object " + Hex(handle) + L" of class \"" + className +
-              L"\" could not be read: " + acadErrorStatusText(es != Acad::eOk ? es : in.filerStatus()) + L")";
+              L"\" could not be read: " + acadErrorStatusText(status) + L")";
       return Acad::eFileInternalErr;
     }
     if (auto* entity = AcDbEntity::cast(obj); entity != nullptr && !graphics.empty()) {
@@ -288,7 +301,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     error = L"the drawing file is damaged (data after the last object)";
     return Acad::eFileInternalErr;
   }
-  for (const Unregistered& record : unregistered) {
+  for (const ProxyRecord& record : proxied) {
     AcDbObjectId ownerId;
     if (!record.owner.isNull()) db.getAcDbObjectId(ownerId, true, record.owner);
     AcDbObject* proxy = nullptr;

@@ -4,7 +4,8 @@
 // pointers and every count and int 32 bits wide.
 //
 // Patterns are not kept yet: a record is written with none, and a record that holds
-// some is refused rather than read without them (saving it again would lose them).
+// some is not read without them (saving it again would lose them): the drawing keeps it
+// whole as a proxy instead.
 #pragma once
 
 #include <set>
@@ -41,7 +42,7 @@ void WriteShared(AcDbDwgFiler* filer, const Controller& controller, const std::v
 }
 
 // Reads the version and the shared fields; eMakeMeProxy for a version this module does
-// not know, eNotImplementedYet for a record with patterns.
+// not know or a record with patterns.
 template <class Controller>
 Acad::ErrorStatus ReadShared(AcDbDwgFiler* filer, Controller& controller, std::vector<AcDbObjectId>& further,
                              Adesk::Int32& version) {
@@ -60,7 +61,7 @@ Acad::ErrorStatus ReadShared(AcDbDwgFiler* filer, Controller& controller, std::v
   }
   controller.stateFlag1 = flag1 != 0;
   controller.stateFlag2 = flag2 != 0;
-  return patterns == 0 ? Acad::eOk : Acad::eNotImplementedYet;
+  return patterns == 0 ? Acad::eOk : Acad::eMakeMeProxy;
 }
 
 }  // namespace controller_filing

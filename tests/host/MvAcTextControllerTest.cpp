@@ -1,5 +1,5 @@
 // The two text controllers' drawing records (field by field against the layout, older
-// versions, refused records) and the dictionaries that keep them in a drawing.
+// versions, records kept as proxies) and the dictionaries that keep them in a drawing.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,6 +14,7 @@
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"
 #include "room_text/MvAcTextControllerDictionaries.h"
+#include "support/StoredRecord.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -83,6 +84,17 @@ class TextController : public ::testing::Test {
     out.writeInt32(flag1);
     out.writeInt32(flag2);
     out.writeUInt32(patterns);
+  }
+
+  // A controller record of the current version holding one pattern, its text ids naming
+  // text.
+  std::string PatternedRecord(AcDbObjectId text) {
+    AcDbDwgByteFiler record(AcDb::kFileFiler, &db);
+    WriteHead(record, 600, AcDbObjectId::kNull, {text}, AcDbObjectId::kNull, {}, {}, {}, 0, 1, 1);
+    record.writeInt32(1);
+    record.writeInt32(0);
+    record.writeString(L"NAME");
+    return record.bytes();
   }
 
   AcDbDatabase db;
@@ -163,7 +175,7 @@ TEST_F(TextController, OlderRecordsLeaveTheirLaterFieldsAtTheDefaults) {
   }
 }
 
-TEST_F(TextController, RecordsItCannotKeepWhollyAreRefused) {
+TEST_F(TextController, RecordsItCannotKeepWhollyAskToBeKeptAsProxies) {
   AcDbDwgByteFiler later(AcDb::kFileFiler, &db);
   WriteHead(later, 601, AcDbObjectId::kNull, {}, AcDbObjectId::kNull, {}, {}, {}, 0, 1);
   MvAcTextController read;
@@ -172,15 +184,53 @@ TEST_F(TextController, RecordsItCannotKeepWhollyAreRefused) {
 
   // Saving a controller read without its patterns would drop them from the drawing.
   for (const bool room : {false, true}) {
-    AcDbDwgByteFiler patterned(AcDb::kFileFiler, &db);
-    WriteHead(patterned, 600, AcDbObjectId::kNull, {}, AcDbObjectId::kNull, {}, {}, {}, 0, 1, 1);
-    patterned.writeInt32(1);
-    patterned.writeInt32(0);
-    patterned.writeString(L"NAME");
-    AcDbDwgByteFiler again(AcDb::kFileFiler, &db, patterned.bytes());
+    const std::string patterned = PatternedRecord(AcDbObjectId::kNull);
+    AcDbDwgByteFiler again(AcDb::kFileFiler, &db, patterned);
     MvAcRoomTextController roomRead;
     AcDbObject& target = room ? static_cast<AcDbObject&>(roomRead) : read;
-    EXPECT_EQ(target.dwgInFields(&again), Acad::eNotImplementedYet) << room;
+    EXPECT_EQ(target.dwgInFields(&again), Acad::eMakeMeProxy) << room;
+  }
+}
+
+// A drawing whose controllers hold patterns opens with each controller kept whole as a
+// proxy, still the reactor of the text it names, and saves them back unchanged.
+TEST_F(TextController, ADrawingWithPatternedControllersOpensAndSavesThemByteForByte) {
+  const AcDbObjectId text = Line(0);
+  const struct {
+    const wchar_t* className;
+    AcDbDictionary* (*dictionary)(AcDbDatabase*);
+  } cases[] = {{L"MvAcTextController", GetTextControllerDictionary},
+               {L"MvAcRoomTextController", GetRoomTextControllerDictionary}};
+  std::vector<AcDbHandle> handles;
+  for (const auto& c : cases) {
+    AcDbDictionary* dictionary = c.dictionary(&db);
+    ASSERT_NE(dictionary, nullptr);
+    AcDbProxyObject* controller = aerodux::test::StoredRecord(c.className, PatternedRecord(text));
+    AcDbObjectId id;
+    ASSERT_EQ(dictionary->setAt(L"*", controller, id), Acad::eOk);
+    controller->close();
+    dictionary->close();
+    AcDbEntity* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, text, AcDb::kForWrite), Acad::eOk);
+    line->addPersistentReactor(id);
+    line->close();
+    handles.push_back(id.handle());
+  }
+  aerodux::test::TempDir dir;
+  const std::filesystem::path file = dir / "patterned.drw";
+  ASSERT_EQ(db.saveAs(file.wstring().c_str()), Acad::eOk);
+
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    AcDbDatabase opened(false);
+    aerodux::test::ExpectKeptAsProxyObject(file, opened, handles[i], cases[i].className);
+    AcDbObjectId lineId;
+    ASSERT_EQ(opened.getAcDbObjectId(lineId, false, text.handle()), Acad::eOk);
+    AcDbEntity* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), Acad::eOk);
+    AcDbObjectId controller;
+    opened.getAcDbObjectId(controller, false, handles[i]);
+    EXPECT_TRUE(line->hasPersistentReactor(controller));
+    line->close();
   }
 }
 

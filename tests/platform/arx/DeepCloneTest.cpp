@@ -55,14 +55,50 @@ AcRxClass* pointingClass = nullptr;
 AcRxClass* PointingEntity::desc() { return pointingClass; }
 AcRxClass* PointingEntity::isA() const { return pointingClass; }
 
+// An entity whose records carry a version: one later than it knows it cannot keep
+// whole, and it answers eMakeMeProxy before reading further.
+class VersionedEntity : public AcDbEntity {
+ public:
+  ACRX_DECLARE_MEMBERS(VersionedEntity)
+  static AcRxObject* make() { return new VersionedEntity; }
+  static constexpr Adesk::Int32 kVersion = 1;
+
+  Adesk::Int32 version = kVersion;
+  AcDbObjectId soft;
+
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override {
+    if (Acad::ErrorStatus es = AcDbEntity::dwgInFields(filer); es != Acad::eOk) return es;
+    Adesk::Int32 read = 0;
+    if (filer->readInt32(&read) != Acad::eOk) return filer->filerStatus();
+    if (read > kVersion) return Acad::eMakeMeProxy;
+    AcDbSoftPointerId s;
+    filer->readSoftPointerId(&s);
+    soft = s;
+    return filer->filerStatus();
+  }
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override {
+    if (Acad::ErrorStatus es = AcDbEntity::dwgOutFields(filer); es != Acad::eOk) return es;
+    filer->writeInt32(version);
+    filer->writeSoftPointerId(soft);
+    return filer->filerStatus();
+  }
+};
+
+AcRxClass* versionedClass = nullptr;
+AcRxClass* VersionedEntity::desc() { return versionedClass; }
+AcRxClass* VersionedEntity::isA() const { return versionedClass; }
+
 class DeepClone : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     pointingClass = newAcRxClass(L"PointingEntity", L"AcDbEntity", 0, 0, 0, &PointingEntity::make);
+    versionedClass = newAcRxClass(L"VersionedEntity", L"AcDbEntity", 0, 0, 0, &VersionedEntity::make);
   }
   static void TearDownTestSuite() {
     deleteAcRxClass(pointingClass);
     pointingClass = nullptr;
+    deleteAcRxClass(versionedClass);
+    versionedClass = nullptr;
   }
 };
 
@@ -84,6 +120,22 @@ PointingEntity* OpenPointing(AcDbObjectId id) {
   AcDbObject* obj = nullptr;
   if (acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) return nullptr;
   return PointingEntity::cast(obj);
+}
+
+// What the object of the handle was read as: its class, after "proxy entity " or
+// "proxy object " for a proxy.
+std::wstring ReadAs(AcDbDatabase& db, const AcDbHandle& handle) {
+  AcDbObjectId id;
+  AcDbObject* obj = nullptr;
+  if (db.getAcDbObjectId(id, false, handle) != Acad::eOk || acdbOpenObject(obj, id, AcDb::kForRead) != Acad::eOk) {
+    return L"nothing";
+  }
+  const wchar_t* kind = AcDbProxyEntity::cast(obj) != nullptr   ? L"proxy entity "
+                        : AcDbProxyObject::cast(obj) != nullptr ? L"proxy object "
+                                                                : L"";
+  std::wstring read = kind + std::wstring(acdbStoredClassName(obj));
+  obj->close();
+  return read;
 }
 
 AcDbObjectId CloneOf(const AcDbIdMapping& map, AcDbObjectId id) {
@@ -333,17 +385,8 @@ TEST_F(DeepClone, RecordsOfUnregisteredClassesAreKeptByteForByte) {
   const Acad::ErrorStatus es = acdb_detail::ReadDrawingBytes(bytes, opened, error);
   pointingClass = newAcRxClass(L"PointingEntity", L"AcDbEntity", 0, 0, 0, &PointingEntity::make);
   ASSERT_EQ(es, Acad::eOk) << std::string(error.begin(), error.end());
-  AcDbObjectId proxyId;
-  ASSERT_EQ(opened.getAcDbObjectId(proxyId, false, id.handle()), Acad::eOk);
-  AcDbObject* proxy = nullptr;
-  ASSERT_EQ(acdbOpenObject(proxy, proxyId, AcDb::kForRead), Acad::eOk);
-  ASSERT_NE(AcDbProxyEntity::cast(proxy), nullptr);
-  EXPECT_EQ(std::wstring(AcDbProxyEntity::cast(proxy)->originalClassName()), L"PointingEntity");
-  proxy->close();
-  ASSERT_EQ(opened.getAcDbObjectId(proxyId, false, looseId.handle()), Acad::eOk);
-  ASSERT_EQ(acdbOpenObject(proxy, proxyId, AcDb::kForRead), Acad::eOk);
-  EXPECT_NE(AcDbProxyObject::cast(proxy), nullptr);
-  proxy->close();
+  EXPECT_EQ(ReadAs(opened, id.handle()), L"proxy entity PointingEntity");
+  EXPECT_EQ(ReadAs(opened, looseId.handle()), L"proxy object PointingEntity");
   EXPECT_EQ(acdb_detail::DrawingFileBytes(opened), bytes);
 
   // With the class registered again the records read as the objects they were.
@@ -355,6 +398,75 @@ TEST_F(DeepClone, RecordsOfUnregisteredClassesAreKeptByteForByte) {
   ASSERT_NE(back, nullptr);
   EXPECT_EQ(back->hard.handle(), id.handle());
   back->close();
+}
+
+// The objects of records of a later version are dropped and the records kept as
+// proxies: an entity in a block as a proxy entity, an object elsewhere as a proxy object.
+TEST_F(DeepClone, RecordsWhoseObjectsAskForProxiesAreKeptByteForByte) {
+  AcDbDatabase db;
+  const AcDbObjectId line = AppendTo(ModelSpace(db), new AcDbLine({0, 0, 0}, {1, 0, 0}));
+  auto* later = new VersionedEntity;
+  later->version = 2;
+  later->soft = line;
+  const AcDbObjectId laterId = AppendTo(ModelSpace(db), later);
+  auto* current = new VersionedEntity;
+  current->soft = laterId;
+  const AcDbObjectId currentId = AppendTo(ModelSpace(db), current);
+  AcDbDictionary* nod = nullptr;
+  ASSERT_EQ(db.getNamedObjectsDictionary(nod, AcDb::kForWrite), Acad::eOk);
+  auto* loose = new VersionedEntity;
+  loose->version = 2;
+  AcDbObjectId looseId;
+  ASSERT_EQ(nod->setAt(L"LOOSE", loose, looseId), Acad::eOk);
+  loose->close();
+  nod->close();
+  const std::string bytes = acdb_detail::DrawingFileBytes(db);
+
+  AcDbDatabase opened(false);
+  std::wstring error;
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(bytes, opened, error), Acad::eOk) << std::string(error.begin(), error.end());
+  EXPECT_EQ(opened.numObjects(), db.numObjects()) << "no dropped object is left behind";
+  EXPECT_EQ(ReadAs(opened, laterId.handle()), L"proxy entity VersionedEntity");
+  EXPECT_EQ(ReadAs(opened, looseId.handle()), L"proxy object VersionedEntity");
+  // An object of the version it knows reads as itself, its id naming the proxy.
+  EXPECT_EQ(ReadAs(opened, currentId.handle()), L"VersionedEntity");
+  AcDbObjectId id;
+  ASSERT_EQ(opened.getAcDbObjectId(id, false, currentId.handle()), Acad::eOk);
+  AcDbObject* obj = nullptr;
+  ASSERT_EQ(acdbOpenObject(obj, id, AcDb::kForRead), Acad::eOk);
+  auto* read = VersionedEntity::cast(obj);
+  ASSERT_NE(read, nullptr);
+  ASSERT_NE(read->soft.stub(), nullptr);
+  EXPECT_NE(AcDbProxyEntity::cast(read->soft.stub()->object), nullptr);
+  obj->close();
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(opened), bytes);
+}
+
+// A copy never becomes a proxy: a copy whose reading answers eMakeMeProxy is refused
+// before it joins the drawing, and the clone aborts.
+TEST_F(DeepClone, ACopyThatAsksForAProxyIsRefused) {
+  AcDbDatabase db;
+  const AcDbObjectId space = ModelSpace(db);
+  auto* later = new VersionedEntity;
+  later->version = 2;
+  const AcDbObjectId laterId = AppendTo(space, later);
+  const size_t objects = db.numObjects();
+
+  RecordingReactor reactor;
+  acedEditor->addReactor(&reactor);
+  AcDbIdMapping map;
+  AcDbObjectIdArray ids;
+  ids.append(laterId);
+  const Acad::ErrorStatus es = db.deepCloneObjects(ids, space, map);
+  acedEditor->removeReactor(&reactor);
+  EXPECT_EQ(es, Acad::eMakeMeProxy);
+  EXPECT_EQ(reactor.calls, (std::vector<std::string>{"begin", "abort"}));
+  EXPECT_TRUE(CloneOf(map, laterId).isNull());
+  EXPECT_EQ(db.numObjects(), objects);
+  AcDbBlockTableRecord* block = nullptr;
+  ASSERT_EQ(acdbOpenObject(block, space, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(block->entityIds(), std::vector<AcDbObjectId>{laterId});
+  block->close();
 }
 
 TEST(Explode, BlockReferenceGivesTransformedCopiesAndPolylineGivesLinesAndArcs) {

@@ -18,6 +18,8 @@
 #include "settings/MvDrawingSettings.h"
 #include "settings/MvDrawingSettingsTable.h"
 #include "settings/MvRegUnits.h"
+#include "support/StoredRecord.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -276,6 +278,43 @@ TEST_F(DrawingSettingsClass, DwgRecordOfUnknownVersionIsRefusedAndTheOldRecordKe
     EXPECT_EQ(target.dwgInFields(&in), Acad::eMakeMeProxy) << c.objectVersion << " " << c.projectionVersion;
     EXPECT_EQ(target.GetSettings(), before);
     EXPECT_NE(target.GetSettings()->floorModel.FindFloor("kept"), nullptr);
+  }
+}
+
+// A drawing whose settings record is of a later version (the object's, or the record's
+// within it) opens with the record kept whole as a proxy, and saves it back unchanged.
+TEST_F(DrawingSettingsClass, ADrawingWithLaterSettingsOpensAndSavesThemByteForByte) {
+  const struct {
+    Adesk::Int32 objectVersion;
+    int projectionVersion;
+  } cases[] = {{601, 600}, {600, 601}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.objectVersion) + " " + std::to_string(c.projectionVersion));
+    AcDbDatabase db;
+    auto* current = new MvAcDrawingSettings;
+    ASSERT_TRUE(MvAcDrawingSettings::StoreDrawingSettingsObject(&db, current));
+    const AcDbObjectId dictionaryId = current->ownerId();
+    current->close();
+    AcDbDictionary* dictionary = nullptr;
+    ASSERT_EQ(acdbOpenObject(dictionary, dictionaryId, AcDb::kForWrite), Acad::eOk);
+    const std::string record = ObjectRecord(c.objectVersion, [&](AcDbDwgByteFiler& out) {
+      MvAcDwgFiler writer(&out);
+      WriteEmptyFloorModel(writer);
+      WriteProjectionHead(writer, c.projectionVersion);
+      writer.WriteItem("a later field");
+    });
+    AcDbProxyObject* later = aerodux::test::StoredRecord(L"MvAcDrawingSettings", record);
+    AcDbObjectId id;
+    ASSERT_EQ(dictionary->setAt(L"DRAWING_SETTINGS", later, id), Acad::eOk);
+    later->close();
+    dictionary->close();
+    aerodux::test::TempDir dir;
+    const std::filesystem::path file = dir / "later.drw";
+    ASSERT_EQ(db.saveAs(file.wstring().c_str()), Acad::eOk);
+
+    AcDbDatabase opened(false);
+    aerodux::test::ExpectKeptAsProxyObject(file, opened, id.handle(), L"MvAcDrawingSettings");
+    EXPECT_EQ(MvAcDrawingSettings::GetDrawingSettingsObject(&opened), nullptr) << "no settings read half";
   }
 }
 

@@ -6,6 +6,7 @@
 #include "arx/AcDbProxy.h"
 #include "arx/AcEdInput.h"
 #include "arx/AcUt.h"
+#include "arx/AcUtText.h"
 #include "host/ArxOStream.h"
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcEntity.h"
@@ -14,6 +15,7 @@
 #include "product/MvProductTable.h"
 #include "product/MvSituation.h"
 #include "util/MvUtil.h"
+#include "win/WinPath.h"
 
 namespace {
 
@@ -61,10 +63,6 @@ AcDbBlockReference* SingleReference(AcDbVoidPtrArray& parts) {
   return ref;
 }
 
-bool IsSafeBlockName(const std::string& name) {
-  return name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
-}
-
 void PrintReadFailure(const std::wstring& path) { acutPrintf(L"Failed to read database in file %ls", path.c_str()); }
 
 }  // namespace
@@ -108,26 +106,32 @@ MvAcEntity* MvAcAppendProductEntity(AcDbDatabase* database, MvProduct* product) 
   return result;
 }
 
+std::wstring MvAcDrawingPath(const std::string& path) { return acut_detail::Utf8ToWide(win::HostPath(path)); }
+
+bool MvAcIsSafeBlockName(const std::string& name) {
+  return name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
+}
+
 bool MvAcInsertBlockFromFile(AcDbDatabase* database, const std::string& folder, const std::string& name,
                              AcDbObjectId& id) {
-  std::wstring path = ToWideString(folder.empty() ? name : folder + "/" + name);
-  if (!IsSafeBlockName(name)) {
-    PrintReadFailure(path);
+  std::string path = folder.empty() ? name : folder + "/" + name;
+  if (!MvAcIsSafeBlockName(name)) {
+    PrintReadFailure(ToWideString(path));
     return false;
   }
   if (database == nullptr) return false;
   auto* side = new AcDbDatabase(false, true);
-  Acad::ErrorStatus es = side->readDwgFile(path.c_str(), 1, false, nullptr);
+  Acad::ErrorStatus es = side->readDwgFile(MvAcDrawingPath(path).c_str(), 1, false, nullptr);
   if (es == Acad::eFileInternalErr) {
-    path += L".dwg";
-    es = side->readDwgFile(path.c_str(), 1, false, nullptr);
+    path += ".dwg";
+    es = side->readDwgFile(MvAcDrawingPath(path).c_str(), 1, false, nullptr);
   }
   if (es == Acad::eFileNotFound) {
-    path += L".dwg";
-    es = side->readDwgFile(path.c_str(), 1, false, nullptr);
+    path += ".dwg";
+    es = side->readDwgFile(MvAcDrawingPath(path).c_str(), 1, false, nullptr);
   }
   if (es != Acad::eOk) {
-    PrintReadFailure(path);
+    PrintReadFailure(ToWideString(path));
     delete side;
     return false;
   }

@@ -7,6 +7,7 @@
 // the passes use the module's one outline segment store and leave it empty.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,8 @@
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGePoint3d.h"
 #include "arx/AcDbObjectId.h"
+#include "product/MvProductId.h"
+#include "product/MvSituation.h"
 
 namespace AModeler {
 class Body;
@@ -80,6 +83,34 @@ class MvAcPlaneProjectionCreator {
   // fence that decides, outside the diagonal countries, whether a rectangular riser is
   // cut and so filled.
   void DrawStraightAndTeeSymbols(MvProductTable* table, bool covered, AcDbObjectId sectionLine);
+  // For every generic product of the table whose symbol drawing can be read, a block
+  // reference of it in the open target at the product's origin on z = 0, turned into
+  // the product's plan frame and scaled by its symbol scales; the product's id enters
+  // replacedProducts (mapped to itself). The products stay unchanged.
+  void InsertGenericSymbols(MvProductTable* table, std::map<MvProductId, MvProductId>& replacedProducts);
+  // The plain body of each product (resolution 16) projected together with the bodies
+  // that overlap it in plan (the clash check on plan hull prisms), so that these conceal
+  // its lines. With covered the concealed lines are drawn hidden and their products
+  // enter coveredProducts; without it the unconnected overlapping products conceal
+  // with their bodies grown by clearance, so the lines stop short of them. A connected
+  // circular saddle never conceals, and a terminal is concealed by plain bodies only.
+  // Replaced generic products are left out. The meter "Creating outlines.." counts the
+  // products; a break stops the loop, and the stored segments are joined all the same.
+  void ProjectClashOutlines(MvProductTable* table, bool covered,
+                            const std::map<MvProductId, MvProductId>& replacedProducts, bool withFlanges);
+  // A solid hatch (kind SHADING, just below z = 0) of the plan footprint of each
+  // product's insulated body, appended lowest highest-z first (equal heights in table
+  // order); one loop per separate part of the footprint. Single-line products are left
+  // out, shrunk products too unless a map of replaced products is given that does not
+  // hold them. The settings are not read.
+  void DrawFootprintHatches(MvProductTable* table, const std::map<MvProductId, MvProductId>* replacedProducts,
+                            MvPlaneProjectionSettings* settings);
+  // Makes the symbol drawing of the name ("VALVE" for none or empty) from the symbols
+  // folder a block of the working drawing; false when its block table cannot be opened
+  // or the drawing cannot be read or inserted (names reaching outside the folder
+  // included).
+  static bool InsertSymbolBlock(const char* name, AcDbObjectId& id);
+
   // The drawing scale S of the plan symbols: the project's, 50 when that is not positive.
   static double PlanSymbolScale();
 
@@ -121,6 +152,7 @@ class MvAcPlaneProjectionCreator {
   std::set<MvProduct*> coveredProducts;  // found covered by the clash check
   MvFloorModel* floorModel = nullptr;    // not owned
   double cutHeight = 0.0;
+  double clearance = 0.0;  // the gap the clash outlines leave before an overlapping product
   MvWorkspace* workspace;                // not owned
   std::unique_ptr<MvAModelerCallBack> callback;  // while the output is open
   std::unique_ptr<OutlineTarget> target;          // while the output is open
@@ -141,5 +173,9 @@ void ApplyCallbackFloorStyle(MvAModelerCallBack* callback, AcDbEntity* entity, c
 // Scales the positions of the definition's joint descriptions by the factor; nothing
 // for none.
 void ScaleFlatRepDefinition(MvFlatRepDefinition* definition, double factor);
+// The frame with the same origin whose x axis is the flattened, normalised x and whose y
+// axis is horizontal and perpendicular to it, on the side of the old y; a vertical x
+// leaves the frame as it is (y made perpendicular to x when it is not).
+MvSituation MakePlanFrame(const MvSituation& frame);
 // (x, y, 0).
 AcGePoint3d MakePlanPoint3d(const AcGePoint2d& point);

@@ -10,6 +10,7 @@
 MV_DEFINE_CLASS(OutlineTestBox, "OutlineTestBox", "VProduct")
 MV_DEFINE_CLASS(OutlineTestCylinder, "OutlineTestCylinder", "VProduct")
 MV_DEFINE_CLASS(OutlineTestThrowingBox, "OutlineTestThrowingBox", "OutlineTestBox")
+MV_DEFINE_CLASS(OutlineTestGenericBox, "OutlineTestGenericBox", "VGenericProduct")
 
 OutlineTestThrowingBox::OutlineTestThrowingBox() {
   insulation = std::make_unique<MvInsulation>();
@@ -24,6 +25,7 @@ void RegisterClasses() {
     OutlineTestBox::ClassInit();
     OutlineTestCylinder::ClassInit();
     OutlineTestThrowingBox::ClassInit();
+    OutlineTestGenericBox::ClassInit();
     MvObjectClass::BuildHierarchy();
     return true;
   }();

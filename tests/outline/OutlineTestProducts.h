@@ -5,6 +5,7 @@
 #pragma once
 
 #include "body/MvAcisModeler.h"
+#include "dataproduct/VGenericProduct.h"
 #include "modeler/ErrorCode.h"
 #include "product/VProduct.h"
 
@@ -51,3 +52,14 @@ void RegisterClasses();
 void RegisterEntityClasses();
 
 }  // namespace outline_test
+
+// A generic product with the box's body, which may be shrunk to its 2D replacement.
+class OutlineTestGenericBox : public VGenericProduct {
+  MV_DECLARE_CLASS(OutlineTestGenericBox)
+
+  bool Draw(MvAcisModeler* modeler) override {
+    const double g = modeler->sizeOffset;
+    modeler->MakeCenteredBox(100 + g, 200 + g, 300, AcGeMatrix3d::kIdentity);
+    return true;
+  }
+};

@@ -76,7 +76,9 @@ bool MvAcPlaneProjectionCreator::InsertSymbolBlock(const char* name, AcDbObjectI
     ArxObjectHolder<AcDbBlockTable> table;
     if (working == nullptr || working->getBlockTable(table.slot(), AcDb::kForRead) != Acad::eOk) return false;
   }
-  return MvAcInsertBlockFromFile(working, folder, symbol, id);
+  // A symbol an earlier product brought into the drawing is used again: inserting its
+  // name a second time would be refused and leave the later product without a symbol.
+  return MvAcGetOrLoadBlock(working, folder, symbol, id);
 }
 
 void MvAcPlaneProjectionCreator::InsertGenericSymbols(MvProductTable* table,

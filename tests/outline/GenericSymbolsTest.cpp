@@ -120,6 +120,14 @@ TEST_F(GenericSymbols, HorizontalProductsUseTheHorizontalSymbolOthersTheVertical
   EXPECT_EQ(replaced.size(), 2u);
 }
 
+TEST_F(GenericSymbols, ProductsOfOneSymbolShareItsBlock) {
+  for (double x : {0.0, 500.0, 1000.0}) Add(MvSituation(AcGePoint3d(x, 0, 0), kX, kY), {}, Definition("VALVE"), nullptr);
+  const auto references = Run();
+  ASSERT_EQ(references.size(), 3u);
+  for (const Reference& reference : references) EXPECT_EQ(reference.block, L"VALVE");
+  EXPECT_EQ(replaced.size(), 3u);
+}
+
 TEST_F(GenericSymbols, ThirdJointTurnsTheSymbolSoItsThirdDescriptionPointsThere) {
   // Along +y, with the third joint along the local y axis: world -x, the product's left
   // in plan. The symbol's third description points along its -y.

@@ -3,6 +3,23 @@
 // and copy, the exact volume, interference and the convex hull.
 #include "modeler/BooleanKernel.h"
 
+#include <CGAL/Box_intersection_d/Box_d.h>
+
+// Corefinement sorts the bounding boxes of faces and edges and ranks boxes of equal
+// bounds by their address in memory, so which intersections it meets first (and with
+// that how it splits the faces) would follow the heap layout. Boxes here rank by the
+// order they are made in instead (the counter of CGAL's explicit ids), which the
+// meshes' own order fixes: every result is the same wherever the bodies live. Only
+// this file includes CGAL, so no other part of the program sees another definition.
+namespace CGAL::Box_intersection_d {
+template <>
+class Box_d<double, 3, ID_FROM_BOX_ADDRESS> : public Box_d<double, 3, ID_EXPLICIT> {
+ public:
+  using Box_d<double, 3, ID_EXPLICIT>::Box_d;
+  Box_d() = default;
+};
+}  // namespace CGAL::Box_intersection_d
+
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/corefinement.h>

@@ -30,6 +30,7 @@ class Box_d<double, 3, ID_FROM_BOX_ADDRESS> : public Box_d<double, 3, ID_EXPLICI
 #include <CGAL/boost/graph/helpers.h>
 #include <CGAL/convex_hull_3.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -101,7 +102,10 @@ TriangleSoup unload(SourcedMesh& sm) {
       if (k < 3) t[k] = static_cast<int>(v.idx());
       ++k;
     }
-    if (k != 3) throw eBooleanFailed;
+    // A face on a vertex that is no longer in the mesh (seen after the welding's
+    // collapses) would index past the points: such a result is refused, not handed on.
+    if (k != 3 || !std::all_of(t.begin(), t.end(), [&](int i) { return i < static_cast<int>(s.points.size()); }))
+      throw eBooleanFailed;
     s.triangles.push_back(t);
     s.source.push_back(sm.source[f]);
   }

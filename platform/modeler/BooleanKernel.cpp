@@ -175,8 +175,11 @@ Interference interferenceOf(const TriangleSoup& a, const TriangleSoup& b) {
                            CGAL::parameters::do_overlap_test_of_bounded_sides(true)))
       return kApart;
     Mesh common;
-    // Bodies that only touch leave no volume in common (or no manifold common part).
-    if (!PMP::corefine_and_compute_intersection(ma.mesh, mb.mesh, common)) return kTouching;
+    // Bodies that only touch leave no volume in common (or no manifold common part). A
+    // self-intersecting operand is refused, as in the Booleans: corefinement assumes none.
+    if (!PMP::corefine_and_compute_intersection(ma.mesh, mb.mesh, common,
+                                                CGAL::parameters::throw_on_self_intersection(true)))
+      return kTouching;
     return PMP::volume(common) > 0 ? kOverlapping : kTouching;
   } catch (...) {
     throw eBooleanFailed;

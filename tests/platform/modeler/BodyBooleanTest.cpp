@@ -1,14 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numbers>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <tuple>
 #include <vector>
 
 #include "modeler/Body.h"
 #include "modeler/BooleanKernel.h"
+#include "modeler/PolyMesh.h"
 
 using namespace AModeler;
 
@@ -392,4 +393,22 @@ TEST(BodyBoolean, ChainsOfBooleansOnTouchingLegsStayClosed) {
       EXPECT_TRUE(b.isValid()) << n << " facets, " << degrees;
       EXPECT_GT(b.volume(), 0) << n << " facets, " << degrees;
     }
+}
+
+// Two boxes that overlap, made one body without a Boolean: closed, but its faces cross.
+// Interference refuses it as the Booleans do, rather than running corefinement on it.
+TEST(BodyBoolean, InterferenceRefusesASelfIntersectingBody) {
+  PolyMesh both = Body::box(Point3d(0, 0, 0), Vector3d(10, 10, 10)).toMesh();
+  const PolyMesh second = Body::box(Point3d(5, 5, 5), Vector3d(10, 10, 10)).toMesh();
+  const int base = static_cast<int>(both.points.size());
+  both.points.insert(both.points.end(), second.points.begin(), second.points.end());
+  for (PolyFace f : second.faces) {
+    for (int& v : f.loop) v += base;
+    both.faces.push_back(f);
+  }
+  const Body crossing = Body::fromMesh(both);
+  ASSERT_TRUE(crossing.isValid());
+  const Body probe = Body::box(Point3d(2, 2, 2), Vector3d(10, 10, 10));
+  EXPECT_THROW(crossing.interfere(probe), ErrorCode);
+  EXPECT_THROW(crossing + probe, ErrorCode);
 }

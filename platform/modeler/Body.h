@@ -35,8 +35,10 @@
 // - Booleans run on exact arithmetic; every face of a result is a connected part of one
 //   source face and keeps that face's plane (reversed for a face of the subtracted body,
 //   so that every normal points out of the result), surface and flags; vertices that
-//   only split a straight edge are removed again, and points the kernel constructs
-//   closer to one another than doubles resolve come out as one vertex.
+//   only split a straight edge are removed again (a sliver face left with two edges
+//   goes), and points the kernel constructs closer to one another than doubles resolve
+//   come out as one vertex. A result keeps the kernel's triangles for the next Boolean,
+//   and its faces are the same wherever in memory the operands lie.
 // - Tolerances: coplanarity for mergeCoplanarEntities 1e-9 in normal and 1e-7·size in
 //   distance; zero area below 1e-12·size².
 #pragma once

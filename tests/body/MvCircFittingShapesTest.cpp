@@ -229,6 +229,25 @@ TEST_F(MvCircFittingShapesTest, SaddleIsTheBranchWithoutTheDuctAndABootDrawsItsS
   ExpectOutsideDuct(body(), 200);
 }
 
+// The shoe is drawn out from the branch's own axis: a branch off the run's middle gives
+// the centred saddle moved along the run, every vertex on a point of its own.
+TEST_F(MvCircFittingShapesTest, ABootSaddleOffTheRunsMiddleDrawsItsShoeFromItsBranchAxis) {
+  for (double angle : {kPi / 2, kPi / 3}) {
+    modeler.MakeCircSaddle(200, 100, 250, 0.3, 400, 200, angle);
+    const body_test::Extents centredBox = ExtentsOf(body());
+    const double centredVolume = body().volume();
+    for (double position : {100.0, 350.0}) {
+      modeler.MakeCircSaddle(200, 100, 250, 0.3, 400, position, angle);
+      EXPECT_TRUE(body().isValid(-1)) << position;
+      const auto moved = SortedPoints(body());
+      EXPECT_EQ(std::adjacent_find(moved.begin(), moved.end()), moved.end()) << position;
+      const double shift = position - 200;
+      ExpectExtents(body(), centredBox.min + Vector3d(shift, 0, 0), centredBox.max + Vector3d(shift, 0, 0), 1e-9);
+      EXPECT_NEAR(body().volume(), centredVolume, 1e-9 * centredVolume) << position;
+    }
+  }
+}
+
 // At a resolution that is a multiple of 4 both legs' rings at the inlet end have a
 // vertex at z = ±radius, where the legs only touch: the modeler refuses the inlet
 // straight united there.

@@ -27,6 +27,7 @@
 
 namespace {
 
+using outline_test::InnerSideEnd;
 using outline_test::ModelSpacePolylines;
 using outline_test::Polyline;
 
@@ -198,18 +199,6 @@ TEST_F(ClashOutlines, WithAClearanceTheVisibleLinesStopShortOfAnOverlappingProdu
       }
     }
   }
-}
-
-// The largest |x| of a vertex on the lower duct's long sides (y = ±100) within the
-// upper duct's reach (|x| < 500): where the visible sides stop before the crossing.
-double InnerSideEnd(const std::vector<Polyline>& polylines) {
-  double nearest = 1e300;
-  for (const Polyline& p : polylines) {
-    for (const AcGePoint2d& v : p.vertices) {
-      if (std::abs(std::abs(v.y) - 100) < 1e-6 && std::abs(v.x) < 500 - 1e-6) nearest = std::min(nearest, std::abs(v.x));
-    }
-  }
-  return nearest;
 }
 
 TEST_F(ClashOutlines, AnUnconnectedProductConcealsWithItsGrownBody) {

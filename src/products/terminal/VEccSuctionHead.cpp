@@ -13,10 +13,10 @@ MV_DEFINE_CLASS(VEccSuctionHead, "VEccSuctionHead", "VTerminal")
 namespace {
 
 // Records before this version filed a joint of another kind, which a new one replaces.
-constexpr int kFirstWithTransferEnd = 12;
+constexpr int kEccHeadFirstWithTransferEnd = 12;
 
 // How close the world x axis must come to a placement's axis.
-constexpr double kPlacementTolerance = 0.01;
+constexpr double kEccHeadPlacementTolerance = 0.01;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ void VEccSuctionHead::InFields(MvFiler* filer) {
   ReadTerminalItem(filer, &length2);
   ReadTerminalItem(filer, &diameter1);
   ReadTerminalItem(filer, &diameter2);
-  if (version < kFirstWithTransferEnd) Initialize();
+  if (version < kEccHeadFirstWithTransferEnd) Initialize();
   UpdateJointStructure();
 }
 
@@ -86,7 +86,7 @@ void VEccSuctionHead::GetPlacementParams(int& defaultPlacement, int& allowedPlac
 VTerminal::PlacementType VEccSuctionHead::GetCurrentPlacement() {
   const AcGeVector3d worldX = AcGeVector3d(1, 0, 0).transformBy(GetMatrix());
   AcGeTol tolerance;
-  tolerance.setEqualVector(kPlacementTolerance);
+  tolerance.setEqualVector(kEccHeadPlacementTolerance);
   if (worldX.isEqualTo(AcGeVector3d(1, 0, 0), tolerance)) return PlacementCeiling;
   if (worldX.isEqualTo(AcGeVector3d(-1, 0, 0), tolerance)) return PlacementFloor;
   return PlacementWall;

@@ -42,6 +42,10 @@ class VTerminal : public VFlowControler {
   // The section of joint 0 (owned by the joint), or null for a terminal without joints.
   MvDimension* GetDimension() override;
   bool IsAirDevice() override { return true; }
+  // The parts the terminal is drawn of, one line per link of its graphical chain with
+  // the link's sizes (links of other kinds than the plain pipes, cones, boxes and
+  // transitions give none), then its flow in the user's flow unit.
+  std::string List() override;
   // False for the base only.
   bool IsConcrete() override;
 

@@ -11,8 +11,11 @@
 #include "host/MvAcDwgFiler.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/kit/ProductKit.h"
+#include "products/terminal/VCircFlowPoint.h"
 #include "products/terminal/VEccSuctionHead.h"
+#include "products/terminal/VRectFlowPoint.h"
 #include "products/terminal/VTerminal.h"
+#include "settings/MvRegUnits.h"
 
 namespace {
 
@@ -158,6 +161,47 @@ TEST_F(VTerminalTest, HeightsGoThroughThePlacementsLocalHeight) {
   EXPECT_EQ(base.GetLocalHeight(VTerminal::HeightTop), 0);
   EXPECT_EQ(base.GetHeightLocation(), VTerminal::HeightMiddle);
   EXPECT_EQ(base.GetCurrentPlacement(), VTerminal::PlacementCeiling);
+}
+
+}  // namespace
+
+namespace {
+
+// The flow unit set for one test and put back.
+class FlowUnit {
+ public:
+  explicit FlowUnit(const char* unit) : saved(MvRegUnits::Unit("flow")) { MvRegUnits::SetFlowUnit(unit); }
+  FlowUnit(const FlowUnit&) = delete;
+  FlowUnit& operator=(const FlowUnit&) = delete;
+  ~FlowUnit() { MvRegUnits::SetFlowUnit(saved.c_str()); }
+
+ private:
+  std::string saved;
+};
+
+const char kHead[] = "\n  -----------------------------------\n  Assembled Parts:\n  ----------------";
+
+TEST_F(VTerminalTest, TheListingNamesTheChainsPartsAndTheFlow) {
+  FlowUnit litres("l/s");
+  VCircFlowPoint circular(160, 25, 12);
+  EXPECT_EQ(circular.List(), std::string(kHead) +
+                                 "\n  Cylinder         Diameter:   210.00       Length:   100.00"
+                                 "\n  ----------------"
+                                 "\n  Flow: 25 l/s");
+  VRectFlowPoint rectangular(400, 200, 50, 10);
+  EXPECT_EQ(rectangular.List(), std::string(kHead) +
+                                    "\n  Box              Height:     250.00        Width:   450.00  Length:   100.00"
+                                    "\n  ----------------"
+                                    "\n  Flow: 50 l/s");
+  VEccSuctionHead head(150, 300, 200, 400);
+  head.flow = 1234.5;
+  EXPECT_EQ(head.List(), std::string(kHead) +
+                             "\n  EccCone        startDiameter:   200.00  EndDiameter:   400.00  Length:   300.00"
+                             "\n  Cylinder         Diameter:   200.00       Length:   150.00"
+                             "\n  ----------------"
+                             "\n  Flow: 1235 l/s");
+  VTerminal bare;
+  EXPECT_EQ(bare.List(), std::string(kHead) + "\n  ----------------\n  Flow: 0 l/s") << "an empty chain";
 }
 
 }  // namespace

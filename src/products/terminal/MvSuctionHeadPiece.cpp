@@ -19,7 +19,6 @@ MvSuctionHeadPiece::MvSuctionHeadPiece(double diameter, double height1, double h
   this->diameter2.Set(diameter2);
   this->diameter3.Set(diameter3);
   this->diameter4.Set(diameter4);
-  // The joints come with the first update, which counts the sleeves.
 }
 
 std::array<MvCircDim*, 4> MvSuctionHeadPiece::Sleeves() { return {&diameter1, &diameter2, &diameter3, &diameter4}; }

@@ -49,6 +49,8 @@ class MvSuctionHeadPiece : public VProduct {
  protected:
   // Empty sizes and the main connection alone.
   MvSuctionHeadPiece();
+  // Stores the sizes; the subclass's constructor then places the joints, since where a
+  // sleeve stands is the subclass's.
   MvSuctionHeadPiece(double diameter, double height1, double height2, double width, double diameter1,
                      double diameter2, double diameter3, double diameter4);
 

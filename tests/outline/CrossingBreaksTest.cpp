@@ -18,14 +18,13 @@
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
+#include "SingleLineVentilation.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircStraight.h"
 #include "products/flatoval/VFlatOvalStraight.h"
 #include "products/rectangular/VRectStraight.h"
-#include "settings/MvDisciplineBase.h"
 #include "settings/MvPlaneProjectionSettings.h"
-#include "settings/MvProjectSettings.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -44,16 +43,9 @@ class CrossingBreaks : public ::testing::Test {
 
   CrossingBreaks() {
     creator = std::make_unique<MvAcPlaneProjectionCreator>(&db, "*Model_Space", &MvAcMain::workspace, true);
-    // Ventilation ducts of 125 and less are drawn as single lines.
-    MvProjectSettings& project = MvAcMain::ProjSettings();
-    savedDefaults = project.disciplineDefaults;
-    VCircStraight probe;
-    probe.SetDiscipline("Ventilation");
-    project.disciplineDefaults.push_back({probe.GetDiscipline()->queryDiscipline(), "", 0, 0, 125});
     settings.drawCoveredHidden = false;
     settings.drawInsulationOutlines = true;
   }
-  ~CrossingBreaks() override { MvAcMain::ProjSettings().disciplineDefaults = savedDefaults; }
 
   // Adds the straight to the table, running from a to b.
   template <class T>
@@ -106,7 +98,7 @@ class CrossingBreaks : public ::testing::Test {
   std::unique_ptr<MvAcPlaneProjectionCreator> creator;
   MvProductTable table;
   MvPlaneProjectionSettings settings;
-  decltype(MvProjectSettings::disciplineDefaults) savedDefaults;
+  outline_test::SingleLineVentilation singleLines;  // ducts of 125 and less
 };
 
 // With LTSCALE unread (no working drawing) g is 50 in mm. A single-line lower duct is

@@ -22,12 +22,11 @@
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
+#include "SingleLineVentilation.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircSaddle.h"
 #include "products/terminal/VTerminal.h"
-#include "settings/MvDisciplineBase.h"
-#include "settings/MvProjectSettings.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -142,8 +141,7 @@ TEST_F(OutlinePassCases, OnlyPlainBodiesConcealATerminal) {
 // although it is small enough to be drawn as a single line; drawn as a single line and
 // not shrunk, it gets neither.
 TEST_F(OutlinePassCases, AShrunkSingleLineGenericProductIsProjectedAndHatched) {
-  MvProjectSettings& settings = MvAcMain::ProjSettings();
-  const auto saved = settings.disciplineDefaults;
+  const outline_test::SingleLineVentilation singleLines;
   for (bool shrunk : {false, true}) {
     table.Clear(true);
     creator = std::make_unique<MvAcPlaneProjectionCreator>(&db, "*Model_Space", &MvAcMain::workspace, true);
@@ -152,8 +150,6 @@ TEST_F(OutlinePassCases, AShrunkSingleLineGenericProductIsProjectedAndHatched) {
     box->horizontalFlatRep->symbolName = "VALVE";
     table.AddProduct(box);
     ASSERT_TRUE(box->SetDiscipline("Ventilation"));
-    settings.disciplineDefaults = saved;
-    settings.disciplineDefaults.push_back({box->GetDiscipline()->queryDiscipline(), "", 0, 0, 125});
     if (shrunk) {
       ASSERT_TRUE(box->ShrinkTo2dReplacement(true));
     }
@@ -183,7 +179,6 @@ TEST_F(OutlinePassCases, AShrunkSingleLineGenericProductIsProjectedAndHatched) {
     outline_test::ForEachEntity(hatched, [&](AcDbEntity* entity) { hatches += AcDbHatch::cast(entity) != nullptr; });
     EXPECT_EQ(hatches, shrunk ? 1 : 0) << shrunk;
   }
-  settings.disciplineDefaults = saved;
 }
 
 // The footprint of a box with a slot into its side: the slot's floor lies under the

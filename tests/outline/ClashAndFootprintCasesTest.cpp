@@ -20,6 +20,7 @@
 #include "joint/MvCircDim.h"
 #include "modeler/Body.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
+#include "ClashOutlinesFixture.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
 #include "SingleLineVentilation.h"
@@ -52,42 +53,13 @@ class SmallGenericBox : public OutlineTestGenericBox {
   MvCircDim size{100};
 };
 
-class OutlinePassCases : public ::testing::Test {
+class OutlinePassCases : public outline_test::ClashOutlinesFixture {
  protected:
-  static void SetUpTestSuite() { outline_test::RegisterClasses(); }
-  OutlinePassCases() : install("CADHOST_INSTALL", std::string(AERODUX_DATA_DIR)) {
-    db.loadLineTypeFile(L"AERODUX_*", outline_test::kLinetypeFile.c_str());
-    creator = std::make_unique<MvAcPlaneProjectionCreator>(&db, "*Model_Space", &MvAcMain::workspace, true);
-  }
-
-  // The duct along x at z 0 and the one along y at z 500 that crosses it.
-  OutlineTestBox* AddBox(double z, bool alongY) {
-    auto* box = new OutlineTestBox;
-    box->situation.origin = AcGePoint3d(0, 0, z);
-    if (alongY) box->situation = MvSituation(AcGePoint3d(0, 0, z), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
-    box->length = 1000;
-    table.AddProduct(box);
-    return box;
-  }
-
   static void Connect(MvProduct* from, MvProduct* to) {
     auto* connection = new MvProductConnection;
     connection->otherProductId = to->GetId();
     from->connections.Append(connection);
   }
-
-  std::vector<Polyline> Project(bool covered) {
-    creator->OpenOutput();
-    creator->ProjectClashOutlines(&table, covered, replaced, true);
-    creator->CloseOutput();
-    return outline_test::ModelSpacePolylines(db);
-  }
-
-  aerodux::test::ScopedEnv install;
-  AcDbDatabase db;
-  std::unique_ptr<MvAcPlaneProjectionCreator> creator;
-  MvProductTable table;
-  std::map<MvProductId, MvProductId> replaced;
 };
 
 // A saddle standing up from z 500 over the duct's side: its branch of 200 covers the
@@ -102,7 +74,7 @@ TEST_F(OutlinePassCases, ASaddleConnectedToTheDuctDoesNotConcealIt) {
     saddle->situation = MvSituation(AcGePoint3d(0, 100, 500), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 0, 1));
     table.AddProduct(saddle);
     if (connected) Connect(duct, saddle);
-    Project(true);
+    Run(true);
     EXPECT_EQ(creator->coveredProducts.count(duct), connected ? 0u : 1u) << connected;
     EXPECT_EQ(creator->coveredProducts.count(saddle), 0u) << connected;
   }
@@ -122,7 +94,7 @@ TEST_F(OutlinePassCases, BodiesTheModelerRefusesAreFailedBuilds) {
   throwing->length = 1000;
   table.AddProduct(throwing);
   creator->clearance = 10;
-  EXPECT_NEAR(InnerSideEnd(Project(false)), 100, 1e-6);
+  EXPECT_NEAR(InnerSideEnd(Run(false)), 100, 1e-6);
 }
 
 // Without the covered flag and with a clearance, an ordinary product's lines stop the
@@ -134,13 +106,14 @@ TEST_F(OutlinePassCases, OnlyPlainBodiesConcealATerminal) {
   AddBox(500, true);
   creator->clearance = 10;
   ASSERT_NE(VTerminal::Cast(terminal), nullptr);
-  EXPECT_NEAR(InnerSideEnd(Project(false)), 100, 1e-6);
+  EXPECT_NEAR(InnerSideEnd(Run(false)), 100, 1e-6);
 }
 
 // A shrunk generic product that was not replaced by a symbol is projected and hatched
 // although it is small enough to be drawn as a single line; drawn as a single line and
 // not shrunk, it gets neither.
 TEST_F(OutlinePassCases, AShrunkSingleLineGenericProductIsProjectedAndHatched) {
+  const aerodux::test::ScopedEnv install("CADHOST_INSTALL", std::string(AERODUX_DATA_DIR));
   const outline_test::SingleLineVentilation singleLines;
   for (bool shrunk : {false, true}) {
     table.Clear(true);

@@ -18,6 +18,7 @@
 #include "modeler/Body.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/PlotClashItem.h"
+#include "ClashOutlinesFixture.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
 #include "product/MvProductConnection.h"
@@ -134,34 +135,7 @@ TEST(PlotClashItem, AnItemWithoutAHullClashesWithEveryOverlappingBox) {
   EXPECT_TRUE(a.Clashes(c));
 }
 
-class ClashOutlines : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { outline_test::RegisterClasses(); }
-  ClashOutlines() {
-    db.loadLineTypeFile(L"AERODUX_*", outline_test::kLinetypeFile.c_str());
-    creator = std::make_unique<MvAcPlaneProjectionCreator>(&db, "*Model_Space", &MvAcMain::workspace, true);
-  }
-  // A box 300 long along x (or y) and 200 wide, at the height.
-  OutlineTestBox* AddBox(double z, bool alongY) {
-    auto* box = new OutlineTestBox;
-    box->situation.origin = AcGePoint3d(0, 0, z);
-    if (alongY) box->situation = MvSituation(AcGePoint3d(0, 0, z), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
-    box->length = 1000;
-    table.AddProduct(box);
-    return box;
-  }
-  std::vector<Polyline> Run(bool covered) {
-    creator->OpenOutput();
-    creator->ProjectClashOutlines(&table, covered, replaced, true);
-    creator->CloseOutput();
-    return ModelSpacePolylines(db);
-  }
-
-  AcDbDatabase db;
-  std::unique_ptr<MvAcPlaneProjectionCreator> creator;
-  MvProductTable table;
-  std::map<MvProductId, MvProductId> replaced;
-};
+class ClashOutlines : public outline_test::ClashOutlinesFixture {};
 
 TEST_F(ClashOutlines, TheLowerOfTwoCrossingDuctsIsCoveredAndDrawnHiddenBelowTheUpper) {
   OutlineTestBox* lower = AddBox(0, false);

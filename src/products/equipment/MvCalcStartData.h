@@ -1,0 +1,24 @@
+// The air start point of a piece of equipment: its system class, its air flow, three
+// values that only the suite's other modules interpret (this module stores, files and
+// copies them) and the sound levels at that point. A plain value type.
+//
+// The start points of a product are kept by start-point index, the index of the product
+// joint at which the start point lies, in ascending order (MvStartPointMap).
+#pragma once
+
+#include <cstdint>
+#include <map>
+
+#include "calc/MvSoundArray.h"
+#include "product/MvProduct.h"
+
+struct MvCalcStartData {
+  std::int32_t systemClass = MvProduct::kUnsetSystemClass;  // an MvDef::SystemClass
+  double value1 = 0.0;
+  double value2 = 0.0;
+  double flow = 0.0;  // in the unit of a product's flow
+  double value3 = 0.0;
+  MvSoundArray sound;  // the 8 octave bands 63 to 8000 Hz
+};
+
+using MvStartPointMap = std::map<std::int32_t, MvCalcStartData>;

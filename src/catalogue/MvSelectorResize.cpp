@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ enum class Request {
   IndexingFlexKind,       // size1 as the indexing measure of the row's class, or of the
                           // flexible reducer for one
   InPlace,                // none: the old product takes a catalogue straight's diameter
-  TapSectionMeasures,     // size1 and the old parameters, of the old product's own class
+  SectionMeasures,        // size1 and the old parameters under the row's names, of the
+                          // old product's own class
 };
 
 // What the new product takes from the old one besides its placement.
@@ -57,6 +59,15 @@ enum class Copy { Nothing, Length, ControlPoints, Points, Extrusion };
 // Whether the request carries the model's joint group or the recorded model.
 enum class Model { No, Yes, AtMainJoint };
 
+// The measures of a section (a register or tap section) after its diameter, by their
+// place in its parameter list (the diameter's place, 0, is not read).
+constexpr const char* kRegisterSectionMeasures[] = {nullptr,  "width1",          "height1",        "width2",
+                                                    "height2", "angle",          "minductdiameter", "doubleregister",
+                                                    "grilltype", "spiralseam"};
+constexpr const char* kTapSectionMeasures[] = {nullptr,   "width1",          "height1",        "width2",    "height2",
+                                               "angle",   "minductdiameter", "doubleregister", "spiralseam"};
+constexpr std::size_t kMinDuctDiameterPlace = 6;
+
 struct Row {
   const char* className;
   Request request;
@@ -64,6 +75,7 @@ struct Row {
   Model model;
   const char* mainName = "diameter1";  // the diameter measure (the main one of T rows)
   Copy copy = Copy::Nothing;
+  std::span<const char* const> sectionMeasures = {};  // of the SectionMeasures rows
 };
 
 // In the order they are tested; every derived class comes before its base, so the
@@ -102,16 +114,11 @@ constexpr Row kRows[] = {
     {"VCircRectTap", Request::InPlace, false, Model::Yes},
     {"VCircInspectionHatch", Request::Diameter, false, Model::Yes, "diameter"},
     {"VCircFlex", Request::Indexing, false, Model::Yes, "", Copy::ControlPoints},
-    {"VCircRectTapSection", Request::TapSectionMeasures, false, Model::No},
+    {"VRegisterSection", Request::SectionMeasures, false, Model::No, "", Copy::Nothing, kRegisterSectionMeasures},
+    {"VCircRectTapSection", Request::SectionMeasures, false, Model::No, "", Copy::Nothing, kTapSectionMeasures},
     {"VCircFlex2", Request::IndexingFlexKind, false, Model::Yes, "", Copy::Points},
     {"VTelescopeWallDuct", Request::Indexing, false, Model::Yes, "", Copy::Extrusion},
 };
-
-// The measures of a tap section after its diameter, by their place in its parameter
-// list (the diameter's place, 0, is not read).
-constexpr const char* kTapSectionMeasures[] = {nullptr,   "width1",          "height1",        "width2",    "height2",
-                                               "angle",   "minductdiameter", "doubleregister", "spiralseam"};
-constexpr std::size_t kMinDuctDiameterPlace = 6;
 
 bool IsKindOf(const MvProduct* product, const char* className) {
   const MvObjectClass* named = MvObjectClass::Get(className);
@@ -168,15 +175,16 @@ void TakeCatalogueDiameter(MvSelector& selector, MvProduct* product, double size
   product->UpdateJointStructure();
 }
 
-// A tap section's request: size1 as its diameter and its other parameters as they are;
-// false, nothing asked, when its smallest duct diameter exceeds size1.
-bool TapSectionMeasures(MvProduct* product, double size, MvMeasureMap& measures) {
+// A section's request: size1 as its diameter and its other parameters as they are;
+// false, nothing asked, when its smallest duct diameter exceeds size1 (or it publishes
+// fewer parameters than its row names).
+bool SectionMeasures(MvProduct* product, std::span<const char* const> names, double size, MvMeasureMap& measures) {
   std::vector<double> params;
   product->GetParams(params);
-  if (params.size() < std::size(kTapSectionMeasures) || params[kMinDuctDiameterPlace] > size) return false;
+  if (params.size() < names.size() || params.size() <= kMinDuctDiameterPlace || params[kMinDuctDiameterPlace] > size)
+    return false;
   measures.Add("diameter1", size);
-  for (std::size_t place = 1; place < std::size(kTapSectionMeasures); ++place)
-    measures.Add(kTapSectionMeasures[place], params[place]);
+  for (std::size_t place = 1; place < names.size(); ++place) measures.Add(names[place], params[place]);
   return true;
 }
 
@@ -297,9 +305,9 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, double size1, double si
     case Request::InPlace:
       TakeCatalogueDiameter(*this, product, size1, model);
       return nullptr;
-    case Request::TapSectionMeasures: {
+    case Request::SectionMeasures: {
       MvMeasureMap measures;
-      if (!TapSectionMeasures(product, size1, measures)) return nullptr;
+      if (!SectionMeasures(product, row->sectionMeasures, size1, measures)) return nullptr;
       resized = NewProduct(product->IsA(), measures, "", "", "", "");
       break;
     }

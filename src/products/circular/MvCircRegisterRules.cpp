@@ -13,31 +13,27 @@ constexpr double kLengthBeyondRegister = 10;
 constexpr double kDoubleWall1Walls = 2, kDoubleWall2Walls = 4;
 constexpr double kRadiansPerDegree = 0.017453292519943295;
 
+// The walls of a section's series, in its name.
+double SeriesWalls(const std::string& setName) {
+  if (setName == MvSeriesCircDoubleWall1) return kDoubleWall1Walls;
+  if (setName == MvSeriesCircDoubleWall2) return kDoubleWall2Walls;
+  return 0.0;
+}
+
 }  // namespace
 
-MvRegisterSeries RegisterSeriesOf(const std::string& setName) {
-  if (setName == MvSeriesCircDoubleWall1) return MvRegisterSeries::DoubleWall1;
-  if (setName == MvSeriesCircDoubleWall2) return MvRegisterSeries::DoubleWall2;
-  return MvRegisterSeries::Other;
+std::string_view RegisterSeriesSuffix(const std::string& setName, std::string_view first, std::string_view second) {
+  if (setName == MvSeriesCircDoubleWall1) return first;
+  if (setName == MvSeriesCircDoubleWall2) return second;
+  return {};
 }
 
 double RegisterSectionLength(double width1, double width2) { return std::max(width1, width2) + kLengthBeyondRegister; }
 
 std::string RegisterSectionName(const std::string& code, const std::string& setName, const MvRegisterSizes& sizes,
                                 bool doubleRegister) {
-  double inner = sizes.diameter;
-  switch (RegisterSeriesOf(setName)) {
-    case MvRegisterSeries::DoubleWall1:
-      inner -= kDoubleWall1Walls;
-      break;
-    case MvRegisterSeries::DoubleWall2:
-      inner -= kDoubleWall2Walls;
-      break;
-    case MvRegisterSeries::Other:
-      break;
-  }
   MvRectName name(code, "-");
-  name.Number(inner).Number(sizes.width1).Number(sizes.height1);
+  name.Number(sizes.diameter - SeriesWalls(setName)).Number(sizes.width1).Number(sizes.height1);
   if (doubleRegister) name.Number(sizes.width2).Number(sizes.height2).Number(sizes.angle / kRadiansPerDegree);
   return name.Text();
 }

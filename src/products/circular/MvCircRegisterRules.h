@@ -5,11 +5,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// The series of a section as its name and code tell them: the default series or one of
-// the two circular double-wall series (names compared exactly).
-enum class MvRegisterSeries { Other, DoubleWall1, DoubleWall2 };
-MvRegisterSeries RegisterSeriesOf(const std::string& setName);
+// What a section's code ends with in its series: first in the first circular double-wall
+// series, second in the second, nothing in any other (names compared exactly).
+std::string_view RegisterSeriesSuffix(const std::string& setName, std::string_view first, std::string_view second);
 
 // The section's length: 10 more than the wider of its two registers (mm).
 double RegisterSectionLength(double width1, double width2);

@@ -65,16 +65,8 @@ std::string VCircRectTapSection::ProductCode() const {
   if (IsSpiralSeam()) code += CatalogueCode(Role::TapSectionSpiralPrefix);
   code += CatalogueCode(IsDoubleRegister() ? Role::TapSectionDoubleLetter : Role::TapSectionSingleLetter);
   code += CatalogueCode(Role::TapSectionCode);
-  switch (RegisterSeriesOf(setName)) {
-    case MvRegisterSeries::DoubleWall1:
-      code += CatalogueCode(Role::TapSectionDoubleWallSuffix1);
-      break;
-    case MvRegisterSeries::DoubleWall2:
-      code += CatalogueCode(Role::TapSectionDoubleWallSuffix2);
-      break;
-    case MvRegisterSeries::Other:
-      break;
-  }
+  code += RegisterSeriesSuffix(setName, CatalogueCode(Role::TapSectionDoubleWallSuffix1),
+                               CatalogueCode(Role::TapSectionDoubleWallSuffix2));
   return code;
 }
 

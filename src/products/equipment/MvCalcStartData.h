@@ -22,3 +22,15 @@ struct MvCalcStartData {
 };
 
 using MvStartPointMap = std::map<std::int32_t, MvCalcStartData>;
+
+// Copies the start-point data between two records that carry it under the same names
+// (a start-point record and an air handler's start joint, either way).
+template <class From, class To>
+void CopyStartPointData(const From& from, To& to) {
+  to.systemClass = from.systemClass;
+  to.value1 = from.value1;
+  to.value2 = from.value2;
+  to.flow = from.flow;
+  to.value3 = from.value3;
+  to.sound = from.sound;
+}

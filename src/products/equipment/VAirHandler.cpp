@@ -87,28 +87,14 @@ void VAirHandler::UpdateJointStructureFromStartJoints() {
 
 MvStartPointMap VAirHandler::GetStartPoints() {
   MvStartPointMap points;
-  for (const auto& [index, start] : startJoints) {
-    MvCalcStartData& data = points[index];
-    data.systemClass = start.systemClass;
-    data.value1 = start.value1;
-    data.value2 = start.value2;
-    data.flow = start.flow;
-    data.value3 = start.value3;
-    data.sound = start.sound;
-  }
+  for (const auto& [index, start] : startJoints) CopyStartPointData(start, points[index]);
   return points;
 }
 
 bool VAirHandler::SetStartPointData(int index, MvCalcStartData data) {
   const auto found = startJoints.find(index);
   if (found == startJoints.end()) return false;
-  MvStartJoint& start = found->second;
-  start.sound = data.sound;
-  start.systemClass = data.systemClass;
-  start.flow = data.flow;
-  start.value2 = data.value2;
-  start.value3 = data.value3;
-  start.value1 = data.value1;
+  CopyStartPointData(data, found->second);
   return true;
 }
 

@@ -111,16 +111,7 @@ std::string VRegisterSection::ProductCode() const {
   std::string code = IsSpiralSeam() ? kSpiralSeamPrefix : "";
   code += IsDoubleRegister() ? kDoubleRegisterLetter : kSingleRegisterLetter;
   code += CatalogueCode(IsGrillTypeOne() ? Role::RegisterSectionGrillCode1 : Role::RegisterSectionGrillCode0);
-  switch (RegisterSeriesOf(setName)) {
-    case MvRegisterSeries::DoubleWall1:
-      code += kDoubleWall1Suffix;
-      break;
-    case MvRegisterSeries::DoubleWall2:
-      code += kDoubleWall2Suffix;
-      break;
-    case MvRegisterSeries::Other:
-      break;
-  }
+  code += RegisterSeriesSuffix(setName, kDoubleWall1Suffix, kDoubleWall2Suffix);
   return code;
 }
 

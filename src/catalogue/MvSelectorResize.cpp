@@ -49,8 +49,7 @@ enum class Request {
   IndexingFlexKind,       // size1 as the indexing measure of the row's class, or of the
                           // flexible reducer for one
   InPlace,                // none: the old product takes a catalogue straight's diameter
-  SectionMeasures,        // size1 and the old parameters under the row's names, of the
-                          // old product's own class
+  TapSectionMeasures,     // size1 and the old parameters, of the old product's own class
 };
 
 // What the new product takes from the old one besides its placement.
@@ -61,12 +60,13 @@ enum class Model { No, Yes, AtMainJoint };
 
 // The measures of a section (a register or tap section) after its diameter, by their
 // place in its parameter list (the diameter's place, 0, is not read).
-constexpr const char* kRegisterSectionMeasures[] = {nullptr,  "width1",          "height1",        "width2",
-                                                    "height2", "angle",          "minductdiameter", "doubleregister",
-                                                    "grilltype", "spiralseam"};
+constexpr const char* kRegisterSectionMeasures[] = {nullptr, "width1", "height1", "width2", "height2", "angle",
+                                                    "minductdiameter", "doubleregister", "grilltype", "spiralseam"};
 constexpr const char* kTapSectionMeasures[] = {nullptr,   "width1",          "height1",        "width2",    "height2",
                                                "angle",   "minductdiameter", "doubleregister", "spiralseam"};
 constexpr std::size_t kMinDuctDiameterPlace = 6;
+static_assert(std::size(kRegisterSectionMeasures) > kMinDuctDiameterPlace &&
+              std::size(kTapSectionMeasures) > kMinDuctDiameterPlace);
 
 struct Row {
   const char* className;
@@ -75,7 +75,9 @@ struct Row {
   Model model;
   const char* mainName = "diameter1";  // the diameter measure (the main one of T rows)
   Copy copy = Copy::Nothing;
-  std::span<const char* const> sectionMeasures = {};  // of the SectionMeasures rows
+  // The names of a section's parameters (TapSectionMeasures rows: the register and the
+  // tap sections).
+  std::span<const char* const> sectionMeasures = {};
 };
 
 // In the order they are tested; every derived class comes before its base, so the
@@ -114,8 +116,8 @@ constexpr Row kRows[] = {
     {"VCircRectTap", Request::InPlace, false, Model::Yes},
     {"VCircInspectionHatch", Request::Diameter, false, Model::Yes, "diameter"},
     {"VCircFlex", Request::Indexing, false, Model::Yes, "", Copy::ControlPoints},
-    {"VRegisterSection", Request::SectionMeasures, false, Model::No, "", Copy::Nothing, kRegisterSectionMeasures},
-    {"VCircRectTapSection", Request::SectionMeasures, false, Model::No, "", Copy::Nothing, kTapSectionMeasures},
+    {"VRegisterSection", Request::TapSectionMeasures, false, Model::No, "", Copy::Nothing, kRegisterSectionMeasures},
+    {"VCircRectTapSection", Request::TapSectionMeasures, false, Model::No, "", Copy::Nothing, kTapSectionMeasures},
     {"VCircFlex2", Request::IndexingFlexKind, false, Model::Yes, "", Copy::Points},
     {"VTelescopeWallDuct", Request::Indexing, false, Model::Yes, "", Copy::Extrusion},
 };
@@ -181,8 +183,7 @@ void TakeCatalogueDiameter(MvSelector& selector, MvProduct* product, double size
 bool SectionMeasures(MvProduct* product, std::span<const char* const> names, double size, MvMeasureMap& measures) {
   std::vector<double> params;
   product->GetParams(params);
-  if (params.size() < names.size() || params.size() <= kMinDuctDiameterPlace || params[kMinDuctDiameterPlace] > size)
-    return false;
+  if (params.size() < names.size() || params[kMinDuctDiameterPlace] > size) return false;
   measures.Add("diameter1", size);
   for (std::size_t place = 1; place < names.size(); ++place) measures.Add(names[place], params[place]);
   return true;
@@ -305,7 +306,7 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, double size1, double si
     case Request::InPlace:
       TakeCatalogueDiameter(*this, product, size1, model);
       return nullptr;
-    case Request::SectionMeasures: {
+    case Request::TapSectionMeasures: {
       MvMeasureMap measures;
       if (!SectionMeasures(product, row->sectionMeasures, size1, measures)) return nullptr;
       resized = NewProduct(product->IsA(), measures, "", "", "", "");

@@ -23,7 +23,6 @@
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
 #include "products/circular/VTelescopeWallDuct.h"
-#include "products/equipment/VRegisterSection.h"
 #include "products/terminal/VGrillCircSaddle.h"
 #include "util/MvGe.h"
 
@@ -361,7 +360,9 @@ TEST_F(SelectorResize, TapSectionsKeepTheirParametersUpToTheirSmallestDuct) {
 // A register section likewise, with its grille type too: resized down to its smallest
 // duct diameter, not below.
 TEST_F(SelectorResize, RegisterSectionsKeepTheirParametersUpToTheirSmallestDuct) {
-  VRegisterSection section;
+  Product made(MvProductBuilder::CreateProduct("VRegisterSection"));
+  ASSERT_TRUE(made);
+  MvProduct& section = *made;
   section.SetData(Measures{{"diameter1", 315}, {"width1", 300}, {"height1", 100}, {"width2", 250}, {"height2", 90},
                            {"angle", 0.5}, {"minductdiameter", 250}, {"doubleregister", 1}, {"grilltype", 1},
                            {"spiralseam", 1}});

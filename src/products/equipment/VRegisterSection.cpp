@@ -50,6 +50,10 @@ std::array<MvCircField, 10> Fields(VRegisterSection& section) {
           MvCircField::Real("spiralseam", section.spiralseam, kFirstWithGrillType)};
 }
 
+double ValueAt(const std::vector<double>& values, std::size_t place) {
+  return place < values.size() ? values[place] : 0.0;
+}
+
 }  // namespace
 
 VRegisterSection::VRegisterSection() { VRegisterSection::Initialize(); }
@@ -61,10 +65,11 @@ VRegisterSection::VRegisterSection(double flow, double diameter1, double width1,
                                     height2, spiralseam);
 }
 
+// A list too short for a place gives 0 there rather than a read past its end.
 VRegisterSection::VRegisterSection(double diameter1, std::vector<double> values, bool doubleregister, double angle,
                                    bool spiralseam)
-    : VRegisterSection(values.at(9), diameter1, values.at(0), values.at(1), values.at(8), doubleregister, angle,
-                       values.at(4), values.at(5), spiralseam) {}
+    : VRegisterSection(ValueAt(values, 9), diameter1, ValueAt(values, 0), ValueAt(values, 1), ValueAt(values, 8),
+                       doubleregister, angle, ValueAt(values, 4), ValueAt(values, 5), spiralseam) {}
 
 void VRegisterSection::InitializeClass(double flow, double diameter1, double width1, double height1,
                                        double minductdiameter, bool doubleregister, double angle, double width2,

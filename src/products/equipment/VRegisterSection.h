@@ -31,7 +31,7 @@ class VRegisterSection : public VFlowControler {
   VRegisterSection(double flow, double diameter1, double width1, double height1, double minductdiameter,
                    bool doubleregister, double angle, double width2, double height2, bool spiralseam);
   // values: width1, height1, width2, height2 and minductdiameter at places 0, 1, 4, 5 and
-  // 8, the flow at 9; the other places are not read.
+  // 8, the flow at 9; the other places are not read, and a place the list lacks gives 0.
   VRegisterSection(double diameter1, std::vector<double> values, bool doubleregister, double angle, bool spiralseam);
 
   // The flow controller's defaults, the length and the product code.

@@ -196,6 +196,11 @@ TEST_F(RegisterSection, TheConstructorsWithSizesSetWhatTheyName) {
   listed.GetParams(params);
   EXPECT_EQ(params, (std::vector<double>{315, 300, 200, 400, 150, 0.5, 250, 0, 0, 0}));
   EXPECT_EQ(listed.flow, 40);
+  // A short list gives 0 where it has no value, instead of reading past its end.
+  VRegisterSection shortList(315, {300, 200, -1, -1, 400}, false, 0.5, false);
+  shortList.GetParams(params);
+  EXPECT_EQ(params, (std::vector<double>{315, 300, 200, 400, 0, 0.5, 0, 0, 0, 0}));
+  EXPECT_EQ(shortList.flow, 0);
   VRegisterSection fresh;
   fresh.GetParams(params);
   EXPECT_EQ(params.size(), 10u);

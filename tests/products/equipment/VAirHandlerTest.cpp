@@ -15,6 +15,7 @@
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvRectJoint.h"
 #include "object/MvBuildAllClasses.h"
+#include "products/equipment/StartJointSample.h"
 #include "products/equipment/VAirHandler.h"
 
 namespace {
@@ -27,18 +28,7 @@ class AirHandler : public ::testing::Test {
 const MvSituation kOut(AcGePoint3d(100, 200, 300), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
 
 MvStartJoint Start(std::int32_t shape, double size1, double size2, double base = 0) {
-  MvStartJoint start;
-  start.shape = shape;
-  start.size1 = size1;
-  start.size2 = size2;
-  start.situation = kOut;
-  start.value1 = base + 1;
-  start.value2 = base + 2;
-  start.flow = base + 3;
-  start.value3 = base + 4;
-  start.systemClass = 3;
-  for (int band = 0; band < MvSoundArray::kBandCount; ++band) start.sound.SetAt(band, base + 10 + band);
-  return start;
+  return SampleStartJoint(shape, size1, size2, kOut, base, 3);
 }
 
 const MvJoint* JointAt(const VAirHandler& unit, int index) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "product/MvProduct.h"
+#include "products/equipment/StartJointSample.h"
 #include "products/equipment/VAirHandler.h"
 #include "products/kit/ProductKit.h"
 
@@ -63,17 +64,7 @@ void Unit(MvProduct& product) {
   auto& unit = dynamic_cast<VAirHandler&>(product);
   unit.functionParts = {{1000, 800, 1200, "Fan", MvSituation()}, {900, 700, 600, "Filter F7", kSecondPart}};
   auto start = [&](int index, std::int32_t shape, double size1, double size2, const MvSituation& at, double base) {
-    MvStartJoint& joint = unit.startJoints[index];
-    joint.shape = shape;
-    joint.size1 = size1;
-    joint.size2 = size2;
-    joint.situation = at;
-    joint.value1 = base + 1;
-    joint.value2 = base + 2;
-    joint.flow = base + 3;
-    joint.value3 = base + 4;
-    joint.systemClass = index % 5;
-    for (int band = 0; band < MvSoundArray::kBandCount; ++band) joint.sound.SetAt(band, base + 10 + band);
+    unit.startJoints[index] = SampleStartJoint(shape, size1, size2, at, base, index % 5);
   };
   start(0, MvStartJoint::kCircular, 250, 999, kInlet, 100);
   start(4, MvStartJoint::kFlatOval, 200, 400, kOutlet, 200);
@@ -84,7 +75,7 @@ void Unit(MvProduct& product) {
   unit.UpdateJointStructureFromStartJoints();
 }
 
-// One start joint's record items.
+// The record items of the sample start joint at that index (system class index % 5).
 std::string StartJointItems(int index, int shape, double size1, double size2, const MvSituation& at, double base) {
   std::string items = DwgInt(index) + DwgDoubles({base + 1, base + 2, base + 3, base + 4});
   for (int band = 0; band < 8; ++band) items += DwgDoubles({base + 10 + band});

@@ -10,10 +10,10 @@
 #include <map>
 
 #include "calc/MvSoundArray.h"
-#include "product/MvProduct.h"
+#include "settings/MvSystemClass.h"
 
 struct MvCalcStartData {
-  std::int32_t systemClass = MvProduct::kUnsetSystemClass;  // an MvDef::SystemClass
+  std::int32_t systemClass = MvDef::eNoSystemClass;  // an MvDef::SystemClass
   double value1 = 0.0;
   double value2 = 0.0;
   double flow = 0.0;  // in the unit of a product's flow

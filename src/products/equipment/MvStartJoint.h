@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "calc/MvSoundArray.h"
-#include "product/MvProduct.h"
 #include "product/MvSituation.h"
+#include "settings/MvSystemClass.h"
 
 struct MvStartJoint {
   // The stored joint shapes; any other value is rectangular too (writers use 1).
@@ -21,7 +21,7 @@ struct MvStartJoint {
   double flow = 0.0;
   MvSoundArray sound;
   double value3 = 0.0;
-  std::int32_t systemClass = MvProduct::kUnsetSystemClass;
+  std::int32_t systemClass = MvDef::eNoSystemClass;  // an MvDef::SystemClass
   double size1 = 0.0;  // the diameter of a circular end, else the height
   double size2 = 0.0;  // the width of a rectangular or flat-oval end
   double spare = 0.0;  // held and copied, never filed

@@ -83,6 +83,15 @@ TEST_F(RegisterSection, TheGrilleDiagramTakesSeventyPercentOfTheRegisterFace) {
   EXPECT_EQ(grille.GetAuxValue(), 70);
   EXPECT_TRUE(grille.HasClosedCurve());
   EXPECT_EQ(twice.flow, 12.5);
+  // The diagram goes with the record and comes back as filed.
+  MvCopyFiler filer;
+  twice.OutFields(&filer);
+  VRegisterSection read;
+  read.InFields(&filer);
+  EXPECT_EQ(read.diagramType, MvDef::eGrillDiagram);
+  EXPECT_EQ(Grille(read).GetFreeArea(), grille.GetFreeArea());
+  EXPECT_EQ(Grille(read).MaxFlow(), grille.MaxFlow());
+  EXPECT_EQ(Grille(read).GetAuxValue(), 70);
 
   // 0.4 is a single register: only the first register's face.
   Rebuilt single;

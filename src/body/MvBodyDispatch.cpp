@@ -222,8 +222,8 @@ const MvBodyDispatchRow kRows[] = {
     // Taps, clips, suction heads and register sections; the rows of classes without a
     // parameter list yet stay empty (their branches are in MvTapBodyBranches).
     {36, &VCircClips::Desc, &MvTapBodyBranches::Clips},
-    {36, &VVerticalSuctionHead::Desc, nullptr},
-    {36, &VSuctionHead::Desc, nullptr},
+    {36, &VVerticalSuctionHead::Desc, &MvTapBodyBranches::VerticalSuctionHead},
+    {36, &VSuctionHead::Desc, &MvTapBodyBranches::SuctionHead},
     {36, &VCircRectTap::Desc, &MvTapBodyBranches::CircRectTap},
     {36, &VRegisterSection::Desc, &MvTapBodyBranches::RegisterSection},
     {36, &VFlatOvalLateralTap::Desc, &MvTapBodyBranches::FlatOvalLateralTap},

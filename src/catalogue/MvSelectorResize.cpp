@@ -1,5 +1,6 @@
 // Resizing: a new product of the old product's kind with new cross-section sizes, asked
-// of the catalogue through the selector's creation. The old product is never changed,
+// of the catalogue through the selector's creation (a circular flow point, which the
+// catalogue does not hold, is made anew). The old product is never changed,
 // except by the in-place kinds (the grille saddle and the rectangular tap on a circular
 // duct), which take the new diameter themselves; the new one belongs to the caller.
 #include <algorithm>
@@ -30,6 +31,7 @@
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircYBranch.h"
 #include "products/circular/VTelescopeWallDuct.h"
+#include "products/terminal/VCircFlowPoint.h"
 #include "products/terminal/VGrillCircSaddle.h"
 #include "util/MvGe.h"
 
@@ -50,6 +52,8 @@ enum class Request {
                           // flexible reducer for one
   InPlace,                // none: the old product takes a catalogue straight's diameter
   TapSectionMeasures,     // size1 and the old parameters, of the old product's own class
+  FlowPoint,              // none: a new circular flow point of size1 declaring the old
+                          // flow and pressure loss
 };
 
 // What the new product takes from the old one besides its placement.
@@ -111,6 +115,7 @@ constexpr Row kRows[] = {
     {"VCircSpigotConnector", Request::Indexing, false, Model::Yes},
     {"VCircClips", Request::Indexing, false, Model::Yes},
     {"VCircSocketConnector", Request::Indexing, false, Model::Yes},
+    {"VCircFlowPoint", Request::FlowPoint, false, Model::No},
     {"VCircSlideConnector", Request::Diameter, false, Model::Yes, "diameter", Copy::Length},
     {"VGrillCircSaddle", Request::InPlace, false, Model::Yes},
     {"VCircRectTap", Request::InPlace, false, Model::Yes},
@@ -310,6 +315,12 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, double size1, double si
       MvMeasureMap measures;
       if (!SectionMeasures(product, row->sectionMeasures, size1, measures)) return nullptr;
       resized = NewProduct(product->IsA(), measures, "", "", "", "");
+      break;
+    }
+    case Request::FlowPoint: {
+      const auto* point = dynamic_cast<const VCircFlowPoint*>(product);
+      if (!point) return nullptr;
+      resized = new VCircFlowPoint(size1, point->GetFlow(), point->GetPressureLoss());
       break;
     }
   }

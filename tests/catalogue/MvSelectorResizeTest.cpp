@@ -23,6 +23,7 @@
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
 #include "products/circular/VTelescopeWallDuct.h"
+#include "products/terminal/VCircFlowPoint.h"
 #include "products/terminal/VGrillCircSaddle.h"
 #include "util/MvGe.h"
 
@@ -234,6 +235,7 @@ TEST_F(SelectorResize, KindsComeBackAsTheirRowsClass) {
       {"VCircSpigotConnector", "VCircSpigotConnector"},
       {"VCircClips", "VCircClips"},
       {"VCircSocketConnector", "VCircSocketConnector"},
+      {"VCircFlowPoint", "VCircFlowPoint"},
       {"VCircSlideConnector", "VCircSlideConnector"},
       {"VCircInspectionHatch", "VCircInspectionHatch"},
       {"VCircFlex", "VCircFlex"},
@@ -340,6 +342,34 @@ TEST_F(SelectorResize, SideProductsTakeTheCatalogueDiameterInPlace) {
   EXPECT_EQ(tap.GetDiameter(), 315);
   EXPECT_EQ(selector.ResizeProduct(&tap, 200, 0, false), nullptr);
   EXPECT_EQ(tap.GetDiameter(), 200);
+}
+
+// A circular flow point is not asked of the catalogue: it is made anew at the requested
+// diameter (with the lining), declaring the old point's flow and pressure loss, where
+// the old one was and with its recorded model.
+TEST_F(SelectorResize, FlowPointsAreMadeAnewWithTheirDeclaredValues) {
+  VCircFlowPoint point(160, 25, 12);
+  point.flow = 40;  // the product's flow, apart from the declared one
+  point.situation.Set(MvSituation(AcGePoint3d(100, 200, 300), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0)));
+  point.setName = "Vexa";
+  point.SetExtendedData("AERODUX", "SEL_MODEL", "FP");
+  builder.pSetGroups->AddGroup("Vexa")->SetGroup("", "", false, "", 0, 5);
+  Product resized(selector.ResizeProduct(&point, 250, 0, false));
+  auto* made = dynamic_cast<VCircFlowPoint*>(resized.get());
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->dimension.GetWidth(), 260) << "the lining of 5 on both sides";
+  EXPECT_EQ(made->GetFlow(), 25);
+  EXPECT_EQ(made->GetPressureLoss(), 12);
+  EXPECT_EQ(made->flow, 25) << "the declared flow, not the old product's";
+  EXPECT_TRUE(made->situation.xAxis.isEqualTo(point.situation.xAxis));
+  EXPECT_TRUE(made->situation.yAxis.isEqualTo(point.situation.yAxis));
+  EXPECT_TRUE(made->GetCenter().isEqualTo(point.GetCenter()));
+  EXPECT_EQ(GetSelectionModel(made), "FP");
+  EXPECT_EQ(point.dimension.GetWidth(), 160) << "the old point is not changed";
+  // At a joint, as one size.
+  Product atJoint(selector.ResizeProduct(&point, 0, 315.0));
+  ASSERT_TRUE(atJoint);
+  EXPECT_EQ(atJoint->GetData("diameter"), 325);
 }
 
 // A tap section is asked for as its own class with the new diameter and its other

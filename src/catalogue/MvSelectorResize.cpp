@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -61,6 +62,16 @@ enum class Copy { Nothing, Length, ControlPoints, Points, Extrusion };
 // Whether the request carries the model's joint group or the recorded model.
 enum class Model { No, Yes, AtMainJoint };
 
+// The measures of a section (a register or tap section) after its diameter, by their
+// place in its parameter list (the diameter's place, 0, is not read).
+constexpr const char* kRegisterSectionMeasures[] = {nullptr, "width1", "height1", "width2", "height2", "angle",
+                                                    "minductdiameter", "doubleregister", "grilltype", "spiralseam"};
+constexpr const char* kTapSectionMeasures[] = {nullptr,   "width1",          "height1",        "width2",    "height2",
+                                               "angle",   "minductdiameter", "doubleregister", "spiralseam"};
+constexpr std::size_t kMinDuctDiameterPlace = 6;
+static_assert(std::size(kRegisterSectionMeasures) > kMinDuctDiameterPlace &&
+              std::size(kTapSectionMeasures) > kMinDuctDiameterPlace);
+
 struct Row {
   const char* className;
   Request request;
@@ -68,6 +79,9 @@ struct Row {
   Model model;
   const char* mainName = "diameter1";  // the diameter measure (the main one of T rows)
   Copy copy = Copy::Nothing;
+  // The names of a section's parameters (TapSectionMeasures rows: the register and the
+  // tap sections).
+  std::span<const char* const> sectionMeasures = {};
 };
 
 // In the order they are tested; every derived class comes before its base, so the
@@ -107,16 +121,11 @@ constexpr Row kRows[] = {
     {"VCircRectTap", Request::InPlace, false, Model::Yes},
     {"VCircInspectionHatch", Request::Diameter, false, Model::Yes, "diameter"},
     {"VCircFlex", Request::Indexing, false, Model::Yes, "", Copy::ControlPoints},
-    {"VCircRectTapSection", Request::TapSectionMeasures, false, Model::No},
+    {"VRegisterSection", Request::TapSectionMeasures, false, Model::No, "", Copy::Nothing, kRegisterSectionMeasures},
+    {"VCircRectTapSection", Request::TapSectionMeasures, false, Model::No, "", Copy::Nothing, kTapSectionMeasures},
     {"VCircFlex2", Request::IndexingFlexKind, false, Model::Yes, "", Copy::Points},
     {"VTelescopeWallDuct", Request::Indexing, false, Model::Yes, "", Copy::Extrusion},
 };
-
-// The measures of a tap section after its diameter, by their place in its parameter
-// list (the diameter's place, 0, is not read).
-constexpr const char* kTapSectionMeasures[] = {nullptr,   "width1",          "height1",        "width2",    "height2",
-                                               "angle",   "minductdiameter", "doubleregister", "spiralseam"};
-constexpr std::size_t kMinDuctDiameterPlace = 6;
 
 bool IsKindOf(const MvProduct* product, const char* className) {
   const MvObjectClass* named = MvObjectClass::Get(className);
@@ -173,15 +182,15 @@ void TakeCatalogueDiameter(MvSelector& selector, MvProduct* product, double size
   product->UpdateJointStructure();
 }
 
-// A tap section's request: size1 as its diameter and its other parameters as they are;
-// false, nothing asked, when its smallest duct diameter exceeds size1.
-bool TapSectionMeasures(MvProduct* product, double size, MvMeasureMap& measures) {
+// A section's request: size1 as its diameter and its other parameters as they are;
+// false, nothing asked, when its smallest duct diameter exceeds size1 (or it publishes
+// fewer parameters than its row names).
+bool SectionMeasures(MvProduct* product, std::span<const char* const> names, double size, MvMeasureMap& measures) {
   std::vector<double> params;
   product->GetParams(params);
-  if (params.size() < std::size(kTapSectionMeasures) || params[kMinDuctDiameterPlace] > size) return false;
+  if (params.size() < names.size() || params[kMinDuctDiameterPlace] > size) return false;
   measures.Add("diameter1", size);
-  for (std::size_t place = 1; place < std::size(kTapSectionMeasures); ++place)
-    measures.Add(kTapSectionMeasures[place], params[place]);
+  for (std::size_t place = 1; place < names.size(); ++place) measures.Add(names[place], params[place]);
   return true;
 }
 
@@ -304,7 +313,7 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, double size1, double si
       return nullptr;
     case Request::TapSectionMeasures: {
       MvMeasureMap measures;
-      if (!TapSectionMeasures(product, size1, measures)) return nullptr;
+      if (!SectionMeasures(product, row->sectionMeasures, size1, measures)) return nullptr;
       resized = NewProduct(product->IsA(), measures, "", "", "", "");
       break;
     }

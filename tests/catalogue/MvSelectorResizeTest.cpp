@@ -242,6 +242,7 @@ TEST_F(SelectorResize, KindsComeBackAsTheirRowsClass) {
       {"VCircFlex2", "VCircFlex2"},
       {"VCircFlexReducer", "VCircFlexReducer"},
       {"VCircRectTapSection", "VCircRectTapSection"},
+      {"VRegisterSection", "VRegisterSection"},
       {"VTelescopeWallDuct", "VTelescopeWallDuct"},
       {"VTelescopeWallDuctU", "VTelescopeWallDuct"},
       {"VGrillCircSaddle", nullptr},  // resized in place
@@ -384,6 +385,28 @@ TEST_F(SelectorResize, TapSectionsKeepTheirParametersUpToTheirSmallestDuct) {
                           {"angle", 0.5}, {"minductdiameter", 250}, {"doubleregister", 1}, {"spiralseam", 1}};
   for (const auto& [name, value] : expected) EXPECT_EQ(resized->GetData(name), value) << name;
   EXPECT_EQ(selector.ResizeProduct(&section, 249, 0, false), nullptr) << "the smallest duct is larger";
+}
+
+// A register section likewise, with its grille type too: resized down to its smallest
+// duct diameter, not below.
+TEST_F(SelectorResize, RegisterSectionsKeepTheirParametersUpToTheirSmallestDuct) {
+  Product made(MvProductBuilder::CreateProduct("VRegisterSection"));
+  ASSERT_TRUE(made);
+  MvProduct& section = *made;
+  section.SetData(Measures{{"diameter1", 315}, {"width1", 300}, {"height1", 100}, {"width2", 250}, {"height2", 90},
+                           {"angle", 0.5}, {"minductdiameter", 250}, {"doubleregister", 1}, {"grilltype", 1},
+                           {"spiralseam", 1}});
+  section.situation.Set(AcGePoint3d(100, 200, 300), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+  Product resized(selector.ResizeProduct(&section, 250, 0, false));
+  ASSERT_TRUE(resized) << "the smallest duct diameter itself";
+  EXPECT_EQ(resized->IsA()->GetName(), "VRegisterSection");
+  const Measures expected{{"diameter1", 250}, {"width1", 300}, {"height1", 100}, {"width2", 250}, {"height2", 90},
+                          {"angle", 0.5}, {"minductdiameter", 250}, {"doubleregister", 1}, {"grilltype", 1},
+                          {"spiralseam", 1}};
+  for (const auto& [name, value] : expected) EXPECT_EQ(resized->GetData(name), value) << name;
+  EXPECT_TRUE(resized->GetCenter().isEqualTo(section.GetCenter()));
+  EXPECT_EQ(selector.ResizeProduct(&section, 249, 0, false), nullptr) << "the smallest duct is larger";
+  EXPECT_EQ(section.GetData("diameter1"), 315) << "the old section is unchanged";
 }
 
 // A flexible duct keeps its curve in its own coordinates and its placement; a wall duct

@@ -57,6 +57,13 @@ TEST(Database, DrawingChecksumIsCrc32AtEveryLengthAndAlignment) {
   EXPECT_EQ(acdb_detail::Crc32(image), BitwiseCrc32(image));
   EXPECT_EQ(acdb_detail::Crc32(std::string(4096, '\xff')), BitwiseCrc32(std::string(4096, '\xff')));
   EXPECT_EQ(acdb_detail::Crc32(std::string(4096, '\0')), BitwiseCrc32(std::string(4096, '\0')));
+  // Taken in pieces of every kind (tables only, folded blocks, both), the CRC goes on
+  // from the pieces before.
+  for (const std::size_t cut : {0u, 1u, 15u, 63u, 64u, 65u, 1000u, 65536u, 100002u, 100003u}) {
+    const std::string_view whole(image);
+    EXPECT_EQ(acdb_detail::Crc32(whole.substr(cut), acdb_detail::Crc32(whole.substr(0, cut))), BitwiseCrc32(image))
+        << cut;
+  }
 }
 
 TEST(Database, DrawingBytesRoundTripKeepsHandlesOwnersAndFields) {

@@ -144,6 +144,34 @@ TEST(Database, OpenRulesAndErasedStatus) {
   EXPECT_EQ(acdbOpenObject(circle, id, AcDb::kForRead, true), Acad::eNotThatKindOfClass);
 }
 
+// SAVE writes the image as it makes it, a few hundred kilobytes at a time: a drawing of
+// several such pieces is saved as the whole image in memory would be, byte for byte (and
+// so with the CRC of the whole), and opens again.
+TEST(Database, ASavedLargeDrawingHoldsTheImageOfTheDrawing) {
+  aerodux::test::TempDir dir;
+  AcDbDatabase db;
+  db.disableUndoRecording(true);
+  AcDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(db.getSymbolTable(blocks, AcDb::kForRead), Acad::eOk);
+  AcDbBlockTableRecord* model = nullptr;
+  ASSERT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
+  blocks->close();
+  for (int i = 0; i < 8000; ++i) {
+    auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0.5 * i));
+    ASSERT_EQ(model->appendAcDbEntity(line), Acad::eOk);
+    line->close();
+  }
+  model->close();
+  const auto path = (dir / "large.dwg").wstring();
+  ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk);
+  const std::string saved = aerodux::test::ReadFileBytes(dir / "large.dwg");
+  EXPECT_GT(saved.size(), 3u * 256 * 1024);
+  EXPECT_EQ(saved, acdb_detail::DrawingFileBytes(db));
+  AcDbDatabase opened(false);
+  ASSERT_EQ(opened.readDwgFile(path.c_str()), Acad::eOk);
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(opened), saved);
+}
+
 TEST(Database, SaveToAnUnwritablePlaceLeavesTheOldFile) {
   aerodux::test::TempDir dir;
   AcDbDatabase db;

@@ -135,6 +135,17 @@ class MvAcPlaneProjectionCreator {
   // The drawing scale S of the plan symbols: the project's, 50 when that is not positive.
   static double PlanSymbolScale();
 
+  // Interrupts the lower of every two straights that cross in plan at different heights
+  // under the upper one: a gap one linetype scale wider on each side than the upper
+  // straight (measured across it, so wider along the lower one at an oblique crossing),
+  // made by splitting the lower straight into pieces; the first piece is the straight
+  // itself, the others are new products of the table. Pass 1 cuts where either straight
+  // is drawn as a single line, so every later pass sees the pieces; pass 0 cuts between
+  // two body-drawn straights, and only without drawCoveredHidden, so that only the
+  // centre lines are interrupted. Reads drawInsulationOutlines (the upper straight's
+  // insulation widens the gap) and drawCoveredHidden of the settings.
+  void BreakCrossedStraights(MvProductTable* table, int pass, MvPlaneProjectionSettings* settings);
+
   // The centre line of each product of the table, in table order, into the open target:
   // the only plan line of single-line products (kind displayKind, the floor linetype),
   // else an axis line in "AERODUX_CENTERLINE" (kind CENTERLINE) when the settings ask

@@ -1,0 +1,191 @@
+// The breaks at duct crossings: the lower of two straights that cross in plan is cut
+// into pieces, leaving a gap under the upper one.
+#include <cmath>
+#include <memory>
+#include <numbers>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "acge/AcGeContext.h"
+#include "host/MvAcSystemVariables.h"
+#include "joint/MvDimension.h"
+#include "joint/MvInsulation.h"
+#include "outline/MvAcPlaneProjectionCreator.h"
+#include "product/MvProduct.h"
+#include "product/MvProductTable.h"
+#include "products/circular/VCircStraight.h"
+#include "products/flatoval/VFlatOvalStraight.h"
+#include "products/rectangular/VRectStraight.h"
+#include "settings/MvPlaneProjectionSettings.h"
+#include "settings/MvRegUnits.h"
+#include "system/edit/MvSystemEditor.h"
+#include "util/MvGe.h"
+
+namespace {
+
+constexpr double kDefaultLtscale = 50.0;
+// A flattened axis shorter than this belongs to a vertical straight.
+constexpr double kVerticalAxis = 1e-6;
+
+// Distances from a lower straight's joint 0 along its axis, ordered by start, then end.
+using Gap = std::pair<double, double>;
+using GapSet = std::set<Gap>;
+
+bool IsStraight(const MvProduct* product) {
+  using MvClassFamily::IsOfRegisteredClass;
+  return IsOfRegisteredClass<VCircStraight>(product) || IsOfRegisteredClass<VRectStraight>(product) ||
+         IsOfRegisteredClass<VFlatOvalStraight>(product);
+}
+
+AcGePoint3d Flat(AcGePoint3d point) { return AcGePoint3d(point.x, point.y, 0.0); }
+AcGeVector3d Flat(AcGeVector3d vector) { return AcGeVector3d(vector.x, vector.y, 0.0); }
+
+// Both closest points of the lines p1-p2 and p3-p4 (the fallback points for parallel
+// lines) lie on their segments, ends included.
+bool SegmentsMeet(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcGePoint3d p4) {
+  AcGePoint3d a;
+  AcGePoint3d b;
+  MvGe::ClosestPoints(p1, p2 - p1, p3, p4 - p3, a, b);
+  const AcGeTol& tol = AcGeContext::gTol;
+  return MvGe::Polar(p1, p2 - p1, p1.distanceTo(a)).isEqualTo(a, tol) &&
+         MvGe::Polar(p3, p4 - p3, p3.distanceTo(b)).isEqualTo(b, tol) &&
+         MvGe::Polar(p2, p1 - p2, p2.distanceTo(a)).isEqualTo(a, tol) &&
+         MvGe::Polar(p4, p3 - p4, p4.distanceTo(b)).isEqualTo(b, tol);
+}
+
+// Half the width that the upper straight covers in plan: the diameter, or the width of a
+// rectangular or flat-oval section (its height when the section is rolled on its side),
+// halved and grown by the external insulation when insulation outlines are drawn; 0 for
+// a straight drawn as a single line.
+double HalfPlanWidth(MvProduct* upper, bool withInsulation) {
+  if (MvAcPlaneProjectionCreator::IsDrawnAsSingleLine(upper)) return 0.0;
+  // A circular section's width and height are both its diameter.
+  double size = 0.0;
+  if (const MvDimension* dimension = upper->GetDimension(); dimension != nullptr) {
+    const double tilt = upper->situation.yAxis.angleTo(AcGeVector3d(0.0, 0.0, 1.0));
+    const bool rolled = tilt < std::numbers::pi / 4.0 || tilt > 3.0 * std::numbers::pi / 4.0;
+    size = rolled ? dimension->GetHeight() : dimension->GetWidth();
+  }
+  double half = size / 2.0;
+  if (upper->insulation && withInsulation) half += upper->insulation->ExternalThickness();
+  return half;
+}
+
+// Moves the straight's ends to a and b; a refused stretch is tried once more without
+// the soft joints, which may be what stands in the way.
+void StretchPiece(MvProduct* piece, AcGePoint3d a, AcGePoint3d b) {
+  if (piece->Stretch(a, b)) return;
+  piece->joints.PurgeAllSoftJoints();
+  piece->Stretch(a, b);
+}
+
+// Gaps that overlap or touch become one.
+std::vector<Gap> MergedGaps(const GapSet& gaps) {
+  std::vector<Gap> merged;
+  for (const Gap& gap : gaps) {
+    if (!merged.empty() && merged.back().second >= gap.first) {
+      merged.back().second = std::max(merged.back().second, gap.second);
+    } else {
+      merged.push_back(gap);
+    }
+  }
+  return merged;
+}
+
+// Splits the straight at the merged gaps, from joint 0 on: every piece beyond a gap is
+// a clone of the piece before it, added to the table (which owns it) without soft joints
+// and connections.
+void SplitAtGaps(MvProductTable* table, MvProduct* straight, const GapSet& gaps) {
+  const AcGePoint3d base = straight->GetGlobalJointPosition(0);
+  const AcGeVector3d axis = straight->situation.xAxis;
+  MvProduct* current = straight;
+  for (const auto& [start, end] : MergedGaps(gaps)) {
+    const AcGePoint3d cutStart = MvGe::Polar(base, axis, start);
+    const AcGePoint3d cutEnd = MvGe::Polar(base, axis, end);
+    std::unique_ptr<MvObject> copy(current->Clone());
+    MvProduct* clone = MvProduct::Cast(copy.get());
+    if (clone == nullptr) return;
+    copy.release();
+    table->AddProduct(clone);
+    clone->joints.PurgeAllSoftJoints();
+    clone->connections.PurgeAll();
+    MvSystemEditor::DivideSoftJoints(cutStart, cutEnd, current, clone, table);
+    StretchPiece(clone, cutEnd, clone->GetGlobalJointPosition(1));
+    StretchPiece(current, current->GetGlobalJointPosition(0), cutStart);
+    current = clone;
+  }
+}
+
+}  // namespace
+
+void MvAcPlaneProjectionCreator::BreakCrossedStraights(MvProductTable* table, int pass,
+                                                       MvPlaneProjectionSettings* settings) {
+  if (table == nullptr || settings == nullptr) return;
+  double ltscale = kDefaultLtscale;
+  if (!MvAcGetSysVarReal("LTSCALE", ltscale)) ltscale = kDefaultLtscale;
+  const double g = MvRegUnits::MeasureValue(ltscale * 1.0);
+  const double touching = MvRegUnits::MeasureValue(1.0);
+
+  std::vector<MvProduct*> straights;
+  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
+    if (MvProduct* product = it.GetCurrentProduct(); IsStraight(product)) straights.push_back(product);
+  }
+
+  std::vector<GapSet> gaps(straights.size());
+  for (std::size_t i = 0; i < straights.size(); ++i) {
+    for (std::size_t j = i + 1; j < straights.size(); ++j) {
+      MvProduct* first = straights[i];
+      MvProduct* second = straights[j];
+      const AcGePoint3d i0 = first->GetGlobalJointPosition(0);
+      const AcGePoint3d i1 = first->GetGlobalJointPosition(1);
+      const AcGePoint3d j0 = second->GetGlobalJointPosition(0);
+      const AcGePoint3d j1 = second->GetGlobalJointPosition(1);
+      AcGePoint3d a;
+      AcGePoint3d b;
+      MvGe::ClosestPoints(i0, i1 - i0, j0, j1 - j0, a, b);
+
+      const AcGeVector3d firstAxis = Flat(first->situation.xAxis);
+      const AcGeVector3d secondAxis = Flat(second->situation.xAxis);
+      if (firstAxis.length() < kVerticalAxis || secondAxis.length() < kVerticalAxis) continue;
+      AcGePoint3d crossing;
+      if (!MvGe::Intersection(Flat(i0), firstAxis, Flat(j0), secondAxis, crossing)) continue;
+      if (!SegmentsMeet(Flat(i0), Flat(i1), Flat(j0), Flat(j1))) continue;
+      if (a.distanceTo(b) < touching) continue;
+
+      const bool secondIsUpper = b.z > a.z;
+      MvProduct* upper = secondIsUpper ? second : first;
+      MvProduct* lower = secondIsUpper ? first : second;
+      const std::size_t lowerIndex = secondIsUpper ? i : j;
+      const double h = HalfPlanWidth(upper, settings->drawInsulationOutlines);
+
+      // Measured across the upper straight, the gap is 2 (g + h) wide at any angle.
+      const double theta = firstAxis.angleTo(secondAxis);
+      const double d = (g + h) / std::cos(theta - std::numbers::pi / 2.0);
+      const AcGeVector3d u = (secondIsUpper ? firstAxis : secondAxis).normal();
+      const AcGePoint3d lower0 = lower->GetGlobalJointPosition(0);
+      const AcGePoint3d lower1 = lower->GetGlobalJointPosition(1);
+      const AcGeVector3d vertical(0.0, 0.0, 1.0);
+      AcGePoint3d onVertical;
+      AcGePoint3d before;
+      AcGePoint3d after;
+      MvGe::ClosestPoints(crossing - d * u, vertical, lower0, lower->situation.xAxis, onVertical, before);
+      MvGe::ClosestPoints(crossing + d * u, vertical, lower0, lower->situation.xAxis, onVertical, after);
+
+      const double length = lower->GetLength();
+      if (lower0.distanceTo(after) > length || lower1.distanceTo(before) > length) continue;
+
+      bool cut = false;
+      if (IsDrawnAsSingleLine(lower) || IsDrawnAsSingleLine(upper)) {
+        cut = pass == 1;
+      } else {
+        cut = pass == 0 && !settings->drawCoveredHidden;
+      }
+      if (cut) gaps[lowerIndex].emplace(lower0.distanceTo(before), lower0.distanceTo(after));
+    }
+  }
+
+  for (std::size_t k = 0; k < straights.size(); ++k) {
+    if (!gaps[k].empty()) SplitAtGaps(table, straights[k], gaps[k]);
+  }
+}

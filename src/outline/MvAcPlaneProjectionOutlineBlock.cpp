@@ -238,6 +238,8 @@ void MvAcPlaneProjectionCreator::CreateOutlineBlock(MvProductTable* table, MvPla
 
 void MvAcPlaneProjectionCreator::DrawOutlineBlockPasses(MvProductTable* table, MvPlaneProjectionSettings* settings,
                                                         AcDbObjectId sectionLine) {
+  // Every outline pass sees the pieces of the straights cut under single-line crossings.
+  BreakCrossedStraights(table, 1, settings);
   std::map<MvProductId, MvProductId> replacedProducts;
   InsertGenericSymbols(table, replacedProducts);
   if (settings->drawHatches) DrawFootprintHatches(table, &replacedProducts, settings);
@@ -248,6 +250,8 @@ void MvAcPlaneProjectionCreator::DrawOutlineBlockPasses(MvProductTable* table, M
   }
   if (settings->drawPlanSymbols) DrawPlanSymbols(table, settings->drawCoveredHidden, !sectionLine.isNull());
   if (settings->drawGenericOutlines) DrawStraightAndTeeSymbols(table, settings->drawCoveredHidden, sectionLine);
+  // Between body-drawn straights only the centre lines are interrupted.
+  BreakCrossedStraights(table, 0, settings);
   DrawCenterLines(table, settings, true, false);
 }
 

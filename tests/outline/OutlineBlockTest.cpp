@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcEdSelection.h"
+#include "arx/AcEditor.h"
 #include "dataproduct/VGenericProduct.h"
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcEntityEditReactor.h"
@@ -454,6 +456,25 @@ TEST_F(OutlineBlockCopies, AFailedDeepCloneIsReportedAndTheActivatorsAreRevisedA
   elsewhere.CreateOutlineBlock(&table, &settings, nullptr, AcDbObjectId::kNull);
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_NE(printed.find("Error on deepCloneObjects\n"), std::string::npos) << printed;
+  EXPECT_TRUE(MvAcEntityEditReactor::reviseBlockActivators);
+}
+
+// Throws out of the deep clone, noting what the flag was meanwhile.
+class ThrowingCloneReactor : public AcEditorReactor {
+ public:
+  void beginDeepCloneXlation(AcDbIdMapping&, Acad::ErrorStatus*) override {
+    revisedDuringClone = MvAcEntityEditReactor::reviseBlockActivators;
+    throw std::runtime_error("clone refused");
+  }
+  bool revisedDuringClone = true;
+};
+
+TEST_F(OutlineBlockCopies, TheActivatorsAreRevisedAgainAlsoWhenTheDeepCloneThrows) {
+  ThrowingCloneReactor reactor;
+  acedEditor->addReactor(&reactor);
+  EXPECT_THROW(Run(), std::runtime_error);
+  acedEditor->removeReactor(&reactor);
+  EXPECT_FALSE(reactor.revisedDuringClone);
   EXPECT_TRUE(MvAcEntityEditReactor::reviseBlockActivators);
 }
 

@@ -3,10 +3,12 @@
 // copies of the drawing's objects into the target block.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arx/AcDbBlockReference.h"
@@ -292,6 +294,65 @@ TEST_F(OutlineBlock, ThePlanLiesAtTheProductsAndWhatTheTargetHeldStays) {
   // The products are back at their places.
   EXPECT_EQ(straight->situation.origin, AcGePoint3d(10000, 5000, 300));
   EXPECT_EQ(pump->situation.origin, AcGePoint3d(20000, 5000, 0));
+}
+
+// Two body-drawn ducts Ø200 crossing 800 apart in height: with covered parts drawn
+// hidden the lower one stays whole; without, its centre line (only) is cut in pass 0,
+// (50 + 100) to each side of the crossing.
+TEST_F(OutlineBlock, BodyDrawnCrossingsCutOnlyTheCentreLineAndOnlyWithoutHiddenLines) {
+  for (const bool covered : {true, false}) {
+    MvProductTable crossing;
+    auto* lower = new VCircStraight(200, 3000);
+    auto* upper = new VCircStraight(200, 3000);
+    upper->situation = MvSituation(AcGePoint3d(0, 0, 800), AcGeVector3d::kYAxis, -AcGeVector3d::kXAxis);
+    for (VCircStraight* straight : {lower, upper}) {
+      straight->SetDiscipline("Ventilation");
+      crossing.AddProduct(straight);
+    }
+    settings.drawCoveredHidden = covered;
+    AcDbDatabase plan;
+    plan.loadLineTypeFile(L"AERODUX_*", outline_test::kLinetypeFile.c_str());
+    acdbHostApplicationServices()->setWorkingDatabase(&plan);
+    plan.setLtscale(50);
+    AddBlockRecord(plan, kTarget);
+    MvAcPlaneProjectionCreator planCreator(&plan, "PLAN", &MvAcMain::workspace, true);
+    planCreator.CreateOutlineBlock(&crossing, &settings, nullptr, AcDbObjectId::kNull);
+    int products = 0;
+    for (MvProductTableIterator it(&crossing); !it.Done(); it.Next()) ++products;
+    EXPECT_EQ(products, covered ? 2 : 3) << covered;
+    // The pieces of the lower centre line, by their x extents.
+    std::vector<std::pair<double, double>> pieces;
+    outline_test::ForEachEntity(
+        plan,
+        [&](AcDbEntity* entity) {
+          if (entity->linetype() != std::wstring(L"AERODUX_CENTERLINE")) return;
+          std::vector<AcGePoint3d> points;
+          if (auto* line = AcDbLine::cast(entity)) points = {line->startPoint(), line->endPoint()};
+          if (auto* polyline = AcDbPolyline::cast(entity)) {
+            for (unsigned i = 0; i < polyline->numVerts(); ++i) {
+              AcGePoint2d v;
+              polyline->getPointAt(i, v);
+              points.emplace_back(v.x, v.y, 0);
+            }
+          }
+          if (points.empty() || std::abs(points.front().y) > 1e-6 || std::abs(points.back().y) > 1e-6) return;
+          pieces.emplace_back(std::min(points.front().x, points.back().x), std::max(points.front().x, points.back().x));
+        },
+        kTarget);
+    std::sort(pieces.begin(), pieces.end());
+    if (covered) {
+      ASSERT_EQ(pieces.size(), 1u);
+      EXPECT_NEAR(pieces[0].first, -1500, 1e-6);
+      EXPECT_NEAR(pieces[0].second, 1500, 1e-6);
+    } else {
+      ASSERT_EQ(pieces.size(), 2u);
+      EXPECT_NEAR(pieces[0].first, -1500, 1e-6);
+      EXPECT_NEAR(pieces[0].second, -150, 1e-6);
+      EXPECT_NEAR(pieces[1].first, 150, 1e-6);
+      EXPECT_NEAR(pieces[1].second, 1500, 1e-6);
+    }
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
 }
 
 // --- copies ---

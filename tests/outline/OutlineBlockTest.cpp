@@ -13,6 +13,7 @@
 
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
+#include "arx/AcDbHatch.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcEdSelection.h"
@@ -30,6 +31,7 @@
 #include "products/circular/VCircReducer.h"
 #include "products/circular/VCircStraight.h"
 #include "products/equipment/VAirHandler.h"
+#include "products/rectangular/VRectRoofTransition.h"
 #include "room_text/MvLayerTemplate.h"
 #include "settings/MvPlaneProjectionSettings.h"
 #include "settings/MvProjectSettings.h"
@@ -353,6 +355,40 @@ TEST_F(OutlineBlock, BodyDrawnCrossingsCutOnlyTheCentreLineAndOnlyWithoutHiddenL
     }
   }
   acdbHostApplicationServices()->setWorkingDatabase(&db);
+}
+
+TEST_F(OutlineBlock, ASectionLineIsToldToThePlanSymbols) {
+  table.AddProduct(new VRectRoofTransition(300, 400, 1000, 300, 0));
+  const AcDbObjectId section = Append(db, new AcDbLine(AcGePoint3d(-5000, 0, 0), AcGePoint3d(5000, 0, 0)));
+  Run();
+  Run(section);
+  // The roof transition's hatch of the outline block with a section line is two strips
+  // as wide as the margin (50) beside the section; without, the frame around it. Of each
+  // hatch the narrowest side of a loop's box:
+  std::vector<double> narrowest;
+  outline_test::ForEachEntity(
+      db,
+      [&](AcDbEntity* entity) {
+        auto* hatch = AcDbHatch::cast(entity);
+        if (hatch == nullptr) return;
+        double least = 1e9;
+        for (int i = 0; i < hatch->numLoops(); ++i) {
+          Adesk::Int32 type = 0;
+          AcGePoint2dArray vertices;
+          AcGeDoubleArray bulges;
+          hatch->getLoopAt(i, type, vertices, bulges);
+          double x0 = 1e9, x1 = -1e9, y0 = 1e9, y1 = -1e9;
+          for (const AcGePoint2d& v : vertices) {
+            x0 = std::min(x0, v.x), x1 = std::max(x1, v.x), y0 = std::min(y0, v.y), y1 = std::max(y1, v.y);
+          }
+          least = std::min({least, x1 - x0, y1 - y0});
+        }
+        narrowest.push_back(least);
+      },
+      kTarget);
+  ASSERT_EQ(narrowest.size(), 2u);
+  EXPECT_GT(narrowest[0], 100);
+  EXPECT_NEAR(narrowest[1], 50, 1e-9);
 }
 
 // --- copies ---

@@ -1,5 +1,6 @@
 // The breaks at duct crossings: the lower of two straights that cross in plan is cut
 // into pieces, leaving a gap under the upper one.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -56,10 +57,8 @@ bool SegmentsMeet(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d p3, AcGePoint3d p4
 
 // Half the width that the upper straight covers in plan: the diameter, or the width of a
 // rectangular or flat-oval section (its height when the section is rolled on its side),
-// halved and grown by the external insulation when insulation outlines are drawn; 0 for
-// a straight drawn as a single line.
+// halved and grown by the external insulation when insulation outlines are drawn.
 double HalfPlanWidth(MvProduct* upper, bool withInsulation) {
-  if (MvAcPlaneProjectionCreator::IsDrawnAsSingleLine(upper)) return 0.0;
   // A circular section's width and height are both its diameter.
   double size = 0.0;
   if (const MvDimension* dimension = upper->GetDimension(); dimension != nullptr) {
@@ -80,7 +79,9 @@ void StretchPiece(MvProduct* piece, AcGePoint3d a, AcGePoint3d b) {
   piece->Stretch(a, b);
 }
 
-// Gaps that overlap or touch become one.
+// Gaps that overlap or touch become one. Touching ones too: the piece between them would
+// have no length, its stretch would be refused, and it would keep the whole straight's
+// geometry over both gaps.
 std::vector<Gap> MergedGaps(const GapSet& gaps) {
   std::vector<Gap> merged;
   for (const Gap& gap : gaps) {
@@ -117,6 +118,39 @@ void SplitAtGaps(MvProductTable* table, MvProduct* straight, const GapSet& gaps)
   }
 }
 
+// What the pair loop reads of a straight, taken once.
+struct Straight {
+  explicit Straight(MvProduct* product)
+      : product(product),
+        start(product->GetGlobalJointPosition(0)),
+        end(product->GetGlobalJointPosition(1)),
+        planAxis(Flat(product->situation.xAxis)),
+        singleLine(MvAcPlaneProjectionCreator::IsDrawnAsSingleLine(product)) {}
+
+  MvProduct* product;
+  AcGePoint3d start;  // joint 0
+  AcGePoint3d end;    // joint 1
+  AcGeVector3d planAxis;
+  bool singleLine;
+};
+
+// Which pass cuts a crossing: pass 1 where either straight is drawn as a single line (its
+// line is all the later passes draw of it), else pass 0 and only when covered parts are
+// not drawn hidden, so that body outlines stay whole and only the centre line breaks.
+bool CutInPass(const Straight& lower, const Straight& upper, int pass, bool drawCoveredHidden) {
+  if (lower.singleLine || upper.singleLine) return pass == 1;
+  return pass == 0 && !drawCoveredHidden;
+}
+
+// The point of the straight's axis line straight above or below the plan point.
+AcGePoint3d AxisPointAt(const Straight& straight, AcGePoint3d plan) {
+  AcGePoint3d onVertical;
+  AcGePoint3d onAxis;
+  MvGe::ClosestPoints(plan, AcGeVector3d(0.0, 0.0, 1.0), straight.start, straight.product->situation.xAxis, onVertical,
+                      onAxis);
+  return onAxis;
+}
+
 }  // namespace
 
 void MvAcPlaneProjectionCreator::BreakCrossedStraights(MvProductTable* table, int pass,
@@ -127,65 +161,45 @@ void MvAcPlaneProjectionCreator::BreakCrossedStraights(MvProductTable* table, in
   const double g = MvRegUnits::MeasureValue(ltscale * 1.0);
   const double touching = MvRegUnits::MeasureValue(1.0);
 
-  std::vector<MvProduct*> straights;
+  std::vector<Straight> straights;
   for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    if (MvProduct* product = it.GetCurrentProduct(); IsStraight(product)) straights.push_back(product);
+    if (MvProduct* product = it.GetCurrentProduct(); IsStraight(product)) straights.emplace_back(product);
   }
 
   std::vector<GapSet> gaps(straights.size());
   for (std::size_t i = 0; i < straights.size(); ++i) {
     for (std::size_t j = i + 1; j < straights.size(); ++j) {
-      MvProduct* first = straights[i];
-      MvProduct* second = straights[j];
-      const AcGePoint3d i0 = first->GetGlobalJointPosition(0);
-      const AcGePoint3d i1 = first->GetGlobalJointPosition(1);
-      const AcGePoint3d j0 = second->GetGlobalJointPosition(0);
-      const AcGePoint3d j1 = second->GetGlobalJointPosition(1);
+      const Straight& first = straights[i];
+      const Straight& second = straights[j];
+      if (first.planAxis.length() < kVerticalAxis || second.planAxis.length() < kVerticalAxis) continue;
+      AcGePoint3d crossing;
+      if (!MvGe::Intersection(Flat(first.start), first.planAxis, Flat(second.start), second.planAxis, crossing))
+        continue;
+      if (!SegmentsMeet(Flat(first.start), Flat(first.end), Flat(second.start), Flat(second.end))) continue;
       AcGePoint3d a;
       AcGePoint3d b;
-      MvGe::ClosestPoints(i0, i1 - i0, j0, j1 - j0, a, b);
-
-      const AcGeVector3d firstAxis = Flat(first->situation.xAxis);
-      const AcGeVector3d secondAxis = Flat(second->situation.xAxis);
-      if (firstAxis.length() < kVerticalAxis || secondAxis.length() < kVerticalAxis) continue;
-      AcGePoint3d crossing;
-      if (!MvGe::Intersection(Flat(i0), firstAxis, Flat(j0), secondAxis, crossing)) continue;
-      if (!SegmentsMeet(Flat(i0), Flat(i1), Flat(j0), Flat(j1))) continue;
+      MvGe::ClosestPoints(first.start, first.end - first.start, second.start, second.end - second.start, a, b);
       if (a.distanceTo(b) < touching) continue;
 
       const bool secondIsUpper = b.z > a.z;
-      MvProduct* upper = secondIsUpper ? second : first;
-      MvProduct* lower = secondIsUpper ? first : second;
-      const std::size_t lowerIndex = secondIsUpper ? i : j;
-      const double h = HalfPlanWidth(upper, settings->drawInsulationOutlines);
+      const Straight& upper = secondIsUpper ? second : first;
+      const Straight& lower = secondIsUpper ? first : second;
+      if (!CutInPass(lower, upper, pass, settings->drawCoveredHidden)) continue;
 
       // Measured across the upper straight, the gap is 2 (g + h) wide at any angle.
-      const double theta = firstAxis.angleTo(secondAxis);
+      const double h = upper.singleLine ? 0.0 : HalfPlanWidth(upper.product, settings->drawInsulationOutlines);
+      const double theta = first.planAxis.angleTo(second.planAxis);
       const double d = (g + h) / std::cos(theta - std::numbers::pi / 2.0);
-      const AcGeVector3d u = (secondIsUpper ? firstAxis : secondAxis).normal();
-      const AcGePoint3d lower0 = lower->GetGlobalJointPosition(0);
-      const AcGePoint3d lower1 = lower->GetGlobalJointPosition(1);
-      const AcGeVector3d vertical(0.0, 0.0, 1.0);
-      AcGePoint3d onVertical;
-      AcGePoint3d before;
-      AcGePoint3d after;
-      MvGe::ClosestPoints(crossing - d * u, vertical, lower0, lower->situation.xAxis, onVertical, before);
-      MvGe::ClosestPoints(crossing + d * u, vertical, lower0, lower->situation.xAxis, onVertical, after);
-
-      const double length = lower->GetLength();
-      if (lower0.distanceTo(after) > length || lower1.distanceTo(before) > length) continue;
-
-      bool cut = false;
-      if (IsDrawnAsSingleLine(lower) || IsDrawnAsSingleLine(upper)) {
-        cut = pass == 1;
-      } else {
-        cut = pass == 0 && !settings->drawCoveredHidden;
-      }
-      if (cut) gaps[lowerIndex].emplace(lower0.distanceTo(before), lower0.distanceTo(after));
+      const AcGeVector3d u = lower.planAxis.normal();
+      const AcGePoint3d before = AxisPointAt(lower, crossing - d * u);
+      const AcGePoint3d after = AxisPointAt(lower, crossing + d * u);
+      const double length = lower.product->GetLength();
+      if (lower.start.distanceTo(after) > length || lower.end.distanceTo(before) > length) continue;
+      gaps[secondIsUpper ? i : j].emplace(lower.start.distanceTo(before), lower.start.distanceTo(after));
     }
   }
 
   for (std::size_t k = 0; k < straights.size(); ++k) {
-    if (!gaps[k].empty()) SplitAtGaps(table, straights[k], gaps[k]);
+    if (!gaps[k].empty()) SplitAtGaps(table, straights[k].product, gaps[k]);
   }
 }

@@ -10,20 +10,21 @@
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLine.h"
 #include "arx/AcEdSystemVariables.h"
 #include "host/MvAcMain.h"
 #include "joint/MvInsulation.h"
 #include "joint/VCircCurvedOpening.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "OutlineTestProducts.h"
+#include "OutlineTestSupport.h"
+#include "SingleLineVentilation.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircStraight.h"
 #include "products/flatoval/VFlatOvalStraight.h"
 #include "products/rectangular/VRectStraight.h"
-#include "settings/MvDisciplineBase.h"
 #include "settings/MvPlaneProjectionSettings.h"
-#include "settings/MvProjectSettings.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -42,16 +43,9 @@ class CrossingBreaks : public ::testing::Test {
 
   CrossingBreaks() {
     creator = std::make_unique<MvAcPlaneProjectionCreator>(&db, "*Model_Space", &MvAcMain::workspace, true);
-    // Ventilation ducts of 125 and less are drawn as single lines.
-    MvProjectSettings& project = MvAcMain::ProjSettings();
-    savedDefaults = project.disciplineDefaults;
-    VCircStraight probe;
-    probe.SetDiscipline("Ventilation");
-    project.disciplineDefaults.push_back({probe.GetDiscipline()->queryDiscipline(), "", 0, 0, 125});
     settings.drawCoveredHidden = false;
     settings.drawInsulationOutlines = true;
   }
-  ~CrossingBreaks() override { MvAcMain::ProjSettings().disciplineDefaults = savedDefaults; }
 
   // Adds the straight to the table, running from a to b.
   template <class T>
@@ -104,7 +98,7 @@ class CrossingBreaks : public ::testing::Test {
   std::unique_ptr<MvAcPlaneProjectionCreator> creator;
   MvProductTable table;
   MvPlaneProjectionSettings settings;
-  decltype(MvProjectSettings::disciplineDefaults) savedDefaults;
+  outline_test::SingleLineVentilation singleLines;  // ducts of 125 and less
 };
 
 // With LTSCALE unread (no working drawing) g is 50 in mm. A single-line lower duct is
@@ -200,6 +194,22 @@ TEST_F(CrossingBreaks, BodyDrawnDuctsAreCutInPassZeroOnlyWithoutCoveredHidden) {
   EXPECT_EQ(PiecesAlongX().size(), 1u) << "the outlines stay whole";
   Break(0);
   ExpectRanges({{0, 1850}, {2150, 4000}});
+
+  // Run before the centre lines, the cut shows in the lower duct's centre line.
+  creator->OpenOutput();
+  creator->DrawCenterLines(&table, &settings, false, false);
+  creator->CloseOutput();
+  std::vector<std::pair<double, double>> lines;
+  outline_test::ForEachEntity(db, [&](AcDbEntity* entity) {
+    const AcDbLine* line = AcDbLine::cast(entity);
+    if (line != nullptr && std::abs(line->startPoint().y) < 1e-9 && std::abs(line->endPoint().y) < 1e-9)
+      lines.emplace_back(std::min(line->startPoint().x, line->endPoint().x),
+                         std::max(line->startPoint().x, line->endPoint().x));
+  });
+  std::sort(lines.begin(), lines.end());
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_NEAR(lines[0].second, 1850, 1e-6);
+  EXPECT_NEAR(lines[1].first, 2150, 1e-6);
 }
 
 // A single-line upper duct has h 0: the gap is 2g across. Either duct drawn as a single

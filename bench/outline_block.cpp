@@ -15,13 +15,12 @@
 #include "host/MvWorkspace.h"
 #include "object/MvBuildAllClasses.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
+#include "outline/SingleLineVentilation.h"  // of the tests
 #include "product/MvProductTable.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
-#include "settings/MvDisciplineBase.h"
 #include "settings/MvPlaneProjectionSettings.h"
-#include "settings/MvProjectSettings.h"
 
 namespace {
 
@@ -69,11 +68,7 @@ void BM_CreateOutlineBlock(benchmark::State& state) {
   MvBuildAllClasses();
   MvProductTable products;
   FillTable(products);
-  MvProjectSettings& project = MvAcMain::ProjSettings();
-  const auto savedDefaults = project.disciplineDefaults;
-  VCircStraight probe(125, 1000);
-  probe.SetDiscipline("Ventilation");
-  project.disciplineDefaults.push_back({probe.GetDiscipline()->queryDiscipline(), "", 0, 0, 160});
+  const outline_test::SingleLineVentilation singleLines;
   MvPlaneProjectionSettings settings;
   for (auto _ : state) {
     state.PauseTiming();
@@ -91,7 +86,6 @@ void BM_CreateOutlineBlock(benchmark::State& state) {
     db.reset();
     state.ResumeTiming();
   }
-  project.disciplineDefaults = savedDefaults;
   state.SetItemsProcessed(state.iterations() * 4 * kLines * kPieces);
 }
 BENCHMARK(BM_CreateOutlineBlock)->Unit(benchmark::kMillisecond);

@@ -18,11 +18,10 @@
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
 #include "PlotSamples.h"
+#include "SingleLineVentilation.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircStraight.h"
-#include "settings/MvDisciplineBase.h"
 #include "settings/MvPlaneProjectionSettings.h"
-#include "settings/MvProjectSettings.h"
 #include "support/BlockRecords.h"
 #include "support/ProductEntities.h"
 #include "support/TestSupport.h"
@@ -40,8 +39,8 @@ std::map<std::wstring, int> Content(AcDbDatabase& db) {
   return kinds;
 }
 
-// The two straights 3000 long crossing at the origin: the lower (Ø200, drawn as a single
-// line since the test sets the discipline's scaled width to 300) along x at height 0, the
+// The two straights 3000 long crossing at the origin: the lower (Ø125, drawn as a single
+// line while small ventilation ducts are) along x at height 0, the
 // upper (Ø400) along y at height 800. Their plan becomes the block "PLAN", referenced at
 // the origin of model space, where the products' entities are erased.
 std::map<std::wstring, int> WritePlan(const std::filesystem::path& file) {
@@ -50,11 +49,9 @@ std::map<std::wstring, int> WritePlan(const std::filesystem::path& file) {
   db.loadLineTypeFile(L"AERODUX_*", outline_test::kLinetypeFile.c_str());
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   db.setLtscale(50);
-  auto* lower = new VCircStraight(200, 3000);
+  auto* lower = new VCircStraight(125, 3000);
   auto* upper = new VCircStraight(400, 3000);
   upper->situation = MvSituation(AcGePoint3d(0, 0, 800), AcGeVector3d::kYAxis, -AcGeVector3d::kXAxis);
-  MvProjectSettings& project = MvAcMain::ProjSettings();
-  const auto savedDefaults = project.disciplineDefaults;
   MvProductTable table;
   std::vector<AcDbObjectId> entities;
   for (VCircStraight* straight : {lower, upper}) {
@@ -64,13 +61,13 @@ std::map<std::wstring, int> WritePlan(const std::filesystem::path& file) {
     table.AddProduct(dynamic_cast<MvProduct*>(entity->GetProduct()->Clone()));
     entity->close();
   }
-  project.disciplineDefaults.push_back({lower->GetDiscipline()->queryDiscipline(), "", 0, 0, 300});
-
   const AcDbObjectId plan = aerodux::test::AddBlockRecord(db, kTarget);
-  MvAcPlaneProjectionCreator creator(&db, "PLAN", &MvAcMain::workspace, true);
-  MvPlaneProjectionSettings settings;
-  creator.CreateOutlineBlock(&table, &settings, nullptr, AcDbObjectId::kNull);
-  project.disciplineDefaults = savedDefaults;
+  {
+    outline_test::SingleLineVentilation singleLines;
+    MvAcPlaneProjectionCreator creator(&db, "PLAN", &MvAcMain::workspace, true);
+    MvPlaneProjectionSettings settings;
+    creator.CreateOutlineBlock(&table, &settings, nullptr, AcDbObjectId::kNull);
+  }
 
   for (const AcDbObjectId& id : entities) {
     AcDbObject* entity = nullptr;

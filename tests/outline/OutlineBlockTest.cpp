@@ -47,6 +47,19 @@ using aerodux::test::AppendProduct;
 
 constexpr const wchar_t* kTarget = L"PLAN";
 
+// Appends the entity to the block record (which then owns it), closes it and answers
+// its id.
+AcDbObjectId AppendTo(AcDbObjectId recordId, AcDbEntity* entity) {
+  AcDbBlockTableRecord* record = nullptr;
+  AcDbObjectId id;
+  EXPECT_EQ(acdbOpenObject(record, recordId, AcDb::kForWrite), Acad::eOk);
+  if (record == nullptr) return id;
+  record->appendAcDbEntity(id, entity);
+  entity->close();
+  record->close();
+  return id;
+}
+
 void AddJoint(MvProduct& product, const AcGePoint3d& at, const AcGeVector3d& direction) {
   auto* joint = new MvCircJoint;
   joint->situation = MvSituation(at, direction, direction.perpVector());
@@ -205,15 +218,7 @@ TEST_F(OutlineBlock, RunsGoThroughReducersAndStopAtOtherProductsAndRings) {
 // --- placement ---
 
 TEST_F(OutlineBlock, AnEmptyTableMovesNothing) {
-  AcDbObjectId before;
-  {
-    AcDbBlockTableRecord* record = nullptr;
-    ASSERT_EQ(acdbOpenObject(record, targetId, AcDb::kForWrite), Acad::eOk);
-    auto* line = new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0));
-    record->appendAcDbEntity(before, line);
-    line->close();
-    record->close();
-  }
+  const AcDbObjectId before = AppendTo(targetId, new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0)));
   AModeler::Body cut = AModeler::Body::box(AModeler::Point3d(0, 0, 0), AModeler::Vector3d(10, 10, 10));
   creator->cutBody = &cut;
   Run();
@@ -225,15 +230,7 @@ TEST_F(OutlineBlock, AnEmptyTableMovesNothing) {
 }
 
 TEST_F(OutlineBlock, ThePlanLiesAtTheProductsAndWhatTheTargetHeldStays) {
-  AcDbObjectId held;
-  {
-    AcDbBlockTableRecord* record = nullptr;
-    ASSERT_EQ(acdbOpenObject(record, targetId, AcDb::kForWrite), Acad::eOk);
-    auto* line = new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0));
-    record->appendAcDbEntity(held, line);
-    line->close();
-    record->close();
-  }
+  const AcDbObjectId held = AppendTo(targetId, new AcDbLine(AcGePoint3d(1, 2, 0), AcGePoint3d(3, 4, 0)));
   auto* straight = new VCircStraight(200, 1000);
   straight->SetDiscipline("Ventilation");
   straight->situation.origin = AcGePoint3d(10000, 5000, 300);
@@ -405,15 +402,7 @@ class OutlineBlockCopies : public OutlineBlock {
     straightEntity = AppendProduct(db, straight);
 
     symbol = AddBlockRecord(db, L"SYMBOL");
-    AcDbObjectId inside;
-    {
-      AcDbBlockTableRecord* record = nullptr;
-      EXPECT_EQ(acdbOpenObject(record, symbol, AcDb::kForWrite), Acad::eOk);
-      auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0));
-      record->appendAcDbEntity(inside, line);
-      line->close();
-      record->close();
-    }
+    AppendTo(symbol, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(100, 0, 0)));
     activated = Append(db, new AcDbBlockReference(AcGePoint3d(7, 8, 9), symbol));
     auto* machine = new OutlineTestBox;
     machine->situation = MvSituation(AcGePoint3d(5000, 3000, 0), AcGeVector3d::kYAxis, -AcGeVector3d::kXAxis);
@@ -432,17 +421,8 @@ class OutlineBlockCopies : public OutlineBlock {
     hidden->setVisibility(AcDb::kInvisible);
     Append(db, hidden);
     plainReference = Append(db, new AcDbBlockReference(AcGePoint3d(0, -500, 0), symbol));
-    {
-      AcDbBlockTable* blocks = nullptr;
-      db.getBlockTable(blocks, AcDb::kForRead);
-      AcDbBlockTableRecord* paper = nullptr;
-      blocks->getAt(ACDB_PAPER_SPACE, paper, AcDb::kForWrite);
-      blocks->close();
-      auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0));
-      paper->appendAcDbEntity(line);
-      line->close();
-      paper->close();
-    }
+    AppendTo(aerodux::test::BlockRecordId(db, ACDB_PAPER_SPACE),
+             new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(10, 10, 0)));
     straightProduct = CopyIntoTable(straightEntity);
     machineProduct = CopyIntoTable(activatorEntity);
   }
@@ -471,24 +451,17 @@ class OutlineBlockCopies : public OutlineBlock {
   MvProduct* machineProduct = nullptr;
 };
 
-TEST_F(OutlineBlockCopies, SelectingAllTakesModelAndPaperSpaceInHandleOrder) {
-  ads_name set;
-  ASSERT_EQ(acedSSGet(L"_A", nullptr, nullptr, nullptr, set), RTNORM);
-  std::int32_t length = 0;
-  ASSERT_EQ(acedSSLength(set, &length), RTNORM);
-  std::vector<AcDbObjectId> ids;
-  for (std::int32_t i = 0; i < length; ++i) {
-    ads_name name;
-    AcDbObjectId id;
-    ASSERT_EQ(acedSSName(set, i, name), RTNORM);
-    ASSERT_EQ(acdbGetObjectId(id, name), Acad::eOk);
-    ids.push_back(id);
-  }
-  acedSSFree(set);
-  // Straight, activated reference, activator, two lines, reference, paper-space line;
-  // the line inside the block is not selected.
-  ASSERT_EQ(ids.size(), 7u);
-  for (size_t i = 1; i < ids.size(); ++i) EXPECT_LT(ids[i - 1].handle(), ids[i].handle());
+TEST_F(OutlineBlockCopies, OnlyModelSpaceOfTheWorkingDrawingIsModelSpace) {
+  const AcDbObjectId model = aerodux::test::BlockRecordId(db, ACDB_MODEL_SPACE);
+  EXPECT_TRUE(MvAcPlaneProjectionCreator::IsModelSpaceBlock(model));
+  EXPECT_FALSE(MvAcPlaneProjectionCreator::IsModelSpaceBlock(aerodux::test::BlockRecordId(db, ACDB_PAPER_SPACE)));
+  EXPECT_FALSE(MvAcPlaneProjectionCreator::IsModelSpaceBlock(symbol));
+  AcDbDatabase other;
+  acdbHostApplicationServices()->setWorkingDatabase(&other);
+  EXPECT_FALSE(MvAcPlaneProjectionCreator::IsModelSpaceBlock(model));
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  EXPECT_FALSE(MvAcPlaneProjectionCreator::IsModelSpaceBlock(model));
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
 }
 
 struct CopyCase {

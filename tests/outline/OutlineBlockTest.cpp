@@ -184,6 +184,29 @@ TEST_F(OutlineBlock, AGenericProductWithoutASymbolScaleIsNotScaled) {
   EXPECT_EQ(generic->symbolScaleY, -2);
 }
 
+TEST_F(OutlineBlock, AGenericProductWithASymbolIsShrunkKeptUnadjustedAndReplacedByItsSymbol) {
+  const aerodux::test::ScopedEnv install("CADHOST_INSTALL", std::string(AERODUX_DATA_DIR));
+  auto* generic = new OutlineTestGenericBox;
+  generic->situation.origin = AcGePoint3d(3000, 2000, 0);
+  generic->horizontalFlatRep = std::make_unique<MvFlatRepDefinition>();
+  generic->horizontalFlatRep->symbolName = "VALVE";
+  AddJoint(*generic, AcGePoint3d(150, 0, 0), AcGeVector3d::kXAxis);
+  AddJoint(*generic, AcGePoint3d(-150, 0, 0), -AcGeVector3d::kXAxis);
+  table.AddProduct(generic);
+  Run();
+  EXPECT_TRUE(generic->ShrunkFor2dReplacement());
+  EXPECT_TRUE(generic->keepUnadjusted);
+  std::vector<AcGePoint3d> symbols;
+  outline_test::ForEachEntity(
+      db,
+      [&](AcDbEntity* entity) {
+        if (auto* reference = AcDbBlockReference::cast(entity)) symbols.push_back(reference->position());
+      },
+      kTarget);
+  ASSERT_EQ(symbols.size(), 1u);
+  EXPECT_TRUE(symbols[0].isEqualTo(AcGePoint3d(3000, 2000, 0)));
+}
+
 // --- run lengths ---
 
 TEST_F(OutlineBlock, RunsGoThroughReducersAndStopAtOtherProductsAndRings) {

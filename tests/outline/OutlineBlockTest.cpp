@@ -265,6 +265,8 @@ TEST_F(OutlineBlock, ThePlanLiesAtTheProductsAndWhatTheTargetHeldStays) {
   missing->situation.origin = AcGePoint3d(20000, 9000, 0);
   missing->properties = std::make_unique<std::map<std::string, std::string>>();
   (*missing->properties)["Default"] = "NO SUCH BLOCK";
+  (*missing->properties)["Other"] = "PUMP";
+  (*missing->properties)["Same"] = "PUMP";
   for (MvProduct* p : std::initializer_list<MvProduct*>{straight, pump, missing}) table.AddProduct(p);
   const AcDbObjectId pumpBlock = AddBlockRecord(db, L"PUMP");
   MvLayerTemplate layers;
@@ -285,9 +287,14 @@ TEST_F(OutlineBlock, ThePlanLiesAtTheProductsAndWhatTheTargetHeldStays) {
         if (auto* reference = AcDbBlockReference::cast(entity)) {
           ++references;
           EXPECT_EQ(reference->blockTableRecord(), pumpBlock);
-          EXPECT_TRUE(reference->blockTransform().isEqualTo(pump->GetMatrix()));
-          EXPECT_EQ(reference->layer(), std::wstring(L"VAirHandler"));
-          EXPECT_EQ(reference->colorIndex(), 256);
+          // The air handler's on the layer of its solid kind; the box is no such product.
+          if (reference->blockTransform().isEqualTo(pump->GetMatrix())) {
+            EXPECT_EQ(reference->layer(), std::wstring(L"VAirHandler"));
+            EXPECT_EQ(reference->colorIndex(), 256);
+          } else {
+            EXPECT_TRUE(reference->blockTransform().isEqualTo(missing->GetMatrix()));
+            EXPECT_EQ(reference->layer(), std::wstring(L"0"));
+          }
           return;
         }
         // The outlines and centre lines, flattened, at the drawing positions of the
@@ -311,7 +318,7 @@ TEST_F(OutlineBlock, ThePlanLiesAtTheProductsAndWhatTheTargetHeldStays) {
         }
       },
       kTarget);
-  EXPECT_EQ(references, 1) << "the missing block gives none";
+  EXPECT_EQ(references, 2) << "the missing block gives none, a block named twice one";
   EXPECT_GT(points, 2u);
   // The products are back at their places.
   EXPECT_EQ(straight->situation.origin, AcGePoint3d(10000, 5000, 300));
@@ -379,7 +386,10 @@ TEST_F(OutlineBlock, BodyDrawnCrossingsCutOnlyTheCentreLineAndOnlyWithoutHiddenL
 
 TEST_F(OutlineBlock, ASectionLineIsToldToThePlanSymbols) {
   table.AddProduct(new VRectRoofTransition(300, 400, 1000, 300, 0));
-  const AcDbObjectId section = Append(db, new AcDbLine(AcGePoint3d(-5000, 0, 0), AcGePoint3d(5000, 0, 0)));
+  auto* fence = new AcDbPolyline;
+  fence->addVertexAt(0, AcGePoint2d(-5000, 0));
+  fence->addVertexAt(1, AcGePoint2d(5000, 0));
+  const AcDbObjectId section = Append(db, fence);
   Run();
   Run(section);
   // The roof transition's hatch of the outline block with a section line is two strips

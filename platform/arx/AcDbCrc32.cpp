@@ -114,8 +114,8 @@ bool HasCarrylessMultiply() {
 
 }  // namespace
 
-std::uint32_t Crc32(std::string_view bytes) {
-  std::uint32_t crc = 0xFFFFFFFFu;
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t before) {
+  std::uint32_t crc = before ^ 0xFFFFFFFFu;
   const char* p = bytes.data();
   std::size_t left = bytes.size();
 #if defined(__x86_64__)

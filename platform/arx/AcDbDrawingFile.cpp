@@ -113,19 +113,157 @@ bool ReadHeaderVariables(AcDbDwgByteFiler& in, std::uint32_t version, AcDbDataba
          db.setUcs(v.ucsorg, v.ucsxdir, v.ucsydir) == Acad::eOk;
 }
 
-}  // namespace
+// A file written beside its target under a temporary name, which replaces the target
+// only when every write, the flush and the sync succeeded; a file not committed is
+// removed when it goes.
+class SafeFile {
+ public:
+  SafeFile() = default;
+  SafeFile(const SafeFile&) = delete;
+  SafeFile& operator=(const SafeFile&) = delete;
+  ~SafeFile() {
+    if (file_ == nullptr) return;
+    std::fclose(file_);
+    std::remove(temp_.c_str());
+  }
 
-std::string DrawingFileBytes(const AcDbDatabase& db) {
-  std::string out;
-  std::wstring error;
-  DrawingFileBytes(db, out, error);
-  return out;
-}
+  // eFileAccessErr, with the reason in error, for a read-only target or a temporary
+  // file that cannot be made.
+  Acad::ErrorStatus Open(const std::wstring& path, std::wstring& error) {
+    path_ = path;
+    target_ = OsPath(path);
+    if (win::IsReadOnlyFile(target_)) {
+      error = L"cannot write " + path + L": the file is read-only";
+      return Acad::eFileAccessErr;
+    }
+    temp_ = win::TemporaryFileName(target_);
+    file_ = std::fopen(temp_.c_str(), "wb");
+    if (file_ == nullptr) {
+      error = L"cannot write " + path + L": " + acut_detail::Utf8ToWide(std::strerror(errno));
+      return Acad::eFileAccessErr;
+    }
+    return Acad::eOk;
+  }
+  // After a failed write the rest are not tried; Commit tells the failure.
+  void Write(std::string_view bytes) {
+    if (ok_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
+  }
+  // eFileSystemErr, with the reason in error, when anything failed: the target then keeps
+  // its old bytes and the temporary file is gone.
+  Acad::ErrorStatus Commit(std::wstring& error) {
+    if (ok_ && std::fflush(file_) != 0) Fail();
+    if (ok_ && ::fsync(::fileno(file_)) != 0) Fail();
+    if (std::fclose(file_) != 0 && ok_) Fail();
+    file_ = nullptr;
+    if (ok_ && std::rename(temp_.c_str(), target_.c_str()) != 0) Fail();
+    if (!ok_) {
+      std::remove(temp_.c_str());
+      error = L"cannot write " + path_ + L": " + acut_detail::Utf8ToWide(std::strerror(why_));
+      return Acad::eFileSystemErr;
+    }
+    win::RemoveLeftoverTemporaries(target_);
+    return Acad::eOk;
+  }
 
-Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std::wstring& error) {
+ private:
+  void Fail() {
+    ok_ = false;
+    why_ = errno;
+  }
+
+  std::wstring path_;
+  std::string target_;
+  std::string temp_;
+  std::FILE* file_ = nullptr;  // the open temporary file, owned
+  bool ok_ = true;
+  int why_ = 0;  // errno of the first failure
+};
+
+// Where a drawing's image goes as it is made: into a text, or through a buffer of a few
+// hundred kilobytes into a file, so that saving a large drawing touches no more fresh
+// memory than that buffer and the CRC runs over bytes still in the cache.
+class ImageOut {
+ public:
+  // The image replaces text.
+  explicit ImageOut(std::string& text) : pending_(text) { pending_.clear(); }
+  // The image goes to file; buffer holds the bytes not yet written.
+  ImageOut(std::string& buffer, SafeFile& file) : pending_(buffer), file_(&file) {
+    pending_.clear();
+    pending_.reserve(kChunk + kChunk / 4);
+  }
+
+  void Reserve(std::size_t bytes) {
+    if (file_ == nullptr) pending_.reserve(bytes);
+  }
+  void Append(std::string_view bytes) {
+    pending_ += bytes;
+    if (file_ != nullptr && pending_.size() >= kChunk) Flush();
+  }
+  void AppendU32(std::uint32_t value) { StoreU32(pending_, value); }
+  // The CRC of every byte behind them, and into the file what is left.
+  void Finish() {
+    StoreU32(pending_, Crc32(pending_, crc_));
+    if (file_ != nullptr) Flush();
+  }
+
+ private:
+  static constexpr std::size_t kChunk = 256 * 1024;
+
+  void Flush() {
+    crc_ = Crc32(pending_, crc_);
+    file_->Write(pending_);
+    pending_.clear();
+  }
+
+  std::string& pending_;
+  SafeFile* file_ = nullptr;  // not owned; null when the image goes into a text
+  std::uint32_t crc_ = 0;     // of the bytes already written to the file
+};
+
+// The start of a record as its object's class makes it, kept for the class of the
+// records before: a drawing's records come in long runs of one class, and a class that
+// is no proxy and draws no graphics of its own starts every record with the same bytes
+// (its name, and a count of no graphics), encoded once for the run.
+class RecordStart {
+ public:
+  // Writes the class name, the handles and the proxy graphics of the object's record.
+  void Write(AcDbDwgByteFiler& record, const AcDbObjectId& id, const AcDbObject* obj) {
+    const AcRxClass* cls = obj->isA();
+    if (cls != class_) Take(cls);
+    if (plain_) {
+      record.writeStoredItems(name_.bytes());
+      record.writeAcDbHandle(id.handle());
+      record.writeAcDbHandle(obj->ownerId().handle());
+      WriteProxyGraphics(record, std::string());
+      return;
+    }
+    record.writeString(acdbStoredClassName(obj));
+    record.writeAcDbHandle(id.handle());
+    record.writeAcDbHandle(obj->ownerId().handle());
+    WriteProxyGraphics(record, ProxyGraphicsOf(obj));
+  }
+
+ private:
+  // Plain: acdbStoredClassName gives the class's own name, ProxyGraphicsOf nothing.
+  void Take(const AcRxClass* cls) {
+    class_ = cls;
+    plain_ = !cls->isDerivedFrom(AcDbProxyEntity::desc()) && !cls->isDerivedFrom(AcDbProxyObject::desc()) &&
+             (cls->isBuiltin() || !cls->isDerivedFrom(AcDbEntity::desc()));
+    name_.clear();
+    if (plain_) name_.writeString(cls->name());
+  }
+
+  const AcRxClass* class_ = nullptr;
+  bool plain_ = false;
+  AcDbDwgByteFiler name_{AcDb::kFileFiler, nullptr};  // the name item of a plain class
+};
+
+// Makes the image of the database into out; the object's status, with the object named
+// in error, when one cannot write its record (the image is then incomplete).
+Acad::ErrorStatus WriteImage(const AcDbDatabase& db, ImageOut& out, std::wstring& error) {
   auto& database = const_cast<AcDbDatabase&>(db);
-  out.assign(kSignature, sizeof kSignature);
-  StoreU32(out, kFormatVersion);
+  out.Append(std::string_view(kSignature, sizeof kSignature));
+  out.AppendU32(kFormatVersion);
 
   AcDbDwgByteFiler header(AcDb::kFileFiler, &database);
   header.writeAcDbHandle(db.handseed());
@@ -150,29 +288,41 @@ Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std
   // Room for records of a typical size up front: growing a text of many megabytes step by
   // step copies it again and again into fresh pages. Room not written is never touched.
   constexpr std::size_t kTypicalRecordSize = 256;
-  out.reserve(out.size() + header.bytes().size() + ids.size() * kTypicalRecordSize);
-  out += header.bytes();
+  out.Reserve(kPreambleSize + header.bytes().size() + ids.size() * kTypicalRecordSize);
+  out.Append(header.bytes());
 
   // One filer for every record keeps the hot loop free of allocations.
   AcDbDwgByteFiler record(AcDb::kFileFiler, &database);
+  RecordStart start;
   for (const AcDbObjectId& id : ids) {
     const AcDbObject* obj = id.stub()->object;
     if (Acad::ErrorStatus es = CheckClassLoaded(id, error); es != Acad::eOk) return es;
     record.clear();
-    record.writeString(acdbStoredClassName(obj));
-    record.writeAcDbHandle(id.handle());
-    record.writeAcDbHandle(obj->ownerId().handle());
-    WriteProxyGraphics(record, ProxyGraphicsOf(obj));
+    start.Write(record, id, obj);
     // A record its object could not write whole would spoil every record after it.
     if (const Acad::ErrorStatus es = obj->dwgOutFields(&record); es != Acad::eOk) {
       error = L"the object " + Hex(id.handle()) + L" could not be written (" + acadErrorStatusText(es) + L")";
       return es;
     }
-    StoreU32(out, static_cast<std::uint32_t>(record.bytes().size()));
-    out += record.bytes();
+    out.AppendU32(static_cast<std::uint32_t>(record.bytes().size()));
+    out.Append(record.bytes());
   }
-  StoreU32(out, Crc32(out));
+  out.Finish();
   return Acad::eOk;
+}
+
+}  // namespace
+
+std::string DrawingFileBytes(const AcDbDatabase& db) {
+  std::string out;
+  std::wstring error;
+  DrawingFileBytes(db, out, error);
+  return out;
+}
+
+Acad::ErrorStatus DrawingFileBytes(const AcDbDatabase& db, std::string& out, std::wstring& error) {
+  ImageOut image(out);
+  return WriteImage(db, image, error);
 }
 
 Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std::wstring& error) {
@@ -371,29 +521,10 @@ Acad::ErrorStatus ReadDrawingFile(const std::wstring& path, AcDbDatabase& db, st
 }
 
 Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view bytes, std::wstring& error) {
-  const std::string target = OsPath(path);
-  if (win::IsReadOnlyFile(target)) {
-    error = L"cannot write " + path + L": the file is read-only";
-    return Acad::eFileAccessErr;
-  }
-  const std::string temp = win::TemporaryFileName(target);
-  std::FILE* file = std::fopen(temp.c_str(), "wb");
-  if (file == nullptr) {
-    error = L"cannot write " + path + L": " + acut_detail::Utf8ToWide(std::strerror(errno));
-    return Acad::eFileAccessErr;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-  ok = std::fflush(file) == 0 && ok;
-  ok = ::fsync(::fileno(file)) == 0 && ok;
-  ok = std::fclose(file) == 0 && ok;
-  if (!ok || std::rename(temp.c_str(), target.c_str()) != 0) {
-    const int why = errno;
-    std::remove(temp.c_str());
-    error = L"cannot write " + path + L": " + acut_detail::Utf8ToWide(std::strerror(why));
-    return Acad::eFileSystemErr;
-  }
-  win::RemoveLeftoverTemporaries(target);
-  return Acad::eOk;
+  SafeFile file;
+  if (Acad::ErrorStatus es = file.Open(path, error); es != Acad::eOk) return es;
+  file.Write(bytes);
+  return file.Commit(error);
 }
 
 Acad::ErrorStatus CheckClassesLoaded(const AcDbDatabase& db, std::wstring& error) {
@@ -405,10 +536,23 @@ Acad::ErrorStatus CheckClassesLoaded(const AcDbDatabase& db, std::wstring& error
 }
 
 Acad::ErrorStatus WriteDrawingFile(const std::wstring& path, const AcDbDatabase& db, std::wstring& error) {
-  // The image checks every object's class as it writes it: no walk of its own first.
-  std::string bytes;
-  if (Acad::ErrorStatus es = DrawingFileBytes(db, bytes, error); es != Acad::eOk) return es;
-  return WriteFileSafely(path, bytes, error);
+  SafeFile file;
+  if (const Acad::ErrorStatus opened = file.Open(path, error); opened != Acad::eOk) {
+    // An object that cannot be written is told before a file that cannot be.
+    std::string bytes;
+    std::wstring why;
+    if (const Acad::ErrorStatus es = DrawingFileBytes(db, bytes, why); es != Acad::eOk) {
+      error = why;
+      return es;
+    }
+    return opened;
+  }
+  // The image checks every object's class as it writes it: no walk of its own first. A
+  // failed image leaves the target alone (the temporary file goes with file).
+  std::string buffer;
+  ImageOut image(buffer, file);
+  if (const Acad::ErrorStatus es = WriteImage(db, image, error); es != Acad::eOk) return es;
+  return file.Commit(error);
 }
 
 }  // namespace acdb_detail

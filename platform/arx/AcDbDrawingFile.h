@@ -15,7 +15,8 @@ namespace acdb_detail {
 // Reads a drawing file into an empty database. On failure the database may hold part
 // of the file: the caller discards it. error gets a clear message.
 Acad::ErrorStatus ReadDrawingFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error);
-// Writes the database's drawing file safely (WriteFileSafely).
+// Writes the database's drawing file safely, as WriteFileSafely does, the image going
+// to the temporary file as it is made.
 Acad::ErrorStatus WriteDrawingFile(const std::wstring& path, const AcDbDatabase& db, std::wstring& error);
 // The whole file image of the database. When an object fails to write its record, the
 // answer is that object's status, with the object named in error, and the image is
@@ -38,7 +39,8 @@ Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view byt
 // The whole file; eFileNotFound or eFileAccessErr with the reason in error.
 Acad::ErrorStatus ReadWholeFile(const std::wstring& path, std::string& bytes, std::wstring& error);
 
-// CRC-32 (the polynomial 0xEDB88320 of zip and PNG).
-std::uint32_t Crc32(std::string_view bytes);
+// CRC-32 (the polynomial 0xEDB88320 of zip and PNG). With before, the CRC-32 of the
+// bytes that came first: the CRC of a text taken in pieces is that of the whole text.
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t before = 0);
 
 }  // namespace acdb_detail

@@ -21,7 +21,16 @@ AcDbDwgByteFiler::AcDbDwgByteFiler(AcDb::FilerType type, AcDbDatabase* database)
 AcDbDwgByteFiler::AcDbDwgByteFiler(AcDb::FilerType type, AcDbDatabase* database, std::string_view bytes)
     : type_(type), database_(database), in_(bytes), limit_(bytes.size()) {}
 
-void AcDbDwgByteFiler::put(Tag tag, const void* data, size_t size) {
+inline void AcDbDwgByteFiler::put(Tag tag, const void* data, size_t size) {
+  // An item of the fixed kinds (a point is the largest) goes in with one append.
+  constexpr size_t kLargestFixed = 3 * sizeof(double);
+  if (size <= kLargestFixed) {
+    char item[1 + kLargestFixed];
+    item[0] = static_cast<char>(tag);
+    std::memcpy(item + 1, data, size);
+    out_.append(item, 1 + size);
+    return;
+  }
   out_.push_back(static_cast<char>(tag));
   out_.append(static_cast<const char*>(data), size);
 }
@@ -81,8 +90,24 @@ Acad::ErrorStatus AcDbDwgByteFiler::writeUnits(const ACHAR* value, size_t length
   Adesk::UInt32 count = 0;
   put(kTagString, &count, sizeof count);
   const size_t countAt = out_.size() - sizeof count;
-  for (size_t i = 0; i < length; ++i) {
-    count += static_cast<Adesk::UInt32>(acut_detail::AppendUtf16Le(out_, static_cast<char32_t>(value[i])));
+  // Characters of the basic plane, the common case, are encoded a run at a time into a
+  // small block and appended with one call; the others as their surrogate pairs.
+  constexpr size_t kRun = 64;
+  char run[2 * kRun];
+  size_t i = 0;
+  while (i < length) {
+    size_t n = 0;
+    for (; n < kRun && i < length && static_cast<char32_t>(value[i]) < 0x10000; ++n, ++i) {
+      const auto unit = static_cast<char32_t>(value[i]);
+      run[2 * n] = static_cast<char>(unit & 0xFF);
+      run[2 * n + 1] = static_cast<char>((unit >> 8) & 0xFF);
+    }
+    out_.append(run, 2 * n);
+    count += static_cast<Adesk::UInt32>(n);
+    if (n == 0) {
+      count += static_cast<Adesk::UInt32>(acut_detail::AppendUtf16Le(out_, static_cast<char32_t>(value[i])));
+      ++i;
+    }
   }
   std::memcpy(out_.data() + countAt, &count, sizeof count);
   return status_;

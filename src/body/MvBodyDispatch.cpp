@@ -189,7 +189,7 @@ const MvBodyDispatchRow kRows[] = {
     {34, &VCircFlexSilencer::Desc, &MvFlexBodyBranches::Flex},
     {34, &VCircFlex2::Desc, &MvFlexBodyBranches::Flex2},
     {34, &VTelescopeWallDuct::Desc, &MvFlexBodyBranches::WallDuct},
-    {34, &VAirHandler::Desc, nullptr},
+    {34, &VAirHandler::Desc, &MvFlexBodyBranches::AirHandler},
     {34, &VFlatOvalStraight::Desc, &MvFlexBodyBranches::FlatOvalStraight},
     {34, &VRectFlatOvalBellmouthTap::Desc, &MvFlexBodyBranches::FlatOvalBellmouthTap},
     {34, &VRectFlatOvalTap::Desc, &MvFlexBodyBranches::FlatOvalStraight},
@@ -221,10 +221,10 @@ const MvBodyDispatchRow kRows[] = {
     // Taps, clips, suction heads and register sections; the rows of classes without a
     // parameter list yet stay empty (their branches are in MvTapBodyBranches).
     {36, &VCircClips::Desc, &MvTapBodyBranches::Clips},
-    {36, &VVerticalSuctionHead::Desc, nullptr},
-    {36, &VSuctionHead::Desc, nullptr},
+    {36, &VVerticalSuctionHead::Desc, &MvTapBodyBranches::VerticalSuctionHead},
+    {36, &VSuctionHead::Desc, &MvTapBodyBranches::SuctionHead},
     {36, &VCircRectTap::Desc, &MvTapBodyBranches::CircRectTap},
-    {36, &VRegisterSection::Desc, nullptr},
+    {36, &VRegisterSection::Desc, &MvTapBodyBranches::RegisterSection},
     {36, &VFlatOvalLateralTap::Desc, &MvTapBodyBranches::FlatOvalLateralTap},
     {36, &VFlatOvalBootTap::Desc, &MvTapBodyBranches::FlatOvalBootTap},
     {36, &VFlatOvalExpTap::Desc, &MvTapBodyBranches::FlatOvalExpTap},

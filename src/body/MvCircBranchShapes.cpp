@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "body/MvAcisModeler.h"
 #include "body/MvBodyTransform.h"
@@ -96,18 +97,47 @@ void MvAcisModeler::MakeCircEccCross(double diameter, double branch, double leng
 void MvAcisModeler::MakeCircSaddle(double duct, double branch, double branchLength, double bootAngle,
                                    double length, double branchPosition, double angle) {
   const double reach = std::max(branch, branchLength);
-  const Body ductBody = AxisCylinder(duct, -reach, reach);
   const Point3d start(branchPosition - length / 2, 0, 0);
+  // The duct piece is centred on the branch, so that it cuts a branch anywhere along
+  // the run.
   body = Cylinder(start, BranchEnd(start, branchLength, angle), branch / 2);
-  body -= ductBody;
-  if (bootAngle > 0) {
-    const double shoe = -(branch / 2 + branchLength - duct / 2);
-    const double top = duct / 2 + (branchLength - duct / 2) / 2;
-    for (AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
-      const Point3d p = v->point();
-      if (shoe < p.x && p.x < kShoeSlack && -duct / 2 < p.y && p.y < top) v->setPoint(Point3d(shoe, p.y, p.z));
+  body -= AxisCylinder(duct, start.x - reach, start.x + reach);
+  if (bootAngle <= 0) return;
+  // The boot: the lower part of the branch's −X side drawn out to the shoe, the shoe
+  // measured from the branch axis (measured from the run's middle, a branch off it had
+  // both sides drawn onto one plane, its vertices pairwise on one point). The drawn-out
+  // vertices alone leave twisted faces that no Boolean takes, so the boot is the convex
+  // hull of the branch's end ring and its vertices on the duct, drawn out, less the
+  // duct. No vertex of the hull lies on the duct's surface: the vertices there are sunk
+  // into it along the branch, the drawn-out ones stand on the shoe's face a little
+  // below and above it.
+  const double shoe = start.x - (branch / 2 + branchLength - duct / 2);
+  const double top = duct / 2 + (branchLength - duct / 2) / 2;
+  const Vector3d along = BranchEnd(Point3d::kOrigin, 1, angle).asVector();
+  std::vector<Point3d> points;
+  points.reserve(body.vertexCount());
+  const double sink = duct / 1000;
+  for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
+    const Point3d p = v->point();
+    const double height = (p - start).dot(along);
+    if (height > branchLength - kShoeSlack) {
+      points.push_back(p);  // the end ring
+      continue;
+    }
+    if (shoe < p.x && p.x < start.x + kShoeSlack && -duct / 2 < p.y && p.y < top) {
+      points.emplace_back(shoe, p.y - sink, p.z);
+      points.emplace_back(shoe, p.y + sink, p.z);
+    } else {
+      points.push_back(p - along * sink);
     }
   }
+  Body boot = Body::convexHull(points.data(), static_cast<int>(points.size()));
+  // Its sides are one smooth surface; the branch end stays a face of its own.
+  const int side = Body::newSurface();
+  for (AModeler::Face* f = boot.faceList(); f; f = f->next())
+    if (std::fabs(f->normal().dot(along)) < 1 - 1e-9) f->setSurface(side);
+  boot.updateEdgeFlags();
+  body = boot - AxisCylinder(duct, shoe - reach, start.x + reach);
 }
 
 void MvAcisModeler::MakeCircSaddle45(double duct, double branch, double branchLength, double nominalDuct) {

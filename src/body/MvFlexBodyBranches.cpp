@@ -9,6 +9,7 @@
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircFlex2.h"
 #include "products/circular/VTelescopeWallDuct.h"
+#include "products/equipment/VAirHandler.h"
 #include "settings/MvRegUnits.h"
 
 using AModeler::Vector3d;
@@ -77,6 +78,14 @@ bool WallDuct(MvAcisModeler& modeler, const MvBodyPass& pass) {
   auto* duct = dynamic_cast<VTelescopeWallDuct*>(&pass.product);
   if (duct == nullptr) return false;
   modeler.AddBox(duct->BasePoint(), duct->ExtrusionPoint());
+  return true;
+}
+
+bool AirHandler(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  auto* unit = dynamic_cast<VAirHandler*>(&pass.product);
+  if (unit == nullptr || unit->functionParts.empty()) return false;
+  for (const MvFunctionPart& part : unit->functionParts)
+    modeler.AddFunctionPartBox(part.height, part.width, part.length, part.situation);
   return true;
 }
 

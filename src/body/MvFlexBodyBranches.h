@@ -22,6 +22,10 @@ bool Flex2(MvAcisModeler& modeler, const MvBodyPass& pass);
 // The housing box from the base point to the extrusion point, not grown; the list is not
 // read.
 bool WallDuct(MvAcisModeler& modeler, const MvBodyPass& pass);
+// One box per function part, from the part's origin along its axes by its length (less
+// 0.0001), width and height, grown across by g; false, no body, for a unit without
+// function parts. The list is not read.
+bool AirHandler(MvAcisModeler& modeler, const MvBodyPass& pass);
 // (height, width, length): the centred flat oval grown by g. The straight and the plain
 // rectangular-to-flat-oval tap.
 bool FlatOvalStraight(MvAcisModeler& modeler, const MvBodyPass& pass);

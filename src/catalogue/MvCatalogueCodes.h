@@ -83,6 +83,10 @@ enum class MvCatalogueCodeRole {
   TapSectionCode,
   TapSectionDoubleWallSuffix1,
   TapSectionDoubleWallSuffix2,
+  // The four-letter grille codes in a register section's product code: that of grille
+  // type 1, and that of type 0, which every other type takes too.
+  RegisterSectionGrillCode0,
+  RegisterSectionGrillCode1,
   DkSingleDiameterRoofTransition,  // the Danish roof transition model of one diameter
   // Damper models drawn with an actuator, and the rectangular constant-flow damper.
   CircCavDamperActuatorModel,
@@ -171,6 +175,8 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::TapSectionCode, "TapSectionCode", "AXCRT", ""},
     {MvCatalogueCodeRole::TapSectionDoubleWallSuffix1, "TapSectionDoubleWallSuffix1", "-DW1", ""},
     {MvCatalogueCodeRole::TapSectionDoubleWallSuffix2, "TapSectionDoubleWallSuffix2", "-DW2", ""},
+    {MvCatalogueCodeRole::RegisterSectionGrillCode0, "RegisterSectionGrillCode0", "GRLA", ""},
+    {MvCatalogueCodeRole::RegisterSectionGrillCode1, "RegisterSectionGrillCode1", "GRLB", ""},
     {MvCatalogueCodeRole::DkSingleDiameterRoofTransition, "DkSingleDiameterRoofTransition", "AXTK1", ""},
     {MvCatalogueCodeRole::CircCavDamperActuatorModel, "CircCavDamperActuatorModel", "AXCAVM", ""},
     {MvCatalogueCodeRole::CircBalancingDamperActuatorModel, "CircBalancingDamperActuatorModel", "AXBDM", ""},

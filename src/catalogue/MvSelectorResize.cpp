@@ -1,5 +1,6 @@
 // Resizing: a new product of the old product's kind with new cross-section sizes, asked
-// of the catalogue through the selector's creation. The old product is never changed,
+// of the catalogue through the selector's creation (a circular flow point, which the
+// catalogue does not hold, is made anew). The old product is never changed,
 // except by the in-place kinds (the grille saddle and the rectangular tap on a circular
 // duct), which take the new diameter themselves; the new one belongs to the caller.
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircYBranch.h"
 #include "products/circular/VTelescopeWallDuct.h"
+#include "products/terminal/VCircFlowPoint.h"
 #include "products/terminal/VGrillCircSaddle.h"
 #include "util/MvGe.h"
 
@@ -49,6 +52,8 @@ enum class Request {
                           // flexible reducer for one
   InPlace,                // none: the old product takes a catalogue straight's diameter
   TapSectionMeasures,     // size1 and the old parameters, of the old product's own class
+  FlowPoint,              // none: a new circular flow point of size1 declaring the old
+                          // flow and pressure loss
 };
 
 // What the new product takes from the old one besides its placement.
@@ -57,6 +62,16 @@ enum class Copy { Nothing, Length, ControlPoints, Points, Extrusion };
 // Whether the request carries the model's joint group or the recorded model.
 enum class Model { No, Yes, AtMainJoint };
 
+// The measures of a section (a register or tap section) after its diameter, by their
+// place in its parameter list (the diameter's place, 0, is not read).
+constexpr const char* kRegisterSectionMeasures[] = {nullptr, "width1", "height1", "width2", "height2", "angle",
+                                                    "minductdiameter", "doubleregister", "grilltype", "spiralseam"};
+constexpr const char* kTapSectionMeasures[] = {nullptr,   "width1",          "height1",        "width2",    "height2",
+                                               "angle",   "minductdiameter", "doubleregister", "spiralseam"};
+constexpr std::size_t kMinDuctDiameterPlace = 6;
+static_assert(std::size(kRegisterSectionMeasures) > kMinDuctDiameterPlace &&
+              std::size(kTapSectionMeasures) > kMinDuctDiameterPlace);
+
 struct Row {
   const char* className;
   Request request;
@@ -64,6 +79,9 @@ struct Row {
   Model model;
   const char* mainName = "diameter1";  // the diameter measure (the main one of T rows)
   Copy copy = Copy::Nothing;
+  // The names of a section's parameters (TapSectionMeasures rows: the register and the
+  // tap sections).
+  std::span<const char* const> sectionMeasures = {};
 };
 
 // In the order they are tested; every derived class comes before its base, so the
@@ -97,21 +115,17 @@ constexpr Row kRows[] = {
     {"VCircSpigotConnector", Request::Indexing, false, Model::Yes},
     {"VCircClips", Request::Indexing, false, Model::Yes},
     {"VCircSocketConnector", Request::Indexing, false, Model::Yes},
+    {"VCircFlowPoint", Request::FlowPoint, false, Model::No},
     {"VCircSlideConnector", Request::Diameter, false, Model::Yes, "diameter", Copy::Length},
     {"VGrillCircSaddle", Request::InPlace, false, Model::Yes},
     {"VCircRectTap", Request::InPlace, false, Model::Yes},
     {"VCircInspectionHatch", Request::Diameter, false, Model::Yes, "diameter"},
     {"VCircFlex", Request::Indexing, false, Model::Yes, "", Copy::ControlPoints},
-    {"VCircRectTapSection", Request::TapSectionMeasures, false, Model::No},
+    {"VRegisterSection", Request::TapSectionMeasures, false, Model::No, "", Copy::Nothing, kRegisterSectionMeasures},
+    {"VCircRectTapSection", Request::TapSectionMeasures, false, Model::No, "", Copy::Nothing, kTapSectionMeasures},
     {"VCircFlex2", Request::IndexingFlexKind, false, Model::Yes, "", Copy::Points},
     {"VTelescopeWallDuct", Request::Indexing, false, Model::Yes, "", Copy::Extrusion},
 };
-
-// The measures of a tap section after its diameter, by their place in its parameter
-// list (the diameter's place, 0, is not read).
-constexpr const char* kTapSectionMeasures[] = {nullptr,   "width1",          "height1",        "width2",    "height2",
-                                               "angle",   "minductdiameter", "doubleregister", "spiralseam"};
-constexpr std::size_t kMinDuctDiameterPlace = 6;
 
 bool IsKindOf(const MvProduct* product, const char* className) {
   const MvObjectClass* named = MvObjectClass::Get(className);
@@ -168,15 +182,15 @@ void TakeCatalogueDiameter(MvSelector& selector, MvProduct* product, double size
   product->UpdateJointStructure();
 }
 
-// A tap section's request: size1 as its diameter and its other parameters as they are;
-// false, nothing asked, when its smallest duct diameter exceeds size1.
-bool TapSectionMeasures(MvProduct* product, double size, MvMeasureMap& measures) {
+// A section's request: size1 as its diameter and its other parameters as they are;
+// false, nothing asked, when its smallest duct diameter exceeds size1 (or it publishes
+// fewer parameters than its row names).
+bool SectionMeasures(MvProduct* product, std::span<const char* const> names, double size, MvMeasureMap& measures) {
   std::vector<double> params;
   product->GetParams(params);
-  if (params.size() < std::size(kTapSectionMeasures) || params[kMinDuctDiameterPlace] > size) return false;
+  if (params.size() < names.size() || params[kMinDuctDiameterPlace] > size) return false;
   measures.Add("diameter1", size);
-  for (std::size_t place = 1; place < std::size(kTapSectionMeasures); ++place)
-    measures.Add(kTapSectionMeasures[place], params[place]);
+  for (std::size_t place = 1; place < names.size(); ++place) measures.Add(names[place], params[place]);
   return true;
 }
 
@@ -299,8 +313,14 @@ MvProduct* MvSelector::ResizeProduct(MvProduct* product, double size1, double si
       return nullptr;
     case Request::TapSectionMeasures: {
       MvMeasureMap measures;
-      if (!TapSectionMeasures(product, size1, measures)) return nullptr;
+      if (!SectionMeasures(product, row->sectionMeasures, size1, measures)) return nullptr;
       resized = NewProduct(product->IsA(), measures, "", "", "", "");
+      break;
+    }
+    case Request::FlowPoint: {
+      const auto* point = dynamic_cast<const VCircFlowPoint*>(product);
+      if (!point) return nullptr;
+      resized = new VCircFlowPoint(size1, point->GetFlow(), point->GetPressureLoss());
       break;
     }
   }

@@ -1,6 +1,7 @@
 #include "filing/MvFileFiler.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +11,6 @@
 
 #include "util/MvUtil.h"
 #include "win/WinPath.h"
-#include "win/WinWholeFile.h"
 
 namespace {
 
@@ -53,14 +53,19 @@ MvDef::ErrorStatus MvFileFiler::SetFileName(const char* name, OpenMode mode) {
     buffer.resize(kBufferSize);
     bufferStart = bufferEnd = 0;
   } else if (mode == eRead) {
-    // The whole file is read at once: every item is then taken from memory.
-    if (win::ReadWholeFile(win::HostPath(path), buffer) != win::WholeFileStatus::kRead) {
-      buffer.clear();
-      return status = MvDef::eCannotOpen;
+    fd = ::open(win::HostPath(path).c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    // Only a regular file has a size to check the stored counts against.
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+      ::close(fd);
+      fd = -1;
     }
+    if (fd < 0) return status = MvDef::eCannotOpen;
     reading = true;
-    bufferStart = 0;
-    bufferEnd = buffer.size();
+    buffer.resize(kBufferSize);
+    bufferStart = bufferEnd = 0;
+    fileBytes = static_cast<std::size_t>(info.st_size);
+    fileTaken = 0;
   } else {
     return status = MvDef::eInvalidArgument;
   }
@@ -69,10 +74,12 @@ MvDef::ErrorStatus MvFileFiler::SetFileName(const char* name, OpenMode mode) {
 
 void MvFileFiler::Close() {
   if (reading) {
-    // The file's bytes go with the read; a filer kept for later holds no copy of them.
+    // The buffer goes with the read; a filer kept for later holds no copy of the bytes.
+    ::close(fd);
+    fd = -1;
     std::string().swap(buffer);
     reading = false;
-    bufferStart = bufferEnd = 0;
+    bufferStart = bufferEnd = fileBytes = fileTaken = 0;
     return;
   }
   if (fd < 0) return;
@@ -118,6 +125,39 @@ bool MvFileFiler::FlushBuffer() {
   }
   bufferEnd = 0;
   return true;
+}
+
+bool MvFileFiler::Refill(std::size_t size) {
+  if (!reading || size > buffer.size()) return false;
+  std::memmove(buffer.data(), buffer.data() + bufferStart, bufferEnd - bufferStart);
+  bufferEnd -= bufferStart;
+  bufferStart = 0;
+  while (bufferEnd < size) {
+    // Never past the size at opening: what the counts were checked against is what is read.
+    const std::size_t want = std::min(buffer.size() - bufferEnd, fileBytes - fileTaken);
+    if (want == 0) return false;
+    const ssize_t got = ::read(fd, buffer.data() + bufferEnd, want);
+    if (got < 0 && errno == EINTR) continue;
+    // A file cut short after opening ends the read like a damaged one.
+    if (got <= 0) return false;
+    bufferEnd += static_cast<std::size_t>(got);
+    fileTaken += static_cast<std::size_t>(got);
+  }
+  return true;
+}
+
+MvDef::ErrorStatus MvFileFiler::ReadLongString(std::string* value, std::size_t count) {
+  std::string bytes;
+  bytes.reserve(count);
+  while (bytes.size() < count) {
+    if (bufferStart == bufferEnd && !Refill(1)) return status = MvDef::eFilerError;
+    const std::size_t take = std::min(count - bytes.size(), bufferEnd - bufferStart);
+    bytes.append(buffer.data() + bufferStart, take);
+    bufferStart += take;
+  }
+  // The text ends at its first zero byte, as a text held in the buffer does.
+  value->assign(bytes.data(), ::strnlen(bytes.data(), count));
+  return status;
 }
 
 bool MvFileFiler::WriteBytes(const void* source, std::size_t size) {

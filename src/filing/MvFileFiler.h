@@ -12,9 +12,10 @@
 //
 // The status is sticky: after the first failure no value is read or written (reads
 // answer the status, writes 53) until the next SetFileName. Reads are checked against
-// the bytes that remain, so a stored count never makes the reader allocate or read
-// beyond the end of the file. A read takes the whole file into memory when it opens it,
-// and every item from there.
+// the bytes that remain of the file's size at opening, so a stored count never makes the
+// reader allocate or read beyond the end of the file. A read streams the file through
+// one buffer of fixed size, so reading a large file touches no more fresh memory than
+// writing it; every item is taken from that buffer.
 //
 // The reads are defined here, so a caller that holds an MvFileFiler (the class is final)
 // reads each item inline, without a call through the table of the typed filer.
@@ -54,10 +55,10 @@ class MvFileFiler final : public MvFiler {
   MvDef::ErrorStatus Status() const { return status; }
   // True while a file is open for reading and every byte of it has been read: the clean
   // end of a file whose records carry no count.
-  bool AtEnd() const { return reading && bufferStart == bufferEnd; }
+  bool AtEnd() const { return reading && bufferStart == bufferEnd && fileTaken == fileBytes; }
   // The bytes of the file read that no read has taken yet; 0 when nothing is open for
   // reading.
-  std::size_t RemainingBytes() const { return reading ? bufferEnd - bufferStart : 0; }
+  std::size_t RemainingBytes() const { return reading ? bufferEnd - bufferStart + (fileBytes - fileTaken) : 0; }
 
   MvDef::ErrorStatus ReadClassHeader(std::string& header);
   virtual MvDef::ErrorStatus WriteClassHeader(std::string header);
@@ -74,7 +75,7 @@ class MvFileFiler final : public MvFiler {
   template <class T>
   bool TakeUnsigned(T& value) {
     if (status != MvDef::eOk) return false;
-    if (!reading || bufferEnd - bufferStart < sizeof(T)) {
+    if (!reading || (bufferEnd - bufferStart < sizeof(T) && !Refill(sizeof(T)))) {
       status = MvDef::eFilerError;
       return false;
     }
@@ -89,6 +90,11 @@ class MvFileFiler final : public MvFiler {
     }
     return true;
   }
+  // Keeps the unread bytes and reads more of the file behind them until at least size
+  // (at most the buffer's size) are held; false when the file ends or fails first.
+  bool Refill(std::size_t size);
+  // A text of count bytes that the buffer cannot hold at once, taken piece by piece.
+  MvDef::ErrorStatus ReadLongString(std::string* value, std::size_t count);
   // Writes size bytes through the buffer; false (status 53) on any failure.
   bool WriteBytes(const void* source, std::size_t size);
   bool FlushBuffer();
@@ -99,22 +105,26 @@ class MvFileFiler final : public MvFiler {
   MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
   MvDef::ErrorStatus WriteHeightWidth(const MvHeightWidthDim& value);
 
-  int fd = -1;  // the temporary file of a write
+  int fd = -1;  // the temporary file of a write, the file of a read
   bool writing = false;
-  bool reading = false;  // a read holds the whole file in buffer
+  bool reading = false;
   MvDef::ErrorStatus status = MvDef::eOk;
   std::string temporaryName;
   std::string targetName;
-  std::string buffer;           // reading: the whole file; writing: bytes not yet written
+  std::string buffer;           // reading: bytes read from the file; writing: bytes not yet written
   std::size_t bufferStart = 0;  // reading: next unread byte in buffer
-  std::size_t bufferEnd = 0;    // reading: end of the file's bytes; writing: bytes held
+  std::size_t bufferEnd = 0;    // reading: end of the bytes read; writing: bytes held
+  std::size_t fileBytes = 0;    // reading: the file's size at opening
+  std::size_t fileTaken = 0;    // reading: bytes of the file read into the buffer so far
 };
 
 inline MvDef::ErrorStatus MvFileFiler::ReadString(std::string* value) {
   std::uint32_t count = 0;
   if (!TakeUnsigned(count)) return status;
-  if (count >= kStringCountLimit || count > bufferEnd - bufferStart) return status = MvDef::eFilerError;
+  if (count >= kStringCountLimit || count > RemainingBytes()) return status = MvDef::eFilerError;
   if (count == 0) return status;
+  if (count > bufferEnd - bufferStart && (count > buffer.size() || !Refill(count)))
+    return ReadLongString(value, count);
   // Taken straight from the file's bytes, up to the first zero byte.
   const char* text = buffer.data() + bufferStart;
   value->assign(text, ::strnlen(text, count));

@@ -12,6 +12,7 @@
 #include "host/MvAcMain.h"
 #include "host/MvAcProgressMeter.h"
 #include "modeler/Body.h"
+#include "modeler/ErrorCode.h"
 #include "outline/MvAModelerCallBack.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/PlotClashItem.h"
@@ -64,18 +65,26 @@ void MvAcPlaneProjectionCreator::ProjectClashOutlines(MvProductTable* table, boo
   // The bodies of the items, owned here; the items only point at them.
   std::vector<std::unique_ptr<AModeler::Body>> bodies;
   std::vector<PlotClashItem> items;
+  // A body the modeler refuses is a failed build: that product gets no item (no grown
+  // body, no lines) and the pass goes on with the others.
+  const auto build = [&](MvProduct* product, double size) {
+    try {
+      return MakeOutlineBody(modeler, product, MvAcisModeler::kPlain, cutBody, size, withFlanges);
+    } catch (const AModeler::ErrorCode&) {
+      return false;
+    }
+  };
   for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
     MvProduct* product = it.GetCurrentProduct();
     if (product == nullptr) continue;
     const bool shrunk = product->ShrunkFor2dReplacement();
     if (shrunk && replacedProducts.count(product->GetId()) != 0) continue;
     if (!shrunk && IsDrawnAsSingleLine(product)) continue;
-    if (!MakeOutlineBody(modeler, product, MvAcisModeler::kPlain, cutBody, 0.0, withFlanges)) continue;
+    if (!build(product, 0.0)) continue;
     bodies.push_back(std::make_unique<AModeler::Body>(modeler.GetBody()));
     AModeler::Body* body = bodies.back().get();
     AModeler::Body* grown = nullptr;
-    if (clearance != 0.0 &&
-        MakeOutlineBody(modeler, product, MvAcisModeler::kPlain, cutBody, 2.0 * clearance, withFlanges)) {
+    if (clearance != 0.0 && build(product, 2.0 * clearance)) {
       bodies.push_back(std::make_unique<AModeler::Body>(modeler.GetBody()));
       grown = bodies.back().get();
     }
@@ -96,7 +105,7 @@ void MvAcPlaneProjectionCreator::ProjectClashOutlines(MvProductTable* table, boo
     callback->currentProduct = item.product;
     item.DropHullBody();
     modeler.SetResolution(kDrawnResolution);
-    if (!MakeOutlineBody(modeler, item.product, MvAcisModeler::kPlain, cutBody, 0.0, withFlanges)) continue;
+    if (!build(item.product, 0.0)) continue;
     AModeler::Body fresh(modeler.GetBody());
     callback->skipEdges.clear();
     const bool terminal = VTerminal::Cast(item.product) != nullptr;

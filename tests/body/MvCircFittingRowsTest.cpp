@@ -191,6 +191,49 @@ TEST_F(MvCircFittingRowsTest, TheSocketConvertsItsSizesAsMillimetres) {
               PrismVolume(kFacets, 4, socket - 2 * kPullIn) + FrustumVolume(kFacets, 4, 3, 12 - socket), 1e-9);
 }
 
+// Whether the body shares volume with the small cube about the point.
+bool Fills(const Body& body, const Point3d& point) {
+  const AModeler::Vector3d corner(0.1, 0.1, 0.1);
+  return body.interfere(Body::box(point - corner, corner * 2)) == AModeler::kOverlapping;
+}
+
+// The saddle's shells: the cavity is the inner pass (0.5 inside the branch wall, 0.5
+// below the duct surface) cut out of the plain or insulated body, for branches at the
+// run's middle and off it (the kit's 1600 run with the branch at 700), with and without
+// a boot.
+TEST_F(MvCircFittingRowsTest, ASaddlesShellIsItsBodyWithTheInnerPassCutOut) {
+  const struct {
+    double position, bootAngle, angle;
+  } cases[] = {{800, 0, kPi / 2}, {700, 0, kPi / 2}, {800, 0.3, kPi / 2}, {700, 0.3, kPi / 2}};
+  for (const auto& c : cases) {
+    const std::string what =
+        std::to_string(c.position) + " " + std::to_string(c.bootAngle) + " " + std::to_string(c.angle);
+    std::unique_ptr<MvProduct> saddle =
+        Made("VCircSaddle", {{"diameter", 400}, {"diameter3", 200}, {"length3", 300}, {"radius", 50},
+                             {"bootAngle", c.bootAngle}, {"length", 1600}, {"length4", c.position}, {"angle", c.angle}});
+    ASSERT_NE(saddle, nullptr);
+    saddle->insulation = std::make_unique<MvInsulation>();
+    saddle->insulation->segments.emplace_back().AddLayer(25, true, "");
+    ASSERT_TRUE(Pass(*saddle, 0)) << what;
+    const Body plain = modeler.GetBody();
+    ASSERT_TRUE(Pass(*saddle, -1)) << what;
+    const Body cavity = modeler.GetBody();
+    const AModeler::Vector3d along(std::cos(c.angle), std::sin(c.angle), 0);
+    const Point3d middle = Point3d(c.position - 800, 0, 0) + along * 250;
+    for (int mode : {MvAcisModeler::kShell, MvAcisModeler::kInsulatedShell}) {
+      ASSERT_TRUE(modeler.MakeProductBody(saddle.get(), mode, 0, false, false)) << what << " mode " << mode;
+      const Body& shell = modeler.GetBody();
+      EXPECT_TRUE(shell.isValid(-1)) << what << " mode " << mode;
+      EXPECT_GT(shell.volume(), 0) << what << " mode " << mode;
+      // Hollow along the branch axis.
+      EXPECT_FALSE(Fills(shell, middle)) << what << " mode " << mode;
+      if (mode == MvAcisModeler::kShell) {
+        EXPECT_NEAR(shell.volume(), plain.volume() - (plain * cavity).volume(), 1e-6 * plain.volume()) << what;
+      }
+    }
+  }
+}
+
 TEST_F(MvCircFittingRowsTest, AnInsulatedCrossGrowsEveryEndByTwiceTheExternalThickness) {
   std::unique_ptr<MvProduct> cross = Made(
       "VCircXTee", {{"diameter1", 300}, {"diameter2", 250}, {"diameter3", 200}, {"diameter4", 160}, {"length", 600},

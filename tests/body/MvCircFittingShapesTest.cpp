@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -227,6 +228,33 @@ TEST_F(MvCircFittingShapesTest, SaddleIsTheBranchWithoutTheDuctAndABootDrawsItsS
   const double reach = 300 / std::sqrt(2.0);
   ExpectRing(body(), Point3d(-90 + reach, reach, 0), 50);
   ExpectOutsideDuct(body(), 200);
+}
+
+// The shoe is drawn out from the branch's own axis, and the duct is cut where the
+// branch stands: a branch off the run's middle, even beyond the reach of the duct piece
+// about the middle, gives the centred saddle moved along the run, every vertex on a
+// point of its own.
+TEST_F(MvCircFittingShapesTest, ASaddleOffTheRunsMiddleIsTheCentredOneMovedAlongTheRun) {
+  const struct {
+    double length, position;
+  } places[] = {{400, 100}, {400, 350}, {1600, 100}};
+  for (double boot : {0.0, 0.3}) {
+    for (double angle : {kPi / 2, kPi / 3}) {
+      modeler.MakeCircSaddle(200, 100, 250, boot, 400, 200, angle);
+      const body_test::Extents centredBox = ExtentsOf(body());
+      const double centredVolume = body().volume();
+      for (const auto& at : places) {
+        SCOPED_TRACE(std::to_string(boot) + " " + std::to_string(angle) + " " + std::to_string(at.position));
+        modeler.MakeCircSaddle(200, 100, 250, boot, at.length, at.position, angle);
+        EXPECT_TRUE(body().isValid(-1));
+        const auto moved = SortedPoints(body());
+        EXPECT_EQ(std::adjacent_find(moved.begin(), moved.end()), moved.end());
+        const Vector3d shift(at.position - at.length / 2, 0, 0);
+        ExpectExtents(body(), centredBox.min + shift, centredBox.max + shift, 1e-9);
+        EXPECT_NEAR(body().volume(), centredVolume, 1e-9 * centredVolume);
+      }
+    }
+  }
 }
 
 // At a resolution that is a multiple of 4 both legs' rings at the inlet end have a

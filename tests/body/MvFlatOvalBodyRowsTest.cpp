@@ -146,6 +146,23 @@ TEST_F(MvFlatOvalBodyRowsTest, TapsTakeTheirSizesPlain) {
   EXPECT_TRUE(Branch(&MvTapBodyBranches::RegisterSection, *section, 16).isNull());
 }
 
+// A register section reaches its row with its own ten parameters: its double register
+// (a flag of 0.4 counting as none) is drawn by the builder.
+TEST_F(MvFlatOvalBodyRowsTest, ARegisterSectionIsDrawnFromItsParameters) {
+  for (double flag : {1.0, 0.4}) {
+    VRegisterSection section;
+    section.SetData({{"diameter1", 200}, {"width1", 300}, {"height1", 100}, {"width2", 250}, {"height2", 90},
+                     {"angle", kPi / 2}, {"doubleregister", flag}});
+    MvAcisModeler modeler;
+    ASSERT_TRUE(modeler.SetResolution(16));
+    ASSERT_TRUE(modeler.MakeBodyByClass(&section, false, false, false)) << flag;
+    ExpectSameBody(modeler.GetBody(), BuiltBy(16, 0, [&](MvAcisModeler& m) {
+                     m.MakeRegisterSection(200, 300, 100, 250, 90, kPi / 2, flag);
+                   }),
+                   "register section");
+  }
+}
+
 TEST_F(MvFlatOvalBodyRowsTest, SuctionHeadDiametersGrow) {
   auto head = Undrawn<Listed<VVerticalSuctionHead>>({160, 100, 0, 80, 0, 100, 150, 400});
   ExpectSameBody(Branch(&MvTapBodyBranches::VerticalSuctionHead, *head, 12, 10),

@@ -16,6 +16,7 @@
 #include "products/circular/VCircFlex2.h"
 #include "products/circular/VCircFlexSilencer.h"
 #include "products/circular/VTelescopeWallDuct.h"
+#include "products/equipment/VAirHandler.h"
 #include "products/flatoval/VFlatOvalEndCap.h"
 #include "products/flatoval/VFlatOvalStraight.h"
 #include "products/rectangular/VRectFlatOvalBellmouthTap.h"
@@ -277,6 +278,22 @@ TEST_F(MvFlexBodyRowsTest, FunctionPartBoxesStopShortOfTheirLength) {
   modeler.AddFunctionPartBox(100, 200, 300,
                              MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0)));
   ExpectExtents(modeler.GetBody(), {-200, 0, 0}, {0, 299.9999, 100});
+}
+
+// The air handler's row: one box per function part, each from its corner along its own
+// axes and 0.0001 short of its length; a unit without parts gets no body.
+TEST_F(MvFlexBodyRowsTest, AnAirHandlerIsABoxPerFunctionPart) {
+  VAirHandler unit;
+  EXPECT_FALSE(Pass(unit, 0));
+  EXPECT_TRUE(modeler.GetBody().isNull());
+  unit.functionParts = {{300, 400, 500, "Fan", MvSituation()},
+                        {100, 200, 300, "Coil",
+                         MvSituation(AcGePoint3d(800, 0, 0), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0))}};
+  ASSERT_TRUE(Pass(unit, 10));
+  const Body& body = modeler.GetBody();
+  EXPECT_NEAR(body.volume(), 499.9999 * 410 * 310 + 299.9999 * 210 * 110, 1e-3);
+  // The second part runs along +Y from x = 800, its width towards -X.
+  ExpectExtents(body, {0, -5, -5}, {805, 405, 305});
 }
 
 TEST_F(MvFlexBodyRowsTest, TheWallDuctIsItsHousingBoxWithoutTheSizeOffset) {

@@ -23,6 +23,7 @@
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
 #include "products/circular/VTelescopeWallDuct.h"
+#include "products/terminal/VCircFlowPoint.h"
 #include "products/terminal/VGrillCircSaddle.h"
 #include "util/MvGe.h"
 
@@ -234,12 +235,14 @@ TEST_F(SelectorResize, KindsComeBackAsTheirRowsClass) {
       {"VCircSpigotConnector", "VCircSpigotConnector"},
       {"VCircClips", "VCircClips"},
       {"VCircSocketConnector", "VCircSocketConnector"},
+      {"VCircFlowPoint", "VCircFlowPoint"},
       {"VCircSlideConnector", "VCircSlideConnector"},
       {"VCircInspectionHatch", "VCircInspectionHatch"},
       {"VCircFlex", "VCircFlex"},
       {"VCircFlex2", "VCircFlex2"},
       {"VCircFlexReducer", "VCircFlexReducer"},
       {"VCircRectTapSection", "VCircRectTapSection"},
+      {"VRegisterSection", "VRegisterSection"},
       {"VTelescopeWallDuct", "VTelescopeWallDuct"},
       {"VTelescopeWallDuctU", "VTelescopeWallDuct"},
       {"VGrillCircSaddle", nullptr},  // resized in place
@@ -341,6 +344,34 @@ TEST_F(SelectorResize, SideProductsTakeTheCatalogueDiameterInPlace) {
   EXPECT_EQ(tap.GetDiameter(), 200);
 }
 
+// A circular flow point is not asked of the catalogue: it is made anew at the requested
+// diameter (with the lining), declaring the old point's flow and pressure loss, where
+// the old one was and with its recorded model.
+TEST_F(SelectorResize, FlowPointsAreMadeAnewWithTheirDeclaredValues) {
+  VCircFlowPoint point(160, 25, 12);
+  point.flow = 40;  // the product's flow, apart from the declared one
+  point.situation.Set(MvSituation(AcGePoint3d(100, 200, 300), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0)));
+  point.setName = "Vexa";
+  point.SetExtendedData("AERODUX", "SEL_MODEL", "FP");
+  builder.pSetGroups->AddGroup("Vexa")->SetGroup("", "", false, "", 0, 5);
+  Product resized(selector.ResizeProduct(&point, 250, 0, false));
+  auto* made = dynamic_cast<VCircFlowPoint*>(resized.get());
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->dimension.GetWidth(), 260) << "the lining of 5 on both sides";
+  EXPECT_EQ(made->GetFlow(), 25);
+  EXPECT_EQ(made->GetPressureLoss(), 12);
+  EXPECT_EQ(made->flow, 25) << "the declared flow, not the old product's";
+  EXPECT_TRUE(made->situation.xAxis.isEqualTo(point.situation.xAxis));
+  EXPECT_TRUE(made->situation.yAxis.isEqualTo(point.situation.yAxis));
+  EXPECT_TRUE(made->GetCenter().isEqualTo(point.GetCenter()));
+  EXPECT_EQ(GetSelectionModel(made), "FP");
+  EXPECT_EQ(point.dimension.GetWidth(), 160) << "the old point is not changed";
+  // At a joint, as one size.
+  Product atJoint(selector.ResizeProduct(&point, 0, 315.0));
+  ASSERT_TRUE(atJoint);
+  EXPECT_EQ(atJoint->GetData("diameter"), 325);
+}
+
 // A tap section is asked for as its own class with the new diameter and its other
 // parameters, unless its smallest duct diameter exceeds the new size.
 TEST_F(SelectorResize, TapSectionsKeepTheirParametersUpToTheirSmallestDuct) {
@@ -354,6 +385,28 @@ TEST_F(SelectorResize, TapSectionsKeepTheirParametersUpToTheirSmallestDuct) {
                           {"angle", 0.5}, {"minductdiameter", 250}, {"doubleregister", 1}, {"spiralseam", 1}};
   for (const auto& [name, value] : expected) EXPECT_EQ(resized->GetData(name), value) << name;
   EXPECT_EQ(selector.ResizeProduct(&section, 249, 0, false), nullptr) << "the smallest duct is larger";
+}
+
+// A register section likewise, with its grille type too: resized down to its smallest
+// duct diameter, not below.
+TEST_F(SelectorResize, RegisterSectionsKeepTheirParametersUpToTheirSmallestDuct) {
+  Product made(MvProductBuilder::CreateProduct("VRegisterSection"));
+  ASSERT_TRUE(made);
+  MvProduct& section = *made;
+  section.SetData(Measures{{"diameter1", 315}, {"width1", 300}, {"height1", 100}, {"width2", 250}, {"height2", 90},
+                           {"angle", 0.5}, {"minductdiameter", 250}, {"doubleregister", 1}, {"grilltype", 1},
+                           {"spiralseam", 1}});
+  section.situation.Set(AcGePoint3d(100, 200, 300), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
+  Product resized(selector.ResizeProduct(&section, 250, 0, false));
+  ASSERT_TRUE(resized) << "the smallest duct diameter itself";
+  EXPECT_EQ(resized->IsA()->GetName(), "VRegisterSection");
+  const Measures expected{{"diameter1", 250}, {"width1", 300}, {"height1", 100}, {"width2", 250}, {"height2", 90},
+                          {"angle", 0.5}, {"minductdiameter", 250}, {"doubleregister", 1}, {"grilltype", 1},
+                          {"spiralseam", 1}};
+  for (const auto& [name, value] : expected) EXPECT_EQ(resized->GetData(name), value) << name;
+  EXPECT_TRUE(resized->GetCenter().isEqualTo(section.GetCenter()));
+  EXPECT_EQ(selector.ResizeProduct(&section, 249, 0, false), nullptr) << "the smallest duct is larger";
+  EXPECT_EQ(section.GetData("diameter1"), 315) << "the old section is unchanged";
 }
 
 // A flexible duct keeps its curve in its own coordinates and its placement; a wall duct

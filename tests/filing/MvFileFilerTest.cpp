@@ -354,6 +354,83 @@ TEST_F(MvFileFilerTest, ADiscardedWriteLeavesTheTargetAndNoTemporaryFile) {
   EXPECT_TRUE(OtherFiles(dir.path(), "kept.bin").empty());
 }
 
+// A read streams the file through a buffer of 64 KiB: items of every size that straddle
+// its end, and texts longer than the whole buffer, read as they were written.
+TEST_F(MvFileFilerTest, ItemsAcrossTheReadBufferReadBack) {
+  const std::string path = Path("large.bin");
+  const std::string longText(200000, 'x');
+  std::string zeroInside(70000, 'y');
+  zeroInside[69000] = '\0';
+  constexpr int kRounds = 20000;
+  {
+    MvFileFiler filer;
+    ASSERT_EQ(filer.SetFileName(path.c_str(), MvFileFiler::eWrite), MvDef::eOk);
+    for (int i = 0; i < kRounds; ++i) {
+      filer.WriteInt(i);
+      filer.WriteDouble(i + 0.25);
+      filer.WriteString(std::string(static_cast<std::size_t>(i % 7), 'a'));
+      if (i % 5000 == 1) {
+        filer.WriteString(longText);
+        filer.WriteString(zeroInside);
+      }
+    }
+    filer.Close();
+    ASSERT_EQ(filer.Status(), MvDef::eOk);
+  }
+  MvFileFiler filer;
+  ASSERT_EQ(filer.SetFileName(path.c_str(), MvFileFiler::eRead), MvDef::eOk);
+  EXPECT_EQ(filer.RemainingBytes(), fs::file_size(path));
+  for (int i = 0; i < kRounds; ++i) {
+    int n = -1;
+    double d = 0;
+    std::string text;
+    ASSERT_EQ(filer.ReadInt(&n), MvDef::eOk) << i;
+    ASSERT_EQ(filer.ReadDouble(&d), MvDef::eOk) << i;
+    ASSERT_EQ(filer.ReadString(&text), MvDef::eOk) << i;
+    ASSERT_EQ(n, i);
+    ASSERT_EQ(d, i + 0.25);
+    ASSERT_EQ(text, std::string(static_cast<std::size_t>(i % 7), 'a'));
+    if (i % 5000 == 1) {
+      ASSERT_EQ(filer.ReadString(&text), MvDef::eOk);
+      EXPECT_EQ(text, longText);
+      ASSERT_EQ(filer.ReadString(&text), MvDef::eOk);
+      EXPECT_EQ(text, zeroInside.substr(0, 69000));
+    }
+  }
+  EXPECT_TRUE(filer.AtEnd());
+  EXPECT_EQ(filer.RemainingBytes(), 0u);
+  int past = 0;
+  EXPECT_EQ(filer.ReadInt(&past), MvDef::eFilerError);
+}
+
+// The counts are checked against the size at opening; a file cut short afterwards ends
+// the read as a damaged one does, without reading what the cut left.
+TEST_F(MvFileFilerTest, AFileCutShortWhileReadFailsAtTheCut) {
+  const std::string path = Path("cut.bin");
+  std::string bytes;
+  for (int i = 0; i < 40000; ++i) bytes += Bytes({i & 0xFF, (i >> 8) & 0xFF, 0, 0});
+  WriteFileBytes(path, bytes);
+  MvFileFiler filer;
+  ASSERT_EQ(filer.SetFileName(path.c_str(), MvFileFiler::eRead), MvDef::eOk);
+  int value = -1;
+  ASSERT_EQ(filer.ReadInt(&value), MvDef::eOk);
+  fs::resize_file(path, 100000);
+  int read = 1;
+  while (filer.ReadInt(&value) == MvDef::eOk) {
+    ASSERT_EQ(value, read);
+    ++read;
+  }
+  EXPECT_EQ(read, 25000);
+  EXPECT_EQ(filer.Status(), MvDef::eFilerError);
+  EXPECT_FALSE(filer.AtEnd());
+}
+
+// Only a regular file is read: a folder cannot be opened.
+TEST_F(MvFileFilerTest, AFolderCannotBeOpenedForReading) {
+  MvFileFiler filer;
+  EXPECT_EQ(filer.SetFileName(dir.path().string().c_str(), MvFileFiler::eRead), MvDef::eCannotOpen);
+}
+
 TEST_F(MvFileFilerTest, TheEndIsReachedWhenEveryByteWasRead) {
   const std::string path = Path("two.bin");
   WriteFileBytes(path, Bytes({1, 0, 0, 0, 2, 0, 0, 0}));

@@ -18,6 +18,7 @@
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
+#include "SingleLineVentilation.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircDamper.h"
@@ -110,15 +111,9 @@ class CenterLines : public ::testing::Test {
   CenterLines() {
     db.loadLineTypeFile(L"AERODUX_*", outline_test::kLinetypeFile.c_str());
     creator = std::make_unique<MvAcPlaneProjectionCreator>(&db, "*Model_Space", &MvAcMain::workspace, true);
-    MvProjectSettings& project = MvAcMain::ProjSettings();
-    savedDefaults = project.disciplineDefaults;
-    VCircStraight probe;
-    probe.SetDiscipline("Ventilation");
-    project.disciplineDefaults.push_back({probe.GetDiscipline()->queryDiscipline(), "", 0, 0, 125});
     floors.GetFloor("F1")->level = 0;
     floors.GetFloor("F1")->height = 3000;
   }
-  ~CenterLines() override { MvAcMain::ProjSettings().disciplineDefaults = savedDefaults; }
 
   template <class T>
   T* Add(T* product) {
@@ -174,7 +169,7 @@ class CenterLines : public ::testing::Test {
   MvPlaneProjectionSettings settings;
   MvFloorModel floors;
   std::unique_ptr<MvAcPlaneProjectionCreator> creator;
-  decltype(MvProjectSettings::disciplineDefaults) savedDefaults;
+  outline_test::SingleLineVentilation singleLines;
 };
 
 TEST_F(CenterLines, AStraightGetsOneLineFromJointToJointFlattened) {

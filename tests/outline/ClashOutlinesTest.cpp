@@ -18,6 +18,7 @@
 #include "modeler/Body.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/PlotClashItem.h"
+#include "ClashOutlinesFixture.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
 #include "product/MvProductConnection.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using outline_test::InnerSideEnd;
 using outline_test::ModelSpacePolylines;
 using outline_test::Polyline;
 
@@ -133,34 +135,7 @@ TEST(PlotClashItem, AnItemWithoutAHullClashesWithEveryOverlappingBox) {
   EXPECT_TRUE(a.Clashes(c));
 }
 
-class ClashOutlines : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() { outline_test::RegisterClasses(); }
-  ClashOutlines() {
-    db.loadLineTypeFile(L"AERODUX_*", outline_test::kLinetypeFile.c_str());
-    creator = std::make_unique<MvAcPlaneProjectionCreator>(&db, "*Model_Space", &MvAcMain::workspace, true);
-  }
-  // A box 300 long along x (or y) and 200 wide, at the height.
-  OutlineTestBox* AddBox(double z, bool alongY) {
-    auto* box = new OutlineTestBox;
-    box->situation.origin = AcGePoint3d(0, 0, z);
-    if (alongY) box->situation = MvSituation(AcGePoint3d(0, 0, z), AcGeVector3d(0, 1, 0), AcGeVector3d(-1, 0, 0));
-    box->length = 1000;
-    table.AddProduct(box);
-    return box;
-  }
-  std::vector<Polyline> Run(bool covered) {
-    creator->OpenOutput();
-    creator->ProjectClashOutlines(&table, covered, replaced, true);
-    creator->CloseOutput();
-    return ModelSpacePolylines(db);
-  }
-
-  AcDbDatabase db;
-  std::unique_ptr<MvAcPlaneProjectionCreator> creator;
-  MvProductTable table;
-  std::map<MvProductId, MvProductId> replaced;
-};
+class ClashOutlines : public outline_test::ClashOutlinesFixture {};
 
 TEST_F(ClashOutlines, TheLowerOfTwoCrossingDuctsIsCoveredAndDrawnHiddenBelowTheUpper) {
   OutlineTestBox* lower = AddBox(0, false);
@@ -198,18 +173,6 @@ TEST_F(ClashOutlines, WithAClearanceTheVisibleLinesStopShortOfAnOverlappingProdu
       }
     }
   }
-}
-
-// The largest |x| of a vertex on the lower duct's long sides (y = ±100) within the
-// upper duct's reach (|x| < 500): where the visible sides stop before the crossing.
-double InnerSideEnd(const std::vector<Polyline>& polylines) {
-  double nearest = 1e300;
-  for (const Polyline& p : polylines) {
-    for (const AcGePoint2d& v : p.vertices) {
-      if (std::abs(std::abs(v.y) - 100) < 1e-6 && std::abs(v.x) < 500 - 1e-6) nearest = std::min(nearest, std::abs(v.x));
-    }
-  }
-  return nearest;
 }
 
 TEST_F(ClashOutlines, AnUnconnectedProductConcealsWithItsGrownBody) {

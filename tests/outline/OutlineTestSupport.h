@@ -2,6 +2,8 @@
 // polylines an outline left in its model space.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -76,6 +78,19 @@ inline std::vector<Polyline> ModelSpacePolylines(AcDbDatabase& db) {
   delete it;
   model->close();
   return found;
+}
+
+// The smallest |x| of a vertex on the long sides (y = ±100) of a duct along x, within
+// the reach (|x| < 500) of one crossing it along y: where the visible sides stop before
+// the crossing.
+inline double InnerSideEnd(const std::vector<Polyline>& polylines) {
+  double nearest = 1e300;
+  for (const Polyline& p : polylines) {
+    for (const AcGePoint2d& v : p.vertices) {
+      if (std::abs(std::abs(v.y) - 100) < 1e-6 && std::abs(v.x) < 500 - 1e-6) nearest = std::min(nearest, std::abs(v.x));
+    }
+  }
+  return nearest;
 }
 
 }  // namespace outline_test

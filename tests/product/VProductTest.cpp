@@ -49,7 +49,10 @@ TEST_F(VProductTest, AbstractBasesAreNotConcrete) {
     bool concrete;
   } cases[] = {
       {"VProduct", false},   {"VFlowControler", false}, {"VCircTee45", false}, {"VCircTee", true},
-      {"VTerminal", false},  {"VCircSimpleTerminal", false}, {"VCircFlowPoint", false},
+      {"VTerminal", false},  {"VCircSimpleTerminal", false},
+      // The terminal base answers for its family: only the base itself is abstract, so
+      // the flow points, though the product list names them, are concrete.
+      {"VFlowPoint", true},  {"VCircFlowPoint", true},
   };
   for (const auto& c : cases) {
     std::unique_ptr<VProduct> p = Make(c.name);

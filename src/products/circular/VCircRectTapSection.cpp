@@ -1,6 +1,5 @@
 #include "products/circular/VCircRectTapSection.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -10,21 +9,16 @@
 #include "joint/VCircMale.h"
 #include "joint/VRectFlanged.h"
 #include "object/ExchangeMap.h"
+#include "products/circular/MvCircRegisterRules.h"
 #include "products/circular/MvCircStraightPiece.h"
-#include "products/rectangular/MvRectRules.h"
 #include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(VCircRectTapSection, "VCircRectTapSection", "VProduct")
 
 namespace {
 
-// The outlets lie this far outside the duct surface, and the section is this much longer
-// than its wider outlet (mm).
+// The outlets lie this far outside the duct surface (mm).
 constexpr double kOutletStandOff = 6;
-constexpr double kLengthBeyondOutlet = 10;
-// The walls the double-wall series take off the duct diameter in the name (mm).
-constexpr double kDoubleWall1Walls = 2, kDoubleWall2Walls = 4;
-constexpr double kRadiansPerDegree = 0.017453292519943295;
 
 template <class Kind>
 void MakeIfMissing(MvJointPList& joints, int index) {
@@ -62,7 +56,7 @@ bool VCircRectTapSection::IsDoubleRegister() const { return RoundToInt(doublereg
 bool VCircRectTapSection::IsSpiralSeam() const { return RoundToInt(spiralseam) != 0; }
 
 void VCircRectTapSection::SetLengthFromOutlets() {
-  length = std::max(section1.GetWidth(), section2.GetWidth()) + kLengthBeyondOutlet;
+  length = RegisterSectionLength(section1.GetWidth(), section2.GetWidth());
 }
 
 std::string VCircRectTapSection::ProductCode() const {
@@ -71,11 +65,8 @@ std::string VCircRectTapSection::ProductCode() const {
   if (IsSpiralSeam()) code += CatalogueCode(Role::TapSectionSpiralPrefix);
   code += CatalogueCode(IsDoubleRegister() ? Role::TapSectionDoubleLetter : Role::TapSectionSingleLetter);
   code += CatalogueCode(Role::TapSectionCode);
-  if (setName == MvSeriesCircDoubleWall1) {
-    code += CatalogueCode(Role::TapSectionDoubleWallSuffix1);
-  } else if (setName == MvSeriesCircDoubleWall2) {
-    code += CatalogueCode(Role::TapSectionDoubleWallSuffix2);
-  }
+  code += RegisterSeriesSuffix(setName, CatalogueCode(Role::TapSectionDoubleWallSuffix1),
+                               CatalogueCode(Role::TapSectionDoubleWallSuffix2));
   return code;
 }
 
@@ -118,17 +109,9 @@ void VCircRectTapSection::GetParams(std::vector<double>& params) {
 std::string VCircRectTapSection::GetDimensionName() {
   std::string pattern = VProduct::GetDimensionName();
   if (!pattern.empty()) return pattern;
-  double inner = diameter1.GetWidth();
-  if (setName == MvSeriesCircDoubleWall1) {
-    inner -= kDoubleWall1Walls;
-  } else if (setName == MvSeriesCircDoubleWall2) {
-    inner -= kDoubleWall2Walls;
-  }
-  MvRectName name(model, "-");
-  name.Number(inner).Number(section1.GetWidth()).Number(section1.GetHeight());
-  if (IsDoubleRegister())
-    name.Number(section2.GetWidth()).Number(section2.GetHeight()).Number(angle / kRadiansPerDegree);
-  return name.Text();
+  const MvRegisterSizes sizes{diameter1.GetWidth(), section1.GetWidth(), section1.GetHeight(),
+                              section2.GetWidth(), section2.GetHeight(), angle};
+  return RegisterSectionName(model, setName, sizes, IsDoubleRegister());
 }
 
 void VCircRectTapSection::UpdateJointStructure() {

@@ -1,3 +1,53 @@
 #include "products/terminal/VCircFlowPoint.h"
 
+#include "body/MvGraphicalChain.h"
+#include "joint/MvCircJoint.h"
+#include "joint/VCircMale.h"
+#include "object/ExchangeMap.h"
+#include "products/rectangular/MvRectJoints.h"
+#include "products/terminal/MvTerminalFiling.h"
+
 MV_DEFINE_CLASS(VCircFlowPoint, "VCircFlowPoint", "VFlowPoint")
+
+VCircFlowPoint::VCircFlowPoint() { VCircFlowPoint::Initialize(); }
+
+VCircFlowPoint::VCircFlowPoint(double diameter, double flow, double pressureLoss) {
+  dimension.Set(diameter);
+  Declare(flow, pressureLoss);
+  VCircFlowPoint::Initialize();
+  VCircFlowPoint::UpdateJointStructure();
+}
+
+void VCircFlowPoint::Initialize() {
+  ResetJoints<VCircMale>(joints);
+  length = DefaultLength();
+}
+
+void VCircFlowPoint::InFields(MvFiler* filer) {
+  VTerminal::InFields(filer);
+  ReadTerminalItem(filer, &dimension);
+  ReadTerminalItem(filer, &length);
+  ReadDeclared(filer);
+  UpdateJointStructure();
+}
+
+void VCircFlowPoint::OutFields(MvFiler* filer) {
+  VTerminal::OutFields(filer);
+  filer->WriteItem(dimension);
+  filer->WriteItem(length);
+  WriteDeclared(filer);
+}
+
+void VCircFlowPoint::Exchange(ExchangeMap* map) {
+  VTerminal::Exchange(map);
+  AddExchangeItem(map, "diameter", dimension.DiameterField());
+  AddExchangeItem(map, "length", &length);
+}
+
+void VCircFlowPoint::UpdateJointStructure() { PlaceJointOf<MvCircJoint>(joints, 0, dimension, JointFrame()); }
+
+// The chain's frame turned so that its links run along -x from the joint.
+void VCircFlowPoint::GetGraphicalChain(MvGraphicalChain& chain) {
+  chain.SetSituation(MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(0, 1, 0)));
+  chain.AddPipeLink(dimension.GetWidth() + BodyMargin(), length);
+}

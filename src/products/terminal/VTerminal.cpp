@@ -1,5 +1,173 @@
 #include "products/terminal/VTerminal.h"
 
+#include <numbers>
+
+#include "body/MvChainLink.h"
+#include "body/MvGraphicalChain.h"
+#include "filing/MvFiler.h"
+#include "joint/MvJoint.h"
+#include "object/MvObjectClass.h"
+#include "products/terminal/MvTerminalFiling.h"
+#include "settings/MvRegUnits.h"
+#include "util/MvUtil.h"
+
 MV_DEFINE_CLASS(VTerminal, "VTerminal", "VFlowControler")
 
+namespace {
+
+// The record versions from which the fields are filed.
+constexpr int kTerminalFirstWithBands = 3;
+constexpr int kTerminalFirstWithKFactor = 9;
+constexpr int kTerminalFirstWithSoundLimit = 13;
+constexpr int kTerminalFirstWithCategory = 403;
+
+// The category of the terminals filed before they had one.
+constexpr const char* kTerminalOldCategory = "Other";
+
+// The turn of the first axis from the default placement to the target; 0 for the same
+// placement and for pairs without a turn.
+double TerminalPlacementTurn(int target, int from) {
+  using std::numbers::pi;
+  const struct {
+    int target;
+    int from;
+    double angle;
+  } turns[] = {
+      {VTerminal::PlacementCeiling, VTerminal::PlacementWall, -pi / 2},
+      {VTerminal::PlacementWall, VTerminal::PlacementCeiling, pi / 2},
+      {VTerminal::PlacementFloor, VTerminal::PlacementWall, -3 * pi / 2},
+      {VTerminal::PlacementWall, VTerminal::PlacementFloor, 3 * pi / 2},
+      {VTerminal::PlacementCeiling, VTerminal::PlacementFloor, -pi},
+      {VTerminal::PlacementFloor, VTerminal::PlacementCeiling, pi},
+  };
+  for (const auto& turn : turns)
+    if (turn.target == target && turn.from == from) return turn.angle;
+  return 0.0;
+}
+
+// A size of the listing: two decimals, right-aligned in eight places.
+std::string ListedSize(double value) {
+  std::string text = FormatFixed(value, 2);
+  if (text.size() < 8) text.insert(0, 8 - text.size(), ' ');
+  return text;
+}
+
+// The link's listing line, empty for the kinds the listing leaves out.
+std::string ListedLinkLine(const MvChainLink& link) {
+  if (const auto* pipe = dynamic_cast<const MvPipeLink*>(&link))
+    return "\n  Cylinder         Diameter: " + ListedSize(pipe->diameter) + "       Length: " + ListedSize(pipe->length);
+  if (const auto* half = dynamic_cast<const MvHalfPipeLink*>(&link))
+    return "\n  Half Cylinder      Radius: " + ListedSize(half->radius) + "       Length: " + ListedSize(half->length);
+  if (const auto* quarter = dynamic_cast<const MvQuarterPipeLink*>(&link))
+    return "\n  Quarter Cylinder   Radius: " + ListedSize(quarter->radius) + "       Length: " + ListedSize(quarter->length);
+  if (const auto* cone = dynamic_cast<const MvConicPipeLink*>(&link))
+    return "\n  Cone        startDiameter: " + ListedSize(cone->diameter1) + "  EndDiameter: " + ListedSize(cone->diameter2) +
+           "  Length: " + ListedSize(cone->length);
+  // The two diameters in the order they were added, as for the plain cone.
+  if (const auto* cone = dynamic_cast<const MvEccConicPipeLink*>(&link))
+    return "\n  EccCone        startDiameter: " + ListedSize(cone->diameter1) + "  EndDiameter: " + ListedSize(cone->diameter2) +
+           "  Length: " + ListedSize(cone->length);
+  // A box's extents along the chain, across it (y) and along x are its height, width
+  // and length.
+  if (const auto* box = dynamic_cast<const MvBoxLink*>(&link))
+    return "\n  Box              Height:   " + ListedSize(box->length) + "        Width: " + ListedSize(box->height) +
+           "  Length: " + ListedSize(box->width);
+  if (const auto* transition = dynamic_cast<const MvRectCircTransLink*>(&link))
+    return "\n  RectCircTransition\tHeight:   " + ListedSize(transition->length) + "        Width: " +
+           ListedSize(transition->extentX) + "  Length: " + ListedSize(transition->extentY) +
+           " Diameter: " + ListedSize(transition->diameter);
+  return std::string();
+}
+
+}  // namespace
+
+void VTerminal::InFields(MvFiler* filer) {
+  VFlowControler::InFields(filer);
+  if (version >= kTerminalFirstWithBands) {
+    for (int band = 0; band < MvSoundArray::kBandCount; ++band) {
+      double level = 0.0;
+      ReadTerminalItem(filer, &level);
+      soundArray.SetAt(band, level);
+    }
+  }
+  if (version >= kTerminalFirstWithKFactor) ReadTerminalItem(filer, &kFactor);
+  if (version >= kTerminalFirstWithSoundLimit) {
+    int type = 0;
+    ReadTerminalItem(filer, &type);
+    soundConstraint.soundType = type;
+    ReadTerminalItem(filer, &soundConstraint.maxValue);
+  } else {
+    soundConstraint.soundType = MvSoundConstraint::eDBA;
+    soundConstraint.maxValue = soundArray.dBA();
+  }
+  if (version >= kTerminalFirstWithCategory)
+    ReadTerminalItem(filer, &category);
+  else
+    category = kTerminalOldCategory;
+}
+
+void VTerminal::OutFields(MvFiler* filer) {
+  VFlowControler::OutFields(filer);
+  for (int band = 0; band < MvSoundArray::kBandCount; ++band) filer->WriteItem(soundArray.GetAt(band));
+  filer->WriteItem(kFactor);
+  filer->WriteItem(static_cast<int>(soundConstraint.soundType));
+  filer->WriteItem(soundConstraint.maxValue);
+  filer->WriteItem(category);
+}
+
+MvDimension* VTerminal::GetDimension() {
+  const MvJointPList& list = joints;
+  if (list.size() == 0) return nullptr;
+  MvJoint* first = list[0];
+  return first ? first->GetDimension() : nullptr;
+}
+
+std::string VTerminal::List() {
+  MvGraphicalChain chain;
+  GetGraphicalChain(chain);
+  std::string text = "\n  -----------------------------------\n  Assembled Parts:\n  ----------------";
+  for (const std::unique_ptr<MvChainLink>& link : chain.GetLinks()) text += ListedLinkLine(*link);
+  text += "\n  ----------------";
+  text += "\n  Flow: " + MvRegUnits::FlowValueString(flow) + " " + MvRegUnits::GetUnitName("flow");
+  return text;
+}
+
+bool VTerminal::IsConcrete() {
+  const MvObjectClass* cls = IsA();
+  return cls == nullptr || cls->GetName() != "VTerminal";
+}
+
 void VTerminal::GetGraphicalChain(MvGraphicalChain&) {}
+
+void VTerminal::GetPlacementParams(int&, int&) {}
+
+bool VTerminal::RotateToPlacement(PlacementType target) {
+  int defaultPlacement = 0;
+  int allowed = 0;
+  GetPlacementParams(defaultPlacement, allowed);
+  if ((target & allowed) == 0) return false;
+  situation.xAxis.rotateBy(TerminalPlacementTurn(target, defaultPlacement), situation.yAxis);
+  return true;
+}
+
+void VTerminal::SetHeight(HeightLocation location, double height, PlacementType placement, bool flag) {
+  if (placement == PlacementCeiling) {
+    SetHeight(location, height, flag);
+    return;
+  }
+  situation.origin.z = height - GetLocalHeight(location, placement);
+}
+
+void VTerminal::SetHeight(HeightLocation location, double height, bool) {
+  situation.origin.z = height - GetLocalHeight(location);
+}
+
+double VTerminal::GetLocalHeight(HeightLocation, PlacementType) { return 0.0; }
+
+double VTerminal::GetLocalHeight(HeightLocation) { return 0.0; }
+
+double VTerminal::GetHeight(HeightLocation location) { return situation.origin.z + GetLocalHeight(location); }
+
+double VTerminal::GetHeight(HeightLocation location, PlacementType placement) {
+  return situation.origin.z + GetLocalHeight(location, placement);
+}

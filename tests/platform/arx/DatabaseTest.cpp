@@ -57,6 +57,13 @@ TEST(Database, DrawingChecksumIsCrc32AtEveryLengthAndAlignment) {
   EXPECT_EQ(acdb_detail::Crc32(image), BitwiseCrc32(image));
   EXPECT_EQ(acdb_detail::Crc32(std::string(4096, '\xff')), BitwiseCrc32(std::string(4096, '\xff')));
   EXPECT_EQ(acdb_detail::Crc32(std::string(4096, '\0')), BitwiseCrc32(std::string(4096, '\0')));
+  // Taken in pieces of every kind (tables only, folded blocks, both), the CRC goes on
+  // from the pieces before.
+  for (const std::size_t cut : {0u, 1u, 15u, 63u, 64u, 65u, 1000u, 65536u, 100002u, 100003u}) {
+    const std::string_view whole(image);
+    EXPECT_EQ(acdb_detail::Crc32(whole.substr(cut), acdb_detail::Crc32(whole.substr(0, cut))), BitwiseCrc32(image))
+        << cut;
+  }
 }
 
 TEST(Database, DrawingBytesRoundTripKeepsHandlesOwnersAndFields) {
@@ -135,6 +142,34 @@ TEST(Database, OpenRulesAndErasedStatus) {
   EXPECT_EQ(static_cast<int>(Acad::eWasErased), 80);
   AcDbCircle* circle = nullptr;
   EXPECT_EQ(acdbOpenObject(circle, id, AcDb::kForRead, true), Acad::eNotThatKindOfClass);
+}
+
+// SAVE writes the image as it makes it, a few hundred kilobytes at a time: a drawing of
+// several such pieces is saved as the whole image in memory would be, byte for byte (and
+// so with the CRC of the whole), and opens again.
+TEST(Database, ASavedLargeDrawingHoldsTheImageOfTheDrawing) {
+  aerodux::test::TempDir dir;
+  AcDbDatabase db;
+  db.disableUndoRecording(true);
+  AcDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(db.getSymbolTable(blocks, AcDb::kForRead), Acad::eOk);
+  AcDbBlockTableRecord* model = nullptr;
+  ASSERT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
+  blocks->close();
+  for (int i = 0; i < 8000; ++i) {
+    auto* line = new AcDbLine(AcGePoint3d(i, 0, 0), AcGePoint3d(i, 1, 0.5 * i));
+    ASSERT_EQ(model->appendAcDbEntity(line), Acad::eOk);
+    line->close();
+  }
+  model->close();
+  const auto path = (dir / "large.dwg").wstring();
+  ASSERT_EQ(db.saveAs(path.c_str()), Acad::eOk);
+  const std::string saved = aerodux::test::ReadFileBytes(dir / "large.dwg");
+  EXPECT_GT(saved.size(), 3u * 256 * 1024);
+  EXPECT_EQ(saved, acdb_detail::DrawingFileBytes(db));
+  AcDbDatabase opened(false);
+  ASSERT_EQ(opened.readDwgFile(path.c_str()), Acad::eOk);
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(opened), saved);
 }
 
 TEST(Database, SaveToAnUnwritablePlaceLeavesTheOldFile) {

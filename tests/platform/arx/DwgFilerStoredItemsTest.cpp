@@ -46,6 +46,32 @@ TEST(DwgFilerStoredItems, TheRestOfARecordIsTakenAndWrittenBackAsItWas) {
   EXPECT_TRUE(back.atEnd());
 }
 
+// Items as stored: a tag, then the value's little-endian bytes; a text its UTF-16 unit
+// count and units, characters beyond the basic plane as surrogate pairs, also in texts
+// longer than the filer encodes in one run.
+TEST(DwgFilerStoredItems, ItemsAreStoredAsTagAndLittleEndianBytes) {
+  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
+  out.writeInt16(0x0102);
+  out.writePoint3d(AcGePoint3d(1, 0, 0));
+  out.writeString(L"a\U0001F600\u00E9");
+  const std::string expected = std::string("\x04\x02\x01", 3) + "\x0B" + std::string("\0\0\0\0\0\0\xF0\x3F", 8) +
+                               std::string(16, '\0') + std::string("\x01\x04\0\0\0a\0\x3D\xD8\x00\xDE\xE9\0", 13);
+  EXPECT_EQ(out.bytes(), expected);
+
+  std::wstring longText;
+  for (int i = 0; i < 300; ++i) longText += (i % 50 == 49) ? L'\U00010400' : static_cast<wchar_t>(L'A' + i % 26);
+  AcDbDwgByteFiler text(AcDb::kFileFiler, nullptr);
+  text.writeString(longText);
+  const std::string& bytes = text.bytes();
+  ASSERT_EQ(bytes.size(), 5u + 2 * (300 + 6));
+  EXPECT_EQ(bytes.substr(0, 5), std::string("\x01\x32\x01\0\0", 5));  // 306 units
+  EXPECT_EQ(bytes.substr(5 + 2 * 49, 6), std::string("\x01\xD8\x00\xDC" "Y\0", 6));
+  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, bytes);
+  std::wstring back;
+  ASSERT_EQ(in.readString(back), Acad::eOk);
+  EXPECT_EQ(back, longText);
+}
+
 TEST(DwgFilerStoredItems, SeeksStayWithinTheReadLimit) {
   AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
   out.writeInt32(1);

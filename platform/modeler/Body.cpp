@@ -6,6 +6,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "modeler/BooleanKernel.h"
 #include "modeler/EarClipper.h"
 #include "modeler/PolyMesh.h"
 
@@ -61,12 +62,18 @@ double Face::area() const { return loop_ ? loopNewell(loop_).length() / 2 : 0.0;
 Body::Body() = default;
 Body::~Body() = default;
 
-Body::Body(const Body& other) : next_(nullptr) { build(other.toMesh()); }
+Body::Body(const Body& other) : next_(nullptr) {
+  build(other.toMesh());
+  kernelTriangles_ = other.kernelTriangles_;
+}
 
 Body::Body(Body&& other) noexcept { *this = std::move(other); }
 
 Body& Body::operator=(const Body& other) {
-  if (this != &other) build(other.toMesh());
+  if (this != &other) {
+    build(other.toMesh());
+    kernelTriangles_ = other.kernelTriangles_;
+  }
   return *this;
 }
 
@@ -75,6 +82,7 @@ Body& Body::operator=(Body&& other) noexcept {
   vertices_ = std::move(other.vertices_);
   edges_ = std::move(other.edges_);
   faces_ = std::move(other.faces_);
+  kernelTriangles_ = std::move(other.kernelTriangles_);
   planesDirty_ = other.planesDirty_;
   // std::deque keeps its elements in place on move, so only the owner links change.
   for (Vertex& v : vertices_) v.body_ = this;
@@ -89,6 +97,7 @@ void Body::init(bool clearNext) {
   vertices_.clear();
   edges_.clear();
   faces_.clear();
+  kernelTriangles_.reset();
   planesDirty_ = false;
   if (clearNext) next_ = nullptr;
 }
@@ -258,6 +267,13 @@ void Body::rotate(const Line3d& axis, double angle) { transform(Transf3d::rotati
 void Body::transform(const Transf3d& t) {
   for (Vertex& v : vertices_) v.point_ = t * v.point_;
   const bool mirror = t.determinant() < 0;
+  if (kernelTriangles_) {
+    auto moved = std::make_shared<TriangleSoup>(*kernelTriangles_);
+    for (Point3d& p : moved->points) p = t * p;
+    if (mirror)
+      for (auto& tri : moved->triangles) std::swap(tri[1], tri[2]);
+    kernelTriangles_ = std::move(moved);
+  }
   for (Face& f : faces_) {
     Plane& p = f.plane_;
     const Point3d on = t * p.pointOnPlane();

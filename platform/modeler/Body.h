@@ -35,13 +35,16 @@
 // - Booleans run on exact arithmetic; every face of a result is a connected part of one
 //   source face and keeps that face's plane (reversed for a face of the subtracted body,
 //   so that every normal points out of the result), surface and flags; vertices that
-//   only split a straight edge are removed again, and points the kernel constructs
-//   closer to one another than doubles resolve come out as one vertex.
+//   only split a straight edge are removed again (a sliver face left with two edges
+//   goes), and points the kernel constructs closer to one another than doubles resolve
+//   come out as one vertex. A result keeps the kernel's triangles for the next Boolean,
+//   and its faces are the same wherever in memory the operands lie.
 // - Tolerances: coplanarity for mergeCoplanarEntities 1e-9 in normal and 1e-7·size in
 //   distance; zero area below 1e-12·size².
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <vector>
 
 #include "modeler/Edge.h"
@@ -58,6 +61,7 @@
 namespace AModeler {
 
 struct PolyMesh;
+struct TriangleSoup;
 
 enum TriangulationType { kTriangles = 0, kTrianglesAndQuads = 1 };
 
@@ -199,8 +203,19 @@ class Body {
   // --- internal ---
   static Body fromMesh(const PolyMesh& mesh);
   PolyMesh toMesh() const;
-  void planesChanged() { planesDirty_ = true; }
+  // A moved vertex also leaves the triangles of the last Boolean behind.
+  void planesChanged() {
+    planesDirty_ = true;
+    kernelTriangles_.reset();
+  }
   void refreshPlanes() const;
+  // The closed triangle mesh the last Boolean made this body of (every triangle's source
+  // the index of the face it lies in), moved with the body; the next Boolean takes it
+  // instead of triangulating the faces again, so both sides of every edge are split at
+  // the same points. Null once the body was built or changed otherwise. Shared between
+  // copies (never changed in place).
+  const std::shared_ptr<const TriangleSoup>& kernelTriangles() const { return kernelTriangles_; }
+  void setKernelTriangles(std::shared_ptr<const TriangleSoup> triangles) { kernelTriangles_ = std::move(triangles); }
 
  private:
   void build(const PolyMesh& mesh);
@@ -208,6 +223,7 @@ class Body {
   std::deque<Vertex> vertices_;
   std::deque<Edge> edges_;
   std::deque<Face> faces_;
+  std::shared_ptr<const TriangleSoup> kernelTriangles_;
   Body* next_ = nullptr;
   int hiddenLines_ = 1;
   mutable bool planesDirty_ = false;

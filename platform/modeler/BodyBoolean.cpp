@@ -1,7 +1,9 @@
 // Booleans, interference, hulls and coplanar merging of Body: bodies go to the exact
 // kernel as triangles that remember their face, and come back regrouped into faces that
 // keep their source face's plane, surface and flags.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 
 #include "modeler/Body.h"
@@ -17,15 +19,29 @@ namespace {
 // faces of a subtracted body come back turned inside out (the kernel reverses their
 // triangles), so their groups take the reversed plane: every result face then has its
 // normal pointing out of the solid, as its loop does.
-void appendSoup(const Body& body, TriangleSoup& soup, std::vector<FaceGroup>& groups,
-                bool subtracted = false) {
+// A body a Boolean made goes in as the kernel's own triangles of it (`kept`), otherwise
+// its faces are triangulated.
+void appendSoup(const Body& body, TriangleSoup& soup, std::vector<FaceGroup>& groups, bool subtracted,
+                bool kept) {
   const int base = static_cast<int>(soup.points.size());
+  const int groupBase = static_cast<int>(groups.size());
   const PolyMesh mesh = body.toMesh();
+  for (const PolyFace& f : mesh.faces)
+    groups.push_back({subtracted ? f.plane.reversed() : f.plane, true, f.surface, f.flags});
+  if (const TriangleSoup* own = kept ? body.kernelTriangles().get() : nullptr) {
+    soup.points.insert(soup.points.end(), own->points.begin(), own->points.end());
+    for (size_t i = 0; i < own->triangles.size(); ++i) {
+      const auto& t = own->triangles[i];
+      soup.triangles.push_back({base + t[0], base + t[1], base + t[2]});
+      soup.source.push_back(groupBase + own->source[i]);
+    }
+    return;
+  }
   soup.points.insert(soup.points.end(), mesh.points.begin(), mesh.points.end());
   std::vector<Point3d> loop;
-  for (const PolyFace& f : mesh.faces) {
-    const int src = static_cast<int>(groups.size());
-    groups.push_back({subtracted ? f.plane.reversed() : f.plane, true, f.surface, f.flags});
+  for (size_t fi = 0; fi < mesh.faces.size(); ++fi) {
+    const PolyFace& f = mesh.faces[fi];
+    const int src = groupBase + static_cast<int>(fi);
     loop.clear();
     for (int v : f.loop) loop.push_back(mesh.points[v]);
     for (const auto& t : clipEars(loop, f.plane.normal)) {
@@ -37,21 +53,41 @@ void appendSoup(const Body& body, TriangleSoup& soup, std::vector<FaceGroup>& gr
   }
 }
 
-Body fromSoup(const TriangleSoup& soup, const std::vector<FaceGroup>& groups) {
+// The faces of a Boolean's result; the body keeps the kernel's triangles when each of them
+// lies in one of its faces.
+Body fromSoup(TriangleSoup soup, const std::vector<FaceGroup>& groups) {
   std::vector<std::vector<int>> polys;
   polys.reserve(soup.triangles.size());
   for (const auto& t : soup.triangles) polys.push_back({t[0], t[1], t[2]});
-  return Body::fromMesh(FaceRegrouper::regroup(soup.points, polys, soup.source, groups, true));
+  std::vector<int> faceOf;
+  Body body = Body::fromMesh(FaceRegrouper::regroup(soup.points, polys, soup.source, groups, true, &faceOf));
+  if (std::find(faceOf.begin(), faceOf.end(), -1) == faceOf.end()) {
+    soup.source = std::move(faceOf);
+    body.setKernelTriangles(std::make_shared<const TriangleSoup>(std::move(soup)));
+  }
+  return body;
 }
 
 Body combine(const Body& a, const Body& b, BooleanOp op) {
   if (b.isNull()) return op == BooleanOp::kIntersection ? Body() : a;
   if (a.isNull()) return op == BooleanOp::kUnion ? b : Body();
-  TriangleSoup sa, sb;
-  std::vector<FaceGroup> groups;
-  appendSoup(a, sa, groups);
-  appendSoup(b, sb, groups, op == BooleanOp::kDifference);
-  return fromSoup(booleanOf(sa, sb, op), groups);
+  const auto run = [&](bool kept) {
+    TriangleSoup sa, sb;
+    std::vector<FaceGroup> groups;
+    appendSoup(a, sa, groups, false, kept);
+    appendSoup(b, sb, groups, op == BooleanOp::kDifference, kept);
+    return fromSoup(booleanOf(sa, sb, op), groups);
+  };
+  if (!a.kernelTriangles() && !b.kernelTriangles()) return run(false);
+  // The kept triangles hold every point the last Boolean made, rounded to doubles; where
+  // that rounding folds two of them into each other the kernel refuses the mesh, and the
+  // faces (whose loops have lost the points that only split a straight edge) are
+  // triangulated afresh instead.
+  try {
+    return run(true);
+  } catch (ErrorCode) {
+    return run(false);
+  }
 }
 
 }  // namespace
@@ -88,8 +124,8 @@ Interference Body::interfere(const Body& other) const {
   if (isNull() || other.isNull()) return kApart;
   TriangleSoup sa, sb;
   std::vector<FaceGroup> groups;
-  appendSoup(*this, sa, groups);
-  appendSoup(other, sb, groups);
+  appendSoup(*this, sa, groups, false, false);
+  appendSoup(other, sb, groups, false, false);
   return interferenceOf(sa, sb);
 }
 

@@ -3,6 +3,23 @@
 // and copy, the exact volume, interference and the convex hull.
 #include "modeler/BooleanKernel.h"
 
+#include <CGAL/Box_intersection_d/Box_d.h>
+
+// Corefinement sorts the bounding boxes of faces and edges and ranks boxes of equal
+// bounds by their address in memory, so which intersections it meets first (and with
+// that how it splits the faces) would follow the heap layout. Boxes here rank by the
+// order they are made in instead (the counter of CGAL's explicit ids), which the
+// meshes' own order fixes: every result is the same wherever the bodies live. Only
+// this file includes CGAL, so no other part of the program sees another definition.
+namespace CGAL::Box_intersection_d {
+template <>
+class Box_d<double, 3, ID_FROM_BOX_ADDRESS> : public Box_d<double, 3, ID_EXPLICIT> {
+ public:
+  using Box_d<double, 3, ID_EXPLICIT>::Box_d;
+  Box_d() = default;
+};
+}  // namespace CGAL::Box_intersection_d
+
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
 #include <CGAL/Polygon_mesh_processing/corefinement.h>
@@ -13,6 +30,7 @@
 #include <CGAL/boost/graph/helpers.h>
 #include <CGAL/convex_hull_3.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -84,7 +102,10 @@ TriangleSoup unload(SourcedMesh& sm) {
       if (k < 3) t[k] = static_cast<int>(v.idx());
       ++k;
     }
-    if (k != 3) throw eBooleanFailed;
+    // A face on a vertex that is no longer in the mesh (seen after the welding's
+    // collapses) would index past the points: such a result is refused, not handed on.
+    if (k != 3 || !std::all_of(t.begin(), t.end(), [&](int i) { return i < static_cast<int>(s.points.size()); }))
+      throw eBooleanFailed;
     s.triangles.push_back(t);
     s.source.push_back(sm.source[f]);
   }
@@ -154,8 +175,11 @@ Interference interferenceOf(const TriangleSoup& a, const TriangleSoup& b) {
                            CGAL::parameters::do_overlap_test_of_bounded_sides(true)))
       return kApart;
     Mesh common;
-    // Bodies that only touch leave no volume in common (or no manifold common part).
-    if (!PMP::corefine_and_compute_intersection(ma.mesh, mb.mesh, common)) return kTouching;
+    // Bodies that only touch leave no volume in common (or no manifold common part). A
+    // self-intersecting operand is refused, as in the Booleans: corefinement assumes none.
+    if (!PMP::corefine_and_compute_intersection(ma.mesh, mb.mesh, common,
+                                                CGAL::parameters::throw_on_self_intersection(true)))
+      return kTouching;
     return PMP::volume(common) > 0 ? kOverlapping : kTouching;
   } catch (...) {
     throw eBooleanFailed;

@@ -65,7 +65,8 @@ std::vector<std::vector<HalfEdge>> walkLoops(const std::vector<HalfEdge>& hes,
 PolyMesh FaceRegrouper::regroup(const std::vector<Point3d>& points,
                                 const std::vector<std::vector<int>>& polygons,
                                 const std::vector<int>& polygonGroup,
-                                const std::vector<FaceGroup>& groups, bool dropStraight) {
+                                const std::vector<FaceGroup>& groups, bool dropStraight,
+                                std::vector<int>* polygonFace) {
   const size_t np = polygons.size();
   std::unordered_map<uint64_t, int> owner;  // half-edge -> polygon
   owner.reserve(np * 4);
@@ -105,6 +106,7 @@ PolyMesh FaceRegrouper::regroup(const std::vector<Point3d>& points,
 
   PolyMesh mesh;
   mesh.points = points;
+  std::vector<int> partFace(partCount, -1);
   for (int pi = 0; pi < partCount; ++pi) {
     const FaceGroup& g = groups[polygonGroup[partPolys[pi][0]]];
     std::vector<HalfEdge> hes;
@@ -161,6 +163,7 @@ PolyMesh FaceRegrouper::regroup(const std::vector<Point3d>& points,
     }
     for (auto& loop : loops) {
       if (loop.size() < 3) continue;
+      if (partFace[pi] < 0) partFace[pi] = static_cast<int>(mesh.faces.size());
       PolyFace& f = mesh.addFace({}, g.surface);
       f.flags = g.flags;
       f.plane = g.plane;
@@ -207,6 +210,37 @@ PolyMesh FaceRegrouper::regroup(const std::vector<Point3d>& points,
       }
       f.loop = std::move(loop);
       f.bridge = std::move(bridge);
+    }
+  }
+  // A sliver (a triangle whose third corner only splits the edge across from it) has no
+  // area and, once that corner is gone, two edges that pair the faces on either side
+  // with each other: it goes.
+  std::vector<int> faceAt(mesh.faces.size(), -1);
+  size_t kept = 0;
+  for (size_t f = 0; f < mesh.faces.size(); ++f) {
+    if (mesh.faces[f].loop.size() < 3) continue;
+    faceAt[f] = static_cast<int>(kept);
+    if (kept != f) mesh.faces[kept] = std::move(mesh.faces[f]);
+    ++kept;
+  }
+  mesh.faces.resize(kept);
+  if (polygonFace) {
+    // A polygon of a face that went lies in the face of a neighbour (it has no area).
+    std::vector<int>& of = *polygonFace;
+    of.assign(np, -1);
+    for (size_t i = 0; i < np; ++i)
+      if (partFace[part[i]] >= 0) of[i] = faceAt[partFace[part[i]]];
+    for (bool changed = true; changed;) {
+      changed = false;
+      for (size_t i = 0; i < np; ++i) {
+        if (of[i] >= 0) continue;
+        const auto& p = polygons[i];
+        for (size_t k = 0; k < p.size() && of[i] < 0; ++k) {
+          const int t = twinOf(p[k], p[(k + 1) % p.size()]);
+          if (t >= 0 && of[t] >= 0) of[i] = of[t];
+        }
+        changed = changed || of[i] >= 0;
+      }
     }
   }
   // Keep only the points the faces use, in their first-use order.

@@ -20,11 +20,13 @@ struct FaceGroup {
 
 class FaceRegrouper {
  public:
-  // `polygons[i]` belongs to `groups[polygonGroup[i]]`.
+  // `polygons[i]` belongs to `groups[polygonGroup[i]]`. `polygonFace`, when given, gets
+  // for every polygon the index of the face made of its part (the part's first face when
+  // it came out as several), or -1 when its part made no face.
   static PolyMesh regroup(const std::vector<Point3d>& points,
                           const std::vector<std::vector<int>>& polygons,
                           const std::vector<int>& polygonGroup, const std::vector<FaceGroup>& groups,
-                          bool dropStraightVertices);
+                          bool dropStraightVertices, std::vector<int>* polygonFace = nullptr);
 };
 
 }  // namespace AModeler

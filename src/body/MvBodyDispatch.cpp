@@ -195,22 +195,21 @@ const MvBodyDispatchRow kRows[] = {
     {34, &VRectFlatOvalTap::Desc, &MvFlexBodyBranches::FlatOvalStraight},
     {34, &VFlatOvalEndCap::Desc, &MvFlexBodyBranches::FlatOvalEndCap},
     // The flat-oval family in its own order. Rows without a branch have theirs in
-    // MvFlatOvalBodyBranches: the tees, bullhead tees and transitions wait until the
-    // modeler unites their pieces for every kind (it refuses several at 8 facets), the
-    // crosses likewise (at 8 facets it refuses the boot and expanded crosses with circular
-    // branches and the boot, expanded and flat reducer crosses, at 16 the plain cross and
-    // reducer cross too), the mitred bends until it cuts the legs of most plain (not grown)
-    // sizes in the mitre, whose corners lie on the legs' end faces.
+    // MvFlatOvalBodyBranches: the bullhead tees and the rectangular transition wait until
+    // the modeler unites their pieces for every kind (it refuses them at 8 facets), the
+    // crosses likewise (at 8 facets it refuses the boot and expanded reducer crosses), the
+    // mitred bends until it cuts the legs of most plain (not grown) sizes in the mitre,
+    // whose corners lie on the legs' end faces.
     {35, &VFlatOvalSharpBend::Desc, nullptr},
     {35, &VFlatOvalShortBend::Desc, &MvFlatOvalBodyBranches::ShortBend},
     {35, &VFlatOvalBend::Desc, &MvFlatOvalBodyBranches::Bend},
     {35, &VFlatOvalSBend::Desc, &MvFlatOvalBodyBranches::SBend},
-    {35, &VFlatOvalCircTrans::Desc, nullptr},
+    {35, &VFlatOvalCircTrans::Desc, &MvFlatOvalBodyBranches::CircTrans},
     {35, &VFlatOvalRectTrans::Desc, nullptr},
-    {35, &VFlatOvalReducer::Desc, nullptr},
-    {35, &VFlatOvalInsulationStop::Desc, nullptr},
-    {35, &VFlatOvalTee::Desc, nullptr},
-    {35, &VFlatOvalCircTee::Desc, nullptr},
+    {35, &VFlatOvalReducer::Desc, &MvFlatOvalBodyBranches::Reducer},
+    {35, &VFlatOvalInsulationStop::Desc, &MvFlatOvalBodyBranches::InsulationStop},
+    {35, &VFlatOvalTee::Desc, &MvFlatOvalBodyBranches::Tee},
+    {35, &VFlatOvalCircTee::Desc, &MvFlatOvalBodyBranches::CircTee},
     {35, &VFlatOvalReducerBullheadTee::Desc, nullptr},
     {35, &VFlatOvalBullheadCircTee::Desc, nullptr},
     {35, &VFlatOvalBullheadTee::Desc, nullptr},

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <tuple>
+#include <vector>
 
 #include "modeler/Body.h"
 #include "modeler/BooleanKernel.h"
+#include "modeler/PolyMesh.h"
 
 using namespace AModeler;
 
@@ -319,4 +322,93 @@ TEST(BodyBoolean, BodiesApartOrOnlyTouching) {
   EXPECT_NEAR(kept.volume(), 1, 1e-12);
   EXPECT_TRUE((box * Body::box(Point3d(1, 1, 0), Vector3d(1, 1, 1))).isNull());
   EXPECT_NEAR((box - Body::box(Point3d(1, 1, 0), Vector3d(1, 1, 1))).volume(), 1, 1e-12);
+}
+
+namespace {
+
+std::vector<std::tuple<double, double, double>> pointsOf(const Body& b) {
+  std::vector<std::tuple<double, double, double>> out;
+  for (Vertex* v = b.vertexList(); v; v = v->next()) out.emplace_back(v->point().x, v->point().y, v->point().z);
+  return out;
+}
+
+// Two legs leaving the end of a duct along X at ±angle and the duct itself, united leg
+// by leg and cut by a box: a chain of Booleans whose later steps meet the points the
+// earlier ones constructed.
+Body legsAndDuct(int n, double angle) {
+  auto leg = [&](double side) {
+    return Body::cylinder(
+        Line3d(Point3d::kOrigin, Point3d(400 * std::cos(angle), side * 400 * std::sin(angle), 0)), 80, n);
+  };
+  Body b = leg(1) + leg(-1);
+  b += Body::cylinder(Line3d(Point3d(-100, 0, 0), Point3d(0, 0, 0)), 100, n);
+  b -= Body::box(Point3d(-7, -3, -5), Vector3d(11, 13, 17));
+  return b;
+}
+
+}  // namespace
+
+TEST(BodyBoolean, AResultKeepsTheKernelTrianglesAndMovesThem) {
+  const Body box = Body::box(Point3d(0, 0, 0), Vector3d(100, 100, 100));
+  EXPECT_EQ(box.kernelTriangles(), nullptr);
+  Body joined = box + Body::cylinder(Line3d(Point3d(50, 50, -50), Point3d(50, 50, 150)), 30, 12);
+  ASSERT_NE(joined.kernelTriangles(), nullptr);
+  const TriangleSoup kept = *joined.kernelTriangles();
+  // A closed mesh of the same solid, every triangle in one of the body's faces.
+  EXPECT_NEAR(exactVolumeOf(kept), joined.volume(), 1e-6);
+  for (int face : kept.source) {
+    EXPECT_GE(face, 0);
+    EXPECT_LT(face, joined.faceCount());
+  }
+  // Moved and mirrored with the body; copies share them.
+  joined.translate(Vector3d(5, 0, 0));
+  joined.transform(Transf3d::mirror(Point3d::kOrigin, Vector3d::kXDir));
+  const Body copy = joined;
+  EXPECT_EQ(copy.kernelTriangles(), joined.kernelTriangles());
+  EXPECT_NEAR(exactVolumeOf(*joined.kernelTriangles()), joined.volume(), 1e-6);
+  EXPECT_NEAR(joined.kernelTriangles()->points[0].x, -(kept.points[0].x + 5), 1e-12);
+  // A moved vertex leaves them behind.
+  joined.vertexList()->setPoint(joined.vertexList()->point() + Vector3d(0, 0, 1));
+  EXPECT_EQ(joined.kernelTriangles(), nullptr);
+  EXPECT_EQ(copy.kernelTriangles() != nullptr, true);
+}
+
+// Corefinement ranks boxes of equal bounds by the order they are made in, not by where
+// they lie in memory: the same chain gives the same points wherever its bodies live.
+TEST(BodyBoolean, TheSameChainGivesTheSameBodyWhereverItsBodiesLive) {
+  const std::vector<std::tuple<double, double, double>> first = pointsOf(legsAndDuct(8, std::numbers::pi / 6));
+  std::vector<std::unique_ptr<Body>> ballast;
+  for (int i = 1; i < 40; ++i) ballast.push_back(std::make_unique<Body>(Body::box(Point3d::kOrigin, Vector3d(i, i, i))));
+  EXPECT_EQ(pointsOf(legsAndDuct(8, std::numbers::pi / 6)), first);
+}
+
+// A sweep of the chain over resolutions and angles (the legs' rings touch at z = ±80
+// whenever the resolution is a multiple of 4). At 6 and 10 facets the modeler still
+// refuses several of these angles.
+TEST(BodyBoolean, ChainsOfBooleansOnTouchingLegsStayClosed) {
+  for (int n : {5, 7, 8, 9, 12, 16, 20, 24, 32})
+    for (double degrees : {20.0, 30.0, 45.0, 60.0, 75.0}) {
+      Body b;
+      EXPECT_NO_THROW(b = legsAndDuct(n, degrees * std::numbers::pi / 180)) << n << " facets, " << degrees;
+      EXPECT_TRUE(b.isValid()) << n << " facets, " << degrees;
+      EXPECT_GT(b.volume(), 0) << n << " facets, " << degrees;
+    }
+}
+
+// Two boxes that overlap, made one body without a Boolean: closed, but its faces cross.
+// Interference refuses it as the Booleans do, rather than running corefinement on it.
+TEST(BodyBoolean, InterferenceRefusesASelfIntersectingBody) {
+  PolyMesh both = Body::box(Point3d(0, 0, 0), Vector3d(10, 10, 10)).toMesh();
+  const PolyMesh second = Body::box(Point3d(5, 5, 5), Vector3d(10, 10, 10)).toMesh();
+  const int base = static_cast<int>(both.points.size());
+  both.points.insert(both.points.end(), second.points.begin(), second.points.end());
+  for (PolyFace f : second.faces) {
+    for (int& v : f.loop) v += base;
+    both.faces.push_back(f);
+  }
+  const Body crossing = Body::fromMesh(both);
+  ASSERT_TRUE(crossing.isValid());
+  const Body probe = Body::box(Point3d(2, 2, 2), Vector3d(10, 10, 10));
+  EXPECT_THROW(crossing.interfere(probe), ErrorCode);
+  EXPECT_THROW(crossing + probe, ErrorCode);
 }

@@ -504,6 +504,27 @@ namespace {
 
 }  // namespace
 
+// Every body the dispatch builds for the sample is closed and encloses a volume at the
+// resolutions drawings use, not only at the one above. (At 24 facets the modeler still
+// refuses the circular-rectangular tap section's second tap.)
+TEST_P(ProductKit, ItsBodyIsClosedAtEachResolution) {
+  const Row& row = GetParam();
+  std::unique_ptr<MvProduct> product = Sampled();
+  ASSERT_NE(product, nullptr);
+  const MvBodyDispatchRow* dispatch = MvBodyDispatch::Find(*product);
+  if (row.body == kOwnBody || !dispatch || !dispatch->branch || row.bodyRefused)
+    GTEST_SKIP() << "the dispatch builds no body for the row";
+  for (int facets : {8, 12, 16, 32}) {
+    MvAcisModeler modeler;
+    ASSERT_TRUE(modeler.SetResolution(facets));
+    bool built = false;
+    EXPECT_NO_THROW(built = modeler.MakeBodyByClass(product.get(), true, false, false)) << facets;
+    EXPECT_TRUE(built) << facets;
+    EXPECT_TRUE(modeler.GetBody().isValid()) << facets;
+    EXPECT_GT(modeler.GetBody().volume(), 0) << facets;
+  }
+}
+
 // The suite is instantiated by each family's rows file.
 GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ProductKit);
 

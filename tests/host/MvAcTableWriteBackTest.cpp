@@ -193,9 +193,8 @@ TEST_F(TableWriteBack, RecursiveCollectionOnARingTakesEachProductOnce) {
 TEST_F(TableWriteBack, AnAirHandlerIsCollectedButNotWhatLiesBehindIt) {
   ASSERT_NE(VAirHandler::Desc(), nullptr);
   const AcDbObjectId a = Duct(0);
-  auto* unit = new VAirHandler;
-  unit->joints.Insert(new MvJoint(true), 0);
-  unit->joints.Insert(new MvJoint(true), 1);
+  auto* unit = new VAirHandler;  // a new unit comes with its two joints
+  ASSERT_TRUE(unit->joints.Exists(0) && unit->joints.Exists(1));
   const AcDbObjectId handler = Add(unit);
   const AcDbObjectId behind = Duct(2000);
   Join(a, 1, handler, 0);

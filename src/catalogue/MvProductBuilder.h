@@ -229,8 +229,8 @@ class MvProductBuilder : public MvObject {
   Links classProducts;                                            // class name -> product id
   GroupInfos groupInfos;                                          // product id -> record
   std::set<std::string> setNames;
-  Links prioritySets;  // class name -> set name
-  MvSortedMap<std::string, DefaultInsulation> dimensionInsulations;
+  std::multimap<std::string, std::string> prioritySets;  // class name -> set name
+  std::map<std::string, DefaultInsulation> dimensionInsulations;
   std::map<std::string, std::vector<std::string>> jointGroups;  // joint class by index
   std::map<std::string, std::vector<MeasureInfo>> classMeasures;
   std::map<std::string, MvProductDefinition*> productDefinitions;  // not owned here

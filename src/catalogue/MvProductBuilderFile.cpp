@@ -19,6 +19,7 @@
 //   pairs); from 9 the article numbers (Int count, pairs of dimension id and number).
 #include <iterator>
 #include <map>
+#include <optional>
 #include <utility>
 
 #include "catalogue/MvCatalogueReader.h"
@@ -54,17 +55,31 @@ constexpr std::size_t kMeasureBytes = kMinTextBytes + 4;
 constexpr std::size_t kParamRecordBytes = kMinTextBytes + 4;
 constexpr std::size_t kTextPairBytes = 2 * kMinTextBytes;
 constexpr std::size_t kGroupRecordBytes = 4 * kMinTextBytes + 8;
-constexpr std::size_t kInsulationBytes = kMinTextBytes + 4 + kDoubleBytes;
 
-// The prototype of the group records' class, looked up once a class (a catalogue names
-// few classes, but many records); null for a class that is no product class.
-MvProduct* PrototypeOf(std::map<std::string, MvProduct*>& prototypes, const std::string& className) {
-  auto [entry, added] = prototypes.try_emplace(className, nullptr);
+using ClassLinks = std::multimap<std::string, std::string>;
+
+// What the group records of one class name share while a file is read: the class's
+// prototype, looked up once (a catalogue names few classes, but many records), and the
+// class's last priority link.
+struct RecordClass {
+  MvProduct* prototype = nullptr;
+  std::optional<ClassLinks::iterator> lastPriority;
+};
+
+RecordClass& RecordClassOf(std::map<std::string, RecordClass>& classes, const std::string& className) {
+  auto [entry, added] = classes.try_emplace(className);
   if (added) {
     MvObjectClass* descriptor = MvObjectClass::Get(className.c_str());
-    entry->second = descriptor ? MvProduct::Cast(descriptor->GetPrototype()) : nullptr;
+    entry->second.prototype = descriptor ? MvProduct::Cast(descriptor->GetPrototype()) : nullptr;
   }
   return entry->second;
+}
+
+// Adds a link of the class right after its last one, which is where equal keys put it
+// (file order), without searching the table; the class's first link is searched for.
+void AppendLink(ClassLinks& links, std::optional<ClassLinks::iterator>& last, const std::string& className,
+                const std::string& value) {
+  last = last ? links.emplace_hint(std::next(*last), className, value) : links.emplace(className, value);
 }
 
 // Reads a list of m texts after its count; the list is taken only when read whole.
@@ -104,11 +119,8 @@ void MvProductBuilder::InFields(MvFiler* filer) {
     productDimensions.FinishAppending();
     dimensionProducts.FinishAppending();
     classProducts.FinishAppending();
-    prioritySets.FinishAppending();
     groupInfos.FinishAppending(GroupInfos::Repeated::eKeepLastValue);
     dimensionArtNrs.FinishAppending();
-    // A repeated dimension id takes the later insulation, also over one read before.
-    dimensionInsulations.FinishAppending(decltype(dimensionInsulations)::Repeated::eKeepLastValue);
     if (whole) proportions->CompleteCatalogueRead();
   }
   readStatus = reader.Status();
@@ -145,7 +157,7 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     typeDescriptions.emplace_hint(typeDescriptions.end(), std::move(className),
                                   std::move(description));
   }
-  std::map<std::string, MvProduct*> prototypes;
+  std::map<std::string, RecordClass> classes;
   reader.Reserve(classProducts, counts[3], kGroupRecordBytes);
   reader.Reserve(groupInfos, counts[3], kGroupRecordBytes);
   for (int i = 0; i < counts[3]; ++i) {
@@ -160,23 +172,23 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     if (version >= kCodePatternVersion && !reader.Text(record.codePattern)) return false;
     if (version >= kMakerVersion && !reader.Text(record.maker)) return false;
     if (version >= kGroupArtNrVersion && !reader.Text(record.artNr)) return false;
+    RecordClass& recordClass = RecordClassOf(classes, record.className);
     // An empty pattern is registered too: the class keeps the first pattern of an id.
-    if (MvProduct* prototype = PrototypeOf(prototypes, record.className))
-      prototype->SetProductCodePattern(productId, record.codePattern);
+    if (recordClass.prototype) recordClass.prototype->SetProductCodePattern(productId, record.codePattern);
     classProducts.Append(record.className, productId);
-    if (record.priority > 0) prioritySets.Append(record.className, record.setName);
+    if (record.priority > 0) AppendLink(prioritySets, recordClass.lastPriority, record.className, record.setName);
     // A repeated product id: the later record's fields replace the earlier ones, while
     // the class links keep both.
     groupInfos.Append(std::move(productId), std::move(record));
   }
-  reader.Reserve(dimensionInsulations, counts[4], kInsulationBytes);
   for (int i = 0; i < counts[4]; ++i) {
     std::string dimensionId;
     DefaultInsulation insulation;
     if (!reader.Text(dimensionId) || !reader.Bool(insulation.external) ||
         !reader.Double(insulation.thickness))
       return false;
-    dimensionInsulations.Append(std::move(dimensionId), insulation);
+    dimensionInsulations.insert_or_assign(dimensionInsulations.end(), std::move(dimensionId),
+                                          insulation);
   }
   for (int i = 0; i < counts[5]; ++i) {
     std::string setName;

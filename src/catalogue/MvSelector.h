@@ -17,7 +17,6 @@
 #include <vector>
 
 #include "catalogue/MvResizeMeasureTable.h"
-#include "util/MvSortedTable.h"
 
 class MvContextSystem;
 class MvDimension;
@@ -262,5 +261,5 @@ bool RangeFitsJointGroup(const MvProductBuilder& catalogue, const std::string& c
 // the catalogue's prioritySets); foundRange becomes the class's first range. A flat-oval
 // class is offered, besides, in the two flat-oval double-wall series, named in any
 // letter case.
-bool RangeFitsClass(const MvSortedMultimap<std::string, std::string>& rangesPerClass, const std::string& className,
+bool RangeFitsClass(const std::multimap<std::string, std::string>& rangesPerClass, const std::string& className,
                     const std::string& range, std::string& foundRange);

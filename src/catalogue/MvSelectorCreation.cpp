@@ -31,7 +31,7 @@ constexpr char kDefaultSystemType[] = "Supply";
 // The range of the class's catalogue ranges (in stored order) that a request for set
 // uses: set itself when listed, else the default range when listed, else the last one.
 // A class without listed ranges keeps set.
-std::string OfferedRange(const MvSortedMultimap<std::string, std::string>& rangesPerClass, const std::string& className,
+std::string OfferedRange(const std::multimap<std::string, std::string>& rangesPerClass, const std::string& className,
                          const std::string& set) {
   const auto [first, last] = rangesPerClass.equal_range(className);
   if (first == last) return set;

@@ -103,7 +103,7 @@ bool RangeFitsJointGroup(const MvProductBuilder& catalogue, const std::string& c
   return RangeFitsClass(catalogue.prioritySets, className, range, foundRange);
 }
 
-bool RangeFitsClass(const MvSortedMultimap<std::string, std::string>& rangesPerClass, const std::string& className,
+bool RangeFitsClass(const std::multimap<std::string, std::string>& rangesPerClass, const std::string& className,
                     const std::string& range, std::string& foundRange) {
   const auto [first, last] = rangesPerClass.equal_range(className);
   if (first != last) foundRange = first->second;

@@ -69,18 +69,7 @@ class MvSortedTable {
   void FinishAppending(Repeated repeated = Repeated::eKeepFirst) {
     if (appendedInOrder) return;
     appendedInOrder = true;
-    // The positions are sorted, ties by position (a stable order), and each entry is then
-    // moved once: moving the entries themselves at every step of the sort costs more.
-    std::vector<std::size_t> order(entries.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-      if (entries[a].first < entries[b].first) return true;
-      return !(entries[b].first < entries[a].first) && a < b;
-    });
-    std::vector<value_type> sorted;
-    sorted.reserve(entries.size());
-    for (std::size_t i : order) sorted.push_back(std::move(entries[i]));
-    entries = std::move(sorted);
+    std::stable_sort(entries.begin(), entries.end(), KeyLess());
     if constexpr (!kMultiKeys) {
       auto kept = entries.begin();
       for (auto next = entries.begin(); next != entries.end();) {

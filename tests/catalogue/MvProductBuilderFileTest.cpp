@@ -62,7 +62,7 @@ TEST_F(CatalogueFileTest, ReadsEveryTableOfAVersion11File) {
                                                                  {"VUnknown", "STR"}};
   EXPECT_EQ(Entries(builder.classProducts), Entries(classProducts));
   const std::multimap<std::string, std::string> prioritySets = {{"MvProduct", "Vexa"}};
-  EXPECT_EQ(Entries(builder.prioritySets), Entries(prioritySets));
+  EXPECT_EQ(builder.prioritySets, prioritySets);
   EXPECT_EQ(MvProduct::productCodePatterns.at("BEND"), "B%d");
 
   EXPECT_EQ(builder.dimensionInsulations.at("S100"), (MvProductBuilder::DefaultInsulation{true, 50}));
@@ -254,7 +254,7 @@ TEST_F(CatalogueFileTest, RepeatedGroupIdTakesTheLaterFieldsAndKeepsBothClassLin
             (GroupInfo{"C2", "S2", "second", true, 0, "J2", "x2", "p2", "m2", "a2"}));
   const std::multimap<std::string, std::string> classProducts = {{"C1", "G"}, {"C2", "G"}};
   EXPECT_EQ(Entries(builder.classProducts), Entries(classProducts));
-  EXPECT_EQ(Entries(builder.prioritySets), Entries(std::multimap<std::string, std::string>{{"C1", "S1"}}));
+  EXPECT_EQ(builder.prioritySets, (std::multimap<std::string, std::string>{{"C1", "S1"}}));
 }
 
 TEST_F(CatalogueFileTest, RepeatedKeysOfTheOtherTables) {

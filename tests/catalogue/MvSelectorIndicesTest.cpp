@@ -180,7 +180,7 @@ TEST_F(SelectorIndices, ProductCodesAroundAStandardSize) {
 }
 
 TEST(RangeChecks, FlatOvalClassesAreOfferedInTheDoubleWallSeries) {
-  MvProductBuilder::Links ranges{{"VCircBend", "Vexa"}, {"VCircBend", "Double Wall"}};
+  std::multimap<std::string, std::string> ranges{{"VCircBend", "Vexa"}, {"VCircBend", "Double Wall"}};
   const struct {
     const char* className;
     const char* range;

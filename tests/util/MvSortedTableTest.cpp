@@ -40,6 +40,18 @@ TEST(SortedTable, AppendedEqualKeysKeepTheirOrderAsInAMultimap) {
   EXPECT_EQ(EntriesOf(table), EntriesOf(tree));
 }
 
+TEST(SortedTable, ManyDistinctKeysOutOfOrderKeepTheOrderOfEqualKeysToo) {
+  MvSortedMultimap<std::string, int> table;
+  std::multimap<std::string, int> tree;
+  for (int i = 0; i < 300; ++i) {
+    const std::string key = std::to_string((i * 37) % 101);
+    table.Append(key, i);
+    tree.emplace(key, i);
+  }
+  table.FinishAppending();
+  EXPECT_EQ(EntriesOf(table), EntriesOf(tree));
+}
+
 TEST(SortedTable, AppendedRepeatedKeysKeepTheFirstEntryOrTheLastValueAsInAMap) {
   MvSortedMap<std::string, int> first;
   MvSortedMap<std::string, int> last;

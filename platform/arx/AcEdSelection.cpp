@@ -10,7 +10,9 @@
 #include "acge/AcGePoint2d.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbEntity.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLayerTable.h"
 #include "arx/AcEdSystemVariables.h"
 #include "arx/AcGiGeometryRecorder.h"
 #include "arx/AcGiRegeneration.h"
@@ -254,17 +256,54 @@ void SetName(ads_name name, std::int64_t first) {
   name[1] = 0;
 }
 
+// Keeps the entities in their order as a new set; RTERROR for none.
+int StoreSet(std::vector<AcDbObjectId> ordered, ads_name ss) {
+  if (ordered.empty()) return RTERROR;
+  static std::int64_t next = 0;
+  Sets()[++next] = std::move(ordered);
+  SetName(ss, next);
+  return RTNORM;
+}
+
 // Keeps the entities in block-record order as a new set.
 int NewSet(AcDbDatabase& db, const std::vector<AcDbObjectId>& chosen, ads_name ss) {
   std::vector<AcDbObjectId> ordered;
   for (const Drawn& entity : DrawnEntities(db)) {
     if (std::find(chosen.begin(), chosen.end(), entity.id) != chosen.end()) ordered.push_back(entity.id);
   }
-  if (ordered.empty()) return RTERROR;
-  static std::int64_t next = 0;
-  Sets()[++next] = std::move(ordered);
-  SetName(ss, next);
-  return RTNORM;
+  return StoreSet(std::move(ordered), ss);
+}
+
+bool OnFrozenLayer(const AcDbObjectId& id) {
+  AcDbEntity* entity = nullptr;
+  if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) return false;
+  const AcDbObjectId layerId = entity->layerId();
+  entity->close();
+  AcDbLayerTableRecord* layer = nullptr;
+  if (acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return false;
+  const bool frozen = layer->isFrozen();
+  layer->close();
+  return frozen;
+}
+
+// The entities of model space and paper space whose layer is not frozen, in handle
+// order, whether the view shows them or not.
+std::vector<AcDbObjectId> AllOnThawedLayers(AcDbDatabase& db) {
+  std::vector<AcDbObjectId> all;
+  AcDbBlockTable* blocks = nullptr;
+  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return all;
+  for (const wchar_t* layout : {ACDB_MODEL_SPACE, ACDB_PAPER_SPACE}) {
+    AcDbBlockTableRecord* record = nullptr;
+    if (blocks->getAt(layout, record, AcDb::kForRead) != Acad::eOk) continue;
+    for (const AcDbObjectId& id : record->entityIds()) {
+      if (!id.isErased() && !OnFrozenLayer(id)) all.push_back(id);
+    }
+    record->close();
+  }
+  blocks->close();
+  std::sort(all.begin(), all.end(),
+            [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.handle() < b.handle(); });
+  return all;
 }
 
 void AddOnce(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& more) {
@@ -294,6 +333,7 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
   if (str != nullptr) {
     const std::wstring mode = str;
     if ((mode == L"_F" || mode == L"F") && pt1 != nullptr) return NewSet(*db, OnFence(*db, static_cast<const resbuf*>(pt1)), ss);
+    if (mode == L"_A" || mode == L"A") return StoreSet(AllOnThawedLayers(*db), ss);
     if ((mode != L"_C" && mode != L"C") || pt1 == nullptr || pt2 == nullptr) return RTERROR;
     return NewSet(*db, InWindow(*db, static_cast<const ads_real*>(pt1), static_cast<const ads_real*>(pt2), true), ss);
   }

@@ -28,6 +28,8 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point);
 // str "_F" or "F" with pt1 a resbuf list of UCS points (RTPOINT or RT3DPOINT; pt2 unused):
 // the model-space entities whose plan drawing (the world seen from above, in x and y) a
 // segment of the fence meets, touching included.
+// str "_A" or "A" (pt1, pt2 unused): every entity of model space and paper space on a
+// layer that is not frozen, in handle order, drawn in the view or not.
 // RTNORM with a new set when something was selected; RTERROR for none (or another str);
 // RTCAN when the input ended. The filter is not used.
 int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);

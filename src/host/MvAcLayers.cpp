@@ -79,7 +79,7 @@ std::string MvAcGetFloorLinetype(const std::string& floor, double elevation, MvF
 
 void MvAcApplyFloorStyle(AcDbEntity* entity, const std::string& layer, const std::string& floor, double elevation,
                          AcDbDatabase* database, MvFloorModel* model, double cut) {
-  if (MvAcMain::ProjSettings().value25) MvAcSetEntityLayer(entity, layer, database);
+  if (MvAcMain::ProjSettings().useProductLayers) MvAcSetEntityLayer(entity, layer, database);
   const std::string linetype = MvAcGetFloorLinetype(floor, elevation, model, cut);
   if (!linetype.empty() && linetype != kContinuous && entity != nullptr) {
     entity->setLinetype(win::AnsiToWide(linetype).c_str(), true);

@@ -14,6 +14,7 @@
 #include "joint/MvInsulation.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "product/MvProduct.h"
+#include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircStraight.h"
 #include "products/flatoval/VFlatOvalStraight.h"
@@ -94,19 +95,52 @@ std::vector<Gap> MergedGaps(const GapSet& gaps) {
   return merged;
 }
 
+// Hands the straight's connection at joint 1 to the piece that now ends there, and turns
+// the neighbour's record to that piece: left on the straight, it would name a neighbour far
+// from the straight's new end, and the clash pass would conceal each one's lines near the
+// joint with the other's grown body. The records move as they stand; the joining itself
+// (flange and system types) took place before.
+void HandOverEndConnection(MvProductTable* table, MvProduct* straight, MvProduct* last) {
+  MvProductConnection* own = nullptr;
+  MvProductConnection* others = nullptr;
+  straight->GetConnectionPair(1, table, own, others);
+  if (own == nullptr) return;
+  if (others != nullptr && others->otherProductId == straight->GetId()) {
+    others->otherProductId = last->GetId();
+    others->otherHandle = last->handle;
+  }
+  last->connections.Append(new MvProductConnection(*own));
+  straight->RemoveConnection(1);
+}
+
 // Splits the straight at the merged gaps, from joint 0 on: every piece beyond a gap is
 // a clone of the piece before it, added to the table (which owns it) without soft joints
-// and connections.
-void SplitAtGaps(MvProductTable* table, MvProduct* straight, const GapSet& gaps) {
+// and connections. No piece of no length is made, whose stretch would be refused so that
+// it kept the whole straight over the gap: a gap from joint 0 makes the straight itself
+// the piece after it, and a gap up to joint 1 has no piece after it. A gap over the whole
+// straight leaves it whole, as no piece remains to draw.
+void SplitAtGaps(MvProductTable* table, MvProduct* straight, const GapSet& gaps, double touching) {
   const AcGePoint3d base = straight->GetGlobalJointPosition(0);
   const AcGeVector3d axis = straight->situation.xAxis;
+  const double length = straight->GetLength();
   MvProduct* current = straight;
   for (const auto& [start, end] : MergedGaps(gaps)) {
+    const bool fromStart = start <= touching;
+    const bool toEnd = end >= length - touching;
+    if (fromStart && toEnd) return;
     const AcGePoint3d cutStart = MvGe::Polar(base, axis, start);
     const AcGePoint3d cutEnd = MvGe::Polar(base, axis, end);
+    if (fromStart) {
+      StretchPiece(current, cutEnd, current->GetGlobalJointPosition(1));
+      continue;
+    }
+    if (toEnd) {
+      StretchPiece(current, current->GetGlobalJointPosition(0), cutStart);
+      break;
+    }
     std::unique_ptr<MvObject> copy(current->Clone());
     MvProduct* clone = MvProduct::Cast(copy.get());
-    if (clone == nullptr) return;
+    if (clone == nullptr) break;
     copy.release();
     table->AddProduct(clone);
     clone->joints.PurgeAllSoftJoints();
@@ -116,6 +150,7 @@ void SplitAtGaps(MvProductTable* table, MvProduct* straight, const GapSet& gaps)
     StretchPiece(current, current->GetGlobalJointPosition(0), cutStart);
     current = clone;
   }
+  if (current != straight) HandOverEndConnection(table, straight, current);
 }
 
 // What the pair loop reads of a straight, taken once.
@@ -200,6 +235,6 @@ void MvAcPlaneProjectionCreator::BreakCrossedStraights(MvProductTable* table, in
   }
 
   for (std::size_t k = 0; k < straights.size(); ++k) {
-    if (!gaps[k].empty()) SplitAtGaps(table, straights[k].product, gaps[k]);
+    if (!gaps[k].empty()) SplitAtGaps(table, straights[k].product, gaps[k], touching);
   }
 }

@@ -55,6 +55,27 @@ class MvAcPlaneProjectionCreator {
   void CreateProjection(MvProductTable* table, MvPlaneProjectionSettings* settings, MvFloorModel* floors,
                         int resolution);
 
+  // The whole table as one finished plan in the target block record: the products
+  // centred on the plan origin, generic symbols sized to the runs beside them, the
+  // outline passes with the breaks at crossings, the blocks the products name, and then
+  // (back at the drawing positions) deep clones of the products' texts, their activated
+  // block references (placed as the products) and, by the settings, the other visible
+  // entities of model space. Without a section line (null) those other entities may be
+  // copied; with one the plan symbols are told so. The table is changed for good
+  // (symbol scales, shrunk generic products, pieces of broken straights); an empty
+  // table changes nothing. Entities the target held before stay where they are.
+  void CreateOutlineBlock(MvProductTable* table, MvPlaneProjectionSettings* settings, MvFloorModel* floors,
+                          AcDbObjectId sectionLine);
+  // The length of the run of circular straights (through circular reducers, which add
+  // nothing) that starts at product and leads away from the product of excludedId: at
+  // each product the last connection to another product than the one it came from is
+  // followed. 0 for none or for a product of another class; a ring ends at the first
+  // product walked twice.
+  static double StraightRunLength(MvProduct* product, const MvProductId& excludedId, MvProductTable* table);
+  // True when the id is model space's in the block table of the working drawing; false
+  // without one, or when its block table cannot be opened.
+  static bool IsModelSpaceBlock(AcDbObjectId blockId);
+
   // Opens the target record and makes the callback (without a layer template); closes
   // and deletes both again.
   void OpenOutput();
@@ -171,6 +192,10 @@ class MvAcPlaneProjectionCreator {
  private:
   // Hands the creator's database, floor model and cut height to the callback.
   void PrepareCallback();
+  // The steps of CreateOutlineBlock (see there).
+  void DrawOutlineBlockPasses(MvProductTable* table, MvPlaneProjectionSettings* settings, AcDbObjectId sectionLine);
+  void InsertProductBlocks(MvProductTable* table);
+  void CopyDrawingObjects(MvProductTable* table, MvPlaneProjectionSettings* settings, AcDbObjectId sectionLine);
   // The bodies (mode, cut) of the insulated products that keep their own bodies, in table
   // order, each entered in the callback with its product; owned by the caller.
   std::vector<std::unique_ptr<AModeler::Body>> InsulatedBodies(MvProductTable* table, MvAcisModeler& modeler,

@@ -61,11 +61,14 @@ void MvProduct::SetDefaultData() {
 }
 
 MvObject* MvProduct::Clone() {
+  MvObject* copy = nullptr;
   try {
-    return MvObject::Clone();
+    copy = MvObject::Clone();
   } catch (const MvDef::ErrorStatus&) {
     return nullptr;
   }
+  if (auto* product = dynamic_cast<MvProduct*>(copy)) product->keepUnadjusted = keepUnadjusted;
+  return copy;
 }
 
 void MvProduct::GetParams(std::vector<MvParamHolder*>& params) {

@@ -79,7 +79,8 @@ class MvProduct : public MvObject {
   // Writes the product record. Throws MvDef::ErrorStatus eRecordRefused, before writing
   // anything, when the product holds what the reader would refuse (see CheckWritable).
   void OutFields(MvFiler* filer) override;
-  // A deep copy through the copy filer; null when the record cannot be copied.
+  // A deep copy through the copy filer, with keepUnadjusted, which the record does not
+  // hold; null when the record cannot be copied.
   MvObject* Clone() override;
 
   // Classes that build their own solid body write it into the context's result body
@@ -363,6 +364,9 @@ class MvProduct : public MvObject {
   std::string pieceLabel;
   int auxInt4 = -1;
   std::unique_ptr<MvExtendedDataManager> extendedData;
+  // Set by editing operations that place a product on purpose: the system adjustment
+  // neither moves nor stretches it. Not filed; a clone keeps it.
+  bool keepUnadjusted = false;
 
   // The one proportion table of the program; not owned, outlives every product.
   static MvProportions* pProportions;

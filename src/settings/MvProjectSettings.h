@@ -129,6 +129,8 @@ class MvProjectSettings {
   bool labelRectangular = false;
   bool labelFlatOval = false;
   bool useLayerTemplate = false;
+  // Generated plan objects take the layer the layer template gives for their product.
+  bool useProductLayers = false;
   bool useSharpBends = false;
   double lineWidth = 0.0;
 
@@ -164,7 +166,7 @@ class MvProjectSettings {
                value49 = 0, value50 = 0, value104 = 0, value105 = 0;
   std::int32_t value109 = 2, value115 = 0, value120 = 0;
   std::uint8_t value53 = 0;
-  bool value25 = false, value26 = false, value28 = false, value37 = false, value41 = false, value44 = false,
+  bool value26 = false, value28 = false, value37 = false, value41 = false, value44 = false,
        value45 = false, value84 = false, value95 = false, value96 = false, value100 = false, value114 = false,
        value122 = false;
   std::string value05, value08, value13, value14, value15, value29, value33, value38, value107;

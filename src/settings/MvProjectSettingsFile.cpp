@@ -133,7 +133,7 @@ void MvProjectFileItems::Body() {
   Item(s.value22, 6);
   Item(s.value23, 6);
   Item(s.value24, 6);
-  Item(s.value25, 6);
+  Item(s.useProductLayers, 6);
   Item(s.value26, 6);
   Item(s.value27, 6);
   Item(s.value28, 6);

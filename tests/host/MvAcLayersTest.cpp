@@ -33,7 +33,7 @@ class Layers : public ::testing::Test {
   }
   ~Layers() override {
     line->close();
-    MvAcMain::ProjSettings().value25 = false;
+    MvAcMain::ProjSettings().useProductLayers = false;
   }
 
   void AddLinetype(const wchar_t* name) {
@@ -97,7 +97,7 @@ TEST_F(Layers, FloorStyleSetsLinetypesAndTheLayerOnlyWhenAsked) {
     EXPECT_EQ(line->linetypeId() == before, !c.changed) << c.elevation;
     EXPECT_EQ(line->layer(), L"0") << "the layer switch is off";
   }
-  MvAcMain::ProjSettings().value25 = true;
+  MvAcMain::ProjSettings().useProductLayers = true;
   MvAcApplyFloorStyle(line, "OUTLINES", "Plan 1", 0, &db, &floors, 1500);
   EXPECT_EQ(line->layer(), L"OUTLINES");
 }

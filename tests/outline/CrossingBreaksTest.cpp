@@ -288,11 +288,12 @@ TEST_F(CrossingBreaks, ThreeCrossingsGiveFourPieces) {
   for (const Piece& piece : PiecesAlongX()) EXPECT_NEAR(piece.start.z, 0, 1e-9);
 }
 
+// The connection at joint 0 stays with the straight, the first piece.
 TEST_F(CrossingBreaks, NewPiecesAreCopiesWithoutConnections) {
   VCircStraight* lower = Lower(100);
   auto* bend = new VCircBend(100, 200, kPi / 2);
   table.AddProduct(bend);
-  ASSERT_TRUE(lower->ConnectWith(bend, 1, 0));
+  ASSERT_TRUE(lower->ConnectWith(bend, 0, 1));
   lower->insulation = std::make_unique<MvInsulation>();
   lower->insulation->AddSingleLayerSegment(30, false, true);
   Upper(200, 2000);
@@ -309,6 +310,66 @@ TEST_F(CrossingBreaks, NewPiecesAreCopiesWithoutConnections) {
   ASSERT_NE(piece->insulation, nullptr);
   EXPECT_EQ(piece->insulation->ExternalThickness(), 30);
   EXPECT_NEAR(piece->GetLength(), 1850, 1e-6);
+}
+
+// The piece that ends at the straight's joint 1 takes over the connection there, and the
+// neighbour's record names that piece: the clash pass would otherwise hide the two's lines
+// near the joint with each other's grown body. The connection at joint 0 stays.
+TEST_F(CrossingBreaks, TheLastPieceTakesTheConnectionAtJointOne) {
+  VCircStraight* lower = Lower(100);
+  auto* before = new VCircBend(100, 200, kPi / 2);
+  auto* after = new VCircBend(100, 200, kPi / 2);
+  table.AddProduct(before);
+  table.AddProduct(after);
+  ASSERT_TRUE(lower->ConnectWith(before, 0, 1));
+  ASSERT_TRUE(lower->ConnectWith(after, 1, 0));
+  Upper(200, 1000);
+  Upper(200, 3000);
+  Break(1);
+  MvProduct* last = nullptr;
+  for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (VCircStraight::Cast(product) && std::abs(product->GetGlobalJointPosition(1).x - 4000) < 1e-6) last = product;
+  }
+  ASSERT_NE(last, nullptr);
+  ASSERT_NE(last, lower);
+  ASSERT_EQ(last->connections.size(), 1);
+  EXPECT_EQ(last->connections.GetAtJointIndex(1)->otherProductId, after->GetId());
+  EXPECT_EQ(last->connections.GetAtJointIndex(1)->otherJointIndex, 0);
+  ASSERT_EQ(after->connections.size(), 1);
+  EXPECT_EQ(after->connections.GetAtJointIndex(0)->otherProductId, last->GetId());
+  EXPECT_EQ(after->connections.GetAtJointIndex(0)->otherJointIndex, 1);
+  ASSERT_EQ(lower->connections.size(), 1);
+  EXPECT_EQ(lower->connections.GetAtJointIndex(0)->otherProductId, before->GetId());
+  EXPECT_EQ(before->connections.GetAtJointIndex(1)->otherProductId, lower->GetId());
+}
+
+// A gap that reaches an end of the lower duct leaves no piece of no length over it: at
+// joint 1 the gap has no piece after it, at joint 0 the straight itself is the piece after
+// the gap. Gaps ending within the touching tolerance of an end count as reaching it.
+TEST_F(CrossingBreaks, GapsReachingAnEndLeaveNoEmptyPiece) {
+  struct Case {
+    const char* what;
+    std::vector<double> uppers;  // x of each upper duct; each gap is 300 long
+    std::vector<std::pair<double, double>> pieces;
+  };
+  const Case cases[] = {
+      {"at joint 0", {150}, {{300, 4000}}},
+      {"at joint 1", {3850}, {{0, 3700}}},
+      {"at both ends", {150, 3850}, {{300, 3700}}},
+      {"at joint 0 and inside", {150, 2000}, {{300, 1850}, {2150, 4000}}},
+      {"within the tolerance of joint 0", {150.5}, {{300.5, 4000}}},
+      {"within the tolerance of joint 1", {3849.5}, {{0, 3699.5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    table.Clear(true);
+    VCircStraight* lower = Lower(100);
+    for (std::size_t k = 0; k < c.uppers.size(); ++k) Upper(200, c.uppers[k], 500 + 100.0 * k);
+    Break(1);
+    ExpectRanges(c.pieces);
+    EXPECT_NEAR(lower->GetGlobalJointPosition(0).x, c.pieces.front().first, 1e-6) << "the first piece is the straight";
+  }
 }
 
 // A soft joint that no longer fits on the shortened piece makes its stretch fail; the

@@ -16,6 +16,7 @@
 #include "joint/MvInsulation.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"
+#include "PlotSamples.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircSurplus.h"
@@ -30,25 +31,13 @@ using aerodux::test::BinPath;
 using aerodux::test::ReadFileBytes;
 using aerodux::test::RunProcess;
 
-constexpr const char* kRsvg = "/usr/bin/rsvg-convert";
+using outline_test::Darkness;
+using outline_test::kRsvg;
 
 size_t Count(const std::string& text, const std::string& what) {
   size_t count = 0;
   for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
   return count;
-}
-
-// The darkest of the 7 x 7 pixels around each pixel position of the PNG, as the sum of
-// its three channels (765 is white).
-std::vector<int> Darkness(const std::string& png, const std::vector<std::pair<int, int>>& at) {
-  std::vector<std::string> args = {std::string(AERODUX_SOURCE_DIR) + "/tests/platform/arx/SamplePng.py", png};
-  for (const auto& [x, y] : at) args.push_back(std::to_string(x) + "," + std::to_string(y));
-  const auto sampled = RunProcess("/usr/bin/python3", args);
-  std::vector<int> sums;
-  std::istringstream in(sampled.output);
-  int r = 0, g = 0, b = 0;
-  while (in >> r >> g >> b) sums.push_back(r + g + b);
-  return sums;
 }
 
 aerodux::test::ProcessResult RunCadhost(const std::string& commands) {

@@ -80,3 +80,7 @@ void MvSystemResolver::AuditJoints(MvProductTable* table, bool directionAudit) {
     }
   }
 }
+
+void MvSystemResolver::SimpleAdjust(MvProductTable*, bool, bool, bool) {}
+
+void MvSystemResolver::FixStraights(MvProductTable*) {}

@@ -5,7 +5,9 @@
 // So far it holds what a product swap needs: connecting two joints (directly; no reducer
 // or adapter is inserted yet where the ends differ) and the removal of reducer chains;
 // and what the rotation of an entity needs: the audit of the table's connections (the
-// free joints that lie together are not joined again yet).
+// free joints that lie together are not joined again yet); and the adjustment that the
+// outline block asks after shrinking products, so far for tables whose connected joints
+// already meet.
 #pragma once
 
 #include <string>
@@ -39,4 +41,14 @@ class MvSystemResolver {
   static void AuditJoints(MvProductTable* table, bool directionAudit);
   static bool RemoveReducerChain(MvProductTable& table, MvProduct* product, int joint, MvProductId& farId,
                                  int& farJoint);
+
+  // Moves and stretches the table's products to their connections; products with
+  // keepUnadjusted stay as they are. So far every connected pair of joints is taken to
+  // meet already (as after a plain copy of the drawing's products), which leaves the
+  // table as it is; the three flags belong to the straight runs' adjustment (the outline
+  // block passes false, true, false).
+  static void SimpleAdjust(MvProductTable* table, bool, bool, bool);
+  // Stretches the straights so that their connected joints meet again; a table whose
+  // connected joints meet, as SimpleAdjust leaves it so far, stays as it is.
+  static void FixStraights(MvProductTable* table);
 };

@@ -6,6 +6,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcEdSelection.h"
 
@@ -140,6 +141,49 @@ TEST_F(Selection, AFenceTakesWhatItsSegmentsCrossInPlan) {
   EXPECT_EQ(acedSSGet(L"_F", miss.data(), nullptr, nullptr, ss), RTERROR);
   std::vector<resbuf> one = fence({{150, 0, 0}});
   EXPECT_EQ(acedSSGet(L"_F", one.data(), nullptr, nullptr, ss), RTERROR);
+}
+
+TEST_F(Selection, AllTakesModelAndPaperSpaceOffFrozenLayersInHandleOrder) {
+  // Appends a line to the record of that name, on the layer, and answers its id.
+  const auto addTo = [this](const wchar_t* record, const wchar_t* layer) {
+    AcDbBlockTable* blocks = nullptr;
+    AcDbBlockTableRecord* owner = nullptr;
+    db.getBlockTable(blocks, AcDb::kForRead);
+    blocks->getAt(record, owner, AcDb::kForWrite);
+    blocks->close();
+    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 1, 0));
+    line->setLayer(layer);
+    AcDbObjectId id;
+    owner->appendAcDbEntity(id, line);
+    line->close();
+    owner->close();
+    return id;
+  };
+  AcDbLayerTable* layers = nullptr;
+  ASSERT_EQ(db.getLayerTable(layers, AcDb::kForWrite), Acad::eOk);
+  auto* frozen = new AcDbLayerTableRecord;
+  frozen->setName(L"FROZEN");
+  frozen->setIsFrozen(true);
+  layers->add(frozen);
+  frozen->close();
+  layers->close();
+  AcDbBlockTable* blocks = nullptr;
+  ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
+  auto* block = new AcDbBlockTableRecord;
+  block->setName(L"BLOCK");
+  blocks->add(block);
+  block->close();
+  blocks->close();
+
+  const AcDbObjectId paper = addTo(ACDB_PAPER_SPACE, L"0");
+  addTo(ACDB_MODEL_SPACE, L"FROZEN");
+  addTo(L"BLOCK", L"0");
+  const AcDbObjectId later = addTo(ACDB_MODEL_SPACE, L"0");
+  ads_name ss;
+  ASSERT_EQ(acedSSGet(L"_A", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{bottom, upper, across, paper, later}));
+  ASSERT_EQ(acedSSGet(L"A", nullptr, nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(Take(ss).size(), 5u);
 }
 
 }  // namespace

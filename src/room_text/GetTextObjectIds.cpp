@@ -1,0 +1,3 @@
+#include "room_text/GetTextObjectIds.h"
+
+void GetTextObjectIds(AcDbDatabase*, MvProductTable*, AcDbObjectIdArray&) {}

@@ -38,8 +38,8 @@ class MvCatalogueReader {
   // Reserves room in list for count items read next, each of at least itemBytes bytes in
   // the file: no more than the rest of the file can hold (nothing beyond the list's
   // present size from a filer that cannot tell).
-  template <class T>
-  void Reserve(std::vector<T>& list, int count, std::size_t itemBytes) const {
+  template <class List>
+  void Reserve(List& list, int count, std::size_t itemBytes) const {
     const std::size_t room = file ? file->RemainingBytes() / itemBytes : 0;
     list.reserve(list.size() + std::min(static_cast<std::size_t>(std::max(count, 0)), room));
   }

@@ -28,6 +28,7 @@
 #include "filing/MvDef.h"
 #include "object/MvObject.h"
 #include "product/OffsetType.h"
+#include "util/MvSortedTable.h"
 
 enum class MvCatalogueCodeRole;
 class MvCatalogueReader;
@@ -214,13 +215,19 @@ class MvProductBuilder : public MvObject {
   // The proportions this catalogue fills and writes.
   MvProportions& Proportions() const { return *proportions; }
 
-  std::map<std::string, std::vector<double>> dimensionParams;  // dimension id -> values
-  std::multimap<std::string, std::string> productDimensions;   // product id -> dimension id
-  std::multimap<std::string, std::string> dimensionProducts;   // dimension id -> product id
-  std::map<std::string, std::string> dimensionArtNrs;          // dimension id -> article nr
-  std::map<std::string, std::string> typeDescriptions;         // class name -> description
-  std::multimap<std::string, std::string> classProducts;       // class name -> product id
-  std::map<std::string, GroupInfo> groupInfos;                 // product id -> record
+  // The tables a file fills with one entry per size or record are flat (see
+  // MvSortedTable: an insertion moves the entries after it). Only the reader and AddItem
+  // insert into them, and NewProduct enters a missing article number; no record or
+  // value list is pointed to across those.
+  using Links = MvSortedMultimap<std::string, std::string>;
+  using GroupInfos = MvSortedMap<std::string, GroupInfo>;
+  MvSortedMap<std::string, std::vector<double>> dimensionParams;  // dimension id -> values
+  Links productDimensions;                                        // product id -> dimension id
+  Links dimensionProducts;                                        // dimension id -> product id
+  MvSortedMap<std::string, std::string> dimensionArtNrs;          // dimension id -> article nr
+  std::map<std::string, std::string> typeDescriptions;            // class name -> description
+  Links classProducts;                                            // class name -> product id
+  GroupInfos groupInfos;                                          // product id -> record
   std::set<std::string> setNames;
   std::multimap<std::string, std::string> prioritySets;  // class name -> set name
   std::map<std::string, DefaultInsulation> dimensionInsulations;
@@ -244,7 +251,7 @@ class MvProductBuilder : public MvObject {
   std::string GetProductGroupName(const std::string& dimensionId) const;
 
   // The record of the product id inside the table (callers pass groupInfos).
-  static GroupInfo* GetGroupInfo(std::map<std::string, GroupInfo>& table, const std::string& productId);
+  static GroupInfo* GetGroupInfo(GroupInfos& table, const std::string& productId);
   // Fields of the product id's record.
   std::string GetSetName(const std::string& productId) const;
   std::string GetProductDescription(const std::string& productId) const;

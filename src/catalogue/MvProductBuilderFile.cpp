@@ -52,15 +52,17 @@ constexpr int kGroupArtNrVersion = 11;
 constexpr std::size_t kMinTextBytes = 4;
 constexpr std::size_t kDoubleBytes = 8;
 constexpr std::size_t kMeasureBytes = kMinTextBytes + 4;
+constexpr std::size_t kParamRecordBytes = kMinTextBytes + 4;
+constexpr std::size_t kTextPairBytes = 2 * kMinTextBytes;
+constexpr std::size_t kGroupRecordBytes = 4 * kMinTextBytes + 8;
 
 using ClassLinks = std::multimap<std::string, std::string>;
 
 // What the group records of one class name share while a file is read: the class's
 // prototype, looked up once (a catalogue names few classes, but many records), and the
-// class's last link in each table keyed by class name.
+// class's last priority link.
 struct RecordClass {
   MvProduct* prototype = nullptr;
-  std::optional<ClassLinks::iterator> lastProduct;
   std::optional<ClassLinks::iterator> lastPriority;
 };
 
@@ -110,13 +112,25 @@ void MvProductBuilder::InFields(MvFiler* filer) {
   if (reader.Ok()) {
     Clear();
     // The unfiled proportions and the unit conversion follow a complete read only.
-    if (ReadSections(reader, version, counts)) proportions->CompleteCatalogueRead();
+    const bool whole = ReadSections(reader, version, counts);
+    // The flat tables were appended to in file order; a read that stopped early keeps
+    // what it read whole, in order as well.
+    dimensionParams.FinishAppending();
+    productDimensions.FinishAppending();
+    dimensionProducts.FinishAppending();
+    classProducts.FinishAppending();
+    groupInfos.FinishAppending(GroupInfos::Repeated::eKeepLastValue);
+    dimensionArtNrs.FinishAppending();
+    if (whole) proportions->CompleteCatalogueRead();
   }
   readStatus = reader.Status();
 }
 
 bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
                                     const int (&counts)[6]) {
+  // Files list every table in key order, so the entries are appended as they come (an
+  // entry out of order still lands in its place when the appending is finished).
+  reader.Reserve(dimensionParams, counts[0], kParamRecordBytes);
   for (int i = 0; i < counts[0]; ++i) {
     std::string dimensionId;
     int m = 0;
@@ -125,18 +139,16 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     reader.Reserve(values, m, kDoubleBytes);
     for (int j = 0; j < m; ++j)
       if (!reader.Double(values.emplace_back())) return false;
-    // Files list every table in key order, so the end is where an entry goes (a hint;
-    // an entry out of order still lands in its place).
-    dimensionParams.emplace_hint(dimensionParams.end(), std::move(dimensionId),
-                                 std::move(values));
+    dimensionParams.Append(std::move(dimensionId), std::move(values));
   }
+  reader.Reserve(dimensionProducts, counts[1], kTextPairBytes);
+  reader.Reserve(productDimensions, counts[1], kTextPairBytes);
   for (int i = 0; i < counts[1]; ++i) {
     std::string productId;
     std::string dimensionId;
     if (!reader.Text(productId) || !reader.Text(dimensionId)) return false;
-    dimensionProducts.emplace_hint(dimensionProducts.end(), dimensionId, productId);
-    productDimensions.emplace_hint(productDimensions.end(), std::move(productId),
-                                   std::move(dimensionId));
+    dimensionProducts.Append(dimensionId, productId);
+    productDimensions.Append(std::move(productId), std::move(dimensionId));
   }
   for (int i = 0; i < counts[2]; ++i) {
     std::string className;
@@ -146,6 +158,8 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
                                   std::move(description));
   }
   std::map<std::string, RecordClass> classes;
+  reader.Reserve(classProducts, counts[3], kGroupRecordBytes);
+  reader.Reserve(groupInfos, counts[3], kGroupRecordBytes);
   for (int i = 0; i < counts[3]; ++i) {
     std::string productId;
     GroupInfo record;
@@ -161,11 +175,11 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     RecordClass& recordClass = RecordClassOf(classes, record.className);
     // An empty pattern is registered too: the class keeps the first pattern of an id.
     if (recordClass.prototype) recordClass.prototype->SetProductCodePattern(productId, record.codePattern);
-    AppendLink(classProducts, recordClass.lastProduct, record.className, productId);
+    classProducts.Append(record.className, productId);
     if (record.priority > 0) AppendLink(prioritySets, recordClass.lastPriority, record.className, record.setName);
     // A repeated product id: the later record's fields replace the earlier ones, while
     // the class links keep both.
-    groupInfos.insert_or_assign(groupInfos.end(), std::move(productId), std::move(record));
+    groupInfos.Append(std::move(productId), std::move(record));
   }
   for (int i = 0; i < counts[4]; ++i) {
     std::string dimensionId;
@@ -199,11 +213,12 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
   if (version >= kArtNrsVersion) {
     int count = 0;
     if (!reader.Count(count)) return false;
+    reader.Reserve(dimensionArtNrs, count, kTextPairBytes);
     for (int i = 0; i < count; ++i) {
       std::string dimensionId;
       std::string artNr;
       if (!reader.Text(dimensionId) || !reader.Text(artNr)) return false;
-      dimensionArtNrs.emplace_hint(dimensionArtNrs.end(), std::move(dimensionId), std::move(artNr));
+      dimensionArtNrs.Append(std::move(dimensionId), std::move(artNr));
     }
   }
   return true;

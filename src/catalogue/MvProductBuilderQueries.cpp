@@ -14,7 +14,7 @@
 namespace {
 
 // A field of the product id's record; empty without a record.
-std::string RecordField(const std::map<std::string, MvProductBuilder::GroupInfo>& records,
+std::string RecordField(const MvProductBuilder::GroupInfos& records,
                         const std::string& productId, std::string MvProductBuilder::GroupInfo::*field) {
   const auto record = records.find(productId);
   return record != records.end() ? record->second.*field : std::string();
@@ -36,7 +36,7 @@ std::string MvProductBuilder::GetProductGroupName(const std::string& dimensionId
   return std::string(CatalogueCode(MvCatalogueCodeRole::FallbackProductId));
 }
 
-MvProductBuilder::GroupInfo* MvProductBuilder::GetGroupInfo(std::map<std::string, GroupInfo>& table,
+MvProductBuilder::GroupInfo* MvProductBuilder::GetGroupInfo(GroupInfos& table,
                                                             const std::string& productId) {
   const auto record = table.find(productId);
   return record != table.end() ? &record->second : nullptr;

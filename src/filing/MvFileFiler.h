@@ -125,9 +125,16 @@ inline MvDef::ErrorStatus MvFileFiler::ReadString(std::string* value) {
   if (count == 0) return status;
   if (count > bufferEnd - bufferStart && (count > buffer.size() || !Refill(count)))
     return ReadLongString(value, count);
-  // Taken straight from the file's bytes, up to the first zero byte.
+  // Taken straight from the file's bytes, up to the first zero byte. Most stored texts
+  // are short names, for which a plain scan beats the library call.
   const char* text = buffer.data() + bufferStart;
-  value->assign(text, ::strnlen(text, count));
+  std::size_t length = 0;
+  if (count <= 32) {
+    while (length < count && text[length] != '\0') ++length;
+  } else {
+    length = ::strnlen(text, count);
+  }
+  value->assign(text, length);
   bufferStart += count;
   return status;
 }

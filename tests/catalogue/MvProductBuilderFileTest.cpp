@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <span>
+#include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "ByteFiler.h"
@@ -23,6 +26,13 @@ using Values = std::vector<double>;
 using GroupInfo = MvProductBuilder::GroupInfo;
 using MeasureInfo = MvProductBuilder::MeasureInfo;
 
+// The (key, value) entries of a table of texts in the order a walk meets them: the flat
+// tables of the catalogue compare with a map or multimap written out in the test.
+template <class Table>
+std::vector<std::pair<std::string, std::string>> Entries(const Table& table) {
+  return {table.begin(), table.end()};
+}
+
 class CatalogueFileTest : public CatalogueTest {
  protected:
   MvProductBuilder builder{&proportions};
@@ -37,10 +47,10 @@ TEST_F(CatalogueFileTest, ReadsEveryTableOfAVersion11File) {
   EXPECT_EQ(builder.dimensionParams.at("S100"), (Values{100, 3000}));
   const std::multimap<std::string, std::string> links = {
       {"BEND", "B100-90"}, {"STR", "S100"}, {"STR", "S100B"}};
-  EXPECT_EQ(builder.productDimensions, links);
+  EXPECT_EQ(Entries(builder.productDimensions), Entries(links));
   const std::multimap<std::string, std::string> reversed = {
       {"B100-90", "BEND"}, {"S100", "STR"}, {"S100B", "STR"}};
-  EXPECT_EQ(builder.dimensionProducts, reversed);
+  EXPECT_EQ(Entries(builder.dimensionProducts), Entries(reversed));
   EXPECT_EQ(builder.typeDescriptions.at("VCircBend"), "Bend");
 
   const GroupInfo bend{"MvProduct", "Vexa", "Circular bend", false, 1, "MM", "B%d", "bend.png",
@@ -50,7 +60,7 @@ TEST_F(CatalogueFileTest, ReadsEveryTableOfAVersion11File) {
   EXPECT_EQ(builder.groupInfos.at("STR"), straight);
   const std::multimap<std::string, std::string> classProducts = {{"MvProduct", "BEND"},
                                                                  {"VUnknown", "STR"}};
-  EXPECT_EQ(builder.classProducts, classProducts);
+  EXPECT_EQ(Entries(builder.classProducts), Entries(classProducts));
   const std::multimap<std::string, std::string> prioritySets = {{"MvProduct", "Vexa"}};
   EXPECT_EQ(builder.prioritySets, prioritySets);
   EXPECT_EQ(MvProduct::productCodePatterns.at("BEND"), "B%d");
@@ -70,8 +80,8 @@ TEST_F(CatalogueFileTest, ReadsEveryTableOfAVersion11File) {
   EXPECT_EQ(grill.name, "GR 300x100");
   EXPECT_TRUE(grill.flag);
   EXPECT_EQ(builder.valuePairs, (std::map<double, double>{{1.5, 2.5}}));
-  EXPECT_EQ(builder.dimensionArtNrs,
-            (std::map<std::string, std::string>{{"B100-90", "1001"}, {"S100", "1002"}}));
+  EXPECT_EQ(Entries(builder.dimensionArtNrs),
+            Entries(std::map<std::string, std::string>{{"B100-90", "1001"}, {"S100", "1002"}}));
 
   const MvDimensionGroup* group = builder.pDimensionGroups->GetGroup("FO");
   ASSERT_NE(group, nullptr);
@@ -184,7 +194,7 @@ TEST_F(CatalogueFileTest, Version1LeavesLaterTablesAndProportions) {
   EXPECT_TRUE(builder.grillDimensions.empty());
   EXPECT_TRUE(builder.valuePairs.empty());
   // Article numbers are kept by Clear, and a version 1 file has none of its own.
-  EXPECT_EQ(builder.dimensionArtNrs, (std::map<std::string, std::string>{{"OLD 1", "old"}}));
+  EXPECT_EQ(Entries(builder.dimensionArtNrs), Entries(std::map<std::string, std::string>{{"OLD 1", "old"}}));
 
   const GroupInfo bend{"MvProduct", "Vexa", "Circular bend", false, 1, "", "", "", "", ""};
   EXPECT_EQ(builder.groupInfos.at("BEND"), bend);
@@ -243,7 +253,7 @@ TEST_F(CatalogueFileTest, RepeatedGroupIdTakesTheLaterFieldsAndKeepsBothClassLin
   EXPECT_EQ(builder.groupInfos.at("G"),
             (GroupInfo{"C2", "S2", "second", true, 0, "J2", "x2", "p2", "m2", "a2"}));
   const std::multimap<std::string, std::string> classProducts = {{"C1", "G"}, {"C2", "G"}};
-  EXPECT_EQ(builder.classProducts, classProducts);
+  EXPECT_EQ(Entries(builder.classProducts), Entries(classProducts));
   EXPECT_EQ(builder.prioritySets, (std::multimap<std::string, std::string>{{"C1", "S1"}}));
 }
 

@@ -119,10 +119,7 @@ const MvBodyDispatchRow kRows[] = {
     {4, &VCircTee45::Desc, &MvCircBodyBranches::Tee45},
     {5, &VCircSaddle45::Desc, &MvCircBodyBranches::Saddle45},
     {6, &VCircXTee45::Desc, &MvCircBodyBranches::Cross45},
-    // The Y branch has no branch yet: the modeler mostly refuses the union of its inlet
-    // straight with its legs at resolutions divisible by 4, among them the 8 of entity
-    // drawing, where the rings of all three meet in the same two points.
-    {7, &VCircYBranch::Desc, nullptr},
+    {7, &VCircYBranch::Desc, &MvCircBodyBranches::YBranch},
     {8, &VCircExcXTee::Desc, &MvCircBodyBranches::ExcCross},
     {9, &VCircXTee::Desc, &MvCircBodyBranches::Cross},
     {10, &VCircSharpBend::Desc, &MvCircBodyBranches::SharpBend},

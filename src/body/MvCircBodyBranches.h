@@ -42,6 +42,9 @@ bool Tee45(MvAcisModeler& modeler, const MvBodyPass& pass);
 bool Saddle45(MvAcisModeler& modeler, const MvBodyPass& pass);
 // (diameter1, length, diameter3, diameter4, length2)
 bool Cross45(MvAcisModeler& modeler, const MvBodyPass& pass);
+// (diameter1, length1, diameter3, length2, diameter4, angle): the legs as long as the
+// product's LegLengths.
+bool YBranch(MvAcisModeler& modeler, const MvBodyPass& pass);
 // (diameter1, diameter2, diameter3, diameter4, length, length3, length4, angle)
 bool ExcCross(MvAcisModeler& modeler, const MvBodyPass& pass);
 // The same list; both branches have length3.

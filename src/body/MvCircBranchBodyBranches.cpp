@@ -3,6 +3,7 @@
 #include "body/MvAcisModeler.h"
 #include "body/MvCircBodyBranches.h"
 #include "product/MvProduct.h"
+#include "products/circular/VCircYBranch.h"
 
 namespace MvCircBodyBranches {
 
@@ -63,6 +64,19 @@ bool Cross(MvAcisModeler& modeler, const MvBodyPass& pass) {
   if (p.size() != 8) return false;
   const double g = modeler.sizeOffset;
   modeler.MakeCircCross(p[0] + g, p[1] + g, p[2] + g, p[3] + g, p[4], p[5], p[6], p[7], p[5]);
+  return true;
+}
+
+bool YBranch(MvAcisModeler& modeler, const MvBodyPass& pass) {
+  const std::vector<double>& p = pass.params;
+  const VCircYBranch* branch = VCircYBranch::Cast(&pass.product);
+  if (p.size() != 6 || branch == nullptr) return false;
+  // The legs run to the joints, whose distances the product works out from the nominal
+  // sizes; only the cross-sections grow.
+  double leg1 = 0, leg2 = 0;
+  branch->LegLengths(leg1, leg2);
+  const double g = modeler.sizeOffset;
+  modeler.MakeCircYBranch(p[0] + g, p[2] + g, p[1], leg1, p[4] + g, leg2, p[5]);
   return true;
 }
 

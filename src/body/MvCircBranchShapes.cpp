@@ -171,11 +171,11 @@ void MvAcisModeler::MakeCircYBranch(double inlet, double leg1Diameter, double in
     const Body* const profiles[] = {&rings[0], &rings[1], &rings[2]};
     return Body::skin(profiles, 3);
   };
-  // Both legs' rings at the origin pass through z = ±radius at resolutions that are
-  // multiples of 4, where the legs only touch; the modeler unites them only when each
-  // is cut on its own, and even so refuses the inlet straight on top at those
-  // resolutions.
-  body = CutBeyondInlet(leg(1, leg1, leg1Diameter), -inletLength, inlet);
-  body += CutBeyondInlet(leg(-1, leg2, leg2Diameter), -inletLength, inlet);
+  // Both legs and the inlet are joined before the one cut at the inlet end: cutting
+  // each leg on its own first leaves more slivers where their rings meet at z = ±radius
+  // (resolutions that are multiples of 4), and the modeler refuses more of the joins.
+  body = leg(1, leg1, leg1Diameter);
+  body += leg(-1, leg2, leg2Diameter);
   if (inletLength > 0) body += AxisCylinder(inlet, -inletLength, 0);
+  body = CutBeyondInlet(std::move(body), -inletLength, inlet);
 }

@@ -82,6 +82,12 @@ TEST_F(MvCircFittingRowsTest, EveryRowCallsItsBuilderWithItsOwnMeasures) {
       {"VCircXTee45",
        {{"diameter1", 300}, {"length", 600}, {"diameter3", 200}, {"diameter4", 160}, {"length2", 250}},
        [](MvAcisModeler& m) { m.MakeCircCross45(310, 210, 170, 600, 250, 300); }},
+      // Unequal legs: the second, narrower one reaches further (the product's leg
+      // lengths, 110 and 127.5 at 45°); only the diameters grow.
+      {"VCircYBranch",
+       {{"diameter1", 200}, {"diameter3", 160}, {"diameter4", 125}, {"length1", 60}, {"length2", 110},
+        {"angle", kPi / 4}},
+       [](MvAcisModeler& m) { m.MakeCircYBranch(210, 170, 60, 110, 135, 127.5, kPi / 4); }},
       {"VCircExcXTee",
        {{"diameter1", 300}, {"diameter2", 250}, {"diameter3", 200}, {"diameter4", 160}, {"length", 600},
         {"length3", 260}, {"length4", 280}, {"angle", kPi / 2}},

@@ -258,21 +258,24 @@ TEST_F(MvCircFittingShapesTest, ASaddleOffTheRunsMiddleIsTheCentredOneMovedAlong
 }
 
 // At a resolution that is a multiple of 4 both legs' rings at the inlet end have a
-// vertex at z = ±radius, where the legs only touch: the modeler refuses the inlet
-// straight united there.
+// vertex at z = ±radius, where the legs only touch; the inlet straight is united there
+// too.
 TEST_F(MvCircFittingShapesTest, YBranchLegsLeaveTheInletAtTheAngle) {
   const double a = kPi / 6;
-  const int n = 10;
-  ASSERT_TRUE(modeler.SetResolution(n));
-  modeler.MakeCircYBranch(200, 160, 100, 400, 120, 300, a);
-  ExpectRing(body(), Point3d(400 * std::cos(a), 400 * std::sin(a), 0), 80, Vector3d(std::cos(a), std::sin(a), 0), n);
-  ExpectRing(body(), Point3d(300 * std::cos(a), -300 * std::sin(a), 0), 60, Vector3d(std::cos(a), -std::sin(a), 0),
-             n);
-  ExpectRing(body(), Point3d(-100, 0, 0), 100, Vector3d::kXDir, n);
-  EXPECT_NEAR(ExtentsOf(body()).min.x, -100, 1e-9);
+  for (int n : {10, 8, 12, 32}) {
+    ASSERT_TRUE(modeler.SetResolution(n));
+    modeler.MakeCircYBranch(200, 160, 100, 400, 120, 300, a);
+    ExpectRing(body(), Point3d(400 * std::cos(a), 400 * std::sin(a), 0), 80, Vector3d(std::cos(a), std::sin(a), 0),
+               n);
+    ExpectRing(body(), Point3d(300 * std::cos(a), -300 * std::sin(a), 0), 60, Vector3d(std::cos(a), -std::sin(a), 0),
+               n);
+    ExpectRing(body(), Point3d(-100, 0, 0), 100, Vector3d::kXDir, n);
+    EXPECT_NEAR(ExtentsOf(body()).min.x, -100, 1e-9) << n;
+    EXPECT_TRUE(body().isValid()) << n;
+  }
   // Without an inlet straight the fill stops at the inlet's end plane, at every
   // resolution.
-  for (int facets : {n, kFacets}) {
+  for (int facets : {10, kFacets}) {
     ASSERT_TRUE(modeler.SetResolution(facets));
     modeler.MakeCircYBranch(200, 160, 0, 400, 120, 300, a);
     EXPECT_NEAR(ExtentsOf(body()).min.x, 0, 1e-9);

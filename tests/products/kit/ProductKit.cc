@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -387,6 +388,8 @@ TEST_P(ProductKit, ReadsItsOlderRecords) {
   }
 }
 
+bool RefusedAt(const Row& row, int facets) { return std::ranges::find(row.bodyRefusedAt, facets) != row.bodyRefusedAt.end(); }
+
 TEST_P(ProductKit, TheBodyEntryFindsItsBuilder) {
   const Row& row = GetParam();
   if (row.body == kBodyUnchecked) GTEST_SKIP() << "the row names no body builder";
@@ -399,6 +402,10 @@ TEST_P(ProductKit, TheBodyEntryFindsItsBuilder) {
   const bool built =
       row.body == kOwnBody || (dispatch != nullptr && dispatch->branch != nullptr && !row.bodyRefused);
   MvAcisModeler modeler;
+  if (built && RefusedAt(row, modeler.GetResolution())) {
+    EXPECT_ANY_THROW(modeler.MakeBodyByClass(product.get(), true, false, false));
+    return;
+  }
   EXPECT_EQ(modeler.MakeBodyByClass(product.get(), true, false, false), built);
   EXPECT_EQ(modeler.GetBody().isNull(), !built);
 }
@@ -517,6 +524,10 @@ TEST_P(ProductKit, ItsBodyIsClosedAtEachResolution) {
   for (int facets : {8, 12, 16, 32}) {
     MvAcisModeler modeler;
     ASSERT_TRUE(modeler.SetResolution(facets));
+    if (RefusedAt(row, facets)) {
+      EXPECT_ANY_THROW(modeler.MakeBodyByClass(product.get(), true, false, false)) << facets;
+      continue;
+    }
     bool built = false;
     EXPECT_NO_THROW(built = modeler.MakeBodyByClass(product.get(), true, false, false)) << facets;
     EXPECT_TRUE(built) << facets;

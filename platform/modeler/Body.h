@@ -37,8 +37,8 @@
 //   so that every normal points out of the result), surface and flags; vertices that
 //   only split a straight edge are removed again (a sliver face left with two edges
 //   goes), and points the kernel constructs closer to one another than doubles resolve
-//   come out as one vertex. A result keeps the kernel's triangles for the next Boolean,
-//   and its faces are the same wherever in memory the operands lie.
+//   come out as one vertex. A result keeps the kernel's triangles for the next Boolean
+//   and interference, and its faces are the same wherever in memory the operands lie.
 // - Tolerances: coplanarity for mergeCoplanarEntities 1e-9 in normal and 1e-7·size in
 //   distance; zero area below 1e-12·size².
 #pragma once
@@ -211,8 +211,8 @@ class Body {
   void refreshPlanes() const;
   // The closed triangle mesh the last Boolean made this body of (every triangle's source
   // the index of the face it lies in), moved with the body; the next Boolean takes it
-  // instead of triangulating the faces again, so both sides of every edge are split at
-  // the same points. Null once the body was built or changed otherwise. Shared between
+  // and interference take it instead of triangulating the faces again, so both sides of
+  // every edge are split at the same points. Null once the body was built or changed otherwise. Shared between
   // copies (never changed in place).
   const std::shared_ptr<const TriangleSoup>& kernelTriangles() const { return kernelTriangles_; }
   void setKernelTriangles(std::shared_ptr<const TriangleSoup> triangles) { kernelTriangles_ = std::move(triangles); }

@@ -68,26 +68,35 @@ Body fromSoup(TriangleSoup soup, const std::vector<FaceGroup>& groups) {
   return body;
 }
 
-Body combine(const Body& a, const Body& b, BooleanOp op) {
-  if (b.isNull()) return op == BooleanOp::kIntersection ? Body() : a;
-  if (a.isNull()) return op == BooleanOp::kUnion ? b : Body();
-  const auto run = [&](bool kept) {
-    TriangleSoup sa, sb;
-    std::vector<FaceGroup> groups;
-    appendSoup(a, sa, groups, false, kept);
-    appendSoup(b, sb, groups, op == BooleanOp::kDifference, kept);
-    return fromSoup(booleanOf(sa, sb, op), groups);
-  };
+// Runs `run(kept)` on the kernel's own triangles of a and b where either has them, and
+// on their faces triangulated afresh otherwise. The kept triangles are the ones to prefer:
+// a result can hold a solid thinner than rounding (where near-coplanar faces of its
+// operands crossed), whose faces above and below come out on one plane facing apart, so
+// triangles of those faces made afresh overlap and no longer form a closed 2-manifold.
+// They hold every point the last Boolean made, rounded to doubles, though; where that
+// rounding folds two of them into each other the kernel refuses the mesh, and the faces
+// (whose loops have lost the points that only split a straight edge) are triangulated
+// afresh instead.
+template <class Run>
+auto onKernelTriangles(const Body& a, const Body& b, const Run& run) {
   if (!a.kernelTriangles() && !b.kernelTriangles()) return run(false);
-  // The kept triangles hold every point the last Boolean made, rounded to doubles; where
-  // that rounding folds two of them into each other the kernel refuses the mesh, and the
-  // faces (whose loops have lost the points that only split a straight edge) are
-  // triangulated afresh instead.
   try {
     return run(true);
   } catch (ErrorCode) {
     return run(false);
   }
+}
+
+Body combine(const Body& a, const Body& b, BooleanOp op) {
+  if (b.isNull()) return op == BooleanOp::kIntersection ? Body() : a;
+  if (a.isNull()) return op == BooleanOp::kUnion ? b : Body();
+  return onKernelTriangles(a, b, [&](bool kept) {
+    TriangleSoup sa, sb;
+    std::vector<FaceGroup> groups;
+    appendSoup(a, sa, groups, false, kept);
+    appendSoup(b, sb, groups, op == BooleanOp::kDifference, kept);
+    return fromSoup(booleanOf(sa, sb, op), groups);
+  });
 }
 
 }  // namespace
@@ -122,11 +131,13 @@ Body Body::operator*(const Body& other) const { return combine(*this, other, Boo
 
 Interference Body::interfere(const Body& other) const {
   if (isNull() || other.isNull()) return kApart;
-  TriangleSoup sa, sb;
-  std::vector<FaceGroup> groups;
-  appendSoup(*this, sa, groups, false, false);
-  appendSoup(other, sb, groups, false, false);
-  return interferenceOf(sa, sb);
+  return onKernelTriangles(*this, other, [&](bool kept) {
+    TriangleSoup sa, sb;
+    std::vector<FaceGroup> groups;
+    appendSoup(*this, sa, groups, false, kept);
+    appendSoup(other, sb, groups, false, kept);
+    return interferenceOf(sa, sb);
+  });
 }
 
 Body Body::convexHull(const Point3d* points, int count) {

@@ -206,11 +206,12 @@ bool Fills(const Body& body, const Point3d& point) {
 // The saddle's shells: the cavity is the inner pass (0.5 inside the branch wall, 0.5
 // below the duct surface) cut out of the plain or insulated body, for branches at the
 // run's middle and off it (the kit's 1600 run with the branch at 700), with and without
-// a boot.
+// a boot, and for an oblique branch (whose end circles round off their common plane).
 TEST_F(MvCircFittingRowsTest, ASaddlesShellIsItsBodyWithTheInnerPassCutOut) {
   const struct {
     double position, bootAngle, angle;
-  } cases[] = {{800, 0, kPi / 2}, {700, 0, kPi / 2}, {800, 0.3, kPi / 2}, {700, 0.3, kPi / 2}};
+  } cases[] = {{800, 0, kPi / 2},   {700, 0, kPi / 2}, {800, 0.3, kPi / 2},
+               {700, 0.3, kPi / 2}, {800, 0, kPi / 3}, {700, 0, kPi / 3}};
   for (const auto& c : cases) {
     const std::string what =
         std::to_string(c.position) + " " + std::to_string(c.bootAngle) + " " + std::to_string(c.angle);

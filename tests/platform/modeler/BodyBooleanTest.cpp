@@ -412,3 +412,32 @@ TEST(BodyBoolean, InterferenceRefusesASelfIntersectingBody) {
   EXPECT_THROW(crossing.interfere(probe), ErrorCode);
   EXPECT_THROW(crossing + probe, ErrorCode);
 }
+
+// A duct with a branch at 60° whose end circle is cut off flush by the branch's inner
+// pass. The two end circles lie on one plane, but their points, rotated to 60°, round
+// off it apart from each other, so the difference keeps a solid thinner than rounding
+// between them: its faces above and below come out on that one plane facing apart, and
+// triangles made afresh from those faces overlap. Interference (like any Boolean) goes by
+// the kernel's own triangles of the result, which close.
+TEST(BodyBoolean, AShellCutFlushAtAnObliqueEndTakesInterference) {
+  const double angle = std::numbers::pi / 3;
+  const Vector3d along(std::cos(angle), std::sin(angle), 0);
+  const Point3d end = Point3d(0, 0, 0) + along * 300;
+  const auto saddle = [&](double duct, double branch) {
+    return Body::cylinder(Line3d(Point3d(-800, 0, 0), Point3d(800, 0, 0)), duct, 16) +
+           Body::cylinder(Line3d(Point3d(0, 0, 0), end), branch, 16);
+  };
+  for (double off : {0.0, -100.0}) {
+    Body outer = saddle(225, 125), inner = saddle(199.5, 99.5);
+    outer.translate(Vector3d(off, 0, 0));
+    inner.translate(Vector3d(off, 0, 0));
+    const Body shell = outer - inner;
+    ASSERT_TRUE(shell.isValid()) << off;
+    const Point3d ring = end + Vector3d(off, 0, 112) - along * 3;
+    EXPECT_EQ(shell.interfere(Body::box(ring, Vector3d(6, 6, 6))), kOverlapping) << off;
+    EXPECT_EQ(shell.interfere(Body::box(end + Vector3d(off, 0, 0) - along * 20, Vector3d(6, 6, 6))), kApart) << off;
+    const double cut = shell.volume() - (shell - Body::box(ring, Vector3d(6, 6, 6))).volume();
+    EXPECT_GT(cut, 1) << off;
+    EXPECT_LT(cut, 216) << off;
+  }
+}

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "acge/AcGeContext.h"
-#include "host/MvAcSystemVariables.h"
 #include "joint/MvDimension.h"
 #include "joint/MvInsulation.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
@@ -26,7 +25,6 @@
 
 namespace {
 
-constexpr double kDefaultLtscale = 50.0;
 // A flattened axis shorter than this belongs to a vertical straight.
 constexpr double kVerticalAxis = 1e-6;
 
@@ -191,8 +189,7 @@ AcGePoint3d AxisPointAt(const Straight& straight, AcGePoint3d plan) {
 void MvAcPlaneProjectionCreator::BreakCrossedStraights(MvProductTable* table, int pass,
                                                        MvPlaneProjectionSettings* settings) {
   if (table == nullptr || settings == nullptr) return;
-  double ltscale = kDefaultLtscale;
-  if (!MvAcGetSysVarReal("LTSCALE", ltscale)) ltscale = kDefaultLtscale;
+  const double ltscale = LinetypeScale();
   const double g = MvRegUnits::MeasureValue(ltscale * 1.0);
   const double touching = MvRegUnits::MeasureValue(1.0);
 

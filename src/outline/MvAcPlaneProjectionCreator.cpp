@@ -9,6 +9,7 @@
 #include "host/ArxOStream.h"
 #include "host/MvAcLayers.h"
 #include "host/MvAcMain.h"
+#include "host/MvAcSystemVariables.h"
 #include "joint/MvDimension.h"
 #include "joint/MvFlatOvalDim.h"
 #include "joint/MvRectDim.h"
@@ -268,3 +269,8 @@ void ScaleFlatRepDefinition(MvFlatRepDefinition* definition, double factor) {
 }
 
 AcGePoint3d MakePlanPoint3d(const AcGePoint2d& point) { return AcGePoint3d(point.x, point.y, 0.0); }
+
+double MvAcPlaneProjectionCreator::LinetypeScale() {
+  double ltscale = 0.0;
+  return MvAcGetSysVarReal("LTSCALE", ltscale) ? ltscale : 50.0;
+}

@@ -135,6 +135,9 @@ class MvAcPlaneProjectionCreator {
   // The drawing scale S of the plan symbols: the project's, 50 when that is not positive.
   static double PlanSymbolScale();
 
+  // The drawing's linetype scale "LTSCALE", 50 when it cannot be read as a real.
+  static double LinetypeScale();
+
   // Interrupts the lower of every two straights that cross in plan at different heights
   // under the upper one: a gap one linetype scale wider on each side than the upper
   // straight (measured across it, so wider along the lower one at an oblique crossing),

@@ -21,7 +21,6 @@
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcEntityEditReactor.h"
 #include "host/MvAcLayers.h"
-#include "host/MvAcSystemVariables.h"
 #include "host/MvWorkspace.h"
 #include "joint/MvJoint.h"
 #include "modeler/Body.h"
@@ -46,8 +45,6 @@
 namespace {
 
 constexpr const char* kContinuous = "AERODUX_CONTINUOUS";
-// The line type scale of a drawing whose LTSCALE cannot be read as a real.
-constexpr double kDefaultLtscale = 50.0;
 // Room and reach of a generic product that nothing limits.
 constexpr double kUnlimited = 1000000.0;
 // A joint this close in angle to the vertical points straight up or down.
@@ -202,8 +199,7 @@ void MvAcPlaneProjectionCreator::CreateOutlineBlock(MvProductTable* table, MvPla
   callback = std::make_unique<MvAModelerCallBack>(layerTemplate, target.get());
   PrepareCallback();
 
-  double ltscale = kDefaultLtscale;
-  if (!MvAcGetSysVarReal("LTSCALE", ltscale)) ltscale = kDefaultLtscale;
+  const double ltscale = LinetypeScale();
   const double sigma = MvRegUnits::MeasureValue(ltscale / 2.0);
   clearance = settings->drawCoveredHidden ? 0.0 : MvRegUnits::MeasureValue(ltscale * 1.0);
 

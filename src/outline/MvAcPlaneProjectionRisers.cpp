@@ -11,7 +11,6 @@
 #include "arx/AcDbPolyline.h"
 #include "arx/AcEdSelection.h"
 #include "host/ArxObjectHolder.h"
-#include "host/MvAcSystemVariables.h"
 #include "joint/MvCircDim.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvRectJoint.h"
@@ -37,8 +36,6 @@ namespace {
 
 constexpr const char* kContinuous = "AERODUX_CONTINUOUS";
 constexpr const char* kHidden = "AERODUX_HIDDEN";
-// The line type scale of a drawing whose LTSCALE cannot be read as a real.
-constexpr double kDefaultLtscale = 50.0;
 constexpr double kDegree = M_PI / 180.0;
 
 using Kind = MvVariableManager::DisplayType;
@@ -207,8 +204,7 @@ void FlatOvalRiser(const Riser& r, double a, double b, const MvSituation& joint,
 void MvAcPlaneProjectionCreator::DrawStraightAndTeeSymbols(MvProductTable* table, bool covered,
                                                           AcDbObjectId sectionLine) {
   if (table == nullptr) return;
-  double ltscale = kDefaultLtscale;
-  if (!MvAcGetSysVarReal("LTSCALE", ltscale)) ltscale = kDefaultLtscale;
+  const double ltscale = LinetypeScale();
   const double minimumLength = MvRegUnits::MeasureValue(10);
   for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
     MvProduct* product = it.GetCurrentProduct();

@@ -232,15 +232,12 @@ class RecordStart {
     if (cls != class_) Take(cls);
     if (plain_) {
       record.writeStoredItems(name_.bytes());
-      record.writeAcDbHandle(id.handle());
-      record.writeAcDbHandle(obj->ownerId().handle());
-      WriteProxyGraphics(record, std::string());
-      return;
+    } else {
+      record.writeString(acdbStoredClassName(obj));
     }
-    record.writeString(acdbStoredClassName(obj));
     record.writeAcDbHandle(id.handle());
     record.writeAcDbHandle(obj->ownerId().handle());
-    WriteProxyGraphics(record, ProxyGraphicsOf(obj));
+    WriteProxyGraphics(record, plain_ ? std::string() : ProxyGraphicsOf(obj));
   }
 
  private:

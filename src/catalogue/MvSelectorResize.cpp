@@ -173,13 +173,14 @@ void TakeCatalogueDiameter(MvSelector& selector, MvProduct* product, double size
   const auto* circular = dynamic_cast<const VCircStraight*>(straight.get());
   if (!circular) return;
   const double diameter = circular->GetDiameter();
+  // The grille saddle places its joint as it takes the diameter; the tap only stores it.
   if (auto* grille = dynamic_cast<VGrillCircSaddle*>(product)) {
     grille->SetDiameter(diameter);
   } else if (auto* tap = dynamic_cast<VCircRectTap*>(product)) {
     if (tap->GetDiameter() == diameter) return;
     tap->SetDiameter(diameter);
+    tap->UpdateJointStructure();
   }
-  product->UpdateJointStructure();
 }
 
 // A section's request: size1 as its diameter and its other parameters as they are;

@@ -33,14 +33,6 @@ constexpr int kTerminalImprovement = 2;
 constexpr int kOutputHidden = 1;
 constexpr int kVisibleOnly = 0;
 
-bool IsConnectedTo(const MvProduct* product, MvProduct* other) {
-  for (int i = 0; i < product->connections.size(); ++i) {
-    const MvProductConnection* connection = product->connections.GetAt(i);
-    if (connection != nullptr && connection->otherProductId == other->GetId()) return true;
-  }
-  return false;
-}
-
 void RunHideDisplay(AModeler::Body& chain, MvAModelerCallBack& callback, int improvement) {
   try {
     chain.hideDisplay(AModeler::Transf3d(), &callback, false, improvement, nullptr);
@@ -129,7 +121,7 @@ void MvAcPlaneProjectionCreator::ProjectClashOutlines(MvProductTable* table, boo
         callback->AddBody(body, item.product);
         callback->AddBodyEdges(body);
       } else {
-        const bool connected = IsConnectedTo(item.product, partner.product);
+        const bool connected = item.product->connections.Find(partner.product->GetId());
         body = partner.grownBody != nullptr && !terminal && !connected ? partner.grownBody : partner.body;
         if (connected && VCircSaddle::Cast(partner.product) != nullptr) continue;
       }

@@ -19,6 +19,16 @@ bool BuildSuctionHead(MvAcisModeler& modeler, const MvBodyPass& pass, Build buil
   return true;
 }
 
+// A register or tap section's list, of which the builder takes the first six values and
+// the eighth (the seventh, the smallest duct diameter, shapes nothing).
+template <class Build>
+bool BuildRegisterPlates(const MvBodyPass& pass, Build build) {
+  const std::vector<double>& p = pass.params;
+  if (p.size() < 8) return false;
+  build(p[0], p[1], p[2], p[3], p[4], p[5], p[7]);
+  return true;
+}
+
 }  // namespace
 
 namespace MvTapBodyBranches {
@@ -46,17 +56,11 @@ bool CircRectTap(MvAcisModeler& modeler, const MvBodyPass& pass) {
 }
 
 bool RegisterSection(MvAcisModeler& modeler, const MvBodyPass& pass) {
-  const std::vector<double>& p = pass.params;
-  if (p.size() < 8) return false;
-  modeler.MakeRegisterSection(p[0], p[1], p[2], p[3], p[4], p[5], p[7]);
-  return true;
+  return BuildRegisterPlates(pass, [&](auto... values) { modeler.MakeRegisterSection(values...); });
 }
 
 bool CircRectTapSection(MvAcisModeler& modeler, const MvBodyPass& pass) {
-  const std::vector<double>& p = pass.params;
-  if (p.size() < 8) return false;
-  modeler.MakeCircRectTapSection(p[0], p[1], p[2], p[3], p[4], p[5], p[7]);
-  return true;
+  return BuildRegisterPlates(pass, [&](auto... values) { modeler.MakeCircRectTapSection(values...); });
 }
 
 bool FlatOvalLateralTap(MvAcisModeler& modeler, const MvBodyPass& pass) {

@@ -28,15 +28,9 @@ namespace {
 
 constexpr char kOctaveBands[][6] = {"63", "125", "250", "500", "1000", "2000", "4000", "8000"};
 
-// The number with the decimals, right-aligned to at least width characters.
-std::string Fixed(double value, int decimals, size_t width = 0) {
-  std::string text = FormatFixed(value, decimals);
-  if (text.size() < width) text.insert(0, width - text.size(), ' ');
-  return text;
-}
-
 std::string Xyz(const AcGePoint3d& p, const char* separator = ", ") {
-  return "X=" + Fixed(p.x, 2, 11) + separator + "Y=" + Fixed(p.y, 2, 11) + separator + "Z=" + Fixed(p.z, 2, 11);
+  return "X=" + FormatFixed(p.x, 2, 11) + separator + "Y=" + FormatFixed(p.y, 2, 11) + separator +
+         "Z=" + FormatFixed(p.z, 2, 11);
 }
 std::string Xyz(const AcGeVector3d& v) { return Xyz(AcGePoint3d::kOrigin + v); }
 
@@ -113,10 +107,10 @@ void MvAcEntity::subList() const {
   if (product->joints.size() > 0) {
     const MvSituation situation = product->GetGlobalJointSituation(0);
     MvJoint* first = product->joints[0];
-    Print("\n       Elevation: Top=" + Fixed(GetJointElevation(first, situation, 1), 2, 9) +
-          ",           Bottom=" + Fixed(GetJointElevation(first, situation, 2), 2, 11));
+    Print("\n       Elevation: Top=" + FormatFixed(GetJointElevation(first, situation, 1), 2, 9) +
+          ",           Bottom=" + FormatFixed(GetJointElevation(first, situation, 2), 2, 11));
   }
-  if (const double area = product->Area(0); area > 0) Print("\n            Area: " + Fixed(area, 0));
+  if (const double area = product->Area(0); area > 0) Print("\n            Area: " + FormatFixed(area, 0));
   if (product->diagram != nullptr) {
     Print("\n\n      Attenuation");
     Print("\n      ===========");
@@ -124,7 +118,7 @@ void MvAcEntity::subList() const {
     const MvSoundArray attenuation = product->diagram->GetAttValues();
     for (int band = 0; band < 8; ++band) {
       const std::string name = kOctaveBands[band];
-      Print("\n" + std::string(10 - name.size(), ' ') + name + "  " + Fixed(attenuation.GetAt(band), 0, 2));
+      Print("\n" + std::string(10 - name.size(), ' ') + name + "  " + FormatFixed(attenuation.GetAt(band), 0, 2));
     }
   }
   if (debug) {
@@ -132,13 +126,13 @@ void MvAcEntity::subList() const {
     product->GetData(parameters);
     std::string block = "\n\n      Parameters:\n      ===========";
     for (const auto& [name, value] : parameters) {
-      block += "\n      " + name + ": " + Fixed(name == "angle" ? value * 180.0 / M_PI : value, 0);
+      block += "\n      " + name + ": " + FormatFixed(name == "angle" ? value * 180.0 / M_PI : value, 0);
     }
     Print(block);
   } else if (product->IsKindOf(VCircStraight::Desc())) {
-    Print("\n          Length: " + Fixed(product->GetData("length"), 0));
+    Print("\n          Length: " + FormatFixed(product->GetData("length"), 0));
   } else if (product->IsKindOf(VRectStraight::Desc())) {
-    Print("\n          Length: " + Fixed(product->GetData("l"), 0));
+    Print("\n          Length: " + FormatFixed(product->GetData("l"), 0));
   }
   if (const std::string own = product->List(); !own.empty()) Print(own);
   if (!debug) return;
@@ -162,8 +156,8 @@ void MvAcEntity::subList() const {
     if (kind == MvDef::eStandardDiagram || kind == MvDef::eSoundPointDiagram) {
       const double flow = MvRegUnits::FlowRootValue(product->flow);
       Print("\n Flow: " + MvRegUnits::FlowValueString(product->flow) + " " + MvRegUnits::GetUnitName("flow"));
-      Print("\n Min pressure: " + Fixed(product->diagram->MinPressure(flow), 6) + " Pa");
-      Print("\n Max pressure: " + Fixed(product->diagram->MaxPressure(flow), 6) + " Pa");
+      Print("\n Min pressure: " + FormatFixed(product->diagram->MinPressure(flow), 6) + " Pa");
+      Print("\n Max pressure: " + FormatFixed(product->diagram->MaxPressure(flow), 6) + " Pa");
     }
   }
 }

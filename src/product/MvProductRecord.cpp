@@ -7,6 +7,7 @@
 #include "calc/MvStandardDiagram.h"
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
+#include "filing/MvRecordRead.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
 #include "object/MvObjectClass.h"
@@ -35,19 +36,8 @@ constexpr int kFirstWithAuxFlags = 409;
 
 [[noreturn]] void Refuse() { throw MvDef::eRecordRefused; }
 
-// Every item must read: a record that fails part-way is refused as a whole.
-template <class T>
-void Read(MvFiler* filer, T* value) {
-  if (filer->ReadItem(value) != MvDef::eOk) Refuse();
-}
-
-// A count read from the record; negative counts are impossible.
-int ReadCount(MvFiler* filer) {
-  int count = 0;
-  Read(filer, &count);
-  if (count < 0) Refuse();
-  return count;
-}
+using MvRecordRead::Read;
+using MvRecordRead::ReadCount;
 
 bool IsNumber(double v) { return !std::isnan(v); }
 

@@ -2,6 +2,7 @@
 
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
+#include "filing/MvRecordRead.h"
 
 MV_DEFINE_CLASS(VFlowControler, "VFlowControler", "VProduct")
 
@@ -12,11 +13,7 @@ constexpr int kLastWithoutSetup = 9;
 constexpr int kLastWithoutRestriction = 11;
 constexpr int kLastWithoutSetupKind = 500;
 
-// Every item must read: a record that fails part-way is refused as a whole.
-template <class T>
-void Read(MvFiler* filer, T* value) {
-  if (filer->ReadItem(value) != MvDef::eOk) throw MvDef::eRecordRefused;
-}
+using MvRecordRead::Read;
 
 }  // namespace
 

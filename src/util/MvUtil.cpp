@@ -195,6 +195,12 @@ std::string FormatFixed(double value, int32_t decimals) {
   return FixedText(value, std::clamp(decimals, 0, kMaxDecimals));
 }
 
+std::string FormatFixed(double value, int32_t decimals, std::size_t width) {
+  std::string text = FormatFixed(value, decimals);
+  if (text.size() < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
 // value - trunc(value) is exact for every double, so the half is recognised exactly.
 double RoundHalfAwayFromZero(double value) {
   const double whole = std::trunc(value);

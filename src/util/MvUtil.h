@@ -31,6 +31,8 @@ wchar_t ToWideChar(char character);
 std::string FormatNumber(double value, int32_t decimals);
 // The same with exactly that many decimals, zeros included (12.004 with 2 gives "12.00").
 std::string FormatFixed(double value, int32_t decimals);
+// The same, right-aligned with blanks to at least width characters (listing columns).
+std::string FormatFixed(double value, int32_t decimals, std::size_t width);
 
 // The nearest whole number, halves away from zero (2.5 gives 3, -2.5 gives -3); not a
 // number and the infinities stay as they are.

@@ -4,6 +4,7 @@
 
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
+#include "filing/MvRecordRead.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvRectJoint.h"
@@ -16,26 +17,11 @@ MV_DEFINE_CLASS(VAirHandler, "VAirHandler", "VEquipment")
 
 namespace {
 
-// Every item must read: a record that fails part-way is refused as a whole.
-template <class T>
-void Read(MvFiler* filer, T* value) {
-  if (filer->ReadItem(value) != MvDef::eOk) throw MvDef::eRecordRefused;
-}
-
-int ReadCount(MvFiler* filer) {
-  int count = 0;
-  Read(filer, &count);
-  if (count < 0) throw MvDef::eRecordRefused;
-  return count;
-}
+using MvRecordRead::Read;
+using MvRecordRead::ReadCount;
 
 // The listing's numbers: two decimals, right-aligned in eight places.
-std::string ListNumber(double value) {
-  std::string text = FormatFixed(value, 2);
-  constexpr std::size_t kWidth = 8;
-  if (text.size() < kWidth) text.insert(0, kWidth - text.size(), ' ');
-  return text;
-}
+std::string ListNumber(double value) { return FormatFixed(value, 2, 8); }
 
 MvJoint* NewJointOf(const MvStartJoint& start) {
   if (start.shape == MvStartJoint::kCircular) {

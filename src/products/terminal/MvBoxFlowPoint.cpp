@@ -2,6 +2,7 @@
 
 #include "body/MvGraphicalChain.h"
 #include "filing/MvFiler.h"
+#include "filing/MvRecordRead.h"
 #include "joint/MvFlatOvalDim.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvRectDim.h"
@@ -10,7 +11,6 @@
 #include "joint/VRectFlanged.h"
 #include "object/ExchangeMap.h"
 #include "products/rectangular/MvRectJoints.h"
-#include "products/terminal/MvTerminalFiling.h"
 
 template <class Section, class Joint, class Family, bool kBodyFollowsSection>
 MvBoxFlowPoint<Section, Joint, Family, kBodyFollowsSection>::MvBoxFlowPoint() {
@@ -36,10 +36,10 @@ void MvBoxFlowPoint<Section, Joint, Family, kBodyFollowsSection>::Initialize() {
 template <class Section, class Joint, class Family, bool kBodyFollowsSection>
 void MvBoxFlowPoint<Section, Joint, Family, kBodyFollowsSection>::InFields(MvFiler* filer) {
   VTerminal::InFields(filer);
-  ReadTerminalItem(filer, &dimension);
-  ReadTerminalItem(filer, &length);
-  ReadTerminalItem(filer, &bodyWidth);
-  ReadTerminalItem(filer, &bodyHeight);
+  MvRecordRead::Read(filer, &dimension);
+  MvRecordRead::Read(filer, &length);
+  MvRecordRead::Read(filer, &bodyWidth);
+  MvRecordRead::Read(filer, &bodyHeight);
   ReadDeclared(filer);
   UpdateJointStructure();
 }

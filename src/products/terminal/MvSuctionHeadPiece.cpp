@@ -3,11 +3,11 @@
 #include <numbers>
 
 #include "filing/MvFiler.h"
+#include "filing/MvRecordRead.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VTransferEnd.h"
 #include "object/ExchangeMap.h"
 #include "products/rectangular/MvRectJoints.h"
-#include "products/terminal/MvTerminalFiling.h"
 
 MvSuctionHeadPiece::MvSuctionHeadPiece() { MvSuctionHeadPiece::Initialize(); }
 
@@ -70,11 +70,11 @@ void MvSuctionHeadPiece::Exchange(ExchangeMap* map) {
 
 void MvSuctionHeadPiece::InFields(MvFiler* filer) {
   VProduct::InFields(filer);
-  ReadTerminalItem(filer, &diameter);
-  for (MvCircDim* sleeve : Sleeves()) ReadTerminalItem(filer, sleeve);
-  ReadTerminalItem(filer, &height1);
-  ReadTerminalItem(filer, &height2);
-  ReadTerminalItem(filer, &width);
+  MvRecordRead::Read(filer, &diameter);
+  for (MvCircDim* sleeve : Sleeves()) MvRecordRead::Read(filer, sleeve);
+  MvRecordRead::Read(filer, &height1);
+  MvRecordRead::Read(filer, &height2);
+  MvRecordRead::Read(filer, &width);
   UpdateJointStructure();
 }
 

@@ -1,11 +1,11 @@
 #include "products/terminal/VCircFlowPoint.h"
 
 #include "body/MvGraphicalChain.h"
+#include "filing/MvRecordRead.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VCircMale.h"
 #include "object/ExchangeMap.h"
 #include "products/rectangular/MvRectJoints.h"
-#include "products/terminal/MvTerminalFiling.h"
 
 MV_DEFINE_CLASS(VCircFlowPoint, "VCircFlowPoint", "VFlowPoint")
 
@@ -25,8 +25,8 @@ void VCircFlowPoint::Initialize() {
 
 void VCircFlowPoint::InFields(MvFiler* filer) {
   VTerminal::InFields(filer);
-  ReadTerminalItem(filer, &dimension);
-  ReadTerminalItem(filer, &length);
+  MvRecordRead::Read(filer, &dimension);
+  MvRecordRead::Read(filer, &length);
   ReadDeclared(filer);
   UpdateJointStructure();
 }

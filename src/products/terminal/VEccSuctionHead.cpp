@@ -2,11 +2,11 @@
 
 #include "body/MvGraphicalChain.h"
 #include "filing/MvFiler.h"
+#include "filing/MvRecordRead.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VTransferEnd.h"
 #include "object/ExchangeMap.h"
 #include "products/rectangular/MvRectJoints.h"
-#include "products/terminal/MvTerminalFiling.h"
 
 MV_DEFINE_CLASS(VEccSuctionHead, "VEccSuctionHead", "VTerminal")
 
@@ -34,10 +34,10 @@ void VEccSuctionHead::Initialize() { ResetJoints<VTransferEnd>(joints); }
 
 void VEccSuctionHead::InFields(MvFiler* filer) {
   VTerminal::InFields(filer);
-  ReadTerminalItem(filer, &length1);
-  ReadTerminalItem(filer, &length2);
-  ReadTerminalItem(filer, &diameter1);
-  ReadTerminalItem(filer, &diameter2);
+  MvRecordRead::Read(filer, &length1);
+  MvRecordRead::Read(filer, &length2);
+  MvRecordRead::Read(filer, &diameter1);
+  MvRecordRead::Read(filer, &diameter2);
   if (version < kEccHeadFirstWithTransferEnd) Initialize();
   UpdateJointStructure();
 }

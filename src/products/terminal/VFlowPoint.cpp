@@ -1,7 +1,7 @@
 #include "products/terminal/VFlowPoint.h"
 
 #include "filing/MvFiler.h"
-#include "products/terminal/MvTerminalFiling.h"
+#include "filing/MvRecordRead.h"
 #include "settings/MvRegUnits.h"
 
 MV_DEFINE_CLASS(VFlowPoint, "VFlowPoint", "VTerminal")
@@ -41,8 +41,8 @@ void VFlowPoint::Declare(double flow, double pressureLoss) {
 }
 
 void VFlowPoint::ReadDeclared(MvFiler* filer) {
-  ReadTerminalItem(filer, &fixedFlow);
-  ReadTerminalItem(filer, &fixedPressureLoss);
+  MvRecordRead::Read(filer, &fixedFlow);
+  MvRecordRead::Read(filer, &fixedPressureLoss);
 }
 
 void VFlowPoint::WriteDeclared(MvFiler* filer) {

@@ -5,9 +5,9 @@
 #include "body/MvChainLink.h"
 #include "body/MvGraphicalChain.h"
 #include "filing/MvFiler.h"
+#include "filing/MvRecordRead.h"
 #include "joint/MvJoint.h"
 #include "object/MvObjectClass.h"
-#include "products/terminal/MvTerminalFiling.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"
 
@@ -46,11 +46,7 @@ double TerminalPlacementTurn(int target, int from) {
 }
 
 // A size of the listing: two decimals, right-aligned in eight places.
-std::string ListedSize(double value) {
-  std::string text = FormatFixed(value, 2);
-  if (text.size() < 8) text.insert(0, 8 - text.size(), ' ');
-  return text;
-}
+std::string ListedSize(double value) { return FormatFixed(value, 2, 8); }
 
 // The link's listing line, empty for the kinds the listing leaves out.
 std::string ListedLinkLine(const MvChainLink& link) {
@@ -86,22 +82,22 @@ void VTerminal::InFields(MvFiler* filer) {
   if (version >= kTerminalFirstWithBands) {
     for (int band = 0; band < MvSoundArray::kBandCount; ++band) {
       double level = 0.0;
-      ReadTerminalItem(filer, &level);
+      MvRecordRead::Read(filer, &level);
       soundArray.SetAt(band, level);
     }
   }
-  if (version >= kTerminalFirstWithKFactor) ReadTerminalItem(filer, &kFactor);
+  if (version >= kTerminalFirstWithKFactor) MvRecordRead::Read(filer, &kFactor);
   if (version >= kTerminalFirstWithSoundLimit) {
     int type = 0;
-    ReadTerminalItem(filer, &type);
+    MvRecordRead::Read(filer, &type);
     soundConstraint.soundType = type;
-    ReadTerminalItem(filer, &soundConstraint.maxValue);
+    MvRecordRead::Read(filer, &soundConstraint.maxValue);
   } else {
     soundConstraint.soundType = MvSoundConstraint::eDBA;
     soundConstraint.maxValue = soundArray.dBA();
   }
   if (version >= kTerminalFirstWithCategory)
-    ReadTerminalItem(filer, &category);
+    MvRecordRead::Read(filer, &category);
   else
     category = kTerminalOldCategory;
 }

@@ -269,9 +269,7 @@ void Body::transform(const Transf3d& t) {
   const bool mirror = t.determinant() < 0;
   if (kernelTriangles_) {
     auto moved = std::make_shared<TriangleSoup>(*kernelTriangles_);
-    for (Point3d& p : moved->points) p = t * p;
-    if (mirror)
-      for (auto& tri : moved->triangles) std::swap(tri[1], tri[2]);
+    transformSoup(*moved, t);
     kernelTriangles_ = std::move(moved);
   }
   for (Face& f : faces_) {

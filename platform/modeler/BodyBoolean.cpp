@@ -2,8 +2,12 @@
 // kernel as triangles that remember their face, and come back regrouped into faces that
 // keep their source face's plane, surface and flags.
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <functional>
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <unordered_map>
 
 #include "modeler/Body.h"
@@ -15,29 +19,31 @@
 namespace AModeler {
 namespace {
 
-// Appends the body's faces as triangles, sources numbered from groups.size() on. The
-// faces of a subtracted body come back turned inside out (the kernel reverses their
-// triangles), so their groups take the reversed plane: every result face then has its
-// normal pointing out of the solid, as its loop does.
-// A body a Boolean made goes in as the kernel's own triangles of it (`kept`), otherwise
-// its faces are triangulated.
-void appendSoup(const Body& body, TriangleSoup& soup, std::vector<FaceGroup>& groups, bool subtracted,
-                bool kept) {
-  const int base = static_cast<int>(soup.points.size());
+// How an operand that a Boolean made goes to the kernel (one that was built, not made
+// by a Boolean, always goes as its faces triangulated).
+enum class Operand {
+  kKept,   // the kernel's triangles of it, on the points the last Boolean left to start from
+  kFaces,  // its faces triangulated afresh
+  kExact,  // the kernel's triangles of it, on every point exactly as it made them
+};
+
+// One operand of the kernel: the body's faces as triangles, sources numbered from
+// groups.size() on. The faces of a subtracted body come back turned inside out (the
+// kernel reverses their triangles), so their groups take the reversed plane: every
+// result face then has its normal pointing out of the solid, as its loop does.
+TriangleSoup operandSoup(const Body& body, std::vector<FaceGroup>& groups, bool subtracted, Operand as) {
   const int groupBase = static_cast<int>(groups.size());
   const PolyMesh mesh = body.toMesh();
   for (const PolyFace& f : mesh.faces)
     groups.push_back({subtracted ? f.plane.reversed() : f.plane, true, f.surface, f.flags});
-  if (const TriangleSoup* own = kept ? body.kernelTriangles().get() : nullptr) {
-    soup.points.insert(soup.points.end(), own->points.begin(), own->points.end());
-    for (size_t i = 0; i < own->triangles.size(); ++i) {
-      const auto& t = own->triangles[i];
-      soup.triangles.push_back({base + t[0], base + t[1], base + t[2]});
-      soup.source.push_back(groupBase + own->source[i]);
-    }
-    return;
+  if (const TriangleSoup* own = as != Operand::kFaces ? body.kernelTriangles().get() : nullptr) {
+    TriangleSoup soup = *own;
+    if (as == Operand::kExact) soup.start = soup.exact;
+    for (int& source : soup.source) source += groupBase;
+    return soup;
   }
-  soup.points.insert(soup.points.end(), mesh.points.begin(), mesh.points.end());
+  TriangleSoup soup;
+  soup.points = mesh.points;
   std::vector<Point3d> loop;
   for (size_t fi = 0; fi < mesh.faces.size(); ++fi) {
     const PolyFace& f = mesh.faces[fi];
@@ -45,56 +51,137 @@ void appendSoup(const Body& body, TriangleSoup& soup, std::vector<FaceGroup>& gr
     loop.clear();
     for (int v : f.loop) loop.push_back(mesh.points[v]);
     for (const auto& t : clipEars(loop, f.plane.normal)) {
-      const std::array<int, 3> tri{base + f.loop[t[0]], base + f.loop[t[1]], base + f.loop[t[2]]};
+      const std::array<int, 3> tri{f.loop[t[0]], f.loop[t[1]], f.loop[t[2]]};
       if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) continue;
       soup.triangles.push_back(tri);
       soup.source.push_back(src);
     }
   }
+  return soup;
+}
+
+// For each point, the first point with the same coordinates.
+std::vector<int> firstAtSamePlace(const std::vector<Point3d>& points) {
+  struct Hash {
+    size_t operator()(const std::array<double, 3>& c) const {
+      size_t h = 0;
+      for (double d : c) h = h * 1000003u ^ std::hash<double>()(d);
+      return h;
+    }
+  };
+  std::unordered_map<std::array<double, 3>, int, Hash> first;
+  first.reserve(points.size());
+  std::vector<int> at(points.size());
+  for (size_t i = 0; i < points.size(); ++i) {
+    // + 0.0 makes -0.0 the same key as 0.0.
+    const std::array<double, 3> c{points[i].x + 0.0, points[i].y + 0.0, points[i].z + 0.0};
+    at[i] = first.emplace(c, static_cast<int>(i)).first->second;
+  }
+  return at;
+}
+
+// The faces of the soup's triangles with their corners taken as `vertex` gives them;
+// `triangleFace` gets the face each triangle lies in (-1 for none). A triangle whose
+// corners `vertex` takes as one has no area and lies in the face of a neighbour.
+Body facesOf(const TriangleSoup& soup, const std::vector<int>& vertex, const std::vector<FaceGroup>& groups,
+             std::vector<int>& triangleFace) {
+  const size_t n = soup.triangles.size();
+  std::vector<std::vector<int>> polys;
+  std::vector<int> polyGroup;
+  std::vector<int> polyOf(n, -1);
+  polys.reserve(n);
+  polyGroup.reserve(n);
+  for (size_t i = 0; i < n; ++i) {
+    const auto& t = soup.triangles[i];
+    const int a = vertex[t[0]], b = vertex[t[1]], c = vertex[t[2]];
+    if (a == b || b == c || a == c) continue;
+    polyOf[i] = static_cast<int>(polys.size());
+    polys.push_back({a, b, c});
+    polyGroup.push_back(soup.source[i]);
+  }
+  std::vector<int> faceOf;
+  Body body = Body::fromMesh(FaceRegrouper::regroup(soup.points, polys, polyGroup, groups, true, &faceOf));
+  triangleFace.assign(n, -1);
+  for (size_t i = 0; i < n; ++i)
+    if (polyOf[i] >= 0) triangleFace[i] = faceOf[polyOf[i]];
+  if (polys.size() == n) return body;
+  std::unordered_map<uint64_t, int> owner;  // half-edge -> triangle
+  owner.reserve(n * 3);
+  auto key = [](int from, int to) {
+    return static_cast<uint64_t>(static_cast<uint32_t>(from)) << 32 | static_cast<uint32_t>(to);
+  };
+  for (size_t i = 0; i < n; ++i)
+    for (int k = 0; k < 3; ++k)
+      owner.emplace(key(soup.triangles[i][k], soup.triangles[i][(k + 1) % 3]), static_cast<int>(i));
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (size_t i = 0; i < n; ++i) {
+      if (triangleFace[i] >= 0) continue;
+      const auto& t = soup.triangles[i];
+      for (int k = 0; k < 3 && triangleFace[i] < 0; ++k) {
+        const auto twin = owner.find(key(t[(k + 1) % 3], t[k]));
+        if (twin != owner.end()) triangleFace[i] = triangleFace[twin->second];
+      }
+      changed = changed || triangleFace[i] >= 0;
+    }
+  }
+  return body;
 }
 
 // The faces of a Boolean's result; the body keeps the kernel's triangles when each of them
 // lies in one of its faces.
+// Points the kernel tells apart can round to one double. The faces take them as one
+// vertex where they still close that way. Where they do not (the points bound a sliver
+// thinner than rounding, which joined leaves edges without a partner), the faces keep the
+// points apart, with edges of no length between them; where even that leaves the faces
+// open, doubles cannot show the result. The kept triangles tell the points apart either way.
 Body fromSoup(TriangleSoup soup, const std::vector<FaceGroup>& groups) {
-  std::vector<std::vector<int>> polys;
-  polys.reserve(soup.triangles.size());
-  for (const auto& t : soup.triangles) polys.push_back({t[0], t[1], t[2]});
-  std::vector<int> faceOf;
-  Body body = Body::fromMesh(FaceRegrouper::regroup(soup.points, polys, soup.source, groups, true, &faceOf));
-  if (std::find(faceOf.begin(), faceOf.end(), -1) == faceOf.end()) {
-    soup.source = std::move(faceOf);
+  if (soup.triangles.empty()) return Body();
+  std::vector<int> vertex = firstAtSamePlace(soup.points);
+  std::vector<int> triangleFace;
+  Body body = facesOf(soup, vertex, groups, triangleFace);
+  if (!body.isValid()) {
+    const bool joined = std::any_of(vertex.begin(), vertex.end(), [i = 0](int v) mutable { return v != i++; });
+    if (!joined) throw eBooleanFailed;
+    std::iota(vertex.begin(), vertex.end(), 0);
+    body = facesOf(soup, vertex, groups, triangleFace);
+    if (!body.isValid()) throw eBooleanFailed;
+  }
+  if (std::find(triangleFace.begin(), triangleFace.end(), -1) == triangleFace.end()) {
+    soup.source = std::move(triangleFace);
     body.setKernelTriangles(std::make_shared<const TriangleSoup>(std::move(soup)));
   }
   return body;
 }
 
-// Runs `run(kept)` on the kernel's own triangles of a and b where either has them, and
-// on their faces triangulated afresh otherwise. The kept triangles are the ones to prefer:
-// a result can hold a solid thinner than rounding (where near-coplanar faces of its
-// operands crossed), whose faces above and below come out on one plane facing apart, so
-// triangles of those faces made afresh overlap and no longer form a closed 2-manifold.
-// They hold every point the last Boolean made, rounded to doubles, though; where that
-// rounding folds two of them into each other the kernel refuses the mesh, and the faces
-// (whose loops have lost the points that only split a straight edge) are triangulated
-// afresh instead.
+// Runs `run(as)` on the operands, trying the ways of passing them in turn until the kernel
+// takes them. The kept triangles come first: a result can hold a solid thinner than
+// rounding (where near-coplanar faces of its operands crossed), whose faces above and
+// below come out on one plane facing apart, so triangles of those faces made afresh
+// overlap and no longer form a closed 2-manifold. Where the kernel still refuses them
+// (rounding can also fold triangles flat or weld points), the faces, whose loops have
+// lost the points that only split a straight edge, are triangulated afresh. Last come
+// the exact points, which always form the mesh the last Boolean made but cost exact
+// arithmetic on numbers that grow with each construction.
 template <class Run>
 auto onKernelTriangles(const Body& a, const Body& b, const Run& run) {
-  if (!a.kernelTriangles() && !b.kernelTriangles()) return run(false);
-  try {
-    return run(true);
-  } catch (ErrorCode) {
-    return run(false);
+  if (!a.kernelTriangles() && !b.kernelTriangles()) return run(Operand::kFaces);
+  for (Operand as : {Operand::kKept, Operand::kFaces}) {
+    try {
+      return run(as);
+    } catch (ErrorCode) {
+    }
   }
+  return run(Operand::kExact);
 }
 
 Body combine(const Body& a, const Body& b, BooleanOp op) {
   if (b.isNull()) return op == BooleanOp::kIntersection ? Body() : a;
   if (a.isNull()) return op == BooleanOp::kUnion ? b : Body();
-  return onKernelTriangles(a, b, [&](bool kept) {
-    TriangleSoup sa, sb;
+  return onKernelTriangles(a, b, [&](Operand as) {
     std::vector<FaceGroup> groups;
-    appendSoup(a, sa, groups, false, kept);
-    appendSoup(b, sb, groups, op == BooleanOp::kDifference, kept);
+    const TriangleSoup sa = operandSoup(a, groups, false, as);
+    const TriangleSoup sb = operandSoup(b, groups, op == BooleanOp::kDifference, as);
     return fromSoup(booleanOf(sa, sb, op), groups);
   });
 }
@@ -131,11 +218,10 @@ Body Body::operator*(const Body& other) const { return combine(*this, other, Boo
 
 Interference Body::interfere(const Body& other) const {
   if (isNull() || other.isNull()) return kApart;
-  return onKernelTriangles(*this, other, [&](bool kept) {
-    TriangleSoup sa, sb;
+  return onKernelTriangles(*this, other, [&](Operand as) {
     std::vector<FaceGroup> groups;
-    appendSoup(*this, sa, groups, false, kept);
-    appendSoup(other, sb, groups, false, kept);
+    const TriangleSoup sa = operandSoup(*this, groups, false, as);
+    const TriangleSoup sb = operandSoup(other, groups, false, as);
     return interferenceOf(sa, sb);
   });
 }

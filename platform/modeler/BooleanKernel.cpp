@@ -31,7 +31,7 @@ class Box_d<double, 3, ID_FROM_BOX_ADDRESS> : public Box_d<double, 3, ID_EXPLICI
 #include <CGAL/convex_hull_3.h>
 
 #include <algorithm>
-#include <map>
+#include <utility>
 #include <memory>
 
 namespace AModeler {
@@ -48,13 +48,25 @@ struct SourcedMesh {
   SourceMap source;
 };
 
+}  // namespace
+
+struct ExactPoints {
+  std::vector<Exact::Point_3> points;
+};
+
+namespace {
+
 void load(const TriangleSoup& s, SourcedMesh& out) {
   Mesh& m = out.mesh;
   m.reserve(s.points.size(), s.triangles.size() * 3 / 2, s.triangles.size());
   out.source = m.add_property_map<FaceIndex, int>("f:source", -1).first;
   std::vector<Mesh::Vertex_index> v;
   v.reserve(s.points.size());
-  for (const Point3d& p : s.points) v.push_back(m.add_vertex(Exact::Point_3(p.x, p.y, p.z)));
+  if (s.start) {
+    for (const Exact::Point_3& p : s.start->points) v.push_back(m.add_vertex(p));
+  } else {
+    for (const Point3d& p : s.points) v.push_back(m.add_vertex(Exact::Point_3(p.x, p.y, p.z)));
+  }
   for (size_t i = 0; i < s.triangles.size(); ++i) {
     const auto& t = s.triangles[i];
     const FaceIndex f = m.add_face(v[t[0]], v[t[1]], v[t[2]]);
@@ -64,28 +76,52 @@ void load(const TriangleSoup& s, SourcedMesh& out) {
   if (!CGAL::is_closed(m)) throw eInvalidBody;
 }
 
-// Vertices of an exact result that lie closer together than doubles can tell apart (a
-// point constructed where an edge passes within rounding of an input vertex) would come
-// out as one point twice, a zero-length edge that the next Boolean refuses as a
-// self-intersection. Collapsing the edge between them changes nothing a double can show.
-void weldUnresolvable(Mesh& m) {
-  std::map<std::array<double, 3>, Mesh::Vertex_index> at;
-  std::vector<Mesh::Vertex_index> all(m.vertices().begin(), m.vertices().end());
-  for (Mesh::Vertex_index v : all) {
-    if (m.is_removed(v)) continue;
-    const auto& p = m.point(v);
-    const std::array<double, 3> key{CGAL::to_double(p.x()), CGAL::to_double(p.y()), CGAL::to_double(p.z())};
-    const auto [it, fresh] = at.emplace(key, v);
-    if (fresh) continue;
-    const auto [h, joined] = CGAL::halfedge(it->second, v, m);
-    if (!joined || !CGAL::Euler::does_satisfy_link_condition(m.edge(h), m)) continue;
-    it->second = CGAL::Euler::collapse_edge(m.edge(h), m);
-  }
+// The point on the grid of 2^-160 next to `p` towards zero: a point that keeps what the
+// Boolean made to far beyond any size a product has, on numbers that stay short. The
+// exact coordinates of constructed points grow with each construction, so points kept
+// from one Boolean to the next would grow without bound.
+Exact::Point_3 onFineGrid(const Exact::Point_3& p) {
+  using Rational = Exact::FT::ET;
+  using Integer = decltype(boost::multiprecision::numerator(std::declval<Rational>()));
+  static constexpr unsigned kBits = 160;
+  auto snap = [](const Exact::FT& c) {
+    const Rational& q = CGAL::exact(c);
+    const Integer scaled = (boost::multiprecision::numerator(q) << kBits) / boost::multiprecision::denominator(q);
+    return Exact::FT(Rational(scaled, Integer(1) << kBits));
+  };
+  return Exact::Point_3(snap(p.x()), snap(p.y()), snap(p.z()));
+}
+
+// The points a Boolean on the soup is to start from: each rounded to doubles, except at
+// the corners of triangles that cross (or fold flat) once rounded, which keep their exact
+// coordinates; null where rounding breaks nothing. Exact coordinates cost exact
+// arithmetic in every later Boolean on them, so only those corners keep them: deciding
+// on the rounded points is cheap (exact predicates on doubles).
+std::shared_ptr<const ExactPoints> startOf(const TriangleSoup& soup) {
+  using Fast = CGAL::Exact_predicates_inexact_constructions_kernel;
+  using FastMesh = CGAL::Surface_mesh<Fast::Point_3>;
+  FastMesh rounded;
+  rounded.reserve(soup.points.size(), soup.triangles.size() * 3 / 2, soup.triangles.size());
+  for (const Point3d& p : soup.points) rounded.add_vertex(Fast::Point_3(p.x, p.y, p.z));
+  for (const auto& t : soup.triangles)
+    if (rounded.add_face(FastMesh::Vertex_index(t[0]), FastMesh::Vertex_index(t[1]), FastMesh::Vertex_index(t[2])) ==
+        rounded.null_face())
+      return nullptr;
+  std::vector<std::pair<FastMesh::Face_index, FastMesh::Face_index>> crossing;
+  PMP::self_intersections(rounded, std::back_inserter(crossing));
+  if (crossing.empty()) return nullptr;
+  auto start = std::make_shared<ExactPoints>();
+  start->points.reserve(soup.points.size());
+  for (const Point3d& p : soup.points) start->points.emplace_back(p.x, p.y, p.z);
+  for (const auto& [f, g] : crossing)
+    for (FastMesh::Face_index face : {f, g})
+      for (auto v : CGAL::vertices_around_face(rounded.halfedge(face), rounded))
+        start->points[v.idx()] = onFineGrid(soup.exact->points[v.idx()]);
+  return start;
 }
 
 TriangleSoup unload(SourcedMesh& sm) {
   Mesh& m = sm.mesh;
-  weldUnresolvable(m);
   m.collect_garbage();
   TriangleSoup s;
   s.points.reserve(m.number_of_vertices());
@@ -102,13 +138,15 @@ TriangleSoup unload(SourcedMesh& sm) {
       if (k < 3) t[k] = static_cast<int>(v.idx());
       ++k;
     }
-    // A face on a vertex that is no longer in the mesh (seen after the welding's
-    // collapses) would index past the points: such a result is refused, not handed on.
-    if (k != 3 || !std::all_of(t.begin(), t.end(), [&](int i) { return i < static_cast<int>(s.points.size()); }))
-      throw eBooleanFailed;
+    if (k != 3) throw eBooleanFailed;
     s.triangles.push_back(t);
     s.source.push_back(sm.source[f]);
   }
+  auto exact = std::make_shared<ExactPoints>();
+  exact->points.reserve(m.number_of_vertices());
+  for (auto v : m.vertices()) exact->points.push_back(m.point(v));
+  s.exact = std::move(exact);
+  s.start = startOf(s);
   return s;
 }
 
@@ -158,6 +196,22 @@ TriangleSoup booleanOf(const TriangleSoup& a, const TriangleSoup& b, BooleanOp o
   }
   if (!ok) throw eBooleanFailed;
   return unload(ma);
+}
+
+void transformSoup(TriangleSoup& soup, const Transf3d& t) {
+  for (Point3d& p : soup.points) p = t * p;
+  if (t.determinant() < 0)
+    for (auto& tri : soup.triangles) std::swap(tri[1], tri[2]);
+  if (!soup.exact) return;
+  const auto& m = t.m;
+  const Exact::Aff_transformation_3 map(m[0][0], m[0][1], m[0][2], m[0][3], m[1][0], m[1][1], m[1][2], m[1][3],
+                                        m[2][0], m[2][1], m[2][2], m[2][3]);
+  auto moved = std::make_shared<ExactPoints>();
+  moved->points.reserve(soup.exact->points.size());
+  for (const Exact::Point_3& p : soup.exact->points) moved->points.push_back(map.transform(p));
+  soup.exact = std::move(moved);
+  // The moved points round differently: which triangles cross is decided again.
+  soup.start = startOf(soup);
 }
 
 double exactVolumeOf(const TriangleSoup& soup) {

@@ -5,17 +5,35 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "modeler/Body.h"
 
 namespace AModeler {
 
+// The kernel's own coordinates of a result's points, one for each of `points` (which
+// are these rounded to doubles). Opaque outside the kernel.
+struct ExactPoints;
+
 struct TriangleSoup {
   std::vector<Point3d> points;
   std::vector<std::array<int, 3>> triangles;
   std::vector<int> source;
+  // Set on a Boolean's result and kept through transforms (null on soups of doubles).
+  // Rounded, points constructed where faces meet at a shallow angle can fold a triangle
+  // through its neighbour, and the kernel refuses a self-intersecting operand; so the
+  // result keeps every point exactly as the kernel made it (`exact`), and the points the
+  // next Boolean starts from (`start`, where set; `points` otherwise): rounded except at
+  // the corners of triangles that cross once rounded. Shared, never changed in place.
+  std::shared_ptr<const ExactPoints> exact;
+  std::shared_ptr<const ExactPoints> start;
 };
+
+// Moves the soup by `t`: the doubles as Body moves its vertices, the exact points exactly
+// (an invertible affine map keeps a mesh free of self-intersections), and a mirror
+// reverses the triangles.
+void transformSoup(TriangleSoup& soup, const Transf3d& t);
 
 enum class BooleanOp { kUnion, kDifference, kIntersection };
 

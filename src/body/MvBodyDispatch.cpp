@@ -191,30 +191,25 @@ const MvBodyDispatchRow kRows[] = {
     {34, &VRectFlatOvalBellmouthTap::Desc, &MvFlexBodyBranches::FlatOvalBellmouthTap},
     {34, &VRectFlatOvalTap::Desc, &MvFlexBodyBranches::FlatOvalStraight},
     {34, &VFlatOvalEndCap::Desc, &MvFlexBodyBranches::FlatOvalEndCap},
-    // The flat-oval family in its own order. Rows without a branch have theirs in
-    // MvFlatOvalBodyBranches: the bullhead tees and the rectangular transition wait until
-    // the modeler unites their pieces for every kind (it refuses them at 8 facets), the
-    // crosses likewise (at 8 facets it refuses the boot and expanded reducer crosses), the
-    // mitred bends until it cuts the legs of most plain (not grown) sizes in the mitre,
-    // whose corners lie on the legs' end faces.
-    {35, &VFlatOvalSharpBend::Desc, nullptr},
+    // The flat-oval family in its own order.
+    {35, &VFlatOvalSharpBend::Desc, &MvFlatOvalBodyBranches::SharpBend},
     {35, &VFlatOvalShortBend::Desc, &MvFlatOvalBodyBranches::ShortBend},
     {35, &VFlatOvalBend::Desc, &MvFlatOvalBodyBranches::Bend},
     {35, &VFlatOvalSBend::Desc, &MvFlatOvalBodyBranches::SBend},
     {35, &VFlatOvalCircTrans::Desc, &MvFlatOvalBodyBranches::CircTrans},
-    {35, &VFlatOvalRectTrans::Desc, nullptr},
+    {35, &VFlatOvalRectTrans::Desc, &MvFlatOvalBodyBranches::RectTrans},
     {35, &VFlatOvalReducer::Desc, &MvFlatOvalBodyBranches::Reducer},
     {35, &VFlatOvalInsulationStop::Desc, &MvFlatOvalBodyBranches::InsulationStop},
     {35, &VFlatOvalTee::Desc, &MvFlatOvalBodyBranches::Tee},
     {35, &VFlatOvalCircTee::Desc, &MvFlatOvalBodyBranches::CircTee},
-    {35, &VFlatOvalReducerBullheadTee::Desc, nullptr},
-    {35, &VFlatOvalBullheadCircTee::Desc, nullptr},
-    {35, &VFlatOvalBullheadTee::Desc, nullptr},
+    {35, &VFlatOvalReducerBullheadTee::Desc, &MvFlatOvalBodyBranches::ReducerBullheadTee},
+    {35, &VFlatOvalBullheadCircTee::Desc, &MvFlatOvalBodyBranches::BullheadCircTee},
+    {35, &VFlatOvalBullheadTee::Desc, &MvFlatOvalBodyBranches::BullheadTee},
     {35, &VFlatOvalY::Desc, &MvFlatOvalBodyBranches::Y},
     {35, &VFlatOvalConnector::Desc, &MvFlatOvalBodyBranches::Connector},
     {35, &VFlatOvalFittingConnector::Desc, &MvFlatOvalBodyBranches::Connector},
-    {35, &VFlatOvalX::Desc, nullptr},
-    {35, &VFlatOvalCircX::Desc, nullptr},
+    {35, &VFlatOvalX::Desc, &MvFlatOvalBodyBranches::Cross},
+    {35, &VFlatOvalCircX::Desc, &MvFlatOvalBodyBranches::CircCross},
     // Taps, clips, suction heads and register sections; the rows of classes without a
     // parameter list yet stay empty (their branches are in MvTapBodyBranches).
     {36, &VCircClips::Desc, &MvTapBodyBranches::Clips},

@@ -262,9 +262,9 @@ double MidAlong(const Body& body, Filter keep, const Vector3d& direction) {
 }
 
 TEST(MvFlatOvalShapes, TeeBranchStartsWhereItsAxisMeetsTheRunSide) {
-  // (angle, shift back along the run). The modeler refuses the run with a
-  // leaning branch such as 45 degrees (shift kW1/2): the transition comes out
-  // with unpaired edges.
+  // (angle, shift back along the run). The outlet is told apart by its reach
+  // along the branch axis, which along a branch leaning as far as 45 degrees
+  // the run's far end reaches too: these are the branches near upright.
   for (auto [degrees, shift] : {std::pair{90.0, 0.0}, {91.0, 0.0}}) {
     const double angle = degrees * kPi / 180;
     const Body tee = Tee(angle, false, 0);

@@ -203,24 +203,33 @@ TEST(BodyBoolean, TwoBoxesSharingAFaceMergeToOneBox) {
   for (Face* f = a.faceList(); f; f = f->next()) EXPECT_EQ(f->edgeCount(), 4);
 }
 
-TEST(BodyBoolean, PointsOnlyExactArithmeticTellsApartComeOutAsOne) {
+TEST(BodyBoolean, PointsOnlyExactArithmeticTellsApartStayApartForTheNextBoolean) {
   // A collar and a tube on one axis meet in the plane x = 0. At 8 and 16 facets the
   // triangles of the collar's end cross the tube's ring within rounding of ring
-  // vertices, and the points constructed there round onto those vertices: the joined
-  // body kept both, a zero-length edge, and the next union refused it.
+  // vertices, and the points constructed there round onto those vertices: triangles
+  // of no area, which the kernel refuses. The joined body keeps those corners' exact
+  // points for the next Boolean, moved with the body.
   auto alongX = [](double from, double to, double radius, int n) {
     return Body::cylinder(Line3d(Point3d(from, 0, 0), Point3d(to, 0, 0)), radius, n);
   };
+  const Transf3d turn = Transf3d::rotation(0.3, Line3d(Point3d(0, 0, 0), Point3d(1, 1, 1)));
   for (int n : {4, 8, 16, 32}) {
-    const Body joined = alongX(-10, 0, 100, n) + alongX(0, 500, 80, n);
-    std::set<std::tuple<double, double, double>> points;
-    for (Vertex* v = joined.vertexList(); v; v = v->next())
-      EXPECT_TRUE(points.emplace(v->point().x, v->point().y, v->point().z).second)
-          << n << " facets: two vertices at (" << v->point().x << ", " << v->point().y << ", " << v->point().z << ")";
-    Body both;
-    ASSERT_NO_THROW(both = joined + alongX(500, 510, 100, n)) << n << " facets";
-    EXPECT_TRUE(both.isValid()) << n << " facets";
-    EXPECT_NEAR(both.volume(), ngonArea(100, n) * 20 + ngonArea(80, n) * 500, 1e-6) << n << " facets";
+    Body joined = alongX(-10, 0, 100, n) + alongX(0, 500, 80, n);
+    ASSERT_NE(joined.kernelTriangles(), nullptr);
+    if (n == 8 || n == 16) {
+      EXPECT_NE(joined.kernelTriangles()->start, nullptr) << n << " facets";
+    }
+    for (bool turned : {false, true}) {
+      Body end = alongX(500, 510, 100, n);
+      if (turned) {
+        joined.transform(turn);
+        end.transform(turn);
+      }
+      Body both;
+      ASSERT_NO_THROW(both = joined + end) << n << " facets, turned " << turned;
+      EXPECT_TRUE(both.isValid()) << n << " facets, turned " << turned;
+      EXPECT_NEAR(both.volume(), ngonArea(100, n) * 20 + ngonArea(80, n) * 500, 1e-6) << n << " facets, turned " << turned;
+    }
   }
 }
 

@@ -288,23 +288,16 @@ std::vector<Row> CircularRows() {
         {"length", 600}, {"length3", 250}, {"length4", 150}}},
       // Legs at 45 degrees: the one of 160 is 110 long, the one of 125 longer by
       // (80 - 62.5) sin 45 / cos 45.
-      [] {
-        Row row{"VCircYBranch", "VProduct", nullptr, {"angle", "diameter1", "diameter3", "diameter4", "length1", "length2"},
-                {{"diameter1", 200}, {"diameter3", 160}, {"diameter4", 125}, {"length1", 60}, {"length2", 110},
-                 {"angle", kRight / 2}},
-                {200, 60, 160, 110, 125, kRight / 2}, true,
-                {{0, {"diameter1", ""}}, {1, {"diameter3", ""}}, {2, {"diameter4", ""}}},
-                {{0, "VCircMale", 200, AcGePoint3d(-60, 0, 0), kBack, kUp},
-                 Branch(1, 160, AcGePoint3d(110 * kHalf, 110 * kHalf, 0), kRight / 2),
-                 Branch(2, 125, AcGePoint3d(127.5 * kHalf, -127.5 * kHalf, 0), kRight / 2, true)},
-                DwgDoubles({200, 160, 60, 110, 125, kRight / 2}), 7, {},
-                Names("AXY", "STR(AXY)\xA7STRID(diameter1)", "AXY200", "AXY200")};
-        // At 8 facets and 45° the modeler joins the two legs but refuses any Boolean on
-        // the result (the inlet straight, the cut at the inlet end); the entity draws its
-        // line model there.
-        row.bodyRefusedAt = {8};
-        return row;
-      }(),
+      {"VCircYBranch", "VProduct", nullptr, {"angle", "diameter1", "diameter3", "diameter4", "length1", "length2"},
+       {{"diameter1", 200}, {"diameter3", 160}, {"diameter4", 125}, {"length1", 60}, {"length2", 110},
+        {"angle", kRight / 2}},
+       {200, 60, 160, 110, 125, kRight / 2}, true,
+       {{0, {"diameter1", ""}}, {1, {"diameter3", ""}}, {2, {"diameter4", ""}}},
+       {{0, "VCircMale", 200, AcGePoint3d(-60, 0, 0), kBack, kUp},
+        Branch(1, 160, AcGePoint3d(110 * kHalf, 110 * kHalf, 0), kRight / 2),
+        Branch(2, 125, AcGePoint3d(127.5 * kHalf, -127.5 * kHalf, 0), kRight / 2, true)},
+       DwgDoubles({200, 160, 60, 110, 125, kRight / 2}), 7, {},
+       Names("AXY", "STR(AXY)\xA7STRID(diameter1)", "AXY200", "AXY200")},
       Saddle("VCircSaddle", "VProduct", 15, {Seat(200, -100), Branch(1, 200, AcGePoint3d(-100, 300, 0), kRight)},
              {Seat(200, 0), Branch(1, 200, AcGePoint3d(0, 300, 0), kRight)}),
       // The eccentric branch stands at x = 0 whatever length4, its top flush with the

@@ -16,7 +16,17 @@ Transf3d Transf3d::translation(const Vector3d& v) {
 
 Transf3d Transf3d::rotation(double angle, const Line3d& axis) {
   const Vector3d u = axis.direction.normalize();
-  const double c = std::cos(angle), s = std::sin(angle), k = 1 - c;
+  double c = std::cos(angle), s = std::sin(angle);
+  // A half turn comes out exact. sin(pi) is 1.2e-16, not 0: a piece turned half round
+  // would leave a face it shares with an unturned piece by rounding only, and a Boolean
+  // of the two then cuts slivers thinner than rounding along it. (Quarter turns stay as
+  // the sines give them: made exact, they lay the faceted cylinders of a tap section's
+  // two taps on each other where their union is not a 2-manifold.)
+  if (std::abs(s) < 1e-15) {
+    s = 0;
+    c = c > 0 ? 1 : -1;
+  }
+  const double k = 1 - c;
   Transf3d r;
   r.m[0][0] = c + u.x * u.x * k;
   r.m[0][1] = u.x * u.y * k - u.z * s;

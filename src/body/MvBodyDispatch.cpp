@@ -210,8 +210,7 @@ const MvBodyDispatchRow kRows[] = {
     {35, &VFlatOvalFittingConnector::Desc, &MvFlatOvalBodyBranches::Connector},
     {35, &VFlatOvalX::Desc, &MvFlatOvalBodyBranches::Cross},
     {35, &VFlatOvalCircX::Desc, &MvFlatOvalBodyBranches::CircCross},
-    // Taps, clips, suction heads and register sections; the rows of classes without a
-    // parameter list yet stay empty (their branches are in MvTapBodyBranches).
+    // Taps, clips, suction heads and register sections.
     {36, &VCircClips::Desc, &MvTapBodyBranches::Clips},
     {36, &VVerticalSuctionHead::Desc, &MvTapBodyBranches::VerticalSuctionHead},
     {36, &VSuctionHead::Desc, &MvTapBodyBranches::SuctionHead},

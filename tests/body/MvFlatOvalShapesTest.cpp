@@ -133,8 +133,7 @@ TEST(MvFlatOvalShapes, ReducerTailRunsOnFromX0AndKeepsTheBody) {
 TEST(MvFlatOvalShapes, CircTransitionEndsOnItsCircle) {
   const double L = 400;
   // An upright start to a circle of 200 whose top is 20 above the start's top
-  // and whose −Y side is 30 beyond the start's. (The modeler refuses the lying
-  // start's pieces at every resolution so far, and the upright one's above 12.)
+  // and whose −Y side is 30 beyond the start's.
   const double h1 = 500, w1 = 300;
   const Body t = BuiltBy(8, 0, [&](MvAcisModeler& m) { m.MakeFlatOvalCircTransition(h1, w1, 200, 20, 30, L); });
   const auto end = ExtentsOf(t, [&](const Point3d& p) { return p.x > L / 2 - 1e-9; });

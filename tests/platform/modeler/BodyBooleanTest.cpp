@@ -203,6 +203,22 @@ TEST(BodyBoolean, TwoBoxesSharingAFaceMergeToOneBox) {
   for (Face* f = a.faceList(); f; f = f->next()) EXPECT_EQ(f->edgeCount(), 4);
 }
 
+TEST(BodyBoolean, ABoxTurnedHalfRoundSharesItsFaceExactly) {
+  const Body a = Body::box(Point3d(0, 0, -1), Vector3d(1, 1, 2));
+  Body b = a;
+  b.rotate(Line3d(Point3d(0, 0, 0), Vector3d(0, 1, 0)), std::numbers::pi);
+  const Point3d turned = Transf3d::rotation(std::numbers::pi, Line3d(Point3d(0, 0, 0), Vector3d(0, 1, 0))) * Point3d(1, 2, 3);
+  EXPECT_EQ(turned.x, -1);
+  EXPECT_EQ(turned.y, 2);
+  EXPECT_EQ(turned.z, -3);
+  Body both = a + b;
+  both.mergeCoplanarEntities(true, true);
+  EXPECT_TRUE(both.isValid());
+  EXPECT_EQ(both.faceCount(), 6);
+  EXPECT_EQ(both.vertexCount(), 8);
+  EXPECT_NEAR(both.volume(), 4, 1e-12);
+}
+
 TEST(BodyBoolean, PointsOnlyExactArithmeticTellsApartStayApartForTheNextBoolean) {
   // A collar and a tube on one axis meet in the plane x = 0. At 8 and 16 facets the
   // triangles of the collar's end cross the tube's ring within rounding of ring

@@ -125,9 +125,6 @@ Row ReducerBullheadRow() {
   const char* lined = "P 250x100 N-450x200 N-350x150 N";
   row.lining = Lining{"P", lined, lined};
   row.flangeMove = 82.55;
-  // At 8 facets the modeler refuses a union on the reducing run (a result that would not
-  // be a 2-manifold); the entity draws its line model there.
-  row.bodyRefusedAt = {8};
   return row;
 }
 
@@ -156,9 +153,6 @@ Row BullheadCircRow() {
   row.fileItems = FileDoubles({200, 400, length, x, t, 300, 250, y});
   row.lining = Lining{"P", "P 350x150 N-250-200", "P 350x150 N-250-200"};
   row.flangeMove = 82.55;
-  // At 12 facets the modeler refuses a union on it (a result that would not be a
-  // 2-manifold).
-  row.bodyRefusedAt = {12};
   return row;
 }
 

@@ -388,8 +388,6 @@ TEST_P(ProductKit, ReadsItsOlderRecords) {
   }
 }
 
-bool RefusedAt(const Row& row, int facets) { return std::ranges::find(row.bodyRefusedAt, facets) != row.bodyRefusedAt.end(); }
-
 TEST_P(ProductKit, TheBodyEntryFindsItsBuilder) {
   const Row& row = GetParam();
   if (row.body == kBodyUnchecked) GTEST_SKIP() << "the row names no body builder";
@@ -402,10 +400,6 @@ TEST_P(ProductKit, TheBodyEntryFindsItsBuilder) {
   const bool built =
       row.body == kOwnBody || (dispatch != nullptr && dispatch->branch != nullptr && !row.bodyRefused);
   MvAcisModeler modeler;
-  if (built && RefusedAt(row, modeler.GetResolution())) {
-    EXPECT_ANY_THROW(modeler.MakeBodyByClass(product.get(), true, false, false));
-    return;
-  }
   EXPECT_EQ(modeler.MakeBodyByClass(product.get(), true, false, false), built);
   EXPECT_EQ(modeler.GetBody().isNull(), !built);
 }
@@ -507,10 +501,6 @@ void ExpectDimensionNames(const std::vector<Row>& rows) {
   EXPECT_GT(checked, 0) << "no names for " << country;
 }
 
-namespace {
-
-}  // namespace
-
 // Every body the dispatch builds for the sample is closed and encloses a volume at the
 // resolutions drawings use, not only at the one above. (At 24 facets the modeler still
 // refuses the circular-rectangular tap section's second tap.)
@@ -524,10 +514,6 @@ TEST_P(ProductKit, ItsBodyIsClosedAtEachResolution) {
   for (int facets : {8, 12, 16, 32}) {
     MvAcisModeler modeler;
     ASSERT_TRUE(modeler.SetResolution(facets));
-    if (RefusedAt(row, facets)) {
-      EXPECT_ANY_THROW(modeler.MakeBodyByClass(product.get(), true, false, false)) << facets;
-      continue;
-    }
     bool built = false;
     EXPECT_NO_THROW(built = modeler.MakeBodyByClass(product.get(), true, false, false)) << facets;
     EXPECT_TRUE(built) << facets;

@@ -128,9 +128,6 @@ struct Row {
   // The row at its body position takes parameter lists of another length than the
   // class publishes, so the class gets no body there.
   bool bodyRefused = false;
-  // The drawing resolutions at which the modeler still refuses the sample's body: the
-  // dispatch throws there, and the entity draws its line model in place of the body.
-  std::vector<int> bodyRefusedAt = {};
   // What no named parameter sets (a flexible duct's control points, a point list): run
   // on every sample right after its SetData, for the rows that give it.
   std::function<void(MvProduct&)> shape = {};

@@ -9,6 +9,7 @@
 #include <memory>
 #include <numeric>
 #include <unordered_map>
+#include <utility>
 
 #include "modeler/Body.h"
 #include "modeler/BooleanKernel.h"
@@ -22,9 +23,10 @@ namespace {
 // How an operand that a Boolean made goes to the kernel (one that was built, not made
 // by a Boolean, always goes as its faces triangulated).
 enum class Operand {
-  kKept,   // the kernel's triangles of it, on the points the last Boolean left to start from
-  kFaces,  // its faces triangulated afresh
-  kExact,  // the kernel's triangles of it, on every point exactly as it made them
+  kKept,          // the kernel's triangles of it, on the points it was left to start from
+  kCornersExact,  // the same, with the corners of all its triangles that cross once rounded exact
+  kFaces,         // its faces triangulated afresh
+  kExact,         // the kernel's triangles of it, on every point exactly as it made them
 };
 
 // One operand of the kernel: the body's faces as triangles, sources numbered from
@@ -38,6 +40,7 @@ TriangleSoup operandSoup(const Body& body, std::vector<FaceGroup>& groups, bool 
     groups.push_back({subtracted ? f.plane.reversed() : f.plane, true, f.surface, f.flags});
   if (const TriangleSoup* own = as != Operand::kFaces ? body.kernelTriangles().get() : nullptr) {
     TriangleSoup soup = *own;
+    if (as == Operand::kCornersExact) soup.start = crossingCornersExact(soup);
     if (as == Operand::kExact) soup.start = soup.exact;
     for (int& source : soup.source) source += groupBase;
     return soup;
@@ -58,6 +61,16 @@ TriangleSoup operandSoup(const Body& body, std::vector<FaceGroup>& groups, bool 
     }
   }
   return soup;
+}
+
+// Both operands of the kernel, the second subtracted or not. Throws eBooleanFailed where
+// exact corners are asked for and neither operand has corners that cross: the kernel
+// would get what it had for the kept triangles.
+std::pair<TriangleSoup, TriangleSoup> operandSoups(const Body& a, const Body& b, std::vector<FaceGroup>& groups,
+                                                   bool subtractB, Operand as) {
+  std::pair<TriangleSoup, TriangleSoup> soups{operandSoup(a, groups, false, as), operandSoup(b, groups, subtractB, as)};
+  if (as == Operand::kCornersExact && !soups.first.start && !soups.second.start) throw eBooleanFailed;
+  return soups;
 }
 
 // For each point, the first point with the same coordinates.
@@ -158,15 +171,17 @@ Body fromSoup(TriangleSoup soup, const std::vector<FaceGroup>& groups) {
 // takes them. The kept triangles come first: a result can hold a solid thinner than
 // rounding (where near-coplanar faces of its operands crossed), whose faces above and
 // below come out on one plane facing apart, so triangles of those faces made afresh
-// overlap and no longer form a closed 2-manifold. Where the kernel still refuses them
-// (rounding can also fold triangles flat or weld points), the faces, whose loops have
-// lost the points that only split a straight edge, are triangulated afresh. Last come
-// the exact points, which always form the mesh the last Boolean made but cost exact
-// arithmetic on numbers that grow with each construction.
+// overlap and no longer form a closed 2-manifold. Rounded, though, points constructed
+// where faces meet at a shallow angle can fold a triangle through another, which the
+// kernel refuses; then the corners of every pair of triangles that cross go in exact. Where
+// the kernel still refuses them, the faces, whose loops have lost the points that only
+// split a straight edge, are triangulated afresh. Last come all the exact points, which
+// always form the mesh the last Boolean made but cost exact arithmetic on numbers that
+// grow with each construction.
 template <class Run>
 auto onKernelTriangles(const Body& a, const Body& b, const Run& run) {
   if (!a.kernelTriangles() && !b.kernelTriangles()) return run(Operand::kFaces);
-  for (Operand as : {Operand::kKept, Operand::kFaces}) {
+  for (Operand as : {Operand::kKept, Operand::kCornersExact, Operand::kFaces}) {
     try {
       return run(as);
     } catch (ErrorCode) {
@@ -180,8 +195,7 @@ Body combine(const Body& a, const Body& b, BooleanOp op) {
   if (a.isNull()) return op == BooleanOp::kUnion ? b : Body();
   return onKernelTriangles(a, b, [&](Operand as) {
     std::vector<FaceGroup> groups;
-    const TriangleSoup sa = operandSoup(a, groups, false, as);
-    const TriangleSoup sb = operandSoup(b, groups, op == BooleanOp::kDifference, as);
+    const auto [sa, sb] = operandSoups(a, b, groups, op == BooleanOp::kDifference, as);
     return fromSoup(booleanOf(sa, sb, op), groups);
   });
 }
@@ -220,8 +234,7 @@ Interference Body::interfere(const Body& other) const {
   if (isNull() || other.isNull()) return kApart;
   return onKernelTriangles(*this, other, [&](Operand as) {
     std::vector<FaceGroup> groups;
-    const TriangleSoup sa = operandSoup(*this, groups, false, as);
-    const TriangleSoup sb = operandSoup(other, groups, false, as);
+    const auto [sa, sb] = operandSoups(*this, other, groups, false, as);
     return interferenceOf(sa, sb);
   });
 }

@@ -92,23 +92,31 @@ Exact::Point_3 onFineGrid(const Exact::Point_3& p) {
   return Exact::Point_3(snap(p.x()), snap(p.y()), snap(p.z()));
 }
 
-// The points a Boolean on the soup is to start from: each rounded to doubles, except at
-// the corners of triangles that cross (or fold flat) once rounded, which keep their exact
-// coordinates; null where rounding breaks nothing. Exact coordinates cost exact
-// arithmetic in every later Boolean on them, so only those corners keep them: deciding
-// on the rounded points is cheap (exact predicates on doubles).
-std::shared_ptr<const ExactPoints> startOf(const TriangleSoup& soup) {
+}  // namespace
+
+namespace {
+
+// The work of crossingCornersExact; where `near` is given, only triangles with a corner it
+// marks are checked against each other.
+std::shared_ptr<const ExactPoints> cornersExact(const TriangleSoup& soup, const std::vector<char>* near) {
+  if (!soup.exact) return nullptr;
   using Fast = CGAL::Exact_predicates_inexact_constructions_kernel;
   using FastMesh = CGAL::Surface_mesh<Fast::Point_3>;
   FastMesh rounded;
   rounded.reserve(soup.points.size(), soup.triangles.size() * 3 / 2, soup.triangles.size());
   for (const Point3d& p : soup.points) rounded.add_vertex(Fast::Point_3(p.x, p.y, p.z));
-  for (const auto& t : soup.triangles)
-    if (rounded.add_face(FastMesh::Vertex_index(t[0]), FastMesh::Vertex_index(t[1]), FastMesh::Vertex_index(t[2])) ==
-        rounded.null_face())
-      return nullptr;
+  std::vector<FastMesh::Face_index> checked;
+  for (const auto& t : soup.triangles) {
+    const FastMesh::Face_index f =
+        rounded.add_face(FastMesh::Vertex_index(t[0]), FastMesh::Vertex_index(t[1]), FastMesh::Vertex_index(t[2]));
+    if (f == rounded.null_face()) return nullptr;
+    if (near && ((*near)[t[0]] || (*near)[t[1]] || (*near)[t[2]])) checked.push_back(f);
+  }
   std::vector<std::pair<FastMesh::Face_index, FastMesh::Face_index>> crossing;
-  PMP::self_intersections(rounded, std::back_inserter(crossing));
+  if (near)
+    PMP::self_intersections(checked, rounded, std::back_inserter(crossing));
+  else
+    PMP::self_intersections(rounded, std::back_inserter(crossing));
   if (crossing.empty()) return nullptr;
   auto start = std::make_shared<ExactPoints>();
   start->points.reserve(soup.points.size());
@@ -119,6 +127,12 @@ std::shared_ptr<const ExactPoints> startOf(const TriangleSoup& soup) {
         start->points[v.idx()] = onFineGrid(soup.exact->points[v.idx()]);
   return start;
 }
+
+}  // namespace
+
+std::shared_ptr<const ExactPoints> crossingCornersExact(const TriangleSoup& soup) { return cornersExact(soup, nullptr); }
+
+namespace {
 
 TriangleSoup unload(SourcedMesh& sm) {
   Mesh& m = sm.mesh;
@@ -146,7 +160,22 @@ TriangleSoup unload(SourcedMesh& sm) {
   exact->points.reserve(m.number_of_vertices());
   for (auto v : m.vertices()) exact->points.push_back(m.point(v));
   s.exact = std::move(exact);
-  s.start = startOf(s);
+  // Only a triangle with a corner that rounding moved can come to cross another, and in
+  // practice the one it crosses is a neighbour: the result starts the next Boolean from
+  // the corners that cross among the triangles about the moved points. (The kernel refuses
+  // crossings found further off, and then every triangle is checked.)
+  std::vector<char> moved(s.points.size(), 0), near(s.points.size(), 0);
+  bool anyMoved = false;
+  for (auto v : m.vertices()) {
+    const auto& p = m.point(v);
+    const auto x = CGAL::to_interval(p.x()), y = CGAL::to_interval(p.y()), z = CGAL::to_interval(p.z());
+    moved[v.idx()] = x.first != x.second || y.first != y.second || z.first != z.second;
+    anyMoved = anyMoved || moved[v.idx()];
+  }
+  if (!anyMoved) return s;
+  for (const auto& t : s.triangles)
+    if (moved[t[0]] || moved[t[1]] || moved[t[2]]) near[t[0]] = near[t[1]] = near[t[2]] = 1;
+  s.start = cornersExact(s, &near);
   return s;
 }
 
@@ -210,8 +239,9 @@ void transformSoup(TriangleSoup& soup, const Transf3d& t) {
   moved->points.reserve(soup.exact->points.size());
   for (const Exact::Point_3& p : soup.exact->points) moved->points.push_back(map.transform(p));
   soup.exact = std::move(moved);
-  // The moved points round differently: which triangles cross is decided again.
-  soup.start = startOf(soup);
+  // The moved points round otherwise: which triangles cross is found again when a Boolean
+  // refuses the rounded ones.
+  soup.start = nullptr;
 }
 
 double exactVolumeOf(const TriangleSoup& soup) {

@@ -20,15 +20,23 @@ struct TriangleSoup {
   std::vector<Point3d> points;
   std::vector<std::array<int, 3>> triangles;
   std::vector<int> source;
-  // Set on a Boolean's result and kept through transforms (null on soups of doubles).
-  // Rounded, points constructed where faces meet at a shallow angle can fold a triangle
-  // through its neighbour, and the kernel refuses a self-intersecting operand; so the
-  // result keeps every point exactly as the kernel made it (`exact`), and the points the
-  // next Boolean starts from (`start`, where set; `points` otherwise): rounded except at
-  // the corners of triangles that cross once rounded. Shared, never changed in place.
+  // Every point exactly as the kernel made it: set on a Boolean's result and kept through
+  // transforms (null on soups of doubles). Shared, never changed in place.
   std::shared_ptr<const ExactPoints> exact;
+  // The points a Boolean on this soup as an operand starts from, where set (`points`
+  // otherwise): a Boolean's result gets the points of crossingCornersExact found among
+  // its triangles about the points rounding moved (dropped by transforms); an operand
+  // can be given those found among all its triangles, or `exact`.
   std::shared_ptr<const ExactPoints> start;
 };
+
+// Rounded, points constructed where faces meet at a shallow angle can fold a triangle
+// through its neighbour, and the kernel refuses a self-intersecting operand. These are the
+// soup's points rounded, except at the corners of triangles that cross (or fold flat)
+// once rounded, which keep their exact coordinates; null where rounding breaks nothing
+// or the soup has no exact points. Exact coordinates cost exact arithmetic in every
+// later Boolean on them, so only those corners keep them.
+std::shared_ptr<const ExactPoints> crossingCornersExact(const TriangleSoup& soup);
 
 // Moves the soup by `t`: the doubles as Body moves its vertices, the exact points exactly
 // (an invertible affine map keeps a mesh free of self-intersections), and a mirror

@@ -223,8 +223,8 @@ TEST(BodyBoolean, PointsOnlyExactArithmeticTellsApartStayApartForTheNextBoolean)
   // A collar and a tube on one axis meet in the plane x = 0. At 8 and 16 facets the
   // triangles of the collar's end cross the tube's ring within rounding of ring
   // vertices, and the points constructed there round onto those vertices: triangles
-  // of no area, which the kernel refuses. The joined body keeps those corners' exact
-  // points for the next Boolean, moved with the body.
+  // of no area, which the kernel refuses. The joined body keeps its exact points, moved
+  // with the body, and the next Boolean takes those corners exact.
   auto alongX = [](double from, double to, double radius, int n) {
     return Body::cylinder(Line3d(Point3d(from, 0, 0), Point3d(to, 0, 0)), radius, n);
   };
@@ -233,7 +233,7 @@ TEST(BodyBoolean, PointsOnlyExactArithmeticTellsApartStayApartForTheNextBoolean)
     Body joined = alongX(-10, 0, 100, n) + alongX(0, 500, 80, n);
     ASSERT_NE(joined.kernelTriangles(), nullptr);
     if (n == 8 || n == 16) {
-      EXPECT_NE(joined.kernelTriangles()->start, nullptr) << n << " facets";
+      EXPECT_NE(crossingCornersExact(*joined.kernelTriangles()), nullptr) << n << " facets";
     }
     for (bool turned : {false, true}) {
       Body end = alongX(500, 510, 100, n);

@@ -31,7 +31,7 @@ struct TriangleSoup {
 };
 
 // Rounded, points constructed where faces meet at a shallow angle can fold a triangle
-// through its neighbour, and the kernel refuses a self-intersecting operand. These are the
+// through another, and the kernel refuses a self-intersecting operand. These are the
 // soup's points rounded, except at the corners of triangles that cross (or fold flat)
 // once rounded, which keep their exact coordinates; null where rounding breaks nothing
 // or the soup has no exact points. Exact coordinates cost exact arithmetic in every

@@ -126,18 +126,13 @@ Body facesOf(const TriangleSoup& soup, const std::vector<int>& vertex, const std
   for (size_t i = 0; i < n; ++i)
     for (int k = 0; k < 3; ++k)
       owner.emplace(key(soup.triangles[i][k], soup.triangles[i][(k + 1) % 3]), static_cast<int>(i));
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (size_t i = 0; i < n; ++i) {
-      if (triangleFace[i] >= 0) continue;
-      const auto& t = soup.triangles[i];
-      for (int k = 0; k < 3 && triangleFace[i] < 0; ++k) {
-        const auto twin = owner.find(key(t[(k + 1) % 3], t[k]));
-        if (twin != owner.end()) triangleFace[i] = triangleFace[twin->second];
-      }
-      changed = changed || triangleFace[i] >= 0;
-    }
-  }
+  takeNeighbourFaces(
+      soup.triangles,
+      [&](int a, int b) {
+        const auto twin = owner.find(key(b, a));
+        return twin == owner.end() ? -1 : twin->second;
+      },
+      triangleFace);
   return body;
 }
 

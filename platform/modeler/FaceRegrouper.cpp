@@ -225,23 +225,11 @@ PolyMesh FaceRegrouper::regroup(const std::vector<Point3d>& points,
   }
   mesh.faces.resize(kept);
   if (polygonFace) {
-    // A polygon of a face that went lies in the face of a neighbour (it has no area).
     std::vector<int>& of = *polygonFace;
     of.assign(np, -1);
     for (size_t i = 0; i < np; ++i)
       if (partFace[part[i]] >= 0) of[i] = faceAt[partFace[part[i]]];
-    for (bool changed = true; changed;) {
-      changed = false;
-      for (size_t i = 0; i < np; ++i) {
-        if (of[i] >= 0) continue;
-        const auto& p = polygons[i];
-        for (size_t k = 0; k < p.size() && of[i] < 0; ++k) {
-          const int t = twinOf(p[k], p[(k + 1) % p.size()]);
-          if (t >= 0 && of[t] >= 0) of[i] = of[t];
-        }
-        changed = changed || of[i] >= 0;
-      }
-    }
+    takeNeighbourFaces(polygons, twinOf, of);
   }
   // Keep only the points the faces use, in their first-use order.
   std::vector<int> remap(points.size(), -1);

@@ -29,4 +29,24 @@ class FaceRegrouper {
                           bool dropStraightVertices, std::vector<int>* polygonFace = nullptr);
 };
 
+// A polygon whose face went (or never was) lies in the face of a neighbour, having no
+// area: every polygon whose entry in `of` is -1 takes the entry of a polygon across one of
+// its edges, repeatedly, until none changes. `twinOf(a, b)` is the polygon with the edge
+// b->a, or -1.
+template <class Polygons, class TwinOf>
+void takeNeighbourFaces(const Polygons& polygons, const TwinOf& twinOf, std::vector<int>& of) {
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (size_t i = 0; i < polygons.size(); ++i) {
+      if (of[i] >= 0) continue;
+      const auto& p = polygons[i];
+      for (size_t k = 0; k < p.size() && of[i] < 0; ++k) {
+        const int t = twinOf(p[k], p[(k + 1) % p.size()]);
+        if (t >= 0 && of[t] >= 0) of[i] = of[t];
+      }
+      changed = changed || of[i] >= 0;
+    }
+  }
+}
+
 }  // namespace AModeler

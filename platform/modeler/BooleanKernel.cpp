@@ -92,10 +92,6 @@ Exact::Point_3 onFineGrid(const Exact::Point_3& p) {
   return Exact::Point_3(snap(p.x()), snap(p.y()), snap(p.z()));
 }
 
-}  // namespace
-
-namespace {
-
 // The work of crossingCornersExact; where `near` is given, only triangles with a corner it
 // marks are checked against each other.
 std::shared_ptr<const ExactPoints> cornersExact(const TriangleSoup& soup, const std::vector<char>* near) {
@@ -138,11 +134,25 @@ TriangleSoup unload(SourcedMesh& sm) {
   Mesh& m = sm.mesh;
   m.collect_garbage();
   TriangleSoup s;
+  auto exact = std::make_shared<ExactPoints>();
   s.points.reserve(m.number_of_vertices());
+  exact->points.reserve(m.number_of_vertices());
+  // Only a triangle with a corner that rounding moved can come to cross another, and in
+  // practice the one it crosses is a neighbour: the result starts the next Boolean from
+  // the corners that cross among the triangles about the moved points. (The kernel refuses
+  // crossings found further off, and then every triangle is checked.) A coordinate that
+  // rounds to itself has a point interval once rounded, so `moved` is read after it.
+  std::vector<char> moved(m.number_of_vertices(), 0), near(m.number_of_vertices(), 0);
+  bool anyMoved = false;
   for (auto v : m.vertices()) {
     const auto& p = m.point(v);
     s.points.emplace_back(CGAL::to_double(p.x()), CGAL::to_double(p.y()), CGAL::to_double(p.z()));
+    exact->points.push_back(p);
+    const auto x = CGAL::to_interval(p.x()), y = CGAL::to_interval(p.y()), z = CGAL::to_interval(p.z());
+    moved[v.idx()] = x.first != x.second || y.first != y.second || z.first != z.second;
+    anyMoved = anyMoved || moved[v.idx()];
   }
+  s.exact = std::move(exact);
   s.triangles.reserve(m.number_of_faces());
   s.source.reserve(m.number_of_faces());
   for (auto f : m.faces()) {
@@ -155,22 +165,6 @@ TriangleSoup unload(SourcedMesh& sm) {
     if (k != 3) throw eBooleanFailed;
     s.triangles.push_back(t);
     s.source.push_back(sm.source[f]);
-  }
-  auto exact = std::make_shared<ExactPoints>();
-  exact->points.reserve(m.number_of_vertices());
-  for (auto v : m.vertices()) exact->points.push_back(m.point(v));
-  s.exact = std::move(exact);
-  // Only a triangle with a corner that rounding moved can come to cross another, and in
-  // practice the one it crosses is a neighbour: the result starts the next Boolean from
-  // the corners that cross among the triangles about the moved points. (The kernel refuses
-  // crossings found further off, and then every triangle is checked.)
-  std::vector<char> moved(s.points.size(), 0), near(s.points.size(), 0);
-  bool anyMoved = false;
-  for (auto v : m.vertices()) {
-    const auto& p = m.point(v);
-    const auto x = CGAL::to_interval(p.x()), y = CGAL::to_interval(p.y()), z = CGAL::to_interval(p.z());
-    moved[v.idx()] = x.first != x.second || y.first != y.second || z.first != z.second;
-    anyMoved = anyMoved || moved[v.idx()];
   }
   if (!anyMoved) return s;
   for (const auto& t : s.triangles)

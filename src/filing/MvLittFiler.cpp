@@ -9,6 +9,7 @@
 #include "filing/MvFileFiler.h"
 #include "object/MvObjectClass.h"
 #include "product/VProduct.h"
+#include "util/MvUtil.h"
 #include "win/WinCrt.h"
 
 namespace {
@@ -19,13 +20,6 @@ bool SameText(const std::string& a, const std::string& b) { return _stricmp(a.c_
 
 // True when a sorts strictly before b without regard to case; the empty text first.
 bool LessText(const std::string& a, const std::string& b) { return _stricmp(a.c_str(), b.c_str()) < 0; }
-
-std::string Upper(std::string text) {
-  for (char& c : text) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return text;
-}
 
 // Reads one record of that file version; false when any of its values could not be read.
 bool ReadRecord(MvFileFiler& filer, int version, MvLittRecord& record) {
@@ -158,8 +152,8 @@ void MvLittFiler::AddLittera(const std::string& className, const std::string& su
   if (std::any_of(records.begin(), records.end(), [&](const MvLittRecord& r) { return kind.Matches(r); })) return;
   MvLittRecord record;
   record.className = className;
-  record.supplier = Upper(supplier);
-  record.description = Upper(description);
+  record.supplier = ToUpperAscii(supplier);
+  record.description = ToUpperAscii(description);
   record.systemClass = systemClass;
   record.littera = littera;
   records.push_back(std::move(record));
@@ -185,9 +179,9 @@ void MvLittFiler::AddLittId(const std::string& className, const std::string& sup
   }
   MvLittRecord record;
   record.className = className;
-  record.supplier = Upper(supplier);
-  record.description = Upper(description);
-  record.productCode = Upper(productCode);
+  record.supplier = ToUpperAscii(supplier);
+  record.description = ToUpperAscii(description);
+  record.productCode = ToUpperAscii(productCode);
   record.systemClass = systemClass;
   record.littera = littera;
   record.litteraId = litteraId;

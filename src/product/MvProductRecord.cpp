@@ -2,9 +2,7 @@
 #include <cmath>
 
 #include "calc/MvDiagram.h"
-#include "calc/MvGrillDiagram.h"
-#include "calc/MvSoundPointDiagram.h"
-#include "calc/MvStandardDiagram.h"
+#include "calc/MvDiagramKinds.h"
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
 #include "filing/MvRecordRead.h"
@@ -40,24 +38,6 @@ using MvRecordRead::Read;
 using MvRecordRead::ReadCount;
 
 bool IsNumber(double v) { return !std::isnan(v); }
-
-// The kind of diagram a record's kind number is read as: every number but standard and
-// sound point is read as a grille.
-int ReadKind(int stored) {
-  return stored == MvDef::eStandardDiagram || stored == MvDef::eSoundPointDiagram ? stored
-                                                                                   : MvDef::eGrillDiagram;
-}
-
-// A new diagram of one of the kinds ReadKind answers.
-std::unique_ptr<MvDiagram> MakeDiagram(int kind) {
-  if (kind == MvDef::eStandardDiagram) return std::make_unique<MvStandardDiagram>();
-  if (kind == MvDef::eSoundPointDiagram) return std::make_unique<MvSoundPointDiagram>();
-  return std::make_unique<MvGrillDiagram>();
-}
-
-// A kind that is read back as itself. The plain kind has no layout of its own in the
-// record: a reader would take it for a grille.
-bool IsFiledDiagramKind(int kind) { return ReadKind(kind) == kind; }
 }  // namespace
 
 MvDef::ErrorStatus MvProduct::CheckWritable() const {
@@ -264,11 +244,11 @@ void MvProduct::ReadDiagram(MvFiler* filer) {
   int kind = MvDef::eStandardDiagram;
   if (version >= kFirstWithDiagramKind) {
     Read(filer, &diagramType);
-    kind = ReadKind(diagramType);
+    kind = ReadDiagramKind(diagramType);
   }
   // A diagram of another kind has another layout: reading it as the one held would
   // misread the rest of the record.
-  if (!diagram || diagram->IsKindOf() != kind) diagram = MakeDiagram(kind);
+  if (!diagram || diagram->IsKindOf() != kind) diagram = NewDiagramOfKind(kind);
   if (diagram->InFields(filer, version) == 0) Refuse();
 }
 

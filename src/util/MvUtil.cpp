@@ -224,6 +224,13 @@ double RoundHalfUp(double value) {
   return value - below < above - value ? below : above;
 }
 
+std::string ToUpperAscii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
 bool IsEqualTol(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
 
 bool IsZeroTol(double a, double tolerance) { return IsEqualTol(a, 0.0, tolerance); }

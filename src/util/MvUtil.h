@@ -58,6 +58,10 @@ double RoundTo(double value, int32_t decimals);
 // this name, since `round` itself is the C library's function.
 double RoundHalfUp(double value);
 
+// The text with the letters a to z turned to A to Z; every other byte (the code page's
+// own letters among them) stays.
+std::string ToUpperAscii(std::string text);
+
 // |a - b| <= tolerance; false when any argument is not a number.
 bool IsEqualTol(double a, double b, double tolerance);
 bool IsZeroTol(double a, double tolerance);

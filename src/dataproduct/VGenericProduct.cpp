@@ -25,6 +25,8 @@ MvObject* VGenericProduct::Clone() {
     generic->verticalFlatRep = CopyOf(verticalFlatRep);
     generic->symbolScaleX = symbolScaleX;
     generic->symbolScaleY = symbolScaleY;
+    generic->productType = productType;
+    generic->altDimTxt = altDimTxt;
     generic->shrunk = shrunk;
     generic->shrunkHorizontal = shrunkHorizontal;
   }

@@ -38,6 +38,11 @@ class VGenericProduct : public VProduct {
   std::unique_ptr<MvFlatRepDefinition> verticalFlatRep;
   double symbolScaleX = 1.0;
   double symbolScaleY = 1.0;
+  // The definition's type text ("RegulatingValve", "BalancingValve", ...) and its
+  // alternative dimension text, a diameter text that may be empty; they go with every
+  // clone.
+  std::string productType;
+  std::string altDimTxt;
 
  private:
   bool shrunk = false;

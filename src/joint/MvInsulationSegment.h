@@ -22,6 +22,10 @@ class MvInsulationSegment : public MvObject, public MvVectorElement {
   bool HasExternal() const { return !externalLayers.empty(); }
   bool HasInternal() const { return !internalLayers.empty(); }
   double* AbsorbtionFactors() { return absorbtionFactors.data(); }
+  // The segment's insulation type text and its class text, as listings and texts show
+  // them.
+  const std::string& InsulationType() const { return text1; }
+  const std::string& InsulationClass() const { return text2; }
 
   // Reads the segment record as written at version; false when a count is negative or
   // a read failed (the segment then holds what was read).

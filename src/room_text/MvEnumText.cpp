@@ -39,3 +39,18 @@ std::string GetEnumText(const EnumTextTable& table, const std::string& name, int
   const auto text = values->second.find(value);
   return text != values->second.end() ? text->second : std::string();
 }
+
+int GetEnumValue(const EnumTextTable& table, const std::string& name, const std::string& text) {
+  const auto values = table.find(name);
+  if (values == table.end()) return 0;
+  for (const auto& [value, valueText] : values->second) {
+    if (valueText == text) return value;
+  }
+  return 0;
+}
+
+std::string GetEnumTextOnce(const std::string& name, int value) {
+  EnumTextTable table;
+  BuildEnumTextTable(table);
+  return GetEnumText(table, name, value);
+}

@@ -1,6 +1,8 @@
 #include "room_text/MvJointElevation.h"
 
 #include <algorithm>
+#include <numbers>
+#include <utility>
 
 #include "acge/AcGeMatrix3d.h"
 #include "joint/MvCircJoint.h"
@@ -31,4 +33,11 @@ double GetJointElevation(MvJoint* joint, const MvSituation& situation, int type)
     }
   }
   return type == 1 ? highest : lowest;
+}
+
+void GetOrientedRectSize(MvRectJoint* joint, double& vertical, double& horizontal) {
+  vertical = joint->dimension.GetHeight();
+  horizontal = joint->dimension.GetWidth();
+  const double angle = joint->situation.yAxis.angleTo(AcGeVector3d::kZAxis);
+  if (angle < std::numbers::pi / 4 || angle > 3 * std::numbers::pi / 4) std::swap(vertical, horizontal);
 }

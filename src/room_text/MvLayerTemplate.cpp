@@ -3,6 +3,8 @@
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
 
+MvLayerTemplate::MvLayerTemplate() { variableManager.Initialize(); }
+
 bool MvLayerTemplate::IsValidLayerChar(char ch) {
   const auto byte = static_cast<unsigned char>(ch);
   if ((byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')) return true;
@@ -14,13 +16,6 @@ bool MvLayerTemplate::IsValidLayerChar(char ch) {
   }
 }
 
-std::string MvLayerTemplate::VariableText(const std::string& name) const {
-  std::string text;
-  // A numbered variant ("DISPLAY#2") computes the value of its base variable.
-  if (name.substr(0, name.find('#')) == "DISPLAY") MvVariableManager::TranslateDisplay(text, variableManager.displayType);
-  return text;
-}
-
 std::string MvLayerTemplate::GetLayerName(MvProduct* product, int displayType) {
   if (product == nullptr) return std::string();
   const std::string key = product->IsA()->GetName();
@@ -28,7 +23,8 @@ std::string MvLayerTemplate::GetLayerName(MvProduct* product, int displayType) {
   if (found == patterns.end()) return key;
   variableManager.displayType = displayType;
   std::string name;
-  for (const MvLayerPattern::Item& item : found->second.items) name += item.variable ? VariableText(item.text) : item.text;
+  for (const MvLayerPattern::Item& item : found->second.items)
+    name += item.variable ? variableManager.GetVarValue(product, item.text) : item.text;
   for (char& ch : name) {
     if (!IsValidLayerChar(ch)) ch = '_';
   }

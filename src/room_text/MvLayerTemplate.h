@@ -1,7 +1,6 @@
 // Which layer a product's objects go to: per product class a pattern of literal texts
-// and variables, evaluated for the product and the drawing type of the object. So far
-// the patterns are built in code and the one variable evaluated is DISPLAY (the word of
-// the drawing type); every other variable gives the empty text.
+// and variables, evaluated for the product and the drawing type of the object by the
+// template's own variable manager. So far the patterns are built in code.
 #pragma once
 
 #include <map>
@@ -32,6 +31,9 @@ class MvLayerTemplate {
  public:
   static constexpr size_t kMaxLayerName = 255;
 
+  // No patterns; the variable manager initialised.
+  MvLayerTemplate();
+
   // The pattern of the name, made empty when there is none; owned by the template.
   MvLayerPattern* AddPattern(const std::string& name) { return &patterns[name]; }
   // The layer of the product's objects of the drawing type: the class's pattern
@@ -43,7 +45,6 @@ class MvLayerTemplate {
   static bool IsValidLayerChar(char ch);
 
  private:
-  std::string VariableText(const std::string& name) const;
 
   std::map<std::string, MvLayerPattern> patterns;
   MvVariableManager variableManager;

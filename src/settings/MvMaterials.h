@@ -8,6 +8,11 @@
 
 using MvMaterialMap = std::map<int, std::string>;
 
+namespace MvDef {
+// A product's material: an id of the built-in table (any other value names no material).
+enum Material : int {};
+}  // namespace MvDef
+
 // Sets name to the material's name, or to the empty text for an id not in the table, and
 // answers it.
 std::string& GetMaterialName(std::string& name, int id);

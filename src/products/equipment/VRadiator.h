@@ -4,6 +4,7 @@
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
 #include "product/VProduct.h"
+#include "products/equipment/MvCalcValues.h"
 #include "products/equipment/MvRadiatorData.h"
 
 // An axis-parallel box of the radiator's frame: its lowest corner and its extents.
@@ -23,4 +24,6 @@ class VRadiator : public VProduct {
   void GetBoxes(MvRadiatorBox& body, MvRadiatorBox& fastening) const;
 
   MvRadiatorData radiatorData;
+  // Not part of the radiator's record yet: a copy made through the record starts from 0.
+  MvCalcValues calcValues{};
 };

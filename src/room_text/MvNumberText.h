@@ -1,0 +1,11 @@
+// The number texts of the variables of the pattern language.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The decimal integer; an unsigned 32-bit value prints as itself, never as a negative.
+std::string IntToText(std::int64_t value);
+// The value with that many decimals through the module's one number formatting (whole
+// values without decimals); "0" for a text longer than 50 characters.
+std::string DoubleToText(double value, int decimals);

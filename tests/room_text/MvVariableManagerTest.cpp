@@ -12,6 +12,7 @@
 #include "room_text/MvVariableManager.h"
 #include "settings/MvMaterials.h"
 #include "settings/MvRegUnits.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -99,20 +100,30 @@ TEST_F(VariableManager, InitializeGivesTheValueWords) {
   }
   ASSERT_FALSE(upper.empty());
   EXPECT_EQ(Words("MATERIAL"), upper);
-  MvVariableManager umlaut;
-  umlaut.AddVariable("MATERIAL", true);
-  umlaut.AddVarValue("MATERIAL", "STAHL \xDC", "");
-  std::string text = "stahl \xDC";
-  EXPECT_FALSE(umlaut.GetVarValue("MATERIAL", text));  // no text set yet
-  umlaut.AddVarValue("MATERIAL", "STAHL \xDC", "Steel");
-  EXPECT_TRUE(umlaut.GetVarValue("MATERIAL", text));
-  EXPECT_EQ(text, "Steel");
-  text = "stahl \xFC";  // the lower-case letter of the code page is no a to z
-  EXPECT_FALSE(umlaut.GetVarValue("MATERIAL", text));
-
   // The disciplines inside the discipline groups.
   EXPECT_EQ(Words("DISCIPLINE"), (std::set<std::string>{"Ventilation", "Coldwater", "Varmwater", "VVC", "Sprinkler",
                                                         "Heating", "Cooling", "Drainage", "Sewage"}));
+}
+
+// The German materials hold a code-page letter, which upper-casing leaves as it is; the
+// replacement still finds the word from the table's own case.
+TEST_F(VariableManager, DISABLED_DE) {
+  ASSERT_EQ(MvRegUnits::GetCountryName(), "DE");
+  const std::set<std::string> words = Words("MATERIAL");
+  EXPECT_EQ(words.count("GALVANIZED (DRUCKST\xDC" "FE 1/4)"), 1u);
+  manager.AddVarValue("MATERIAL", "GALVANIZED (DRUCKST\xDC" "FE 1/4)", "Z275");
+  std::string text = "MATERIAL";
+  ASSERT_TRUE(MvVariableManager::TranslateMaterial(text, MvDef::Material(12)));
+  EXPECT_EQ(text, "Galvanized (DRUCKST\xDC" "FE 1/4)");
+  EXPECT_TRUE(manager.GetVarValue("MATERIAL", text));
+  EXPECT_EQ(text, "Z275");
+  text = "galvanized (druckst\xFC" "fe 1/4)";  // the code page's own small letter is no a to z
+  EXPECT_FALSE(manager.GetVarValue("MATERIAL", text));
+}
+
+TEST(VariableManagerCountry, MaterialWordsOfAGermanInstallation) {
+  std::string output;
+  EXPECT_TRUE(aerodux::test::RunInCountry("VariableManager", "DE", &output)) << output;
 }
 
 TEST_F(VariableManager, UnitListsStartWithTheCurrentUnit) {

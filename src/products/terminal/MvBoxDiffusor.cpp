@@ -23,9 +23,10 @@ MvBoxDiffusor::MvBoxDiffusor(double diameter1, double height1, double height2, d
 
 void MvBoxDiffusor::UpdateJointStructure() {
   const PlenumBox box = Plenum();
-  PlaceJointOf<MvCircJoint>(joints, 0, diameter1,
-                            MvSituation(AcGePoint3d(box.spigotLength + box.length - box.distance, 0, SpigotAxisHeight()),
-                                        AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0)));
+  PlaceJointOf<MvCircJoint>(
+      joints, 0, diameter1,
+      MvSituation(AcGePoint3d(box.spigotLength + box.length - box.distance, 0, SpigotAxisHeight()),
+                  AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0)));
 }
 
 AcGePoint3d MvBoxDiffusor::GetCenter() { return AcGePoint3d(0, 0, SpigotAxisHeight()).transformBy(GetMatrix()); }

@@ -16,9 +16,12 @@ VCircDiffusorCirc::VCircDiffusorCirc(double diameter1, double diameter2, double 
 }
 
 std::array<MvCircField, 7> VCircDiffusorCirc::Fields() {
-  return {MvCircField::Section("diameter1", diameter1), MvCircField::Section("diameter2", diameter2),
-          MvCircField::Section("diameter3", diameter3), MvCircField::Real("height1", height1),
-          MvCircField::Real("height2", height2),        MvCircField::Real("height3", height3),
+  return {MvCircField::Section("diameter1", diameter1),
+          MvCircField::Section("diameter2", diameter2),
+          MvCircField::Section("diameter3", diameter3),
+          MvCircField::Real("height1", height1),
+          MvCircField::Real("height2", height2),
+          MvCircField::Real("height3", height3),
           MvCircField::Int(circJointType)};
 }
 

@@ -25,8 +25,8 @@ class VCircDiffusorCircBox : public MvBoxDiffusor {
   VCircDiffusorCircBox();
   // Stores the sizes and the joint type, makes the joint and places it.
   VCircDiffusorCircBox(double diameter1, double diameter2, double diameter3, double diameter4, double height1,
-                       double height2, double height3, double height4, double height5, double length1,
-                       double length2, double width, double distance, CircJointType jointType);
+                       double height2, double height3, double height4, double height5, double length1, double length2,
+                       double width, double distance, CircJointType jointType);
 
   // Throws MvDef::eRecordRefused when an item cannot be read.
   void InFields(MvFiler* filer) override;

@@ -22,9 +22,12 @@ VCircDiffusorCircCyl::VCircDiffusorCircCyl(double diameter, double diameter3, do
 }
 
 std::array<MvCircField, 6> VCircDiffusorCircCyl::Fields() {
-  return {MvCircField::Section("diameter", diameter),   MvCircField::Section("diameter3", diameter3),
-          MvCircField::Real("length", length),          MvCircField::Real("height1", height1),
-          MvCircField::Int(circJointType),              MvCircField::Real("distance", distance, kFirstWithSpigotDistance)};
+  return {MvCircField::Section("diameter", diameter),
+          MvCircField::Section("diameter3", diameter3),
+          MvCircField::Real("length", length),
+          MvCircField::Real("height1", height1),
+          MvCircField::Int(circJointType),
+          MvCircField::Real("distance", distance, kFirstWithSpigotDistance)};
 }
 
 void VCircDiffusorCircCyl::InFields(MvFiler* filer) {

@@ -18,10 +18,14 @@ VRectDiffusorCirc::VRectDiffusorCirc(double width1, double width2, double length
 }
 
 std::array<MvCircField, 9> VRectDiffusorCirc::Fields() {
-  return {MvCircField::Real("length1", length1), MvCircField::Real("length2", length2),
-          MvCircField::Real("width1", width1),   MvCircField::Real("width2", width2),
-          MvCircField::Section("diameter", diameter), MvCircField::Real("height1", height1),
-          MvCircField::Real("height2", height2), MvCircField::Real("height3", height3),
+  return {MvCircField::Real("length1", length1),
+          MvCircField::Real("length2", length2),
+          MvCircField::Real("width1", width1),
+          MvCircField::Real("width2", width2),
+          MvCircField::Section("diameter", diameter),
+          MvCircField::Real("height1", height1),
+          MvCircField::Real("height2", height2),
+          MvCircField::Real("height3", height3),
           MvCircField::Int(circJointType)};
 }
 

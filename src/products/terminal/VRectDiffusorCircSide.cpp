@@ -24,11 +24,16 @@ std::string CutBeforeThirdDash(const std::string& name) {
 }  // namespace
 
 std::array<MvCircField, 10> VRectDiffusorCircSide::Fields() {
-  return {MvCircField::Section("diameter", diameter), MvCircField::Real("height1", height1),
-          MvCircField::Real("height2", height2),      MvCircField::Real("width1", width1),
-          MvCircField::Real("width2", width2),        MvCircField::Real("length", length),
-          MvCircField::Real("length1", length1),      MvCircField::Real("length2", length2),
-          MvCircField::Int(circJointType),            MvCircField::Real("distance", distance)};
+  return {MvCircField::Section("diameter", diameter),
+          MvCircField::Real("height1", height1),
+          MvCircField::Real("height2", height2),
+          MvCircField::Real("width1", width1),
+          MvCircField::Real("width2", width2),
+          MvCircField::Real("length", length),
+          MvCircField::Real("length1", length1),
+          MvCircField::Real("length2", length2),
+          MvCircField::Int(circJointType),
+          MvCircField::Real("distance", distance)};
 }
 
 void VRectDiffusorCircSide::InFields(MvFiler* filer) {

@@ -19,9 +19,12 @@ VRectDiffusorRectSide::VRectDiffusorRectSide() { VRectDiffusorRectSide::Initiali
 void VRectDiffusorRectSide::Initialize() { ResetJoints<VRectFlanged>(joints); }
 
 std::array<MvCircField, 7> VRectDiffusorRectSide::Fields() {
-  return {MvCircField::Rect("minor", "major", connection), MvCircField::Real("height", height),
-          MvCircField::Real("height2", height2),           MvCircField::Real("width1", width1),
-          MvCircField::Real("width2", width2),             MvCircField::Real("length1", length1),
+  return {MvCircField::Rect("minor", "major", connection),
+          MvCircField::Real("height", height),
+          MvCircField::Real("height2", height2),
+          MvCircField::Real("width1", width1),
+          MvCircField::Real("width2", width2),
+          MvCircField::Real("length1", length1),
           MvCircField::Real("length2", length2)};
 }
 
@@ -44,7 +47,9 @@ void VRectDiffusorRectSide::Exchange(ExchangeMap* map) {
 
 double VRectDiffusorRectSide::ConnectionHeight() const { return height - height2 - connection.GetHeight() / 2; }
 
-void VRectDiffusorRectSide::UpdateJointStructure() { PlaceRectJoint(joints, 0, connection, ConnectionFrame(length2 / 2)); }
+void VRectDiffusorRectSide::UpdateJointStructure() {
+  PlaceRectJoint(joints, 0, connection, ConnectionFrame(length2 / 2));
+}
 
 void VRectDiffusorRectSide::GetGraphicalChain(MvGraphicalChain& chain) {
   const double plate = MvRegUnits::MeasureValue(kFacePlateThickness);

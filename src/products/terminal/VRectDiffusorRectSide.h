@@ -35,13 +35,13 @@ class VRectDiffusorRectSide : public MvSideDiffusor {
   // The stored name as it is, even where a product-code pattern exists.
   std::string GetDimensionName() override { return MvProduct::GetDimensionName(); }
 
-  MvRectDim connection;   // "major" its width, "minor" its height; the joint's section
-  double height = 0.0;    // of the face plate and the body together
-  double height2 = 0.0;   // from the top down to the connection's upper edge
-  double width1 = 0.0;    // of the face plate, along y
-  double width2 = 0.0;    // of the body, along y
-  double length1 = 0.0;   // of the face plate, along x
-  double length2 = 0.0;   // of the body, along x
+  MvRectDim connection;  // "major" its width, "minor" its height; the joint's section
+  double height = 0.0;   // of the face plate and the body together
+  double height2 = 0.0;  // from the top down to the connection's upper edge
+  double width1 = 0.0;   // of the face plate, along y
+  double width2 = 0.0;   // of the body, along y
+  double length1 = 0.0;  // of the face plate, along x
+  double length2 = 0.0;  // of the body, along x
 
  protected:
   void Exchange(ExchangeMap* map) override;

@@ -272,19 +272,20 @@ std::string CircDiffuserItems(int jointType) {
 // net grille's lies there too, though its body ends at 80.
 Row CircDiffuserRow(const char* className, const char* parent, DimensionName name) {
   auto joint = [](const char* kind) { return std::vector<Joint>{{0, kind, 160, AcGePoint3d(0, 0, 90), kUp, kAhead}}; };
-  return {className,
-          parent,
-          nullptr,
-          {"diameter1", "diameter2", "diameter3", "height1", "height2", "height3"},
-          {{"diameter1", 160}, {"diameter2", 300}, {"diameter3", 600}, {"height1", 50}, {"height2", 30}, {"height3", 10}},
-          {},
-          false,
-          {},
-          joint("VCircMale"),
-          TerminalDefaults() + CircDiffuserItems(0),
-          kChainBody,
-          GenderRecords(joint, TerminalPartOf(11) + CircDiffuserItems(1), OldTerminalPart() + CircDiffuserItems(1)),
-          {name}};
+  return {
+      className,
+      parent,
+      nullptr,
+      {"diameter1", "diameter2", "diameter3", "height1", "height2", "height3"},
+      {{"diameter1", 160}, {"diameter2", 300}, {"diameter3", 600}, {"height1", 50}, {"height2", 30}, {"height3", 10}},
+      {},
+      false,
+      {},
+      joint("VCircMale"),
+      TerminalDefaults() + CircDiffuserItems(0),
+      kChainBody,
+      GenderRecords(joint, TerminalPartOf(11) + CircDiffuserItems(1), OldTerminalPart() + CircDiffuserItems(1)),
+      {name}};
 }
 
 std::string RectDiffuserItems(int jointType) {
@@ -336,7 +337,9 @@ Row CircBoxDiffuserRow() {
   auto joint = [](const char* kind, double z) {
     return std::vector<Joint>{{0, kind, 160, AcGePoint3d(305, 0, z), kAhead, kLeft}};
   };
-  auto record = [](int version) { return TerminalPartOf(version) + CombinationPartOf(version) + CircBoxItems(version, 1); };
+  auto record = [](int version) {
+    return TerminalPartOf(version) + CombinationPartOf(version) + CircBoxItems(version, 1);
+  };
   return {"VCircDiffusorCircBox",
           "VTerminalCombination",
           nullptr,
@@ -381,6 +384,9 @@ Row RectBoxDiffuserRow() {
   auto joint = [](const char* kind) {
     return std::vector<Joint>{{0, kind, 200, AcGePoint3d(330, 0, 337), kAhead, kLeft}};
   };
+  auto record = [](int version) {
+    return TerminalPartOf(version) + CombinationPartOf(version, "Plenum") + RectBoxItems(1);
+  };
   Row row{"VRectDiffusorCircBox",
           "VTerminalCombination",
           nullptr,
@@ -407,11 +413,9 @@ Row RectBoxDiffuserRow() {
           joint("VCircMale"),
           TerminalDefaults() + CombinationPartOf(600, "Plenum", 0.25) + RectBoxItems(0),
           kChainBody,
-          {{11, {}, TerminalPartOf(11) + CombinationPartOf(11, "Plenum") + RectBoxItems(1), {}, joint("VCircFemale")},
-           {12, {"VCircMale"}, OldTerminalPart() + CombinationPartOf(12, "Plenum") + RectBoxItems(1), {},
-            joint("VCircMale")},
-           {500, {"VCircMale"}, TerminalPartOf(500) + CombinationPartOf(500, "Plenum") + RectBoxItems(1), {},
-            joint("VCircMale")}},
+          {{11, {}, record(11), {}, joint("VCircFemale")},
+           {12, {"VCircMale"}, record(12), {}, joint("VCircMale")},
+           {500, {"VCircMale"}, record(500), {}, joint("VCircMale")}},
           {{"SE", "DB", "STR(DB)\xA7STRID(width3)", "DB600"}}};
   row.shape = [](MvProduct& product) {
     auto& box = dynamic_cast<VRectDiffusorCircBox&>(product);
@@ -522,8 +526,7 @@ Row RectSideDiffuserRow() {
 // second word behind the sizes.
 Row NetSilencerRow() {
   const std::string own = DwgDoubles({125, 250}) + DwgDoubles({400});
-  const std::vector<Joint> joint = {
-      {0, "VCircMale", 125, kOrigin, AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0)}};
+  const std::vector<Joint> joint = {{0, "VCircMale", 125, kOrigin, AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0)}};
   return {"VCircNetSilencer",
           "VTerminal",
           nullptr,

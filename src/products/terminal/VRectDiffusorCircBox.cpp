@@ -57,12 +57,12 @@ MvBoxDiffusor::PlenumBox VRectDiffusorCircBox::Plenum() const {
 
 void VRectDiffusorCircBox::GetGraphicalChain(MvGraphicalChain& chain) {
   // Only the link turns: its origin lies on the axis, and the chain's frame stays.
-  auto turned = [this](MvBoxLink* link) {
+  auto turn = [this](MvBoxLink* link) {
     link->placement.xAxis.rotateBy(boxRotation, AcGeVector3d::kZAxis);
     link->placement.yAxis.rotateBy(boxRotation, AcGeVector3d::kZAxis);
   };
-  turned(chain.AddBoxLink(height4, width3, length4));
-  turned(chain.AddBoxLink(height3, width2, length3));
+  turn(chain.AddBoxLink(height4, width3, length4));
+  turn(chain.AddBoxLink(height3, width2, length3));
   chain.AddPipeLink(diameter2.GetWidth(), height2);
   AddPlenumAndSpigot(chain);
 }

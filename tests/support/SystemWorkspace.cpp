@@ -26,15 +26,6 @@ namespace aerodux::test {
 
 namespace {
 
-MvContextSystem PipeSystem(const char* name, const char* discipline, const char* type, const char* series) {
-  MvContextSystem system;
-  system.systemName = name;
-  system.discipline = discipline;
-  system.systemType = type;
-  system.pipeSerie = series;
-  return system;
-}
-
 // The systems find their series by name in the pipe-series store, which is the user's
 // file; the installation ships the global file only, so the store gets the global file's
 // series, each under the name its items give.
@@ -64,6 +55,15 @@ std::string Vector(const AcGeVector3d& v) { return "(" + Number(v.x) + "," + Num
 
 std::string SystemTestInstallDir() { return AERODUX_SYSTEM_INSTALL_DIR; }
 
+MvContextSystem ProjectSystem(const char* name, const char* discipline, const char* type, const char* pipeSeries) {
+  MvContextSystem system;
+  system.systemName = name;
+  system.discipline = discipline;
+  system.systemType = type;
+  system.pipeSerie = pipeSeries;
+  return system;
+}
+
 struct SystemWorkspace::Saved {
   MvProjectSettings settings;
   MvProjectSettings* selectorSettings = nullptr;
@@ -89,8 +89,8 @@ SystemWorkspace::SystemWorkspace(const std::string& installDir) : saved(std::mak
   MvProjectSettings& settings = Settings();
   settings = MvProjectSettings();
   settings.SetStartValues();
-  settings.AddSystem(PipeSystem(kPipingSystem, "Heating", "Supply", kPipingSeries));
-  settings.AddSystem(PipeSystem(kSewerSystem, "Drainage", "Outlet", kSewerSeries));
+  settings.AddSystem(ProjectSystem(kPipingSystem, "Heating", "Supply", kPipingSeries));
+  settings.AddSystem(ProjectSystem(kSewerSystem, "Drainage", "Outlet", kSewerSeries));
   settings.pipeSeriesPath = installDir + "/Db/PipeSeries.xml";
   MvTubeSettings::Instance().pipeSeries = StoreOfGlobalFile(settings.pipeSeriesPath);
 

@@ -36,6 +36,9 @@ inline constexpr char kSewerSystem[] = "SP1";
 inline constexpr char kPipingSeries[] = "Test steel";
 inline constexpr char kSewerSeries[] = "Test sewer";
 
+// A project system of that name, discipline, system type and pipe series.
+MvContextSystem ProjectSystem(const char* name, const char* discipline, const char* type, const char* pipeSeries);
+
 // While it lives, the workspace holds the installation's Swedish catalogue, the start-up's
 // tolerances and project values with the three systems above (the ventilation system
 // current), and the selector works for its settings in its default range. On its end

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/MvSelector.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VCircEnd.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircMale.h"
 #include "joint/VTransferEnd.h"
-#include "catalogue/MvSelector.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircExcReducer.h"
 #include "products/circular/VCircReducer.h"

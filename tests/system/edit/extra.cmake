@@ -4,6 +4,7 @@
 # of product systems on the drawing: it links the HVAC module and forwards the host's
 # messages to it.
 add_library(cadhost_system_probe SHARED ${PROJECT_SOURCE_DIR}/tests/system/probe/SystemProbeModule.cc)
+target_include_directories(cadhost_system_probe PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(cadhost_system_probe PRIVATE MvAcAeroduxEnabler ${CMAKE_DL_LIBS})
 aerodux_warnings(cadhost_system_probe)
 add_dependencies(${TEST_TARGET} cadhost_system_probe)

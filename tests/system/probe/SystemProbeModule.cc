@@ -4,8 +4,6 @@
 //   SYSFIT  the fit check of model space: one line "kind handle handle text" a finding,
 //           then "fit" or "misfit".
 // Each command ends with the messages its operation collected.
-#include <dlfcn.h>
-
 #include <string>
 
 #include "arx/AcEdCommandStack.h"
@@ -14,6 +12,7 @@
 #include "host/MvAcTableWriteBack.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
+#include "support/ModuleForwarding.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvErrorHandler.h"
@@ -22,14 +21,6 @@
 namespace {
 
 constexpr const ACHAR* kGroup = L"CADHOST_SYSTEM_PROBE";
-
-AcRx::AppRetCode ForwardToModule(AcRx::AppMsgCode msg, void* appId) {
-  void* module = dlopen("libMvAcAeroduxEnabler.so", RTLD_NOW | RTLD_NOLOAD);
-  auto entry = module != nullptr ? reinterpret_cast<AcRxEntryPointProc>(dlsym(module, "acrxEntryPoint")) : nullptr;
-  const AcRx::AppRetCode result = entry != nullptr ? entry(msg, appId) : AcRx::kRetError;
-  if (module != nullptr) dlclose(module);
-  return result;
-}
 
 void PrintLine(const std::string& text) { acutPrintf(L"%ls\n", ToWideString(text).c_str()); }
 
@@ -71,10 +62,10 @@ void SystemFit() {
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (msg == AcRx::kInitAppMsg) {
-    const AcRx::AppRetCode result = ForwardToModule(msg, appId);
+    const AcRx::AppRetCode result = aerodux::test::ForwardToHvacModule(msg, appId);
     acedRegCmds->addCommand(kGroup, L"SYSFIT", L"SYSFIT", ACRX_CMD_MODAL, SystemFit);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);
-  return ForwardToModule(msg, appId);
+  return aerodux::test::ForwardToHvacModule(msg, appId);
 }

@@ -108,6 +108,8 @@ enum class MvCatalogueCodeRole {
   RectConnectorModel,
   RectDamperModel,
   RectEndCapModel,
+  // The maker's series prefix that begins the dimension name of a nozzle tube.
+  NozzleTubeSeriesPrefix,
 };
 
 struct MvCatalogueCode {
@@ -191,6 +193,7 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::RectConnectorModel, "RectConnectorModel", "AXRC", ""},
     {MvCatalogueCodeRole::RectDamperModel, "RectDamperModel", "AXRD", ""},
     {MvCatalogueCodeRole::RectEndCapModel, "RectEndCapModel", "AXRE", ""},
+    {MvCatalogueCodeRole::NozzleTubeSeriesPrefix, "NozzleTubeSeriesPrefix", "MNT-", ""},
 };
 
 // The code of a role.

@@ -67,6 +67,14 @@ TEST(MvCatalogueCodes, FlatOvalCodesHaveTheirForms) {
       EXPECT_FALSE(BeginsWithCatalogueCode(CatalogueCode(code), family)) << CatalogueCode(code);
 }
 
+// The nozzle tubes' names begin with the maker's series: three capitals and a hyphen.
+TEST(MvCatalogueCodes, TheNozzleTubePrefixIsThreeCapitalsAndAHyphen) {
+  const std::string_view prefix = CatalogueCode(Role::NozzleTubeSeriesPrefix);
+  ASSERT_EQ(prefix.size(), 4u);
+  EXPECT_TRUE(UpperLetters(prefix.substr(0, 3), 3)) << prefix;
+  EXPECT_EQ(prefix.back(), '-');
+}
+
 std::string SamplePath(const std::string& country) {
   return std::string(AERODUX_DATA_DIR) + "/Db/" + country + "/products.qpd";
 }

@@ -5,31 +5,38 @@
 #include "joint/MvCircDim.h"
 #include "joint/MvRectDim.h"
 #include "object/ExchangeMap.h"
+#include "product/MvSituation.h"
+
+namespace {
+
+// What a record too old to hold the field leaves in it.
+void Unset(MvCircDim* section) { section->Set(0.0); }
+void Unset(MvRectDim* section) { section->Set(0.0, 0.0); }
+void Unset(MvSituation* situation) { *situation = MvSituation(); }
+template <class T>
+void Unset(T* value) {
+  *value = T{};
+}
+
+}  // namespace
 
 void ExchangeCircFields(ExchangeMap* map, std::span<const MvCircField> fields) {
   for (const MvCircField& field : fields) {
     if (field.name == nullptr) continue;
-    if (field.rect != nullptr) {
-      AddExchangeItem(map, field.name, field.rect->HeightField());
-      AddExchangeItem(map, field.widthName, field.rect->WidthField());
-      continue;
+    if (MvCircDim* const* section = std::get_if<MvCircDim*>(&field.target)) {
+      AddExchangeItem(map, field.name, (*section)->DiameterField());
+    } else if (MvRectDim* const* rect = std::get_if<MvRectDim*>(&field.target)) {
+      AddExchangeItem(map, field.name, (*rect)->HeightField());
+      AddExchangeItem(map, field.widthName, (*rect)->WidthField());
+    } else if (double* const* value = std::get_if<double*>(&field.target)) {
+      AddExchangeItem(map, field.name, *value);
     }
-    AddExchangeItem(map, field.name, field.section != nullptr ? field.section->DiameterField() : field.value);
   }
 }
 
 void WriteCircFields(MvFiler* filer, std::span<const MvCircField> fields) {
-  for (const MvCircField& field : fields) {
-    if (field.section != nullptr) {
-      filer->WriteItem(*field.section);
-    } else if (field.rect != nullptr) {
-      filer->WriteItem(*field.rect);
-    } else if (field.integer != nullptr) {
-      filer->WriteItem(static_cast<int>(*field.integer));
-    } else {
-      filer->WriteItem(*field.value);
-    }
-  }
+  for (const MvCircField& field : fields)
+    std::visit([filer](const auto* target) { filer->WriteItem(*target); }, field.target);
 }
 
 bool ReadCircFields(MvFiler* filer, int version, std::span<const MvCircField> fields) {
@@ -37,29 +44,11 @@ bool ReadCircFields(MvFiler* filer, int version, std::span<const MvCircField> fi
   for (const MvCircField& field : fields) {
     if (version < field.fromVersion) {
       whole = false;
-      if (field.section != nullptr) {
-        field.section->Set(0.0);
-      } else if (field.rect != nullptr) {
-        field.rect->Set(0.0, 0.0);
-      } else if (field.integer != nullptr) {
-        *field.integer = 0;
-      } else {
-        *field.value = 0.0;
-      }
+      std::visit([](auto* target) { Unset(target); }, field.target);
       continue;
     }
-    MvDef::ErrorStatus es = MvDef::eOk;
-    if (field.section != nullptr) {
-      es = filer->ReadItem(field.section);
-    } else if (field.rect != nullptr) {
-      es = filer->ReadItem(field.rect);
-    } else if (field.integer != nullptr) {
-      int read = 0;
-      es = filer->ReadItem(&read);
-      *field.integer = read;
-    } else {
-      es = filer->ReadItem(field.value);
-    }
+    const MvDef::ErrorStatus es =
+        std::visit([filer](auto* target) { return filer->ReadItem(target); }, field.target);
     if (es != MvDef::eOk) throw MvDef::eRecordRefused;
   }
   return whole;

@@ -46,8 +46,7 @@ void VCircFlowPoint::Exchange(ExchangeMap* map) {
 
 void VCircFlowPoint::UpdateJointStructure() { PlaceJointOf<MvCircJoint>(joints, 0, dimension, JointFrame()); }
 
-// The chain's frame turned so that its links run along -x from the joint.
 void VCircFlowPoint::GetGraphicalChain(MvGraphicalChain& chain) {
-  chain.SetSituation(MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(0, 1, 0)));
+  RunChainBackAlongX(chain);
   chain.AddPipeLink(dimension.GetWidth() + BodyMargin(), length);
 }

@@ -1,8 +1,6 @@
 #include "products/terminal/VEccSuctionHead.h"
 
 #include "body/MvGraphicalChain.h"
-#include "filing/MvFiler.h"
-#include "filing/MvRecordRead.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VTransferEnd.h"
 #include "object/ExchangeMap.h"
@@ -11,9 +9,6 @@
 MV_DEFINE_CLASS(VEccSuctionHead, "VEccSuctionHead", "VTerminal")
 
 namespace {
-
-// Records before this version filed a joint of another kind, which a new one replaces.
-constexpr int kEccHeadFirstWithTransferEnd = 12;
 
 // How close the world x axis must come to a placement's axis.
 constexpr double kEccHeadPlacementTolerance = 0.01;
@@ -32,30 +27,26 @@ VEccSuctionHead::VEccSuctionHead(double length1, double length2, double diameter
 
 void VEccSuctionHead::Initialize() { ResetJoints<VTransferEnd>(joints); }
 
+std::array<MvCircField, 4> VEccSuctionHead::Fields() {
+  return {MvCircField::Real("length1", length1), MvCircField::Real("length2", length2),
+          MvCircField::Section("diameter1", diameter1), MvCircField::Section("diameter2", diameter2)};
+}
+
+// Records before version 12 filed a joint of another kind, which a new one replaces.
 void VEccSuctionHead::InFields(MvFiler* filer) {
   VTerminal::InFields(filer);
-  MvRecordRead::Read(filer, &length1);
-  MvRecordRead::Read(filer, &length2);
-  MvRecordRead::Read(filer, &diameter1);
-  MvRecordRead::Read(filer, &diameter2);
-  if (version < kEccHeadFirstWithTransferEnd) Initialize();
-  UpdateJointStructure();
+  ReadCircFields(filer, version, Fields());
+  PlaceJointsOfRecord();
 }
 
 void VEccSuctionHead::OutFields(MvFiler* filer) {
   VTerminal::OutFields(filer);
-  filer->WriteItem(length1);
-  filer->WriteItem(length2);
-  filer->WriteItem(diameter1);
-  filer->WriteItem(diameter2);
+  WriteCircFields(filer, Fields());
 }
 
 void VEccSuctionHead::Exchange(ExchangeMap* map) {
   VTerminal::Exchange(map);
-  AddExchangeItem(map, "length1", &length1);
-  AddExchangeItem(map, "length2", &length2);
-  AddExchangeItem(map, "diameter1", diameter1.DiameterField());
-  AddExchangeItem(map, "diameter2", diameter2.DiameterField());
+  ExchangeCircFields(map, Fields());
 }
 
 void VEccSuctionHead::UpdateJointStructure() {

@@ -7,7 +7,10 @@
 // items); a record older than version 12 gets a new joint.
 #pragma once
 
+#include <array>
+
 #include "joint/MvCircDim.h"
+#include "products/circular/MvCircField.h"
 #include "products/terminal/VTerminal.h"
 
 class VEccSuctionHead : public VTerminal {
@@ -47,4 +50,8 @@ class VEccSuctionHead : public VTerminal {
   void Exchange(ExchangeMap* map) override;
   // A new transfer end as joint 0.
   void Initialize() override;
+
+ private:
+  // The record's fields after the terminal part, which are the named parameters.
+  std::array<MvCircField, 4> Fields();
 };

@@ -16,14 +16,7 @@ void VFlowPoint::GetPlacementParams(int& defaultPlacement, int& allowedPlacement
 double VFlowPoint::GetLocalHeight(HeightLocation location, PlacementType) { return GetLocalHeight(location); }
 
 double VFlowPoint::GetLocalHeight(HeightLocation location) {
-  switch (location) {
-    case HeightTop:
-      return SectionHeight() / 2;
-    case HeightBottom:
-      return -SectionHeight() / 2;
-    default:
-      return 0.0;
-  }
+  return SymmetricLocalHeight(location, SectionHeight() / 2);
 }
 
 MvSituation VFlowPoint::JointFrame() {

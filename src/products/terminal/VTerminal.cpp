@@ -1,13 +1,18 @@
 #include "products/terminal/VTerminal.h"
 
+#include <cmath>
+#include <iterator>
+#include <memory>
 #include <numbers>
 
 #include "body/MvChainLink.h"
 #include "body/MvGraphicalChain.h"
+#include "calc/MvDiagram.h"
+#include "calc/MvNoiseRating.h"
+#include "calc/MvStandardDiagram.h"
 #include "filing/MvFiler.h"
 #include "filing/MvRecordRead.h"
 #include "joint/MvJoint.h"
-#include "object/MvObjectClass.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"
 
@@ -75,6 +80,36 @@ std::string ListedLinkLine(const MvChainLink& link) {
   return std::string();
 }
 
+// Whether a sound limit's type names a rating.
+bool IsRatingType(MvSoundConstraint::SoundType type) {
+  return type >= MvSoundConstraint::eDBA && type <= MvSoundConstraint::eNR;
+}
+
+// The rating of a spectrum by a sound limit's type (one that IsRatingType).
+double Rating(MvSoundConstraint::SoundType type, const MvSoundArray& spectrum) {
+  switch (type) {
+    case MvSoundConstraint::eDBA:
+      return MvDiagram::A(spectrum);
+    case MvSoundConstraint::eDBC:
+      return MvDiagram::C(spectrum);
+    case MvSoundConstraint::eNC:
+      return MvDiagram::NC(spectrum);
+    case MvSoundConstraint::eNR:
+      return MvDiagram::NR(spectrum);
+  }
+  return 0.0;
+}
+
+// The curve of a rating, band by band from 63 Hz.
+using MvRatingCurve = double (*)(std::int32_t);
+constexpr MvRatingCurve kNcCurves[MvSoundArray::kBandCount] = {NcCurve63,  NcCurve125,  NcCurve250,  NcCurve500,
+                                                               NcCurve1000, NcCurve2000, NcCurve4000, NcCurve8000};
+constexpr MvRatingCurve kNrCurves[MvSoundArray::kBandCount] = {NrCurve63,  NrCurve125,  NrCurve250,  NrCurve500,
+                                                               NrCurve1000, NrCurve2000, NrCurve4000, NrCurve8000};
+
+// The step by which CheckRestrictions lowers the upper pressure (Pa).
+constexpr double kRestrictionStep = 1.0;
+
 }  // namespace
 
 void VTerminal::InFields(MvFiler* filer) {
@@ -128,9 +163,94 @@ std::string VTerminal::List() {
   return text;
 }
 
-bool VTerminal::IsConcrete() {
-  const MvObjectClass* cls = IsA();
-  return cls == nullptr || cls->GetName() != "VTerminal";
+bool VTerminal::IsConcrete() { return GetClassName() != "VTerminal"; }
+
+bool VTerminal::CheckRestrictions(MvSoundConstraint::SoundType type, double limit, double flow) {
+  if (!diagram) return false;
+  const MvDef::DiagramType kind = diagram->IsKindOf();
+  if (kind != MvDef::eStandardDiagram && kind != MvDef::eSoundPointDiagram) return true;
+  // The restriction's laws divide by a power of the flow, and the scan below steps
+  // down from the upper pressure: neither has an end without a positive flow and
+  // finite pressures.
+  if (!(flow > 0.0) || !IsRatingType(type)) return false;
+  const double minPressure = restriction ? restriction->MinPressure(flow) : diagram->MinPressure(flow);
+  double maxPressure = restriction ? restriction->MaxPressure(flow) : diagram->MaxPressure(flow);
+  if (!std::isfinite(minPressure) || !std::isfinite(maxPressure)) return false;
+
+  auto ratingAt = [&](double pressure) {
+    bool flag = true;
+    return Rating(type, diagram->GetSound(flow, pressure, flag));
+  };
+  const double atMin = ratingAt(minPressure);
+  const double atMax = ratingAt(maxPressure);
+  if (atMin >= limit && atMax >= limit) return true;
+  if (atMax < limit) return false;
+  while (ratingAt(maxPressure) > limit) {
+    maxPressure -= kRestrictionStep;
+    if (maxPressure <= minPressure) break;
+  }
+
+  double openK = 0.0, openN = 0.0, closedK = 0.0, closedN = 0.0;
+  if (const auto* standard = dynamic_cast<const MvStandardDiagram*>(diagram.get())) {
+    standard->GetOpenCurveData(openK, openN);
+    standard->GetClosedCurveData(closedK, closedN);
+  }
+  if (!restriction) restriction = std::make_unique<MvRestriction>();
+  restriction->SetData(flow, minPressure, maxPressure, openK, openN, closedK, closedN);
+  return true;
+}
+
+void VTerminal::SplitFreq(double total, MvSoundConstraint::SoundType type, MvSoundArray& bands) {
+  if (!diagram) return;
+  const MvSoundArray corrections = diagram->GetCorrFactors();
+  switch (type) {
+    case MvSoundConstraint::eDBA:
+    case MvSoundConstraint::eDBC: {
+      double sum = 0.0;
+      for (int band = 0; band < MvSoundArray::kBandCount; ++band) {
+        const int weight =
+            type == MvSoundConstraint::eDBA ? corrections.GetAWeight(band) : corrections.GetCWeight(band);
+        sum += std::pow(10.0, (corrections.GetAt(band) + weight) / 10.0);
+      }
+      const double level = 10.0 * std::log10(std::pow(10.0, total / 10.0) / sum);
+      for (int band = 0; band < MvSoundArray::kBandCount; ++band) bands.SetAt(band, level + corrections.GetAt(band));
+      return;
+    }
+    case MvSoundConstraint::eNC:
+    case MvSoundConstraint::eNR: {
+      const MvRatingCurve* curves = type == MvSoundConstraint::eNC ? kNcCurves : kNrCurves;
+      const std::int32_t rating = TruncateToInt32(total);
+      for (int band = 0; band < MvSoundArray::kBandCount; ++band) bands.SetAt(band, curves[band](rating));
+      return;
+    }
+  }
+}
+
+bool VTerminal::IsFreeConfiguratorType() {
+  if (!diagram) return true;
+  const MvDiagram::CurveMap& curves = diagram->GetCurves();
+  if (curves.size() < 2) return true;
+  // Every curve but the one of the greatest position.
+  for (auto it = curves.begin(); std::next(it) != curves.end(); ++it)
+    if (it->first >= 0) return true;
+  return false;
+}
+
+void VTerminal::PlaceJointsOfRecord() {
+  if (version < kFirstWithTerminalJointKinds) {
+    joints.PurgeAll();
+    Initialize();
+  }
+  UpdateJointStructure();
+}
+
+double VTerminal::SymmetricLocalHeight(HeightLocation location, double half) {
+  // The terminal's locations are numbered as the product's.
+  return MvProduct::SymmetricLocalHeight(static_cast<MvProduct::HeightLocation>(location), half);
+}
+
+void VTerminal::RunChainBackAlongX(MvGraphicalChain& chain) {
+  chain.SetSituation(MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(0, 1, 0)));
 }
 
 void VTerminal::GetGraphicalChain(MvGraphicalChain&) {}

@@ -1,3 +1,22 @@
 #include "products/terminal/VTerminalCombination.h"
 
 MV_DEFINE_CLASS(VTerminalCombination, "VTerminalCombination", "VTerminal")
+
+namespace {
+
+// The record versions from which the combination's fields are filed.
+constexpr int kCombinationFirstWithText = 5;
+constexpr int kCombinationFirstWithRotation = 501;
+
+}  // namespace
+
+std::array<MvCircField, 2> VTerminalCombination::Fields() {
+  return {MvCircField::Text(combinationText, kCombinationFirstWithText),
+          MvCircField::Real(nullptr, boxRotation, kCombinationFirstWithRotation)};
+}
+
+void VTerminalCombination::InFields(MvFiler* filer) { ReadCircFields(filer, version, Fields()); }
+
+void VTerminalCombination::OutFields(MvFiler* filer) { WriteCircFields(filer, Fields()); }
+
+bool VTerminalCombination::IsConcrete() { return GetClassName() != "VTerminalCombination"; }

@@ -14,13 +14,6 @@ namespace {
 const AcGeVector3d kBack(-1, 0, 0), kDown(0, -1, 0), kAhead(1, 0, 0), kUp(0, 1, 0), kLeft(0, 1, 0);
 constexpr double kRight = std::numbers::pi / 2;
 
-// A situation item as the DWG filer writes it: the origin (tag 11), then both axes.
-std::string DwgSituation(const AcGePoint3d& origin, const AcGeVector3d& x, const AcGeVector3d& y) {
-  constexpr char kPointTag = 11;
-  return std::string(1, kPointTag) + FileDoubles({origin.x, origin.y, origin.z}) + DwgVector(x.x, x.y, x.z) +
-         DwgVector(y.x, y.y, y.z);
-}
-
 // The register section's joints: male ends of Ø315, half from its middle.
 std::vector<Joint> SectionEnds(double half) {
   return {{0, "VCircMale", 315, AcGePoint3d(-half, 0, 0), kBack, kDown},

@@ -36,6 +36,7 @@ namespace {
 constexpr char kDwgBoolTag = 2;
 constexpr char kDwgInt32Tag = 6;
 constexpr char kDwgDoubleTag = 9;
+constexpr char kDwgPointTag = 11;
 constexpr char kDwgVectorTag = 12;
 
 void AppendLittleEndian(std::string& bytes, double value) {
@@ -59,6 +60,12 @@ std::string DwgVector(double x, double y, double z) {
   std::string bytes(1, kDwgVectorTag);
   for (double value : {x, y, z}) AppendLittleEndian(bytes, value);
   return bytes;
+}
+
+std::string DwgSituation(const AcGePoint3d& origin, const AcGeVector3d& x, const AcGeVector3d& y) {
+  std::string bytes(1, kDwgPointTag);
+  for (double value : {origin.x, origin.y, origin.z}) AppendLittleEndian(bytes, value);
+  return bytes + DwgVector(x.x, x.y, x.z) + DwgVector(y.x, y.y, y.z);
 }
 
 std::vector<Joint> SectionStraightEnds(const char* kind, double height, double width, double half) {

@@ -139,6 +139,9 @@ std::string DwgDoubles(std::initializer_list<double> values);
 std::string DwgInt(int value);
 // A vector item: tag 12, then x, y and z as doubles.
 std::string DwgVector(double x, double y, double z);
+// A situation item: the origin (tag 11, then x, y and z as doubles), then both axes as
+// vector items.
+std::string DwgSituation(const AcGePoint3d& origin, const AcGeVector3d& x, const AcGeVector3d& y);
 // A flag: tag 2, then one byte 0 or 1.
 std::string DwgBool(bool value);
 // A text item, as the module's DWG filer writes it.

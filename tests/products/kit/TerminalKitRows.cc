@@ -1,11 +1,15 @@
-// The kit's rows of the air terminals that are built: the flow points and the suction
-// heads, and their cadhost step.
+// The kit's rows of the air terminals that are built: the flow points, the suction
+// heads, the generic and simple terminals and the nozzle tube, and their cadhost step.
 #include <cmath>
 #include <numbers>
 #include <string>
 #include <vector>
 
 #include "products/kit/ProductKit.h"
+#include "products/terminal/TerminalTestSupport.h"
+#include "products/terminal/VCircNozzleTube.h"
+#include "products/terminal/VCircSimpleTerminal.h"
+#include "products/terminal/VGenericTerminal.h"
 
 namespace kit {
 namespace {
@@ -18,21 +22,17 @@ const AcGePoint3d kOrigin(0, 0, 0);
 constexpr int kChainBody = 33;
 constexpr int kSuctionHeadBody = 36;
 
-// The terminal part of a record: the bands, the k-factor, the sound limit's type and
-// value and the category, all at their defaults (the bands and k-factor 0, 35 dB(A),
-// no category), after the flow controller's block with its defaults.
-std::string TerminalDefaults() {
-  return FlowControlerDefaults(0) + DwgDoubles({0, 0, 0, 0, 0, 0, 0, 0}) + DwgDoubles({0}) + DwgInt(0) +
-         DwgDoubles({35}) + DwgText("");
-}
+using terminal_test::TerminalPartOf;
+
+// The terminal part of a record: the flow controller's block, the bands, the k-factor,
+// the sound limit's type and value and the category, all at their defaults (the bands
+// and k-factor 0, 35 dB(A), no category).
+std::string TerminalDefaults() { return TerminalPartOf(MvProduct::kRecordVersion); }
 
 // The flow controller's and the terminal's parts of a record of a version from 12 to
 // 500: the flow controller without its setup kind, the bands and the k-factor, nothing
 // of the sound limit or category.
-std::string OldTerminalPart() {
-  return DwgDoubles({1.0}) + DwgBool(false) + DwgDoubles({0.0, 0.0}) + DwgBool(false) +
-         DwgDoubles({0, 0, 0, 0, 0, 0, 0, 0}) + DwgDoubles({0});
-}
+std::string OldTerminalPart() { return TerminalPartOf(12); }
 
 // The flow points' joint: at the origin facing +x, its second axis +y.
 std::vector<Joint> FlowPointJoint(const char* kind, double size, double width = 0) {
@@ -146,8 +146,7 @@ Row EccSuctionHeadRow() {
   auto joint = [](const char* kind) {
     return std::vector<Joint>{{0, kind, 200, AcGePoint3d(0, 0, 450), kUp, kAhead}};
   };
-  const std::string v11 = DwgDoubles({1.0}) + DwgBool(false) + DwgDoubles({0.0, 0.0}) +
-                          DwgDoubles({0, 0, 0, 0, 0, 0, 0, 0}) + DwgDoubles({0}) + own;
+  const std::string v11 = TerminalPartOf(11) + own;
   return {"VEccSuctionHead",
           "VTerminal",
           nullptr,
@@ -164,13 +163,105 @@ Row EccSuctionHeadRow() {
           {{"SE", "SH", "STR(SH)\xA7STRID(diameter1)", "SH200"}}};
 }
 
+// A flanged joint of 400 by 200 where the record puts it, made anew from the record
+// whatever joint the record files. No named parameters: the import sets the record. Its
+// name is the stored one, whatever pattern its class holds.
+Row GenericTerminalRow() {
+  const AcGePoint3d at(10, 20, 30);
+  const std::string own = DwgDoubles({400, 200}) + DwgInt(1) + DwgSituation(at, kUp, kAhead);
+  const std::vector<Joint> joint = {{0, "VRectFlanged", 400, at, kUp, kAhead, 200}};
+  Row row{"VGenericTerminal",
+          "VFlowControler",
+          "VTerminal",
+          {},
+          {},
+          {},
+          false,
+          {},
+          joint,
+          FlowControlerDefaults(0) + own,
+          kNoBody,
+          {{12, {"VCircMale"}, terminal_test::FlowControlerPartOf(12) + own, {}, joint}},
+          {{"SE", "GT", "STR(GT)", "(NO CALC) Valve"}}};
+  row.shape = [at](MvProduct& product) {
+    auto& terminal = dynamic_cast<VGenericTerminal&>(product);
+    terminal.jointRecord = {400, 200, GenericJointRecord::Rectangular, MvSituation(at, kUp, kAhead)};
+    terminal.productSizeName = "(NO CALC) Valve";
+    terminal.UpdateJointStructure();
+  };
+  row.flangeMove = 0;
+  return row;
+}
+
+// The simple terminal's joint at its fixed place; before version 12 the joint is made
+// again from the joint type (1, female), from 12 on the record's male joint stays.
+Row SimpleTerminalRow() {
+  auto joint = [](const char* kind) {
+    return std::vector<Joint>{{0, kind, 200, AcGePoint3d(-250, 0, 0), AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0)}};
+  };
+  const std::string female = DwgDoubles({200}) + DwgInt(1);
+  Row row{"VCircSimpleTerminal",
+          "VProduct",
+          "VTerminal",
+          {},
+          {},
+          {200},
+          false,
+          {},
+          joint("VCircMale"),
+          DwgDoubles({200}) + DwgInt(0),
+          32,
+          {{11, {}, female, {200}, joint("VCircFemale")}, {12, {"VCircMale"}, female, {200}, joint("VCircMale")}}};
+  row.shape = [](MvProduct& product) {
+    auto& terminal = dynamic_cast<VCircSimpleTerminal&>(product);
+    terminal.dimension.Set(200);
+    terminal.UpdateJointStructure();
+  };
+  row.abstract = true;
+  return row;
+}
+
+// A tube of 200 by 3000 with the pattern "180" and the flag set, its female inlet at the
+// origin. Its diagram is built in the sample, so that the record read back (which
+// builds the diagram) is the one written. Before version 12 the joint is made again
+// (female), from 12 on the record's joint stays.
+Row NozzleTubeRow() {
+  const std::string own = DwgDoubles({200, 3000}) + DwgText("180") + DwgBool(true) + DwgInt(0);
+  auto joint = [](const char* kind) { return std::vector<Joint>{{0, kind, 200, kOrigin, kAhead, kLeft}}; };
+  Row row{"VCircNozzleTube",
+          "VTerminal",
+          nullptr,
+          {"diameter", "length"},
+          {{"diameter", 200}, {"length", 3000}},
+          {},
+          false,
+          {},
+          joint("VCircFemale"),
+          TerminalDefaults() + own,
+          kChainBody,
+          {{11, {}, TerminalPartOf(11) + own, {}, joint("VCircFemale")},
+           {12, {"VCircMale"}, OldTerminalPart() + own, {}, joint("VCircMale")}},
+          {{"SE", "NT", "STR(NT)\xA7STRID(diameter)", "MNT-200-180-3000-1"}}};
+  row.shape = [](MvProduct& product) {
+    auto& tube = dynamic_cast<VCircNozzleTube&>(product);
+    tube.flowPattern = "180";
+    tube.optionFlag = true;
+    tube.UpdateDiagram();
+  };
+  row.flangeMove = 0;
+  return row;
+}
+
 std::vector<Row> TerminalRows() {
   return {CircFlowPointRow(),
           BoxFlowPointRow("VRectFlowPoint", "VRectFlanged", 400, 200),
           BoxFlowPointRow("VFlatOvalFlowPoint", "VFlatOvalMale", 0, 0),
           SuctionHeadRow("VSuctionHead", SlantedJoints()),
           SuctionHeadRow("VVerticalSuctionHead", VerticalJoints()),
-          EccSuctionHeadRow()};
+          EccSuctionHeadRow(),
+          GenericTerminalRow(),
+          SimpleTerminalRow(),
+          NozzleTubeRow()};
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, ProductKit, ::testing::ValuesIn(TerminalRows()), RowName);

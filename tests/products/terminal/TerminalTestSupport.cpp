@@ -7,6 +7,7 @@
 #include "host/MvAcDwgFiler.h"
 #include "modeler/Body.h"
 #include "product/VProduct.h"
+#include "products/kit/ProductKit.h"
 
 namespace terminal_test {
 
@@ -31,11 +32,39 @@ std::string ItemsAfterProductPart(MvProduct& product) {
 }
 
 std::unique_ptr<MvProduct> ReadDwgRecord(const char* className, const std::string& bytes) {
+  std::unique_ptr<MvProduct> read(MvProduct::Create(className));
+  ReadDwgRecordInto(*read, bytes);
+  return read;
+}
+
+void ReadDwgRecordInto(MvProduct& product, const std::string& bytes) {
   AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, bytes);
   MvAcDwgFiler adapter(&in);
-  std::unique_ptr<MvProduct> read(MvProduct::Create(className));
-  read->InFields(&adapter);
-  return read;
+  product.InFields(&adapter);
+}
+
+std::string RecordOf(int version, const std::vector<const char*>& hardJoints, const std::string& items) {
+  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
+  MvAcDwgFiler adapter(&out);
+  kit::WriteProductPrefix(adapter, version, hardJoints);
+  return out.bytes() + items;
+}
+
+std::string FlowControlerPartOf(int version) {
+  std::string part;
+  if (version > 9) part += kit::DwgDoubles({1.0}) + kit::DwgBool(false) + kit::DwgDoubles({0.0, 0.0});
+  if (version > 11) part += kit::DwgBool(false);
+  if (version > 500) part += kit::DwgInt(0);
+  return part;
+}
+
+std::string TerminalPartOf(int version) {
+  std::string part = FlowControlerPartOf(version);
+  if (version >= 3) part += kit::DwgDoubles({0, 0, 0, 0, 0, 0, 0, 0});
+  if (version >= 9) part += kit::DwgDoubles({0});
+  if (version >= 13) part += kit::DwgInt(0) + kit::DwgDoubles({35});
+  if (version >= 403) part += kit::DwgText("");
+  return part;
 }
 
 bool BodyBox(MvProduct& product, AcGePoint3d& minimum, AcGePoint3d& maximum) {

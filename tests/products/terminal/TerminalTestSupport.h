@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "acge/AcGePoint3d.h"
 
@@ -17,6 +18,18 @@ std::string DwgRecord(MvProduct& product);
 std::string ItemsAfterProductPart(MvProduct& product);
 // A new product of the class read from the record bytes.
 std::unique_ptr<MvProduct> ReadDwgRecord(const char* className, const std::string& bytes);
+// The record bytes read into the product as it stands (its joints kept where the
+// record's joint list allows).
+void ReadDwgRecordInto(MvProduct& product, const std::string& bytes);
+
+// A record of the version: the product part with those hard joint classes (from version
+// 12 on; see kit::WriteProductPrefix), then the items.
+std::string RecordOf(int version, const std::vector<const char*>& hardJoints, const std::string& items);
+// The flow controller's part of a record of the version with its defaults, and that part
+// followed by the terminal's fields of the version at their defaults (silent bands, no
+// k-factor, a limit of 35 dB(A), no category).
+std::string FlowControlerPartOf(int version);
+std::string TerminalPartOf(int version);
 
 // The box around the vertices of the body the body entry builds for the product; false
 // when it builds none.

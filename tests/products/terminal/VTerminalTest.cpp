@@ -15,6 +15,7 @@
 #include "products/terminal/VEccSuctionHead.h"
 #include "products/terminal/VRectFlowPoint.h"
 #include "products/terminal/VTerminal.h"
+#include "products/terminal/VTerminalCombination.h"
 #include "settings/MvRegUnits.h"
 
 namespace {
@@ -31,14 +32,7 @@ std::string BandItems() { return kit::DwgDoubles({50, 48, 45, 42, 40, 38, 35, 30
 // A terminal record of the version: the product part, the flow controller's fields of
 // that version at their defaults, then the terminal items given.
 std::string RecordOf(int version, const std::string& terminalItems) {
-  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
-  MvAcDwgFiler adapter(&out);
-  kit::WriteProductPrefix(adapter, version, {});
-  std::string flowControler;
-  if (version > 9) flowControler += kit::DwgDoubles({1.0}) + kit::DwgBool(false) + kit::DwgDoubles({0.0, 0.0});
-  if (version > 11) flowControler += kit::DwgBool(false);
-  if (version > 500) flowControler += kit::DwgInt(0);
-  return out.bytes() + flowControler + terminalItems;
+  return terminal_test::RecordOf(version, {}, terminal_test::FlowControlerPartOf(version) + terminalItems);
 }
 
 TEST_F(VTerminalTest, OlderRecordsGetTheirLimitFromTheirBandsAndTheCategoryOther) {
@@ -102,13 +96,61 @@ TEST_F(VTerminalTest, ItsPartFollowsTheFlowControlerAndComesBack) {
   EXPECT_EQ(back->category, "Grille");
 }
 
-TEST_F(VTerminalTest, OnlyTheBaseIsAbstract) {
+TEST_F(VTerminalTest, OnlyTheBasesAreAbstract) {
   VTerminal terminal;
   EXPECT_FALSE(terminal.IsConcrete());
   EXPECT_TRUE(VEccSuctionHead().IsConcrete());
+  EXPECT_FALSE(VTerminalCombination().IsConcrete());
   EXPECT_EQ(terminal.CalcType(), 1);
   EXPECT_TRUE(terminal.IsAirDevice());
   EXPECT_EQ(terminal.GetDimension(), nullptr) << "no joints";
+  EXPECT_EQ(terminal.circJointType, VTerminal::MaleJoint);
+  EXPECT_EQ(terminal.GetSituationOffset(VTerminal::HeightTop, VTerminal::PlacementWall), 0);
+}
+
+// The joint gender is the terminal classes' to file: the terminal part stays without it.
+TEST_F(VTerminalTest, TheJointGenderIsNoPartOfTheTerminalsRecord) {
+  VTerminal male;
+  VTerminal female;
+  female.circJointType = VTerminal::FemaleJoint;
+  EXPECT_EQ(terminal_test::DwgRecord(female), terminal_test::DwgRecord(male));
+}
+
+// The combination's part alone, read at the version the product part gave.
+TEST_F(VTerminalTest, TheCombinationFilesItsTextFromVersion5AndTheTurnFrom501) {
+  VTerminalCombination written;
+  written.combinationText = "Box 600";
+  written.boxRotation = 0.25;
+  AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
+  MvAcDwgFiler writer(&out);
+  written.OutFields(&writer);
+  EXPECT_EQ(out.bytes(), kit::DwgText("Box 600") + kit::DwgDoubles({0.25})) << "the text first";
+
+  const struct {
+    int version;
+    std::string items;
+    const char* text;
+    double rotation;
+  } cases[] = {{4, "", "", 0},
+               {500, kit::DwgText("Box 600"), "Box 600", 0},
+               {600, kit::DwgText("Box 600") + kit::DwgDoubles({0.25}), "Box 600", 0.25}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
+    AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, c.items);
+    MvAcDwgFiler reader(&in);
+    VTerminalCombination read;
+    read.version = c.version;
+    read.InFields(&reader);
+    EXPECT_EQ(read.combinationText, c.text);
+    EXPECT_EQ(read.boxRotation, c.rotation);
+    EXPECT_EQ(in.filerStatus(), Acad::eOk);
+  }
+  const std::string textOnly = kit::DwgText("Box 600");
+  AcDbDwgByteFiler cut(AcDb::kFileFiler, nullptr, textOnly);
+  MvAcDwgFiler reader(&cut);
+  VTerminalCombination read;
+  read.version = 600;
+  EXPECT_THROW(read.InFields(&reader), MvDef::ErrorStatus) << "a part without its turn is refused";
 }
 
 // A terminal that stands on a wall by default and may hang from a ceiling, with local

@@ -8,13 +8,6 @@
 
 MV_DEFINE_CLASS(VEccSuctionHead, "VEccSuctionHead", "VTerminal")
 
-namespace {
-
-// How close the world x axis must come to a placement's axis.
-constexpr double kEccHeadPlacementTolerance = 0.01;
-
-}  // namespace
-
 VEccSuctionHead::VEccSuctionHead() { VEccSuctionHead::Initialize(); }
 
 VEccSuctionHead::VEccSuctionHead(double length1, double length2, double diameter1, double diameter2)
@@ -75,24 +68,11 @@ void VEccSuctionHead::GetPlacementParams(int& defaultPlacement, int& allowedPlac
 }
 
 VTerminal::PlacementType VEccSuctionHead::GetCurrentPlacement() {
-  const AcGeVector3d worldX = AcGeVector3d(1, 0, 0).transformBy(GetMatrix());
-  AcGeTol tolerance;
-  tolerance.setEqualVector(kEccHeadPlacementTolerance);
-  if (worldX.isEqualTo(AcGeVector3d(1, 0, 0), tolerance)) return PlacementCeiling;
-  if (worldX.isEqualTo(AcGeVector3d(-1, 0, 0), tolerance)) return PlacementFloor;
-  return PlacementWall;
+  return PlacementAlong(AcGeVector3d(1, 0, 0).transformBy(GetMatrix()), AcGeVector3d(1, 0, 0));
 }
 
 double VEccSuctionHead::GetLocalHeight(HeightLocation location, PlacementType) { return GetLocalHeight(location); }
 
 double VEccSuctionHead::GetLocalHeight(HeightLocation location) {
-  switch (location) {
-    case HeightTop:
-    case HeightMiddle:
-      return length1 + length2;
-    case HeightBottom:
-      return length2;
-    default:
-      return 0.0;
-  }
+  return LocalHeightAmong(location, length1 + length2, length1 + length2, length2);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <numbers>
 
+#include "acge/AcGeTol.h"
 #include "body/MvChainLink.h"
 #include "body/MvGraphicalChain.h"
 #include "calc/MvDiagram.h"
@@ -13,6 +14,7 @@
 #include "filing/MvFiler.h"
 #include "filing/MvRecordRead.h"
 #include "joint/MvJoint.h"
+#include "products/circular/MvCircStraightPiece.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"
 
@@ -106,6 +108,9 @@ constexpr MvRatingCurve kNcCurves[MvSoundArray::kBandCount] = {NcCurve63,  NcCur
                                                                NcCurve1000, NcCurve2000, NcCurve4000, NcCurve8000};
 constexpr MvRatingCurve kNrCurves[MvSoundArray::kBandCount] = {NrCurve63,  NrCurve125,  NrCurve250,  NrCurve500,
                                                                NrCurve1000, NrCurve2000, NrCurve4000, NrCurve8000};
+
+// How close a terminal's axis must come to a placement's direction.
+constexpr double kPlacementAxisTolerance = 0.01;
 
 // The step by which CheckRestrictions lowers the upper pressure (Pa).
 constexpr double kRestrictionStep = 1.0;
@@ -249,8 +254,37 @@ double VTerminal::SymmetricLocalHeight(HeightLocation location, double half) {
   return MvProduct::SymmetricLocalHeight(static_cast<MvProduct::HeightLocation>(location), half);
 }
 
+double VTerminal::LocalHeightAmong(HeightLocation location, double top, double middle, double bottom) {
+  switch (location) {
+    case HeightTop:
+      return top;
+    case HeightMiddle:
+      return middle;
+    case HeightBottom:
+      return bottom;
+  }
+  return 0.0;
+}
+
 void VTerminal::RunChainBackAlongX(MvGraphicalChain& chain) {
   chain.SetSituation(MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(0, 0, 1), AcGeVector3d(0, 1, 0)));
+}
+
+void VTerminal::RunChainAlongX(MvGraphicalChain& chain, const AcGePoint3d& start) {
+  chain.SetSituation(MvSituation(start, AcGeVector3d(0, 0, 1), AcGeVector3d(0, -1, 0)));
+}
+
+VTerminal::PlacementType VTerminal::PlacementAlong(const AcGeVector3d& axis, const AcGeVector3d& up) {
+  AcGeTol tolerance;
+  tolerance.setEqualVector(kPlacementAxisTolerance);
+  if (axis.isEqualTo(up, tolerance)) return PlacementCeiling;
+  if (axis.isEqualTo(-up, tolerance)) return PlacementFloor;
+  return PlacementWall;
+}
+
+void VTerminal::MakeCircJointOfType() {
+  joints.PurgeAll();
+  MakeCircCapJoint(joints, circJointType);
 }
 
 void VTerminal::GetGraphicalChain(MvGraphicalChain&) {}

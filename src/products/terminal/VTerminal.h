@@ -136,6 +136,16 @@ class VTerminal : public VFlowControler {
   // The local height of a terminal whose top and bottom lie half above and below its
   // origin: +half for the top, -half for the bottom, 0 for the middle and any other.
   static double SymmetricLocalHeight(HeightLocation location, double half);
+  // The one of the three local heights that the location names; 0 for any other.
+  static double LocalHeightAmong(HeightLocation location, double top, double middle, double bottom);
   // Turns the chain's frame so that its links run from the origin back along -x.
   static void RunChainBackAlongX(MvGraphicalChain& chain);
+  // Puts the chain's frame at the point (local), its links running from there along +x:
+  // its first axis +z, its second -y.
+  static void RunChainAlongX(MvGraphicalChain& chain, const AcGePoint3d& start);
+  // The placement one world axis of the terminal tells: the ceiling while it points up
+  // (along up), the floor while it points the other way, both within 0.01, else a wall.
+  static PlacementType PlacementAlong(const AcGeVector3d& axis, const AcGeVector3d& up);
+  // Joint 0 alone, new: male for circJointType MaleJoint, female for any other value.
+  void MakeCircJointOfType();
 };

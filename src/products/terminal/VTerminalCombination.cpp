@@ -19,4 +19,14 @@ void VTerminalCombination::InFields(MvFiler* filer) { ReadCircFields(filer, vers
 
 void VTerminalCombination::OutFields(MvFiler* filer) { WriteCircFields(filer, Fields()); }
 
+void VTerminalCombination::ReadBoxTerminalParts(MvFiler* filer) {
+  VTerminal::InFields(filer);
+  VTerminalCombination::InFields(filer);
+}
+
+void VTerminalCombination::WriteBoxTerminalParts(MvFiler* filer) {
+  VTerminal::OutFields(filer);
+  VTerminalCombination::OutFields(filer);
+}
+
 bool VTerminalCombination::IsConcrete() { return GetClassName() != "VTerminalCombination"; }

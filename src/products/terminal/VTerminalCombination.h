@@ -32,6 +32,12 @@ class VTerminalCombination : public VTerminal {
   // diffuser box's rotation grip (body/MvDiffusorBoxGrip.h).
   double boxRotation = 0.0;
 
+ protected:
+  // What a box terminal class files before its own fields: the terminal part, then the
+  // combination part.
+  void ReadBoxTerminalParts(MvFiler* filer);
+  void WriteBoxTerminalParts(MvFiler* filer);
+
  private:
   std::array<MvCircField, 2> Fields();
 };

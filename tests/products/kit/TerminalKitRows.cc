@@ -1,5 +1,6 @@
 // The kit's rows of the air terminals that are built: the flow points, the suction
-// heads, the generic and simple terminals and the nozzle tube, and their cadhost step.
+// heads, the generic and simple terminals, the nozzle tube, the diffusers, the net
+// grille and the net silencer, and their cadhost step.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -10,6 +11,7 @@
 #include "products/terminal/VCircNozzleTube.h"
 #include "products/terminal/VCircSimpleTerminal.h"
 #include "products/terminal/VGenericTerminal.h"
+#include "products/terminal/VRectDiffusorCircBox.h"
 
 namespace kit {
 namespace {
@@ -252,6 +254,294 @@ Row NozzleTubeRow() {
   return row;
 }
 
+// The circular joint of a diffuser after the sample (joint type 0): a male joint. Its
+// records give joint type 1, so that a record older than version 12 makes a female joint
+// while one of version 12 keeps the male joint it files.
+using DiffuserJoint = std::vector<Joint> (*)(const char* kind);
+
+std::vector<OldRecord> GenderRecords(DiffuserJoint joint, const std::string& own11, const std::string& own12) {
+  return {{11, {}, own11, {}, joint("VCircFemale")}, {12, {"VCircMale"}, own12, {}, joint("VCircMale")}};
+}
+
+// The items of the stacked diffuser: diameters 160, 300 and 600, heights 50, 30 and 10.
+std::string CircDiffuserItems(int jointType) {
+  return DwgDoubles({160, 300, 600}) + DwgDoubles({50, 30, 10}) + DwgInt(jointType);
+}
+
+// The stacked diffuser's joint tops the neck, 90 up, facing +z, its second axis +x; the
+// net grille's lies there too, though its body ends at 80.
+Row CircDiffuserRow(const char* className, const char* parent, DimensionName name) {
+  auto joint = [](const char* kind) { return std::vector<Joint>{{0, kind, 160, AcGePoint3d(0, 0, 90), kUp, kAhead}}; };
+  return {
+      className,
+      parent,
+      nullptr,
+      {"diameter1", "diameter2", "diameter3", "height1", "height2", "height3"},
+      {{"diameter1", 160}, {"diameter2", 300}, {"diameter3", 600}, {"height1", 50}, {"height2", 30}, {"height3", 10}},
+      {},
+      false,
+      {},
+      joint("VCircMale"),
+      TerminalDefaults() + CircDiffuserItems(0),
+      kChainBody,
+      GenderRecords(joint, TerminalPartOf(11) + CircDiffuserItems(1), OldTerminalPart() + CircDiffuserItems(1)),
+      {name}};
+}
+
+std::string RectDiffuserItems(int jointType) {
+  return DwgDoubles({500, 600, 350, 400}) + DwgDoubles({200}) + DwgDoubles({60, 40, 15}) + DwgInt(jointType);
+}
+
+Row RectDiffuserRow() {
+  auto joint = [](const char* kind) { return std::vector<Joint>{{0, kind, 200, AcGePoint3d(0, 0, 115), kUp, kAhead}}; };
+  return {"VRectDiffusorCirc",
+          "VTerminal",
+          nullptr,
+          {"diameter", "height1", "height2", "height3", "length1", "length2", "width1", "width2"},
+          {{"length1", 500},
+           {"length2", 600},
+           {"width1", 350},
+           {"width2", 400},
+           {"diameter", 200},
+           {"height1", 60},
+           {"height2", 40},
+           {"height3", 15}},
+          {},
+          false,
+          {},
+          joint("VCircMale"),
+          TerminalDefaults() + RectDiffuserItems(0),
+          kChainBody,
+          GenderRecords(joint, TerminalPartOf(11) + RectDiffuserItems(1), OldTerminalPart() + RectDiffuserItems(1)),
+          {{"SE", "RD", "STR(RD)\xA7STRID(length2)", "RD600"}}};
+}
+
+// The combination part of a record of the version: the text from version 5, the turn
+// from version 501.
+std::string CombinationPartOf(int version, const std::string& text = "", double rotation = 0) {
+  return (version >= 5 ? DwgText(text) : std::string()) + (version >= 501 ? DwgDoubles({rotation}) : std::string());
+}
+
+// The circular box diffuser's items: the four diameters, heights 300, 100, 20 and 10,
+// the box 450 long from -225 and 420 wide, the spigot 80 long, the joint type and, from
+// version 21, height5 50.
+std::string CircBoxItems(int version, int jointType) {
+  return DwgDoubles({160, 250, 400, 595}) + DwgDoubles({300, 100, 20, 10, 450, 80, 420, 225}) + DwgInt(jointType) +
+         (version >= 21 ? DwgDoubles({50}) : std::string());
+}
+
+// The spigot's end lies 450 + 80 - 225 out, its axis height5 and half the spigot below
+// the box's top (430): 300 with height5 50, 280 for a record without height5, which
+// centres the spigot in the box (height5 70).
+Row CircBoxDiffuserRow() {
+  auto joint = [](const char* kind, double z) {
+    return std::vector<Joint>{{0, kind, 160, AcGePoint3d(305, 0, z), kAhead, kLeft}};
+  };
+  auto record = [](int version) {
+    return TerminalPartOf(version) + CombinationPartOf(version) + CircBoxItems(version, 1);
+  };
+  return {"VCircDiffusorCircBox",
+          "VTerminalCombination",
+          nullptr,
+          {"diameter1", "diameter2", "diameter3", "diameter4", "distance", "height1", "height2", "height3", "height4",
+           "height5", "length1", "length2", "width"},
+          {{"diameter1", 160},
+           {"diameter2", 250},
+           {"diameter3", 400},
+           {"diameter4", 595},
+           {"height1", 300},
+           {"height2", 100},
+           {"height3", 20},
+           {"height4", 10},
+           {"height5", 50},
+           {"length1", 450},
+           {"length2", 80},
+           {"width", 420},
+           {"distance", 225}},
+          {},
+          false,
+          {},
+          joint("VCircMale", 300),
+          TerminalDefaults() + CombinationPartOf(600) + CircBoxItems(600, 0),
+          kChainBody,
+          {{11, {}, record(11), {}, joint("VCircFemale", 280)},
+           {12, {"VCircMale"}, record(12), {}, joint("VCircMale", 280)},
+           {20, {"VCircMale"}, record(20), {}, joint("VCircMale", 280)},
+           {21, {"VCircMale"}, record(21), {}, joint("VCircMale", 300)},
+           {500, {"VCircMale"}, record(500), {}, joint("VCircMale", 300)}},
+          {{"SE", "DB", "STR(DB)\xA7STRID(diameter4)", "DB595"}}};
+}
+
+std::string RectBoxItems(int jointType) {
+  return DwgDoubles({90, 500, 450, 595, 480, 440, 600}) + DwgDoubles({200, 315}) +
+         DwgDoubles({350, 120, 25, 12, 260, 170}) + DwgInt(jointType);
+}
+
+// A turned face (a quarter of a radian) and a combination text; the spigot's end lies
+// 90 + 500 - 260 out, its axis 170 below the box's top (507). A record of version 500
+// holds the text but no turn.
+Row RectBoxDiffuserRow() {
+  auto joint = [](const char* kind) {
+    return std::vector<Joint>{{0, kind, 200, AcGePoint3d(330, 0, 337), kAhead, kLeft}};
+  };
+  auto record = [](int version) {
+    return TerminalPartOf(version) + CombinationPartOf(version, "Plenum") + RectBoxItems(1);
+  };
+  Row row{"VRectDiffusorCircBox",
+          "VTerminalCombination",
+          nullptr,
+          {"diameter1", "diameter2", "distance1", "distance2", "height1", "height2", "height3", "height4", "length1",
+           "length2", "length3", "length4", "width1", "width2", "width3"},
+          {{"length1", 90},
+           {"length2", 500},
+           {"length3", 450},
+           {"length4", 595},
+           {"width1", 480},
+           {"width2", 440},
+           {"width3", 600},
+           {"diameter1", 200},
+           {"diameter2", 315},
+           {"height1", 350},
+           {"height2", 120},
+           {"height3", 25},
+           {"height4", 12},
+           {"distance1", 260},
+           {"distance2", 170}},
+          {},
+          false,
+          {},
+          joint("VCircMale"),
+          TerminalDefaults() + CombinationPartOf(600, "Plenum", 0.25) + RectBoxItems(0),
+          kChainBody,
+          {{11, {}, record(11), {}, joint("VCircFemale")},
+           {12, {"VCircMale"}, record(12), {}, joint("VCircMale")},
+           {500, {"VCircMale"}, record(500), {}, joint("VCircMale")}},
+          {{"SE", "DB", "STR(DB)\xA7STRID(width3)", "DB600"}}};
+  row.shape = [](MvProduct& product) {
+    auto& box = dynamic_cast<VRectDiffusorCircBox&>(product);
+    box.combinationText = "Plenum";
+    box.boxRotation = 0.25;
+  };
+  return row;
+}
+
+std::string SideDiffuserItems(int jointType) {
+  return DwgDoubles({160}) + DwgDoubles({250, 20, 500, 595, 60, 480, 600}) + DwgInt(jointType) + DwgDoubles({130});
+}
+
+// The spigot's end lies 480/2 + 60 out, its axis 130 below the top (270). The stored
+// name, which the class keeps while it has no diagram, stands for any pattern.
+Row SideDiffuserRow() {
+  auto joint = [](const char* kind) {
+    return std::vector<Joint>{{0, kind, 160, AcGePoint3d(300, 0, 140), kAhead, kLeft}};
+  };
+  Row row{"VRectDiffusorCircSide",
+          "VTerminal",
+          nullptr,
+          {"diameter", "distance", "height1", "height2", "length", "length1", "length2", "width1", "width2"},
+          {{"diameter", 160},
+           {"height1", 250},
+           {"height2", 20},
+           {"width1", 500},
+           {"width2", 595},
+           {"length", 60},
+           {"length1", 480},
+           {"length2", 600},
+           {"distance", 130}},
+          {},
+          false,
+          {},
+          joint("VCircMale"),
+          TerminalDefaults() + SideDiffuserItems(0),
+          kChainBody,
+          GenderRecords(joint, TerminalPartOf(11) + SideDiffuserItems(1), OldTerminalPart() + SideDiffuserItems(1)),
+          {{"SE", "SD", "STR(SD)\xA7STRID(diameter)", "ABCD-400-160-1-X"}}};
+  row.shape = [](MvProduct& product) { product.productSizeName = "ABCD-400-160-1-X"; };
+  return row;
+}
+
+std::string CylinderDiffuserItems(int version, int jointType) {
+  return DwgDoubles({125, 300}) + DwgDoubles({50, 400}) + DwgInt(jointType) +
+         (version >= 3 ? DwgDoubles({150}) : std::string());
+}
+
+// The spigot's end lies 300/2 + 50 out, its axis 150 below the top (400); a record of
+// version 2 puts it at half the height.
+Row CylinderDiffuserRow() {
+  auto joint = [](const char* kind, double z) {
+    return std::vector<Joint>{{0, kind, 125, AcGePoint3d(200, 0, z), kAhead, kLeft}};
+  };
+  return {"VCircDiffusorCircCyl",
+          "VTerminal",
+          nullptr,
+          {"diameter", "diameter3", "distance", "height1", "length"},
+          {{"diameter", 125}, {"diameter3", 300}, {"length", 50}, {"height1", 400}, {"distance", 150}},
+          {},
+          false,
+          {},
+          joint("VCircMale", 250),
+          TerminalDefaults() + CylinderDiffuserItems(600, 0),
+          kChainBody,
+          {{2, {}, TerminalPartOf(2) + CylinderDiffuserItems(2, 1), {}, joint("VCircFemale", 200)},
+           {11, {}, TerminalPartOf(11) + CylinderDiffuserItems(11, 1), {}, joint("VCircFemale", 250)},
+           {12, {"VCircMale"}, OldTerminalPart() + CylinderDiffuserItems(12, 1), {}, joint("VCircMale", 250)}},
+          {{"SE", "CC", "STR(CC)\xA7STRID(diameter3)", "CC300"}}};
+}
+
+// The flanged connection, 400 by 200, lies on the body's wall (560/2 out), its axis
+// 50 + 100 below the top (500). Reading never makes the joint anew: a slip end a record
+// of version 12 files stays and is placed. The stored name stands for any pattern.
+Row RectSideDiffuserRow() {
+  const std::string own = DwgRectSection(200, 400) + DwgDoubles({500, 50, 595, 550, 600, 560});
+  auto joint = [](const char* kind) {
+    return std::vector<Joint>{{0, kind, 200, AcGePoint3d(280, 0, 350), kAhead, kLeft, 400}};
+  };
+  Row row{"VRectDiffusorRectSide",
+          "VTerminal",
+          nullptr,
+          {"height", "height2", "length1", "length2", "major", "minor", "width1", "width2"},
+          {{"major", 400},
+           {"minor", 200},
+           {"height", 500},
+           {"height2", 50},
+           {"width1", 595},
+           {"width2", 550},
+           {"length1", 600},
+           {"length2", 560}},
+          {},
+          false,
+          {},
+          joint("VRectFlanged"),
+          TerminalDefaults() + own,
+          kChainBody,
+          {{11, {}, TerminalPartOf(11) + own, {}, joint("VRectFlanged")},
+           {12, {"VRectSlipEnd"}, OldTerminalPart() + own, {}, joint("VRectSlipEnd")}},
+          {{"SE", "RS", "STR(RS)\xA7STRID(major)", "RS 400x200"}}};
+  row.shape = [](MvProduct& product) { product.productSizeName = "RS 400x200"; };
+  return row;
+}
+
+// The silencer's male joint at the origin facing -x, made anew by every reading, even
+// where a record of version 12 files a female one. A two-word product code moves its
+// second word behind the sizes.
+Row NetSilencerRow() {
+  const std::string own = DwgDoubles({125, 250}) + DwgDoubles({400});
+  const std::vector<Joint> joint = {{0, "VCircMale", 125, kOrigin, AcGeVector3d(-1, 0, 0), AcGeVector3d(0, -1, 0)}};
+  return {"VCircNetSilencer",
+          "VTerminal",
+          nullptr,
+          {"diameter1", "diameter2", "length"},
+          {{"diameter1", 125}, {"diameter2", 250}, {"length", 400}},
+          {},
+          false,
+          {},
+          joint,
+          TerminalDefaults() + own,
+          kChainBody,
+          {{11, {}, TerminalPartOf(11) + own, {}, joint}, {12, {"VCircFemale"}, OldTerminalPart() + own, {}, joint}},
+          {{"SE", "A 125", "STR(A 125-)\xA7STRID(diameter2)", "A-250 125"}}};
+}
+
 std::vector<Row> TerminalRows() {
   return {CircFlowPointRow(),
           BoxFlowPointRow("VRectFlowPoint", "VRectFlanged", 400, 200),
@@ -261,7 +551,16 @@ std::vector<Row> TerminalRows() {
           EccSuctionHeadRow(),
           GenericTerminalRow(),
           SimpleTerminalRow(),
-          NozzleTubeRow()};
+          NozzleTubeRow(),
+          CircDiffuserRow("VCircDiffusorCirc", "VTerminal", {"SE", "CD", "STR(CD)\xA7STRID(diameter1)", "CD160"}),
+          RectDiffuserRow(),
+          CircBoxDiffuserRow(),
+          RectBoxDiffuserRow(),
+          SideDiffuserRow(),
+          CylinderDiffuserRow(),
+          RectSideDiffuserRow(),
+          CircDiffuserRow("VCircNetGrille", "VCircDiffusorCirc", {"SE", "NG", "STR(NG)\xA7STRID(height1)", "NG50"}),
+          NetSilencerRow()};
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, ProductKit, ::testing::ValuesIn(TerminalRows()), RowName);

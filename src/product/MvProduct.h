@@ -345,7 +345,6 @@ class MvProduct : public MvObject {
   std::unique_ptr<std::map<std::string, std::string>> properties;
   int auxInt3 = 0;
   bool deleted = false;
-  bool stretchLocked = false;
   // Surface roughness of a pipe product, taken from its pipe size when it is made; not
   // filed.
   double roughness = 0.0;

@@ -12,8 +12,6 @@
 //             record it could not read.
 //   BLOCKPRODUCTS asks for a block name and lists the product entities of that block as
 //             PRODUCTS does.
-#include <dlfcn.h>
-
 #include <cstdio>
 #include <string>
 
@@ -34,6 +32,7 @@
 #include "joint/VCircFemale.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
+#include "support/ModuleForwarding.h"
 #include "TestDuct.h"
 #include "util/MvUtil.h"
 
@@ -42,14 +41,6 @@ namespace {
 constexpr const ACHAR* kGroup = L"CADHOST_TEST_PRODUCTS";
 
 AcDbObjectId lastDuct;  // the entity the last DUCT made
-
-AcRx::AppRetCode ForwardToProductModule(AcRx::AppMsgCode msg, void* appId) {
-  void* module = dlopen("libMvAcAeroduxEnabler.so", RTLD_NOW | RTLD_NOLOAD);
-  auto entry = module != nullptr ? reinterpret_cast<AcRxEntryPointProc>(dlsym(module, "acrxEntryPoint")) : nullptr;
-  const AcRx::AppRetCode result = entry != nullptr ? entry(msg, appId) : AcRx::kRetError;
-  if (module != nullptr) dlclose(module);
-  return result;
-}
 
 // The classes the product entities need, until the product module registers them at
 // its start-up; registering again changes nothing.
@@ -220,7 +211,7 @@ void ListBlockProducts() {
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (msg == AcRx::kInitAppMsg) {
-    const AcRx::AppRetCode result = ForwardToProductModule(msg, appId);
+    const AcRx::AppRetCode result = aerodux::test::ForwardToHvacModule(msg, appId);
     RegisterClasses();
     acedRegCmds->addCommand(kGroup, L"DUCT", L"DUCT", ACRX_CMD_MODAL, AddDuct);
     acedRegCmds->addCommand(kGroup, L"PLACE", L"PLACE", ACRX_CMD_MODAL, PlaceDuct);
@@ -229,5 +220,5 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);
-  return ForwardToProductModule(msg, appId);
+  return aerodux::test::ForwardToHvacModule(msg, appId);
 }

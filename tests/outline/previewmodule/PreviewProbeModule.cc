@@ -6,8 +6,6 @@
 //   PLANRESOURCES  loads the plan drawing resources and lists the working drawing's
 //                  linetypes.
 //   PREVIEWOBJECTS tells how many entities the preview database holds, erased ones too.
-#include <dlfcn.h>
-
 #include <vector>
 
 #include "arx/AcDbDatabase.h"
@@ -18,18 +16,11 @@
 #include "arx/AcUt.h"
 #include "LinetypeNames.h"
 #include "outline/MvPreview2D.h"
+#include "support/ModuleForwarding.h"
 
 namespace {
 
 constexpr const ACHAR* kGroup = L"CADHOST_PREVIEW_PROBE";
-
-AcRx::AppRetCode ForwardToModule(AcRx::AppMsgCode msg, void* appId) {
-  void* module = dlopen("libMvAcAeroduxEnabler.so", RTLD_NOW | RTLD_NOLOAD);
-  auto entry = module != nullptr ? reinterpret_cast<AcRxEntryPointProc>(dlsym(module, "acrxEntryPoint")) : nullptr;
-  const AcRx::AppRetCode result = entry != nullptr ? entry(msg, appId) : AcRx::kRetError;
-  if (module != nullptr) dlclose(module);
-  return result;
-}
 
 void ListLinetypes(AcDbDatabase* db) {
   for (const std::wstring& name : outline_test::LinetypeNames(db)) acutPrintf(L"linetype %ls\n", name.c_str());
@@ -64,7 +55,7 @@ void PlanResources() {
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (msg == AcRx::kInitAppMsg) {
-    const AcRx::AppRetCode result = ForwardToModule(msg, appId);
+    const AcRx::AppRetCode result = aerodux::test::ForwardToHvacModule(msg, appId);
     acedRegCmds->addCommand(kGroup, L"PREVIEWLTYPES", L"PREVIEWLTYPES", ACRX_CMD_MODAL, PreviewLinetypes);
     acedRegCmds->addCommand(kGroup, L"TOGGLEPREVIEW", L"TOGGLEPREVIEW", ACRX_CMD_MODAL, TogglePreview2D);
     acedRegCmds->addCommand(kGroup, L"PLANRESOURCES", L"PLANRESOURCES", ACRX_CMD_MODAL, PlanResources);
@@ -72,5 +63,5 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);
-  return ForwardToModule(msg, appId);
+  return aerodux::test::ForwardToHvacModule(msg, appId);
 }

@@ -17,6 +17,7 @@
 #include "settings/MvPipeDimensions.h"
 #include "settings/MvPipeSerieLookup.h"
 #include "settings/MvProjectSettings.h"
+#include "support/SystemWorkspace.h"
 
 // A pipe with the two diameters a pipe product publishes.
 class TestPipe : public MvProduct {
@@ -39,15 +40,6 @@ using pipeseries_test::Item;
 using pipeseries_test::ItemXml;
 using pipeseries_test::PipeSeriesTest;
 using pipeseries_test::ScopedEnv;
-
-MvContextSystem System(const char* name, const char* discipline, const char* type, const char* pipeSerie) {
-  MvContextSystem system;
-  system.systemName = name;
-  system.discipline = discipline;
-  system.systemType = type;
-  system.pipeSerie = pipeSerie;
-  return system;
-}
 
 MvPipeItem Sized(const std::string& series, const std::string& nominal, const std::string& radius,
                  const std::string& outer) {
@@ -78,10 +70,10 @@ class PipeProductTest : public PipeSeriesTest {
     saved = MvAcMain::ProjSettings();
     MvProjectSettings& settings = MvAcMain::ProjSettings();
     settings.systems.clear();
-    settings.AddSystem(System("HS", "Heating", "Supply", "S"));
-    settings.AddSystem(System("VS", "Ventilation", "Supply", "S"));
-    settings.AddSystem(System("NOSERIE", "Heating", "Supply", "NONE"));
-    settings.AddSystem(System("EMPTY", "Heating", "Supply", "Empty"));
+    settings.AddSystem(aerodux::test::ProjectSystem("HS", "Heating", "Supply", "S"));
+    settings.AddSystem(aerodux::test::ProjectSystem("VS", "Ventilation", "Supply", "S"));
+    settings.AddSystem(aerodux::test::ProjectSystem("NOSERIE", "Heating", "Supply", "NONE"));
+    settings.AddSystem(aerodux::test::ProjectSystem("EMPTY", "Heating", "Supply", "Empty"));
     settings.currentSystemName = "HS";
     settings.userPipeSeriesPath = WriteXml(
         "user.xml", "<MvPipeSeries><Name>Settings</Name><Data>" +
@@ -242,7 +234,7 @@ class ApplyPipeSerieInsulationTest : public PipeProductTest {
     entry.name = PipeSerieInsulationKey("Piping", "S");
     entry.series[3] = serie;
     table[entry.name] = entry;
-    system = System("HS", "Heating", "Supply", "S");
+    system = aerodux::test::ProjectSystem("HS", "Heating", "Supply", "S");
     system.SetInsulationSerie(3);
   }
 

@@ -1,0 +1,50 @@
+// Product systems through cadhost: a run of cadhost with an installation and the system
+// probe module (tests/system/probe) over a drawing and a script, the drawing saved at the
+// end and its product entities read back here.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/TestSupport.h"
+
+namespace aerodux::test {
+
+// The sample installation and its drawing Samples/DuctRun.drw.
+std::string SampleInstallDir();
+std::string SampleDrawing();
+
+// One connection of a product entity, by the other entity's handle.
+struct SavedConnection {
+  int joint = 0;
+  std::string otherHandle;
+  int otherJoint = 0;
+};
+
+// A product entity of a saved drawing.
+struct SavedProduct {
+  std::string className;
+  std::string productCode;  // the stored dimension name
+  std::string handle;
+  std::vector<SavedConnection> connections;  // in list order
+};
+
+struct SystemRun {
+  ProcessResult process;
+  // The product entities of model space after the script, in entity order; empty when
+  // the drawing could not be saved or read.
+  std::vector<SavedProduct> products;
+};
+
+// Runs cadhost on the installation with the system probe loaded, opening the drawing
+// (none: a new one), then the script's lines (commands and the answers to their
+// prompts), then saves the current drawing to a temporary file and quits.
+SystemRun RunSystemProbe(const std::string& installDir, const std::string& drawing,
+                         const std::vector<std::string>& script);
+
+// The product entities of a drawing file in model space, in entity order; empty when the
+// file cannot be read.
+std::vector<SavedProduct> ReadSavedProducts(const std::filesystem::path& drawing);
+
+}  // namespace aerodux::test

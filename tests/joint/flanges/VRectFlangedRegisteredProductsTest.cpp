@@ -12,6 +12,7 @@
 #include "products/rectangular/VRectSharpBend.h"
 #include "products/rectangular/VRectStraight.h"
 #include "products/rectangular/VRectTee.h"
+#include "products/terminal/VLowImpulsBoxRect.h"
 #include "products/terminal/VLowImpulsRect.h"
 #include "settings/MvRegUnits.h"
 
@@ -50,10 +51,16 @@ TEST_F(RegisteredProductsTest, TypesOnARegisteredDamperAndTerminal) {
   EXPECT_EQ(codes[1], codes[0]);
 
   VLowImpulsRect terminal;
-  terminal.joints.Insert(new VRectFlanged(0), 0);
+  ASSERT_NE(VRectFlanged::Cast(std::as_const(terminal.joints)[0u]), nullptr) << "the unit's own flanged joint";
   VRectFlanged::SetFlangeTypeOnProduct(&terminal, 1);
   VRectFlanged::SetFlangeTypeOnProduct(&terminal, 0, 1);
   EXPECT_EQ(VRectFlanged::GetFlangeTypeFromProduct(&terminal, 0, false), 0);
+
+  // Its box-shaped sibling is a product like any other.
+  VLowImpulsBoxRect box;
+  ASSERT_NE(VRectFlanged::Cast(std::as_const(box.joints)[0u]), nullptr);
+  VRectFlanged::SetFlangeTypeOnProduct(&box, 1);
+  EXPECT_EQ(VRectFlanged::GetFlangeTypeFromProduct(&box, 0, false), 1);
 }
 
 // "SE" offers every type to every class; "DE" tells classes apart, so there the rules

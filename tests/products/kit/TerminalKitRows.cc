@@ -1,9 +1,10 @@
 // The kit's rows of the air terminals that are built: the flow points, the suction
 // heads, the generic and simple terminals, the nozzle tube, the diffusers, the net
-// grille and the net silencer, and their cadhost step.
+// grille, the net silencer and the low-impulse units, and their cadhost step.
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "products/kit/ProductKit.h"
@@ -542,6 +543,154 @@ Row NetSilencerRow() {
           {{"SE", "A 125", "STR(A 125-)\xA7STRID(diameter2)", "A-250 125"}}};
 }
 
+// A low-impulse unit: a terminal whose chain the body draws.
+Row LowImpulsRow(const char* className, std::vector<std::string> names, MvObject::DataMap sample,
+                 std::vector<Joint> joints, const std::string& items, std::vector<OldRecord> oldRecords,
+                 DimensionName name) {
+  return {className, "VTerminal", nullptr, std::move(names), std::move(sample), {}, false, {}, std::move(joints),
+          TerminalDefaults() + items, kChainBody, std::move(oldRecords), {name}};
+}
+
+// A unit on a circular duct: its joint after the sample (joint type 0) is male; the
+// records give joint type 1, so that one older than version 12 makes a female joint
+// while one of version 12 keeps the male joint it files.
+Row CircLowImpulsRow(const char* className, std::vector<std::string> names, MvObject::DataMap sample,
+                     DiffuserJoint joint, std::string (*items)(int jointType), DimensionName name) {
+  return LowImpulsRow(className, std::move(names), std::move(sample), joint("VCircMale"), items(0),
+                      GenderRecords(joint, TerminalPartOf(11) + items(1), OldTerminalPart() + items(1)), name);
+}
+
+// A unit on a rectangular duct, whose joint is a VRectFlanged: a record older than
+// version 12 makes it anew, one of version 12 keeps the slip end it files.
+Row RectLowImpulsRow(const char* className, std::vector<std::string> names, MvObject::DataMap sample,
+                     DiffuserJoint joint, const std::string& items, DimensionName name) {
+  return LowImpulsRow(className, std::move(names), std::move(sample), joint("VRectFlanged"), items,
+                      {{11, {}, TerminalPartOf(11) + items, {}, joint("VRectFlanged")},
+                       {12, {"VRectSlipEnd"}, OldTerminalPart() + items, {}, joint("VRectSlipEnd")}},
+                      name);
+}
+
+// A joint facing up, its second axis +x, and one facing +x out of the back, its second
+// axis +y.
+Joint UpJoint(const char* kind, double size, const AcGePoint3d& at, double width = 0) {
+  return {0, kind, size, at, kUp, kAhead, width};
+}
+Joint BackJoint(const char* kind, double size, const AcGePoint3d& at) { return {0, kind, size, at, kAhead, kLeft}; }
+
+// The corner unit's spigot of 160 stands over the origin on the 300 high body, 120
+// high; spare is filed as 0, between angle and height1.
+std::string CornerItems(int jointType) {
+  return DwgDoubles({160, 400}) + DwgDoubles({50, 900, 90, 0, 120, 300}) + DwgInt(jointType);
+}
+
+Row CornerLowImpulsRow() {
+  return CircLowImpulsRow(
+      "VLowImpulsCornerCirc", {"angle", "diameter1", "diameter2", "height1", "height2", "width1", "width2"},
+      {{"diameter1", 160}, {"diameter2", 400}, {"width1", 50}, {"width2", 900}, {"angle", 90}, {"height1", 120},
+       {"height2", 300}},
+      [](const char* kind) { return std::vector<Joint>{UpJoint(kind, 160, AcGePoint3d(0, 0, 420))}; }, CornerItems,
+      {"SE", "LC", "STR(LC)\xA7STRID(width2)", "LC900"});
+}
+
+// The cylinder's spigot of 125 stands 150 in from the body's edge at 250.
+std::string CylinderLowImpulsItems(int jointType) {
+  return DwgDoubles({125, 500}) + DwgDoubles({150, 80, 350}) + DwgInt(jointType);
+}
+
+Row CylinderLowImpulsRow() {
+  return CircLowImpulsRow(
+      "VLowImpulsCirc", {"diameter1", "diameter2", "distance", "height1", "height2"},
+      {{"diameter1", 125}, {"diameter2", 500}, {"distance", 150}, {"height1", 80}, {"height2", 350}},
+      [](const char* kind) { return std::vector<Joint>{UpJoint(kind, 125, AcGePoint3d(100, 0, 430))}; },
+      CylinderLowImpulsItems, {"SE", "LZ", "STR(LZ)\xA7STRID(diameter2)", "LZ500"});
+}
+
+// The semicircular units: a front of radius 280 before a straight part 600 wide, 250
+// deep and 400 high; a spigot of 200, 150 long, whose axis lies 120 from the back (Top)
+// or below the top (Back).
+const std::vector<std::string> kHalfCircNames = {"diameter", "distance", "height", "length1",
+                                                 "length2",  "radius",   "width"};
+const MvObject::DataMap kHalfCircSample = {{"width", 600},   {"diameter", 200}, {"radius", 280}, {"length1", 150},
+                                           {"length2", 250}, {"height", 400},   {"distance", 120}};
+
+std::string HalfCircItems(int jointType) {
+  return DwgDoubles({600}) + DwgDoubles({200}) + DwgDoubles({280, 150, 250, 400, 120}) + DwgInt(jointType);
+}
+
+// The quarter-circle units: a body of radius 500 and 300 high, a spigot of 160, 110
+// long, whose axis lies 200 from each flat side (Top) or below the top (Back).
+const std::vector<std::string> kQuartCircNames = {"diameter", "distance", "height", "length", "width"};
+const MvObject::DataMap kQuartCircSample = {
+    {"width", 500}, {"diameter", 160}, {"length", 110}, {"height", 300}, {"distance", 200}};
+
+std::string QuartCircItems(int jointType) {
+  return DwgDoubles({500}) + DwgDoubles({160}) + DwgDoubles({110, 300, 200}) + DwgInt(jointType);
+}
+
+// The box on a circular duct: 800 along x, 450 along y, 260 high, and a cone 140 high
+// from 315 to 200, its axis 300 in from the +x end.
+std::string BoxCircItems(int jointType) {
+  return DwgDoubles({200, 315}) + DwgDoubles({800, 450, 300, 140, 260}) + DwgInt(jointType);
+}
+
+Row BoxCircLowImpulsRow() {
+  return CircLowImpulsRow(
+      "VLowImpulsBoxCirc", {"diameter1", "diameter2", "distance", "height1", "height2", "length", "width"},
+      {{"width", 800},
+       {"length", 450},
+       {"distance", 300},
+       {"diameter1", 200},
+       {"diameter2", 315},
+       {"height1", 140},
+       {"height2", 260}},
+      [](const char* kind) { return std::vector<Joint>{UpJoint(kind, 200, AcGePoint3d(100, 0, 400))}; },
+      BoxCircItems, {"SE", "LB", "STR(LB)\xA7STRID(width)", "LB800"});
+}
+
+// The collar of 300 (major, its height, along y) by 200 (minor, its width, along x)
+// stands on the main box 900 long, its +x side 100 in from the box's end.
+Row BoxRectLowImpulsRow() {
+  return RectLowImpulsRow(
+      "VLowImpulsBoxRect",
+      {"distance", "height1", "height2", "height3", "length1", "length2", "major", "minor", "width1", "width2"},
+      {{"major", 300},
+       {"minor", 200},
+       {"distance", 100},
+       {"length1", 900},
+       {"length2", 250},
+       {"width1", 500},
+       {"width2", 350},
+       {"height1", 80},
+       {"height2", 400},
+       {"height3", 150}},
+      [](const char* kind) { return std::vector<Joint>{UpJoint(kind, 300, AcGePoint3d(250, 0, 480), 200)}; },
+      DwgRectSection(300, 200) + DwgDoubles({100, 900, 250, 500, 350, 80, 400, 150}),
+      {"SE", "LR", "STR(LR)\xA7STRID(length1)", "LR900"});
+}
+
+// The collar of 400 (major, its height, along x) by 150 (minor, its width, along y) is
+// flush with the +y side of the box, 500 ("width") along y and 700 ("length") along x.
+Row RectLowImpulsRow() {
+  return RectLowImpulsRow(
+      "VLowImpulsRect", {"height1", "height2", "length", "major", "minor", "width"},
+      {{"major", 400}, {"minor", 150}, {"width", 500}, {"length", 700}, {"height1", 90}, {"height2", 300}},
+      [](const char* kind) { return std::vector<Joint>{{0, kind, 400, AcGePoint3d(0, 175, 390), kUp, kLeft, 150}}; },
+      DwgRectSection(400, 150) + DwgRectSection(500, 700) + DwgDoubles({90, 300}),
+      {"SE", "LQ", "STR(LQ)\xA7STRID(length)", "LQ700"});
+}
+
+// The collar of 350 (major, its width, along x) by 120 (minor, its height, along y) is
+// centred on the box; the bulge of radius 1000 spans the box's 800.
+Row BulgeRectLowImpulsRow() {
+  return RectLowImpulsRow(
+      "VLowImpulsBulgeRect", {"height", "height1", "length", "major", "minor", "radius", "width1"},
+      {{"major", 350}, {"minor", 120}, {"length", 800}, {"radius", 1000}, {"width1", 400}, {"height", 250},
+       {"height1", 60}},
+      [](const char* kind) { return std::vector<Joint>{UpJoint(kind, 120, AcGePoint3d(0, 0, 310), 350)}; },
+      DwgRectSection(120, 350) + DwgDoubles({800, 1000, 400, 250, 60}),
+      {"SE", "LU", "STR(LU)\xA7STRID(radius)", "LU1000"});
+}
+
 std::vector<Row> TerminalRows() {
   return {CircFlowPointRow(),
           BoxFlowPointRow("VRectFlowPoint", "VRectFlanged", 400, 200),
@@ -560,7 +709,29 @@ std::vector<Row> TerminalRows() {
           CylinderDiffuserRow(),
           RectSideDiffuserRow(),
           CircDiffuserRow("VCircNetGrille", "VCircDiffusorCirc", {"SE", "NG", "STR(NG)\xA7STRID(height1)", "NG50"}),
-          NetSilencerRow()};
+          NetSilencerRow(),
+          CornerLowImpulsRow(),
+          CylinderLowImpulsRow(),
+          CircLowImpulsRow(
+              "VLowImpulsHalfCircTop", kHalfCircNames, kHalfCircSample,
+              [](const char* kind) { return std::vector<Joint>{UpJoint(kind, 200, AcGePoint3d(-120, 0, 550))}; },
+              HalfCircItems, {"SE", "LH", "STR(LH)\xA7STRID(radius)", "LH280"}),
+          CircLowImpulsRow(
+              "VLowImpulsHalfCircBack", kHalfCircNames, kHalfCircSample,
+              [](const char* kind) { return std::vector<Joint>{BackJoint(kind, 200, AcGePoint3d(150, 0, 280))}; },
+              HalfCircItems, {"SE", "LH", "STR(LH)\xA7STRID(length2)", "LH250"}),
+          CircLowImpulsRow(
+              "VLowImpulsQuartCircTop", kQuartCircNames, kQuartCircSample,
+              [](const char* kind) { return std::vector<Joint>{UpJoint(kind, 160, AcGePoint3d(-200, 200, 410))}; },
+              QuartCircItems, {"SE", "LK", "STR(LK)\xA7STRID(width)", "LK500"}),
+          CircLowImpulsRow(
+              "VLowImpulsQuartCircBack", kQuartCircNames, kQuartCircSample,
+              [](const char* kind) { return std::vector<Joint>{BackJoint(kind, 160, AcGePoint3d(110, 250, 100))}; },
+              QuartCircItems, {"SE", "LK", "STR(LK)\xA7STRID(height)", "LK300"}),
+          BoxCircLowImpulsRow(),
+          BoxRectLowImpulsRow(),
+          RectLowImpulsRow(),
+          BulgeRectLowImpulsRow()};
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, ProductKit, ::testing::ValuesIn(TerminalRows()), RowName);

@@ -18,16 +18,12 @@
 // Not a registered class: its subclasses are, each under "VTerminal".
 #pragma once
 
-#include <array>
-#include <concepts>
-#include <cstddef>
-#include <span>
-#include <utility>
 #include <variant>
 #include <vector>
 
 #include "acge/AcGePoint3d.h"
 #include "products/circular/MvCircField.h"
+#include "products/terminal/MvShortList.h"
 #include "products/terminal/VTerminal.h"
 
 class MvCircDim;
@@ -35,29 +31,10 @@ class MvRectDim;
 
 class MvLowImpulsUnit : public VTerminal {
  public:
-  // A short list held in place, so that a class hands out its fields and grips by value
-  // without allocating: made from its items in braces, at most N of them (more do not
-  // compile).
-  template <class T, std::size_t N>
-  class ShortList {
-   public:
-    template <class... Items>
-      requires(sizeof...(Items) <= N && (std::convertible_to<Items, T> && ...))
-    ShortList(Items&&... list) : items{T(std::forward<Items>(list))...}, count(sizeof...(Items)) {}
-
-    operator std::span<const T>() const { return {items.data(), count}; }
-    const T* begin() const { return items.data(); }
-    const T* end() const { return items.data() + count; }
-
-   private:
-    std::array<T, N> items;
-    std::size_t count;
-  };
-
   // The class's own record fields, in record order.
-  using FieldList = ShortList<MvCircField, 9>;
+  using FieldList = MvShortList<MvCircField, 9>;
   // Points in the unit's frame, each a grip named "Bottom".
-  using GripList = ShortList<AcGePoint3d, 3>;
+  using GripList = MvShortList<AcGePoint3d, 3>;
 
   // A unit's default placement and the mask of the PlacementType values it allows.
   struct Placements {

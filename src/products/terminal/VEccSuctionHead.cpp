@@ -61,18 +61,3 @@ AcGePoint3d VEccSuctionHead::GetCenter() {
 void VEccSuctionHead::GetLocalGripPoints(std::vector<MvGrip>& grips) {
   grips.emplace_back(AcGePoint3d(0, 0, length2), "Bottom");
 }
-
-void VEccSuctionHead::GetPlacementParams(int& defaultPlacement, int& allowedPlacements) {
-  defaultPlacement = PlacementCeiling;
-  allowedPlacements = PlacementCeiling | PlacementWall | PlacementFloor;
-}
-
-VTerminal::PlacementType VEccSuctionHead::GetCurrentPlacement() {
-  return PlacementAlong(AcGeVector3d(1, 0, 0).transformBy(GetMatrix()), AcGeVector3d(1, 0, 0));
-}
-
-double VEccSuctionHead::GetLocalHeight(HeightLocation location, PlacementType) { return GetLocalHeight(location); }
-
-double VEccSuctionHead::GetLocalHeight(HeightLocation location) {
-  return LocalHeightAmong(location, length1 + length2, length1 + length2, length2);
-}

@@ -1,6 +1,7 @@
 // An eccentric suction head: a hood from its mouth (diameter2) at z = 0 up to the
 // spigot's diameter (diameter1) at length2, flush on its +x side, and a spigot of
-// length1 on top, ending in the one joint, a transfer end facing +z.
+// length1 on top, ending in the one joint, a transfer end facing +z (see MvHungTerminal
+// for its placements and heights; its base part is the hood).
 //
 // Named parameters: "length1", "length2", "diameter1" and "diameter2". Record after the
 // terminal part: length1, length2 (doubles), diameter1, diameter2 (circular-dimension
@@ -11,9 +12,9 @@
 
 #include "joint/MvCircDim.h"
 #include "products/circular/MvCircField.h"
-#include "products/terminal/VTerminal.h"
+#include "products/terminal/MvHungTerminal.h"
 
-class VEccSuctionHead : public VTerminal {
+class VEccSuctionHead : public MvHungTerminal {
   MV_DECLARE_CLASS(VEccSuctionHead)
 
   // Empty sizes and a new joint.
@@ -31,15 +32,6 @@ class VEccSuctionHead : public VTerminal {
   AcGePoint3d GetCenter() override;
   // One grip, "Bottom", at the hood's top.
   void GetLocalGripPoints(std::vector<MvGrip>& grips) override;
-  // Hung from a ceiling by default; walls and floors allowed too.
-  void GetPlacementParams(int& defaultPlacement, int& allowedPlacements) override;
-  // The ceiling while the world x axis is +x, the floor while it is -x, else a wall.
-  PlacementType GetCurrentPlacement() override;
-  HeightLocation GetHeightLocation() override { return HeightBottom; }
-  // The top and middle at the joint (length1 + length2), the bottom at length2, in
-  // every placement.
-  double GetLocalHeight(HeightLocation location, PlacementType placement) override;
-  double GetLocalHeight(HeightLocation location) override;
 
   double length1 = 0.0;  // of the spigot
   double length2 = 0.0;  // of the hood
@@ -50,6 +42,8 @@ class VEccSuctionHead : public VTerminal {
   void Exchange(ExchangeMap* map) override;
   // A new transfer end as joint 0.
   void Initialize() override;
+  double JointHeight() const override { return length1 + length2; }
+  double BaseHeight() const override { return length2; }
 
  private:
   // The record's fields after the terminal part, which are the named parameters.

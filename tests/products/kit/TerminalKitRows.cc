@@ -1,6 +1,7 @@
-// The kit's rows of the air terminals that are built: the flow points, the suction
-// heads, the generic and simple terminals, the nozzle tube, the diffusers, the net
-// grille, the net silencer and the low-impulse units, and their cadhost step.
+// The kit's rows of the air terminals: the flow points, the suction heads, the generic
+// and simple terminals, the nozzle tube, the diffusers, the net grille, the net
+// silencer, the low-impulse units, the grilles, the refuse extractor and the roof
+// hoods, and their cadhost step.
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -10,8 +11,10 @@
 #include "products/kit/ProductKit.h"
 #include "products/terminal/TerminalTestSupport.h"
 #include "products/terminal/VCircNozzleTube.h"
+#include "products/terminal/MvBoxGrille.h"
 #include "products/terminal/VCircSimpleTerminal.h"
 #include "products/terminal/VGenericTerminal.h"
+#include "products/terminal/VGrillCircSaddle.h"
 #include "products/terminal/VRectDiffusorCircBox.h"
 
 namespace kit {
@@ -691,6 +694,225 @@ Row BulgeRectLowImpulsRow() {
       {"SE", "LU", "STR(LU)\xA7STRID(radius)", "LU1000"});
 }
 
+// The box grilles: a box 800 long, 500 wide and 300 high, a plate 30 thick, 560 by 360,
+// and a spigot of 200, 100 long. The records give joint type 1, so that a record older
+// than version 12 makes a female joint while one of version 12 keeps the male joint it
+// files; a record up to version 8 has no combination part.
+std::string BoxGrilleItems(int jointType) {
+  return DwgDoubles({800, 30, 100}) + DwgDoubles({500, 560}) + DwgDoubles({200}) + DwgDoubles({300, 360}) +
+         DwgInt(jointType);
+}
+
+const std::vector<std::string> kBoxGrilleNames = {"diameter", "height1", "height2", "length",
+                                                  "length1",  "length2", "width1",  "width2"};
+const MvObject::DataMap kBoxGrilleSample = {{"length1", 800}, {"length2", 30},  {"length", 100},
+                                            {"width1", 500},  {"width2", 560},  {"diameter", 200},
+                                            {"height1", 300}, {"height2", 360}};
+
+Row BoxGrilleRow(const char* className, DiffuserJoint joint, const char* idName, const char* name) {
+  auto record = [](int version) {
+    return TerminalPartOf(version) + CombinationPartOf(version > 8 ? version : 0, "Box") + BoxGrilleItems(1);
+  };
+  return {className,
+          "VTerminalCombination",
+          nullptr,
+          kBoxGrilleNames,
+          kBoxGrilleSample,
+          {},
+          false,
+          {},
+          joint("VCircMale"),
+          TerminalDefaults() + CombinationPartOf(600) + BoxGrilleItems(0),
+          kChainBody,
+          {{8, {}, record(8), {}, joint("VCircFemale")},
+           {9, {}, record(9), {}, joint("VCircFemale")},
+           {12, {"VCircMale"}, record(12), {}, joint("VCircMale")}},
+          {{"SE", "GB", idName, name}}};
+}
+
+// The side spigot's axis 250 + 100 in from the back end (400), at the box's half height,
+// its end 250 + 100 out: at x 50 with length3, at x 0 for a record without it (before
+// version 21), which centres the spigot on the side. A turned box and a combination text
+// change nothing.
+Row SideBoxGrilleRow() {
+  auto joint = [](const char* kind, double x) {
+    return std::vector<Joint>{{0, kind, 200, AcGePoint3d(x, 350, 150), kLeft, kAhead}};
+  };
+  auto record = [](int version) {
+    return TerminalPartOf(version) + CombinationPartOf(version > 8 ? version : 0, "Box") + BoxGrilleItems(1) +
+           (version >= 21 ? DwgDoubles({250}) : std::string());
+  };
+  MvObject::DataMap sample = kBoxGrilleSample;
+  sample["length3"] = 250;
+  Row row{"VGrillCircBoxSide",
+          "VTerminalCombination",
+          nullptr,
+          {"diameter", "height1", "height2", "length", "length1", "length2", "length3", "width1", "width2"},
+          sample,
+          {},
+          false,
+          {},
+          joint("VCircMale", 50),
+          TerminalDefaults() + CombinationPartOf(600, "Box", 0.5) + BoxGrilleItems(0) + DwgDoubles({250}),
+          kChainBody,
+          {{8, {}, record(8), {}, joint("VCircFemale", 0)},
+           {9, {}, record(9), {}, joint("VCircFemale", 0)},
+           {11, {}, record(11), {}, joint("VCircFemale", 0)},
+           {12, {"VCircMale"}, record(12), {}, joint("VCircMale", 0)},
+           {20, {"VCircMale"}, record(20), {}, joint("VCircMale", 0)},
+           {21, {"VCircMale"}, record(21), {}, joint("VCircMale", 50)}},
+          {{"SE", "GB", "STR(GB)\xA7STRID(length3)", "GB250"}}};
+  row.shape = [](MvProduct& product) {
+    auto& grille = dynamic_cast<MvBoxGrille&>(product);
+    grille.combinationText = "Box";
+    grille.boxRotation = 0.5;
+  };
+  return row;
+}
+
+// The saddle on a duct of 250: its grasp joint a quarter of the diameter out, facing the
+// duct axis. Every reading makes the grasp joint anew, whatever joint the record files;
+// the first further value is filed from version 28, the second from 600.
+Row GrillSaddleRow() {
+  const std::string sizes = DwgDoubles({20, 40, 325}) + DwgDoubles({250}) + DwgDoubles({125});
+  const std::vector<Joint> joint = {
+      {0, "VCircGrasp", 250, AcGePoint3d(0, 62.5, 0), AcGeVector3d(0, -1, 0), kAhead}};
+  Row row{"VGrillCircSaddle",
+          "VTerminal",
+          nullptr,
+          {"diameter", "height", "length1", "length2", "width"},
+          {{"length1", 20}, {"length2", 40}, {"width", 325}, {"diameter", 250}, {"height", 125}},
+          {},
+          false,
+          {},
+          joint,
+          TerminalDefaults() + sizes + DwgDoubles({7, 3}),
+          kChainBody,
+          {{11, {}, TerminalPartOf(11) + sizes, {}, joint},
+           {27, {"VCircMale"}, TerminalPartOf(27) + sizes, {}, joint},
+           {28, {"VCircMale"}, TerminalPartOf(28) + sizes + DwgDoubles({7}), {}, joint},
+           {599, {"VCircMale"}, TerminalPartOf(599) + sizes + DwgDoubles({7}), {}, joint}},
+          {{"SE", "GS", "STR(GS)\xA7STRID(width)", "GS325"}}};
+  row.shape = [](MvProduct& product) {
+    auto& grille = dynamic_cast<VGrillCircSaddle&>(product);
+    grille.extra = 7;
+    grille.extra2 = 3;
+  };
+  return row;
+}
+
+// The rectangular grille's flanged joint of the neck, 200 (minor) by 400 (major), at the
+// origin facing +x, where no flange move shifts it.
+Row GrillRectRow() {
+  const std::string own = DwgDoubles({250, 450, 150, 20, 200, 400});
+  auto joint = [](const char* kind) { return std::vector<Joint>{{0, kind, 200, kOrigin, kAhead, kLeft, 400}}; };
+  Row row{"VGrillRect",
+          "VTerminal",
+          nullptr,
+          {"height", "length1", "length2", "major", "minor", "width"},
+          {{"height", 250}, {"width", 450}, {"length1", 150}, {"length2", 20}, {"minor", 200}, {"major", 400}},
+          {},
+          false,
+          {},
+          joint("VRectFlanged"),
+          TerminalDefaults() + own,
+          kChainBody,
+          {{11, {}, TerminalPartOf(11) + own, {}, joint("VRectFlanged")},
+           {12, {"VRectSlipEnd"}, OldTerminalPart() + own, {}, joint("VRectSlipEnd")}},
+          {{"SE", "GR", "STR(GR)\xA7STRID(width)", "GR450"}}};
+  row.flangeMove = 0;
+  return row;
+}
+
+// The refuse extractor's transfer end tops the stub, 100 + 150 + 400 up, over the
+// transition's middle 200 off the box's: a record older than version 12 makes it anew,
+// one of version 12 keeps the joint it files.
+Row RefuseExtractorRow() {
+  const std::string own = DwgDoubles({100, 150, 400, 600, 200, 500}) + DwgDoubles({160});
+  auto joint = [](const char* kind) {
+    return std::vector<Joint>{{0, kind, 160, AcGePoint3d(0, 200, 650), kUp, kAhead}};
+  };
+  return {"VRefuseExtractor",
+          "VTerminal",
+          nullptr,
+          {"diameter", "height1", "height2", "height3", "length", "length2", "width"},
+          {{"height1", 100},
+           {"height2", 150},
+           {"height3", 400},
+           {"length", 600},
+           {"length2", 200},
+           {"width", 500},
+           {"diameter", 160}},
+          {},
+          false,
+          {},
+          joint("VTransferEnd"),
+          TerminalDefaults() + own,
+          kChainBody,
+          {{11, {}, TerminalPartOf(11) + own, {}, joint("VTransferEnd")},
+           {12, {"VCircMale"}, OldTerminalPart() + own, {}, joint("VCircMale")}},
+          {{"SE", "RE", "STR(RE)\xA7STRID(width)", "RE500"}}};
+}
+
+// A circular roof hood on a duct end of 250, its joint at the origin facing down.
+Row CircRoofRow(const char* className, std::vector<std::string> names, MvObject::DataMap sample,
+                std::string (*items)(int jointType)) {
+  auto joint = [](const char* kind) { return std::vector<Joint>{{0, kind, 250, kOrigin, kDown, kAhead}}; };
+  return {className,
+          "VTerminal",
+          nullptr,
+          std::move(names),
+          std::move(sample),
+          {},
+          false,
+          {},
+          joint("VCircMale"),
+          TerminalDefaults() + items(0),
+          kChainBody,
+          GenderRecords(joint, TerminalPartOf(11) + items(1), OldTerminalPart() + items(1)),
+          {{"SE", "RT", "STR(RT)\xA7STRID(diameter1)", "RT400"}}};
+}
+
+std::string CircRoofItems(int jointType) {
+  return DwgDoubles({400, 250}) + DwgDoubles({300, 200, 800}) + DwgInt(jointType);
+}
+std::string AngledRoofItems(int jointType) {
+  return DwgDoubles({400, 250}) + DwgDoubles({300, 200}) + DwgInt(jointType);
+}
+std::string JetRoofItems(int jointType) { return DwgDoubles({400, 250}) + DwgDoubles({600}) + DwgInt(jointType); }
+
+// A rectangular roof hood on a duct end of 400 (width, along x) by 200: its flanged joint
+// at the origin facing down. Reading never makes the joint anew: a slip end a record
+// files stays. A record before version 500 ends after the lower box's length.
+Row RectRoofRow(const char* className, const char* parent, bool abstract = false) {
+  const std::string lower = DwgRectSection(200, 400) + DwgDoubles({150});
+  auto joint = [](const char* kind) { return std::vector<Joint>{{0, kind, 200, kOrigin, kDown, kAhead, 400}}; };
+  Row row{className,
+          parent,
+          nullptr,
+          {"height", "height1", "length", "length1", "width", "width1"},
+          {{"width", 400}, {"height", 200}, {"length", 150}, {"width1", 500}, {"height1", 300}, {"length1", 120}},
+          {},
+          false,
+          {},
+          joint("VRectFlanged"),
+          TerminalDefaults() + lower + DwgDoubles({500, 300, 120}),
+          kChainBody,
+          {{11, {}, TerminalPartOf(11) + lower, {}, joint("VRectFlanged")},
+           {499, {"VRectSlipEnd"}, TerminalPartOf(499) + lower, {}, joint("VRectSlipEnd")},
+           {500, {"VRectSlipEnd"}, TerminalPartOf(500) + lower + DwgDoubles({500, 300, 120}), {},
+            joint("VRectSlipEnd")}},
+          {{"SE", "RR", "STR(RR)\xA7STRID(width1)", "RR500"}}};
+  row.abstract = abstract;
+  // The base draws nothing (its chain is empty): no body to check.
+  if (abstract) {
+    row.body = kBodyUnchecked;
+    row.bodyRefused = true;
+  }
+  row.flangeMove = 0;
+  return row;
+}
+
 std::vector<Row> TerminalRows() {
   return {CircFlowPointRow(),
           BoxFlowPointRow("VRectFlowPoint", "VRectFlanged", 400, 200),
@@ -731,7 +953,29 @@ std::vector<Row> TerminalRows() {
           BoxCircLowImpulsRow(),
           BoxRectLowImpulsRow(),
           RectLowImpulsRow(),
-          BulgeRectLowImpulsRow()};
+          BulgeRectLowImpulsRow(),
+          SideBoxGrilleRow(),
+          BoxGrilleRow(
+              "VGrillCircBoxBack",
+              [](const char* kind) { return std::vector<Joint>{BackJoint(kind, 200, AcGePoint3d(500, 0, 150))}; },
+              "STR(GB)\xA7STRID(length1)", "GB800"),
+          BoxGrilleRow(
+              "VGrillCircBoxTop",
+              [](const char* kind) { return std::vector<Joint>{UpJoint(kind, 200, AcGePoint3d(0, 0, 400))}; },
+              "STR(GB)\xA7STRID(width2)", "GB560"),
+          GrillSaddleRow(),
+          GrillRectRow(),
+          RefuseExtractorRow(),
+          CircRoofRow("VCircRoofTop", {"diameter1", "diameter2", "height1", "height2", "height3"},
+                      {{"diameter1", 400}, {"diameter2", 250}, {"height1", 300}, {"height2", 200}, {"height3", 800}},
+                      CircRoofItems),
+          CircRoofRow("VCircAngledRoofTop", {"diameter1", "diameter2", "height1", "height2"},
+                      {{"diameter1", 400}, {"diameter2", 250}, {"height1", 300}, {"height2", 200}}, AngledRoofItems),
+          CircRoofRow("VCircJetRoofTop", {"diameter1", "diameter2", "height"},
+                      {{"diameter1", 400}, {"diameter2", 250}, {"height", 600}}, JetRoofItems),
+          RectRoofRow("VRectRoofTop", "VTerminal", true),
+          RectRoofRow("VRectBoxRoofTop", "VRectRoofTop"),
+          RectRoofRow("VRectBoxAngledRoofTop", "VRectRoofTop")};
 }
 
 INSTANTIATE_TEST_SUITE_P(Terminals, ProductKit, ::testing::ValuesIn(TerminalRows()), RowName);

@@ -4,10 +4,14 @@
 
 #include "arx/AcDbDwgByteFiler.h"
 #include "body/MvAcisModeler.h"
+#include "body/MvChainLink.h"
+#include "body/MvGraphicalChain.h"
 #include "host/MvAcDwgFiler.h"
 #include "modeler/Body.h"
+#include "object/MvBuildAllClasses.h"
 #include "product/VProduct.h"
 #include "products/kit/ProductKit.h"
+#include "products/terminal/VTerminal.h"
 
 namespace terminal_test {
 
@@ -24,6 +28,13 @@ std::string Record(MvProduct& product, bool productPartOnly) {
 }
 
 }  // namespace
+
+void RegisteredClassesTest::SetUpTestSuite() { MvBuildAllClasses(); }
+
+void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected, const std::string& where) {
+  EXPECT_NEAR(actual.distanceTo(expected), 0, 1e-9) << where << " at " << actual.x << " " << actual.y << " "
+                                                    << actual.z;
+}
 
 std::string DwgRecord(MvProduct& product) { return Record(product, false); }
 
@@ -83,6 +94,14 @@ bool BodyBox(MvProduct& product, AcGePoint3d& minimum, AcGePoint3d& maximum) {
     maximum = AcGePoint3d(std::max(maximum.x, p.x), std::max(maximum.y, p.y), std::max(maximum.z, p.z));
   }
   return !first;
+}
+
+std::vector<MvSituation> LinkPlacements(VTerminal& terminal) {
+  MvGraphicalChain chain;
+  terminal.GetGraphicalChain(chain);
+  std::vector<MvSituation> placements;
+  for (const auto& link : chain.GetLinks()) placements.push_back(link->placement);
+  return placements;
 }
 
 }  // namespace terminal_test

@@ -1,16 +1,30 @@
-// What the terminal tests share: the record items after the product part and the box
-// around a terminal's body.
+// What the terminal tests share: the record items after the product part, the box
+// around a terminal's body, the placements of its chain's links, and a fixture with the
+// registered classes.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "acge/AcGePoint3d.h"
+#include "product/MvSituation.h"
 
 class MvProduct;
+class VTerminal;
 
 namespace terminal_test {
+
+// A suite whose products are made and read by their registered classes.
+class RegisteredClassesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite();
+};
+
+// The point lies on the expected one (within 1e-9); where names the case.
+void ExpectPoint(const AcGePoint3d& actual, const AcGePoint3d& expected, const std::string& where = "");
 
 // The record of the product as the DWG filer writes it, and the part of it that follows
 // the product part (VProduct's record).
@@ -34,5 +48,8 @@ std::string TerminalPartOf(int version);
 // The box around the vertices of the body the body entry builds for the product; false
 // when it builds none.
 bool BodyBox(MvProduct& product, AcGePoint3d& minimum, AcGePoint3d& maximum);
+
+// The placements of the links of the terminal's graphical chain, in chain order.
+std::vector<MvSituation> LinkPlacements(VTerminal& terminal);
 
 }  // namespace terminal_test

@@ -11,9 +11,7 @@
 #include <vector>
 
 #include "TerminalTestSupport.h"
-#include "body/MvChainLink.h"
 #include "body/MvDiffusorBoxGrip.h"
-#include "body/MvGraphicalChain.h"
 #include "joint/MvCircJoint.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/kit/ProductKit.h"
@@ -138,15 +136,6 @@ TEST_F(VBoxDiffusorTest, OlderRecordsCentreTheSpigotInTheBox) {
   }
 }
 
-// The placements of a chain's links, in chain order.
-std::vector<MvSituation> Placements(VTerminal& terminal) {
-  MvGraphicalChain chain;
-  terminal.GetGraphicalChain(chain);
-  std::vector<MvSituation> placements;
-  for (const auto& link : chain.GetLinks()) placements.push_back(link->placement);
-  return placements;
-}
-
 VRectDiffusorCircBox RectBox() {
   return VRectDiffusorCircBox(480, 440, 600, 90, 500, 450, 595, 200, 315, 350, 120, 25, 12, 260, 170,
                               VTerminal::FemaleJoint);
@@ -156,8 +145,8 @@ TEST_F(VBoxDiffusorTest, TheBoxsRotationTurnsTheFaceAndTheMiddleBoxOnly) {
   VRectDiffusorCircBox straight = RectBox();
   VRectDiffusorCircBox turned = RectBox();
   turned.boxRotation = kQuarter;
-  const std::vector<MvSituation> before = Placements(straight);
-  const std::vector<MvSituation> after = Placements(turned);
+  const std::vector<MvSituation> before = terminal_test::LinkPlacements(straight);
+  const std::vector<MvSituation> after = terminal_test::LinkPlacements(turned);
   ASSERT_EQ(after.size(), 5u) << "face, middle box, neck, box, spigot";
   for (std::size_t link : {0u, 1u}) {
     SCOPED_TRACE(link);
@@ -198,7 +187,7 @@ TEST_F(VBoxDiffusorTest, TheBoxsRotationTurnsTheFaceAndTheMiddleBoxOnly) {
   AcGePoint3d point(1000 - 100, 2000, 2650);
   MoveDiffusorBoxRotationGrip(&dragged, point);
   EXPECT_NEAR(dragged.boxRotation, kQuarter, 1e-12);
-  const std::vector<MvSituation> byGrip = Placements(dragged);
+  const std::vector<MvSituation> byGrip = terminal_test::LinkPlacements(dragged);
   ASSERT_EQ(byGrip.size(), after.size());
   for (std::size_t link = 0; link < after.size(); ++link) {
     SCOPED_TRACE(link);

@@ -1,7 +1,7 @@
-// The joint rule every diffuser with a circular joint follows: the joint type makes a male
-// or a female joint, but only when the class's Initialize runs; a record from version 12
-// on keeps the joint object it finds and only places it, and leaves a joint of another
-// family as it is. (The kit's rows show a record older than version 12 making its joint
+// The joint rule every diffuser and box grille with a circular joint follows: the joint
+// type makes a male or a female joint, but only when the class's Initialize runs; a
+// record from version 12 on keeps the joint object it finds and only places it, and
+// leaves a joint of another family as it is. (The kit's rows show a record older than version 12 making its joint
 // anew, class by class.)
 #include <gtest/gtest.h>
 
@@ -16,6 +16,9 @@
 #include "products/terminal/VCircDiffusorCircBox.h"
 #include "products/terminal/VCircDiffusorCircCyl.h"
 #include "products/terminal/VCircNetGrille.h"
+#include "products/terminal/VGrillCircBoxBack.h"
+#include "products/terminal/VGrillCircBoxSide.h"
+#include "products/terminal/VGrillCircBoxTop.h"
 #include "products/terminal/VRectDiffusorCirc.h"
 #include "products/terminal/VRectDiffusorCircBox.h"
 #include "products/terminal/VRectDiffusorCircSide.h"
@@ -46,7 +49,8 @@ class VDiffusorJointTest : public ::testing::Test {
 };
 
 using Diffusers = ::testing::Types<VCircDiffusorCirc, VRectDiffusorCirc, VCircNetGrille, VCircDiffusorCircBox,
-                                   VRectDiffusorCircBox, VRectDiffusorCircSide, VCircDiffusorCircCyl>;
+                                   VRectDiffusorCircBox, VRectDiffusorCircSide, VCircDiffusorCircCyl,
+                                   VGrillCircBoxSide, VGrillCircBoxBack, VGrillCircBoxTop>;
 TYPED_TEST_SUITE(VDiffusorJointTest, Diffusers);
 
 TYPED_TEST(VDiffusorJointTest, TheJointTypeCountsOnlyWhenInitializeRuns) {

@@ -96,6 +96,14 @@ int MvXMLfilerX::GetChildCount() {
   return xml_->currentNode ? static_cast<int>(xml_->currentNode->children.size()) : 0;
 }
 
+boost::shared_ptr<ztXML::Node> MvXMLfilerX::FirstChildElement() const {
+  if (!xml_->currentNode) return {};
+  for (const auto& child : xml_->currentNode->children) {
+    if (child->GetType() == ztXML::kElementType) return child;
+  }
+  return {};
+}
+
 bool MvXMLfilerX::BearsName(const ztXML::Node& node, const char* wanted) {
   if (wanted == nullptr) return false;
   const std::string& name = node.name;

@@ -10,6 +10,9 @@
 //
 // Numbers are written as attributes of the current element; strings as child elements.
 // Reading accepts either a child element or an attribute of the name.
+//
+// Records filed through this filer have Serialize(MvXMLfilerX*) answering whether they
+// were exchanged; the record lists and tree nodes below call it.
 #pragma once
 
 #include <boost/shared_ptr.hpp>
@@ -19,7 +22,10 @@
 #include <string>
 #include <vector>
 
+#include "filing/MvXMLfilerXMarkState.h"
 #include "filing/ztxml/ztXMLNode.h"
+#include "object/MvObject.h"
+#include "object/MvObjectClass.h"
 
 // The document of a filer and the two places in it the exchanges work on.
 struct MvXMLfilerX_XML_Holder {
@@ -111,13 +117,120 @@ class MvXMLfilerX {
   bool ExchangeStringMapElement(StringMap& map, const char* outerName, const char* name,
                                 const char* keyAttribute, const char* valueAttribute);
 
+  // Records, one element `name` per record (default: the record's registered class
+  // name) holding what its Serialize files. Reading appends to `records` (room is
+  // reserved for every child of the current element first): it enters the elements of
+  // that name in turn; a record whose Serialize fails is dropped and the reading goes
+  // on. Writing stops with false at the first element it cannot make or record that
+  // fails.
+  template <class Record>
+  bool ExchangeVector(std::vector<Record>& records, const char* name = nullptr);
+  // ExchangeVector inside an element `outerName` (default "vector"), which writing
+  // always makes; false, the list unchanged, when that element cannot be entered.
+  template <class Record>
+  bool ExchangeVectorElement(std::vector<Record>& records, const char* outerName = nullptr,
+                             const char* name = nullptr);
+  // The child nodes of a tree, each as an element named by its registered class name.
+  // Reading takes the first remaining child element of the current element (only
+  // elements count), makes a new node of the class of its name, lets it Serialize there
+  // and consumes the element, until no element is left, one is named by no class that
+  // is a Node, or a node fails (it is dropped). Writing skips nodes of no class and
+  // ignores what the nodes answer. Trees nest at most kMaxNodeDepth lists deep: a list
+  // deeper than that is left alone and answers false.
+  template <class Node>
+  bool ExchangeNode(std::vector<std::shared_ptr<Node>>& nodes);
+
+  static constexpr int kMaxNodeDepth = 1000;
+
  protected:
   // Whether the node bears the wanted name (see the top of this file).
   static bool BearsName(const ztXML::Node& node, const char* wanted);
   // The number exchanges share everything but the conversion.
   template <class T>
   bool ExchangeNumber(T& value, const char* name);
+  // The first child of the current element that is an element; empty when there is none.
+  boost::shared_ptr<ztXML::Node> FirstChildElement() const;
 
   // Created by the constructor, deleted by the destructor.
   std::unique_ptr<MvXMLfilerX_XML_Holder> xml_;
+  // How many node lists ExchangeNode has open at the moment.
+  int nodeDepth_ = 0;
 };
+
+template <class Record>
+bool MvXMLfilerX::ExchangeVector(std::vector<Record>& records, const char* name) {
+  std::string className;
+  if (name == nullptr) {
+    className = Record().GetClassName();
+    name = className.c_str();
+  }
+  if (*name == '\0') return false;
+  switch (GetMode()) {
+    case kLoad:
+      records.reserve(records.size() + static_cast<std::size_t>(GetChildCount()));
+      for (;;) {
+        MvXMLfilerXMarkState item(this, name);
+        if (!item.entered) return true;
+        records.emplace_back();
+        if (!records.back().Serialize(this)) records.pop_back();
+      }
+    case kWrite:
+      for (Record& record : records) {
+        MvXMLfilerXMarkState item(this, name);
+        if (!item.entered || !record.Serialize(this)) return false;
+      }
+      return true;
+    default:
+      return true;
+  }
+}
+
+template <class Record>
+bool MvXMLfilerX::ExchangeVectorElement(std::vector<Record>& records, const char* outerName,
+                                        const char* name) {
+  MvXMLfilerXMarkState outer(this, outerName != nullptr ? outerName : "vector");
+  return outer.entered && ExchangeVector(records, name);
+}
+
+template <class Node>
+bool MvXMLfilerX::ExchangeNode(std::vector<std::shared_ptr<Node>>& nodes) {
+  // A document that nests levels in levels, or a tree that holds itself, ends here
+  // instead of at the end of the stack.
+  if (nodeDepth_ >= kMaxNodeDepth) return false;
+  struct DepthGuard {
+    int& depth;
+    explicit DepthGuard(int& d) : depth(++d) {}
+    ~DepthGuard() { --depth; }
+  } depth(nodeDepth_);
+  switch (GetMode()) {
+    case kLoad:
+      for (;;) {
+        const boost::shared_ptr<ztXML::Node> element = FirstChildElement();
+        if (!element) return true;
+        MvObjectClass* cls = MvObjectClass::Get(element->name.c_str());
+        if (cls == nullptr || !cls->IsA(Node::gpDesc)) return true;
+        std::unique_ptr<MvObject> made(cls->CreateMvObject());
+        auto* typed = dynamic_cast<Node*>(made.get());
+        if (typed == nullptr) return true;
+        made.release();
+        std::shared_ptr<Node> node(typed);
+        // The element itself is entered: a search by its name could find another child
+        // that bears it.
+        xml_->currentNode = element;
+        const bool read = node->Serialize(this);
+        // An element that stays would be found again: the list ends with it.
+        if (!Leave(element->name.c_str()) || !read) return true;
+        nodes.push_back(std::move(node));
+      }
+    case kWrite:
+      for (const std::shared_ptr<Node>& node : nodes) {
+        const MvObjectClass* cls = node ? node->IsA() : nullptr;
+        if (cls == nullptr || cls->GetName().empty()) continue;
+        MvXMLfilerXMarkState element(this, cls->GetName().c_str());
+        if (element.entered) node->Serialize(this);
+      }
+      return true;
+    default:
+      return true;
+  }
+}

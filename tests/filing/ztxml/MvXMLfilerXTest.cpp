@@ -292,4 +292,55 @@ TEST(MvXMLfilerX, FirstChildNameAndDocumentText) {
   EXPECT_TRUE(loader.LoadText(nullptr));
 }
 
+// A record of the list exchanges: one text, refused when it is "bad".
+struct ListItem : MvObject {
+  std::string v;
+  bool Serialize(MvXMLfilerX* filer) {
+    filer->ExchangeValue(v, "v");
+    return v != "bad";
+  }
+};
+
+std::vector<std::string> Texts(const std::vector<ListItem>& items) {
+  std::vector<std::string> texts;
+  for (const ListItem& item : items) texts.push_back(item.v);
+  return texts;
+}
+
+TEST(MvXMLfilerX, RecordListsReserveAppendAndDropFailedItems) {
+  MvXMLfilerXLoader loader;
+  loader.LoadText("<r><i><v>a</v></i><x/><i><v>bad</v></i><i v=\"c\"/></r>");
+  std::vector<ListItem> items(1);
+  items[0].v = "kept";
+  EXPECT_TRUE(loader.ExchangeVector(items, "i"));
+  EXPECT_EQ(Texts(items), (std::vector<std::string>{"kept", "a", "c"}));
+  EXPECT_GE(items.capacity(), 5u);  // one held and four children
+  EXPECT_EQ(loader.GetChildCount(), 1);  // only <x/> is left
+
+  loader.LoadText("<r><w><i v=\"1\"/></w></r>");
+  EXPECT_FALSE(loader.ExchangeVectorElement(items, "missing", "i"));
+  EXPECT_EQ(items.size(), 3u);
+  EXPECT_TRUE(loader.ExchangeVectorElement(items, "w", "i"));
+  EXPECT_EQ(items.back().v, "1");
+}
+
+TEST(MvXMLfilerX, RecordListsAreWrittenUntilARecordFails) {
+  std::vector<ListItem> items(3);
+  items[0].v = "a";
+  items[1].v = "bad";
+  items[2].v = "c";
+  MvXMLfilerXWriter writer;
+  writer.SetRootName("R");
+  EXPECT_FALSE(writer.ExchangeVectorElement(items, nullptr, "i"));
+  items[1].v = "b";
+  EXPECT_TRUE(writer.ExchangeVectorElement(items, "w", "i"));
+  std::vector<ListItem> none;
+  EXPECT_TRUE(writer.ExchangeVectorElement(none, "empty", "i"));
+  std::string text;
+  writer.GetDocumentText(text);
+  EXPECT_EQ(text,
+            "<R><vector><i><v>a</v></i><i><v>bad</v></i></vector>"
+            "<w><i><v>a</v></i><i><v>b</v></i><i><v>c</v></i></w><empty/></R>");
+}
+
 }  // namespace

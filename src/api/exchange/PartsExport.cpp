@@ -3,9 +3,9 @@
 #include <numbers>
 #include <ostream>
 
-#include "api/exchange/XmlTextOutput.h"
 #include "catalogue/MvProductBuilder.h"
 #include "filing/MvSafeTextFile.h"
+#include "filing/XmlTextOutput.h"
 #include "host/MvAcMain.h"
 #include "host/MvAcTableWriteBack.h"
 #include "host/MvWorkspace.h"

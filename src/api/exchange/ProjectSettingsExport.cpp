@@ -1,7 +1,7 @@
 #include "api/exchange/ProjectSettingsExport.h"
 
-#include "api/exchange/XmlTextOutput.h"
 #include "filing/MvSafeTextFile.h"
+#include "filing/XmlTextOutput.h"
 #include "host/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
 #include "win/WinPath.h"

@@ -1,8 +1,10 @@
-// The XML text output of the exports: elements and attributes written as plain text on a
-// narrow stream that the caller opened and fills with the declaration and the fixed
-// markup. Values are held in the ANSI code page and reach the file in UTF-8, escaped;
-// names are written as given. The writers keep no state and report nothing: a failed
-// stream loses the writes silently, and the caller finds out when it closes the file.
+// The XML text output of the exports and reports (the model and project-settings exports,
+// the room exchange, the model-check report): elements and attributes written as plain
+// text on a narrow stream that the caller opened and fills with the declaration and the
+// fixed markup. It lives with the filing so that every subsystem writing XML text shares
+// it. Values are held in the ANSI code page and reach the file in UTF-8, escaped; names
+// are written as given. The writers keep no state and report nothing: a failed stream
+// loses the writes silently, and the caller finds out when it closes the file.
 //
 // Every element writer begins with "\n", so an element always starts a line and the
 // document ends without a line break unless the caller writes one. The exports write

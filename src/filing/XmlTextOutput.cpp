@@ -1,4 +1,4 @@
-#include "api/exchange/XmlTextOutput.h"
+#include "filing/XmlTextOutput.h"
 
 #include "util/MvUtil.h"
 #include "win/WinCodePage.h"

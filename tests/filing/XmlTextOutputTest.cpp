@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "api/exchange/XmlTextOutput.h"
+#include "filing/XmlTextOutput.h"
 #include "filing/MvSafeTextFile.h"
 #include "support/TestSupport.h"
 

@@ -1,0 +1,48 @@
+// The import of a product-selection project of 1,000 terminals, each with two curves of
+// five points and its sound data, into a product table, reported in products per second.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "api/exchange/PxProjectImport.h"
+#include "object/MvBuildAllClasses.h"
+#include "product/MvProductTable.h"
+
+namespace {
+
+constexpr int kProducts = 1000;
+
+std::string Curve(int position) {
+  std::string curve = R"({"k":1.5,"n":2,"Position":)" + std::to_string(position) + R"(,"Points":[)";
+  for (int i = 0; i < 5; ++i)
+    curve += std::string(i ? "," : "") + R"({"AirVolume":)" + std::to_string(10 * (i + 1)) +
+             R"(,"PressureLoss":)" + std::to_string(20 + i) + R"(,"LwSum":)" + std::to_string(30 + i) + "}";
+  return curve + "]}";
+}
+
+std::string Project() {
+  const std::string element =
+      R"({"ProductConfigDto":{"Extras":{"VentilationData":{"Curves":[)" + Curve(0) + "," + Curve(1) +
+      R"(],"CorrectionFactors":{"Lw63":1,"Lw125":2,"Lw250":3,"Lw500":4,"Lw1000":5,"Lw2000":6,"Lw4000":7,"Lw8000":8},)"
+      R"("Attenuation":{"Lw63":5.0,"Lw125":6,"Lw250":7,"Lw500":8,"Lw1000":9,"Lw2000":10,"Lw4000":11,"Lw8000":12}}},)"
+      R"("AeroduxClassName":"VCircFlowPoint","AeroduxDimensions":[{"Name":"diameter","Value":"125"}],)"
+      R"("WorkingSetupId":2,"ProductName":"KFP","ArticleName":"KFP+PL-125","SystemTypeId":1,"CatalogCategoryId":5},)"
+      R"("Position":{"X":100,"Y":200,"Z":2500},"Direction":{"X":1,"Y":0,"Z":0},"Normal":{"X":0,"Y":0,"Z":1},)"
+      R"("AirFlow":42.5,"TotalPressureDrop":31})";
+  std::string project = "[";
+  for (int i = 0; i < kProducts; ++i) project += (i ? "," : "") + element;
+  return project + "]";
+}
+
+void BM_ImportPxProject(benchmark::State& state) {
+  MvBuildAllClasses();
+  const std::string project = Project();
+  for (auto _ : state) {
+    MvProductTable table;
+    if (ImportPxProject(project, table) != kProducts) state.SkipWithError("products missing");
+  }
+  state.counters["products/s"] = benchmark::Counter(kProducts, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_ImportPxProject)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The model export for the suite's other programs: the ventilation products of a
+// drawing's model space as the XML document "Parts" version "1.0" (identity, catalogue
+// and order data, system, room, position, parameters, connection ends, flanges and
+// insulation), in root units. It works on copies of the products in a temporary table
+// and changes nothing in the drawing.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "acge/AcGePoint2d.h"
+#include "acge/AcGePoint3d.h"
+
+class AcDbDatabase;
+class MvProduct;
+class MvProductBuilder;
+
+// What the export reads of one room: its ventilation type (rooms of type 0 hold
+// products), its height band and boundary and its properties "Zone" and "Name".
+struct ExportRoom {
+  int ventilationType = 0;
+  double totalHeight = 0.0;  // mm; 0 or less: the band has no top or bottom
+  double elevation = 0.0;    // mm, the floor of the band
+  std::string zone;
+  std::string name;
+  std::vector<AcGePoint2d> boundary;  // the polygon's corners in order, closed implicitly
+};
+using ExportRoomList = std::vector<ExportRoom>;
+
+// Writes the document for the database (null: a document without parts) to path (ANSI
+// text, '\' or '/' between names), replacing the file only once it is written whole.
+// False, with an existing file left as it was, when it could not be written.
+bool ExportPartsXml(AcDbDatabase* database, std::string path);
+// The same with the products matched against the given rooms.
+bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, std::string path);
+
+// The first room of the list of ventilation type 0 holding the product's centre; null
+// when none does. The room stays the list's.
+const ExportRoom* FindRoomOfProduct(MvProduct* product, const ExportRoomList& rooms);
+// Whether the point lies in the room: within 1e-5 mm of its height band when it has a
+// height, and inside its boundary by the even-odd rule.
+bool RoomContainsPoint(const ExportRoom& room, const AcGePoint3d& point);
+
+// The catalogue's measures of a product code: the class's measure names paired with the
+// code's values by position, up to the shorter list, then the angles converted as the
+// catalogue converts them. Nothing when the code or the class is unknown; a name already
+// in measures keeps its value.
+void GetCatalogueMeasures(const MvProductBuilder& catalogue, const std::string& className,
+                          const std::string& productCode, std::map<std::string, double>& measures);

@@ -1,0 +1,286 @@
+// The import of product-selection projects, as a table of small projects.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "api/exchange/PxProjectImport.h"
+#include "calc/MvStandardDiagram.h"
+#include "joint/VCircFemale.h"
+#include "object/MvBuildAllClasses.h"
+#include "product/MvProduct.h"
+#include "product/MvProductTable.h"
+#include "products/terminal/VTerminal.h"
+
+namespace {
+
+// One element of a project; every member is raw JSON text.
+struct Element {
+  std::string className = "\"VCircFlowPoint\"";
+  std::string dimensions = R"([{"Name":"diameter","Value":"125"}])";
+  std::string setupId = "0";
+  std::string productName = "\"KFP\"";
+  std::string article = "\"KFP-125\"";
+  std::string optional;  // further members of the configuration, each ended by a comma
+  std::string systemTypeId = "1";
+  std::string categoryId = "28";
+  std::string ventilation = "{}";
+  std::string direction = R"({"X":1,"Y":0,"Z":0})";
+  std::string normal = R"({"X":0,"Y":0,"Z":1})";
+
+  std::string Json() const {
+    return R"({"ProductConfigDto":{"Extras":{"VentilationData":)" + ventilation +
+           R"(},"AeroduxClassName":)" + className + R"(,"AeroduxDimensions":)" + dimensions +
+           R"(,"WorkingSetupId":)" + setupId + R"(,"ProductName":)" + productName + R"(,"ArticleName":)" + article +
+           "," + optional + R"("SystemTypeId":)" + systemTypeId + R"(,"CatalogCategoryId":)" + categoryId +
+           R"(},"Position":{"X":100,"Y":200,"Z":2500},"Direction":)" + direction + R"(,"Normal":)" + normal +
+           R"(,"AirFlow":42.5,"TotalPressureDrop":31})";
+  }
+};
+
+std::string Project(std::initializer_list<Element> elements) {
+  std::string json = "[";
+  for (const Element& element : elements) json += (json.size() > 1 ? "," : "") + element.Json();
+  return json + "]";
+}
+
+class PxProjectImport : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { MvBuildAllClasses(); }
+
+  // The only product the project gives; null (and a failure) for another count.
+  MvProduct* Only(const std::string& json) {
+    const int count = ImportPxProject(json, table);
+    EXPECT_EQ(count, 1);
+    return count == 1 ? table.GetProduct(table.GetLastId()) : nullptr;
+  }
+  MvProduct* Only(const Element& element) { return Only(Project({element})); }
+  static const MvStandardDiagram* Diagram(MvProduct* product) {
+    return dynamic_cast<const MvStandardDiagram*>(product->diagram.get());
+  }
+
+  MvProductTable table;
+};
+
+TEST_F(PxProjectImport, AnElementBecomesAPlacedProductWithItsFlowsAndNames) {
+  MvProduct* product = Only(Element());
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->GetClassName(), "VCircFlowPoint");
+  EXPECT_EQ(product->GetData("diameter"), 125.0);
+  EXPECT_EQ(product->situation.origin, AcGePoint3d(100, 200, 2500));
+  EXPECT_EQ(product->situation.xAxis, AcGeVector3d(1, 0, 0));
+  EXPECT_EQ(product->situation.yAxis, AcGeVector3d(0, 1, 0));  // Normal x Direction
+  EXPECT_EQ(product->flow, 42.5);
+  EXPECT_EQ(product->designFlow, 42.5);
+  EXPECT_EQ(product->totalPressureDrop, 31.0);
+  EXPECT_EQ(product->maker, "MERVIK");
+  EXPECT_EQ(product->model, "KFP");
+  EXPECT_EQ(product->productSizeName, "KFP-125");
+  EXPECT_EQ(product->systemClass, 0);
+  ASSERT_NE(Diagram(product), nullptr);
+  EXPECT_TRUE(Diagram(product)->GetCurves().empty());
+}
+
+struct NameCase {
+  std::string setupId;
+  std::string optional;
+  std::string article;
+  std::string model;
+  std::string sizeName;
+};
+
+class PxProjectNames : public PxProjectImport, public ::testing::WithParamInterface<NameCase> {};
+
+TEST_P(PxProjectNames, ModelNameAndSizeName) {
+  Element element;
+  element.setupId = GetParam().setupId;
+  element.optional = GetParam().optional;
+  element.article = "\"" + GetParam().article + "\"";
+  MvProduct* product = Only(element);
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->model, GetParam().model);
+  EXPECT_EQ(product->productSizeName, GetParam().sizeName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PxProjectNames,
+    ::testing::Values(NameCase{"2", "", "KFP-125", "KFP - 2Way", "KFP-125"},
+                      NameCase{"0", "", "KFP-125", "KFP", "KFP-125"}, NameCase{"5", "", "KFP-125", "KFP", "KFP-125"},
+                      NameCase{"4", "", "KFP-125", "KFP - 4Way", "KFP-125"},
+                      NameCase{"2", R"("WorkingSetupDesc":"",)", "KFP-125", "KFP", "KFP-125"},
+                      NameCase{"2", R"("WorkingSetupDesc":"None",)", "KFP-125", "KFP", "KFP-125"},
+                      NameCase{"0", R"("WorkingSetupDesc":"Twin",)", "KFP-125", "KFP - Twin", "KFP-125"},
+                      NameCase{"0", "", "VT+PL-160", "KFP + PL box", "VT + PL-160"},
+                      NameCase{"0", "", "VT + PL-160", "KFP + PL box", "VT + PL-160"},
+                      NameCase{"0", "", "VT+PL", "KFP", "VT + PL"},
+                      NameCase{"2", "", "VT+PL-160", "KFP + PL box - 2Way", "VT + PL-160"},
+                      NameCase{"2", R"("ProductNameDesc":"Desc",)", "VT+PL-160", "Desc", "VT + PL-160"}));
+
+TEST_F(PxProjectImport, ATerminalTakesItsCategoryTextAndOtherProductsIgnoreBoth) {
+  Element terminal;
+  terminal.optional = R"("CatalogCategoryDesc":"Ceiling","ProductNameDesc":"Desc",)";
+  MvProduct* product = Only(terminal);
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(VTerminal::Cast(product)->category, "Ceiling");
+  Element straight = terminal;
+  straight.className = "\"VCircStraight\"";
+  product = Only(straight);
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->model, "KFP");
+}
+
+TEST_F(PxProjectImport, AnElementThatFailsIsDroppedAndTheNextStillAdded) {
+  Element good;
+  good.productName = "\"Good\"";
+  Element fractionalSetup;
+  fractionalSetup.setupId = "2.0";
+  Element notAProduct;
+  notAProduct.className = "\"VCircFemale\"";
+  Element unknown;
+  unknown.className = "\"NoSuchClass\"";
+  Element textSystem;
+  textSystem.systemTypeId = "\"1\"";
+  Element zeroDirection;
+  zeroDirection.direction = R"({"X":0,"Y":0,"Z":0})";
+  Element parallelNormal;
+  parallelNormal.normal = R"({"X":-3,"Y":0,"Z":0})";
+  Element farPosition;
+  farPosition.categoryId = "3";
+  farPosition.ventilation = R"({"Curves":[{"k":1,"n":2,"Position":3e9,"Points":[]}],)"
+                            R"("CorrectionFactors":{"Lw63":0,"Lw125":0,"Lw250":0,"Lw500":0,"Lw1000":0,)"
+                            R"("Lw2000":0,"Lw4000":0,"Lw8000":0},"Attenuation":{"Lw63":0}})";
+  Element missingData;
+  missingData.categoryId = "3";
+  for (const Element& bad : {fractionalSetup, notAProduct, unknown, textSystem, zeroDirection, parallelNormal,
+                             farPosition, missingData}) {
+    MvProductTable own;
+    EXPECT_EQ(ImportPxProject(Project({bad, good}), own), 1) << bad.Json();
+    ASSERT_NE(own.GetProduct(own.GetLastId()), nullptr);
+    EXPECT_EQ(own.GetProduct(own.GetLastId())->model, "Good");
+  }
+}
+
+TEST_F(PxProjectImport, TextsThatAreNoProjectGiveNothing) {
+  for (const std::string& text : {std::string("not json"), std::string("{}"), std::string("[]"), std::string("[1,"),
+                                  std::string("[[], 7, \"x\"]"), std::string(100000, '[')})
+    EXPECT_EQ(ImportPxProject(text, table), 0) << text.substr(0, 20);
+  EXPECT_EQ(table.GetLastId().Data(), 0u);
+}
+
+TEST_F(PxProjectImport, SystemTypeIdsGiveTheSystemClass) {
+  for (const auto& [id, systemClass] : {std::pair{"1", 0}, std::pair{"2", 1}, std::pair{"3", 8}, std::pair{"0", 8}}) {
+    Element element;
+    element.systemTypeId = id;
+    MvProduct* product = Only(element);
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->systemClass, systemClass) << id;
+  }
+}
+
+TEST_F(PxProjectImport, DimensionValuesAreReadAsAtofReadsThemAndTheFirstOfANameStays) {
+  struct Case {
+    const char* value;
+    double read;
+  };
+  for (const Case& c : {Case{"12,5", 12}, Case{"abc", 0}, Case{" 160", 160}, Case{"2.5e2", 250}, Case{"", 0}}) {
+    Element element;
+    element.dimensions = std::string(R"([{"Name":"diameter","Value":")") + c.value + "\"}]";
+    MvProduct* product = Only(element);
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->GetData("diameter"), c.read) << c.value;
+  }
+  Element repeated;
+  repeated.dimensions = R"([{"Name":"diameter","Value":"200"},{"Name":"diameter","Value":"315"}])";
+  EXPECT_EQ(Only(repeated)->GetData("diameter"), 200.0);
+}
+
+TEST_F(PxProjectImport, EscapedAndDirectCharactersGiveTheSameAnsiByte) {
+  Element escaped;
+  escaped.productName = "\"Caf\\u00e9\"";
+  EXPECT_EQ(Only(escaped)->model, "Caf\xE9");
+  Element direct;
+  direct.productName = "\"Caf\xE9\"";
+  EXPECT_EQ(Only(direct)->model, "Caf\xE9");
+  Element beyond;
+  beyond.productName = "\"\\u20ac \\u0100\"";  // the euro sign is in the code page, A-macron is not
+  EXPECT_EQ(Only(beyond)->model, "\x80 ?");
+}
+
+TEST_F(PxProjectImport, TheDirectionIsMadeAUnitAxis) {
+  Element element;
+  element.direction = R"({"X":2,"Y":0,"Z":0})";
+  element.normal = R"({"X":0,"Y":0,"Z":5})";
+  MvProduct* product = Only(element);
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->situation.xAxis, AcGeVector3d(1, 0, 0));
+  EXPECT_EQ(product->situation.yAxis, AcGeVector3d(0, 1, 0));
+}
+
+TEST_F(PxProjectImport, ALowImpulseUnitGetsAFemaleJoint) {
+  Element element;
+  element.className = "\"VLowImpulsCirc\"";
+  element.dimensions = "[]";
+  MvProduct* product = Only(element);
+  ASSERT_NE(product, nullptr);
+  ASSERT_EQ(product->joints.size(), 1);
+  EXPECT_NE(VCircFemale::Cast(std::as_const(product->joints)[0u]), nullptr);
+  EXPECT_EQ(VTerminal::Cast(product)->circJointType, 1);
+}
+
+std::string Ventilation(const std::string& curves, const std::string& attenuation) {
+  return R"({"Curves":)" + curves +
+         R"(,"CorrectionFactors":{"Lw63":1,"Lw125":2,"Lw250":3,"Lw500":4,"Lw1000":5,"Lw2000":6,"Lw4000":7,)"
+         R"("Lw8000":8},"Attenuation":)" +
+         attenuation + "}";
+}
+
+constexpr char kAttenuation[] = R"({"Lw63":5.0,"Lw125":6,"Lw250":7,"Lw500":8,"Lw1000":9,"Lw2000":10,)"
+                                R"("Lw4000":11,"Lw8000":12})";
+
+TEST_F(PxProjectImport, VentilationDataFillsTheDiagram) {
+  Element element;
+  element.categoryId = "5";
+  element.ventilation = Ventilation(
+      R"([{"k":1.5,"n":2,"Position":0.9,"Points":[{"AirVolume":10,"PressureLoss":20,"LwSum":30},)"
+      R"({"AirVolume":40,"PressureLoss":50,"LwSum":60}]},{"k":9,"n":9,"Position":0.2,"Points":[]}])",
+      kAttenuation);
+  const MvStandardDiagram* diagram = Diagram(Only(element));
+  ASSERT_NE(diagram, nullptr);
+  ASSERT_EQ(diagram->GetCurves().size(), 1u);
+  const MvCurveData& curve = *diagram->GetCurves().at(0);
+  EXPECT_EQ(curve.k, 1.5);
+  EXPECT_EQ(curve.n, 2.0);
+  EXPECT_EQ(curve.pressureFlows, (std::vector<double>{10, 40}));
+  EXPECT_EQ(curve.pressures, (std::vector<double>{20, 50}));
+  EXPECT_EQ(curve.soundFlows, (std::vector<double>{10, 40}));
+  EXPECT_EQ(curve.soundLevels, (std::vector<double>{30, 60}));
+  EXPECT_FALSE(diagram->HasClosedCurve());
+  for (int band = 0; band < 8; ++band) {
+    EXPECT_EQ(diagram->GetCorrFactors().GetAt(band), band + 1.0);
+    EXPECT_EQ(diagram->GetAttValues().GetAt(band), band + 5.0);
+  }
+}
+
+TEST_F(PxProjectImport, TwoPositionsSetTheFlagAndWholeAttenuationsAreNone) {
+  Element element;
+  element.categoryId = "5";
+  element.ventilation = Ventilation(R"([{"k":1,"n":2,"Position":0,"Points":[]},{"k":3,"n":2,"Position":-1.5,"Points":[]}])",
+                                    R"({"Lw63":5})");
+  const MvStandardDiagram* diagram = Diagram(Only(element));
+  ASSERT_NE(diagram, nullptr);
+  EXPECT_EQ(diagram->GetCurves().size(), 2u);
+  EXPECT_EQ(diagram->GetCurves().count(-1), 1u);
+  EXPECT_TRUE(diagram->HasClosedCurve());
+  const MvSoundArray unset = MvStandardDiagram().GetAttValues();
+  for (int band = 0; band < 8; ++band) EXPECT_EQ(diagram->GetAttValues().GetAt(band), unset.GetAt(band));
+}
+
+TEST_F(PxProjectImport, Category28ReadsNoVentilationData) {
+  Element element;
+  element.ventilation = "7";
+  MvProduct* product = Only(element);
+  ASSERT_NE(product, nullptr);
+  EXPECT_TRUE(Diagram(product)->GetCurves().empty());
+}
+
+}  // namespace

@@ -270,4 +270,35 @@ TEST_F(ShapedReductionCheck, AFlatOvalSBendIsShortenedByItsFlangesAndCapped) {
   }
 }
 
+// A flat-oval end and a female circular or a rectangular end on one axis: a concentric
+// transition on the flat-oval end, its joint group from the flat-oval end's gender.
+TEST_F(ShapedReductionCheck, AFlatOvalEndMeetsACircularOrRectangularOneThroughATransition) {
+  const struct {
+    const char* className;
+    std::map<std::string, double> measures;
+    const char* transition;
+    const char* ends[2];
+  } cases[] = {
+      {"VCircStraight", {{"diameter", 125}}, "VFlatOvalCircTrans", {"VFlatOvalMale", "VCircMale"}},
+      {"VRectStraight", {{"a", 200}, {"b", 100}}, "VFlatOvalRectTrans", {"VFlatOvalMale", "VRectFlanged"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.className);
+    table.Clear(true);
+    MvProduct* oval = Oval(250, 150);
+    MvProduct* other = Make(c.className, c.measures);
+    FaceEnds(oval, 1, other, 0, AcGePoint3d(500, 0, 0));
+    ASSERT_TRUE(Join(oval, other));
+    MvProduct* transition = OneBetween(oval, other);
+    ASSERT_NE(transition, nullptr);
+    EXPECT_EQ(transition->GetClassName(), c.transition);
+    EXPECT_EQ(JointKind(transition, 0), c.ends[0]) << "FoMa at a female end";
+    EXPECT_EQ(JointKind(transition, 1), c.ends[1]);
+    EXPECT_TRUE(Meets(oval, 1, transition, 0));
+    const AcGePoint3d outlet = transition->GetGlobalJointPosition(1);
+    EXPECT_NEAR(outlet.y, 0, 1e-9) << "on the other end's axis";
+    EXPECT_NEAR(outlet.z, 0, 1e-9);
+  }
+}
+
 }  // namespace

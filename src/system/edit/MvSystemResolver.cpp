@@ -75,5 +75,3 @@ void MvSystemResolver::AuditJoints(MvProductTable* table, bool directionAudit) {
 }
 
 void MvSystemResolver::SimpleAdjust(MvProductTable*, bool, bool, bool) {}
-
-void MvSystemResolver::FixStraights(MvProductTable*) {}

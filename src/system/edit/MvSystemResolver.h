@@ -8,9 +8,11 @@
 // stop, a chain of circular reducers, a coupling piece, an S-bend, a reducer or a
 // transition, each made by the selector and added to the table), the small fittings put
 // on one joint (a straight piece on a male end, an insulation stop, a cap), the removal
-// of reducer chains, the audit of the table's connections (the free joints that lie
-// together are not joined again yet), and the adjustment that the outline block asks
-// after shrinking products, so far for tables whose connected joints already meet.
+// of reducer chains, the repairs of straight runs (straights stretched back onto the
+// fixed products they meet, soft joints put back, one product switched for another),
+// the audit of the table's connections (the free joints that lie together are not
+// joined again yet), and the adjustment that the outline block asks after shrinking
+// products, so far for tables whose connected joints already meet.
 // Beside those: the fit check, on which every joining and repair solution depends (the
 // guard of a solution is MvSystemFitController), and the chains of circular reducers
 // between two diameters.
@@ -22,6 +24,7 @@
 
 #include "product/MvProductId.h"
 
+class MvDimension;
 class MvErrorLog;
 class MvJoint;
 class MvProduct;
@@ -100,9 +103,29 @@ class MvSystemResolver {
   // table as it is; the three flags belong to the straight runs' adjustment (the outline
   // block passes false, true, false).
   static void SimpleAdjust(MvProductTable* table, bool, bool, bool);
-  // Stretches the straights so that their connected joints meet again; a table whose
-  // connected joints meet, as SimpleAdjust leaves it so far, stays as it is.
-  static void FixStraights(MvProductTable* table);
+
+  // --- Straight runs and soft joints.
+  // Stretches each straight (any stretchable product) whose end lies apart from the
+  // fixed product it is connected to onto that product's joint, its other end staying.
+  // False when a gap between two fixed products, or two straights, stays open.
+  static bool FixStraights(MvProductTable* table);
+  // Puts each soft joint back onto the joint it is connected to (the product keeps its
+  // place), and turns a rectangular opening a quarter where its section lies the wrong
+  // way on the one it meets.
+  static void FixSoftJoints(MvProductTable* table);
+  // Gives each soft circular joint the diameter of the circular joint it meets.
+  static void AssureSoftJointDimension(MvProductTable* table);
+  // Puts the new product (already in the table) on the old one's centre and joins it,
+  // through the reduction check, to each product the old one met at a joint the new one
+  // has; the old one gets the deleted mark, the new one the keep-length mark, and the
+  // straights are stretched to what moved. True.
+  static bool SwitchProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProductTable* table,
+                            MvSelector* selector);
+  // Changes nothing: reductions are repaired where ends are joined. True.
+  static bool FixReductions(MvProductTable* table, MvSelector* selector);
+  // Circular sections of one diameter, flat-oval ones of one size; any other pair
+  // (rectangular ones of every size, mixed or missing ones) counts as equal.
+  static bool EqualDimension(MvDimension* a, MvDimension* b);
 
   // --- The fit check.
   // Whether joints a and b, at their world situations, can meet: circular joints of one

@@ -17,6 +17,7 @@
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircStraight.h"
+#include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvReductionCheck.h"
 #include "system/edit/MvSystemResolver.h"
@@ -31,21 +32,8 @@ using aerodux::test::Meets;
 using aerodux::test::SystemWorkspace;
 using Codes = std::vector<std::string>;
 
-class CircReductionCheck : public ::testing::Test {
+class CircReductionCheck : public aerodux::test::SystemTableTest {
  protected:
-  // A product of the workspace's selector, added to the table; the selector's current
-  // series stays as it was.
-  MvProduct* Make(const std::string& className, std::map<std::string, double> measures, const std::string& range = "",
-                  const std::string& jointGroup = "") {
-    const std::string current = workspace.Selector()->GetCurrent();
-    std::unique_ptr<MvProduct> made = workspace.NewProduct(className, std::move(measures), range, jointGroup);
-    workspace.Selector()->SetCurrent(current);
-    EXPECT_NE(made, nullptr) << className;
-    if (made == nullptr) return nullptr;
-    MvProduct* product = made.release();
-    table.AddProduct(product);
-    return product;
-  }
   MvProduct* Straight(double diameter, const std::string& range = "") {
     return Make("VCircStraight", {{"diameter", diameter}}, range);
   }
@@ -68,14 +56,6 @@ class CircReductionCheck : public ::testing::Test {
   std::vector<MvProduct*> Path(MvProduct* a, int ja, MvProduct* b, int jb) {
     return JoinedThrough(table, a, ja, b, jb).value_or(std::vector<MvProduct*>());
   }
-  int Count() const {
-    int count = 0;
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) ++count;
-    return count;
-  }
-
-  SystemWorkspace workspace;
-  MvProductTable table;
 };
 
 TEST_F(CircReductionCheck, EndsOfOneDiameterGetTheirCouplingPiece) {

@@ -16,6 +16,7 @@
 #include "product/MvProductTable.h"
 #include "products/circular/VCircStraight.h"
 #include "products/flatoval/VFlatOvalStraight.h"
+#include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/MvSystemResolver.h"
@@ -27,33 +28,16 @@ using aerodux::test::Meets;
 using aerodux::test::PutJoint;
 using aerodux::test::SystemWorkspace;
 
-class EndFittings : public ::testing::Test {
+class EndFittings : public aerodux::test::SystemTableTest {
  protected:
-  MvProduct* Make(const std::string& className, std::map<std::string, double> measures, const std::string& range = "",
-                  const std::string& jointGroup = "") {
-    std::unique_ptr<MvProduct> made = workspace.NewProduct(className, std::move(measures), range, jointGroup);
-    EXPECT_NE(made, nullptr) << className;
-    return Add(made.release());
-  }
-  MvProduct* Add(MvProduct* product) {
-    if (product != nullptr) table.AddProduct(product);
-    return product;
-  }
   MvProduct* Bend(double diameter) { return Make("VCircBend", {{"diameter1", diameter}, {"angle", 90}}); }
   // The product connected at the joint; null for none.
   MvProduct* At(MvProduct* product, int joint) {
     MvProductConnection* record = nullptr;
     return product->GetConnProduct(joint, &table, record);
   }
-  int Count() const {
-    int count = 0;
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) ++count;
-    return count;
-  }
   bool Fits() { return MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr); }
 
-  SystemWorkspace workspace;
-  MvProductTable table;
 };
 
 TEST_F(EndFittings, AStraightPieceGoesOnAMaleEndOfAProductThatDoesNotStretch) {

@@ -14,6 +14,7 @@
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
+#include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
 
@@ -25,17 +26,8 @@ using aerodux::test::JoinedThrough;
 using aerodux::test::Meets;
 using aerodux::test::SystemWorkspace;
 
-class ShapedReductionCheck : public ::testing::Test {
+class ShapedReductionCheck : public aerodux::test::SystemTableTest {
  protected:
-  MvProduct* Make(const std::string& className, std::map<std::string, double> measures,
-                  const std::string& jointGroup = "") {
-    std::unique_ptr<MvProduct> made = workspace.NewProduct(className, std::move(measures), "", jointGroup);
-    EXPECT_NE(made, nullptr) << className;
-    if (made == nullptr) return nullptr;
-    MvProduct* product = made.release();
-    table.AddProduct(product);
-    return product;
-  }
   MvProduct* Rect(double width, double height) { return Make("VRectStraight", {{"a", width}, {"b", height}}); }
   MvProduct* Oval(double width, double height) {
     return Make("VFlatOvalStraight", {{"width", width}, {"height", height}});
@@ -53,18 +45,11 @@ class ShapedReductionCheck : public ::testing::Test {
     }
     return between->front();
   }
-  int Count() const {
-    int count = 0;
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) ++count;
-    return count;
-  }
   std::string JointKind(MvProduct* product, int index) const {
     const MvJoint* joint = std::as_const(product->joints)[static_cast<unsigned int>(index)];
     return joint != nullptr ? joint->GetClassName() : "";
   }
 
-  SystemWorkspace workspace;
-  MvProductTable table;
 };
 
 // 400 wide and 200 high down to 300 wide: centred across the width, flush in height.

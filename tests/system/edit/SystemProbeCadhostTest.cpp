@@ -52,6 +52,18 @@ TEST(SystemProbeInCadhost, AMovedCapIsFiveApart) {
   EXPECT_EQ(cap.connections[0].otherJoint, 1);
 }
 
+// The cap moved on along the run: the Ø160 straight before it is stretched to meet it
+// again, and the run fits.
+TEST(SystemProbeInCadhost, AStraightIsStretchedToTheMovedCap) {
+  const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(),
+                                  {"MOVE", "L", "", "0,0,0", "0,5,0", "SYSFIXSTRAIGHTS", "SYSFIT"});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  EXPECT_NE(After(run.process.output, "1 moved\n").find("\nstretched 1A 1005\nfixed\n"), std::string::npos)
+      << run.process.output;
+  EXPECT_NE(After(run.process.output, "fixed\n").find("\nfit\n"), std::string::npos) << run.process.output;
+  ASSERT_EQ(run.products.size(), 6u);
+}
+
 TEST(SystemProbeInCadhost, ANewDrawingFits) {
   const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(), {"NEW", "SYSFIT"});
   ASSERT_EQ(run.process.exitCode, 0) << run.process.output;

@@ -3,6 +3,9 @@
 // HVAC module it links to, then adds one command a system operation:
 //   SYSFIT      the fit check of model space: one line "kind handle handle text" a
 //               finding, then "fit" or "misfit".
+//   SYSFIXSTRAIGHTS  the straights of model space stretched onto the fixed products they
+//               meet, written back: one line "stretched handle length" a straight, then
+//               "fixed" or "gaps left".
 //   SYSCONNECT  asks for a product (handle) and joint, and another product and joint: the
 //               two ends joined through the reduction check with the workspace's
 //               selector, written back; "connected" and the product codes it added, or
@@ -10,6 +13,7 @@
 // Each command ends with the messages its operation collected. A product is asked for
 // by its entity's handle ("No product <handle>" for a handle of none) and a joint by its
 // number; the commands work on copies of the products and their neighbours.
+#include <map>
 #include <string>
 
 #include "arx/AcDbDatabase.h"
@@ -122,6 +126,26 @@ void SystemConnect() {
   });
 }
 
+void SystemFixStraights() {
+  RunCommand("SYSFIXSTRAIGHTS", [] {
+    MvProductTable table;
+    MvAcFillTableFromModelSpace(&table);
+    std::map<MvProductId, double> lengths;
+    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+      if (MvProduct* product = it.GetCurrentProduct(); product != nullptr && product->IsStretchable())
+        lengths[product->GetId()] = product->GetLength();
+    }
+    const bool fixed = MvSystemResolver::FixStraights(&table);
+    for (const auto& [id, length] : lengths) {
+      MvProduct* product = table.GetProduct(id);
+      if (product->GetLength() != length)
+        PrintLine("stretched " + HandleOf(table, id) + " " + FormatNumber(product->GetLength(), 1));
+    }
+    UpdateEntitiesFromTable(&table, acdbHostApplicationServices()->workingDatabase(), false);
+    PrintLine(fixed ? "fixed" : "gaps left");
+  });
+}
+
 void SystemFit() {
   RunCommand("SYSFIT", [] {
     MvProductTable table;
@@ -140,6 +164,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     const AcRx::AppRetCode result = aerodux::test::ForwardToHvacModule(msg, appId);
     acedRegCmds->addCommand(kGroup, L"SYSFIT", L"SYSFIT", ACRX_CMD_MODAL, SystemFit);
     acedRegCmds->addCommand(kGroup, L"SYSCONNECT", L"SYSCONNECT", ACRX_CMD_MODAL, SystemConnect);
+    acedRegCmds->addCommand(kGroup, L"SYSFIXSTRAIGHTS", L"SYSFIXSTRAIGHTS", ACRX_CMD_MODAL, SystemFixStraights);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);

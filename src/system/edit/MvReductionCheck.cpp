@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "joint/MvDimension.h"
 #include "joint/MvJoint.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
@@ -52,6 +53,11 @@ std::vector<std::unique_ptr<MvProduct>> Own(std::vector<MvProduct*>& chain) {
   for (MvProduct* product : chain) owned.emplace_back(product);
   chain.clear();
   return owned;
+}
+
+// Whether the catalogue gave a piece of exactly that diameter.
+bool OfDiameter(MvProduct* piece, double diameter) {
+  return piece != nullptr && piece->GetDimension() != nullptr && piece->GetDimension()->EqDim() == diameter;
 }
 
 bool IsFlexibleDuct(MvProduct* product) {
@@ -282,8 +288,7 @@ MvReductionCheck::Outcome MvReductionCheck::Reduction() {
 MvReductionCheck::Outcome MvReductionCheck::Coupling(MvObjectClass* productClass) {
   const double diameter = Diameter(first.joint);
   Owned coupling = MvEndFittings::Ask(call.selector, productClass, diameter);
-  if (coupling == nullptr || coupling->GetDimension() == nullptr || coupling->GetDimension()->EqDim() != diameter)
-    return Outcome::kAtOnce;
+  if (!OfDiameter(coupling.get(), diameter)) return Outcome::kAtOnce;
   if (productClass == VCircStraight::gpDesc) coupling->SetLength(coupling->MinLength());
   MvProduct* added = Add(std::move(coupling));
   added->RotateToSituation(0, first.situation, true);
@@ -299,8 +304,7 @@ MvReductionCheck::Outcome MvReductionCheck::SocketConnector() {
   const End& transfer = firstFemale ? second : first;
   const double diameter = Diameter(female.joint);
   Owned connector = MvEndFittings::Ask(call.selector, VCircSocketConnector::gpDesc, diameter, "", "TeMa");
-  if (connector == nullptr || connector->GetDimension() == nullptr ||
-      connector->GetDimension()->EqDim() != diameter) {
+  if (!OfDiameter(connector.get(), diameter)) {
     r = false;
     return Outcome::kFinalStep;
   }

@@ -1,12 +1,20 @@
 #include "support/SystemCadhost.h"
 
+#include <memory>
+
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcRxClass.h"
 #include "host/MvAcEntity.h"
+#include "joint/MvFlatOvalJoint.h"
+#include "joint/MvJoint.h"
+#include "joint/VFlatOvalFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
+#include "support/ProductEntities.h"
+#include "util/MvUtil.h"
 
 namespace aerodux::test {
 
@@ -33,12 +41,45 @@ SystemRun RunSystemProbe(const std::string& installDir, const std::string& drawi
   return run;
 }
 
-std::vector<SavedProduct> ReadSavedProducts(const std::filesystem::path& drawing) {
-  std::vector<SavedProduct> products;
-  if (!std::filesystem::exists(drawing)) return products;
+namespace {
+
+// A flanged flat-oval joint with the kind it replaces.
+std::string JointKind(MvJoint* joint) {
+  std::string kind = joint->GetClassName();
+  if (const VFlatOvalFlanged* flanged = VFlatOvalFlanged::Cast(joint)) {
+    const std::unique_ptr<MvFlatOvalJoint> original(flanged->GetOriginalJoint());
+    if (original != nullptr) kind += " " + original->GetClassName();
+  }
+  return kind;
+}
+
+void RegisterEntityClasses() {
   MvBuildAllClasses();
   MvAcEntity::rxInit();
   acrxBuildClassHierarchy();
+}
+
+}  // namespace
+
+std::vector<std::string> WriteProductDrawing(const std::filesystem::path& drawing,
+                                             const std::vector<MvProduct*>& products) {
+  RegisterEntityClasses();
+  std::vector<std::string> handles;
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  for (MvProduct* product : products) {
+    const AcDbObjectId id = AppendProduct(db, product);
+    handles.push_back(ToNarrowString(id.handle().text()));
+  }
+  if (db.saveAs(drawing.wstring().c_str()) != Acad::eOk) handles.clear();
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  return handles;
+}
+
+std::vector<SavedProduct> ReadSavedProducts(const std::filesystem::path& drawing) {
+  std::vector<SavedProduct> products;
+  if (!std::filesystem::exists(drawing)) return products;
+  RegisterEntityClasses();
   AcDbDatabase db(false);
   if (db.readDwgFile(drawing.wstring().c_str()) != Acad::eOk) return products;
   AcDbBlockTable* blocks = nullptr;
@@ -54,6 +95,9 @@ std::vector<SavedProduct> ReadSavedProducts(const std::filesystem::path& drawing
       saved.className = product->GetClassName();
       saved.productCode = product->productSizeName;
       saved.handle = product->handle.text;
+      for (const auto& [index, joint] : product->joints.GetEntries()) {
+        if (joint != nullptr && joint->IsHard()) saved.jointKinds.push_back(JointKind(joint));
+      }
       for (int position = 0; position < product->connections.size(); ++position) {
         const MvProductConnection* connection = product->connections.GetAt(position);
         if (connection != nullptr)

@@ -9,6 +9,8 @@
 
 #include "support/TestSupport.h"
 
+class MvProduct;
+
 namespace aerodux::test {
 
 // The sample installation and its drawing Samples/DuctRun.drw.
@@ -28,6 +30,9 @@ struct SavedProduct {
   std::string productCode;  // the stored dimension name
   std::string handle;
   std::vector<SavedConnection> connections;  // in list order
+  // The classes of the hard joints in index order; a flanged flat-oval joint's followed
+  // by the kind it replaces ("VFlatOvalFlanged VFlatOvalMale").
+  std::vector<std::string> jointKinds;
 };
 
 struct SystemRun {
@@ -42,6 +47,12 @@ struct SystemRun {
 // prompts), then saves the current drawing to a temporary file and quits.
 SystemRun RunSystemProbe(const std::string& installDir, const std::string& drawing,
                          const std::vector<std::string>& script);
+
+// Writes a new drawing of one product entity a product (each entity takes its product)
+// and answers the entities' handles in the products' order; empty when it cannot be
+// saved.
+std::vector<std::string> WriteProductDrawing(const std::filesystem::path& drawing,
+                                             const std::vector<MvProduct*>& products);
 
 // The product entities of a drawing file in model space, in entity order; empty when the
 // file cannot be read.

@@ -173,6 +173,39 @@ bool LayRun(MvProductTable& table, std::initializer_list<MvProduct*> products) {
   return true;
 }
 
+void FaceEnds(MvProduct* a, int ja, MvProduct* b, int jb, const AcGePoint3d& at) {
+  PutJoint(a, ja, AcGePoint3d(0, 0, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  PutJoint(b, jb, at, -AcGeVector3d::kXAxis, -AcGeVector3d::kYAxis);
+}
+
+bool Meets(const MvProduct* a, int ja, const MvProduct* b, int jb) {
+  const MvSituation own = a->GetGlobalJointSituation(ja);
+  const MvSituation other = b->GetGlobalJointSituation(jb);
+  return own.origin.distanceTo(other.origin) <= MvGe::DistTol() && MvGe::IsEqual(own.xAxis, -other.xAxis);
+}
+
+std::optional<std::vector<MvProduct*>> JoinedThrough(MvProductTable& table, MvProduct* a, int ja, MvProduct* b,
+                                                     int jb) {
+  std::vector<MvProduct*> between;
+  MvProduct* current = a;
+  int joint = ja;
+  // More steps than any reduction takes: a ring of connections ends here.
+  for (int step = 0; step < 32; ++step) {
+    MvProductConnection* record = nullptr;
+    MvProduct* next = current->GetConnProduct(joint, &table, record);
+    if (next == nullptr) return std::nullopt;
+    const int entered = record->otherJointIndex;
+    MvProductConnection* back = nullptr;
+    if (next->GetConnProduct(entered, &table, back) != current || back->otherJointIndex != joint) return std::nullopt;
+    if (next == b) return entered == jb ? std::optional(between) : std::nullopt;
+    if (entered != 0 && entered != 1) return std::nullopt;
+    between.push_back(next);
+    current = next;
+    joint = 1 - entered;
+  }
+  return std::nullopt;
+}
+
 std::string DescribeTable(const MvProductTable& table) {
   std::vector<MvProduct*> products;
   for (MvProductTableIterator it(&table); !it.Done(); it.Next())

@@ -8,8 +8,10 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
@@ -100,6 +102,19 @@ bool Connect(MvProduct* product, int joint, MvProduct* other, int otherJoint);
 // origin facing -x (the run flowing along +x), every further one connected with its
 // joint 0 to joint 1 of the one before. False at the first that cannot be laid.
 bool LayRun(MvProductTable& table, std::initializer_list<MvProduct*> products);
+
+// Puts two ends against each other as a joined pair lies, at a distance: the first
+// joint at the origin facing +x with its second axis +y, the second at the point facing
+// -x with its second axis -y.
+void FaceEnds(MvProduct* a, int ja, MvProduct* b, int jb, const AcGePoint3d& at);
+// Whether the two joints lie on each other (MvGe::DistTol) facing each other
+// (MvGe::AngleTol).
+bool Meets(const MvProduct* a, int ja, const MvProduct* b, int jb);
+// The products that join joint ja of a to joint jb of b, in order from a: each entered
+// at one of its joints 0 and 1 and left at the other, every connection on the way held
+// on both sides. None when the connections do not lead there.
+std::optional<std::vector<MvProduct*>> JoinedThrough(MvProductTable& table, MvProduct* a, int ja, MvProduct* b,
+                                                     int jb);
 
 // One line a product of the table, in ascending id: id, class, product code, deleted
 // mark, each joint's index, kind and world origin and direction, and each connection

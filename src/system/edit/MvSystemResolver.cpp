@@ -16,13 +16,6 @@
 #include "products/rectangular/VRectCircTrans.h"
 #include "products/rectangular/VRectReducer.h"
 
-bool MvSystemResolver::ConnectWithReductionCheck(MvProductTable*, MvSelector*, MvProduct* product, MvProduct* other,
-                                                 int joint, int otherJoint, bool, bool, const std::string&, bool,
-                                                 bool) {
-  if (product == nullptr || other == nullptr || product == other) return false;
-  return product->ConnectWith(other, joint, otherJoint);
-}
-
 bool MvSystemResolver::IsReducer(const MvProduct* product, bool excludeSpigotConnectors) {
   if (product == nullptr) return false;
   if (VCircReducer::Cast(product) || VFlatOvalReducer::Cast(product) || VFlatOvalCircTrans::Cast(product) ||
@@ -82,5 +75,3 @@ void MvSystemResolver::AuditJoints(MvProductTable* table, bool directionAudit) {
 }
 
 void MvSystemResolver::SimpleAdjust(MvProductTable*, bool, bool, bool) {}
-
-void MvSystemResolver::FixStraights(MvProductTable*) {}

@@ -1,16 +1,21 @@
 // Repair and checking of product systems after editing: static functions over a product
-// table that the caller owns. Products are never deleted here: what a repair removes
-// gets the deleted mark, and the caller writes the table back or drops it. Products
-// with the deleted mark count as gone.
+// table that the caller owns. The table's products are never deleted here: what a
+// repair removes gets the deleted mark, and the caller writes the table back or drops
+// it (only a fitting that a call has just inserted, and that does not serve, is taken
+// out again). Products with the deleted mark count as gone.
 //
-// So far it holds what a product swap needs: connecting two joints (directly; no reducer
-// or adapter is inserted yet where the ends differ) and the removal of reducer chains;
-// and what the rotation of an entity needs: the audit of the table's connections (the
-// free joints that lie together are not joined again yet); and the adjustment that the
-// outline block asks after shrinking products, so far for tables whose connected joints
-// already meet. Beside those: the fit check, on which every joining and repair solution
-// depends (the guard of a solution is MvSystemFitController), and the chains of circular
-// reducers between two diameters.
+// It holds the connection of two joints with whatever their ends need (an insulation
+// stop, a chain of circular reducers, a coupling piece, an S-bend, a reducer or a
+// transition, each made by the selector and added to the table), the small fittings put
+// on one joint (a straight piece on a male end, an insulation stop, a cap), the removal
+// of reducer chains, the repairs of straight runs (straights stretched back onto the
+// fixed products they meet, soft joints put back, one product switched for another),
+// the audit of the table's connections (the free joints that lie together are not
+// joined again yet), and the adjustment that the outline block asks after shrinking
+// products, so far for tables whose connected joints already meet.
+// Beside those: the fit check, on which every joining and repair solution depends (the
+// guard of a solution is MvSystemFitController), and the chains of circular reducers
+// between two diameters.
 #pragma once
 
 #include <set>
@@ -19,6 +24,7 @@
 
 #include "product/MvProductId.h"
 
+class MvDimension;
 class MvErrorLog;
 class MvJoint;
 class MvProduct;
@@ -28,12 +34,52 @@ class MvSituation;
 
 class MvSystemResolver {
  public:
-  // Connects joint of product with otherJoint of other, both ways (MvProduct::ConnectWith);
-  // false, with nothing changed, when either joint is taken or missing.
-  static bool ConnectWithReductionCheck(MvProductTable* table, MvSelector* selector, MvProduct* product,
-                                        MvProduct* other, int joint, int otherJoint, bool keepFirst,
-                                        bool keepSecond, const std::string& systemName, bool silent,
-                                        bool allowAdapters);
+  // Connects joint j1 of p1 with joint j2 of p2, both products of the table, first
+  // inserting what the two ends need to meet: an insulation stop where only one end is
+  // lined, a chain of reducers between two diameters, a spigot connector between two
+  // female ends, a short straight between two male ones, a socket connector between a
+  // female and a transfer end, and for flat-oval and rectangular ends, and ends of two
+  // shapes, S-bends, connectors, reducers and transitions. Every fitting comes from the
+  // selector, is added to the table, placed against the end it continues and connected
+  // on both sides; where it leaves a gap of another kind the call goes on from its free
+  // end (at most 16 levels deep). eccentric makes circular chains of eccentric reducers
+  // turned towards p2's axis; the second flag only passes on to those nested calls.
+  // fittingName asks for one fitting where the ends are offset or differ
+  // ("VFlatOvalSBend", "VFlatOvalSEasyBend", "VRectSBend", "VRectReducer"), and then
+  // gives rectangular reducers and transitions the distance of the ends as their length.
+  // noOffset joins matching rectangular ends directly whatever their offset; else,
+  // with offset, ends 0.1 or more apart get an offset reducer. False when a fitting
+  // cannot be made or does not fit, for a null product or table, one product twice or
+  // a joint taken or missing; the fittings of a failed call may stay in the table, so
+  // callers try on a copy. Without a selector only ends that meet as they are join.
+  static bool ConnectWithReductionCheck(MvProductTable* table, MvSelector* selector, MvProduct* p1, MvProduct* p2,
+                                        int j1, int j2, bool eccentric, bool, const std::string& fittingName,
+                                        bool noOffset, bool offset);
+  // Twice the lining of the one of the two ends that is lined (a hard insulation with an
+  // inner thickness on a circular or flat-oval joint, or the big end of an insulation
+  // stop): positive for p1's, negative for p2's; 0 when both or neither are.
+  static double InsulationDifference(MvProduct* p1, MvProduct* p2, int j1, int j2);
+
+  // --- Fittings on one joint. Each is made by the selector in the product's system and
+  // floor, added to the table and connected with its joint 0 to the product's joint,
+  // where it is placed facing it; the out argument is set only on success.
+  // A straight of its minimum length on a circular male or flat-oval male or flanged
+  // joint (joint the product's joint in world form), so that another male end can meet
+  // it; never on a product that stretches. The straight takes the keep-length mark.
+  static bool AddSocketConnector(MvProductTable* table, MvSelector* selector, MvProduct* product, MvJoint* joint,
+                                 int jointIndex, MvProduct*& piece);
+  // An insulation stop from the size of the (world) joint down by difference, in the
+  // product's series, taking the keep-length mark; on success the selector's current
+  // series becomes the stop's plain series, for the fittings asked next.
+  static bool AddInsulationStop(MvProductTable* table, MvSelector* selector, MvProduct* product, MvJoint* joint,
+                                int jointIndex, double difference, MvProduct*& stop);
+  // Closes a free hard joint with an end cap (a cleaning cap on a circular joint when
+  // endCap is false), joined through the reduction check; a circular cap that lies
+  // sideways keeps its second axis level. False, nothing left in the table, when the
+  // joint is taken, soft or of no capped kind, or no cap fits.
+  static bool InsertCap(MvProductTable& table, MvSelector* selector, MvProduct* product, int jointIndex,
+                        bool endCap);
+
   // True for the reducers and transitions of every shape (derived classes included) and,
   // unless excluded, for circular spigot connectors; false for null.
   static bool IsReducer(const MvProduct* product, bool excludeSpigotConnectors);
@@ -57,9 +103,29 @@ class MvSystemResolver {
   // table as it is; the three flags belong to the straight runs' adjustment (the outline
   // block passes false, true, false).
   static void SimpleAdjust(MvProductTable* table, bool, bool, bool);
-  // Stretches the straights so that their connected joints meet again; a table whose
-  // connected joints meet, as SimpleAdjust leaves it so far, stays as it is.
-  static void FixStraights(MvProductTable* table);
+
+  // --- Straight runs and soft joints.
+  // Stretches each straight (any stretchable product) whose end lies apart from the
+  // fixed product it is connected to onto that product's joint, its other end staying.
+  // False when a gap between two fixed products, or two straights, stays open.
+  static bool FixStraights(MvProductTable* table);
+  // Puts each soft joint back onto the joint it is connected to (the product keeps its
+  // place), and turns a rectangular opening a quarter where its section lies the wrong
+  // way on the one it meets.
+  static void FixSoftJoints(MvProductTable* table);
+  // Gives each soft circular joint the diameter of the circular joint it meets.
+  static void AssureSoftJointDimension(MvProductTable* table);
+  // Puts the new product (already in the table) on the old one's centre and joins it,
+  // through the reduction check, to each product the old one met at a joint the new one
+  // has; the old one gets the deleted mark, the new one the keep-length mark, and the
+  // straights are stretched to what moved. True.
+  static bool SwitchProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProductTable* table,
+                            MvSelector* selector);
+  // Changes nothing: reductions are repaired where ends are joined. True.
+  static bool FixReductions(MvProductTable* table, MvSelector* selector);
+  // Circular sections of one diameter, flat-oval ones of one size; any other pair
+  // (rectangular ones of every size, mixed or missing ones) counts as equal.
+  static bool EqualDimension(MvDimension* a, MvDimension* b);
 
   // --- The fit check.
   // Whether joints a and b, at their world situations, can meet: circular joints of one

@@ -1,16 +1,23 @@
-// The fit check of a drawing through cadhost and the system probe: the sample run fits,
-// a moved end cap leaves a gap, and an empty drawing fits.
+// The system probe's commands through cadhost: the fit check of the sample run, of the
+// run with a moved end cap and of an empty drawing; and the joining of pairs of ends
+// through the reduction check, written into the drawing.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "product/MvProduct.h"
 #include "support/SystemCadhost.h"
+#include "support/SystemWorkspace.h"
 
 namespace {
 
 using aerodux::test::RunSystemProbe;
 using aerodux::test::SampleDrawing;
 using aerodux::test::SampleInstallDir;
+using aerodux::test::SavedProduct;
 
 // The output from the line that the step before the probe's command ends with.
 std::string After(const std::string& output, const std::string& line) {
@@ -45,11 +52,108 @@ TEST(SystemProbeInCadhost, AMovedCapIsFiveApart) {
   EXPECT_EQ(cap.connections[0].otherJoint, 1);
 }
 
+// The cap moved on along the run: the Ø160 straight before it is stretched to meet it
+// again, and the run fits.
+TEST(SystemProbeInCadhost, AStraightIsStretchedToTheMovedCap) {
+  const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(),
+                                  {"MOVE", "L", "", "0,0,0", "0,5,0", "SYSFIXSTRAIGHTS", "SYSFIT"});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  EXPECT_NE(After(run.process.output, "1 moved\n").find("\nstretched 1A 1005\nfixed\n"), std::string::npos)
+      << run.process.output;
+  EXPECT_NE(After(run.process.output, "fixed\n").find("\nfit\n"), std::string::npos) << run.process.output;
+  ASSERT_EQ(run.products.size(), 6u);
+}
+
 TEST(SystemProbeInCadhost, ANewDrawingFits) {
   const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(), {"NEW", "SYSFIT"});
   ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
   EXPECT_NE(After(run.process.output, "New drawing\n").find("\nfit\n"), std::string::npos) << run.process.output;
   EXPECT_TRUE(run.products.empty());
+}
+
+// Pairs of straights of the sample catalogue, each pair on one axis with a gap between
+// the first one's joint 1 and the second one's joint 0, in a drawing of their own.
+struct EndPairs {
+  std::vector<std::string> handles;  // two a pair, in pair order
+};
+
+EndPairs WritePairs(const std::filesystem::path& drawing,
+                    const std::vector<std::pair<std::map<std::string, double>, std::map<std::string, double>>>& pairs,
+                    const std::vector<std::string>& classes) {
+  aerodux::test::SystemWorkspace workspace(SampleInstallDir());
+  std::vector<MvProduct*> products;
+  for (std::size_t i = 0; i < pairs.size(); ++i) {
+    const double across = 1000.0 * static_cast<double>(i);
+    MvProduct* first = workspace.NewProduct(classes[i], pairs[i].first).release();
+    MvProduct* second = workspace.NewProduct(classes[i], pairs[i].second).release();
+    if (first == nullptr || second == nullptr) return {};
+    aerodux::test::PutJoint(first, 1, AcGePoint3d(0, across, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+    aerodux::test::PutJoint(second, 0, AcGePoint3d(500, across, 0), -AcGeVector3d::kXAxis, -AcGeVector3d::kYAxis);
+    products.insert(products.end(), {first, second});
+  }
+  return {aerodux::test::WriteProductDrawing(drawing, products)};
+}
+
+const SavedProduct* WithHandle(const std::vector<SavedProduct>& products, const std::string& handle) {
+  for (const SavedProduct& product : products)
+    if (product.handle == handle) return &product;
+  return nullptr;
+}
+
+TEST(SystemProbeInCadhost, SysconnectJoinsPairsOfEndsThroughWhatTheyNeed) {
+  aerodux::test::TempDir dir("system-connect");
+  const std::filesystem::path drawing = dir / "ends.drw";
+  const std::string reopened = (dir / "joined.drw").string();
+  const EndPairs pairs = WritePairs(drawing,
+                                    {{{{"diameter", 250}}, {{"diameter", 160}}},
+                                     {{{"diameter", 200}}, {{"diameter", 200}}},
+                                     {{{"a", 400}, {"b", 200}}, {{"a", 300}, {"b", 200}}},
+                                     {{{"width", 400}, {"height", 200}}, {{"width", 300}, {"height", 150}}}},
+                                    {"VCircStraight", "VCircStraight", "VRectStraight", "VFlatOvalStraight"});
+  ASSERT_EQ(pairs.handles.size(), 8u);
+  std::vector<std::string> script;
+  for (std::size_t pair = 0; pair < 4; ++pair)
+    script.insert(script.end(), {"SYSCONNECT", pairs.handles[2 * pair], "1", pairs.handles[2 * pair + 1], "0"});
+  script.insert(script.end(), {"SYSCONNECT", pairs.handles[2], "1", pairs.handles[3], "0"});
+  script.insert(script.end(), {"SYSCONNECT", "FFFF"});
+  script.insert(script.end(), {"SAVE " + reopened, "OPEN " + reopened, "LIST"});
+  const auto run = RunSystemProbe(SampleInstallDir(), drawing.string(), script);
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  const std::string& output = run.process.output;
+  EXPECT_NE(output.find("\nconnected AXR 250-160\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("\nconnected AXCP 200\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("\nnot connected\n"), std::string::npos) << "an end already connected";
+  EXPECT_NE(output.find("\nNo product FFFF\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("12 entities listed"), std::string::npos) << output;
+  EXPECT_NE(output.find("Product code: AXR 250-160"), std::string::npos) << output;
+
+  // Each pair joined through one product, connected on both sides by handle.
+  ASSERT_EQ(run.products.size(), 12u) << output;
+  const char* inserted[] = {"VCircReducer", "VCircSpigotConnector", "VRectReducer", "VFlatOvalReducer"};
+  for (std::size_t pair = 0; pair < 4; ++pair) {
+    SCOPED_TRACE(inserted[pair]);
+    const SavedProduct* first = WithHandle(run.products, pairs.handles[2 * pair]);
+    const SavedProduct* second = WithHandle(run.products, pairs.handles[2 * pair + 1]);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(first->connections.size(), 1u);
+    ASSERT_EQ(second->connections.size(), 1u);
+    const SavedProduct* between = WithHandle(run.products, first->connections[0].otherHandle);
+    ASSERT_NE(between, nullptr);
+    EXPECT_EQ(between->className, inserted[pair]);
+    EXPECT_EQ(second->connections[0].otherHandle, between->handle);
+    ASSERT_EQ(between->connections.size(), 2u);
+    EXPECT_NE(WithHandle(run.products, between->connections[0].otherHandle), nullptr);
+    EXPECT_NE(WithHandle(run.products, between->connections[1].otherHandle), nullptr);
+  }
+  // The flat-oval ends are wider than the flange limit: flanged female ends, and the
+  // reducer between them asked with two male ends.
+  const SavedProduct* oval = WithHandle(run.products, pairs.handles[6]);
+  const SavedProduct* reducer = WithHandle(run.products, oval->connections[0].otherHandle);
+  const std::string female = "VFlatOvalFlanged VFlatOvalFemale";
+  const std::string male = "VFlatOvalFlanged VFlatOvalMale";
+  EXPECT_EQ(oval->jointKinds, (std::vector<std::string>{female, female}));
+  EXPECT_EQ(reducer->jointKinds, (std::vector<std::string>{male, male})) << "FoMaFoMa";
 }
 
 }  // namespace

@@ -1,15 +1,31 @@
 // The test application module through which the system tests call the joining, editing
 // and checking of product systems in cadhost. It forwards the host's messages to the
 // HVAC module it links to, then adds one command a system operation:
-//   SYSFIT  the fit check of model space: one line "kind handle handle text" a finding,
-//           then "fit" or "misfit".
-// Each command ends with the messages its operation collected.
+//   SYSFIT      the fit check of model space: one line "kind handle handle text" a
+//               finding, then "fit" or "misfit".
+//   SYSFIXSTRAIGHTS  the straights of model space stretched onto the fixed products they
+//               meet, written back: one line "stretched handle length" a straight, then
+//               "fixed" or "gaps left".
+//   SYSCONNECT  asks for a product (handle) and joint, and another product and joint: the
+//               two ends joined through the reduction check with the workspace's
+//               selector, written back; "connected" and the product codes it added, or
+//               "not connected" with the drawing unchanged.
+// Each command ends with the messages its operation collected. A product is asked for
+// by its entity's handle ("No product <handle>" for a handle of none) and a joint by its
+// number; the commands work on copies of the products and their neighbours.
+#include <map>
 #include <string>
 
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcEdCommandStack.h"
+#include "arx/AcEdInput.h"
 #include "arx/AcRx.h"
 #include "arx/AcUt.h"
+#include "host/MvAcMain.h"
+#include "host/MvAcProductInterface.h"
 #include "host/MvAcTableWriteBack.h"
+#include "host/MvWorkspace.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "support/ModuleForwarding.h"
@@ -47,6 +63,89 @@ void RunCommand(const char* name, Operation operation) {
   ReportCommandErrors(false);
 }
 
+// The table's product of the entity whose handle is answered, copied out of the drawing
+// when the table does not hold it yet; null, the reason printed, for none.
+MvProduct* AskProduct(MvProductTable& table, const wchar_t* prompt) {
+  wchar_t answer[64] = {};
+  if (acedGetString(0, prompt, answer, 64) != RTNORM) return nullptr;
+  const std::string handle = ToNarrowString(answer);
+  for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+    if (MvProduct* product = it.GetCurrentProduct(); product != nullptr && product->handle.text == handle)
+      return product;
+  }
+  AcDbObjectId id;
+  MvProduct* copy = nullptr;
+  if (MvAcProductInterface::ObjectIdOfHandle(acdbHostApplicationServices()->workingDatabase(), handle, id))
+    copy = CopyEntityProduct(id);
+  if (copy == nullptr) {
+    PrintLine("No product " + handle);
+    return nullptr;
+  }
+  table.AddProduct(copy);
+  return copy;
+}
+
+bool AskJoint(const wchar_t* prompt, int& joint) { return acedGetInt(prompt, &joint) == RTNORM; }
+
+// The codes of the products that the trial added to what the table held, in id order.
+std::string AddedCodes(const MvProductTable& before, const MvProductTable& trial) {
+  std::string codes;
+  for (MvProductTableIterator it(&trial); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (product == nullptr || product->deleted || before.GetProduct(product->GetId()) != nullptr) continue;
+    codes += " " + product->GetDimensionName();
+  }
+  return codes;
+}
+
+void SystemConnect() {
+  RunCommand("SYSCONNECT", [] {
+    MvProductTable table;
+    int joint = 0;
+    int otherJoint = 0;
+    MvProduct* product = AskProduct(table, L"\nFirst product (handle): ");
+    if (product == nullptr || !AskJoint(L"\nJoint: ", joint)) return;
+    MvProduct* other = AskProduct(table, L"\nSecond product (handle): ");
+    if (other == nullptr || !AskJoint(L"\nJoint: ", otherJoint)) return;
+    MvAcCollectConnectedProducts(&table, nullptr, false, false);
+    table.UpdateProductIds();
+
+    // Tried on a copy: a failed try may leave fittings behind.
+    MvProductTable trial;
+    trial.Set(&table);
+    const bool connected = MvSystemResolver::ConnectWithReductionCheck(
+        &trial, MvAcMain::Workspace().GetSelector(), trial.GetProduct(product->GetId()),
+        trial.GetProduct(other->GetId()), joint, otherJoint, false, false, "", false, true);
+    if (!connected) {
+      PrintLine("not connected");
+      return;
+    }
+    const std::string codes = AddedCodes(table, trial);
+    UpdateEntitiesFromTable(&trial, acdbHostApplicationServices()->workingDatabase(), false);
+    PrintLine("connected" + codes);
+  });
+}
+
+void SystemFixStraights() {
+  RunCommand("SYSFIXSTRAIGHTS", [] {
+    MvProductTable table;
+    MvAcFillTableFromModelSpace(&table);
+    std::map<MvProductId, double> lengths;
+    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+      if (MvProduct* product = it.GetCurrentProduct(); product != nullptr && product->IsStretchable())
+        lengths[product->GetId()] = product->GetLength();
+    }
+    const bool fixed = MvSystemResolver::FixStraights(&table);
+    for (const auto& [id, length] : lengths) {
+      MvProduct* product = table.GetProduct(id);
+      if (product->GetLength() != length)
+        PrintLine("stretched " + HandleOf(table, id) + " " + FormatNumber(product->GetLength(), 1));
+    }
+    UpdateEntitiesFromTable(&table, acdbHostApplicationServices()->workingDatabase(), false);
+    PrintLine(fixed ? "fixed" : "gaps left");
+  });
+}
+
 void SystemFit() {
   RunCommand("SYSFIT", [] {
     MvProductTable table;
@@ -64,6 +163,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
   if (msg == AcRx::kInitAppMsg) {
     const AcRx::AppRetCode result = aerodux::test::ForwardToHvacModule(msg, appId);
     acedRegCmds->addCommand(kGroup, L"SYSFIT", L"SYSFIT", ACRX_CMD_MODAL, SystemFit);
+    acedRegCmds->addCommand(kGroup, L"SYSCONNECT", L"SYSCONNECT", ACRX_CMD_MODAL, SystemConnect);
+    acedRegCmds->addCommand(kGroup, L"SYSFIXSTRAIGHTS", L"SYSFIXSTRAIGHTS", ACRX_CMD_MODAL, SystemFixStraights);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);

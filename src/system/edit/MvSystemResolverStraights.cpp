@@ -1,0 +1,144 @@
+// The repairs of straight runs after products were moved or exchanged: straights
+// stretched back onto the fixed products they meet, side openings put back on the joints
+// they meet, and one product switched for another.
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "joint/MvCircDim.h"
+#include "joint/MvCircJoint.h"
+#include "joint/MvFlatOvalDim.h"
+#include "joint/MvJoint.h"
+#include "joint/MvRectJoint.h"
+#include "joint/VRectOpening.h"
+#include "product/MvProduct.h"
+#include "product/MvProductConnection.h"
+#include "product/MvProductTable.h"
+#include "system/edit/MvEndFittings.h"
+#include "system/edit/MvSystemResolver.h"
+#include "util/MvGe.h"
+#include "util/MvUtil.h"
+
+using MvEndFittings::JointAt;
+
+namespace {
+
+// Calls visit(product, connection, other) for every connection of every product of the
+// table that is not marked deleted, in the table's order, when the other product is in
+// the table.
+template <class Visit>
+void ForEachConnection(MvProductTable* table, Visit visit) {
+  if (table == nullptr) return;
+  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (product == nullptr || product->deleted) continue;
+    for (int position = 0; position < product->connections.size(); ++position) {
+      const MvProductConnection* connection = product->connections.GetAt(position);
+      if (connection == nullptr) continue;
+      if (MvProduct* other = table->GetProduct(connection->otherProductId)) visit(product, *connection, other);
+    }
+  }
+}
+
+// Whether a rectangular opening lies the wrong way on the joint it meets: sizes alike
+// want parallel second axes, swapped sizes perpendicular ones (theta degrees apart).
+bool OpeningTurnedWrong(MvJoint* opening, MvJoint* other, double theta) {
+  const double height = opening->GetDimension()->GetHeight();
+  const double width = opening->GetDimension()->GetWidth();
+  const bool swapped = height == other->GetDimension()->GetWidth() && width == other->GetDimension()->GetHeight();
+  const bool square = swapped && width == height;
+  const double tolerance = MvGe::AngleTol();
+  if (tolerance < theta && theta < 180.0 - tolerance) return !swapped || std::abs(theta - 90.0) >= tolerance;
+  return swapped && !square;
+}
+
+}  // namespace
+
+bool MvSystemResolver::FixStraights(MvProductTable* table) {
+  bool closed = true;
+  ForEachConnection(table, [&](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
+    if (product->IsStretchable()) return;
+    const int own = connection.jointIndex;
+    const int others = connection.otherJointIndex;
+    if (JointAt(*product, own) == nullptr || JointAt(*other, others) == nullptr) return;
+    const AcGePoint3d end = product->GetGlobalJointPosition(own);
+    if (end.distanceTo(other->GetGlobalJointPosition(others)) <= MvGe::DistTol()) return;
+    // Only a straight's end moves, onto the fixed product; its other end stays.
+    if (other->IsStretchable()) {
+      other->StretchJointPosition(others, end);
+    } else {
+      closed = false;
+    }
+  });
+  return closed;
+}
+
+void MvSystemResolver::FixSoftJoints(MvProductTable* table) {
+  ForEachConnection(table, [](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
+    const int own = connection.jointIndex;
+    MvJoint* soft = JointAt(*product, own);
+    MvJoint* met = JointAt(*other, connection.otherJointIndex);
+    if (soft == nullptr || soft->IsHard() || met == nullptr) return;
+    const MvSituation ownSituation = product->GetGlobalJointSituation(own);
+    const MvSituation metSituation = other->GetGlobalJointSituation(connection.otherJointIndex);
+    if (ownSituation.origin.distanceTo(metSituation.origin) > MvGe::DistTol()) {
+      // The opening slides to the joint it meets; the product keeps its place.
+      const MvSituation placement = product->situation;
+      product->SetJointPosition(metSituation.origin, own);
+      product->situation = placement;
+    }
+    if (MvRectJoint::Cast(soft) == nullptr || MvRectJoint::Cast(met) == nullptr || VRectOpening::Cast(soft) == nullptr)
+      return;
+    const double theta = RadToDeg(ownSituation.yAxis.angleTo(metSituation.yAxis));
+    if (OpeningTurnedWrong(soft, met, theta)) soft->situation.yAxis.rotateBy(std::numbers::pi / 2, soft->situation.xAxis);
+  });
+}
+
+void MvSystemResolver::AssureSoftJointDimension(MvProductTable* table) {
+  ForEachConnection(table, [](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
+    MvJoint* soft = JointAt(*product, connection.jointIndex);
+    MvCircJoint* opening = MvCircJoint::Cast(soft);
+    const MvCircJoint* met = MvCircJoint::Cast(JointAt(*other, connection.otherJointIndex));
+    if (opening != nullptr && !opening->IsHard() && met != nullptr) opening->dimension = met->dimension;
+  });
+}
+
+bool MvSystemResolver::SwitchProduct(MvProduct* oldProduct, MvProduct* newProduct, MvProductTable* table,
+                                     MvSelector* selector) {
+  newProduct->SetCenter(oldProduct->GetCenter());
+  // A snapshot: the old product's list shrinks while its connections move.
+  std::vector<MvProductConnection> connections;
+  for (int position = 0; position < oldProduct->connections.size(); ++position) {
+    if (const MvProductConnection* connection = oldProduct->connections.GetAt(position))
+      connections.push_back(*connection);
+  }
+  for (const MvProductConnection& connection : connections) {
+    MvProduct* other = table->GetProduct(connection.otherProductId);
+    if (other == nullptr) continue;
+    oldProduct->RemoveConnection(connection.jointIndex);
+    other->RemoveConnection(connection.otherJointIndex);
+    if (newProduct->joints.Exists(connection.jointIndex)) {
+      ConnectWithReductionCheck(table, selector, newProduct, other, connection.jointIndex,
+                                connection.otherJointIndex, false, false, "", false, true);
+    }
+  }
+  oldProduct->deleted = true;
+  newProduct->keepUnadjusted = true;
+  FixStraights(table);
+  SimpleAdjust(table, false, false, false);
+  FixStraights(table);
+  return true;
+}
+
+bool MvSystemResolver::FixReductions(MvProductTable*, MvSelector*) { return true; }
+
+bool MvSystemResolver::EqualDimension(MvDimension* a, MvDimension* b) {
+  const MvCircDim* circA = MvCircDim::Cast(a);
+  const MvCircDim* circB = MvCircDim::Cast(b);
+  if (circA != nullptr && circB != nullptr) return circA->GetWidth() == circB->GetWidth();
+  const MvFlatOvalDim* ovalA = MvFlatOvalDim::Cast(a);
+  const MvFlatOvalDim* ovalB = MvFlatOvalDim::Cast(b);
+  if (ovalA != nullptr && ovalB != nullptr)
+    return ovalA->GetHeight() == ovalB->GetHeight() && ovalA->GetWidth() == ovalB->GetWidth();
+  return true;
+}

@@ -103,6 +103,25 @@ Acad::ErrorStatus AcDbObject::downgradeOpen() {
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbObject::upgradeFromNotify(Adesk::Boolean& wasWritable) {
+  if (notifiers_ == 0) return Acad::eNotOpenForNotify;
+  wasWritable = writer_;
+  if (!writer_) {
+    writer_ = true;
+    undoRecorded_ = false;
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbObject::downgradeToNotify(Adesk::Boolean wasWritable) {
+  if (notifiers_ == 0) return Acad::eNotOpenForNotify;
+  if (!wasWritable) {
+    writer_ = false;
+    undoRecorded_ = false;
+  }
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbObject::erase(bool erasing) {
   if (!writer_) return Acad::eNotOpenForWrite;
   if (erasing == erased_) return erasing ? Acad::eWasErased : Acad::eOk;

@@ -53,6 +53,13 @@ class AcDbObject : public AcGiDrawable {
   Acad::ErrorStatus upgradeOpen();
   // The writer becomes a reader (the write is finished as by close).
   Acad::ErrorStatus downgradeOpen();
+  // Inside a notification (the object open for notify): the object becomes writable for
+  // the changes the notification makes; wasWritable tells whether it was so already.
+  // eNotOpenForNotify when no notification has it open.
+  Acad::ErrorStatus upgradeFromNotify(Adesk::Boolean& wasWritable);
+  // Gives back what upgradeFromNotify took: unless it was writable before, the object is
+  // open for notify only again. The changes tell no reactor.
+  Acad::ErrorStatus downgradeToNotify(Adesk::Boolean wasWritable);
   // Marks the object erased (or unerased); it must be open for write. Erased objects
   // stay in the database and can be unerased; lookups skip them.
   Acad::ErrorStatus erase(bool erasing = true);

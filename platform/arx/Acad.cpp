@@ -45,6 +45,7 @@ const wchar_t* acadErrorStatusText(Acad::ErrorStatus status) {
     ACAD_STATUS_TEXT(eWasOpenForWrite)
     ACAD_STATUS_TEXT(eWasNotOpenForWrite)
     ACAD_STATUS_TEXT(eWasOpenForNotify)
+    ACAD_STATUS_TEXT(eNotOpenForNotify)
     ACAD_STATUS_TEXT(eNotThatKindOfClass)
     ACAD_STATUS_TEXT(eCannotScaleNonUniformly)
     ACAD_STATUS_TEXT(eAmbiguousOutput)

@@ -45,6 +45,7 @@ enum ErrorStatus {
   eWasOpenForWrite = 83,
   eWasNotOpenForWrite = 84,
   eWasOpenForNotify = 85,
+  eNotOpenForNotify = 86,
   eNotThatKindOfClass = 87,
   eHadMultipleReaders = 88,
   eCannotScaleNonUniformly = 95,

@@ -1,5 +1,8 @@
 #include "room_text/MvAcControllerFiling.h"
 
+#include "host/MvAcDwgFiler.h"
+#include "room_text/MvTextPatternRegistry.h"
+
 namespace controller_filing {
 
 namespace {
@@ -42,6 +45,38 @@ Acad::ErrorStatus ReadId(AcDbDwgFiler* filer, AcDbObjectId& id) {
   AcDbSoftPointerId read;
   if (filer->readSoftPointerId(&read) == Acad::eOk) id = read;
   return filer->filerStatus();
+}
+
+void WritePatterns(AcDbDwgFiler* filer, const std::vector<int>& keys) {
+  filer->writeUInt32(static_cast<Adesk::UInt32>(keys.size()));
+  MvAcDwgFiler adapter(filer);
+  const MvTextPattern empty;
+  for (const int key : keys) {
+    const MvTextPattern* pattern = FindTextPattern(key);
+    (pattern != nullptr ? *pattern : empty).OutFields(&adapter);
+  }
+}
+
+Acad::ErrorStatus ReadPatterns(AcDbDwgFiler* filer, std::vector<int>& keys) {
+  ReleasePatterns(keys);
+  Adesk::UInt32 count = 0;
+  if (filer->readUInt32(&count) != Acad::eOk) return filer->filerStatus();
+  MvAcDwgFiler adapter(filer);
+  // Each pattern is at least its item count, so a damaged count ends at the first
+  // failed read; the pattern registered for it stays with the controller's keys.
+  for (Adesk::UInt32 i = 0; i < count; ++i) {
+    int key = -1;
+    MvTextPattern* pattern = NewRegisteredTextPattern(key);
+    if (pattern == nullptr) return Acad::eOutOfMemory;
+    keys.push_back(key);
+    if (pattern->InFields(&adapter) != MvDef::eOk) return filer->filerStatus();
+  }
+  return filer->filerStatus();
+}
+
+void ReleasePatterns(std::vector<int>& keys) {
+  for (const int key : keys) ReleaseTextPattern(key);
+  keys.clear();
 }
 
 }  // namespace controller_filing

@@ -1,11 +1,11 @@
 // The drawing-record fields that the two text controllers share: after the version, the
 // text block, the row texts, the leader, the further list, the products, the changed
-// objects, the suspension flag, the two state flags and the patterns, all ids as soft
-// pointers and every count and int 32 bits wide.
+// objects, the suspension flag of the controller's kind, the two state flags and the
+// patterns, all ids as soft pointers and every count and int 32 bits wide. Each pattern
+// is its record (MvTextPattern.h) through the host-filer adapter.
 //
-// Patterns are not kept yet: a record is written with none, and a record that holds
-// some is not read without them (saving it again would lose them): the drawing keeps it
-// whole as a proxy instead.
+// A controller owns the registry keys of its patterns: reading a record releases the
+// keys it held and registers one new pattern per pattern read.
 #pragma once
 
 #include <set>
@@ -25,6 +25,15 @@ void WriteIds(AcDbDwgFiler* filer, const std::set<AcDbObjectId>& ids);
 Acad::ErrorStatus ReadIds(AcDbDwgFiler* filer, std::set<AcDbObjectId>& ids);
 Acad::ErrorStatus ReadId(AcDbDwgFiler* filer, AcDbObjectId& id);
 
+// The count and the registry's patterns of the keys, in key order; a key that names no
+// pattern is written as an empty one.
+void WritePatterns(AcDbDwgFiler* filer, const std::vector<int>& keys);
+// Releases the keys, then registers and reads each pattern of the record, appending its
+// key; reading stops at the first failed pattern.
+Acad::ErrorStatus ReadPatterns(AcDbDwgFiler* filer, std::vector<int>& keys);
+// Deletes the keys' patterns from the registry and empties the list.
+void ReleasePatterns(std::vector<int>& keys);
+
 // Writes the version and the shared fields.
 template <class Controller>
 void WriteShared(AcDbDwgFiler* filer, const Controller& controller, const std::vector<AcDbObjectId>& further) {
@@ -35,14 +44,15 @@ void WriteShared(AcDbDwgFiler* filer, const Controller& controller, const std::v
   WriteIds(filer, further);
   WriteIds(filer, controller.productIds);
   WriteIds(filer, controller.modifiedIds);
-  filer->writeInt32(0);  // the suspension flag: controllers are never suspended here
+  filer->writeInt32(Controller::suspensionFlag);
   filer->writeInt32(controller.stateFlag1 ? 1 : 0);
   filer->writeInt32(controller.stateFlag2 ? 1 : 0);
-  filer->writeUInt32(0);  // no patterns
+  WritePatterns(filer, controller.patternIndices);
 }
 
-// Reads the version and the shared fields; eMakeMeProxy for a version this module does
-// not know or a record with patterns.
+// Reads the version and the shared fields; eMakeMeProxy, the controller as it was, for
+// a version this module does not know. The suspension flag read becomes the flag of the
+// controller's kind.
 template <class Controller>
 Acad::ErrorStatus ReadShared(AcDbDwgFiler* filer, Controller& controller, std::vector<AcDbObjectId>& further,
                              Adesk::Int32& version) {
@@ -51,17 +61,17 @@ Acad::ErrorStatus ReadShared(AcDbDwgFiler* filer, Controller& controller, std::v
   Adesk::Int32 suspended = 0;
   Adesk::Int32 flag1 = 0;
   Adesk::Int32 flag2 = 0;
-  Adesk::UInt32 patterns = 0;
   if (ReadId(filer, controller.textBlockId) != Acad::eOk || ReadIds(filer, controller.textIds) != Acad::eOk ||
       ReadId(filer, controller.leaderId) != Acad::eOk || ReadIds(filer, further) != Acad::eOk ||
       ReadIds(filer, controller.productIds) != Acad::eOk || ReadIds(filer, controller.modifiedIds) != Acad::eOk ||
-      filer->readInt32(&suspended) != Acad::eOk || filer->readInt32(&flag1) != Acad::eOk ||
-      filer->readInt32(&flag2) != Acad::eOk || filer->readUInt32(&patterns) != Acad::eOk) {
+      filer->readInt32(&suspended) != Acad::eOk) {
     return filer->filerStatus();
   }
+  Controller::suspensionFlag = suspended;
+  if (filer->readInt32(&flag1) != Acad::eOk || filer->readInt32(&flag2) != Acad::eOk) return filer->filerStatus();
   controller.stateFlag1 = flag1 != 0;
   controller.stateFlag2 = flag2 != 0;
-  return patterns == 0 ? Acad::eOk : Acad::eMakeMeProxy;
+  return ReadPatterns(filer, controller.patternIndices);
 }
 
 }  // namespace controller_filing

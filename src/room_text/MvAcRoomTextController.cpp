@@ -3,7 +3,10 @@
 #include <new>
 
 #include "host/MvAcClassRegistration.h"
+#include "host/MvAcEntity.h"
+#include "host/MvAcEntityEditReactor.h"
 #include "room_text/MvAcControllerFiling.h"
+#include "room_text/MvAcControllerNotify.h"
 #include "util/MvUtil.h"
 
 namespace {
@@ -13,6 +16,10 @@ AcRxClass* gClass = nullptr;  // owned by the host's class dictionary while regi
 AcRxObject* CreateMvAcRoomTextController() { return new (std::nothrow) MvAcRoomTextController; }
 
 }  // namespace
+
+int MvAcRoomTextController::suspensionFlag = 0;
+
+MvAcRoomTextController::~MvAcRoomTextController() { controller_filing::ReleasePatterns(patternIndices); }
 
 AcRxClass* MvAcRoomTextController::desc() { return gClass; }
 AcRxClass* MvAcRoomTextController::isA() const { return gClass; }
@@ -53,4 +60,27 @@ Acad::ErrorStatus MvAcRoomTextController::dwgInFields(AcDbDwgFiler* filer) {
     rowKeys.push_back(ToNarrowString(key));
   }
   return filer->filerStatus();
+}
+
+void MvAcRoomTextController::modified(const AcDbObject* object) {
+  if (isNewObject() || suspensionFlag == 1) return;
+  const AcDbObjectId id = object->objectId();
+  const bool frame = controller_notify::Lists(id, frameIds);
+  if (!frame && !controller_notify::Lists(id, textIds, extraIds, productIds) && id != textBlockId &&
+      id != leaderId) {
+    return;
+  }
+  controller_notify::WriteOpening opening(this);
+  if (!opening.Open()) return;
+  assertWriteEnabled();
+  if (frame && object->isErased()) {
+    controller_notify::RemoveFirst(frameIds, id);
+    return;
+  }
+  modifiedIds.insert(id);
+  if (!object->isErased() || MvAcEntityEditReactor::strLastCommand != "ERASE") return;
+  controller_notify::RemoveFirst(productIds, id);
+  // The texts, the text block, the leader line and the further entities are no
+  // products: the text they belong to goes with them.
+  if (productIds.empty() || MvAcEntity::cast(object) == nullptr) erase();
 }

@@ -1,10 +1,13 @@
 #include "room_text/MvAcTextController.h"
 
+#include <algorithm>
 #include <new>
 
 #include "host/MvAcClassRegistration.h"
 #include "host/MvAcDwgFiler.h"
+#include "host/MvAcSystemVariables.h"
 #include "room_text/MvAcControllerFiling.h"
+#include "room_text/MvAcControllerNotify.h"
 #include "util/MvUtil.h"
 
 namespace {
@@ -18,6 +21,8 @@ AcRxObject* CreateMvAcTextController() { return new (std::nothrow) MvAcTextContr
 constexpr Adesk::Int32 kRowLinesVersion = 3;
 constexpr Adesk::Int32 kRowFlagsVersion = 400;
 constexpr Adesk::Int32 kTextsVersion = 500;
+// Records without text settings take the row gap from the drawing's text height.
+constexpr double kRowGapPerTextSize = 0.4;
 
 Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, std::string& text) {
   std::wstring read;
@@ -26,6 +31,10 @@ Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, std::string& text) {
 }
 
 }  // namespace
+
+int MvAcTextController::suspensionFlag = 0;
+
+MvAcTextController::~MvAcTextController() { controller_filing::ReleasePatterns(patternIndices); }
 
 AcRxClass* MvAcTextController::desc() { return gClass; }
 AcRxClass* MvAcTextController::isA() const { return gClass; }
@@ -82,16 +91,33 @@ Acad::ErrorStatus MvAcTextController::dwgInFields(AcDbDwgFiler* filer) {
       rowLines.push_back(line);
     }
   }
-  settings = MvTextSettings();
   if (version >= kRowFlagsVersion) {
     MvAcDwgFiler adapter(filer);
     settings.InFields(&adapter);
+  } else {
+    settings.textValue1 = 0.0;
+    double textSize = 0.0;
+    if (MvAcGetSysVarReal("TEXTSIZE", textSize)) settings.textValue2 = kRowGapPerTextSize * textSize;
   }
-  auxText1.clear();
-  auxText2.clear();
   if (version >= kTextsVersion) {
     ReadText(filer, auxText1);
     ReadText(filer, auxText2);
   }
   return filer->filerStatus();
+}
+
+void MvAcTextController::modified(const AcDbObject* object) {
+  if (isNewObject() || suspensionFlag == 1) return;
+  const AcDbObjectId id = object->objectId();
+  const auto frame =
+      std::find_if(rowLines.begin(), rowLines.end(), [&id](const RowLine& line) { return line.polylineId == id; });
+  const bool watched = frame != rowLines.end() || controller_notify::Lists(id, textIds, blockIds, productIds) ||
+                       id == textBlockId || (!leaderId.isNull() && id == leaderId);
+  if (!watched) return;
+  controller_notify::WriteOpening opening(this);
+  if (!opening.Open()) return;
+  if (frame != rowLines.end() && object->isErased()) {
+    assertWriteEnabled();
+    rowLines.erase(frame);
+  }
 }

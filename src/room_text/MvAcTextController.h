@@ -3,9 +3,8 @@
 // and is attached as persistent reactor to the objects it refers to. Controllers live in
 // the drawing's text-controller dictionary (MvAcTextControllerDictionaries.h).
 //
-// The text builders' working state (placement, pattern keys) comes with the builders;
-// the record keeps the fields that the copies of a drawing need and files the rest of
-// its layout with default values.
+// While the product-text suspension flag is 1 (set by the last product-text record
+// read), the controllers of product texts ignore every notification.
 #pragma once
 
 #include <cstdint>
@@ -13,12 +12,16 @@
 #include <string>
 #include <vector>
 
+#include "acge/AcGeMatrix3d.h"
 #include "arx/AcDbObject.h"
 #include "arx/AcRxClass.h"
 #include "settings/MvTextSettings.h"
 
 class MvAcTextController : public AcDbObject {
   ACRX_DECLARE_MEMBERS(MvAcTextController)
+
+  // Releases the controller's patterns.
+  ~MvAcTextController() override;
 
   // A line drawn along a text row.
   struct RowLine {
@@ -36,10 +39,20 @@ class MvAcTextController : public AcDbObject {
   // Deletes the class object from the host (at unload).
   static void rxUninit();
 
-  // The record of version 600; records from version 1 are read, their later fields
-  // keeping their defaults.
+  // The record of version 600; records from version 1 are read: before 3 without row
+  // lines, before 400 without their rows and flags and without the text settings (the
+  // first measure then 0 and the second 0.4 times TEXTSIZE when that reads), before 500
+  // without the two texts, which keep their values.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+  // From an object the controller is a persistent reactor of: a row line's polyline
+  // that was erased takes its entry out of rowLines. Changes of the products or of the
+  // text's entities are the builders' to handle.
+  void modified(const AcDbObject* object) override;
+
+  // The suspension flag of product-text controllers, 0 at load.
+  static int suspensionFlag;
 
   AcDbObjectId textBlockId;  // block reference carrying the block's own drawing
   std::vector<AcDbObjectId> textIds;  // the text rows, in row order
@@ -50,7 +63,9 @@ class MvAcTextController : public AcDbObject {
   std::set<AcDbObjectId> modifiedIds;  // listed objects found changed
   bool stateFlag1 = false;
   bool stateFlag2 = true;
+  AcGeMatrix3d placement;  // the builders' working state, not filed
   MvTextSettings settings;
   std::string auxText1;
   std::string auxText2;
+  std::vector<int> patternIndices;  // registry keys, one per product, owned by this controller
 };

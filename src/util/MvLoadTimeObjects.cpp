@@ -22,6 +22,7 @@
 #include "product/MvPatternTrace.h"
 #include "product/MvProduct.h"
 #include "room_text/MvEnumText.h"
+#include "room_text/MvTextPatternRegistry.h"
 #include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvLoadedModule.h"
@@ -85,6 +86,14 @@ MvAcisModeler& MvAcisModeler::Global() { return entityModeler; }
 
 // The products of the drawings; unmaking it deletes the products still in it.
 MvProductTable MvAcProductInterface::productTable;
+
+// The text controllers' patterns by key: none; unmaking it deletes the patterns still
+// in it.
+namespace {
+TextPatternTable textPatternTable;
+}  // namespace
+
+TextPatternTable& ModuleTextPatternTable() { return textPatternTable; }
 
 // The global pipe series and its current and saved names; all empty.
 namespace {

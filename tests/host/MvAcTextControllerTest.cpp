@@ -1,19 +1,24 @@
 // The two text controllers' drawing records (field by field against the layout, older
-// versions, records kept as proxies) and the dictionaries that keep them in a drawing.
+// versions, patterns with keys of their own, versions kept as proxies) and the
+// dictionaries that keep them in a drawing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "EntityTestSupport.h"
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbHostApplicationServices.h"
 #include "host/MvAcBlocks.h"
 #include "host/MvAcDwgFiler.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"
 #include "room_text/MvAcTextControllerDictionaries.h"
+#include "room_text/MvTextPatternRegistry.h"
 #include "support/StoredRecord.h"
 #include "support/TestSupport.h"
 
@@ -67,7 +72,7 @@ class TextController : public ::testing::Test {
                         const std::vector<AcDbObjectId>& texts, AcDbObjectId leader,
                         const std::vector<AcDbObjectId>& further, const std::vector<AcDbObjectId>& products,
                         const std::vector<AcDbObjectId>& changed, Adesk::Int32 flag1, Adesk::Int32 flag2,
-                        Adesk::UInt32 patterns = 0) {
+                        Adesk::UInt32 patterns = 0, Adesk::Int32 suspended = 0) {
     out.writeUInt32(0);
     out.writeInt32(version);
     out.writeSoftPointerId(block);
@@ -80,21 +85,75 @@ class TextController : public ::testing::Test {
       out.writeUInt32(static_cast<Adesk::UInt32>(list->size()));
       for (AcDbObjectId id : *list) out.writeSoftPointerId(id);
     }
-    out.writeInt32(0);
+    out.writeInt32(suspended);
     out.writeInt32(flag1);
     out.writeInt32(flag2);
     out.writeUInt32(patterns);
   }
 
-  // A controller record of the current version holding one pattern, its text ids naming
-  // text.
-  std::string PatternedRecord(AcDbObjectId text) {
+  // A controller record of the current version holding the patterns «L'V'» and «'W'»,
+  // its text ids naming text, its suspension flag that given; the room controller's
+  // with a frame and a kind, the product controller's with a row line and two texts.
+  std::string PatternedRecord(AcDbObjectId text, bool room, Adesk::Int32 suspended = 0) {
     AcDbDwgByteFiler record(AcDb::kFileFiler, &db);
-    WriteHead(record, 600, AcDbObjectId::kNull, {text}, AcDbObjectId::kNull, {}, {}, {}, 0, 1, 1);
+    WriteHead(record, 600, AcDbObjectId::kNull, {text}, AcDbObjectId::kNull, {}, {}, {}, 0, 1, 2, suspended);
+    record.writeInt32(2);
+    record.writeInt32(1);
+    record.writeString(L"L");
+    record.writeInt32(0);
+    record.writeString(L"V");
     record.writeInt32(1);
     record.writeInt32(0);
-    record.writeString(L"NAME");
+    record.writeString(L"W");
+    record.writeUInt32(1);
+    record.writeSoftPointerId(text);
+    if (room) {
+      record.writeUInt32(1);
+      record.writeString(L"AREA");
+    } else {
+      record.writeInt32(4);
+      record.writeBoolean(true);
+      MvTextSettings settings;
+      settings.styleName = "PATTERNED";
+      MvAcDwgFiler adapter(&record);
+      settings.OutFields(&adapter);
+      record.writeString(L"first");
+      record.writeString(L"second");
+    }
     return record.bytes();
+  }
+  // The expressions of the patterns of the keys.
+  static std::vector<std::string> Expressions(const std::vector<int>& keys) {
+    std::vector<std::string> expressions;
+    for (const int key : keys) {
+      const MvTextPattern* pattern = FindTextPattern(key);
+      expressions.push_back(pattern != nullptr ? pattern->GetUnparsedExpression() : "(none)");
+    }
+    return expressions;
+  }
+
+  // Saves the drawing with a controller of each kind, product text first, made from
+  // PatternedRecord (through stand-ins, as a drawing of the module would hold them),
+  // each the reactor of text; their handles.
+  std::vector<AcDbHandle> SavePatternedDrawing(const std::filesystem::path& file, AcDbObjectId text) {
+    std::vector<AcDbHandle> handles;
+    for (const bool room : {false, true}) {
+      AcDbDictionary* dictionary = room ? GetRoomTextControllerDictionary(&db) : GetTextControllerDictionary(&db);
+      EXPECT_NE(dictionary, nullptr);
+      AcDbProxyObject* controller = aerodux::test::StoredRecord(
+          room ? L"MvAcRoomTextController" : L"MvAcTextController", PatternedRecord(text, room));
+      AcDbObjectId id;
+      EXPECT_EQ(dictionary->setAt(L"*", controller, id), Acad::eOk);
+      controller->close();
+      dictionary->close();
+      AcDbEntity* line = nullptr;
+      EXPECT_EQ(acdbOpenObject(line, text, AcDb::kForWrite), Acad::eOk);
+      line->addPersistentReactor(id);
+      line->close();
+      handles.push_back(id.handle());
+    }
+    EXPECT_EQ(db.saveAs(file.wstring().c_str()), Acad::eOk);
+    return handles;
   }
 
   AcDbDatabase db;
@@ -131,12 +190,17 @@ TEST_F(TextController, TheRecordHoldsItsFieldsInTheirFiledOrderAndReadsBack) {
 TEST_F(TextController, OlderRecordsLeaveTheirLaterFieldsAtTheDefaults) {
   const AcDbObjectId block = Line(0);
   const AcDbObjectId polyline = Line(1);
+  // Records without text settings take the row gap from TEXTSIZE of the drawing.
+  ASSERT_EQ(db.setTextsize(250), Acad::eOk);
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
   struct Case {
     Adesk::Int32 version;
     bool rowLines, rowFlags, settings, texts;
   };
-  for (const Case& c : {Case{1, false, false, false, false}, Case{3, true, false, false, false},
-                        Case{400, true, true, true, false}, Case{500, true, true, true, true}}) {
+  for (const Case& c : {Case{1, false, false, false, false}, Case{2, false, false, false, false},
+                        Case{3, true, false, false, false}, Case{300, true, false, false, false},
+                        Case{400, true, true, true, false}, Case{450, true, true, true, false},
+                        Case{500, true, true, true, true}}) {
     SCOPED_TRACE(c.version);
     MvTextSettings settings;
     settings.styleName = "FILED";
@@ -161,6 +225,7 @@ TEST_F(TextController, OlderRecordsLeaveTheirLaterFieldsAtTheDefaults) {
     MvAcTextController read;
     read.auxText1 = "stale";
     read.rowLines = {{block, 3, true}};
+    read.settings.textValue1 = 999;
     AcDbDwgByteFiler in(AcDb::kFileFiler, &db, record.bytes());
     ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
     EXPECT_TRUE(in.atEnd());
@@ -171,67 +236,170 @@ TEST_F(TextController, OlderRecordsLeaveTheirLaterFieldsAtTheDefaults) {
                    : std::vector<MvAcTextController::RowLine>{};
     EXPECT_EQ(read.rowLines, lines);
     EXPECT_EQ(read.settings.styleName, c.settings ? "FILED" : MvTextSettings().styleName);
-    EXPECT_EQ(read.auxText1, c.texts ? "a" : "");
-  }
-}
+    EXPECT_EQ(read.settings.textValue1, c.settings ? settings.textValue1 : 0.0);
+    EXPECT_EQ(read.settings.textValue2, c.settings ? settings.textValue2 : 100.0);
+    EXPECT_EQ(read.auxText1, c.texts ? "a" : "stale");
 
-TEST_F(TextController, RecordsItCannotKeepWhollyAskToBeKeptAsProxies) {
-  AcDbDwgByteFiler later(AcDb::kFileFiler, &db);
-  WriteHead(later, 601, AcDbObjectId::kNull, {}, AcDbObjectId::kNull, {}, {}, {}, 0, 1);
+    // Written again, the record is of the current version with every field.
+    if (c.version != 300) continue;
+    MvAcTextController again;
+    const std::string rewritten = Record(read);
+    AcDbDwgByteFiler reread(AcDb::kFileFiler, &db, rewritten);
+    ASSERT_EQ(again.dwgInFields(&reread), Acad::eOk);
+    EXPECT_TRUE(reread.atEnd());
+    EXPECT_EQ(again.rowLines, lines);
+    EXPECT_EQ(again.settings, read.settings);
+    EXPECT_EQ(again.auxText1, "stale");
+    AcDbDwgByteFiler version(AcDb::kFileFiler, &db, rewritten);
+    Adesk::UInt32 reactors = 0;
+    Adesk::Int32 written = 0;
+    version.readUInt32(&reactors);
+    version.readInt32(&written);
+    EXPECT_EQ(written, 600);
+  }
+  // Without a drawing to ask, the row gap stays.
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  AcDbDwgByteFiler old(AcDb::kFileFiler, &db);
+  WriteHead(old, 2, block, {}, AcDbObjectId::kNull, {}, {}, {}, 0, 0);
   MvAcTextController read;
-  AcDbDwgByteFiler in(AcDb::kFileFiler, &db, later.bytes());
-  EXPECT_EQ(read.dwgInFields(&in), Acad::eMakeMeProxy) << "a later version";
+  read.settings.textValue2 = 33;
+  AcDbDwgByteFiler in(AcDb::kFileFiler, &db, old.bytes());
+  ASSERT_EQ(read.dwgInFields(&in), Acad::eOk);
+  EXPECT_EQ(read.settings.textValue2, 33);
+  EXPECT_EQ(read.settings.textValue1, 0);
+}
 
-  // Saving a controller read without its patterns would drop them from the drawing.
-  for (const bool room : {false, true}) {
-    const std::string patterned = PatternedRecord(AcDbObjectId::kNull);
-    AcDbDwgByteFiler again(AcDb::kFileFiler, &db, patterned);
-    MvAcRoomTextController roomRead;
-    AcDbObject& target = room ? static_cast<AcDbObject&>(roomRead) : read;
-    EXPECT_EQ(target.dwgInFields(&again), Acad::eMakeMeProxy) << room;
+TEST_F(TextController, UnknownVersionsAskToBeKeptAsProxiesAndChangeNothing) {
+  for (const Adesk::Int32 version : {601, 0, -1}) {
+    for (const bool room : {false, true}) {
+      AcDbDwgByteFiler later(AcDb::kFileFiler, &db);
+      WriteHead(later, version, Line(0), {}, AcDbObjectId::kNull, {}, {}, {}, 0, 1, 0, 1);
+      MvAcTextController text;
+      MvAcRoomTextController roomRead;
+      AcDbObject& target = room ? static_cast<AcDbObject&>(roomRead) : text;
+      AcDbDwgByteFiler in(AcDb::kFileFiler, &db, later.bytes());
+      EXPECT_EQ(target.dwgInFields(&in), Acad::eMakeMeProxy) << version << " " << room;
+      EXPECT_TRUE(text.textBlockId.isNull() && roomRead.textBlockId.isNull());
+      EXPECT_EQ(MvAcTextController::suspensionFlag, 0);
+      EXPECT_EQ(MvAcRoomTextController::suspensionFlag, 0);
+    }
   }
 }
 
-// A drawing whose controllers hold patterns opens with each controller kept whole as a
-// proxy, still the reactor of the text it names, and saves them back unchanged.
+TEST_F(TextController, PatternedRecordsAreReadWithKeysOfTheirOwnAndWrittenBack) {
+  const AcDbObjectId text = Line(0);
+  MvAcTextController first;
+  MvAcRoomTextController room;
+  for (AcDbObject* controller : {static_cast<AcDbObject*>(&first), static_cast<AcDbObject*>(&room)}) {
+    const bool isRoom = controller == &room;
+    const std::string record = PatternedRecord(text, isRoom);
+    AcDbDwgByteFiler in(AcDb::kFileFiler, &db, record);
+    ASSERT_EQ(controller->dwgInFields(&in), Acad::eOk) << isRoom;
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(Record(*controller), record) << isRoom;
+  }
+  EXPECT_EQ(Expressions(first.patternIndices), (std::vector<std::string>{"L'V'", "'W'"}));
+  EXPECT_EQ(Expressions(room.patternIndices), Expressions(first.patternIndices));
+  EXPECT_EQ(first.rowLines, (std::vector<MvAcTextController::RowLine>{{text, 4, true}}));
+  EXPECT_EQ(first.settings.styleName, "PATTERNED");
+  EXPECT_EQ(first.auxText2, "second");
+  EXPECT_EQ(room.frameIds, std::vector<AcDbObjectId>{text});
+  EXPECT_EQ(room.rowKeys, std::vector<std::string>{"AREA"});
+
+  // Two controllers never share a key; reading again gives the old keys up.
+  std::vector<int> keys = first.patternIndices;
+  keys.insert(keys.end(), room.patternIndices.begin(), room.patternIndices.end());
+  EXPECT_EQ(std::set<int>(keys.begin(), keys.end()).size(), 4u);
+  const std::vector<int> old = first.patternIndices;
+  const std::string record = PatternedRecord(text, false);
+  AcDbDwgByteFiler again(AcDb::kFileFiler, &db, record);
+  ASSERT_EQ(first.dwgInFields(&again), Acad::eOk);
+  for (const int key : old) {
+    if (std::find(first.patternIndices.begin(), first.patternIndices.end(), key) == first.patternIndices.end()) {
+      EXPECT_EQ(FindTextPattern(key), nullptr) << key;
+    }
+  }
+  EXPECT_EQ(Expressions(first.patternIndices), (std::vector<std::string>{"L'V'", "'W'"}));
+
+  // Destroying a controller deletes its own patterns only.
+  const std::vector<int> roomKeys = room.patternIndices;
+  {
+    auto* gone = new MvAcTextController;
+    AcDbDwgByteFiler in(AcDb::kFileFiler, &db, record);
+    ASSERT_EQ(gone->dwgInFields(&in), Acad::eOk);
+    const std::vector<int> goneKeys = gone->patternIndices;
+    delete gone;
+    for (const int key : goneKeys) EXPECT_EQ(FindTextPattern(key), nullptr);
+  }
+  EXPECT_EQ(Expressions(roomKeys), (std::vector<std::string>{"L'V'", "'W'"}));
+  EXPECT_EQ(Expressions(first.patternIndices), (std::vector<std::string>{"L'V'", "'W'"}));
+}
+
+// A drawing whose controllers of both kinds hold patterns and frames opens with every
+// controller read, with keys of its own, still the reactor of the text it names, and
+// saves byte for byte.
 TEST_F(TextController, ADrawingWithPatternedControllersOpensAndSavesThemByteForByte) {
   const AcDbObjectId text = Line(0);
-  const struct {
-    const wchar_t* className;
-    AcDbDictionary* (*dictionary)(AcDbDatabase*);
-  } cases[] = {{L"MvAcTextController", GetTextControllerDictionary},
-               {L"MvAcRoomTextController", GetRoomTextControllerDictionary}};
-  std::vector<AcDbHandle> handles;
-  for (const auto& c : cases) {
-    AcDbDictionary* dictionary = c.dictionary(&db);
-    ASSERT_NE(dictionary, nullptr);
-    AcDbProxyObject* controller = aerodux::test::StoredRecord(c.className, PatternedRecord(text));
-    AcDbObjectId id;
-    ASSERT_EQ(dictionary->setAt(L"*", controller, id), Acad::eOk);
-    controller->close();
-    dictionary->close();
-    AcDbEntity* line = nullptr;
-    ASSERT_EQ(acdbOpenObject(line, text, AcDb::kForWrite), Acad::eOk);
-    line->addPersistentReactor(id);
-    line->close();
-    handles.push_back(id.handle());
-  }
   aerodux::test::TempDir dir;
   const std::filesystem::path file = dir / "patterned.drw";
-  ASSERT_EQ(db.saveAs(file.wstring().c_str()), Acad::eOk);
+  const std::vector<AcDbHandle> handles = SavePatternedDrawing(file, text);
 
-  for (size_t i = 0; i < std::size(cases); ++i) {
-    AcDbDatabase opened(false);
-    aerodux::test::ExpectKeptAsProxyObject(file, opened, handles[i], cases[i].className);
-    AcDbObjectId lineId;
-    ASSERT_EQ(opened.getAcDbObjectId(lineId, false, text.handle()), Acad::eOk);
+  AcDbDatabase opened(false);
+  ASSERT_EQ(opened.readDwgFile(file.wstring().c_str()), Acad::eOk);
+  AcDbObjectId lineId;
+  ASSERT_EQ(opened.getAcDbObjectId(lineId, false, text.handle()), Acad::eOk);
+  std::set<int> keys;
+  for (size_t i = 0; i < handles.size(); ++i) {
+    AcDbObjectId id;
+    ASSERT_EQ(opened.getAcDbObjectId(id, false, handles[i]), Acad::eOk);
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForRead), Acad::eOk);
+    std::vector<int> indices;
+    if (const auto* room = MvAcRoomTextController::cast(object)) {
+      EXPECT_EQ(room->textIds, std::vector<AcDbObjectId>{lineId});
+      EXPECT_EQ(room->frameIds, std::vector<AcDbObjectId>{lineId});
+      indices = room->patternIndices;
+    } else if (const auto* product = MvAcTextController::cast(object)) {
+      EXPECT_EQ(product->rowLines.size(), 1u);
+      EXPECT_EQ(product->auxText1, "first");
+      indices = product->patternIndices;
+    } else {
+      ADD_FAILURE() << "a controller of the module was expected";
+    }
+    object->close();
+    EXPECT_EQ(Expressions(indices), (std::vector<std::string>{"L'V'", "'W'"}));
+    keys.insert(indices.begin(), indices.end());
     AcDbEntity* line = nullptr;
     ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), Acad::eOk);
-    AcDbObjectId controller;
-    opened.getAcDbObjectId(controller, false, handles[i]);
-    EXPECT_TRUE(line->hasPersistentReactor(controller));
+    EXPECT_TRUE(line->hasPersistentReactor(id));
     line->close();
   }
+  EXPECT_EQ(keys.size(), 4u);
+  const std::filesystem::path again = dir / "again.drw";
+  ASSERT_EQ(opened.saveAs(again.wstring().c_str()), Acad::eOk);
+  EXPECT_EQ(aerodux::test::ReadFileBytes(again), aerodux::test::ReadFileBytes(file));
+}
+
+// The same drawing through the host: the module reads both controllers (none stays a
+// proxy object in the drawing's DXF form) and OPEN, SAVE gives the same bytes.
+TEST_F(TextController, TheHostOpensAndSavesAPatternedDrawingByteForByte) {
+  aerodux::test::TempDir dir;
+  const std::filesystem::path file = dir / "patterned.drw";
+  SavePatternedDrawing(file, Line(0));
+  const std::string dxf = (dir / "patterned.dxf").string();
+  const std::string again = (dir / "again.drw").string();
+  const auto run = aerodux::test::RunProcess(
+      aerodux::test::BinPath("cadhost"),
+      {"--install", AERODUX_DATA_DIR, "-c",
+       "OPEN " + file.string() + "; DXFOUT " + dxf + "; SAVE " + again + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(aerodux::test::ReadFileBytes(again), aerodux::test::ReadFileBytes(file));
+  const std::string written = aerodux::test::ReadFileBytes(dxf);
+  const std::size_t objects = written.find("OBJECTS");
+  ASSERT_NE(objects, std::string::npos);
+  EXPECT_NE(written.find("\nMV_TEXT_CONTROLLER\n", objects), std::string::npos);
+  EXPECT_NE(written.find("\nMV_ROOMTEXT_CONTROLLER\n", objects), std::string::npos);
+  EXPECT_EQ(written.find("ACAD_PROXY_OBJECT"), std::string::npos);
 }
 
 TEST_F(TextController, TheRoomRecordEndsWithItsFramesAndKindsAndReadsBack) {

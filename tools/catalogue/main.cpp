@@ -1,7 +1,9 @@
-// catalogue: writes a products.qpd from its readable JSON form and back.
+// catalogue: writes a products.qpd from its readable JSON form and back, and the
+// sub-class file from its readable list.
 //
 //   catalogue qpd  <catalogue.json> <products.qpd>
 //   catalogue json <products.qpd> <catalogue.json>
+//   catalogue subclasses <list> <subClasses.qpd>
 //
 // A catalogue to be written must hold the product ids that the module's code table
 // requires of the series it offers. Exit status 0 on success; 1 with a message on
@@ -12,10 +14,13 @@
 
 #include "MvCatalogueCodeCheck.h"
 #include "MvCatalogueJson.h"
+#include "MvSubClassList.h"
 #include "catalogue/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
+#include "filing/MvFileFiler.h"
 #include "filing/MvSafeTextFile.h"
 #include "object/MvBuildAllClasses.h"
+#include "room_text/MvSubClasses.h"
 #include "win/WinWholeFile.h"
 
 namespace {
@@ -34,9 +39,22 @@ void WriteText(const std::string& path, const std::string& text) {
   if (!out.Commit()) throw std::runtime_error("cannot write " + path);
 }
 
+// The file replaces the target only once written whole.
+void WriteSubClasses(const std::string& listPath, const std::string& path) {
+  MvSubClasses subClasses;
+  MvSubClassList::Read(ReadText(listPath), subClasses);
+  MvFileFiler filer;
+  if (filer.SetFileName(path.c_str(), MvFileFiler::eWrite) == MvDef::eOk) {
+    subClasses.OutFields(&filer);
+    filer.Close();
+  }
+  if (filer.Status() != MvDef::eOk) throw std::runtime_error("cannot write " + path);
+}
+
 int Usage() {
   std::cerr << "usage: catalogue qpd <catalogue.json> <products.qpd>\n"
-               "       catalogue json <products.qpd> <catalogue.json>\n";
+               "       catalogue json <products.qpd> <catalogue.json>\n"
+               "       catalogue subclasses <list> <subClasses.qpd>\n";
   return 1;
 }
 
@@ -58,6 +76,8 @@ int main(int argc, char** argv) {
       if (status != MvDef::eOk)
         throw std::runtime_error("cannot write " + std::string(argv[3]) + " (status " +
                                  std::to_string(status) + ")");
+    } else if (command == "subclasses") {
+      WriteSubClasses(argv[2], argv[3]);
     } else if (command == "json") {
       const MvDef::ErrorStatus status = builder.ReadFile(argv[2]);
       if (status != MvDef::eOk)

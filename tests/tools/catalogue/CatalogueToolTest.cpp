@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 
+#include "support/Bytes.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -300,6 +301,33 @@ TEST_F(CatalogueToolTest, FailedWriteLeavesTheOldFile) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                           std::filesystem::directory_iterator()),
             3);
+}
+
+// The sub-class file from its readable list: one pair a line, comments and empty lines
+// passed over, either line end; a line that is no pair is refused and nothing written.
+TEST_F(CatalogueToolTest, SubClassFilesFromTheirReadableList) {
+  WriteFileBytes(Path("list.txt"), "# pairs\nVTerminal\tCeiling Diffuser\r\n\nVCircDamper\tFire Damper\n");
+  ASSERT_EQ(Run("subclasses", Path("list.txt"), Path("subClasses.qpd")), 0) << last.output;
+  const std::string expected = aerodux::test::Bytes()
+                                   .String("MvSubClasses")
+                                   .Int(600)
+                                   .Int(2)
+                                   .String("VTerminal")
+                                   .String("Ceiling Diffuser")
+                                   .String("VCircDamper")
+                                   .String("Fire Damper")
+                                   .data;
+  EXPECT_EQ(ReadFileBytes(Path("subClasses.qpd")), expected);
+
+  for (const char* list : {"VTerminal Ceiling Diffuser\n", "\tNo class\n", "VTerminal\t\n"}) {
+    WriteFileBytes(Path("bad.txt"), list);
+    EXPECT_EQ(Run("subclasses", Path("bad.txt"), Path("bad.qpd")), 1) << list;
+    EXPECT_NE(last.output.find("line 1"), std::string::npos) << last.output;
+    EXPECT_FALSE(std::filesystem::exists(Path("bad.qpd")));
+  }
+  EXPECT_EQ(Run("subclasses", Path("missing.txt"), Path("bad.qpd")), 1);
+  EXPECT_EQ(Run("subclasses", Path("list.txt"), Path("missing/subClasses.qpd")), 1);
+  EXPECT_NE(last.output.find("cannot write"), std::string::npos) << last.output;
 }
 
 }  // namespace

@@ -1,0 +1,28 @@
+// The number texts of the variables: one formatting for every text, and a length limit
+// for values far beyond any size of a drawing.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "room_text/MvNumberText.h"
+
+namespace {
+
+TEST(NumberTexts, FixedDecimalsAndTheLengthLimit) {
+  struct Case {
+    double value;
+    int decimals;
+    const char* text;
+  };
+  const Case cases[] = {
+      {2.675, 2, "2.67"}, {0.125, 2, "0.13"}, {2.5, 0, "3"},     {-2700.0, 0, "-2700"},
+      {std::ldexp(1.0, 166), 0, "93536104789177786765035829293842113257979682750464"},  // 50 characters
+      {std::ldexp(1.0, 167), 0, "0"},  // 51 characters
+  };
+  for (const Case& c : cases) EXPECT_EQ(DoubleToText(c.value, c.decimals), c.text) << c.value;
+  EXPECT_EQ(IntToText(std::int64_t{4000000000u}), "4000000000");
+  EXPECT_EQ(IntToText(-7), "-7");
+}
+
+}  // namespace

@@ -1,11 +1,12 @@
 // Radiator and coil models, a coupling kit and the records' bytes for the equipment
-// tests and kit rows.
+// tests and kit rows, and the product records of the tests.
 #pragma once
 
 #include <string>
 
 #include "arx/AcDbDwgByteFiler.h"
 #include "host/MvAcDwgFiler.h"
+#include "product/MvProduct.h"
 #include "products/equipment/radiator_data/MvCoilData.h"
 #include "products/equipment/radiator_data/MvRadiatorCouplingData.h"
 #include "products/equipment/radiator_data/MvRadiatorData.h"
@@ -126,6 +127,17 @@ std::string DwgBytes(Write write) {
   MvAcDwgFiler adapter(&out);
   write(&adapter);
   return out.bytes();
+}
+
+// A product's record as the host's DWG filer writes it, and a product read from such
+// bytes.
+inline std::string Written(MvProduct& product) {
+  return DwgBytes([&](MvFiler* filer) { product.OutFields(filer); });
+}
+inline void Read(MvProduct& product, const std::string& bytes) {
+  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, bytes);
+  MvAcDwgFiler adapter(&in);
+  product.InFields(&adapter);
 }
 
 // The model records' bytes inside a product record: equal bytes, equal records.

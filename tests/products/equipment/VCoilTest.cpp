@@ -20,7 +20,8 @@
 namespace {
 
 using radiator_test::CoilModel;
-using radiator_test::DwgBytes;
+using radiator_test::Read;
+using radiator_test::Written;
 
 class Coil : public ::testing::Test {
  protected:
@@ -38,16 +39,6 @@ void ExpectJoint(const MvProduct& product, int index, const AcGePoint3d& origin,
   EXPECT_TRUE(joint->situation.xAxis.isEqualTo(AcGeVector3d(-1, 0, 0))) << index;
   EXPECT_TRUE(joint->situation.yAxis.isEqualTo(AcGeVector3d(0, -1, 0))) << index;
   EXPECT_EQ(joint->dimension.GetWidth(), diameter) << index;
-}
-
-std::string Written(MvProduct& product) {
-  return DwgBytes([&](MvFiler* filer) { product.OutFields(filer); });
-}
-
-void Read(MvProduct& product, const std::string& bytes) {
-  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, bytes);
-  MvAcDwgFiler adapter(&in);
-  product.InFields(&adapter);
 }
 
 TEST_F(Coil, TheJointsSitOnTheFaceAtXZeroByTheConnectionDistances) {

@@ -21,6 +21,8 @@
 namespace {
 
 using radiator_test::DwgBytes;
+using radiator_test::Read;
+using radiator_test::Written;
 using radiator_test::KitItems;
 using radiator_test::Model;
 using radiator_test::ModelItems;
@@ -279,16 +281,6 @@ std::string CalcItems(double flow) { return kit::DwgDoubles({flow, 2, 3, 4, 70, 
 
 std::string Record(int version, const std::string& classItems) {
   return DwgBytes([&](MvFiler* filer) { kit::WriteProductPrefix(*filer, version, {}); }) + classItems;
-}
-
-void Read(MvProduct& product, const std::string& bytes) {
-  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, bytes);
-  MvAcDwgFiler adapter(&in);
-  product.InFields(&adapter);
-}
-
-std::string Written(MvProduct& product) {
-  return DwgBytes([&](MvFiler* filer) { product.OutFields(filer); });
 }
 
 TEST_F(Radiator, AVersion17RecordTakesThePointAtItsIndexAndTypeTwo) {

@@ -1,5 +1,6 @@
 // The kit's rows of the equipment classes: the register section, the air handler, the
-// radiator and the heating and cooling coils.
+// radiator, the heating and cooling coils, the start symbol, the generic component and
+// the two VAV units.
 #include <numbers>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "products/equipment/StartJointSample.h"
 #include "products/equipment/VAirHandler.h"
 #include "products/equipment/VCoil.h"
+#include "products/equipment/VGenericComponent.h"
 #include "products/equipment/VRadiator.h"
+#include "products/equipment/VStartSymbol.h"
 #include "products/kit/ProductKit.h"
 #include "support/ProductEntities.h"
 #include "support/TestSupport.h"
@@ -175,8 +178,82 @@ Row CoilRow(const char* className) {
   return row;
 }
 
+// The start symbol's sample: flow 120, values 1 to 3 and levels 40 to 47.
+void Symbol(MvProduct& product) {
+  auto& symbol = dynamic_cast<VStartSymbol&>(product);
+  symbol.flow = 120;
+  symbol.value1 = 1;
+  symbol.value2 = 2;
+  symbol.value3 = 3;
+  for (int band = 0; band < 8; ++band) symbol.sound.SetAt(band, 40 + band);
+}
+
+Row StartSymbolRow() {
+  const std::vector<Joint> joker{{0, "VJokerJoint", 0, AcGePoint3d(-250, 0, 0), kBack, kDown}};
+  // value1, value2, the levels, the flow again and value3.
+  const std::string items = DwgDoubles({1, 2, 40, 41, 42, 43, 44, 45, 46, 47, 120, 3});
+  Row row{"VStartSymbol", "VEquipment", nullptr, {}, {}, {}, false, {}, joker, items, kBodyUnchecked,
+          // Before version 10 nothing follows the product part; the joints a record
+          // brings give way to the joker joint.
+          {{9, {}, "", {}, joker}, {10, {}, items, {}, joker}, {600, {"VCircEnd", "VCircEnd"}, items, {}, joker}}};
+  row.shape = Symbol;
+  return row;
+}
+
+// The generic component's sample: a circular end of Ø200 at the origin facing -x and a
+// rectangular one of 300 x 400 at (500, 0, 0) facing +x.
+const MvSituation kComponentInlet(AcGePoint3d(0, 0, 0), kBack, kDown);
+const MvSituation kComponentOutlet(AcGePoint3d(500, 0, 0), kAhead, kUp);
+
+void Component(MvProduct& product) {
+  auto& component = dynamic_cast<VGenericComponent&>(product);
+  component.jointData = {MvGenericJointData{200, 0, MvStartJoint::kCircular, kComponentInlet},
+                         MvGenericJointData{300, 400, MvStartJoint::kRectangular, kComponentOutlet}};
+  component.UpdateJointStructure();
+}
+
+Row GenericComponentRow() {
+  Row row{"VGenericComponent", "VFlowControler", nullptr, {}, {}, {}, false, {},
+          {{0, "VCircEnd", 200, kComponentInlet.origin, kBack, kDown},
+           {1, "VRectFlanged", 300, kComponentOutlet.origin, kAhead, kUp, 400}},
+          FlowControlerDefaults(0) + DwgDoubles({200, 0}) + DwgInt(0) +
+              DwgSituation(kComponentInlet.origin, kBack, kDown) + DwgDoubles({300, 400}) + DwgInt(1) +
+              DwgSituation(kComponentOutlet.origin, kAhead, kUp),
+          kBodyUnchecked, {},
+          // The stored size name, whatever pattern the class holds.
+          {{"SE", "GC", "STR(GC)", ""}}};
+  row.shape = Component;
+  // Its ends are made anew from its records: the core's flange move does not reach them.
+  row.flangeMove = 0;
+  return row;
+}
+
+// An A unit of Ø250 and 200 x 300, 400 long.
+Row VAVunitARow() {
+  Row row{"VVAVunitA", "VVAVunit", nullptr, {"diameter", "height", "length", "width"},
+          {{"diameter", 250}, {"length", 400}, {"height", 200}, {"width", 300}}, {250, 400, 200, 300}, false, {},
+          {{0, "VCircMale", 250, AcGePoint3d(-200, 0, 0), kBack, kDown},
+           {1, "VRectFlanged", 200, AcGePoint3d(200, 0, 0), kAhead, kUp, 300}},
+          FlowControlerDefaults(0) + DwgDoubles({250, 400, 200, 300}), 29, {},
+          {{"SE", "VAVA", "STR(VAVA)", ""}}};
+  row.flangeMove = 0;
+  return row;
+}
+
+// A B unit of Ø315, 600 long.
+Row VAVunitBRow() {
+  Row row{"VVAVunitB", "VVAVunit", nullptr, {"diameter", "length"}, {{"diameter", 315}, {"length", 600}},
+          {315, 600}, false, {},
+          {{0, "VCircMale", 315, AcGePoint3d(-300, 0, 0), kBack, kDown},
+           {1, "VCircMale", 315, AcGePoint3d(300, 0, 0), kAhead, kUp}},
+          FlowControlerDefaults(0) + DwgDoubles({315, 600}), 30, {}, {{"SE", "VAVB", "STR(VAVB)", ""}}};
+  row.flangeMove = 0;
+  return row;
+}
+
 std::vector<Row> EquipmentRows() {
-  return {RegisterSection(), AirHandler(), RadiatorRow(), CoilRow("VHeatingCoil"), CoilRow("VCoolingCoil")};
+  return {RegisterSection(),      AirHandler(),  RadiatorRow(), CoilRow("VHeatingCoil"), CoilRow("VCoolingCoil"),
+          StartSymbolRow(), GenericComponentRow(), VAVunitARow(), VAVunitBRow()};
 }
 
 INSTANTIATE_TEST_SUITE_P(Equipment, ProductKit, ::testing::ValuesIn(EquipmentRows()), RowName);

@@ -1,8 +1,8 @@
 // The generic product data root. For now it holds what the pipe series need (the pipe
-// series store and the pipe items) and the list of generic product definitions, all
-// constructed empty with the root and never written to or read from the root's own
-// file. The catalogue points into the definitions list; a list keeps those pointers
-// valid while definitions are added.
+// series store and the pipe items), the list of generic product definitions and the
+// radiator models and coupling kits, all constructed empty with the root and never
+// written to or read from the root's own file. The catalogue points into the
+// definitions list; a list keeps those pointers valid while definitions are added.
 //
 // One instance exists per process, from module load to unload (Instance).
 #pragma once
@@ -11,6 +11,8 @@
 
 #include "dataproduct/MvProductDefinition.h"
 #include "filing/MvXMLstorable.h"
+#include "products/equipment/radiator_data/MvRadiatorCouplings.h"
+#include "products/equipment/radiator_data/MvRadiators.h"
 #include "settings/MvPipeSeries.h"
 #include "settings/MvPipes.h"
 
@@ -29,4 +31,6 @@ class MvTubeSettings : public MvXMLstorable {
   MvPipeSeries pipeSeries;
   MvPipes pipes;
   std::list<MvProductDefinition> productDefinitions;
+  MvRadiatorCouplings radiatorCouplings;
+  MvRadiators radiators;
 };

@@ -177,10 +177,7 @@ std::string PowerText(MvProduct* product) {
 // The water density of a product whose k-factor is the valve coefficient Kv, or nothing
 // for other products.
 std::optional<double> WaterDensity(MvProduct* product) {
-  if (const VRadiator* radiator = VRadiator::Cast(product)) {
-    const double t = (radiator->calcValues[kCalcWaterTemperature1] + radiator->calcValues[kCalcWaterTemperature2]) / 2;
-    return -0.0032 * t * t - 0.0965 * t + 1000.8;
-  }
+  if (const VRadiator* radiator = VRadiator::Cast(product)) return RadiatorWaterDensity(radiator->calcValues);
   if (VCoil::Cast(product) != nullptr) return 1000.0;
   if (const VGenericProduct* generic = VGenericProduct::Cast(product);
       generic != nullptr && (generic->productType == "RegulatingValve" || generic->productType == "BalancingValve"))

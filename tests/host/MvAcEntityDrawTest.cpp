@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "DrawTestSupport.h"
@@ -90,9 +91,8 @@ TEST_F(EntityDrawing, AnEntityOfASideDatabaseIsDrawnAtTheContextsResolution) {
 
 TEST_F(EntityDrawing, AStartSymbolAboveItsJointIsDrawnBesideIt) {
   auto* symbol = new VStartSymbol;
-  auto* joint = new MvCircJoint;
-  joint->situation.origin = AcGePoint3d(0, 0, -100);
-  symbol->joints.Insert(joint, 0);
+  // The symbol's own joker joint, moved.
+  std::as_const(symbol->joints)[0u]->situation.origin = AcGePoint3d(0, 0, -100);
   symbol->situation.origin = AcGePoint3d(0, 0, 100);
   const AcDbObjectId id = hosttest::AppendProduct(db, symbol);
   // The joint lies at the world origin, 100 below the symbol's origin.

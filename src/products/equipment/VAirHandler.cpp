@@ -5,12 +5,8 @@
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
 #include "filing/MvRecordRead.h"
-#include "joint/MvCircJoint.h"
-#include "joint/MvFlatOvalJoint.h"
-#include "joint/MvRectJoint.h"
-#include "joint/VCircEnd.h"
-#include "joint/VFlatOvalMale.h"
-#include "joint/VRectFlanged.h"
+#include "products/equipment/MvStoredJoint.h"
+#include "products/rectangular/RectFlangedEnds.h"
 #include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(VAirHandler, "VAirHandler", "VEquipment")
@@ -23,31 +19,12 @@ using MvRecordRead::ReadCount;
 // The listing's numbers: two decimals, right-aligned in eight places.
 std::string ListNumber(double value) { return FormatFixed(value, 2, 8); }
 
-MvJoint* NewJointOf(const MvStartJoint& start) {
-  if (start.shape == MvStartJoint::kCircular) {
-    auto* joint = new VCircEnd;
-    joint->dimension.Set(start.size1);
-    return joint;
-  }
-  if (start.shape == MvStartJoint::kFlatOval) {
-    auto* joint = new VFlatOvalMale;
-    joint->dimension.Set(start.size1, start.size2);
-    return joint;
-  }
-  auto* joint = new VRectFlanged;
-  joint->dimension.Set(start.size1, start.size2);
-  return joint;
-}
-
 }  // namespace
 
 VAirHandler::VAirHandler() { VAirHandler::Initialize(); }
 
 void VAirHandler::Initialize() {
-  joints.PurgeAll();
-  joints.SetSize(2);
-  joints[0u] = new VRectFlanged;
-  joints[1u] = new VRectFlanged;
+  MakeFlangedEnds(joints);
 }
 
 int VAirHandler::AddStartJoint() {
@@ -65,9 +42,7 @@ int VAirHandler::AddStartJoint() {
 void VAirHandler::UpdateJointStructureFromStartJoints() {
   joints.PurgeAll();
   for (const auto& [index, start] : startJoints) {
-    MvJoint* joint = NewJointOf(start);
-    joint->situation = start.situation;
-    joints.Insert(joint, index);
+    joints.Insert(NewStoredShapeJoint(start.shape, start.size1, start.size2, start.situation), index);
   }
 }
 

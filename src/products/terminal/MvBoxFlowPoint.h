@@ -10,6 +10,8 @@
 // VFlatOvalFlowPoint are.
 #pragma once
 
+#include "joint/MvFlatOvalDim.h"
+#include "joint/MvRectDim.h"
 #include "products/terminal/VFlowPoint.h"
 
 template <class Section, class Joint, class Family, bool kBodyFollowsSection>
@@ -38,9 +40,7 @@ class MvBoxFlowPoint : public VFlowPoint {
   double SectionHeight() const override { return dimension.GetHeight(); }
 };
 
-class MvRectDim;
 class MvRectJoint;
-class MvFlatOvalDim;
 class MvFlatOvalJoint;
 class VRectFlanged;
 class VFlatOvalMale;

@@ -238,10 +238,11 @@ void ExpectJoints(MvProduct& product, const std::vector<Joint>& expected, const 
     } else if (const auto* flatOval = dynamic_cast<const MvFlatOvalJoint*>(actual)) {
       EXPECT_EQ(flatOval->dimension.GetHeight(), joint.size) << where << " joint " << joint.index;
       EXPECT_EQ(flatOval->dimension.GetWidth(), joint.width) << where << " joint " << joint.index;
-    } else {
-      const auto* circular = dynamic_cast<const MvCircJoint*>(actual);
-      ASSERT_NE(circular, nullptr) << where;
+    } else if (const auto* circular = dynamic_cast<const MvCircJoint*>(actual)) {
       EXPECT_EQ(circular->dimension.GetWidth(), joint.size) << where << " joint " << joint.index;
+    } else {
+      // A joint without a section of its own (a joker joint): the row gives it size 0.
+      EXPECT_EQ(joint.size, 0) << where << " joint " << joint.index;
     }
     EXPECT_NEAR(actual->situation.origin.distanceTo(joint.origin), 0, 1e-9) << where << " joint " << joint.index;
     EXPECT_NEAR((actual->situation.xAxis - joint.xAxis).length(), 0, 1e-9) << where << " joint " << joint.index;

@@ -35,7 +35,8 @@ namespace kit {
 struct Joint {
   int index;
   const char* kind;  // registered joint class
-  double size;       // the diameter of a circular joint, the height of a rectangular or flat-oval one
+  double size;       // the diameter of a circular joint, the height of a rectangular or flat-oval one,
+                     // 0 for a joint without a section
   AcGePoint3d origin;
   AcGeVector3d xAxis;
   AcGeVector3d yAxis;

@@ -1,3 +1,3 @@
-#include "products/equipment/MvRadiatorHeatTransfer.h"
+#include "products/equipment/radiator_data/MvRadiatorHeatTransfer.h"
 
 MV_DEFINE_CLASS(MvRadiatorHeatTransfer, "MvRadiatorHeatTransfer", "MvXMLstorable")

@@ -1,3 +1,0 @@
-#include "products/equipment/MvRadiatorCouplingData.h"
-
-MV_DEFINE_CLASS(MvRadiatorCouplingData, "MvRadiatorCouplingData", "MvXMLstorable")

@@ -1,3 +1,0 @@
-#include "products/equipment/MvRadiatorCouplingPoint.h"
-
-MV_DEFINE_CLASS(MvRadiatorCouplingPoint, "MvRadiatorCouplingPoint", "MvXMLstorable")

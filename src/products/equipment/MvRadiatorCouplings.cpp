@@ -1,3 +1,0 @@
-#include "products/equipment/MvRadiatorCouplings.h"
-
-MV_DEFINE_CLASS(MvRadiatorCouplings, "MvRadiatorCouplings", "MvXMLstorable")

@@ -1,3 +1,0 @@
-#include "products/equipment/MvRadiatorData.h"
-
-MV_DEFINE_CLASS(MvRadiatorData, "MvRadiatorData", "MvXMLstorable")

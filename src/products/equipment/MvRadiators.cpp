@@ -1,3 +1,0 @@
-#include "products/equipment/MvRadiators.h"
-
-MV_DEFINE_CLASS(MvRadiators, "MvRadiators", "MvXMLstorable")

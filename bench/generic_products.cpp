@@ -25,9 +25,12 @@ namespace {
 
 constexpr int kCount = 2000;
 
-// The generated files in a folder of their own, removed with the data.
+// The generated files in a folder of their own, removed with the data. The records are
+// read by their registered class names, so the registry is built first.
 struct GeneratedData {
   GeneratedData() {
+    MvBuildAllClasses();
+    MvObjectClass::BuildHierarchy();
     aerodux::test::WriteGeneratedGenericData(folder, kCount);
     settings.genFilesPath = (folder / "gen_files.xml").string();
   }
@@ -54,8 +57,6 @@ void BM_ReadTubeSettings(benchmark::State& state) {
 BENCHMARK(BM_ReadTubeSettings)->Unit(benchmark::kMillisecond);
 
 void BM_InitializeGenericProducts(benchmark::State& state) {
-  MvBuildAllClasses();
-  MvObjectClass::BuildHierarchy();
   MvTubeSettings root;
   ReadTubeSettings(root, &Data().settings);
   auto& definitions = MvAcMain::Workspace().GetCatalogue()->productDefinitions;

@@ -1,9 +1,10 @@
-// The XML data of a list of flat representation definitions.
+// The flat representation definitions as a record of their own (MvXMLListRecord).
 #pragma once
 
-#include "filing/MvXMLstorable.h"
+#include "dataproduct/MvFlatRepDefinition.h"
+#include "dataproduct/MvXMLListRecord.h"
 
-class MvFlatRepDefinitions : public MvXMLstorable {
+class MvFlatRepDefinitions : public MvXMLListRecord<MvFlatRepDefinition> {
   MV_DECLARE_CLASS(MvFlatRepDefinitions)
 
   MvFlatRepDefinitions() = default;

@@ -1,9 +1,10 @@
-// The XML data of a list of generic product definition instances.
+// The generic product definition instances as a record of their own (MvXMLListRecord).
 #pragma once
 
-#include "filing/MvXMLstorable.h"
+#include "dataproduct/MvProductDefInstance.h"
+#include "dataproduct/MvXMLListRecord.h"
 
-class MvProductDefInstances : public MvXMLstorable {
+class MvProductDefInstances : public MvXMLListRecord<MvProductDefInstance> {
   MV_DECLARE_CLASS(MvProductDefInstances)
 
   MvProductDefInstances() = default;

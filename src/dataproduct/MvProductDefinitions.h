@@ -1,9 +1,10 @@
-// The XML data of a list of generic product definitions.
+// The generic product definitions as a record of their own (MvXMLListRecord).
 #pragma once
 
-#include "filing/MvXMLstorable.h"
+#include "dataproduct/MvProductDefinition.h"
+#include "dataproduct/MvXMLListRecord.h"
 
-class MvProductDefinitions : public MvXMLstorable {
+class MvProductDefinitions : public MvXMLListRecord<MvProductDefinition> {
   MV_DECLARE_CLASS(MvProductDefinitions)
 
   MvProductDefinitions() = default;

@@ -1,5 +1,5 @@
-// The XML data of one joint of a generic product: its name, its position and its
-// direction in the product's (or its 2D symbol's) coordinates.
+// One joint of a generic product's two-dimensional symbol: its name, its position and
+// its direction on the symbol. Filed as "Id", "Pos" and "Vector".
 #pragma once
 
 #include <string>
@@ -13,7 +13,10 @@ class MvXMLJoint : public MvXMLstorable {
 
   MvXMLJoint() = default;
 
+  // The result of exchanging "Vector": a joint without one ends its list.
+  bool Serialize(MvXMLfiler* filer) override;
+
   std::string name;
   AcGePoint3d position;
-  AcGeVector3d direction;
+  AcGeVector3d direction{0.0, 0.0, 0.0};
 };

@@ -1,9 +1,10 @@
-// The XML data of the joints of a generic product.
+// The joints of a two-dimensional symbol as a record of their own (MvXMLListRecord).
 #pragma once
 
-#include "filing/MvXMLstorable.h"
+#include "dataproduct/MvXMLJoint.h"
+#include "dataproduct/MvXMLListRecord.h"
 
-class MvXMLJoints : public MvXMLstorable {
+class MvXMLJoints : public MvXMLListRecord<MvXMLJoint> {
   MV_DECLARE_CLASS(MvXMLJoints)
 
   MvXMLJoints() = default;

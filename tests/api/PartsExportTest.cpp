@@ -40,14 +40,15 @@ MvSituation At(double x, double y, double z) {
   return MvSituation(AcGePoint3d(x, y, z), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0));
 }
 
-ExportRoom Room(const char* name, double x0, double y0, double x1, double y1, double height = 2700.0,
-                int ventilationType = 0) {
-  ExportRoom room;
-  room.name = name;
-  room.zone = std::string("Zone ") + name;
-  room.ventilationType = ventilationType;
-  room.totalHeight = height;
-  room.boundary = {AcGePoint2d(x0, y0), AcGePoint2d(x1, y0), AcGePoint2d(x1, y1), AcGePoint2d(x0, y1)};
+MvSpace Room(const char* name, double x0, double y0, double x1, double y1, double height = 2700.0,
+             int ventilationType = 0) {
+  MvSpace room;
+  MvPropertyStorage& properties = room.GetProperties();
+  properties.Set("Name", std::string(name), MvPropertyStorage::CreateOrUpdate);
+  properties.Set("Zone", std::string("Zone ") + name, MvPropertyStorage::CreateOrUpdate);
+  properties.Set("VentilationType", ventilationType, MvPropertyStorage::CreateOrUpdate);
+  properties.Set("A", height, MvPropertyStorage::CreateOrUpdate);
+  room.boundary = {{AcGePoint2d(x0, y0)}, {AcGePoint2d(x1, y0)}, {AcGePoint2d(x1, y1)}, {AcGePoint2d(x0, y1)}};
   return room;
 }
 
@@ -485,7 +486,7 @@ TEST_F(PartsExport, AnUnwritableTargetFailsAndKeepsTheOldFile) {
 struct RoomCase {
   const char* what;
   AcGePoint3d centre;
-  std::vector<ExportRoom> rooms;
+  ExportRoomList rooms;
   const char* found;  // the room's name, or "" for none
 };
 
@@ -494,8 +495,8 @@ class RoomsOfParts : public ::testing::TestWithParam<RoomCase> {};
 TEST_P(RoomsOfParts, FindsTheFirstVentilatedRoomHoldingTheCentre) {
   ExportTestPart product;
   product.situation = MvSituation(GetParam().centre, AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0));
-  const ExportRoom* room = FindRoomOfProduct(&product, GetParam().rooms);
-  EXPECT_EQ(room ? room->name : std::string(), GetParam().found) << GetParam().what;
+  const MvSpace* room = FindRoomOfProduct(&product, GetParam().rooms);
+  EXPECT_EQ(room ? room->GetProperties().GetValueString("Name") : std::string(), GetParam().found) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -517,11 +518,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"no rooms", AcGePoint3d(0, 0, 0), {}, ""}));
 
 TEST(RoomContainsPoint, FollowsTheEvenOddRuleAndTheElevation) {
-  ExportRoom room;  // an L of two squares
-  room.boundary = {AcGePoint2d(0, 0), AcGePoint2d(200, 0), AcGePoint2d(200, 100),
-                   AcGePoint2d(100, 100), AcGePoint2d(100, 200), AcGePoint2d(0, 200)};
+  MvSpace room;  // an L of two squares
+  room.boundary = {{AcGePoint2d(0, 0)},     {AcGePoint2d(200, 0)},   {AcGePoint2d(200, 100)},
+                   {AcGePoint2d(100, 100)}, {AcGePoint2d(100, 200)}, {AcGePoint2d(0, 200)}};
   room.elevation = 3000;
-  room.totalHeight = 2700;
+  room.GetProperties().Set("A", 2700.0, MvPropertyStorage::CreateOrUpdate);
   EXPECT_TRUE(RoomContainsPoint(room, AcGePoint3d(50, 150, 4000)));
   EXPECT_TRUE(RoomContainsPoint(room, AcGePoint3d(150, 50, 3000)));
   EXPECT_FALSE(RoomContainsPoint(room, AcGePoint3d(150, 150, 4000)));

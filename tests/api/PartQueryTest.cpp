@@ -7,6 +7,7 @@
 #include <numbers>
 #include <string>
 
+#include "ExchangeTestSupport.h"
 #include "api/PartQuery.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "host/MvAcEntity.h"
@@ -19,7 +20,6 @@
 #include "products/circular/VCircStraight.h"
 #include "products/rectangular/VRectStraight.h"
 #include "room_text/MvVariableManager.h"
-#include "support/ProductEntities.h"
 
 namespace {
 
@@ -51,26 +51,17 @@ class PartQueries : public ::testing::Test {
     flex->SetControlPoints(At(5000, 0, 0), MvSituation(AcGePoint3d(6000, 1000, 0), AcGeVector3d(0, -1, 0),
                                                         AcGeVector3d(1, 0, 0)));
     ids[kFlex] = Add(flex, At(5000, 0, 0));
-    Join(ids[kBend], 1, ids[kCirc], 0);
+    exchangetest::Join(ids[kBend], 1, ids[kCirc], 0);
     auto* other = new VCircStraight(160, 1000);
-    Join(Add(other, At(2000, 0, 0)), 0, ids[kCirc], 1);
+    exchangetest::Join(Add(other, At(2000, 0, 0)), 0, ids[kCirc], 1);
     for (int i = 0; i < kPartCount; ++i) parts[i].reset(query.GetPart(Handle(ids[i])));
   }
   ~PartQueries() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
   AcDbObjectId Add(MvProduct* product, const MvSituation& placement) {
-    product->situation = placement;
-    product->systemName = "KX1";
-    return aerodux::test::AppendProduct(db, product);
+    return exchangetest::AddPlaced(db, product, placement, "KX1");
   }
   static std::string Handle(AcDbObjectId id) { return MvAcProductInterface::HandleToString(id.handle()); }
-  static void Join(AcDbObjectId a, int ja, AcDbObjectId b, int jb) {
-    MvAcEntity* first = OpenMvAcEntity(a, AcDb::kForWrite);
-    MvAcEntity* second = OpenMvAcEntity(b, AcDb::kForWrite);
-    ASSERT_TRUE(first->ConnectWith(second, ja, jb));
-    second->close();
-    first->close();
-  }
   MvProduct* Part(enum Part which) { return parts[which].get(); }
 
   AcDbDatabase db;

@@ -73,18 +73,9 @@ class PartsExport : public ::testing::Test {
   }
 
   AcDbObjectId Add(MvProduct* product, const MvSituation& placement, const char* system = "KX1") {
-    product->situation = placement;
-    product->systemName = system;
-    return aerodux::test::AppendProduct(db, product);
+    return exchangetest::AddPlaced(db, product, placement, system);
   }
   static std::string Handle(AcDbObjectId id) { return MvAcProductInterface::HandleToString(id.handle()); }
-  static void Join(AcDbObjectId a, int ja, AcDbObjectId b, int jb) {
-    MvAcEntity* first = OpenMvAcEntity(a, AcDb::kForWrite);
-    MvAcEntity* second = OpenMvAcEntity(b, AcDb::kForWrite);
-    ASSERT_TRUE(first->ConnectWith(second, ja, jb));
-    second->close();
-    first->close();
-  }
   // The document the export writes for the drawing and the rooms.
   std::string Export(const ExportRoomList& rooms = {}) {
     const std::string path = (dir / "parts.xml").string();
@@ -143,7 +134,7 @@ TEST_F(PartsExport, TheDrawingGivesTheDocumentWrittenOutByHand) {
   auto* straight = new VCircStraight(160, 1000);
   Identify(straight, 3);
   const AcDbObjectId straightId = Add(straight, At(3000, 0, 2500));
-  Join(bendId, 1, straightId, 0);
+  exchangetest::Join(bendId, 1, straightId, 0);
   auto* oval = new VFlatOvalStraight(100, 300, 800);
   Identify(oval, 4);
   Add(oval, At(0, 2000, 2500));

@@ -5,11 +5,10 @@
 // reported in calls per second.
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "api/PartQuery.h"
+#include "api/PartFieldExports.h"
 #include "api/exchange/PxProjectImport.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
@@ -58,34 +57,33 @@ void BM_ImportPxProject(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportPxProject)->Unit(benchmark::kMillisecond);
 
-void BM_QueryPartDouble(benchmark::State& state) {
+void BM_AeroduxGetPartFieldDouble(benchmark::State& state) {
   MvBuildAllClasses();
   MvAcEntity::rxInit();
   acrxBuildClassHierarchy();
   AcDbDatabase db;
   db.disableUndoRecording(true);
   acdbHostApplicationServices()->setWorkingDatabase(&db);
-  std::vector<std::string> handles;
+  std::vector<std::wstring> handles;
   handles.reserve(kDrawingProducts);
   for (int i = 0; i < kDrawingProducts; ++i) {
     auto* straight = new VCircStraight(160, 1000);
     straight->situation = MvSituation(AcGePoint3d(1200.0 * i, 0, 2500), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
     straight->flow = i;
     const AcDbObjectId id = aerodux::test::AppendProduct(db, straight);
-    handles.push_back(MvAcProductInterface::HandleToString(id.handle()));
+    const std::string handle = MvAcProductInterface::HandleToString(id.handle());
+    handles.emplace_back(handle.begin(), handle.end());
   }
   std::size_t next = 0;
   for (auto _ : state) {
-    PartQuery query(&db);
-    std::unique_ptr<MvProduct> part(query.GetPart(handles[next]));
     double flow = 0.0;
-    if (!query.QueryPartDouble(part.get(), "/Part/Flow", flow)) state.SkipWithError("no flow");
+    if (!AeroduxGetPartFieldDouble(handles[next].c_str(), L"/Part/Flow", &flow)) state.SkipWithError("no flow");
     benchmark::DoNotOptimize(flow);
     next = (next + 1) % handles.size();
   }
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   state.counters["calls/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
 }
-BENCHMARK(BM_QueryPartDouble);
+BENCHMARK(BM_AeroduxGetPartFieldDouble);
 
 }  // namespace

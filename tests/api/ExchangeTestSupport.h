@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include "arx/AcRxClass.h"
 #include "host/MvAcEntity.h"
+#include "object/MvBuildAllClasses.h"
+#include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
 #include "support/ProductEntities.h"
 #include "support/TestSupport.h"
@@ -26,6 +29,14 @@ inline std::filesystem::path UnreplaceableFile(const std::filesystem::path& fold
   const std::filesystem::path file = folder / (std::string(250, 'x') + ".xml");
   aerodux::test::WriteFileBytes(file, "old");
   return file;
+}
+
+// The product classes and the product entity's host class, registered for a test suite.
+inline void RegisterProductClasses() {
+  MvBuildAllClasses();
+  MvObjectClass::BuildHierarchy();
+  MvAcEntity::rxInit();
+  acrxBuildClassHierarchy();
 }
 
 // A new product entity in model space for the product, placed and in the system.

@@ -12,7 +12,6 @@
 #include "api/PartFieldExports.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "host/MvAcProductInterface.h"
-#include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "products/rectangular/VRectStraight.h"
 
@@ -20,12 +19,7 @@ namespace {
 
 class PartFieldExports : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    MvBuildAllClasses();
-    MvObjectClass::BuildHierarchy();
-    MvAcEntity::rxInit();
-    acrxBuildClassHierarchy();
-  }
+  static void SetUpTestSuite() { exchangetest::RegisterProductClasses(); }
   PartFieldExports() { acdbHostApplicationServices()->setWorkingDatabase(&db); }
   ~PartFieldExports() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 

@@ -13,7 +13,6 @@
 #include "host/MvAcEntity.h"
 #include "host/MvAcProductInterface.h"
 #include "joint/VRectFlanged.h"
-#include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircFlex.h"
@@ -31,12 +30,7 @@ MvSituation At(double x, double y, double z) {
 
 class PartQueries : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    MvBuildAllClasses();
-    MvObjectClass::BuildHierarchy();
-    MvAcEntity::rxInit();
-    acrxBuildClassHierarchy();
-  }
+  static void SetUpTestSuite() { exchangetest::RegisterProductClasses(); }
   PartQueries() {
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     auto* bend = new VCircBend(160, 200, std::numbers::pi / 2);

@@ -1,16 +1,28 @@
 // The import of a product-selection project of 1,000 terminals, each with two curves of
-// five points and its sound data, into a product table, reported in products per second.
+// five points and its sound data, into a product table, reported in products per second;
+// and a number field read by path from the products of a drawing of 10,000 straights, as
+// each call from outside reads it (a query, a copy of the entity's product, the answer),
+// reported in calls per second.
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
+#include "api/PartFieldExports.h"
 #include "api/exchange/PxProjectImport.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "host/MvAcEntity.h"
+#include "host/MvAcProductInterface.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProductTable.h"
+#include "products/circular/VCircStraight.h"
+#include "support/ProductEntities.h"
 
 namespace {
 
 constexpr int kProducts = 1000;
+constexpr int kDrawingProducts = 10000;
 
 std::string Curve(int position) {
   std::string curve = R"({"k":1.5,"n":2,"Position":)" + std::to_string(position) + R"(,"Points":[)";
@@ -44,5 +56,34 @@ void BM_ImportPxProject(benchmark::State& state) {
   state.counters["products/s"] = benchmark::Counter(kProducts, benchmark::Counter::kIsIterationInvariantRate);
 }
 BENCHMARK(BM_ImportPxProject)->Unit(benchmark::kMillisecond);
+
+void BM_AeroduxGetPartFieldDouble(benchmark::State& state) {
+  MvBuildAllClasses();
+  MvAcEntity::rxInit();
+  acrxBuildClassHierarchy();
+  AcDbDatabase db;
+  db.disableUndoRecording(true);
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  std::vector<std::wstring> handles;
+  handles.reserve(kDrawingProducts);
+  for (int i = 0; i < kDrawingProducts; ++i) {
+    auto* straight = new VCircStraight(160, 1000);
+    straight->situation = MvSituation(AcGePoint3d(1200.0 * i, 0, 2500), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+    straight->flow = i;
+    const AcDbObjectId id = aerodux::test::AppendProduct(db, straight);
+    const std::string handle = MvAcProductInterface::HandleToString(id.handle());
+    handles.emplace_back(handle.begin(), handle.end());
+  }
+  std::size_t next = 0;
+  for (auto _ : state) {
+    double flow = 0.0;
+    if (!AeroduxGetPartFieldDouble(handles[next].c_str(), L"/Part/Flow", &flow)) state.SkipWithError("no flow");
+    benchmark::DoNotOptimize(flow);
+    next = (next + 1) % handles.size();
+  }
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  state.counters["calls/s"] = benchmark::Counter(1, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_AeroduxGetPartFieldDouble);
 
 }  // namespace

@@ -38,10 +38,12 @@ void BM_ExportPartsXml(benchmark::State& state) {
   ExportRoomList rooms(kRooms);
   for (int i = 0; i < kRooms; ++i) {
     const double x = 5000.0 * i;
-    rooms[i].name = "Room " + std::to_string(i);
-    rooms[i].totalHeight = 2700.0;
-    rooms[i].boundary = {AcGePoint2d(x, -9000), AcGePoint2d(x + 4000, -9000), AcGePoint2d(x + 4000, -5000),
-                         AcGePoint2d(x, -5000)};
+    MvPropertyStorage& properties = rooms[i].GetProperties();
+    properties.Set("Name", "Room " + std::to_string(i), MvPropertyStorage::CreateOrUpdate);
+    properties.Set("VentilationType", 0, MvPropertyStorage::CreateOrUpdate);
+    properties.Set("A", 2700.0, MvPropertyStorage::CreateOrUpdate);
+    rooms[i].boundary = {{AcGePoint2d(x, -9000)}, {AcGePoint2d(x + 4000, -9000)}, {AcGePoint2d(x + 4000, -5000)},
+                         {AcGePoint2d(x, -5000)}};
   }
   const std::filesystem::path path =
       std::filesystem::temp_directory_path() / ("aerodux-bench-parts-" + std::to_string(::getpid()) + ".xml");

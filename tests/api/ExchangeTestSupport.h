@@ -1,10 +1,18 @@
-// What the exchange tests share: the outside check of written XML, and a file that an
-// export cannot replace.
+// What the exchange tests share: the outside check of written XML, a file that an
+// export cannot replace, and placed and joined products in a drawing.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
+#include "arx/AcRxClass.h"
+#include "host/MvAcEntity.h"
+#include "object/MvBuildAllClasses.h"
+#include "object/MvObjectClass.h"
+#include "product/MvProduct.h"
+#include "support/ProductEntities.h"
 #include "support/TestSupport.h"
 
 namespace exchangetest {
@@ -21,6 +29,31 @@ inline std::filesystem::path UnreplaceableFile(const std::filesystem::path& fold
   const std::filesystem::path file = folder / (std::string(250, 'x') + ".xml");
   aerodux::test::WriteFileBytes(file, "old");
   return file;
+}
+
+// The product classes and the product entity's host class, registered for a test suite.
+inline void RegisterProductClasses() {
+  MvBuildAllClasses();
+  MvObjectClass::BuildHierarchy();
+  MvAcEntity::rxInit();
+  acrxBuildClassHierarchy();
+}
+
+// A new product entity in model space for the product, placed and in the system.
+inline AcDbObjectId AddPlaced(AcDbDatabase& db, MvProduct* product, const MvSituation& placement,
+                              const char* system) {
+  product->situation = placement;
+  product->systemName = system;
+  return aerodux::test::AppendProduct(db, product);
+}
+
+// Joins two entities' products joint to joint, both ways.
+inline void Join(AcDbObjectId a, int ja, AcDbObjectId b, int jb) {
+  MvAcEntity* first = OpenMvAcEntity(a, AcDb::kForWrite);
+  MvAcEntity* second = OpenMvAcEntity(b, AcDb::kForWrite);
+  ASSERT_TRUE(first->ConnectWith(second, ja, jb));
+  second->close();
+  first->close();
 }
 
 }  // namespace exchangetest

@@ -40,14 +40,15 @@ MvSituation At(double x, double y, double z) {
   return MvSituation(AcGePoint3d(x, y, z), AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0));
 }
 
-ExportRoom Room(const char* name, double x0, double y0, double x1, double y1, double height = 2700.0,
-                int ventilationType = 0) {
-  ExportRoom room;
-  room.name = name;
-  room.zone = std::string("Zone ") + name;
-  room.ventilationType = ventilationType;
-  room.totalHeight = height;
-  room.boundary = {AcGePoint2d(x0, y0), AcGePoint2d(x1, y0), AcGePoint2d(x1, y1), AcGePoint2d(x0, y1)};
+MvSpace Room(const char* name, double x0, double y0, double x1, double y1, double height = 2700.0,
+             int ventilationType = 0) {
+  MvSpace room;
+  MvPropertyStorage& properties = room.GetProperties();
+  properties.Set("Name", std::string(name), MvPropertyStorage::CreateOrUpdate);
+  properties.Set("Zone", std::string("Zone ") + name, MvPropertyStorage::CreateOrUpdate);
+  properties.Set("VentilationType", ventilationType, MvPropertyStorage::CreateOrUpdate);
+  properties.Set("A", height, MvPropertyStorage::CreateOrUpdate);
+  room.boundary = {{AcGePoint2d(x0, y0)}, {AcGePoint2d(x1, y0)}, {AcGePoint2d(x1, y1)}, {AcGePoint2d(x0, y1)}};
   return room;
 }
 
@@ -72,18 +73,9 @@ class PartsExport : public ::testing::Test {
   }
 
   AcDbObjectId Add(MvProduct* product, const MvSituation& placement, const char* system = "KX1") {
-    product->situation = placement;
-    product->systemName = system;
-    return aerodux::test::AppendProduct(db, product);
+    return exchangetest::AddPlaced(db, product, placement, system);
   }
   static std::string Handle(AcDbObjectId id) { return MvAcProductInterface::HandleToString(id.handle()); }
-  static void Join(AcDbObjectId a, int ja, AcDbObjectId b, int jb) {
-    MvAcEntity* first = OpenMvAcEntity(a, AcDb::kForWrite);
-    MvAcEntity* second = OpenMvAcEntity(b, AcDb::kForWrite);
-    ASSERT_TRUE(first->ConnectWith(second, ja, jb));
-    second->close();
-    first->close();
-  }
   // The document the export writes for the drawing and the rooms.
   std::string Export(const ExportRoomList& rooms = {}) {
     const std::string path = (dir / "parts.xml").string();
@@ -142,7 +134,7 @@ TEST_F(PartsExport, TheDrawingGivesTheDocumentWrittenOutByHand) {
   auto* straight = new VCircStraight(160, 1000);
   Identify(straight, 3);
   const AcDbObjectId straightId = Add(straight, At(3000, 0, 2500));
-  Join(bendId, 1, straightId, 0);
+  exchangetest::Join(bendId, 1, straightId, 0);
   auto* oval = new VFlatOvalStraight(100, 300, 800);
   Identify(oval, 4);
   Add(oval, At(0, 2000, 2500));
@@ -485,7 +477,7 @@ TEST_F(PartsExport, AnUnwritableTargetFailsAndKeepsTheOldFile) {
 struct RoomCase {
   const char* what;
   AcGePoint3d centre;
-  std::vector<ExportRoom> rooms;
+  ExportRoomList rooms;
   const char* found;  // the room's name, or "" for none
 };
 
@@ -494,8 +486,8 @@ class RoomsOfParts : public ::testing::TestWithParam<RoomCase> {};
 TEST_P(RoomsOfParts, FindsTheFirstVentilatedRoomHoldingTheCentre) {
   ExportTestPart product;
   product.situation = MvSituation(GetParam().centre, AcGeVector3d(1, 0, 0), AcGeVector3d(0, 1, 0));
-  const ExportRoom* room = FindRoomOfProduct(&product, GetParam().rooms);
-  EXPECT_EQ(room ? room->name : std::string(), GetParam().found) << GetParam().what;
+  const MvSpace* room = FindRoomOfProduct(&product, GetParam().rooms);
+  EXPECT_EQ(room ? room->GetProperties().GetValueString("Name") : std::string(), GetParam().found) << GetParam().what;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -517,11 +509,11 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"no rooms", AcGePoint3d(0, 0, 0), {}, ""}));
 
 TEST(RoomContainsPoint, FollowsTheEvenOddRuleAndTheElevation) {
-  ExportRoom room;  // an L of two squares
-  room.boundary = {AcGePoint2d(0, 0), AcGePoint2d(200, 0), AcGePoint2d(200, 100),
-                   AcGePoint2d(100, 100), AcGePoint2d(100, 200), AcGePoint2d(0, 200)};
+  MvSpace room;  // an L of two squares
+  room.boundary = {{AcGePoint2d(0, 0)},     {AcGePoint2d(200, 0)},   {AcGePoint2d(200, 100)},
+                   {AcGePoint2d(100, 100)}, {AcGePoint2d(100, 200)}, {AcGePoint2d(0, 200)}};
   room.elevation = 3000;
-  room.totalHeight = 2700;
+  room.GetProperties().Set("A", 2700.0, MvPropertyStorage::CreateOrUpdate);
   EXPECT_TRUE(RoomContainsPoint(room, AcGePoint3d(50, 150, 4000)));
   EXPECT_TRUE(RoomContainsPoint(room, AcGePoint3d(150, 50, 3000)));
   EXPECT_FALSE(RoomContainsPoint(room, AcGePoint3d(150, 150, 4000)));

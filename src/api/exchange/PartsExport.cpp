@@ -132,7 +132,7 @@ void WriteInsulation(std::ostream& out, const MvProduct& product) {
   out << "\n</Insulation>";
 }
 
-void WritePart(std::ostream& out, MvProduct& product, const ExportRoom* room, const EnumTextTable& enumTexts) {
+void WritePart(std::ostream& out, MvProduct& product, const MvSpace* room, const EnumTextTable& enumTexts) {
   const std::string className = product.IsA()->GetName();
   const std::string empty;
   out << "\n<Part>";
@@ -145,8 +145,8 @@ void WritePart(std::ostream& out, MvProduct& product, const ExportRoom* room, co
   XmlWriteElement(out, "GUID", product.GetGuid());
   XmlWriteElement(out, "Drawing", empty);
   XmlWriteElement(out, "Floor", product.floor);
-  XmlWriteElement(out, "Zone", room ? room->zone : empty);
-  XmlWriteElement(out, "Space", room ? room->name : empty);
+  XmlWriteElement(out, "Zone", room ? room->GetProperties().GetValueString("Zone") : empty);
+  XmlWriteElement(out, "Space", room ? room->GetProperties().GetValueString("Name") : empty);
   XmlWriteElement(out, "ObjectClass", className);
   XmlWriteElement(out, "ProductCategory", VTerminal::Cast(&product) ? "Terminal" : "");
   WritePoint(out, "Position", product.situation.origin.x, product.situation.origin.y, product.situation.origin.z, 0);
@@ -184,7 +184,8 @@ bool IsExported(MvProduct& product) {
 }  // namespace
 
 bool ExportPartsXml(AcDbDatabase* database, std::string path) {
-  // The drawing's room entities carry no room record yet, so there is no room to match.
+  // The drawing's room entities do not hold their room record yet, so there are no rooms
+  // to collect.
   return ExportPartsXml(database, ExportRoomList(), std::move(path));
 }
 
@@ -214,28 +215,20 @@ bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, std::st
   return file.Commit();
 }
 
-const ExportRoom* FindRoomOfProduct(MvProduct* product, const ExportRoomList& rooms) {
+const MvSpace* FindRoomOfProduct(MvProduct* product, const ExportRoomList& rooms) {
   const AcGePoint3d centre = product->GetCenter();
-  for (const ExportRoom& room : rooms) {
-    if (room.ventilationType == 0 && RoomContainsPoint(room, centre)) return &room;
+  for (const MvSpace& room : rooms) {
+    if (room.GetVentilationType() == 0 && RoomContainsPoint(room, centre)) return &room;
   }
   return nullptr;
 }
 
-bool RoomContainsPoint(const ExportRoom& room, const AcGePoint3d& point) {
-  if (room.totalHeight > 0.0 && (point.z < room.elevation - kRoomHeightTolerance ||
-                                 point.z > room.elevation + room.totalHeight + kRoomHeightTolerance))
+bool RoomContainsPoint(const MvSpace& room, const AcGePoint3d& point) {
+  const double height = room.GetTotalHeight();
+  if (height > 0.0 && (point.z < room.elevation - kRoomHeightTolerance ||
+                       point.z > room.elevation + height + kRoomHeightTolerance))
     return false;
-  // Even-odd rule: a ray towards +x crosses the boundary an odd number of times.
-  bool inside = false;
-  const std::vector<AcGePoint2d>& corners = room.boundary;
-  for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
-    const AcGePoint2d& a = corners[i];
-    const AcGePoint2d& b = corners[j];
-    if ((a.y > point.y) != (b.y > point.y) && point.x < (b.x - a.x) * (point.y - a.y) / (b.y - a.y) + a.x)
-      inside = !inside;
-  }
-  return inside;
+  return IsPointInSpace(room, AcGePoint2d(point.x, point.y));
 }
 
 void GetCatalogueMeasures(const MvProductBuilder& catalogue, const std::string& className,

@@ -9,38 +9,31 @@
 #include <string>
 #include <vector>
 
-#include "acge/AcGePoint2d.h"
 #include "acge/AcGePoint3d.h"
+#include "room_text/MvSpace.h"
 
 class AcDbDatabase;
 class MvProduct;
 class MvProductBuilder;
 
-// What the export reads of one room: its ventilation type (rooms of type 0 hold
-// products), its height band and boundary and its properties "Zone" and "Name".
-struct ExportRoom {
-  int ventilationType = 0;
-  double totalHeight = 0.0;  // mm; 0 or less: the band has no top or bottom
-  double elevation = 0.0;    // mm, the floor of the band
-  std::string zone;
-  std::string name;
-  std::vector<AcGePoint2d> boundary;  // the polygon's corners in order, closed implicitly
-};
-using ExportRoomList = std::vector<ExportRoom>;
+// Copies of the drawing's room records, in the order model space yields their entities.
+using ExportRoomList = std::vector<MvSpace>;
 
 // Writes the document for the database (null: a document without parts) to path (ANSI
 // text, '\' or '/' between names), replacing the file only once it is written whole.
 // False, with an existing file left as it was, when it could not be written.
 bool ExportPartsXml(AcDbDatabase* database, std::string path);
-// The same with the products matched against the given rooms.
+// The same with the products matched against the given rooms. The drawing's room
+// entities do not hold their room record yet, so the form above matches no room.
 bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, std::string path);
 
 // The first room of the list of ventilation type 0 holding the product's centre; null
 // when none does. The room stays the list's.
-const ExportRoom* FindRoomOfProduct(MvProduct* product, const ExportRoomList& rooms);
-// Whether the point lies in the room: within 1e-5 mm of its height band when it has a
-// height, and inside its boundary by the even-odd rule.
-bool RoomContainsPoint(const ExportRoom& room, const AcGePoint3d& point);
+const MvSpace* FindRoomOfProduct(MvProduct* product, const ExportRoomList& rooms);
+// Whether the point lies in the room: within 1e-5 mm of its height band (from the
+// elevation up by the total height) when it has a height, and inside its boundary
+// (IsPointInSpace).
+bool RoomContainsPoint(const MvSpace& room, const AcGePoint3d& point);
 
 // The catalogue's measures of a product code: the class's measure names paired with the
 // code's values by position, up to the shorter list, then the angles converted as the

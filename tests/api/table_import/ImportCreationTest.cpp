@@ -15,13 +15,17 @@
 #include "api/table_import/MvTableImport.h"
 #include "calc/MvCurveData.h"
 #include "calc/MvStandardDiagram.h"
+#include "catalogue/MvProductBuilder.h"
 #include "host/MvAcProductInterface.h"
+#include "host/MvWorkspace.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvInsulationSegment.h"
 #include "joint/MvRectJoint.h"
 #include "product/MvProduct.h"
+#include "products/circular/VCircDamper.h"
 #include "products/circular/VCircFlex.h"
+#include "products/circular/VCircSilencer.h"
 #include "products/rectangular/VRectStraight.h"
 #include "products/terminal/VGenericTerminal.h"
 #include "products/terminal/VTerminal.h"
@@ -167,6 +171,53 @@ TEST_F(ImportCreation, OtherKindsAndTooFewJointsGiveNone) {
                                {"kind": 12, "name": "2B", "joints": [{"shape": "circular", "size": [125]}]},
                                {"kind": 10, "name": "3C"}]})");
   for (MvImportRecord* record : import.records) EXPECT_EQ(CreateProduct(import, *record), nullptr) << record->name;
+}
+
+// A workspace whose catalogue holds one damper and one silencer size.
+class ImportByCode : public importtest::ImportTest {
+ protected:
+  ImportByCode() {
+    MvProductBuilder& catalogue = *workspace.GetCatalogue();
+    Add(catalogue, "TD", "VCircDamper", {{"diameter1", true}, {"length", false}});
+    Add(catalogue, "TS", "VCircSilencer", {{"diameter1", true}, {"diameter2", false}, {"length", false}});
+    catalogue.AddItem("TD", "TD 160", {160, 300}, "");
+    catalogue.AddItem("TS", "TS 160", {160, 260, 600}, "");
+  }
+  static void Add(MvProductBuilder& catalogue, const char* id, const char* className,
+                  std::vector<MvProductBuilder::MeasureInfo> measures) {
+    MvProductBuilder::GroupInfo record;
+    record.className = className;
+    catalogue.groupInfos[id] = record;
+    catalogue.classProducts.emplace(className, id);
+    catalogue.classMeasures[className] = std::move(measures);
+  }
+  MvImportRecord& Record(int kind, const char* code) {
+    Fill(import, R"({"records": [{"kind": )" + std::to_string(kind) + R"(, "name": "r", "code": ")" + code +
+                     R"(", "joints": [{"shape": "circular", "size": [160], "origin": [0, 0, 0], "x": [0, -1, 0]},
+                                     {"shape": "circular", "size": [160], "origin": [0, 300, 0], "x": [0, 1, 0]}]}]})");
+    return *import.records.back();
+  }
+  MvWorkspace workspace;
+  MvTableImport import{&workspace};
+};
+
+TEST_F(ImportByCode, ADamperCodeGivesADamperOnTheFirstTwoJoints) {
+  MvImportRecord& record = Record(8, "TD 160");
+  std::unique_ptr<MvProduct> product(CreateProduct(import, record));
+  ASSERT_NE(MvClassFamily::Cast<VCircDamper>(product.get()), nullptr);
+  EXPECT_TRUE(product->GetGlobalJointPosition(0).isEqualTo(AcGePoint3d(0, 0, 0)));
+  EXPECT_TRUE(product->GetGlobalJointSituation(0).xAxis.isEqualTo(AcGeVector3d(0, -1, 0)));
+  EXPECT_EQ(record.jointMap, (std::map<std::int32_t, std::int32_t>{{0, 0}, {1, 1}}));
+}
+
+TEST_F(ImportByCode, ASilencerCodeGivesASilencerOnlyWhereOneMayStand) {
+  std::unique_ptr<MvProduct> asEither(CreateProduct(import, Record(7, "TS 160")));
+  EXPECT_NE(MvClassFamily::Cast<VCircSilencer>(asEither.get()), nullptr);
+  std::unique_ptr<MvProduct> asSilencer(CreateProduct(import, Record(9, "TS 160")));
+  EXPECT_NE(MvClassFamily::Cast<VCircSilencer>(asSilencer.get()), nullptr);
+  EXPECT_EQ(CreateProduct(import, Record(8, "TS 160")), nullptr) << "a damper record takes no silencer";
+  EXPECT_EQ(CreateProduct(import, Record(9, "TD 160")), nullptr) << "a silencer record takes no damper";
+  EXPECT_EQ(CreateProduct(import, Record(8, "TD 999")), nullptr) << "a code the catalogue lacks";
 }
 
 // A plain product with insulation of the record's thicknesses applied.

@@ -291,20 +291,14 @@ void ApplyImportedInsulation(const MvTableImport&, const MvImportRecord& record,
   segment.hard = false;
   std::string t = kSourceTag;
   MvInsulationLayer* last = nullptr;
-  if (external > 0.0) {
-    const std::string s = FormatNumber(external, 0) + " insulation ";
-    last = &segment.AddLayer(true);
-    last->thickness = external;
-    last->description = s;
+  const auto addLayer = [&](double thickness, bool outside, const char* what) {
+    if (thickness <= 0.0) return;
+    const std::string s = FormatNumber(thickness, 0) + what;
+    last = &segment.AddLayer(thickness, outside, s);
     t += s;
-  }
-  if (internal > 0.0) {
-    const std::string s = FormatNumber(internal, 0) + " lining ";
-    last = &segment.AddLayer(false);
-    last->thickness = internal;
-    last->description = s;
-    t += s;
-  }
+  };
+  addLayer(external, true, " insulation ");
+  addLayer(internal, false, " lining ");
   if (last != nullptr) {
     last->description = t;
     last->tagText = kSourceTag;

@@ -260,8 +260,9 @@ MvProduct* RecallExistingProduct(MvTableImport& import, MvImportRecord& record) 
     return nullptr;
   }
   if (IsAlreadyRecalled(import, entity)) return nullptr;
-  MvJoint* meeting = record.joints[static_cast<unsigned int>(record.existingJoint)];
-  if (record.existingJoint < 0 || meeting == nullptr) return nullptr;
+  const auto meetingEntry = record.joints.GetEntries().find(record.existingJoint);
+  if (meetingEntry == record.joints.GetEntries().end() || meetingEntry->second == nullptr) return nullptr;
+  const MvJoint* meeting = meetingEntry->second;
   std::unique_ptr<MvProduct> product(CopyEntityProduct(entity));
   if (product == nullptr || !AcceptsRecall(record, *product)) return nullptr;
   if (record.flow > 0.0) product->flow = product->designFlow = record.flow;

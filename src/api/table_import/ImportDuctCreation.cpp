@@ -9,7 +9,9 @@
 #include "products/circular/VCircFlex.h"
 
 MvProduct* CreateProduct(MvTableImport& import, MvImportRecord& record) {
-  if (import.recallExisting) return RecallExistingProduct(import, record);
+  if (import.recallExisting) {
+    if (MvProduct* recalled = RecallExistingProduct(import, record)) return recalled;
+  }
   switch (record.kind) {
     case MvImportRecord::eDamperOrSilencer:
       if (MvProduct* damper = CreateDamper(import, record)) return damper;

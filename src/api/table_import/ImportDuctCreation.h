@@ -8,7 +8,7 @@ class MvProduct;
 class MvTableImport;
 
 // The recalled product when the import recalls existing products and the record's is
-// accepted, else the product of the record's kind; null for none.
+// accepted, else a new product of the record's kind; null for none.
 MvProduct* CreateProduct(MvTableImport& import, MvImportRecord& record);
 // A flexible circular duct of the first joint's equivalent diameter, shaped between the
 // first two hard joints.

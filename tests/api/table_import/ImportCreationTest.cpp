@@ -310,15 +310,24 @@ TEST_F(ImportRecall, ClassAndSizeAgreeingIgnoringCaseRecallTheProduct) {
   EXPECT_EQ(record.jointMap, (std::map<std::int32_t, std::int32_t>{{0, 0}})) << "the product's one joint is taken";
 
   MvImportRecord& second = Add(handle, "VTerminal", "Dn200");
-  EXPECT_EQ(CreateProduct(import, second), nullptr) << "an entity is recalled once";
+  EXPECT_EQ(RecallExistingProduct(import, second), nullptr) << "an entity is recalled once";
 }
 
 TEST_F(ImportRecall, AnotherClassOrSizeIsNotRecalled) {
   const std::string handle = Put(Terminal("Dn200"));
-  EXPECT_EQ(CreateProduct(import, Add(handle, "VCircStraight", "Dn200")), nullptr);
-  EXPECT_EQ(CreateProduct(import, Add(handle, "VTerminal", "Dn250")), nullptr);
-  EXPECT_EQ(CreateProduct(import, Add(handle, "VTerminal", "Dn200", 7)), nullptr) << "no such record joint";
-  EXPECT_EQ(CreateProduct(import, Add("FFFF", "VTerminal", "Dn200")), nullptr) << "no such entity";
+  EXPECT_EQ(RecallExistingProduct(import, Add(handle, "VCircStraight", "Dn200")), nullptr);
+  EXPECT_EQ(RecallExistingProduct(import, Add(handle, "VTerminal", "Dn250")), nullptr);
+  EXPECT_EQ(RecallExistingProduct(import, Add(handle, "VTerminal", "Dn200", 7)), nullptr) << "no such record joint";
+  EXPECT_EQ(RecallExistingProduct(import, Add("FFFF", "VTerminal", "Dn200")), nullptr) << "no such entity";
+}
+
+TEST_F(ImportRecall, ARecordWhoseProductIsNotRecalledGetsANewOne) {
+  const std::string handle = Put(Terminal("Dn200"));
+  Fill(import, R"({"records": [{"kind": 10, "name": "r", "existingHandle": ")" + handle +
+                   R"(", "existingClassName": "VCircStraight", "joints": [{"shape": "circular", "size": [200]}]}]})");
+  std::unique_ptr<MvProduct> product(CreateProduct(import, Only()));
+  EXPECT_NE(MvClassFamily::Cast<VGenericTerminal>(product.get()), nullptr);
+  EXPECT_TRUE(Only().recalledEntity.isNull());
 }
 
 TEST_F(ImportRecall, ARectangularStraightOfItsOwnSectionIsRecalledOnItsClassAndJointsMapToTheNearest) {
@@ -333,7 +342,7 @@ TEST_F(ImportRecall, ARectangularStraightOfItsOwnSectionIsRecalledOnItsClassAndJ
 
 TEST_F(ImportRecall, ARectangularStraightOfAnotherClassNameIsNotRecalled) {
   const std::string handle = Put(new VRectStraight(200, 300, 5000));
-  EXPECT_EQ(CreateProduct(import, Add(handle, "VCircStraight", "whatever")), nullptr);
+  EXPECT_EQ(RecallExistingProduct(import, Add(handle, "VCircStraight", "whatever")), nullptr);
 }
 
 }  // namespace

@@ -113,6 +113,18 @@ TEST_F(TableImportRun, ABreakWhileCreatingPartsLeavesTheDrawingAndASecondRunStar
   EXPECT_FALSE(acedStatusBarState().meterShown);
 }
 
+TEST_F(TableImportRun, ABreakAtARecordThatMakesNoProductStillStopsTheImport) {
+  acedInstallBreakHandler();
+  acedUsrBrk();
+  Fill(import, R"({"records": [)" + GenericTerminal("1A", 0) + "," + GenericTerminal("2B", 1000) +
+                   R"(, {"kind": 0, "name": "3C"}]})");
+  acedSetStatusBarObserver(BreakAtThirdPart);
+  import.Run();
+  acedSetStatusBarObserver(nullptr);
+  EXPECT_EQ(ProductEntities(), 0);
+  EXPECT_FALSE(acedStatusBarState().meterShown);
+}
+
 TEST(MvImportRecord, IsConvertedWhenUsedOrGivenAProductAndKeepsTheFirstJointMapping) {
   MvImportRecord record;
   EXPECT_FALSE(record.IsConverted());

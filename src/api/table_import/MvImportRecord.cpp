@@ -1,0 +1,3 @@
+#include "api/table_import/MvImportRecord.h"
+
+MvImportRecord::~MvImportRecord() { joints.PurgeAll(); }

@@ -1,21 +1,52 @@
-// Editing operations over a product table that the caller owns.
+// Editing operations over a product table that the caller owns: straights cut so that a
+// product sits in the run, at one point or between two points, the side openings (soft
+// joints) of a cut straight divided between its two parts with their connections, and
+// every opening of one straight moved onto another.
 //
-// So far it holds what the breaks at duct crossings need: the check of the pair whose
-// soft joints are divided at a cut. The division itself (the openings with their
-// connections) is not built yet: the soft joints stay with the cut straight.
+// A cut makes a new straight: a copy of the straight without openings, connections or
+// drawing handle, added to the table at once (the table owns it), which takes the part
+// at the straight's end; the straight keeps its start part. Nothing is removed from the
+// table: a new straight of a cut that gives up stays in it with the deleted mark. All
+// connections change on both sides.
 #pragma once
 
 #include "acge/AcGePoint3d.h"
+#include "product/MvProductId.h"
 
 class MvProduct;
 class MvProductTable;
+class MvSelector;
 
 class MvSystemEditor {
  public:
-  // Divides the soft joints of straight, cut between cutStart and cutEnd, between it
-  // and clone (its copy, which is to become the piece beyond cutEnd). Only two straights
-  // of one shape (circular, rectangular or flat-oval) can be divided: false, nothing
-  // changed, for any other pair or a null one.
-  static bool DivideSoftJoints(AcGePoint3d cutStart, AcGePoint3d cutEnd, MvProduct* straight, MvProduct* clone,
-                               MvProductTable* table);
+  // Cuts the straight (any breakable product) at the inserted product, which takes the
+  // run between its two insert joints: the straight ends at the one nearer its start,
+  // the new straight starts at the other; both are connected to it, the straight's
+  // neighbour at its end moves over to the new straight's end. Without a selector, or
+  // where the joint kinds pair, the joints are connected as they are, else through the
+  // reduction check with the selector. On a rectangular straight an inserted product
+  // that lies within the straight's minimum length of one of its ends is snapped onto
+  // that end instead: the straight gives way to it, the former neighbour there meets its
+  // other insert joint and no new straight is made. False, nothing changed, for missing
+  // products, a straight that cannot be broken or an opening that lies too close to the
+  // inserted product; false, the new straight marked deleted, when the openings cannot be
+  // divided.
+  static bool BreakUpStraight(const MvProductId& straightId, const MvProductId& insertId, MvProductTable* table,
+                              bool, MvSelector* selector);
+  // Cuts the straight at the point, measured from its start along its axis, and joins
+  // the two parts there; the cut faces get the current flange type (unlocked, status 0).
+  // False, the new straight marked deleted, for a cut at or beyond the straight's end or
+  // openings that cannot be divided; false, nothing made, for a missing straight or one
+  // that cannot be broken.
+  static bool BreakUpStraight(const MvProductId& straightId, AcGePoint3d point, MvProductTable* table, bool);
+
+  // Divides the openings of straight, cut between firstCut and secondCut, between it
+  // (its part from its start to firstCut) and newStraight (from secondCut to the end): an
+  // opening that fits on neither part, or a rectangular one too close to the first cut,
+  // makes the division fail with nothing changed; one that fits only on the second part
+  // moves to newStraight with its connection, keeping its place in the drawing. Only two
+  // straights of one shape (circular, rectangular or flat-oval) can be divided: false,
+  // nothing changed, for any other pair or a null one.
+  static bool DivideSoftJoints(AcGePoint3d firstCut, AcGePoint3d secondCut, MvProduct* straight,
+                               MvProduct* newStraight, MvProductTable* table);
 };

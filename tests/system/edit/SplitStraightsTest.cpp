@@ -1,0 +1,188 @@
+// Cutting straights over the test catalogue: long circular straights cut into pieces
+// joined by spigot connectors, a straight cut at an inserted product or at one point,
+// and the side openings divided between the two parts.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "joint/VCircFemale.h"
+#include "product/MvProduct.h"
+#include "product/MvProductConnection.h"
+#include "product/MvProductTable.h"
+#include "products/circular/VCircSpigotConnector.h"
+#include "products/circular/VCircStraight.h"
+#include "support/SystemTableTest.h"
+#include "support/SystemWorkspace.h"
+#include "system/edit/MvSystemEditor.h"
+#include "system/edit/MvSystemResolver.h"
+
+namespace {
+
+using aerodux::test::DescribeTable;
+using aerodux::test::JoinedThrough;
+
+class SplitStraights : public aerodux::test::SystemTableTest {
+ protected:
+  MvProduct* Straight(double diameter, double length) {
+    MvProduct* straight = Make("VCircStraight", {{"diameter", diameter}});
+    if (straight != nullptr) straight->SetLength(length);
+    return straight;
+  }
+  MvProduct* Bend(double diameter) { return Make("VCircBend", {{"diameter1", diameter}, {"angle", 90}}); }
+  // A small soft opening on the straight's side, at distance from its start, where the
+  // circular straight places its openings (a quarter diameter off its axis), connected
+  // to a Ø100 bend: the opening's index.
+  int Tap(MvProduct* straight, double distance, MvProduct*& branch) {
+    auto* opening = new VCircFemale();
+    opening->dimension.Set(100);
+    const double offset = VCircStraight::Cast(straight)->GetDiameter() / 4;
+    opening->situation = MvSituation(AcGePoint3d(-straight->GetLength() / 2 + distance, offset, 0),
+                                     AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+    const int index = VCircStraight::Cast(straight)->AddSoftJoint(opening);
+    EXPECT_GE(index, 0);
+    branch = Bend(100);
+    EXPECT_TRUE(aerodux::test::Connect(straight, index, branch, 0));
+    return index;
+  }
+  // A spigot connector as the split asks for one.
+  MvProduct* Connector(double diameter) {
+    return Add(workspace.Selector()->NewProduct(VCircSpigotConnector::Desc(), diameter, "", "", "", ""));
+  }
+  std::vector<MvProduct*> Live(const std::string& className) {
+    std::vector<MvProduct*> found;
+    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+      MvProduct* product = it.GetCurrentProduct();
+      if (!product->deleted && product->IsA()->GetName() == className) found.push_back(product);
+    }
+    return found;
+  }
+};
+
+// Pieces of the maximum length from the second joint back, the rest at the first; a
+// straight of exactly that length and a length of 0 or less cut nothing.
+TEST_F(SplitStraights, ALongCircularStraightIsCutIntoPiecesJoinedBySpigotConnectors) {
+  constexpr double kMaximum = 1000;
+  MvProduct* bend = Bend(200);
+  MvProduct* straight = Straight(200, 2.5 * kMaximum);
+  ASSERT_TRUE(aerodux::test::Connect(bend, 1, straight, 0));
+  MvProduct* cap = Bend(200);
+  ASSERT_TRUE(aerodux::test::Connect(straight, 1, cap, 0));
+  const AcGePoint3d start = straight->GetGlobalJointPosition(0);
+  const AcGePoint3d end = straight->GetGlobalJointPosition(1);
+  MvSystemResolver::SplitStraights(&table, workspace.Selector(), kMaximum);
+
+  const auto connectors = Live("VCircSpigotConnector");
+  ASSERT_EQ(connectors.size(), 2u) << DescribeTable(table);
+  const double t = connectors.front()->GetLength();
+  const auto run = JoinedThrough(table, bend, 1, cap, 0);
+  ASSERT_TRUE(run) << DescribeTable(table);
+  ASSERT_EQ(run->size(), 5u) << DescribeTable(table);
+  const double expected[] = {0.5 * kMaximum - 2 * t, t, kMaximum, t, kMaximum};
+  for (std::size_t i = 0; i < run->size(); ++i) {
+    EXPECT_EQ((*run)[i]->IsA()->GetName(), i % 2 == 0 ? "VCircStraight" : "VCircSpigotConnector");
+    EXPECT_NEAR((*run)[i]->GetLength(), expected[i], 1e-6) << i;
+  }
+  EXPECT_EQ(run->front(), straight) << "the straight keeps its start piece";
+  EXPECT_TRUE(straight->GetGlobalJointPosition(0).isEqualTo(start));
+  EXPECT_TRUE(run->back()->GetGlobalJointPosition(1).isEqualTo(end));
+  EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+
+  for (const double maximum : {2.5 * kMaximum, 0.0, -5.0}) {
+    SCOPED_TRACE(maximum);
+    table.Clear(true);
+    MvProduct* whole = Straight(200, 2.5 * kMaximum);
+    MvSystemResolver::SplitStraights(&table, workspace.Selector(), maximum);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(whole->GetLength(), 2.5 * kMaximum);
+  }
+}
+
+// Of two insert joints equally far from the start (a connector standing across the
+// duct), the second meets the straight's end 1.
+TEST_F(SplitStraights, OfInsertJointsEquallyFarTheSecondIsTheNearOne) {
+  MvProduct* straight = Straight(200, 3000);
+  MvProduct* connector = Connector(200);
+  connector->situation = MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+  ASSERT_TRUE(MvSystemEditor::BreakUpStraight(straight->GetId(), connector->GetId(), &table, true, nullptr));
+  const MvProductConnection* atEnd = straight->connections.GetAtJointIndex(1);
+  ASSERT_NE(atEnd, nullptr) << DescribeTable(table);
+  EXPECT_EQ(atEnd->otherProductId, connector->GetId());
+  EXPECT_EQ(atEnd->otherJointIndex, 1);
+}
+
+// A tap before the cut stays; one beyond it moves with its branch connection to the new
+// straight, where it was in the drawing; one in the way of the inserted product fails
+// the cut, the new straight left marked deleted.
+TEST_F(SplitStraights, OpeningsAreDividedBetweenTheTwoParts) {
+  const struct {
+    double tap;
+    bool split, moves;
+  } cases[] = {{300, true, false}, {1500, true, true}, {1000, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.tap);
+    table.Clear(true);
+    MvProduct* straight = Straight(200, 4000);
+    MvProduct* branch = nullptr;
+    const int index = Tap(straight, c.tap, branch);
+    const AcGePoint3d where = straight->GetGlobalJointPosition(index);
+    MvProduct* connector = Connector(200);
+    connector->situation.origin = straight->GetGlobalJointPosition(0) + AcGeVector3d(1000, 0, 0);
+    const int before = Count();
+    EXPECT_EQ(MvSystemEditor::BreakUpStraight(straight->GetId(), connector->GetId(), &table, true, nullptr), c.split);
+    if (!c.split) {
+      EXPECT_EQ(Count(), before) << "nothing made";
+      EXPECT_TRUE(straight->joints.Exists(index));
+      continue;
+    }
+    const auto pieces = Live("VCircStraight");
+    ASSERT_EQ(pieces.size(), 2u) << DescribeTable(table);
+    MvProduct* holder = c.moves ? pieces.back() : straight;
+    const MvProductConnection* record = branch->connections.GetAtJointIndex(0);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->otherProductId, holder->GetId()) << DescribeTable(table);
+    EXPECT_TRUE(holder->GetGlobalJointPosition(record->otherJointIndex).isEqualTo(where));
+    EXPECT_EQ(straight->joints.Exists(index), !c.moves);
+    EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+  }
+}
+
+// A soft joint between the cut faces fits on neither part.
+TEST_F(SplitStraights, AnOpeningBetweenTheCutsFailsTheDivision) {
+  MvProduct* straight = Straight(200, 4000);
+  MvProduct* branch = nullptr;
+  const int index = Tap(straight, 2000, branch);
+  std::unique_ptr<MvObject> copy(straight->Clone());
+  auto* clone = MvProduct::Cast(copy.get());
+  clone->joints.PurgeAllSoftJoints();
+  clone->ClearConnections();
+  const AcGePoint3d start = straight->GetGlobalJointPosition(0);
+  EXPECT_FALSE(MvSystemEditor::DivideSoftJoints(start + AcGeVector3d(1800, 0, 0), start + AcGeVector3d(2200, 0, 0),
+                                                straight, clone, &table));
+  EXPECT_TRUE(straight->joints.Exists(index));
+  EXPECT_EQ(clone->joints.NumberOfSoftJoints(), 0);
+}
+
+// At one point: the two parts meet there; a cut at or beyond the end is none.
+TEST_F(SplitStraights, AStraightIsCutAtOnePoint) {
+  MvProduct* straight = Straight(200, 4000);
+  const AcGePoint3d start = straight->GetGlobalJointPosition(0);
+  const AcGePoint3d end = straight->GetGlobalJointPosition(1);
+  for (const double beyond : {4000.0, 4500.0}) {
+    EXPECT_FALSE(MvSystemEditor::BreakUpStraight(straight->GetId(), start + AcGeVector3d(beyond, 0, 0), &table, true));
+    EXPECT_EQ(straight->GetLength(), 4000);
+    EXPECT_EQ(Live("VCircStraight").size(), 1u);
+  }
+  ASSERT_TRUE(MvSystemEditor::BreakUpStraight(straight->GetId(), start + AcGeVector3d(1000, 0, 0), &table, true));
+  const auto pieces = Live("VCircStraight");
+  ASSERT_EQ(pieces.size(), 2u);
+  EXPECT_NEAR(straight->GetLength(), 1000, 1e-9);
+  EXPECT_NEAR(pieces.back()->GetLength(), 3000, 1e-9);
+  EXPECT_TRUE(pieces.back()->GetGlobalJointPosition(1).isEqualTo(end));
+  EXPECT_TRUE(aerodux::test::Meets(straight, 1, pieces.back(), 0));
+  EXPECT_TRUE(straight->connections.GetAtJointIndex(1) != nullptr);
+}
+
+}  // namespace

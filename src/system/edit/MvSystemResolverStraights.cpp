@@ -92,9 +92,15 @@ void MvSystemResolver::SplitStraights(MvProductTable* table, MvSelector* selecto
     for (double rest = straight->GetLength(); rest > maximumLength;) {
       MvProduct* connector = selector->NewProduct(VCircSpigotConnector::Desc(), diameter, "", "", "", "");
       if (connector == nullptr) break;
+      // A start piece shorter than the straight's minimum would be pulled out over the
+      // connector: the straight keeps that much more instead.
+      const double length = connector->GetLength();
+      if (straight->GetLength() - maximumLength - length < straight->MinLength()) {
+        delete connector;
+        break;
+      }
       table->AddProduct(connector);
       // The connector's far face lies maximumLength before the straight's second joint.
-      const double length = connector->GetLength();
       connector->situation.origin = AcGePoint3d(straight->GetLength() / 2 - maximumLength - length / 2, 0, 0);
       connector->TransformBy(straight->GetMatrix());
       if (!MvSystemEditor::BreakUpStraight(id, connector->GetId(), table, true, nullptr)) {

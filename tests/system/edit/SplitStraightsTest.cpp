@@ -61,8 +61,9 @@ class SplitStraights : public aerodux::test::SystemTableTest {
   }
 };
 
-// Pieces of the maximum length from the second joint back, the rest at the first; a
-// straight of exactly that length and a length of 0 or less cut nothing.
+// Pieces of the maximum length from the second joint back, the rest at the first; no
+// cut leaves a start piece shorter than the minimum length; a straight of exactly that
+// length and a length of 0 or less cut nothing.
 TEST_F(SplitStraights, ALongCircularStraightIsCutIntoPiecesJoinedBySpigotConnectors) {
   constexpr double kMaximum = 1000;
   MvProduct* bend = Bend(200);
@@ -77,6 +78,7 @@ TEST_F(SplitStraights, ALongCircularStraightIsCutIntoPiecesJoinedBySpigotConnect
   const auto connectors = Live("VCircSpigotConnector");
   ASSERT_EQ(connectors.size(), 2u) << DescribeTable(table);
   const double t = connectors.front()->GetLength();
+  EXPECT_GT(t, 0) << DescribeTable(table);
   const auto run = JoinedThrough(table, bend, 1, cap, 0);
   ASSERT_TRUE(run) << DescribeTable(table);
   ASSERT_EQ(run->size(), 5u) << DescribeTable(table);
@@ -89,6 +91,14 @@ TEST_F(SplitStraights, ALongCircularStraightIsCutIntoPiecesJoinedBySpigotConnect
   EXPECT_TRUE(straight->GetGlobalJointPosition(0).isEqualTo(start));
   EXPECT_TRUE(run->back()->GetGlobalJointPosition(1).isEqualTo(end));
   EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+
+  // A second cut would leave the start piece below the straight's minimum length.
+  const double minimum = straight->MinLength();
+  table.Clear(true);
+  MvProduct* shortRest = Straight(200, 2 * kMaximum + 2 * t + minimum / 2);
+  MvSystemResolver::SplitStraights(&table, workspace.Selector(), kMaximum);
+  EXPECT_EQ(Live("VCircSpigotConnector").size(), 1u) << DescribeTable(table);
+  EXPECT_NEAR(shortRest->GetLength(), kMaximum + t + minimum / 2, 1e-6);
 
   for (const double maximum : {2.5 * kMaximum, 0.0, -5.0}) {
     SCOPED_TRACE(maximum);

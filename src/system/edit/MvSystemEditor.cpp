@@ -1,7 +1,10 @@
-// The cuts of a straight: at an inserted product and at one point.
+// The cuts of a straight: at an inserted product, at one point, at a list of lengths and
+// between two points.
 #include "system/edit/MvSystemEditor.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "acge/AcGeMatrix3d.h"
 #include "joint/MvJoint.h"
@@ -190,5 +193,57 @@ bool MvSystemEditor::BreakUpStraight(const MvProductId& straightId, AcGePoint3d 
   }
   straight->MoveConnection(1, newStraight, 1, table);
   straight->ConnectWith(newStraight, 1, 0);
+  return true;
+}
+
+bool MvSystemEditor::BreakUpStraight(const MvProductId& straightId, const MvProductId& modelId,
+                                     std::vector<double> lengths, MvProductTable* table) {
+  MvProduct* straight = table->GetProduct(straightId);
+  if (!MvSystemEditorParts::IsStraight(straight)) return false;
+  const MvSituation startSituation = straight->GetGlobalJointSituation(0);
+  MvProduct* model = modelId.IsNull() ? nullptr : table->GetProduct(modelId);
+  for (auto length = lengths.rbegin(); length != lengths.rend(); ++length) {
+    if (model == nullptr) {
+      BreakUpStraight(straightId, startSituation.origin - startSituation.xAxis * *length, table, true);
+      continue;
+    }
+    std::unique_ptr<MvObject> copy(model->Clone());
+    MvProduct* inserted = MvProduct::Cast(copy.get());
+    if (inserted == nullptr) continue;
+    copy.release();
+    const MvJoint* start = JointAt(*straight, 0);
+    inserted->situation.origin = AcGePoint3d((start != nullptr ? start->situation.origin.x : 0.0) + *length, 0, 0);
+    if (!inserted->IsPositionLocked()) inserted->situation.origin.transformBy(straight->GetMatrix());
+    inserted->situation.xAxis = straight->situation.xAxis;
+    inserted->situation.yAxis = straight->situation.yAxis;
+    table->AddProduct(inserted);
+    if (!BreakUpStraight(straightId, inserted->GetId(), table, true, nullptr)) inserted->deleted = true;
+  }
+  return true;
+}
+
+bool MvSystemEditor::BreakUpStraight(const MvProductId& straightId, AcGePoint3d p1, AcGePoint3d p2,
+                                     MvProductTable* table) {
+  MvProduct* straight = table->GetProduct(straightId);
+  if (straight == nullptr || !straight->IsBreakable()) return false;
+  MvProduct* newStraight = MvSystemEditorParts::NewStraight(straight, table);
+  if (newStraight == nullptr) return false;
+  const AcGePoint3d start = straight->StartPoint();
+  const AcGePoint3d end = straight->EndPoint();
+  const double nearDistance = std::min(start.distanceTo(p1), start.distanceTo(p2));
+  const double farDistance = std::max(start.distanceTo(p1), start.distanceTo(p2));
+  if (farDistance >= start.distanceTo(end)) {
+    newStraight->deleted = true;
+    return false;
+  }
+  const AcGePoint3d firstCut = MvGe::Polar(start, straight->situation.xAxis, nearDistance);
+  const AcGePoint3d secondCut = MvGe::Polar(start, straight->situation.xAxis, farDistance);
+  if (!DivideSoftJoints(firstCut, secondCut, straight, newStraight, table)) {
+    newStraight->deleted = true;
+    return false;
+  }
+  straight->Stretch(start, firstCut);
+  newStraight->Stretch(secondCut, end);
+  straight->MoveConnection(1, newStraight, 1, table);
   return true;
 }

@@ -8,6 +8,10 @@ class VRectStraight;
 
 namespace MvSystemEditorParts {
 
+// Whether the product is a circular, rectangular or flat-oval straight (derived classes
+// included).
+bool IsStraight(const MvProduct* product);
+
 // A copy of the straight without openings, connections or drawing handle, added to the
 // table (which owns it); still on the straight's placement. Null when it cannot be
 // copied.

@@ -1,8 +1,9 @@
-// The side openings of a cut straight divided between its two parts, and the new
-// straight and stretch check that the cuts share.
+// The side openings of a cut straight divided between its two parts or moved onto
+// another straight, and the new straight and stretch check that the cuts share.
 #include <memory>
 #include <vector>
 
+#include "acge/AcGeMatrix3d.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
 #include "joint/VRectFlanged.h"
@@ -112,6 +113,12 @@ bool MoveOpening(Shape shape, MvProduct* source, int index, MvJoint* copy, MvPro
 
 namespace MvSystemEditorParts {
 
+bool IsStraight(const MvProduct* product) {
+  return MvClassFamily::IsOfRegisteredClass<VCircStraight>(product) ||
+         MvClassFamily::IsOfRegisteredClass<VRectStraight>(product) ||
+         MvClassFamily::IsOfRegisteredClass<VFlatOvalStraight>(product);
+}
+
 MvProduct* NewStraight(MvProduct* straight, MvProductTable* table) {
   std::unique_ptr<MvObject> copy(straight->Clone());
   MvProduct* made = MvProduct::Cast(copy.get());
@@ -162,6 +169,25 @@ bool MvSystemEditor::DivideSoftJoints(AcGePoint3d firstCut, AcGePoint3d secondCu
   for (const int index : moving) {
     auto* copy = MvJoint::Cast(std::as_const(straight->joints)[static_cast<unsigned>(index)]->Clone());
     if (copy != nullptr) MoveOpening(shape, straight, index, copy, newStraight, table);
+  }
+  return true;
+}
+
+bool MvSystemEditor::MoveSoftJoints(MvProduct* source, MvProduct* target, MvProductTable* table) {
+  const Shape shape = ShapeOf(source, target);
+  if (shape == Shape::kNone) return false;
+  const AcGeMatrix3d toTarget = target->GetMatrix().inverse();
+  std::vector<int> openings;
+  for (const auto& [index, joint] : source->joints.GetEntries()) {
+    if (joint != nullptr && !joint->IsHard()) openings.push_back(index);
+  }
+  for (const int index : openings) {
+    auto* copy = MvJoint::Cast(std::as_const(source->joints)[static_cast<unsigned>(index)]->Clone());
+    if (copy == nullptr) continue;
+    // Where it lies in the drawing, in the target's frame.
+    copy->situation = source->GetGlobalJointSituation(index);
+    copy->situation.TransformBy(toTarget);
+    MoveOpening(shape, source, index, copy, target, table);
   }
   return true;
 }

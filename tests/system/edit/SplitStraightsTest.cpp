@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "joint/VCircFemale.h"
+#include "joint/VRectFlanged.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
@@ -193,6 +194,65 @@ TEST_F(SplitStraights, AStraightIsCutAtOnePoint) {
   EXPECT_TRUE(pieces.back()->GetGlobalJointPosition(1).isEqualTo(end));
   EXPECT_TRUE(aerodux::test::Meets(straight, 1, pieces.back(), 0));
   EXPECT_TRUE(straight->connections.GetAtJointIndex(1) != nullptr);
+}
+
+// Between two points, given in either order: the straight ends at the nearer, the new
+// straight starts at the farther and takes the neighbour at the end; a point at or
+// beyond the end cuts nothing.
+TEST_F(SplitStraights, AGapIsOpenedBetweenTwoPoints) {
+  for (const bool swapped : {false, true}) {
+    SCOPED_TRACE(swapped);
+    table.Clear(true);
+    MvProduct* straight = Straight(200, 4000);
+    MvProduct* after = Bend(200);
+    ASSERT_TRUE(aerodux::test::Connect(straight, 1, after, 0));
+    const AcGePoint3d start = straight->GetGlobalJointPosition(0);
+    const AcGePoint3d end = straight->GetGlobalJointPosition(1);
+    const AcGePoint3d near = start + AcGeVector3d(1000, 0, 0);
+    const AcGePoint3d far = start + AcGeVector3d(1500, 0, 0);
+    EXPECT_FALSE(MvSystemEditor::BreakUpStraight(straight->GetId(), near, start + AcGeVector3d(4000, 0, 0), &table));
+    ASSERT_EQ(Live("VCircStraight").size(), 1u);
+    ASSERT_TRUE(MvSystemEditor::BreakUpStraight(straight->GetId(), swapped ? far : near, swapped ? near : far, &table));
+    const auto pieces = Live("VCircStraight");
+    ASSERT_EQ(pieces.size(), 2u);
+    EXPECT_TRUE(straight->GetGlobalJointPosition(1).isEqualTo(near));
+    EXPECT_TRUE(pieces.back()->GetGlobalJointPosition(0).isEqualTo(far));
+    EXPECT_TRUE(pieces.back()->GetGlobalJointPosition(1).isEqualTo(end));
+    EXPECT_EQ(straight->connections.size(), 0);
+    EXPECT_TRUE(aerodux::test::Meets(pieces.back(), 1, after, 0));
+    EXPECT_NE(pieces.back()->connections.GetAtJointIndex(1), nullptr);
+  }
+}
+
+// Lengths from joint 0 on a rectangular straight: four parts end to end, each cut face
+// of the current flange type.
+TEST_F(SplitStraights, ARectangularStraightIsCutAtEachLength) {
+  MvProduct* straight = Make("VRectStraight", {{"a", 400}, {"b", 200}});
+  ASSERT_NE(straight, nullptr);
+  straight->SetLength(4000);
+  const AcGePoint3d start = straight->GetGlobalJointPosition(0);
+  ASSERT_TRUE(MvSystemEditor::BreakUpStraight(straight->GetId(), MvProductId(), {1000, 2000, 3000}, &table));
+  const auto parts = Live("VRectStraight");
+  ASSERT_EQ(parts.size(), 4u) << DescribeTable(table);
+  // The straight keeps the start; each later cut hands on the part beyond it.
+  std::vector<MvProduct*> order{straight};
+  for (MvProduct* at = straight; at->connections.GetAtJointIndex(1) != nullptr;) {
+    at = table.GetProduct(at->connections.GetAtJointIndex(1)->otherProductId);
+    order.push_back(at);
+  }
+  ASSERT_EQ(order.size(), 4u) << DescribeTable(table);
+  const RectFlangedType flange = VRectFlanged::GetCurrentFlangeType();
+  for (std::size_t i = 0; i < order.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(order[i]->GetLength(), 1000, 1e-6);
+    EXPECT_TRUE(order[i]->GetGlobalJointPosition(0).isEqualTo(start + AcGeVector3d(1000.0 * i, 0, 0)));
+    if (i > 0) {
+      EXPECT_TRUE(aerodux::test::Meets(order[i - 1], 1, order[i], 0));
+      EXPECT_EQ(VRectFlanged::GetFlangeTypeFromProduct(order[i], 0, false), flange);
+      EXPECT_EQ(VRectFlanged::GetFlangeTypeFromProduct(order[i - 1], 1, false), flange);
+    }
+  }
+  EXPECT_FALSE(MvSystemEditor::BreakUpStraight(Bend(200)->GetId(), MvProductId(), {1000}, &table));
 }
 
 }  // namespace

@@ -118,7 +118,74 @@ bool SnapOntoEnd(MvProduct* straight, MvProduct* insert, int first, int second, 
   return false;
 }
 
+// Where a straight is cut at an inserted product: its ends and the inserted product's
+// insert joints, the one nearer the straight's start (of two equally far, the second)
+// ending the straight, the other starting the new straight.
+struct InsertCut {
+  InsertCut(MvProduct* straight, MvProduct* insert, int first, int second)
+      : start(straight->StartPoint()), end(straight->EndPoint()) {
+    const AcGePoint3d p1 = insert->GetGlobalJointPosition(first);
+    const AcGePoint3d p2 = insert->GetGlobalJointPosition(second);
+    secondIsNear = start.distanceTo(p2) <= start.distanceTo(p1);
+    nearJoint = secondIsNear ? second : first;
+    farJoint = secondIsNear ? first : second;
+    nearPoint = secondIsNear ? p2 : p1;
+    farPoint = secondIsNear ? p1 : p2;
+  }
+  AcGePoint3d start, end, nearPoint, farPoint;
+  int nearJoint = 0, farJoint = 1;
+  bool secondIsNear = false;
+};
+
+// The new straight of a cut with the openings divided onto it; null when it cannot be
+// made, or when the openings cannot be divided (it then stays in the table marked
+// deleted).
+MvProduct* DividedNewStraight(MvProduct* straight, const AcGePoint3d& firstCut, const AcGePoint3d& secondCut,
+                              MvProductTable* table) {
+  MvProduct* newStraight = MvSystemEditorParts::NewStraight(straight, table);
+  if (newStraight == nullptr) return nullptr;
+  if (MvSystemEditor::DivideSoftJoints(firstCut, secondCut, straight, newStraight, table)) return newStraight;
+  newStraight->deleted = true;
+  return nullptr;
+}
+
 }  // namespace
+
+bool MvSystemEditor::BreakUpStraight(const MvProductId& straightId, const MvProductId& insertId,
+                                     MvProductTable* table, MvProduct*& newStraight, bool force) {
+  newStraight = nullptr;
+  MvProduct* straight = table->GetProduct(straightId);
+  MvProduct* insert = table->GetProduct(insertId);
+  if (straight == nullptr || insert == nullptr || !straight->IsBreakable()) return false;
+  if (!insert->IsInsertable() && !force) return false;
+  int first = 0;
+  int second = 1;
+  insert->GetInsertJointIndices(first, second);
+  const InsertCut cut(straight, insert, first, second);
+  newStraight = MvSystemEditorParts::NewStraight(straight, table);
+  if (newStraight == nullptr) return false;
+  if (!DivideSoftJoints(cut.nearPoint, cut.farPoint, straight, newStraight, table)) {
+    newStraight->deleted = true;
+    return false;
+  }
+  const AcGeVector3d yAxis = straight->situation.yAxis;
+  // The cut faces take the flanges of the inserted product's joints they meet, by their
+  // place in its joint list.
+  const int nearPosition = cut.secondIsNear ? 0 : 1;
+  straight->Stretch(cut.start, cut.nearPoint);
+  VRectFlanged::SetFlangeTypeOnProduct(straight, 1, VRectFlanged::GetFlangeTypeFromProduct(insert, nearPosition, false));
+  newStraight->Stretch(cut.farPoint, cut.end);
+  VRectFlanged::SetFlangeTypeOnProduct(newStraight, 0,
+                                       VRectFlanged::GetFlangeTypeFromProduct(insert, 1 - nearPosition, false));
+  if (cut.secondIsNear) {
+    straight->situation.yAxis = yAxis;
+    newStraight->situation.yAxis = yAxis;
+  }
+  straight->MoveConnection(1, newStraight, 1, table);
+  straight->ConnectWith(insert, 1, cut.nearJoint);
+  newStraight->ConnectWith(insert, 0, cut.farJoint);
+  return true;
+}
 
 bool MvSystemEditor::BreakUpStraight(const MvProductId& straightId, const MvProductId& insertId,
                                      MvProductTable* table, bool, MvSelector* selector) {
@@ -134,30 +201,17 @@ bool MvSystemEditor::BreakUpStraight(const MvProductId& straightId, const MvProd
     if (SnapOntoEnd(straight, insert, first, second, table, selector)) return true;
   }
 
-  MvProduct* newStraight = MvSystemEditorParts::NewStraight(straight, table);
+  const InsertCut cut(straight, insert, first, second);
+  MvProduct* newStraight = DividedNewStraight(straight, cut.nearPoint, cut.farPoint, table);
   if (newStraight == nullptr) return false;
-  const AcGePoint3d start = straight->StartPoint();
-  const AcGePoint3d end = straight->EndPoint();
-  const AcGePoint3d p1 = insert->GetGlobalJointPosition(first);
-  const AcGePoint3d p2 = insert->GetGlobalJointPosition(second);
-  // Of two insert joints equally far from the start, the second is the near one.
-  const bool secondIsNear = start.distanceTo(p2) <= start.distanceTo(p1);
-  const int nearJoint = secondIsNear ? second : first;
-  const int farJoint = secondIsNear ? first : second;
-  const AcGePoint3d nearPoint = secondIsNear ? p2 : p1;
-  const AcGePoint3d farPoint = secondIsNear ? p1 : p2;
-  if (!DivideSoftJoints(nearPoint, farPoint, straight, newStraight, table)) {
-    newStraight->deleted = true;
-    return false;
-  }
   {
     const StretchCheckOff unchecked(straight, newStraight);
-    straight->Stretch(start, nearPoint);
-    newStraight->Stretch(farPoint, end);
+    straight->Stretch(cut.start, cut.nearPoint);
+    newStraight->Stretch(cut.farPoint, cut.end);
   }
   straight->MoveConnection(1, newStraight, 1, table);
-  JoinPart(table, selector, insert, nearJoint, straight, 1);
-  JoinPart(table, selector, insert, farJoint, newStraight, 0);
+  JoinPart(table, selector, insert, cut.nearJoint, straight, 1);
+  JoinPart(table, selector, insert, cut.farJoint, newStraight, 0);
   return true;
 }
 

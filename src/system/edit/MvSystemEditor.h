@@ -24,6 +24,14 @@ class VCircTee;
 
 class MvSystemEditor {
  public:
+  // Cuts the straight (any breakable product) at the inserted product (one that is
+  // insertable, or any with force), whose insert joints meet the parts as they are: the
+  // cut faces take the flange types of the joints they meet; newStraight receives the new
+  // straight (null when none is made). False, nothing changed, for missing products or
+  // ones that cannot be broken or inserted; false, the new straight marked deleted, when
+  // the openings cannot be divided.
+  static bool BreakUpStraight(const MvProductId& straightId, const MvProductId& insertId, MvProductTable* table,
+                              MvProduct*& newStraight, bool force);
   // Cuts the straight (any breakable product) at the inserted product, which takes the
   // run between its two insert joints: the straight ends at the one nearer its start,
   // the new straight starts at the other; both are connected to it, the straight's

@@ -15,6 +15,7 @@
 #include "product/MvProductTable.h"
 #include "products/circular/VCircSpigotConnector.h"
 #include "products/circular/VCircStraight.h"
+#include "products/rectangular/VRectStraight.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemEditor.h"
@@ -253,6 +254,61 @@ TEST_F(SplitStraights, ARectangularStraightIsCutAtEachLength) {
     }
   }
   EXPECT_FALSE(MvSystemEditor::BreakUpStraight(Bend(200)->GetId(), MvProductId(), {1000}, &table));
+}
+
+// The insert form: a product that is not insertable (a bend) needs force; the new
+// straight is handed out and the parts meet the product's insert joints as they are.
+TEST_F(SplitStraights, TheInsertFormHandsOutTheNewStraight) {
+  MvProduct* straight = Straight(200, 3000);
+  MvProduct* after = Bend(200);
+  ASSERT_TRUE(aerodux::test::Connect(straight, 1, after, 0));
+  MvProduct* connector = Connector(200);
+  connector->situation.origin = straight->GetGlobalJointPosition(0) + AcGeVector3d(1000, 0, 0);
+  MvProduct* bend = Bend(200);
+  ASSERT_FALSE(bend->IsInsertable());
+  MvProduct* newStraight = connector;
+  EXPECT_FALSE(MvSystemEditor::BreakUpStraight(straight->GetId(), bend->GetId(), &table, newStraight, false));
+  EXPECT_EQ(newStraight, nullptr);
+  EXPECT_EQ(Live("VCircStraight").size(), 1u);
+  ASSERT_TRUE(MvSystemEditor::BreakUpStraight(straight->GetId(), connector->GetId(), &table, newStraight, false));
+  ASSERT_NE(newStraight, nullptr);
+  EXPECT_TRUE(aerodux::test::Meets(straight, 1, connector, 0));
+  EXPECT_TRUE(aerodux::test::Meets(connector, 1, newStraight, 0));
+  EXPECT_TRUE(aerodux::test::Meets(newStraight, 1, after, 0));
+  EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+}
+
+// A product within the minimum length of a rectangular straight's start is snapped onto
+// it: the straight gives way from its second insert joint, the former neighbour meets
+// its first, and no new straight is made.
+TEST_F(SplitStraights, AProductNearARectangularStartIsSnappedOntoIt) {
+  MvProduct* straight = Make("VRectStraight", {{"a", 400}, {"b", 200}});
+  straight->SetLength(4000);
+  MvProduct* neighbour = Make("VRectStraight", {{"a", 400}, {"b", 200}});
+  neighbour->SetLength(1000);
+  ASSERT_TRUE(aerodux::test::Connect(straight, 0, neighbour, 1));
+  MvProduct* insert = Make("VRectStraight", {{"a", 400}, {"b", 200}});
+  insert->SetLength(300);
+  const AcGePoint3d start = straight->GetGlobalJointPosition(0);
+  const AcGePoint3d end = straight->GetGlobalJointPosition(1);
+  const double minimum = straight->MinLength();
+  ASSERT_GT(minimum, 2.0);
+  insert->situation = straight->situation;
+  insert->situation.origin = start + AcGeVector3d(minimum / 2 + 150, 0, 0);
+  ASSERT_TRUE(MvSystemEditor::BreakUpStraight(straight->GetId(), insert->GetId(), &table, true, nullptr));
+  EXPECT_EQ(Live("VRectStraight").size(), 3u) << DescribeTable(table);
+  EXPECT_TRUE(insert->GetGlobalJointPosition(0).isEqualTo(start)) << DescribeTable(table);
+  EXPECT_TRUE(straight->GetGlobalJointPosition(0).isEqualTo(insert->GetGlobalJointPosition(1)));
+  EXPECT_TRUE(straight->GetGlobalJointPosition(1).isEqualTo(end));
+  const MvProductConnection* atStart = straight->connections.GetAtJointIndex(0);
+  ASSERT_NE(atStart, nullptr);
+  EXPECT_EQ(atStart->otherProductId, insert->GetId());
+  EXPECT_EQ(atStart->otherJointIndex, 1);
+  const MvProductConnection* formerNeighbour = neighbour->connections.GetAtJointIndex(1);
+  ASSERT_NE(formerNeighbour, nullptr);
+  EXPECT_EQ(formerNeighbour->otherProductId, insert->GetId());
+  EXPECT_EQ(formerNeighbour->otherJointIndex, 0);
+  EXPECT_TRUE(static_cast<VRectStraight*>(straight)->checkSoftJointsOnStretch) << "switched on again";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -309,6 +310,24 @@ TEST_F(SplitStraights, AProductNearARectangularStartIsSnappedOntoIt) {
   EXPECT_EQ(formerNeighbour->otherProductId, insert->GetId());
   EXPECT_EQ(formerNeighbour->otherJointIndex, 0);
   EXPECT_TRUE(static_cast<VRectStraight*>(straight)->checkSoftJointsOnStretch) << "switched on again";
+}
+
+// With a selector, insert joints that do not pair with the parts' ends (female against
+// female) are joined through the reduction check: a spigot connector on each side.
+TEST_F(SplitStraights, EndsThatDoNotPairAreJoinedThroughTheReductionCheck) {
+  MvProduct* straight = Straight(200, 4000);
+  MvProduct* insert = Straight(200, 300);
+  insert->situation.origin = straight->GetGlobalJointPosition(0) + AcGeVector3d(2000, 0, 0);
+  ASSERT_TRUE(
+      MvSystemEditor::BreakUpStraight(straight->GetId(), insert->GetId(), &table, true, workspace.Selector()));
+  const auto pieces = Live("VCircStraight");
+  ASSERT_EQ(pieces.size(), 3u) << DescribeTable(table);
+  for (const auto& [part, partEnd, insertJoint] : {std::tuple(straight, 1, 0), std::tuple(pieces.back(), 0, 1)}) {
+    const auto between = JoinedThrough(table, part, partEnd, insert, insertJoint);
+    ASSERT_TRUE(between) << DescribeTable(table);
+    ASSERT_EQ(between->size(), 1u) << DescribeTable(table);
+    EXPECT_EQ(between->front()->IsA()->GetName(), "VCircSpigotConnector");
+  }
 }
 
 }  // namespace

@@ -149,6 +149,30 @@ MvProduct* DividedNewStraight(MvProduct* straight, const AcGePoint3d& firstCut, 
   return nullptr;
 }
 
+// Cuts the straight from nearDistance to farDistance along its axis from its start: the
+// straight ends at the first cut, the new straight (answered) runs from the second to
+// the end, the openings divided between them; uncheckStretch switches a rectangular
+// straight's stretch check off while the parts are placed. Null, the new straight marked
+// deleted, for a cut at or beyond the end (a part of no length or one past the end) or
+// openings that cannot be divided; null when no new straight can be made.
+MvProduct* CutAlong(MvProduct* straight, double nearDistance, double farDistance, bool uncheckStretch,
+                    MvProductTable* table) {
+  const AcGePoint3d start = straight->StartPoint();
+  const AcGePoint3d end = straight->EndPoint();
+  if (farDistance >= start.distanceTo(end)) {
+    if (MvProduct* newStraight = MvSystemEditorParts::NewStraight(straight, table)) newStraight->deleted = true;
+    return nullptr;
+  }
+  const AcGePoint3d firstCut = MvGe::Polar(start, straight->situation.xAxis, nearDistance);
+  const AcGePoint3d secondCut = MvGe::Polar(start, straight->situation.xAxis, farDistance);
+  MvProduct* newStraight = DividedNewStraight(straight, firstCut, secondCut, table);
+  if (newStraight == nullptr) return nullptr;
+  const StretchCheckOff unchecked(uncheckStretch ? straight : nullptr, uncheckStretch ? newStraight : nullptr);
+  straight->Stretch(start, firstCut);
+  newStraight->Stretch(secondCut, end);
+  return newStraight;
+}
+
 }  // namespace
 
 bool MvSystemEditor::BreakUpStraight(const MvProductId& straightId, const MvProductId& insertId,
@@ -218,26 +242,9 @@ bool MvSystemEditor::BreakUpStraight(const MvProductId& straightId, const MvProd
 bool MvSystemEditor::BreakUpStraight(const MvProductId& straightId, AcGePoint3d point, MvProductTable* table, bool) {
   MvProduct* straight = table->GetProduct(straightId);
   if (straight == nullptr || !straight->IsBreakable()) return false;
-  MvProduct* newStraight = MvSystemEditorParts::NewStraight(straight, table);
+  const double distance = straight->StartPoint().distanceTo(point);
+  MvProduct* newStraight = CutAlong(straight, distance, distance, true, table);
   if (newStraight == nullptr) return false;
-  const AcGePoint3d start = straight->StartPoint();
-  const AcGePoint3d end = straight->EndPoint();
-  const double distance = start.distanceTo(point);
-  // A cut at or beyond the end would leave a part of no length or one past the end.
-  if (distance >= start.distanceTo(end)) {
-    newStraight->deleted = true;
-    return false;
-  }
-  const AcGePoint3d cut = MvGe::Polar(start, straight->situation.xAxis, distance);
-  if (!DivideSoftJoints(cut, cut, straight, newStraight, table)) {
-    newStraight->deleted = true;
-    return false;
-  }
-  {
-    const StretchCheckOff unchecked(straight, newStraight);
-    straight->Stretch(start, cut);
-    newStraight->Stretch(cut, end);
-  }
   // The cut faces are new: they take the current flange, unlocked.
   const RectFlangedType flange = VRectFlanged::GetCurrentFlangeType();
   for (const auto& [part, position] : {std::pair(straight, 1), std::pair(newStraight, 0)}) {
@@ -280,24 +287,11 @@ bool MvSystemEditor::BreakUpStraight(const MvProductId& straightId, AcGePoint3d 
                                      MvProductTable* table) {
   MvProduct* straight = table->GetProduct(straightId);
   if (straight == nullptr || !straight->IsBreakable()) return false;
-  MvProduct* newStraight = MvSystemEditorParts::NewStraight(straight, table);
-  if (newStraight == nullptr) return false;
   const AcGePoint3d start = straight->StartPoint();
-  const AcGePoint3d end = straight->EndPoint();
   const double nearDistance = std::min(start.distanceTo(p1), start.distanceTo(p2));
   const double farDistance = std::max(start.distanceTo(p1), start.distanceTo(p2));
-  if (farDistance >= start.distanceTo(end)) {
-    newStraight->deleted = true;
-    return false;
-  }
-  const AcGePoint3d firstCut = MvGe::Polar(start, straight->situation.xAxis, nearDistance);
-  const AcGePoint3d secondCut = MvGe::Polar(start, straight->situation.xAxis, farDistance);
-  if (!DivideSoftJoints(firstCut, secondCut, straight, newStraight, table)) {
-    newStraight->deleted = true;
-    return false;
-  }
-  straight->Stretch(start, firstCut);
-  newStraight->Stretch(secondCut, end);
+  MvProduct* newStraight = CutAlong(straight, nearDistance, farDistance, false, table);
+  if (newStraight == nullptr) return false;
   straight->MoveConnection(1, newStraight, 1, table);
   return true;
 }

@@ -4,15 +4,14 @@
 
 #include <set>
 
-#include "joint/VCircFemale.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircTee.h"
-#include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemEditor.h"
+#include "CircRunTest.h"
 
 namespace {
 
@@ -20,27 +19,14 @@ using aerodux::test::Connect;
 using aerodux::test::DescribeTable;
 using aerodux::test::Meets;
 
-class RunEdits : public aerodux::test::SystemTableTest {
- protected:
-  MvProduct* Straight(double diameter, double length) {
-    MvProduct* straight = Make("VCircStraight", {{"diameter", diameter}});
-    if (straight != nullptr) straight->SetLength(length);
-    return straight;
-  }
-  MvProduct* Bend(double diameter) { return Make("VCircBend", {{"diameter1", diameter}, {"angle", 90}}); }
-};
+class RunEdits : public CircRunTest {};
 
 // Every opening goes with its connection, where it lay in the drawing; straights of two
 // shapes keep theirs.
 TEST_F(RunEdits, OpeningsMoveOntoAStraightOfTheSameShape) {
   MvProduct* source = Straight(200, 2000);
-  auto* opening = new VCircFemale();
-  opening->dimension.Set(100);
-  opening->situation = MvSituation(AcGePoint3d(200, 50, 0), AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
-  const int index = VCircStraight::Cast(source)->AddSoftJoint(opening);
-  ASSERT_GE(index, 0);
-  MvProduct* branch = Bend(100);
-  ASSERT_TRUE(Connect(source, index, branch, 0));
+  MvProduct* branch = nullptr;
+  const int index = Tap(source, 1200, branch);
   const AcGePoint3d where = source->GetGlobalJointPosition(index);
 
   MvProduct* rect = Make("VRectStraight", {{"a", 400}, {"b", 200}});

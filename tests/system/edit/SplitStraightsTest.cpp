@@ -17,52 +17,17 @@
 #include "products/circular/VCircSpigotConnector.h"
 #include "products/circular/VCircStraight.h"
 #include "products/rectangular/VRectStraight.h"
-#include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemResolver.h"
+#include "CircRunTest.h"
 
 namespace {
 
 using aerodux::test::DescribeTable;
 using aerodux::test::JoinedThrough;
 
-class SplitStraights : public aerodux::test::SystemTableTest {
- protected:
-  MvProduct* Straight(double diameter, double length) {
-    MvProduct* straight = Make("VCircStraight", {{"diameter", diameter}});
-    if (straight != nullptr) straight->SetLength(length);
-    return straight;
-  }
-  MvProduct* Bend(double diameter) { return Make("VCircBend", {{"diameter1", diameter}, {"angle", 90}}); }
-  // A small soft opening on the straight's side, at distance from its start, where the
-  // circular straight places its openings (a quarter diameter off its axis), connected
-  // to a Ø100 bend: the opening's index.
-  int Tap(MvProduct* straight, double distance, MvProduct*& branch) {
-    auto* opening = new VCircFemale();
-    opening->dimension.Set(100);
-    const double offset = VCircStraight::Cast(straight)->GetDiameter() / 4;
-    opening->situation = MvSituation(AcGePoint3d(-straight->GetLength() / 2 + distance, offset, 0),
-                                     AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
-    const int index = VCircStraight::Cast(straight)->AddSoftJoint(opening);
-    EXPECT_GE(index, 0);
-    branch = Bend(100);
-    EXPECT_TRUE(aerodux::test::Connect(straight, index, branch, 0));
-    return index;
-  }
-  // A spigot connector as the split asks for one.
-  MvProduct* Connector(double diameter) {
-    return Add(workspace.Selector()->NewProduct(VCircSpigotConnector::Desc(), diameter, "", "", "", ""));
-  }
-  std::vector<MvProduct*> Live(const std::string& className) {
-    std::vector<MvProduct*> found;
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
-      MvProduct* product = it.GetCurrentProduct();
-      if (!product->deleted && product->IsA()->GetName() == className) found.push_back(product);
-    }
-    return found;
-  }
-};
+class SplitStraights : public CircRunTest {};
 
 // Pieces of the maximum length from the second joint back, the rest at the first; no
 // cut leaves a start piece shorter than the minimum length; a straight of exactly that

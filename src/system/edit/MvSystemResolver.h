@@ -109,6 +109,13 @@ class MvSystemResolver {
   // fixed product it is connected to onto that product's joint, its other end staying.
   // False when a gap between two fixed products, or two straights, stays open.
   static bool FixStraights(MvProductTable* table);
+  // Cuts every circular straight longer than maximumLength into pieces of that length,
+  // counted from its second joint, joined by spigot connectors of its diameter from the
+  // selector; the piece left at its first joint is at most that long, unless a further
+  // cut would leave it shorter than the straight's minimum length (it then keeps the
+  // rest). A straight is left as far as it was cut when no connector can be made or a
+  // cut fails (that connector marked deleted). Nothing for a length of 0 or less.
+  static void SplitStraights(MvProductTable* table, MvSelector* selector, double maximumLength);
   // Puts each soft joint back onto the joint it is connected to (the product keeps its
   // place), and turns a rectangular opening a quarter where its section lies the wrong
   // way on the one it meets.

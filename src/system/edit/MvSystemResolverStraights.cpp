@@ -1,10 +1,12 @@
 // The repairs of straight runs after products were moved or exchanged: straights
-// stretched back onto the fixed products they meet, side openings put back on the joints
-// they meet, and one product switched for another.
+// stretched back onto the fixed products they meet, long circular straights cut into
+// pieces, side openings put back on the joints they meet, and one product switched for
+// another.
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "catalogue/MvSelector.h"
 #include "joint/MvCircDim.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvFlatOvalDim.h"
@@ -14,7 +16,10 @@
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
+#include "products/circular/VCircSpigotConnector.h"
+#include "products/circular/VCircStraight.h"
 #include "system/edit/MvEndFittings.h"
+#include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvGe.h"
 #include "util/MvUtil.h"
@@ -71,6 +76,40 @@ bool MvSystemResolver::FixStraights(MvProductTable* table) {
     }
   });
   return closed;
+}
+
+void MvSystemResolver::SplitStraights(MvProductTable* table, MvSelector* selector, double maximumLength) {
+  if (table == nullptr || selector == nullptr || maximumLength <= 0.0) return;
+  // The pieces and connectors the cuts add are not split again.
+  std::vector<MvProductId> straights;
+  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (MvClassFamily::IsOfRegisteredClass<VCircStraight>(product)) straights.push_back(product->GetId());
+  }
+  for (const MvProductId& id : straights) {
+    auto* straight = VCircStraight::Cast(table->GetProduct(id));
+    const double diameter = straight->GetDiameter();
+    for (double rest = straight->GetLength(); rest > maximumLength;) {
+      MvProduct* connector = selector->NewProduct(VCircSpigotConnector::Desc(), diameter, "", "", "", "");
+      if (connector == nullptr) break;
+      // A start piece shorter than the straight's minimum would be pulled out over the
+      // connector: the straight keeps that much more instead.
+      const double length = connector->GetLength();
+      if (straight->GetLength() - maximumLength - length < straight->MinLength()) {
+        delete connector;
+        break;
+      }
+      table->AddProduct(connector);
+      // The connector's far face lies maximumLength before the straight's second joint.
+      connector->situation.origin = AcGePoint3d(straight->GetLength() / 2 - maximumLength - length / 2, 0, 0);
+      connector->TransformBy(straight->GetMatrix());
+      if (!MvSystemEditor::BreakUpStraight(id, connector->GetId(), table, true, nullptr)) {
+        connector->deleted = true;
+        break;
+      }
+      rest -= maximumLength + length;
+    }
+  }
 }
 
 void MvSystemResolver::FixSoftJoints(MvProductTable* table) {

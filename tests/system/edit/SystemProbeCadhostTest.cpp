@@ -156,4 +156,45 @@ TEST(SystemProbeInCadhost, SysconnectJoinsPairsOfEndsThroughWhatTheyNeed) {
   EXPECT_EQ(reducer->jointKinds, (std::vector<std::string>{male, male})) << "FoMaFoMa";
 }
 
+// The 2000 mm Ø200 straight cut at 800: one piece of 800 from its second joint back,
+// joined through a spigot connector; a second cut would leave a start piece shorter than
+// the straight's minimum length (400), so the straight keeps 1100. Cut again at 600: a
+// piece of 600 and the straight left at 400. All connected on both sides by handle after
+// the drawing is saved and opened again; a length of 0 cuts nothing.
+TEST(SystemProbeInCadhost, SyssplitCutsAStraightIntoPiecesJoinedByConnectors) {
+  aerodux::test::TempDir dir("system-split");
+  const std::string reopened = (dir / "split.drw").string();
+  const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(),
+                                  {"SYSSPLIT", "18", "0", "SYSSPLIT", "18", "800", "SYSSPLIT", "18", "600",
+                                   "SAVE " + reopened, "OPEN " + reopened, "LIST"});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  const std::string& output = run.process.output;
+  EXPECT_NE(output.find("\nnothing split\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("\nlength 18 1100\nadded AXCP 200 100\nadded SR200 800\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("\nlength 18 400\nadded AXCP 200 100\nadded SR200 600\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("10 entities listed"), std::string::npos) << output;
+
+  // Bend, straight, connector, straight, connector, straight, reducer.
+  ASSERT_EQ(run.products.size(), 10u) << output;
+  const SavedProduct* bend = nullptr;
+  for (const SavedProduct& product : run.products) {
+    if (product.className == "VCircBend") bend = &product;
+  }
+  ASSERT_NE(bend, nullptr);
+  const SavedProduct* at = WithHandle(run.products, "18");
+  ASSERT_NE(at, nullptr);
+  const char* run_[] = {"VCircStraight", "VCircSpigotConnector", "VCircStraight", "VCircSpigotConnector",
+                        "VCircStraight", "VCircReducer"};
+  std::string from = bend->handle;
+  for (const char* className : run_) {
+    ASSERT_NE(at, nullptr) << className;
+    EXPECT_EQ(at->className, className);
+    ASSERT_EQ(at->connections.size(), 2u) << at->handle;
+    const bool backwards = at->connections[0].otherHandle == from;
+    EXPECT_TRUE(backwards || at->connections[1].otherHandle == from) << at->handle;
+    from = at->handle;
+    at = WithHandle(run.products, at->connections[backwards ? 1 : 0].otherHandle);
+  }
+}
+
 }  // namespace

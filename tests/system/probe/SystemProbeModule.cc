@@ -6,6 +6,10 @@
 //   SYSFIXSTRAIGHTS  the straights of model space stretched onto the fixed products they
 //               meet, written back: one line "stretched handle length" a straight, then
 //               "fixed" or "gaps left".
+//   SYSSPLIT    asks for a circular straight (handle) and a maximum length: the straight
+//               cut into pieces of that length joined by spigot connectors, written
+//               back; one line "length handle length" for the straight, one "added code
+//               length" a product made, or "nothing split".
 //   SYSCONNECT  asks for a product (handle) and joint, and another product and joint: the
 //               two ends joined through the reduction check with the workspace's
 //               selector, written back; "connected" and the product codes it added, or
@@ -146,6 +150,33 @@ void SystemFixStraights() {
   });
 }
 
+void SystemSplit() {
+  RunCommand("SYSSPLIT", [] {
+    MvProductTable table;
+    MvProduct* straight = AskProduct(table, L"\nStraight (handle): ");
+    double maximum = 0.0;
+    if (straight == nullptr || acedGetReal(L"\nMaximum length: ", &maximum) != RTNORM) return;
+    MvAcCollectConnectedProducts(&table, nullptr, false, false);
+    table.UpdateProductIds();
+    MvProductTable before;
+    before.Set(&table);
+    MvSystemResolver::SplitStraights(&table, MvAcMain::Workspace().GetSelector(), maximum);
+    std::string added;
+    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+      MvProduct* product = it.GetCurrentProduct();
+      if (product == nullptr || product->deleted || before.GetProduct(product->GetId()) != nullptr) continue;
+      added += "added " + product->GetDimensionName() + " " + FormatNumber(product->GetLength(), 1) + "\n";
+    }
+    if (added.empty()) {
+      PrintLine("nothing split");
+      return;
+    }
+    PrintLine("length " + straight->handle.text + " " + FormatNumber(straight->GetLength(), 1));
+    acutPrintf(L"%ls", ToWideString(added).c_str());
+    UpdateEntitiesFromTable(&table, acdbHostApplicationServices()->workingDatabase(), false);
+  });
+}
+
 void SystemFit() {
   RunCommand("SYSFIT", [] {
     MvProductTable table;
@@ -164,6 +195,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     const AcRx::AppRetCode result = aerodux::test::ForwardToHvacModule(msg, appId);
     acedRegCmds->addCommand(kGroup, L"SYSFIT", L"SYSFIT", ACRX_CMD_MODAL, SystemFit);
     acedRegCmds->addCommand(kGroup, L"SYSCONNECT", L"SYSCONNECT", ACRX_CMD_MODAL, SystemConnect);
+    acedRegCmds->addCommand(kGroup, L"SYSSPLIT", L"SYSSPLIT", ACRX_CMD_MODAL, SystemSplit);
     acedRegCmds->addCommand(kGroup, L"SYSFIXSTRAIGHTS", L"SYSFIXSTRAIGHTS", ACRX_CMD_MODAL, SystemFixStraights);
     return result;
   }

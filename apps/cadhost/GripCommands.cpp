@@ -126,12 +126,15 @@ bool RotateCommand(const AcDbObjectIdArray& ids) {
   const std::string text = acut_detail::WideToUtf8(answer);
   double angle = 0.0;
   AcGePoint3d second;
-  if (text.find(',') != std::string::npos && ParsePointText(text, second)) {
+  if (text.find(',') != std::string::npos) {
+    if (!ParsePointText(text, second)) {
+      acutPrintf(L"\nInvalid point \"%ls\"\n", answer);
+      return false;
+    }
     angle = std::atan2(second.y - base[1], second.x - base[0]);
   } else {
-    char* end = nullptr;
-    const double degrees = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0') {
+    double degrees = 0.0;
+    if (!ParseNumberText(text, degrees)) {
       acutPrintf(L"\nInvalid angle \"%ls\"\n", answer);
       return false;
     }

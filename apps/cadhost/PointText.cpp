@@ -1,19 +1,12 @@
 #include "PointText.h"
 
-#include <charconv>
 #include <vector>
 
-namespace {
+#include "arx/AcEdTypedNumber.h"
 
-bool ParseNumber(const std::string& text, double& value) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (first == std::string::npos) return false;
-  const size_t end = text.find_last_not_of(" \t") + 1;
-  const auto [ptr, ec] = std::from_chars(text.data() + first, text.data() + end, value);
-  return ec == std::errc() && ptr == text.data() + end;
+bool ParseNumberText(const std::string& text, double& value) {
+  return aced_detail::ReadTypedNumber(text, value) == aced_detail::TypedNumber::kNumber;
 }
-
-}  // namespace
 
 bool ParsePointText(const std::string& text, AcGePoint3d& point) {
   std::vector<double> values;
@@ -21,7 +14,7 @@ bool ParsePointText(const std::string& text, AcGePoint3d& point) {
   for (;;) {
     const size_t comma = text.find(',', at);
     double value = 0.0;
-    if (values.size() == 3 || !ParseNumber(text.substr(at, comma - at), value)) return false;
+    if (values.size() == 3 || !ParseNumberText(text.substr(at, comma - at), value)) return false;
     values.push_back(value);
     if (comma == std::string::npos) break;
     at = comma + 1;

@@ -1,5 +1,5 @@
 // Points and directions as typed on the host's command line: "x,y" or "x,y,z", numbers
-// in the C locale.
+// in the C locale, each a number a drawing may hold (arx/AcEdTypedNumber.h).
 #pragma once
 
 #include <string>
@@ -9,3 +9,7 @@
 // The coordinates of the text into point; a missing z is 0. False (point unchanged) for
 // anything else than two or three numbers separated by commas.
 bool ParsePointText(const std::string& text, AcGePoint3d& point);
+
+// One number as typed: false (value unchanged) for text that is none and for a number
+// out of the drawing's range.
+bool ParseNumberText(const std::string& text, double& value);

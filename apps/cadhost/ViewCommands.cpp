@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <limits>
 
 #include "PointText.h"
@@ -66,10 +65,8 @@ bool ZoomCenter(AcDbDatabase& drawing, const std::string& text) {
   const size_t space = text.find_last_of(" \t");
   AcGePoint3d center;
   double height = 0.0;
-  const std::string heightText = space == std::string::npos ? "" : text.substr(space + 1);
-  const auto [ptr, ec] = std::from_chars(heightText.data(), heightText.data() + heightText.size(), height);
-  if (space == std::string::npos || !ParsePointText(text.substr(0, space), center) || ec != std::errc() ||
-      ptr != heightText.data() + heightText.size() || !(height > 0.0)) {
+  if (space == std::string::npos || !ParsePointText(text.substr(0, space), center) ||
+      !ParseNumberText(text.substr(space + 1), height) || !(height > 0.0)) {
     acutPrintf(L"\nUsage: ZOOM Center x,y height\n");
     return false;
   }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -280,6 +281,10 @@ int main(int argc, char** argv) {
   std::printf("cadhost: loaded %s\n", module.Path().c_str());
   std::fflush(stdout);
 
+  // A write beyond the file size limit (ulimit -f) fails with "File too large" like any
+  // other failed write, so the writer keeps the old file and removes its temporary one;
+  // the default action would end the host part-way through the write.
+  std::signal(SIGXFSZ, SIG_IGN);
   acedSetInputSource(&*source);
   acedSetStatusBarObserver(ShowStatusBar);
   acedInstallBreakHandler();

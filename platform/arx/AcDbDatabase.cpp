@@ -11,6 +11,7 @@
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcDbNamedTables.h"
 #include "arx/AcDbTextStyleTable.h"
+#include "arx/AcEdTypedNumber.h"
 #include "arx/AcRxClass.h"
 
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbDatabase, AcRxObject, L"", nullptr)
@@ -293,11 +294,13 @@ Acad::ErrorStatus AcDbDatabase::deleteErasedObject(AcDbObjectId id) {
 }
 
 Acad::ErrorStatus AcDbDatabase::setAngbase(double angle) {
+  if (!acdb_detail::IsDrawingValue(angle)) return Acad::eInvalidInput;
   vars_.angbase = angle;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDatabase::setElevation(double elevation) {
+  if (!acdb_detail::IsDrawingValue(elevation)) return Acad::eInvalidInput;
   vars_.elevation = elevation;
   return Acad::eOk;
 }
@@ -319,6 +322,12 @@ Acad::ErrorStatus AcDbDatabase::setUcsfollow(bool follow) {
 }
 
 Acad::ErrorStatus AcDbDatabase::setUcs(const AcGePoint3d& origin, const AcGeVector3d& xDir, const AcGeVector3d& yDir) {
+  for (unsigned k = 0; k < 3; ++k) {
+    if (!acdb_detail::IsDrawingValue(origin[k]) || !acdb_detail::IsDrawingValue(xDir[k]) ||
+        !acdb_detail::IsDrawingValue(yDir[k])) {
+      return Acad::eInvalidInput;
+    }
+  }
   if (xDir.isZeroLength() || yDir.isZeroLength() || !xDir.isPerpendicularTo(yDir)) return Acad::eInvalidInput;
   vars_.ucsorg = origin;
   vars_.ucsxdir = xDir.normal();
@@ -333,13 +342,13 @@ Acad::ErrorStatus AcDbDatabase::setPickbox(Adesk::Int16 size) {
 }
 
 Acad::ErrorStatus AcDbDatabase::setTextsize(double size) {
-  if (!(size > 0.0)) return Acad::eInvalidInput;
+  if (!acdb_detail::IsDrawingSize(size)) return Acad::eInvalidInput;
   vars_.textsize = size;
   return Acad::eOk;
 }
 
 Acad::ErrorStatus AcDbDatabase::setLtscale(double scale) {
-  if (!(scale > 0.0) || !std::isfinite(scale)) return Acad::eInvalidInput;
+  if (!acdb_detail::IsDrawingSize(scale)) return Acad::eInvalidInput;
   vars_.ltscale = scale;
   return Acad::eOk;
 }

@@ -66,18 +66,6 @@ std::string ProxyGraphicsOf(const AcDbObject* obj) {
   return acgiProxyGraphicsOf(entity);
 }
 
-void WriteProxyGraphics(AcDbDwgByteFiler& record, const std::string& graphics) {
-  record.writeUInt32(static_cast<std::uint32_t>(graphics.size()));
-  if (!graphics.empty()) record.writeBytes(graphics.data(), static_cast<Adesk::UInt32>(graphics.size()));
-}
-
-bool ReadProxyGraphics(AcDbDwgByteFiler& in, std::string& graphics) {
-  std::uint32_t size = 0;
-  if (in.readUInt32(&size) != Acad::eOk || size > in.readLimit() - in.position()) return false;
-  graphics.resize(size);
-  return size == 0 || in.readBytes(graphics.data(), size) == Acad::eOk;
-}
-
 // eOk when the object has its class registered; otherwise the object is named in error.
 Acad::ErrorStatus CheckClassLoaded(const AcDbObjectId& id, std::wstring& error) {
   if (id.stub()->object->isA() != nullptr) return Acad::eOk;
@@ -155,7 +143,7 @@ class SafeFile {
     if (ok_ && ::fsync(::fileno(file_)) != 0) Fail();
     if (std::fclose(file_) != 0 && ok_) Fail();
     file_ = nullptr;
-    if (ok_ && std::rename(temp_.c_str(), target_.c_str()) != 0) Fail();
+    if (ok_ && !win::ReplaceByRename(temp_, target_)) Fail();
     if (!ok_) {
       std::remove(temp_.c_str());
       error = L"cannot write " + path_ + L": " + acut_detail::Utf8ToWide(std::strerror(why_));
@@ -522,6 +510,18 @@ Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view byt
   if (Acad::ErrorStatus es = file.Open(path, error); es != Acad::eOk) return es;
   file.Write(bytes);
   return file.Commit(error);
+}
+
+void WriteProxyGraphics(AcDbDwgByteFiler& record, const std::string& graphics) {
+  record.writeUInt32(static_cast<std::uint32_t>(graphics.size()));
+  if (!graphics.empty()) record.writeBytes(graphics.data(), static_cast<Adesk::UInt32>(graphics.size()));
+}
+
+bool ReadProxyGraphics(AcDbDwgByteFiler& in, std::string& graphics) {
+  std::uint32_t size = 0;
+  if (in.readUInt32(&size) != Acad::eOk || size > in.readLimit() - in.position()) return false;
+  graphics.resize(size);
+  return size == 0 || in.readBytes(graphics.data(), size) == Acad::eOk;
 }
 
 Acad::ErrorStatus CheckClassesLoaded(const AcDbDatabase& db, std::wstring& error) {

@@ -9,6 +9,7 @@
 #include "arx/Acad.h"
 
 class AcDbDatabase;
+class AcDbDwgByteFiler;
 
 namespace acdb_detail {
 
@@ -38,6 +39,12 @@ Acad::ErrorStatus CheckClassesLoaded(const AcDbDatabase& db, std::wstring& error
 Acad::ErrorStatus WriteFileSafely(const std::wstring& path, std::string_view bytes, std::wstring& error);
 // The whole file; eFileNotFound or eFileAccessErr with the reason in error.
 Acad::ErrorStatus ReadWholeFile(const std::wstring& path, std::string& bytes, std::wstring& error);
+
+// The proxy graphics of a record as the drawing file holds them: a uint32 byte count,
+// then, when it is not 0, a bytes item of that length. Reading answers false for a
+// count beyond the filer's read limit or bytes that cannot be read.
+void WriteProxyGraphics(AcDbDwgByteFiler& record, const std::string& graphics);
+bool ReadProxyGraphics(AcDbDwgByteFiler& in, std::string& graphics);
 
 // CRC-32 (the polynomial 0xEDB88320 of zip and PNG). With before, the CRC-32 of the
 // bytes that came first: the CRC of a text taken in pieces is that of the whole text.

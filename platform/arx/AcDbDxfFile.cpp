@@ -9,9 +9,11 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDxfRecord.h"
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcDbProxy.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcUt.h"
@@ -47,6 +49,14 @@ struct ObjectWriter {
 
 bool IsCustom(const AcRxClass* cls) { return !cls->isBuiltin() && *cls->dxfName() != L'\0'; }
 
+// A class of the CLASSES section.
+struct DxfClass {
+  std::wstring dxfName;
+  std::wstring appName;
+  Adesk::Int32 proxyFlags = 0;
+  bool entity = false;
+};
+
 }  // namespace
 
 Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int precision, std::wstring& error) {
@@ -70,23 +80,34 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
   out.writeRaw(5, "0000000000000000");
   out.writeRaw(0, "ENDSEC");
 
-  // Classes of the applications, each once, for the objects the drawing holds.
-  std::set<const AcRxClass*> custom;
+  // Classes of the applications, each once and by name, for the objects the drawing
+  // holds: those of registered classes, and the original classes of proxies, which name
+  // theirs by its place here. A proxy knows no more of its class than the name.
+  std::map<std::wstring, DxfClass> custom;
   for (const AcDbObjectId& id : ids) {
-    const AcRxClass* cls = id.stub()->object->isA();
-    if (!id.isErased() && IsCustom(cls)) custom.insert(cls);
+    if (id.isErased()) continue;
+    const AcDbObject* obj = id.stub()->object;
+    const AcRxClass* cls = obj->isA();
+    if (IsCustom(cls)) {
+      custom[cls->name()] = {cls->dxfName(), cls->appName(), cls->proxyFlags(), cls->isDerivedFrom(AcDbEntity::desc())};
+    } else if (const std::wstring name = acdbStoredClassName(obj); name != cls->name()) {
+      custom.try_emplace(name, DxfClass{name, L"", 0, AcDbEntity::cast(obj) != nullptr});
+    }
   }
   out.writeRaw(0, "SECTION");
   out.writeRaw(2, "CLASSES");
-  for (const AcRxClass* cls : custom) {
+  std::map<std::wstring, int> classNumbers;
+  for (const auto& [name, cls] : custom) {
+    classNumbers.emplace(name, static_cast<int>(classNumbers.size()));
     out.writeRaw(0, "CLASS");
-    out.writeString(1, cls->dxfName());
-    out.writeString(2, cls->name());
-    out.writeString(3, cls->appName());
-    out.writeInt32(90, cls->proxyFlags());
+    out.writeString(1, cls.dxfName);
+    out.writeString(2, name);
+    out.writeString(3, cls.appName);
+    out.writeInt32(90, cls.proxyFlags);
     out.writeInt16(280, 0);
-    out.writeInt16(281, cls->isDerivedFrom(AcDbEntity::desc()) ? 1 : 0);
+    out.writeInt16(281, cls.entity ? 1 : 0);
   }
+  out.setClassNumbers(std::move(classNumbers));
   out.writeRaw(0, "ENDSEC");
 
   out.writeRaw(0, "SECTION");
@@ -386,6 +407,57 @@ void KeepUnplaced(AcDbDatabase& db, const std::vector<AcDbObjectId>& unplaced) {
   acutPrintf(L"%ls\n", line.c_str());
 }
 
+// A proxy of the record's class, owned by the caller.
+AcDbObject* NewProxy(const AcDbDxfProxyData& data, bool entity) {
+  if (entity) {
+    auto* proxy = new AcDbProxyEntity;
+    proxy->record().setOriginalClassName(data.className);
+    proxy->setProxyGraphics(data.graphics);
+    return proxy;
+  }
+  auto* proxy = new AcDbProxyObject;
+  proxy->record().setOriginalClassName(data.className);
+  return proxy;
+}
+
+// The object a proxy record of this host stands for: one of its class when an
+// application registered it, else a proxy again. Owned by the caller.
+AcDbObject* MakeProxied(const AcDbDxfProxyData& data, bool entity) {
+  auto* cls = AcRxClass::cast(acrxClassDictionary->at(data.className.c_str()));
+  AcRxObject* made = cls != nullptr && cls->isDerivedFrom(AcDbObject::desc()) ? cls->create() : nullptr;
+  if (auto* obj = AcDbObject::cast(made); obj != nullptr && (AcDbEntity::cast(obj) != nullptr) == entity) return obj;
+  delete made;
+  return NewProxy(data, entity);
+}
+
+// Reads the proxy record's items into the object bound to id, as the drawing reader
+// does. An object of the class that cannot read them whole gives way to a proxy, so
+// nothing of the record is lost; obj and id are then the proxy's (obj null when it
+// could not be bound).
+Acad::ErrorStatus ReadProxied(AcDbDatabase& db, const AcDbDxfProxyData& data, const AcDbHandle& handle,
+                              AcDbObjectId& id, AcDbObject*& obj) {
+  auto read = [&](AcDbObject* target) {
+    AcDbDwgByteFiler in(AcDb::kFileFiler, &db, data.items);
+    const Acad::ErrorStatus es = target->dwgInFields(&in);
+    const Acad::ErrorStatus status = es != Acad::eOk ? es : in.filerStatus();
+    return status == Acad::eOk && !in.atEnd() ? Acad::eMakeMeProxy : status;
+  };
+  Acad::ErrorStatus es = read(obj);
+  if (es != Acad::eOk && AcDbProxyEntity::cast(obj) == nullptr && AcDbProxyObject::cast(obj) == nullptr) {
+    const bool entity = AcDbEntity::cast(obj) != nullptr;
+    db.unbindObject(id);
+    obj = NewProxy(data, entity);
+    if (db.bindObject(obj, handle, id) != Acad::eOk) {
+      obj = nullptr;  // the database deleted it
+      return Acad::eDuplicateKey;
+    }
+    es = read(obj);
+  } else if (es == Acad::eOk && !data.graphics.empty() && AcDbProxyEntity::cast(obj) == nullptr) {
+    if (auto* restored = AcDbEntity::cast(obj); restored != nullptr) restored->keepReadProxyGraphics(data.graphics);
+  }
+  return es;
+}
+
 }  // namespace
 
 Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error) {
@@ -423,6 +495,8 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
   byDxfName.erase("HATCH");
   std::string section, tableName;
   std::set<std::string> sections;
+  // The C++ names of the CLASSES section's classes, in order: proxies name theirs by place.
+  std::vector<std::wstring> classNames;
   // The table and block being read, for files that give no owners.
   AcDbObjectId currentTable, currentBlock;
   // The defaults for what the file lacks, with handles above all of the file's.
@@ -509,6 +583,10 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       }
     }
     if (type == "ENDBLK") currentBlock = AcDbObjectId();
+    if (type == "CLASS" && section == "CLASSES") {
+      const std::string_view* name = find(2);
+      classNames.push_back(name != nullptr ? AcDbDxfTextWriter::decodeText(*name, encoding) : L"");
+    }
     const bool skip = type == "SECTION" || type == "ENDSEC" || type == "ENDTAB" || type == "EOF" ||
                       type == "BLOCK" || type == "ENDBLK" || type == "CLASS" || section == "HEADER" ||
                       section == "CLASSES";
@@ -529,10 +607,14 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
         auto c = byDxfName.find(type);
         if (c != byDxfName.end()) cls = c->second;
       }
+      // A proxy of this host gives its record back to its class (or a proxy again).
+      AcDbDxfProxyData proxyData;
+      const bool proxied = (type == "ACAD_PROXY_ENTITY" || type == "ACAD_PROXY_OBJECT") && !withFollowers &&
+                           acdbReadDxfProxy(groups, i + 1, ownEnd, classNames, proxyData);
       // A type no class here models is kept whole; a table must be one of the known.
-      const bool kept = cls == nullptr && type != "TABLE";
+      const bool kept = cls == nullptr && type != "TABLE" && !proxied;
       if (kept) cls = section == "ENTITIES" || section == "BLOCKS" ? AcDbDxfRecordEntity::desc() : AcDbDxfRecordObject::desc();
-      if (cls == nullptr) {
+      if (cls == nullptr && !proxied) {
         error = path + L": the DXF file holds a table \"" + acut_detail::Utf8ToWide(tableName) +
                 L"\" that this host does not know";
         return Acad::eWrongObjectType;
@@ -544,7 +626,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       // $HANDLING): such objects get new ones above every handle of the file.
       const AcDbHandle handle = handleText != nullptr ? AcDbHandle(acut_detail::Utf8ToWide(*handleText).c_str())
                                                       : AcDbHandle(nextHandle++);
-      AcRxObject* made = cls->create();
+      AcRxObject* made = proxied ? MakeProxied(proxyData, type == "ACAD_PROXY_ENTITY") : cls->create();
       auto* obj = AcDbObject::cast(made);
       if (kept) {
         if (auto* entity = AcDbDxfRecordEntity::cast(obj); entity != nullptr) entity->data().assign(type, groups, i + 1, end, encoding);
@@ -566,11 +648,16 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
           markers != nullptr ? WithSubclassMarkers(groups, i + 1, ownEnd, *markers) : std::vector<AcDbDxfGroup>();
       AcDbDxfTextReader reader = markers != nullptr ? AcDbDxfTextReader(&db, marked, 0, marked.size(), encoding)
                                                     : AcDbDxfTextReader(&db, groups, i + 1, ownEnd, encoding);
-      const Acad::ErrorStatus es = obj->dxfInFields(&reader);
+      const Acad::ErrorStatus es = proxied ? ReadProxied(db, proxyData, handle, id, obj) : obj->dxfInFields(&reader);
+      if (obj == nullptr) {
+        error = path + L": damaged DXF file (handle " + handle.text() + L" used twice)";
+        return es;
+      }
       obj->downgradeOpen();
       obj->close();
       if (es != Acad::eOk) {
-        error = path + L": object " + handle.text() + L" could not be read: " + reader.errorMessage();
+        error = path + L": object " + handle.text() + L" could not be read: " +
+                (proxied ? std::wstring(acadErrorStatusText(es)) : reader.errorMessage());
         return es;
       }
       // The owner: the first 330 outside a 102 group.

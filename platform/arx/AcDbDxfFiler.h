@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "arx/AcDb.h"
 #include "arx/AcDbObjectId.h"
@@ -39,10 +40,16 @@ class AcDbDxfFiler : public AcRxObject {
   // True, consuming it, when the next item is the subclass marker (group 100) of that
   // name; otherwise false and nothing is consumed.
   virtual bool atSubclassData(const ACHAR*) { return false; }
+  // The whole text of the last text item readItem gave, NUL characters included (the
+  // resbuf's string ends at the first of them); null for a filer that keeps none.
+  virtual const std::wstring* itemText() const { return nullptr; }
 
   // Writing; a filer that only reads keeps these answers (eNotApplicable).
   virtual Acad::ErrorStatus writeString(int, const ACHAR*) { return Acad::eNotApplicable; }
-  Acad::ErrorStatus writeString(int code, const std::wstring& value) { return writeString(code, value.c_str()); }
+  // The whole text, NUL characters included; a filer that cannot carry them writes the
+  // text up to the first.
+  virtual Acad::ErrorStatus writeText(int code, const std::wstring& value) { return writeString(code, value.c_str()); }
+  Acad::ErrorStatus writeString(int code, const std::wstring& value) { return writeText(code, value); }
   Acad::ErrorStatus writeItem(int code, const ACHAR* value) { return writeString(code, value); }
   virtual Acad::ErrorStatus writeBool(int, bool) { return Acad::eNotApplicable; }
   virtual Acad::ErrorStatus writeInt8(int, Adesk::Int8) { return Acad::eNotApplicable; }
@@ -58,6 +65,8 @@ class AcDbDxfFiler : public AcRxObject {
   virtual Acad::ErrorStatus writeAcDbHandle(int, const AcDbHandle&) { return Acad::eNotApplicable; }
   // A binary chunk, of at most 127 bytes in a DXF file.
   virtual Acad::ErrorStatus writeBinaryChunk(int, const ads_binary&) { return Acad::eNotApplicable; }
+  // The bytes as binary chunks of the code, 127 bytes each but the last.
+  Acad::ErrorStatus writeBinaryChunks(int code, std::string_view bytes);
 
  protected:
   Acad::ErrorStatus status_ = Acad::eOk;
@@ -69,6 +78,11 @@ class AcDbDxfFiler : public AcRxObject {
 // (bool groups, read into the 16-bit member), kDwgInt32, kDwgInt64, kDwgHardPointerId
 // (every id group).
 AcDb::DwgDataType acdbGroupCodeToType(int code);
+
+// Appends the bytes a binary chunk's text (two hexadecimal digits a byte) stands for;
+// false, bytes then unspecified, for any other text.
+bool acdbAppendBinaryChunk(std::wstring_view hex, std::string& bytes);
+bool acdbAppendBinaryChunk(std::string_view hex, std::string& bytes);
 
 // The id a DXF reader put into a result buffer of an id group (330 to 369, 390 to 399,
 // 480 and 481).

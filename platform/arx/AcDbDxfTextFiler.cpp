@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cwctype>
 
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGePoint3d.h"
@@ -103,6 +104,15 @@ bool DxfAnsiByte(wchar_t c, unsigned char& byte) {
   return byte >= 0xA0 || byte < 0x80 || win::Cp1252ToWide(byte) != static_cast<wchar_t>(byte);
 }
 
+// True when the text holds an escape "\\U+XXXX" at at, which a reader would decode.
+bool BeginsEscape(const std::wstring& text, size_t at) {
+  if (at + 7 > text.size() || text.compare(at, 3, L"\\U+") != 0) return false;
+  for (size_t k = at + 3; k < at + 7; ++k) {
+    if (!std::iswxdigit(text[k]) || text[k] > 0x7F) return false;
+  }
+  return true;
+}
+
 // The character of a well-formed UTF-8 sequence (shortest form, no surrogate, at most
 // 0x10FFFF); false for any other bytes, which the general decoder then takes.
 bool DecodeUtf8(std::string_view bytes, std::uint32_t& c) {
@@ -121,8 +131,11 @@ std::string AcDbDxfTextWriter::encodeText(const std::wstring& text, AcDbDxfEncod
   std::string out;
   out.reserve(text.size());
   unsigned char byte = 0;
-  for (wchar_t c : text) {
-    if (c == L'\n') {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    if (c == L'\\' && BeginsEscape(text, i)) {
+      out += "\\U+005C";
+    } else if (c == L'\n') {
       out += "^J";
     } else if (c == L'\r') {
       out += "^M";
@@ -198,6 +211,10 @@ void AcDbDxfTextWriter::writeRaw(int code, std::string_view value) {
 
 Acad::ErrorStatus AcDbDxfTextWriter::writeString(int code, const ACHAR* value) {
   writeRaw(code, encode(value != nullptr ? value : L""));
+  return status_;
+}
+Acad::ErrorStatus AcDbDxfTextWriter::writeText(int code, const std::wstring& value) {
+  writeRaw(code, encode(value));
   return status_;
 }
 Acad::ErrorStatus AcDbDxfTextWriter::writeBool(int code, bool value) {

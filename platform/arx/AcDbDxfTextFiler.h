@@ -8,6 +8,7 @@
 // and "^ " stand for line feed, carriage return and caret.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,6 +36,7 @@ class AcDbDxfTextWriter : public AcDbDxfFiler {
   AcDbDatabase* database() const override { return database_; }
 
   Acad::ErrorStatus writeString(int code, const ACHAR* value) override;
+  Acad::ErrorStatus writeText(int code, const std::wstring& value) override;
   using AcDbDxfFiler::writeString;
   Acad::ErrorStatus writeBool(int code, bool value) override;
   Acad::ErrorStatus writeInt8(int code, Adesk::Int8 value) override;
@@ -54,17 +56,29 @@ class AcDbDxfTextWriter : public AcDbDxfFiler {
   // A group with its value text as it is.
   void writeRaw(int code, std::string_view value);
 
-  // The value texts the writer and reader agree on.
+  // The value texts the writer and reader agree on. A text is written so that reading
+  // gives back every character: line ends and control characters (NUL too) escaped, and
+  // a backslash of the text that would begin an escape ("\U+" and four hexadecimal
+  // digits) written as the escape of a backslash.
   static std::string formatDouble(double value, int precision);
   static std::string encodeText(const std::wstring& text, AcDbDxfEncoding encoding = AcDbDxfEncoding::kAnsi1252);
   static std::wstring decodeText(std::string_view text, AcDbDxfEncoding encoding = AcDbDxfEncoding::kAnsi1252);
   // The text in this writer's encoding.
   std::string encode(const std::wstring& text) const { return encodeText(text, encoding_); }
 
+  // The classes of the file's CLASSES section by name, each with its place from 0, for
+  // the objects that name their class by its number (proxies); -1 for a class not there.
+  void setClassNumbers(std::map<std::wstring, int> numbers) { classNumbers_ = std::move(numbers); }
+  int classNumber(const std::wstring& className) const {
+    const auto it = classNumbers_.find(className);
+    return it != classNumbers_.end() ? it->second : -1;
+  }
+
  private:
   AcDbDatabase* database_;  // not owned
   std::string* out_;        // not owned
   AcDbDxfEncoding encoding_;
+  std::map<std::wstring, int> classNumbers_;
 };
 
 class AcDbDxfTextReader : public AcDbDxfFiler {
@@ -82,6 +96,7 @@ class AcDbDxfTextReader : public AcDbDxfFiler {
   Acad::ErrorStatus pushBackItem() override;
   bool atEOF() override { return pos_ >= end_; }
   bool atSubclassData(const ACHAR* subClassName) override;
+  const std::wstring* itemText() const override { return &text_; }
 
  private:
   AcDbDatabase* database_;                   // not owned

@@ -172,7 +172,6 @@ namespace {
 // The entity's proxy graphics as a DXF file holds them: the byte count, then the bytes
 // in chunks.
 void WriteDxfProxyGraphics(const AcDbEntity& entity, AcDbDxfFiler* filer) {
-  constexpr std::size_t kChunk = 127;
   std::string graphics;
   try {
     graphics = acgiDxfProxyGraphicsOf(const_cast<AcDbEntity*>(&entity));
@@ -183,12 +182,7 @@ void WriteDxfProxyGraphics(const AcDbEntity& entity, AcDbDxfFiler* filer) {
   }
   if (graphics.empty()) return;
   filer->writeInt32(92, static_cast<Adesk::Int32>(graphics.size()));
-  for (std::size_t at = 0; at < graphics.size(); at += kChunk) {
-    ads_binary chunk;
-    chunk.clen = static_cast<short>(std::min(kChunk, graphics.size() - at));
-    chunk.buf = graphics.data() + at;
-    filer->writeBinaryChunk(310, chunk);
-  }
+  filer->writeBinaryChunks(310, graphics);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #include "arx/AcDbProxy.h"
 
+#include <charconv>
+
+#include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDwgFiler.h"
+#include "arx/AcGiDxfProxyGraphics.h"
 #include "arx/AcGiProxyGraphics.h"
 #include "arx/AcRxClass.h"
 
@@ -21,6 +26,98 @@ Acad::ErrorStatus AcDbProxyRecord::writeTo(AcDbDwgFiler* filer) const {
   if (filer->filerType() != AcDb::kFileFiler) filer->writeString(className_);
   if (Acad::ErrorStatus es = filer->writeStoredItems(items_); es != Acad::eOk) return es;
   return filer->filerStatus();
+}
+
+namespace {
+
+constexpr Adesk::Int32 kEntityProxyId = 498;
+constexpr Adesk::Int32 kObjectProxyId = 499;
+// The proxy's own groups after its common data; graphics (in the DXF form) for entities.
+Acad::ErrorStatus WriteProxyGroups(AcDbDxfFiler* filer, const ACHAR* marker, Adesk::Int32 proxyId,
+                                   const AcDbProxyRecord& record, const std::string& keptGraphics,
+                                   const std::string* dxfGraphics) {
+  auto* out = AcDbDxfTextWriter::cast(filer);
+  const int classNumber = out != nullptr ? out->classNumber(record.originalClassName()) : -1;
+  if (classNumber < 0) {
+    return filer->setError(Acad::eNotApplicable, L"\nError: the class %ls of a proxy is not in the CLASSES section",
+                           record.originalClassName().c_str());
+  }
+  filer->writeString(AcDb::kDxfSubclass, marker);
+  filer->writeInt32(90, proxyId);
+  filer->writeInt32(91, 500 + classNumber);
+  if (dxfGraphics != nullptr && !dxfGraphics->empty()) {
+    filer->writeInt32(92, static_cast<Adesk::Int32>(dxfGraphics->size()));
+    filer->writeBinaryChunks(310, *dxfGraphics);
+  }
+  AcDbDwgByteFiler data(AcDb::kFileFiler, nullptr);
+  acdb_detail::WriteProxyGraphics(data, keptGraphics);
+  data.writeStoredItems(record.items());
+  filer->writeInt32(93, static_cast<Adesk::Int32>(data.bytes().size() * 8));
+  filer->writeBinaryChunks(310, data.bytes());
+  filer->writeInt32(94, 0);
+  filer->writeInt32(95, AcDb::kDHL_CURRENT);
+  filer->writeInt16(70, 0);
+  return filer->filerStatus();
+}
+
+bool ParseInt(std::string_view text, long long& value) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return ec == std::errc() && ptr == text.data() + text.size() && !text.empty();
+}
+
+}  // namespace
+
+Acad::ErrorStatus AcDbProxyEntity::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
+  // Other programs draw the kept graphics; this host reads back the drawing file's form.
+  std::string dxfGraphics;
+  try {
+    dxfGraphics = acgiDxfProxyGraphicsOf(const_cast<AcDbProxyEntity*>(this));
+  } catch (...) {
+    dxfGraphics.clear();
+  }
+  return WriteProxyGroups(filer, L"AcDbProxyEntity", kEntityProxyId, record(), graphics_, &dxfGraphics);
+}
+
+Acad::ErrorStatus AcDbProxyObject::dxfOutFields(AcDbDxfFiler* filer) const {
+  assertReadEnabled();
+  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
+  return WriteProxyGroups(filer, L"AcDbProxyObject", kObjectProxyId, record(), std::string(), nullptr);
+}
+
+bool acdbReadDxfProxy(const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last,
+                      const std::vector<std::wstring>& classNames, AcDbDxfProxyData& data) {
+  size_t i = first;
+  while (i < last && !(groups[i].code == AcDb::kDxfSubclass &&
+                       (groups[i].value == "AcDbProxyEntity" || groups[i].value == "AcDbProxyObject"))) {
+    ++i;
+  }
+  long long proxyId = 0;
+  long long classId = 0;
+  long long bits = -1;
+  std::string payload;
+  for (++i; i < last; ++i) {
+    const AcDbDxfGroup& group = groups[i];
+    if (group.code == 90 && !ParseInt(group.value, proxyId)) return false;
+    if (group.code == 91 && !ParseInt(group.value, classId)) return false;
+    if (group.code == 93 && !ParseInt(group.value, bits)) return false;
+    // The chunks after 93 are the data; those after 92 the graphics other programs draw.
+    if (group.code == 310 && bits >= 0 && !acdbAppendBinaryChunk(group.value, payload)) return false;
+  }
+  if ((proxyId != kEntityProxyId && proxyId != kObjectProxyId) || classId < 500 ||
+      classId - 500 >= static_cast<long long>(classNames.size()) || bits != static_cast<long long>(payload.size()) * 8) {
+    return false;
+  }
+  AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, payload);
+  std::string graphics;
+  if (!acdb_detail::ReadProxyGraphics(in, graphics)) return false;
+  data.className = classNames[static_cast<size_t>(classId - 500)];
+  data.graphics = std::move(graphics);
+  data.items = payload.substr(in.position());
+  return true;
 }
 
 bool AcDbProxyEntity::subWorldDraw(AcGiWorldDraw* mode) {

@@ -12,6 +12,7 @@
 
 #include "arx/AcEdOsnap.h"
 #include "arx/AcEdSystemVariables.h"
+#include "arx/AcEdTypedNumber.h"
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
 
@@ -83,13 +84,22 @@ bool CopyOut(const std::wstring& text, wchar_t* result, size_t bufLen) {
   return true;
 }
 
+// An answer that names a number no drawing may hold: the prompt ends with RTREJ.
+struct Refused {};
+
+// A typed number: false for text that is none; throws Refused, after the message, for a
+// number out of range.
 bool ParseDouble(const std::wstring& text, double& value) {
-  const std::string narrow = acut_detail::WideToUtf8(text);
-  const char* first = narrow.data();
-  const char* last = first + narrow.size();
-  if (first != last && *first == '+') ++first;
-  auto [ptr, ec] = std::from_chars(first, last, value);
-  return ec == std::errc() && ptr == last && first != last;
+  switch (aced_detail::ReadTypedNumber(acut_detail::WideToUtf8(text), value)) {
+    case aced_detail::TypedNumber::kNumber:
+      return true;
+    case aced_detail::TypedNumber::kNone:
+      return false;
+    case aced_detail::TypedNumber::kOutOfRange:
+      break;
+  }
+  acutPrintf(L"Value out of range: %ls (numbers are finite and within +-1e15).\n", text.c_str());
+  throw Refused{};
 }
 
 bool ParseInt(const std::wstring& text, int& value) {
@@ -119,7 +129,7 @@ bool ParsePoint(const std::wstring& text, double xyz[3]) {
 
 // Shared loop of the typed prompts: parse gives true when the answer is taken.
 template <class Parse>
-int Prompt(const wchar_t* prompt, const PromptRules& rules, const wchar_t* refusal, Parse parse) {
+int Prompt(const wchar_t* prompt, const PromptRules& rules, const wchar_t* refusal, Parse parse) try {
   for (;;) {
     auto answer = Ask(prompt);
     if (!answer) return RTCAN;
@@ -135,6 +145,8 @@ int Prompt(const wchar_t* prompt, const PromptRules& rules, const wchar_t* refus
     if (parse(*answer)) return RTNORM;
     acutPrintf(L"%ls\n", refusal);
   }
+} catch (const Refused&) {
+  return RTREJ;
 }
 
 template <class T>
@@ -145,6 +157,28 @@ bool PassesSign(const PromptRules& rules, T value) {
 }
 
 }  // namespace
+
+namespace aced_detail {
+
+TypedNumber ReadTypedNumber(std::string_view text, double& value) {
+  const size_t first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return TypedNumber::kNone;
+  const char* begin = text.data() + first;
+  const char* end = text.data() + text.find_last_not_of(" \t") + 1;
+  if (*begin == '+') ++begin;
+  double read = 0;
+  const auto [ptr, ec] = std::from_chars(begin, end, read);
+  if (ptr != end || begin == end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {
+    return TypedNumber::kNone;
+  }
+  // from_chars takes "nan" and "inf" as numbers, and answers result_out_of_range for one
+  // beyond the doubles: all of them are numbers no drawing holds.
+  if (ec != std::errc() || !acdb_detail::IsDrawingValue(read)) return TypedNumber::kOutOfRange;
+  value = read;
+  return TypedNumber::kNumber;
+}
+
+}  // namespace aced_detail
 
 void acedSetInputSource(AcEdInputSource* source) { State().source = source; }
 AcEdInputSource* acedInputSource() { return State().source; }
@@ -292,7 +326,10 @@ int AskDirection(const ads_point basePoint, const wchar_t* prompt, double& direc
     if (!haveBase) {
       // The first of two points: the second is asked for at once.
       ads_point second;
-      if (acedGetPoint(xyz, L"Specify second point: ", second) != RTNORM) return false;
+      if (const int status = acedGetPoint(xyz, L"Specify second point: ", second); status != RTNORM) {
+        if (status == RTREJ) throw Refused{};
+        return false;
+      }
       for (int i = 0; i < 3; ++i) base[i] = xyz[i];
       for (int i = 0; i < 3; ++i) xyz[i] = second[i];
     }

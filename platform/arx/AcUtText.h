@@ -9,6 +9,9 @@ namespace acut_detail {
 // Malformed sequences become U+FFFD.
 std::wstring Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::wstring_view text);
+// True when the bytes are well-formed UTF-8 (shortest forms, no surrogates, at most
+// U+10FFFF): text that Utf8ToWide gives back without a replacement.
+bool IsValidUtf8(std::string_view text);
 // Appends one character as UTF-8; c is at most 0x10FFFF.
 void AppendUtf8(std::string& out, char32_t c);
 // Appends one character as little-endian UTF-16, beyond the first plane as a surrogate

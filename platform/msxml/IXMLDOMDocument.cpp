@@ -56,7 +56,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes) {
   ok = std::fflush(file) == 0 && ok;
   ok = ::fsync(::fileno(file)) == 0 && ok;
   ok = std::fclose(file) == 0 && ok;
-  if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+  if (!ok || !win::ReplaceByRename(temporary, path)) {
     std::remove(temporary.c_str());
     return false;
   }

@@ -258,7 +258,7 @@ LONG RegistryStore::Modify(RegistryHive which, Change change) {
   const LONG status = change(changed);
   if (status != ERROR_SUCCESS) return status;
   const std::filesystem::path temporary = win::TemporaryFileName(file.string());
-  if (!WriteWhole(temporary, Format(changed)) || std::rename(temporary.c_str(), file.c_str()) != 0) {
+  if (!WriteWhole(temporary, Format(changed)) || !win::ReplaceByRename(temporary.string(), file.string())) {
     std::filesystem::remove(temporary, ec);
     return ERROR_ACCESS_DENIED;
   }

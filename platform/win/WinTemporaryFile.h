@@ -17,6 +17,13 @@ std::string TemporaryFileName(const std::string& target, const std::string& suff
 // Removes the temporary files of target (named as above) whose process no longer runs.
 void RemoveLeftoverTemporaries(const std::string& target);
 
+// Renames the finished temporary file over target, then syncs the folder that holds
+// them, so that a power cut after the write cannot bring back the old file (the rename
+// lives in the folder, which fsync of the file does not write out). False, errno set,
+// when the rename or the sync failed; a file system that cannot sync folders counts as
+// synced.
+bool ReplaceByRename(const std::string& temporary, const std::string& target);
+
 // True when target is a file that is marked read-only (no write permission for anyone),
 // which the host refuses to replace.
 bool IsReadOnlyFile(const std::string& target);

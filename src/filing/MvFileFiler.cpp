@@ -11,6 +11,7 @@
 
 #include "util/MvUtil.h"
 #include "win/WinPath.h"
+#include "win/WinTemporaryFile.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void MvFileFiler::Close() {
     complete = (::close(fd) == 0) && complete;
     fd = -1;
     const std::string temporary = win::HostPath(temporaryName);
-    if (complete && std::rename(temporary.c_str(), win::HostPath(targetName).c_str()) == 0) {
+    if (complete && win::ReplaceByRename(temporary, win::HostPath(targetName))) {
       // Done: the temporary file has become the target.
     } else {
       std::remove(temporary.c_str());

@@ -101,7 +101,7 @@ bool MvSafeTextFile::Commit() {
   buffer_->Detach();
   const bool closed = ::close(fd_) == 0;
   fd_ = -1;
-  if (!written || !closed || std::rename(temporary_.c_str(), target_.c_str()) != 0) {
+  if (!written || !closed || !win::ReplaceByRename(temporary_, target_)) {
     Discard();
     return false;
   }

@@ -12,6 +12,7 @@
 #include "arx/AcRxClass.h"
 #include "arx/AcRxService.h"
 #include "arx/AcUt.h"
+#include "body/MvAcisModeler.h"
 #include "catalogue/MvProductBuilder.h"
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
@@ -145,7 +146,17 @@ int MvAcCurrentResolution() { return currentResolution; }
 
 void MvAcResolutionCommand() {
   const std::wstring prompt = L"\nSpecify resolution: <" + std::to_wstring(currentResolution) + L">";
-  if (acedGetInt(prompt.c_str(), &currentResolution) != RTNORM) return;
+  int resolution = 0;
+  // A count the modeler cannot facet with is refused like a non-integer: the prompt is
+  // asked again, and neither the project nor the view changes.
+  for (;;) {
+    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
+    if (acedGetInt(prompt.c_str(), &resolution) != RTNORM) return;
+    if (resolution <= MvAcisModeler::kMaxResolution) break;
+    acutPrintf(L"Requires an integer value from %d to %d.\n", MvAcisModeler::kMinResolution,
+               MvAcisModeler::kMaxResolution);
+  }
+  currentResolution = resolution;
   MvAcMain::ProjSettings().entityResolution = currentResolution;
   MvAcEntity::SetResolution(currentResolution);
   acedCommandS(RTSTR, L"._REGENALL", RTNONE);

@@ -33,8 +33,9 @@ std::string MvAcGetDbFolder();
 void MvAcLoadProductCatalogue(const std::string& path);
 
 // The command "AduxResolution": asks for the solid resolution of product entities,
-// offering the current one; a normal answer becomes the project settings' and the
-// entity class's resolution and the drawing is regenerated.
+// offering the current one; an answer from 1 to MvAcisModeler::kMaxResolution becomes
+// the project settings' and the entity class's resolution and the drawing is
+// regenerated, any other number is refused and asked again.
 void MvAcResolutionCommand();
 // The resolution the command offers (16 at load).
 int MvAcCurrentResolution();

@@ -11,30 +11,10 @@ namespace {
 
 MvDef::ErrorStatus ReadResult(Acad::ErrorStatus es) { return es == Acad::eOk ? MvDef::eOk : MvDef::eFilerError; }
 
-// Texts of the module are bytes of the ANSI code page, every byte one character, so a
-// text goes to the drawing whole and comes back byte for byte, NUL bytes included.
-std::wstring AnsiBytesToWide(const std::string& bytes) {
-  std::wstring wide(bytes.size(), L'\0');
-  if (!bytes.empty()) {
-    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(),
-                        static_cast<int>(wide.size()));
-  }
-  return wide;
-}
-
-// False when a character has no byte in the ANSI code page: such a text (written by
-// another program) cannot be held without changing it.
-bool WideToAnsiBytes(const std::wstring& wide, std::string& bytes) {
-  bytes.assign(wide.size(), '\0');
-  if (wide.empty()) return true;
-  BOOL usedDefault = FALSE;
-  const int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
-                                          bytes.data(), static_cast<int>(bytes.size()), nullptr, &usedDefault);
-  return written == static_cast<int>(wide.size()) && !usedDefault;
-}
-
 // Accepted deviation of the two axes of a read situation from a right angle.
 constexpr double kRightAngleTolerance = 1e-10;
+// A second axis read this close to unit length is kept as it stands.
+constexpr double kUnitLengthTolerance = 1e-12;
 
 }  // namespace
 
@@ -45,7 +25,7 @@ MvDef::ErrorStatus MvAcDwgFiler::ReadString(std::string* value) {
   const Acad::ErrorStatus es = hostFiler->readString(wide);
   if (es != Acad::eOk) return ReadResult(es);
   std::string bytes;
-  if (!WideToAnsiBytes(wide, bytes)) {
+  if (!ModuleText(wide, bytes)) {
     // Never a changed text: the record that holds it is refused and kept as it was read.
     hostFiler->setFilerStatus(Acad::eFilerError);
     return MvDef::eFilerError;
@@ -55,7 +35,7 @@ MvDef::ErrorStatus MvAcDwgFiler::ReadString(std::string* value) {
 }
 
 MvDef::ErrorStatus MvAcDwgFiler::WriteString(std::string value) {
-  hostFiler->writeString(AnsiBytesToWide(value));
+  hostFiler->writeString(HostText(value));
   return MvDef::eOk;
 }
 
@@ -136,12 +116,16 @@ MvDef::ErrorStatus MvAcDwgFiler::ReadSituation(MvSituation* value) {
   if (es == MvDef::eOk) es = ReadVector(&value->xAxis);
   if (es == MvDef::eOk) es = ReadVector(&value->yAxis);
   // Placements are used as frames: a second axis that is parallel or skewed to the
-  // first would give singular or sheared matrices, so it is set at right angles.
-  value->yAxis.normalize();
-  if (value->yAxis.isParallelTo(value->xAxis)) {
+  // first would give singular or sheared matrices, so it is set at right angles, and one
+  // of another length is made a unit vector. A sound frame is kept to the last bit: what
+  // was written is read back (the products normalise when they make a placement).
+  const AcGeVector3d unitY = value->yAxis.normal();
+  if (unitY.isParallelTo(value->xAxis)) {
     value->yAxis = value->xAxis.perpVector();
-  } else if (!IsEqualTol(value->yAxis.angleTo(value->xAxis), std::numbers::pi / 2, kRightAngleTolerance)) {
-    value->yAxis = value->GetZVector().crossProduct(value->xAxis);
+  } else if (!IsEqualTol(unitY.angleTo(value->xAxis), std::numbers::pi / 2, kRightAngleTolerance)) {
+    value->yAxis = value->xAxis.crossProduct(unitY).crossProduct(value->xAxis);
+  } else if (!IsEqualTol(value->yAxis.length(), 1.0, kUnitLengthTolerance)) {
+    value->yAxis = unitY;
   }
   return es;
 }

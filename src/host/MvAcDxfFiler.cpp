@@ -60,12 +60,21 @@ void MvAcDxfFiler::WriteReals(const double* values, int n) {
 
 MvDef::ErrorStatus MvAcDxfFiler::ReadString(std::string* value) {
   resbuf item;
-  if (ReadGroup(kTextGroup, item)) *value = ToNarrowString(item.resval.rstring != nullptr ? item.resval.rstring : L"");
+  if (!ReadGroup(kTextGroup, item)) return MvDef::eOk;
+  const std::wstring* whole = hostFiler->itemText();
+  const std::wstring text = whole != nullptr ? *whole : item.resval.rstring != nullptr ? item.resval.rstring : L"";
+  std::string bytes;
+  if (!ModuleText(text, bytes)) {
+    // Never a changed text: the record that holds it is refused and kept as it was read.
+    hostFiler->setError(Acad::eFilerError, L"\nError: a text the product cannot hold (group %d)", kTextGroup);
+    return MvDef::eFilerError;
+  }
+  *value = std::move(bytes);
   return MvDef::eOk;
 }
 
 MvDef::ErrorStatus MvAcDxfFiler::WriteString(std::string value) {
-  hostFiler->writeString(kTextGroup, ToWideString(value));
+  hostFiler->writeString(kTextGroup, HostText(value));
   return MvDef::eOk;
 }
 

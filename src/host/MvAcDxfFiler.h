@@ -2,7 +2,9 @@
 // filer: each typed item becomes groups of fixed codes, the same for writing and
 // reading: text 1, Int and ULong 90, bool 70, real 1040; points and vectors are three
 // reals, a situation nine (origin, first axis, second axis), dimensions one real
-// (circular) or two (width, then height). Texts go through the ANSI code page; reals
+// (circular) or two (width, then height). Texts go through the ANSI code page whole,
+// NUL bytes included; a text read with a character the code page lacks refuses the
+// record (the host filer's error), which is then kept as it was read. Reals
 // are written with the host's default precision, and a real read that is not a number
 // becomes 0.
 //

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "acge/AcGePoint3d.h"
+#include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbDwgFiler.h"
 
 Acad::ErrorStatus MvAcDxfRecord::ReadFrom(AcDbDxfFiler* filer) {
   for (;;) {
@@ -16,7 +18,13 @@ Acad::ErrorStatus MvAcDxfRecord::ReadFrom(AcDbDxfFiler* filer) {
     group.code = item.restype;
     group.type = acdbGroupCodeToType(item.restype);
     switch (group.type) {
-      case AcDb::kDwgText: group.text = item.resval.rstring != nullptr ? item.resval.rstring : L""; break;
+      case AcDb::kDwgText:
+        if (const std::wstring* whole = filer->itemText(); whole != nullptr) {
+          group.text = *whole;
+        } else if (item.resval.rstring != nullptr) {
+          group.text = item.resval.rstring;
+        }
+        break;
       case AcDb::kDwgReal: group.reals[0] = item.resval.rreal; break;
       case AcDb::kDwg3Real:
         for (int k = 0; k < 3; ++k) group.reals[k] = item.resval.rpoint[k];
@@ -53,6 +61,74 @@ Acad::ErrorStatus MvAcDxfRecord::WriteTo(AcDbDxfFiler* filer) const {
   return filer->filerStatus();
 }
 
+Acad::ErrorStatus MvAcDxfRecord::WriteCarrier(AcDbDwgFiler* filer) const {
+  filer->writeString(kDxfCarrier);
+  filer->writeUInt32(static_cast<Adesk::UInt32>(groups.size()));
+  for (const Group& g : groups) {
+    filer->writeInt16(g.code);
+    switch (g.type) {
+      case AcDb::kDwgText: filer->writeString(g.text); break;
+      case AcDb::kDwgReal: filer->writeDouble(g.reals[0]); break;
+      case AcDb::kDwg3Real: filer->writePoint3d(AcGePoint3d(g.reals[0], g.reals[1], g.reals[2])); break;
+      case AcDb::kDwgHardPointerId: filer->writeSoftPointerId(g.id); break;
+      default: filer->writeInt64(g.integer); break;
+    }
+  }
+  return filer->filerStatus();
+}
+
+bool MvAcDxfRecord::ReadCarrier(std::string_view items, AcDbDatabase* database) {
+  AcDbDwgByteFiler in(AcDb::kFileFiler, database, items);
+  std::wstring name;
+  Adesk::UInt32 count = 0;
+  if (in.readString(name) != Acad::eOk || name != kDxfCarrier || in.readUInt32(&count) != Acad::eOk) return false;
+  std::vector<Group> read;
+  // Every group takes at least its code's item.
+  if (count > items.size()) return false;
+  for (Adesk::UInt32 i = 0; i < count; ++i) {
+    Group g;
+    if (in.readInt16(&g.code) != Acad::eOk) return false;
+    g.type = acdbGroupCodeToType(g.code);
+    switch (g.type) {
+      case AcDb::kDwgText: in.readString(g.text); break;
+      case AcDb::kDwgReal: in.readDouble(&g.reals[0]); break;
+      case AcDb::kDwg3Real: {
+        AcGePoint3d p;
+        in.readPoint3d(&p);
+        for (unsigned k = 0; k < 3; ++k) g.reals[k] = p[k];
+        break;
+      }
+      case AcDb::kDwgHardPointerId: {
+        AcDbSoftPointerId id;
+        in.readSoftPointerId(&id);
+        g.id = id;
+        break;
+      }
+      default: in.readInt64(&g.integer); break;
+    }
+    if (in.filerStatus() != Acad::eOk) return false;
+    read.push_back(std::move(g));
+  }
+  if (!in.atEnd()) return false;
+  groups = std::move(read);
+  return true;
+}
+
+Acad::ErrorStatus MvAcDxfRecord::WriteDrawingCarrier(AcDbDxfFiler* filer, std::string_view items) {
+  filer->writeString(1, kDrawingCarrier);
+  return filer->writeBinaryChunks(310, items);
+}
+
+bool MvAcDxfRecord::ReadDrawingCarrier(std::string& items) const {
+  if (groups.empty() || groups.front().code != 1 || groups.front().text != kDrawingCarrier) return false;
+  std::string bytes;
+  for (size_t i = 1; i < groups.size(); ++i) {
+    if (groups[i].code != 310 || !acdbAppendBinaryChunk(groups[i].text, bytes)) return false;
+  }
+  items = std::move(bytes);
+  return true;
+}
+
 Acad::ErrorStatus MvAcDxfRecordReader::readItem(resbuf* item) {
   if (next >= record.groups.size()) return Acad::eEndOfObject;
   last = next;
@@ -84,6 +160,11 @@ Acad::ErrorStatus MvAcDxfRecordReader::pushBackItem() {
   next = last;
   last = kNone;
   return Acad::eOk;
+}
+
+const std::wstring* MvAcDxfRecordReader::itemText() const {
+  if (last == kNone || record.groups[last].type != AcDb::kDwgText) return nullptr;
+  return &record.groups[last].text;
 }
 
 bool MvAcDxfRecordReader::atSubclassData(const ACHAR* subClassName) {

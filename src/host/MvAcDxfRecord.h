@@ -4,14 +4,26 @@
 //
 // A product entity reads its product record through it, so that a record it cannot
 // interpret is kept whole and written back unchanged at the next save.
+//
+// A record kept from one kind of file goes into the other kind as a carrier that no
+// product class reads, so that it comes back whole from there (DXF -> drawing -> DXF,
+// drawing -> DXF -> drawing): in a drawing file the carrier of DXF groups is the class
+// name kDxfCarrier, the group count (uint32), then per group its code (int16) and its
+// value (a string, a double, a 3D point, an int64, or a soft pointer); in DXF the
+// carrier of a drawing file's stored items is the text group 1 kDrawingCarrier, then the
+// items in binary chunks (310).
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arx/AcDb.h"
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcDbObjectId.h"
+
+class AcDbDatabase;
+class AcDbDwgFiler;
 
 class MvAcDxfRecord {
  public:
@@ -22,6 +34,18 @@ class MvAcDxfRecord {
   Acad::ErrorStatus WriteTo(AcDbDxfFiler* filer) const;
   bool IsEmpty() const { return groups.empty(); }
   void Clear() { groups.clear(); }
+
+  static constexpr const ACHAR* kDxfCarrier = L"MvAcKeptDxfRecord";
+  static constexpr const ACHAR* kDrawingCarrier = L"MvAcKeptDrawingRecord";
+  // The carrier of these groups, as a drawing file's items.
+  Acad::ErrorStatus WriteCarrier(AcDbDwgFiler* filer) const;
+  // Takes the groups from a drawing file's stored items when they are such a carrier
+  // (true); false, the record unchanged, for any other items.
+  bool ReadCarrier(std::string_view items, AcDbDatabase* database);
+  // Writes the carrier of a drawing file's stored items.
+  static Acad::ErrorStatus WriteDrawingCarrier(AcDbDxfFiler* filer, std::string_view items);
+  // The stored items when these groups are such a carrier (true); false otherwise.
+  bool ReadDrawingCarrier(std::string& items) const;
 
  private:
   friend class MvAcDxfRecordReader;
@@ -50,6 +74,8 @@ class MvAcDxfRecordReader : public AcDbDxfFiler {
   Acad::ErrorStatus pushBackItem() override;
   bool atEOF() override { return next >= record.groups.size(); }
   bool atSubclassData(const ACHAR* subClassName) override;
+  // The whole text of the group read last, NUL characters included.
+  const std::wstring* itemText() const override;
 
  private:
   static constexpr size_t kNone = static_cast<size_t>(-1);

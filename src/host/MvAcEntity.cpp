@@ -9,6 +9,7 @@
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcDbIdMapping.h"
@@ -134,6 +135,21 @@ Acad::ErrorStatus MvAcEntity::KeepUnreadRecord(AcDbDwgFiler* filer, Adesk::Int64
     return MvAcProductInterface::kRecordRefused;
   }
   unread = Unread::kDwg;
+  // A record kept from a DXF file comes back as the groups it was, read as a product
+  // when this build can.
+  if (unreadDxfRecord.ReadCarrier(unreadDwgRecord, filer->database())) {
+    unread = Unread::kDxf;
+    unreadDwgRecord.clear();
+    MvAcDxfRecordReader reader(unreadDxfRecord, filer->database());
+    MvProductId read;
+    if (MvAcProductInterface::DxfInFields(&reader, read) == Acad::eOk && reader.filerStatus() == Acad::eOk &&
+        !read.IsNull()) {
+      BindProduct(read);
+      UpdateHandle();
+      return Acad::eOk;
+    }
+    if (!read.IsNull()) MvAcProductInterface::DeleteProduct(read);
+  }
   ReportUnreadRecord(filer->filerType());
   return Acad::eOk;
 }
@@ -175,6 +191,7 @@ Acad::ErrorStatus MvAcEntity::dwgOutFields(AcDbDwgFiler* filer) const {
     filer->writeStoredItems(unreadDwgRecord);
     return filer->filerStatus();
   }
+  if (unread == Unread::kDxf) return unreadDxfRecord.WriteCarrier(filer);
   MvProduct* product = GetProduct();
   std::vector<AcDbObjectId> blocks;
   if (product != nullptr && product->properties) {
@@ -217,8 +234,28 @@ Acad::ErrorStatus MvAcEntity::dxfInFields(AcDbDxfFiler* filer) {
   const Acad::ErrorStatus es = MvAcProductInterface::DxfInFields(&reader, read);
   if (es == MvAcProductInterface::kRecordRefused) {
     ReleaseProduct();
-    unreadDxfRecord = std::move(record);
-    unread = Unread::kDxf;
+    // A record kept from a drawing file comes back as the items it was, read as a
+    // product when this build can.
+    if (std::string items; record.ReadDrawingCarrier(items)) {
+      AcDbDwgByteFiler carried(AcDb::kFileFiler, filer->database(), items);
+      MvProductId carriedProduct;
+      if (MvAcProductInterface::DwgInFields(&carried, carriedProduct) == Acad::eOk && !carriedProduct.IsNull()) {
+        BindProduct(carriedProduct);
+        ReadHardPointers(&carried);
+        if (carried.filerStatus() == Acad::eOk && carried.atEnd()) {
+          UpdateHandle();
+          return filer->filerStatus();
+        }
+        ReleaseProduct();
+      } else if (!carriedProduct.IsNull()) {
+        MvAcProductInterface::DeleteProduct(carriedProduct);
+      }
+      unreadDwgRecord = std::move(items);
+      unread = Unread::kDwg;
+    } else {
+      unreadDxfRecord = std::move(record);
+      unread = Unread::kDxf;
+    }
     ReportUnreadRecord(filer->filerType());
     return filer->filerStatus();
   }
@@ -235,6 +272,7 @@ Acad::ErrorStatus MvAcEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, kClassName);
   if (unread == Unread::kDxf) return unreadDxfRecord.WriteTo(filer);
+  if (unread == Unread::kDwg) return MvAcDxfRecord::WriteDrawingCarrier(filer, unreadDwgRecord);
   GetProduct();
   MvAcProductInterface::DxfOutFields(filer);
   return filer->filerStatus();

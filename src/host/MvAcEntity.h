@@ -12,8 +12,10 @@
 // A product record the entity cannot read (a class this build does not know, a record
 // cut short or refused by its reader) binds no product: the entity keeps the record as
 // it stands, from the class name to the end of its data, and writes it back unchanged
-// when it is saved to the same kind of file, so that a build that can read it finds it
-// intact. Such an entity otherwise behaves as one without product.
+// when it is saved to the same kind of file, and as a carrier (MvAcDxfRecord.h) to the
+// other kind, which gives it back whole when read, so that a build that can read it
+// finds it intact whatever files it went through. Such an entity otherwise behaves as
+// one without product.
 //
 // Reading a record into an entity that holds a product (undo) replaces the
 // product under the same id, so that connections that name it by id stay bound.
@@ -63,7 +65,7 @@ class MvAcEntity : public AcDbEntity {
   // nothing without product or handle.
   void UpdateHandle();
   // True while the entity holds a product record it could not read, from a DWG or
-  // from a DXF filer; such a record is written back only to its own kind of filer.
+  // from a DXF filer; the other kind of filer gets it as a carrier.
   bool HoldsUnreadRecord() const { return unread != Unread::kNone; }
   bool HoldsUnreadDwgRecord() const { return unread == Unread::kDwg; }
 
@@ -190,8 +192,8 @@ class MvAcEntity : public AcDbEntity {
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
   // The host's common lines, then a block about the product: system, states, maker,
   // names, codes, insulation, position, elevation, area, attenuation and its own list
-  // text; with the debugging key (below) also its internal data. Listing refreshes the
-  // product's stored size name.
+  // text; with the debugging key (below) also its internal data. The size name shown is
+  // made from the product's pattern; the stored one stays as it is.
   void subList() const override;
 
   // The host's copy; the copy's bookkeeping is the editor reactor's.

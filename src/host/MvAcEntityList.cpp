@@ -54,9 +54,12 @@ void MvAcEntity::subList() const {
   MvProduct* product = GetProduct();
   if (product == nullptr) return;
   const std::string type = ProductTypeText(product);
-  if (const std::string size = product->GetDimensionName();
+  // The size name shown comes from the product's pattern, but listing stores nothing: a
+  // read-only command must not change what the drawing saves.
+  std::string sizeName = product->productSizeName;
+  if (std::string size = product->GetDimensionName();
       !size.empty() && product->GetClassName() != "VDynamicGeometryProduct") {
-    product->productSizeName = size;
+    sizeName = std::move(size);
   }
   std::string heading;
   std::string set = product->setName;
@@ -77,7 +80,7 @@ void MvAcEntity::subList() const {
   Print("\n        Supplier: " + product->maker);
   Print("\n             Set: " + set);
   Print("\n     Description: " + product->model);
-  Print("\n    Product code: " + product->productSizeName);
+  Print("\n    Product code: " + sizeName);
   Print("\n  Article number: " + product->artNr);
   if (debug) Print("\n    Debug class name: " + product->GetClassName());
   if (product->insulation != nullptr) {

@@ -1,5 +1,25 @@
 #include "host/MvAcHostFiler.h"
 
+#include "win/WinCodePage.h"
+
+std::wstring MvAcHostFiler::HostText(const std::string& bytes) {
+  std::wstring wide(bytes.size(), L'\0');
+  if (!bytes.empty()) {
+    MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(),
+                        static_cast<int>(wide.size()));
+  }
+  return wide;
+}
+
+bool MvAcHostFiler::ModuleText(const std::wstring& wide, std::string& bytes) {
+  bytes.assign(wide.size(), '\0');
+  if (wide.empty()) return true;
+  BOOL usedDefault = FALSE;
+  const int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
+                                          bytes.data(), static_cast<int>(bytes.size()), nullptr, &usedDefault);
+  return written == static_cast<int>(wide.size()) && !usedDefault;
+}
+
 MvDef::ErrorStatus MvAcHostFiler::ReadCircDim(MvCircDim* value) {
   double diameter = value->GetWidth();
   const MvDef::ErrorStatus es = ReadDouble(&diameter);

@@ -4,6 +4,8 @@
 // failing width read ends a height-and-width read.
 #pragma once
 
+#include <string>
+
 #include "filing/MvFiler.h"
 
 class MvAcHostFiler : public MvFiler {
@@ -14,6 +16,14 @@ class MvAcHostFiler : public MvFiler {
   // past the end fails through the host filer's status instead, so only the DXF
   // adapter, whose single-group reads answer 0 whatever they find, notes it.
   virtual bool RecordCutShort() const { return false; }
+
+ protected:
+  // Texts of the module are bytes of the ANSI code page, every byte one character, so a
+  // text goes to the drawing whole and comes back byte for byte, NUL bytes included.
+  static std::wstring HostText(const std::string& bytes);
+  // False when a character has no byte in the ANSI code page: such a text (written by
+  // another program) cannot be held without changing it, and its record is refused.
+  static bool ModuleText(const std::wstring& wide, std::string& bytes);
 
  private:
   MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);

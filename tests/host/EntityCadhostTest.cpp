@@ -3,6 +3,7 @@
 // product class, which keeps their records for a build that does.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include "support/TestSupport.h"
@@ -42,6 +43,18 @@ std::string Listing(const std::string& output) {
     at = end + 1;
   }
   return listing;
+}
+
+// The DXF data of every product entity and proxy of a DXF text: from its subclass
+// marker to the end of the entity.
+std::string EntityRecords(const std::string& dxf) {
+  std::string records;
+  for (const char* marker : {"100\nMvAcEntity\n", "100\nAcDbProxyEntity\n"}) {
+    for (size_t at = dxf.find(marker); at != std::string::npos; at = dxf.find(marker, at + 1)) {
+      records += dxf.substr(at, dxf.find("\n  0\n", at) - at) + "\n";
+    }
+  }
+  return records;
 }
 
 TEST(ProductEntityInCadhost, ADrawingOfConnectedProductsSurvivesSaveAndOpen) {
@@ -102,17 +115,102 @@ TEST(ProductEntityInCadhost, DxfKeepsTheProductsAlsoThroughABuildWithoutTheClass
 
 TEST(ProductEntityInCadhost, AnEntityThatFilesNoProductRecordGoesThroughDxf) {
   TempDir dir;
-  const std::string made = (dir / "made.drw").string();
+  const std::string made = (dir / "made.dxf").string();
   const std::string bare = (dir / "bare.dxf").string();
-  ASSERT_EQ(WithClass(kTwoDucts + "; SAVE " + made).exitCode, 0);
-  // A build without the class keeps the DWG records, but has no product to write to DXF.
-  const auto written = WithoutClass("OPEN " + made + "; DXFOUT " + bare);
-  ASSERT_NE(written.output.find("Wrote " + bare), std::string::npos) << written.output;
-
+  ASSERT_EQ(WithClass("DUCT; 0,0,0; -; DXFOUT " + made).exitCode, 0);
+  // The entity's data without its product record: the marker and nothing after it.
+  std::string text = ReadFileBytes(made);
+  const std::string marker = "100\nMvAcEntity\n";
+  const auto from = text.find(marker);
+  ASSERT_NE(from, std::string::npos);
+  text.erase(from + marker.size(), text.find("\n  0\n", from) + 1 - (from + marker.size()));
+  std::ofstream(bare, std::ios::binary) << text;
   for (const auto& read : {WithoutClass("DXFIN " + bare + "; PRODUCTS"), WithClass("DXFIN " + bare + "; PRODUCTS")}) {
     EXPECT_NE(read.output.find("Read " + bare), std::string::npos) << read.output;
     EXPECT_NE(read.output.find("has no product"), std::string::npos) << read.output;
   }
+}
+
+// A record that this build cannot read, a proxy of a module that is not loaded and the
+// texts DXF cannot carry as they stand: taken DXF -> drawing -> DXF -> drawing (or the
+// other way round), every file of the second round is byte for byte the one of the
+// first, and a build that knows the class gets the products back as they were made.
+TEST(ProductEntityInCadhost, KeptRecordsAndProxiesSurviveEveryPathThroughDxfAndTheDrawingFile) {
+  const struct {
+    const char* name;
+    std::string made;    // commands of the build with the class that write "start"
+    bool startIsDxf;     // the path begins with the DXF file (else the drawing file)
+    bool withoutModule;  // the path runs after APPUNLOAD (proxies) rather than in the build without the class
+  } cases[] = {
+      {"an unreadable drawing record", kTwoDucts + "; SAVE start.drw", false, false},
+      {"a DXF record refused on reading", kTwoDucts + "; DXFOUT start.dxf", true, false},
+      {"proxies of a module not loaded, from a drawing", kTwoDucts + "; SAVE start.drw", false, true},
+      {"texts with a NUL and a literal escape", kTwoDucts + "; TEXTS; L; SAVE start.drw", false, false},
+      {"texts with a NUL and a literal escape through DXF", kTwoDucts + "; TEXTS; L; DXFOUT start.dxf", true, false},
+  };
+  for (const auto& c : cases) {
+    TempDir dir;
+    auto at = [&](const std::string& name) { return (dir / name).string(); };
+    std::string made = c.made;
+    for (const char* name : {"start.drw", "start.dxf"}) {
+      for (size_t p = made.find(name); p != std::string::npos; p = made.find(name, p + at(name).size())) {
+        made.replace(p, std::string(name).size(), at(name));
+      }
+    }
+    const auto first = WithClass(made + "; PRODUCTS; QUIT");
+    ASSERT_EQ(first.exitCode, 0) << c.name << "\n" << first.output;
+    const std::string start = at(c.startIsDxf ? "start.dxf" : "start.drw");
+    // Four files: 1 and 3 of the other kind than the start, 2 and 4 of its kind.
+    const char* other = c.startIsDxf ? "drw" : "dxf";
+    const char* same = c.startIsDxf ? "dxf" : "drw";
+    auto read = [](const std::string& file) { return (file.ends_with(".dxf") ? "DXFIN " : "OPEN ") + file; };
+    auto write = [](const std::string& file) { return (file.ends_with(".dxf") ? "DXFOUT " : "SAVE ") + file; };
+    const std::string f1 = at(std::string("1.") + other), f2 = at(std::string("2.") + same);
+    const std::string f3 = at(std::string("3.") + other), f4 = at(std::string("4.") + same);
+    const std::string path = read(start) + "; " + write(f1) + "; " + read(f1) + "; " + write(f2) + "; " + read(f2) +
+                             "; " + write(f3) + "; " + read(f3) + "; " + write(f4) + "; QUIT";
+    const auto through = c.withoutModule ? WithClass("APPUNLOAD; " + path) : WithoutClass(path);
+    ASSERT_EQ(through.exitCode, 0) << c.name << "\n" << through.output;
+    // The handle seed grows with each DXF read (its blocks take handles of their own):
+    // the records are compared, in DXF their text, in the drawing file their bytes.
+    EXPECT_EQ(EntityRecords(ReadFileBytes(f3.ends_with(".dxf") ? f3 : f4)),
+              EntityRecords(ReadFileBytes(f1.ends_with(".dxf") ? f1 : f2)))
+        << c.name;
+    EXPECT_FALSE(EntityRecords(ReadFileBytes(f1.ends_with(".dxf") ? f1 : f2)).empty()) << c.name;
+    for (const std::string& file : {f1, f2, f3, f4}) {
+      const auto known = WithClass(read(file) + "; PRODUCTS; QUIT");
+      EXPECT_EQ(Listing(known.output), Listing(first.output)) << c.name << " " << file << "\n" << known.output;
+    }
+  }
+}
+
+// A product text read from an R2018 file with a character the code page cannot hold is
+// not turned into '?': the entity says so once and keeps the record for DXF and the
+// drawing file alike.
+TEST(ProductEntityInCadhost, AProductTextTheCodePageCannotHoldKeepsItsRecord) {
+  TempDir dir;
+  const std::string made = (dir / "made.dxf").string();
+  ASSERT_EQ(WithClass(kTwoDucts + "; DXFOUT " + made + "; QUIT").exitCode, 0);
+  std::string text = ReadFileBytes(made);
+  const auto version = text.find("AC1015");
+  ASSERT_NE(version, std::string::npos);
+  text.replace(version, 6, "AC1032");
+  // The piece label of the first duct, with a Greek omega, which Windows-1252 lacks.
+  const auto label = text.find("\n  1\nP1\n");
+  ASSERT_NE(label, std::string::npos);
+  text.replace(label, 9, "\n  1\nP\xCE\xA9\n");
+  const std::string r2018 = (dir / "r2018.dxf").string();
+  const std::string again = (dir / "again.dxf").string();
+  const std::string saved = (dir / "saved.drw").string();
+  const std::string last = (dir / "last.dxf").string();
+  std::ofstream(r2018, std::ios::binary) << text;
+  const auto read = WithClass("DXFIN " + r2018 + "; PRODUCTS; DXFOUT " + again + "; DXFIN " + again + "; SAVE " + saved +
+                              "; OPEN " + saved + "; DXFOUT " + last + "; QUIT");
+  ASSERT_EQ(read.exitCode, 0) << read.output;
+  EXPECT_NE(read.output.find("cannot be read by this version; it is kept unchanged"), std::string::npos) << read.output;
+  EXPECT_NE(read.output.find("keeps an unread record"), std::string::npos) << read.output;
+  EXPECT_EQ(EntityRecords(ReadFileBytes(last)), EntityRecords(ReadFileBytes(again)));
+  EXPECT_NE(ReadFileBytes(again).find("P\\U+03A9"), std::string::npos);
 }
 
 TEST(ProductEntityInCadhost, UndoOfAPlacementRestoresTheProduct) {

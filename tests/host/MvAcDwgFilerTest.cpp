@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "acge/AcGeMatrix3d.h"
 #include "arx/AcDbDwgByteFiler.h"
 #include "host/MvAcDwgFiler.h"
 
@@ -163,6 +164,30 @@ TEST(MvAcDwgFiler, ReadSituationsGetASecondAxisAtRightAngles) {
     EXPECT_NEAR(s.yAxis.z, expected.z, 1e-12);
     EXPECT_NEAR(s.yAxis.dotProduct(s.xAxis), 0.0, 1e-12);
   }
+}
+
+// A placement turned about a skew axis is made with unit axes at right angles (to the
+// rounding of its numbers): reading gives back every bit that was written.
+TEST(MvAcDwgFiler, ASoundSituationIsReadToTheLastBit) {
+  int turns = 0;
+  for (double angle = 0.1; angle < 6.3; angle += 0.37) {
+    const AcGeMatrix3d turn = AcGeMatrix3d::rotation(angle, AcGeVector3d(1, 2, 3).normal(), AcGePoint3d::kOrigin);
+    const MvSituation written(AcGePoint3d(1.5, -2.25, 3.125), turn * AcGeVector3d::kXAxis, turn * AcGeVector3d::kYAxis);
+    AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
+    MvAcDwgFiler writer(&out);
+    writer.WriteSituation(written);
+    AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, out.bytes());
+    MvAcDwgFiler reader(&in);
+    MvSituation read;
+    ASSERT_EQ(reader.ReadSituation(&read), MvDef::eOk);
+    for (unsigned k = 0; k < 3; ++k) {
+      EXPECT_EQ(read.origin[k], written.origin[k]) << angle;
+      EXPECT_EQ(read.xAxis[k], written.xAxis[k]) << angle;
+      EXPECT_EQ(read.yAxis[k], written.yAxis[k]) << angle;
+    }
+    ++turns;
+  }
+  EXPECT_EQ(turns, 17);
 }
 
 TEST(MvAcDwgFiler, LegacyVersionFlagStartsFalseAndKeepsTheLastValue) {

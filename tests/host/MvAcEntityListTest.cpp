@@ -85,7 +85,9 @@ TEST_F(EntityListing, APipingProductIsHeadedByItsDisciplineAndShowsItsPipeSeries
   EXPECT_NE(out.find("\n             Set: Steel S1\n"), std::string::npos) << out;
 }
 
-TEST_F(EntityListing, ListingRefreshesAStaleSizeName) {
+// Listing is read-only: it shows the size name of the product's pattern, and what the
+// drawing saves keeps the stored one.
+TEST_F(EntityListing, ListingShowsTheSizeNameOfThePatternAndStoresNothing) {
   auto* product = new ListedProduct;
   product->productSizeName = "D125";
   const AcDbObjectId id = hosttest::AppendProduct(db, product);
@@ -93,7 +95,7 @@ TEST_F(EntityListing, ListingRefreshesAStaleSizeName) {
   EXPECT_NE(out.find("\n    MERVIK CLASS ListedProduct\n"), std::string::npos) << out;
   EXPECT_NE(out.find("\n    Product code: D160\n"), std::string::npos) << out;
   MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
-  EXPECT_EQ(entity->GetProduct()->productSizeName, "D160");
+  EXPECT_EQ(entity->GetProduct()->productSizeName, "D125");
   entity->close();
 }
 

@@ -224,11 +224,11 @@ TEST_F(Startup, ResolutionCommandTakesANormalAnswerOnly) {
   EXPECT_EQ(MvAcMain::ProjSettings().entityResolution, 8);
   EXPECT_EQ(MvAcisModeler::Global().GetResolution(), 8);
   EXPECT_EQ(nestedCommands, (std::vector<std::wstring>{L"._REGENALL"}));
-  cmd->function();  // "x" is refused and asked again: -3 is taken unchecked
-  EXPECT_EQ(MvAcMain::ProjSettings().entityResolution, -3);
-  EXPECT_EQ(MvAcisModeler::Global().GetResolution(), 8);  // outside 1..256: kept
-  cmd->function();  // end of input: a cancel changes nothing
-  EXPECT_EQ(MvAcCurrentResolution(), -3);
+  cmd->function();  // "x" and -3 (outside 1..256) are refused and asked again; then a cancel
+  EXPECT_EQ(MvAcMain::ProjSettings().entityResolution, 8);
+  EXPECT_EQ(MvAcisModeler::Global().GetResolution(), 8);
+  EXPECT_EQ(MvAcCurrentResolution(), 8);
+  EXPECT_EQ(nestedCommands.size(), 1u);
 
   acedSetInputSource(nullptr);
   acedSetCommandExecutor(nullptr);

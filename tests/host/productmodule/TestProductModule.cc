@@ -12,6 +12,9 @@
 //             record it could not read.
 //   BLOCKPRODUCTS asks for a block name and lists the product entities of that block as
 //             PRODUCTS does.
+//   TEXTS     asks for the entity (handle or "L") and gives its product texts that DXF
+//             cannot carry as they stand: a NUL inside the custom string and a literal
+//             escape ("\U+0041") in the floor.
 #include <cstdio>
 #include <string>
 
@@ -156,6 +159,16 @@ void PlaceDuct() {
   entity->close();
 }
 
+void GiveTexts() {
+  MvAcEntity* entity = OpenMvAcEntity(AskEntity(), AcDb::kForWrite);
+  if (entity == nullptr) return;
+  if (MvProduct* product = entity->GetProduct(); product != nullptr) {
+    product->customString = std::string("before\0after", 12);
+    product->floor = "F\\U+0041\\";
+  }
+  entity->close();
+}
+
 std::wstring Hex(const std::string& bytes) {
   std::wstring text;
   wchar_t digits[3];
@@ -217,6 +230,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kGroup, L"PLACE", L"PLACE", ACRX_CMD_MODAL, PlaceDuct);
     acedRegCmds->addCommand(kGroup, L"PRODUCTS", L"PRODUCTS", ACRX_CMD_MODAL, ListProducts);
     acedRegCmds->addCommand(kGroup, L"BLOCKPRODUCTS", L"BLOCKPRODUCTS", ACRX_CMD_MODAL, ListBlockProducts);
+    acedRegCmds->addCommand(kGroup, L"TEXTS", L"TEXTS", ACRX_CMD_MODAL, GiveTexts);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);

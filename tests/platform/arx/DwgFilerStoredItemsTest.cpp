@@ -104,6 +104,33 @@ TEST(DxfText, EscapesKeepTheTextThatFollowsThem) {
   }
 }
 
+// A NUL and a backslash that would begin an escape are written so that reading gives
+// back the same text; a backslash that begins no escape stands as itself.
+TEST(DxfText, ANulAndALiteralEscapeComeBackAsTheyWere) {
+  const struct {
+    std::wstring text;
+    std::string written;
+  } cases[] = {
+      {std::wstring(L"a\0b", 3), "a\\U+0000b"},
+      {L"\\U+0041", "\\U+005CU+0041"},
+      {L"x\\U+00e9\\U+12", "x\\U+005CU+00e9\\U+12"},
+      {L"\\P\\", "\\P\\"},
+      {L"\\U+005C", "\\U+005CU+005C"},
+  };
+  for (const auto encoding : {AcDbDxfEncoding::kAnsi1252, AcDbDxfEncoding::kUtf8}) {
+    for (const auto& c : cases) {
+      const std::string encoded = AcDbDxfTextWriter::encodeText(c.text, encoding);
+      EXPECT_EQ(encoded, c.written);
+      EXPECT_EQ(AcDbDxfTextWriter::decodeText(encoded, encoding), c.text) << encoded;
+    }
+  }
+  // The whole text goes through the filers, not the part before the NUL.
+  std::string file;
+  AcDbDxfTextWriter out(nullptr, file);
+  out.writeString(1, std::wstring(L"a\0b", 3));
+  EXPECT_EQ(file, "  1\na\\U+0000b\n");
+}
+
 // Characters the file's encoding holds stand as themselves; only the rest is escaped,
 // and escapes are read in either encoding.
 TEST(DxfText, EachEncodingWritesWhatItHoldsAndEscapesTheRest) {

@@ -10,6 +10,9 @@
 //               two ends joined through the reduction check with the workspace's
 //               selector, written back; "connected" and the product codes it added, or
 //               "not connected" with the drawing unchanged.
+//   SYSMODELCHECK  asks for the report path and the category: the model check over a
+//               table filled from model space, its report written; "issues n", or "not
+//               written" when the report could not be written.
 // Each command ends with the messages its operation collected. A product is asked for
 // by its entity's handle ("No product <handle>" for a handle of none) and a joint by its
 // number; the commands work on copies of the products and their neighbours.
@@ -30,6 +33,7 @@
 #include "product/MvProductTable.h"
 #include "support/ModuleForwarding.h"
 #include "system/edit/MvErrorLog.h"
+#include "system/edit/ModelCheck.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvErrorHandler.h"
 #include "util/MvUtil.h"
@@ -157,6 +161,23 @@ void SystemFit() {
   });
 }
 
+void SystemModelCheck() {
+  RunCommand("SYSMODELCHECK", [] {
+    wchar_t path[1024] = {};
+    wchar_t category[16] = {};
+    if (acedGetString(1, L"\nReport file: ", path, 1024) != RTNORM ||
+        acedGetString(0, L"\nCategory: ", category, 16) != RTNORM)
+      return;
+    MvProductTable table;
+    MvAcFillTableFromModelSpace(&table);
+    ModelCheckIssueList issues;
+    if (RunModelCheck(issues, &table, ToNarrowString(path), ToNarrowString(category)))
+      PrintLine("issues " + std::to_string(issues.size()));
+    else
+      PrintLine("not written");
+  });
+}
+
 }  // namespace
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
@@ -165,6 +186,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kGroup, L"SYSFIT", L"SYSFIT", ACRX_CMD_MODAL, SystemFit);
     acedRegCmds->addCommand(kGroup, L"SYSCONNECT", L"SYSCONNECT", ACRX_CMD_MODAL, SystemConnect);
     acedRegCmds->addCommand(kGroup, L"SYSFIXSTRAIGHTS", L"SYSFIXSTRAIGHTS", ACRX_CMD_MODAL, SystemFixStraights);
+    acedRegCmds->addCommand(kGroup, L"SYSMODELCHECK", L"SYSMODELCHECK", ACRX_CMD_MODAL, SystemModelCheck);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);

@@ -59,4 +59,18 @@ TEST(ModelCheckInCadhost, AReportIntoAMissingFolderIsNotWritten) {
   EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
 }
 
+// The walk through the free ends of the sample run: one, the first straight's, whose
+// origin the view is centred on.
+TEST(ModelCheckInCadhost, TheWalkZoomsToTheOneFreeEnd) {
+  const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(), {"SYSWALK", "", "GETVAR VIEWCTR"});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  const std::string& output = run.process.output;
+  const std::size_t count = output.find("\n1 product(s) has unconnected edges\n");
+  ASSERT_NE(count, std::string::npos) << output;
+  const std::size_t prompt = output.find("\nUnconnected object #1 (of 1)... Action: Next/<Quit>", count);
+  ASSERT_NE(prompt, std::string::npos) << output;
+  EXPECT_EQ(output.find("Action:", prompt + 40), std::string::npos) << "quit at the empty answer\n" << output;
+  EXPECT_NE(output.find("\nVIEWCTR = 750,0,0\n", prompt), std::string::npos) << output;
+}
+
 }  // namespace

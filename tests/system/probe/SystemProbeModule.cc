@@ -13,6 +13,7 @@
 //   SYSMODELCHECK  asks for the report path and the category: the model check over a
 //               table filled from model space, its report written; "issues n", or "not
 //               written" when the report could not be written.
+//   SYSWALK     the free hard joints of model space stepped through in the drawing.
 // Each command ends with the messages its operation collected. A product is asked for
 // by its entity's handle ("No product <handle>" for a handle of none) and a joint by its
 // number; the commands work on copies of the products and their neighbours.
@@ -34,6 +35,7 @@
 #include "support/ModuleForwarding.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/ModelCheck.h"
+#include "system/edit/MvAcErrorLog.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvErrorHandler.h"
 #include "util/MvUtil.h"
@@ -178,6 +180,16 @@ void SystemModelCheck() {
   });
 }
 
+void SystemWalk() {
+  RunCommand("SYSWALK", [] {
+    MvProductTable table;
+    MvAcFillTableFromModelSpace(&table);
+    MvErrorLog log;
+    MvSystemResolver::CollectUnconnectedObjects(&table, &log);
+    MvAcErrorLog().ShowUnconnectedProducts(log, &table);
+  });
+}
+
 }  // namespace
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
@@ -187,6 +199,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kGroup, L"SYSCONNECT", L"SYSCONNECT", ACRX_CMD_MODAL, SystemConnect);
     acedRegCmds->addCommand(kGroup, L"SYSFIXSTRAIGHTS", L"SYSFIXSTRAIGHTS", ACRX_CMD_MODAL, SystemFixStraights);
     acedRegCmds->addCommand(kGroup, L"SYSMODELCHECK", L"SYSMODELCHECK", ACRX_CMD_MODAL, SystemModelCheck);
+    acedRegCmds->addCommand(kGroup, L"SYSWALK", L"SYSWALK", ACRX_CMD_MODAL, SystemWalk);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);

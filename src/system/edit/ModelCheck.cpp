@@ -25,6 +25,7 @@
 #include "products/rectangular/VRectSideProduct.h"
 #include "products/terminal/VTerminal.h"
 #include "settings/MvProjectSettings.h"
+#include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvEndFittings.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/MvSystemResolver.h"
@@ -203,33 +204,27 @@ void AddHoleLocationIssues(ModelCheckIssueList& issues, MvProductTable* table, c
 }
 
 bool CollectHoleLocationErrors(MvProductTable* table, MvErrorLog* log) {
-  if (table == nullptr) return false;
   bool found = false;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
-    if (product == nullptr) continue;
-    for (int position = 0; position < product->connections.size(); ++position) {
-      const MvProductConnection* connection = product->connections.GetAt(position);
-      if (connection == nullptr) continue;
-      MvProduct* other = table->GetProduct(connection->otherProductId);
-      if (other == nullptr || other->deleted || other->GetId() == product->GetId()) continue;
-      MvJoint* joint = JointAt(*product, connection->jointIndex);
-      if (joint == nullptr || joint->IsHard()) continue;
-      const MvSituation hole = product->GetGlobalJointSituation(connection->jointIndex);
-      VRectSideProduct* sideProduct = VRectSideProduct::Cast(product);
-      if (sideProduct == nullptr) {
-        if (VCircStraight::Cast(product) != nullptr || VFlatOvalStraight::Cast(product) != nullptr) continue;
+  MvConnectionWalk::ForEachConnection(
+      table, MvConnectionWalk::Deleted::kIncluded,
+      [&](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
+        if (other->deleted || other->GetId() == product->GetId()) return;
+        MvJoint* joint = JointAt(*product, connection.jointIndex);
+        if (joint == nullptr || joint->IsHard()) return;
+        const MvSituation hole = product->GetGlobalJointSituation(connection.jointIndex);
+        VRectSideProduct* sideProduct = VRectSideProduct::Cast(product);
+        if (sideProduct == nullptr) {
+          if (VCircStraight::Cast(product) != nullptr || VFlatOvalStraight::Cast(product) != nullptr) return;
+          found = true;
+          LogPlacedError(log, MvErrorLogEntry::kSectionMisfit, product->GetId(), other->GetId(), hole,
+                         "Nonstandard hole");
+          return;
+        }
+        if (HoleSquareToItsSide(sideProduct, hole)) return;
         found = true;
-        LogPlacedError(log, MvErrorLogEntry::kSectionMisfit, product->GetId(), other->GetId(), hole,
-                       "Nonstandard hole");
-        continue;
-      }
-      if (HoleSquareToItsSide(sideProduct, hole)) continue;
-      found = true;
-      LogPlacedError(log, MvErrorLogEntry::kMisplacedHole, product->GetId(), other->GetId(), hole,
-                     "Nonstandard hole location");
-    }
-  }
+        LogPlacedError(log, MvErrorLogEntry::kMisplacedHole, product->GetId(), other->GetId(), hole,
+                       "Nonstandard hole location");
+      });
   return found;
 }
 

@@ -16,6 +16,7 @@
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/equipment/VStartSymbol.h"
+#include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvEndFittings.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/MvSystemResolver.h"
@@ -23,6 +24,8 @@
 
 namespace {
 
+using MvConnectionWalk::Deleted;
+using MvConnectionWalk::ForEachConnection;
 using MvEndFittings::JointAt;
 
 bool IsStartSymbol(const MvProduct* product) { return product->IsKindOf(VStartSymbol::gpDesc); }
@@ -62,23 +65,17 @@ std::string DimensionText(MvJoint* joint) {
 }
 
 void MvSystemResolver::CollectRemoteConnections(MvProductTable* table, MvErrorLog* log, double maxDistance) {
-  if (table == nullptr || log == nullptr) return;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
-    if (product == nullptr) continue;
-    for (int position = 0; position < product->connections.size(); ++position) {
-      const MvProductConnection* connection = product->connections.GetAt(position);
-      if (connection == nullptr) continue;
-      MvProduct* other = table->GetProduct(connection->otherProductId);
-      if (other == nullptr) continue;
-      const double distance = product->GetGlobalJointPosition(connection->jointIndex)
-                                  .distanceTo(other->GetGlobalJointPosition(connection->otherJointIndex));
-      if (distance > maxDistance) {
-        LogConnectionError(log, MvErrorLogEntry::kApart, product->GetId(), other->GetId(), connection->jointIndex,
-                           connection->otherJointIndex, "Distance " + FormatNumber(distance, 1));
-      }
-    }
-  }
+  if (log == nullptr) return;
+  ForEachConnection(table, Deleted::kIncluded,
+                    [&](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
+                      const double distance =
+                          product->GetGlobalJointPosition(connection.jointIndex)
+                              .distanceTo(other->GetGlobalJointPosition(connection.otherJointIndex));
+                      if (distance <= maxDistance) return;
+                      LogConnectionError(log, MvErrorLogEntry::kApart, product->GetId(), other->GetId(),
+                                         connection.jointIndex, connection.otherJointIndex,
+                                         "Distance " + FormatNumber(distance, 1));
+                    });
 }
 
 void MvSystemResolver::CollectUnconnectedObjects(MvProductTable* table, MvErrorLog* log) {
@@ -95,28 +92,21 @@ void MvSystemResolver::CollectUnconnectedObjects(MvProductTable* table, MvErrorL
 }
 
 bool MvSystemResolver::ConnectedDimensionsOK(MvProductTable* table, MvErrorLog* log) {
-  if (table == nullptr) return true;
   bool matches = true;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
-    if (product == nullptr || product->deleted) continue;
-    for (int position = 0; position < product->connections.size(); ++position) {
-      const MvProductConnection* connection = product->connections.GetAt(position);
-      if (connection == nullptr) continue;
-      MvProduct* other = table->GetProduct(connection->otherProductId);
-      if (other == nullptr || other->deleted || other->GetId() == product->GetId()) continue;
-      MvJoint* own = JointAt(*product, connection->jointIndex);
-      MvJoint* others = JointAt(*other, connection->otherJointIndex);
-      if (own == nullptr || others == nullptr || !own->IsHard() || !others->IsHard()) continue;
-      if (DimensionOK(own, others, product->GetGlobalJointSituation(connection->jointIndex),
-                      other->GetGlobalJointSituation(connection->otherJointIndex)))
-        continue;
-      matches = false;
-      LogConnectionError(log, MvErrorLogEntry::kSizeMismatch, product->GetId(), other->GetId(),
-                         connection->jointIndex, connection->otherJointIndex,
-                         DimensionText(own) + " with " + DimensionText(others));
-    }
-  }
+  ForEachConnection(table, Deleted::kLeftOut,
+                    [&](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
+                      if (other->deleted || other->GetId() == product->GetId()) return;
+                      MvJoint* own = JointAt(*product, connection.jointIndex);
+                      MvJoint* others = JointAt(*other, connection.otherJointIndex);
+                      if (own == nullptr || others == nullptr || !own->IsHard() || !others->IsHard()) return;
+                      if (DimensionOK(own, others, product->GetGlobalJointSituation(connection.jointIndex),
+                                      other->GetGlobalJointSituation(connection.otherJointIndex)))
+                        return;
+                      matches = false;
+                      LogConnectionError(log, MvErrorLogEntry::kSizeMismatch, product->GetId(), other->GetId(),
+                                         connection.jointIndex, connection.otherJointIndex,
+                                         DimensionText(own) + " with " + DimensionText(others));
+                    });
   return matches;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <limits>
+#include <string_view>
 
 #include "PointText.h"
 #include "arx/AcDbDatabase.h"
@@ -21,7 +22,9 @@ std::pair<std::string, std::string> SplitOption(const std::string& argument) {
   return {option, rest == std::string::npos ? "" : argument.substr(rest)};
 }
 
-bool IsOption(const std::string& typed, const std::string& option) {
+// A leading '_' marks an option typed untranslated, as applications send them.
+bool IsOption(std::string_view typed, const std::string& option) {
+  if (typed.starts_with('_')) typed.remove_prefix(1);
   return !typed.empty() && option.compare(0, typed.size(), typed) == 0;
 }
 
@@ -61,12 +64,16 @@ bool ZoomExtents(AcDbDatabase& drawing) {
   return true;
 }
 
-bool ZoomCenter(AcDbDatabase& drawing, const std::string& text) {
+// "x,y[,z] height", or the point alone (an empty answer to the height), which keeps the
+// view's height.
+bool ZoomCenter(AcDbDatabase& drawing, std::string text) {
+  text.erase(text.find_last_not_of(" \t") + 1);
   const size_t space = text.find_last_of(" \t");
   AcGePoint3d center;
-  double height = 0.0;
-  if (space == std::string::npos || !ParsePointText(text.substr(0, space), center) ||
-      !ParseNumberText(text.substr(space + 1), height) || !(height > 0.0)) {
+  double height = drawing.currentView().viewSize();
+  bool valid = ParsePointText(space == std::string::npos ? text : text.substr(0, space), center);
+  if (space != std::string::npos) valid = valid && ParseNumberText(text.substr(space + 1), height);
+  if (!valid || !(height > 0.0)) {
     acutPrintf(L"\nUsage: ZOOM Center x,y height\n");
     return false;
   }

@@ -12,7 +12,9 @@
 using AcEdCommandExecutor = bool (*)(const std::wstring& line);
 void acedSetCommandExecutor(AcEdCommandExecutor executor);
 
-// acedCommandS(RTSTR, L"._REGENALL", RTNONE): the RTSTR texts are joined by spaces into one
-// command line and run at once. RTNORM when it ran; RTERROR without an executor, for an
-// unknown command or for a value type other than RTSTR.
+// acedCommandS(RTSTR, L"._REGENALL", RTNONE): the values are joined by spaces into one
+// command line and run at once: RTSTR texts as they are (an empty one answers a prompt
+// with its default), RT3DPOINT points (an ads_point) as "x,y,z", RTREAL and RTSHORT
+// numbers as typed. RTNORM when it ran; RTERROR without an executor, for an unknown
+// command or for another value type.
 int acedCommandS(int rtype, ...);

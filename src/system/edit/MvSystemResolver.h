@@ -32,6 +32,10 @@ class MvProductTable;
 class MvSelector;
 class MvSituation;
 
+// The size text of a joint: the diameter ("160"), width by height ("500x300") of a
+// rectangular or flat-oval joint, else empty; no decimals.
+std::string DimensionText(MvJoint* joint);
+
 class MvSystemResolver {
  public:
   // Connects joint j1 of p1 with joint j2 of p2, both products of the table, first
@@ -148,6 +152,27 @@ class MvSystemResolver {
   // (kApart), an empty text (kSectionMisfit) or "Angle a" (kNotFacing), whichever is
   // found first. Changes nothing but the log.
   static bool HasCorrectFit(MvProductTable* table, MvErrorLog* log, const std::set<MvProductId>* ids);
+
+  // --- Connection checks, one connection at a time.
+  // Every connection of every product (deleted ones and a product's connections to
+  // itself included) whose joints lie strictly farther apart than maxDistance: "Distance
+  // d" (kApart), one entry per pair of products. The log must not be null.
+  static void CollectRemoteConnections(MvProductTable* table, MvErrorLog* log, double maxDistance);
+  // Every hard joint without a connection, unconnectable rectangular ends aside, of every
+  // product (deleted ones included): one kUnconnected entry per joint. The log must not
+  // be null.
+  static void CollectUnconnectedObjects(MvProductTable* table, MvErrorLog* log);
+  // False when connected hard joints of two present products fail DimensionOK; the log,
+  // when given, gets "a with b" (DimensionText of each, kSizeMismatch) once per pair.
+  static bool ConnectedDimensionsOK(MvProductTable* table, MvErrorLog* log);
+  // Joins again, through the reduction check and in the product's own series and
+  // system, each connection of the product whose hard joints do not fit (start symbols
+  // are left alone); fittings go into the table. A connection that cannot be joined so
+  // is logged (kUnrepairedSize, at the product's joint), made again as it was when both
+  // joints are still free, and makes the answer false. The selector's series and
+  // system are put back.
+  static bool ControlProductConnections(MvProduct* product, MvProductTable* table, MvSelector* selector,
+                                        MvErrorLog* log);
 
   // --- Circular reductions. Both append to chain (passed empty), in laying order from the
   // big joint to the small one, products made through the selector and not placed, and

@@ -27,9 +27,13 @@ TEST(AcedCommandS, JoinsTheTextsIntoOneLineAndReportsTheOutcome) {
   EXPECT_EQ(acedCommandS(RTSTR, L"._REGENALL", RTNONE), RTNORM);
   EXPECT_EQ(acedCommandS(RTSTR, L"ZOOM", RTSTR, L"E", RTNONE), RTNORM);
   EXPECT_EQ(acedCommandS(RTSTR, L"UNKNOWN", RTNONE), RTERROR);
-  EXPECT_EQ(acedCommandS(RTREAL, 1.0, RTNONE), RTERROR);
+  EXPECT_EQ(acedCommandS(RTLONG, 1, RTNONE), RTERROR);  // no value of that type is typed
+  const ads_point center = {750, -0.5, 1e-3};
+  EXPECT_EQ(acedCommandS(RTSTR, L"._ZOOM", RTSTR, L"_C", RT3DPOINT, center, RTSTR, L"", RTNONE), RTNORM);
+  EXPECT_EQ(acedCommandS(RTSTR, L"OFFSET", RTREAL, 2.5, RTSHORT, 3, RTNONE), RTNORM);
   acedSetCommandExecutor(nullptr);
-  EXPECT_EQ(executed, (std::vector<std::wstring>{L"._REGENALL", L"ZOOM E", L"UNKNOWN"}));
+  EXPECT_EQ(executed, (std::vector<std::wstring>{L"._REGENALL", L"ZOOM E", L"UNKNOWN", L"._ZOOM _C 750,-0.5,0.001 ",
+                                                 L"OFFSET 2.5 3"}));
 }
 
 TEST(AcApDocManager, SentTextBecomesLinesAtEachLineEnd) {

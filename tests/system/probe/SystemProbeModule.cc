@@ -14,6 +14,10 @@
 //               two ends joined through the reduction check with the workspace's
 //               selector, written back; "connected" and the product codes it added, or
 //               "not connected" with the drawing unchanged.
+//   SYSMODELCHECK  asks for the report path and the category: the model check over a
+//               table filled from model space, its report written; "issues n", or "not
+//               written" when the report could not be written.
+//   SYSWALK     the free hard joints of model space stepped through in the drawing.
 // Each command ends with the messages its operation collected. A product is asked for
 // by its entity's handle ("No product <handle>" for a handle of none) and a joint by its
 // number; the commands work on copies of the products and their neighbours.
@@ -34,6 +38,8 @@
 #include "product/MvProductTable.h"
 #include "support/ModuleForwarding.h"
 #include "system/edit/MvErrorLog.h"
+#include "system/edit/ModelCheck.h"
+#include "system/edit/MvAcErrorLog.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvErrorHandler.h"
 #include "util/MvUtil.h"
@@ -188,6 +194,33 @@ void SystemFit() {
   });
 }
 
+void SystemModelCheck() {
+  RunCommand("SYSMODELCHECK", [] {
+    wchar_t path[1024] = {};
+    wchar_t category[16] = {};
+    if (acedGetString(1, L"\nReport file: ", path, 1024) != RTNORM ||
+        acedGetString(0, L"\nCategory: ", category, 16) != RTNORM)
+      return;
+    MvProductTable table;
+    MvAcFillTableFromModelSpace(&table);
+    ModelCheckIssueList issues;
+    if (RunModelCheck(issues, &table, ToNarrowString(path), ToNarrowString(category)))
+      PrintLine("issues " + std::to_string(issues.size()));
+    else
+      PrintLine("not written");
+  });
+}
+
+void SystemWalk() {
+  RunCommand("SYSWALK", [] {
+    MvProductTable table;
+    MvAcFillTableFromModelSpace(&table);
+    MvErrorLog log;
+    MvSystemResolver::CollectUnconnectedObjects(&table, &log);
+    MvAcErrorLog().ShowUnconnectedProducts(log, &table);
+  });
+}
+
 }  // namespace
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
@@ -197,6 +230,8 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kGroup, L"SYSCONNECT", L"SYSCONNECT", ACRX_CMD_MODAL, SystemConnect);
     acedRegCmds->addCommand(kGroup, L"SYSSPLIT", L"SYSSPLIT", ACRX_CMD_MODAL, SystemSplit);
     acedRegCmds->addCommand(kGroup, L"SYSFIXSTRAIGHTS", L"SYSFIXSTRAIGHTS", ACRX_CMD_MODAL, SystemFixStraights);
+    acedRegCmds->addCommand(kGroup, L"SYSMODELCHECK", L"SYSMODELCHECK", ACRX_CMD_MODAL, SystemModelCheck);
+    acedRegCmds->addCommand(kGroup, L"SYSWALK", L"SYSWALK", ACRX_CMD_MODAL, SystemWalk);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);

@@ -8,6 +8,7 @@
 #include "product/VProduct.h"
 #include "room_text/MvRecordSet.h"
 #include "room_text/MvSubClasses.h"
+#include "room_text/MvTemplateFiling.h"
 #include "settings/MvInstallation.h"
 
 namespace {
@@ -17,12 +18,6 @@ constexpr int kVersion = 1;
 constexpr const char* kUndefinedLayer = "AERODUX Undefined Layer";
 constexpr const char* kTextPattern = "Text";
 constexpr const char* kTextLinePattern = "Textline";
-
-// Every pattern and every variable stands in the file as at least a name and a count,
-// eight bytes, so a count beyond that share of the bytes left cannot be read.
-bool FitsIn(const MvFileFiler& filer, long long entries) {
-  return entries >= 0 && static_cast<unsigned long long>(entries) * 8 <= filer.RemainingBytes();
-}
 
 // The product prototype of a registered class; null for other classes.
 VProduct* ProductPrototype(MvObjectClass* cls) {
@@ -132,7 +127,7 @@ bool MvLayerTemplate::ReadFileData(const std::string& path) {
   int patternCount = 0;
   int variableCount = 0;
   if (!record_set::ReadAll(&filer, &patternCount, &variableCount) ||
-      !FitsIn(filer, static_cast<long long>(patternCount) + variableCount)) {
+      !template_filing::FitsIn(filer, static_cast<long long>(patternCount) + variableCount)) {
     return false;
   }
   // Read into a template of its own, taken over only once the whole file was read, so a
@@ -147,17 +142,7 @@ bool MvLayerTemplate::ReadFileData(const std::string& path) {
     if (IsAbstractProductClass(name)) read.patterns.erase(name);
   }
   read.variableManager.Initialize();
-  for (int i = 0; i < variableCount; ++i) {
-    std::string name;
-    int words = 0;
-    if (!record_set::ReadAll(&filer, &name, &words) || !FitsIn(filer, words)) return false;
-    for (int w = 0; w < words; ++w) {
-      std::string word;
-      std::string text;
-      if (!record_set::ReadAll(&filer, &word, &text)) return false;
-      read.variableManager.AddVarValue(name, word, text);
-    }
-  }
+  if (!template_filing::ReadValueWords(filer, variableCount, read.variableManager)) return false;
   *this = std::move(read);
   return true;
 }
@@ -165,23 +150,12 @@ bool MvLayerTemplate::ReadFileData(const std::string& path) {
 bool MvLayerTemplate::WriteFileData(const std::string& path) const {
   MvFileFiler filer;
   if (filer.SetFileName(path.c_str(), MvFileFiler::eWrite) != MvDef::eOk) return false;
-  const auto& variables = variableManager.GetVariables();
   filer.WriteItem(kTag);
   filer.WriteItem(kVersion);
   filer.WriteItem(static_cast<int>(patterns.size()));
-  filer.WriteItem(static_cast<int>(variables.size()));
-  for (const auto& [name, pattern] : patterns) {
-    filer.WriteItem(name);
-    pattern.OutFields(&filer);
-  }
-  for (const auto& [name, variable] : variables) {
-    filer.WriteItem(name);
-    filer.WriteItem(static_cast<int>(variable.values.size()));
-    for (const auto& [word, text] : variable.values) {
-      filer.WriteItem(word);
-      filer.WriteItem(text);
-    }
-  }
+  filer.WriteItem(static_cast<int>(variableManager.GetVariables().size()));
+  template_filing::WritePatterns(&filer, patterns);
+  template_filing::WriteValueWords(&filer, variableManager);
   filer.Close();
   return filer.Status() == MvDef::eOk;
 }

@@ -11,6 +11,7 @@
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
 #include "room_text/MvLayerTemplate.h"
+#include "RoomTextTestSupport.h"
 #include "support/Bytes.h"
 #include "support/TestSupport.h"
 
@@ -20,11 +21,7 @@ using aerodux::test::Bytes;
 using aerodux::test::ReadFileBytes;
 using aerodux::test::WriteFileBytes;
 
-std::unique_ptr<MvProduct> Make(const char* className) {
-  MvObjectClass* cls = MvObjectClass::Get(className);
-  EXPECT_NE(cls, nullptr) << className;
-  return std::unique_ptr<MvProduct>(cls != nullptr ? MvProduct::Cast(cls->CreateMvObject()) : nullptr);
-}
+using room_text_test::Make;
 
 class LayerTemplate : public ::testing::Test {
  protected:

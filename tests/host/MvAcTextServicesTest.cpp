@@ -18,11 +18,15 @@
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
 #include "product/MvProductTable.h"
+#include "settings/MvProjectSettings.h"
+#include "arx/AcDbText.h"
 #include "room_text/GetTextObjectIds.h"
+#include "room_text/MoveTextBlockToLayers.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"
 #include "room_text/MvAcTextControllerDictionaries.h"
 #include "room_text/MvAcTextServices.h"
+#include "room_text/MvLayerTemplate.h"
 #include "room_text/MvTextPatternRegistry.h"
 #include "room_text/MvTextTemplate.h"
 
@@ -61,6 +65,20 @@ class TextServices : public ::testing::Test {
     AcDbDictionary* dictionary = MvAcGetProgramDictionary(&db, name, AcDb::kForRead, false);
     if (dictionary != nullptr) dictionary->close();
     return dictionary != nullptr;
+  }
+
+  // Whether the layer is locked, after locking it when asked to.
+  bool Locked(const wchar_t* name, bool lock = false) {
+    AcDbLayerTable* table = nullptr;
+    EXPECT_EQ(db.getSymbolTable(table, AcDb::kForRead), Acad::eOk);
+    AcDbLayerTableRecord* record = nullptr;
+    EXPECT_EQ(table->getAt(name, record, AcDb::kForWrite), Acad::eOk);
+    table->close();
+    if (record == nullptr) return false;
+    if (lock) record->setIsLocked(true);
+    const bool result = record->isLocked();
+    record->close();
+    return result;
   }
 
   AcDbDatabase db;
@@ -210,24 +228,52 @@ TEST_F(TextServices, ControllersMoveToTheNewEntity) {
 
 TEST_F(TextServices, ALockedLayerIsUnlocked) {
   MvAcCreateLayer(&db, "TEXTS");
-  auto locked = [&](bool set) {
-    AcDbLayerTable* table = nullptr;
-    EXPECT_EQ(db.getSymbolTable(table, AcDb::kForRead), Acad::eOk);
-    AcDbLayerTableRecord* record = nullptr;
-    EXPECT_EQ(table->getAt(L"TEXTS", record, AcDb::kForWrite), Acad::eOk);
-    table->close();
-    if (set) record->setIsLocked(true);
-    const bool result = record->isLocked();
-    record->close();
-    return result;
-  };
-  ASSERT_TRUE(locked(true));
+  ASSERT_TRUE(Locked(L"TEXTS", true));
   MvAcUnlockLayer(&db, "TEXTS");
-  EXPECT_FALSE(locked(false));
+  EXPECT_FALSE(Locked(L"TEXTS"));
   MvAcUnlockLayer(&db, "TEXTS");
   MvAcUnlockLayer(&db, "NONE");
   MvAcUnlockLayer(nullptr, "TEXTS");
-  EXPECT_FALSE(locked(false));
+  EXPECT_FALSE(Locked(L"TEXTS"));
+}
+
+TEST_F(TextServices, TheTextBlockGoesToTheLayersOfTheTemplate) {
+  MvLayerTemplate layers;
+  int position = 0;
+  layers.AddPattern("Text")->ParseExpression("T-'SYSTEM'", position);
+  layers.AddPattern("Textline")->ParseExpression("L-'SYSTEM'", position);
+  std::unique_ptr<MvProduct> product(hosttest::NewTestProduct(0));
+  product->systemName = "KX1";
+  MvAcCreateLayer(&db, "T-KX1");
+  ASSERT_TRUE(Locked(L"T-KX1", true));
+  AcDbText* text = nullptr;
+  AcDbLine* line = nullptr;
+  AcDbLine* single = nullptr;
+  ASSERT_EQ(acdbOpenObject(text, hosttest::Append(db, new AcDbText(AcGePoint3d(0, 0, 0), L"q=20")), AcDb::kForWrite),
+            Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(line, Line(0), AcDb::kForWrite), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(single, Line(1), AcDb::kForWrite), Acad::eOk);
+  const auto move = [&] { MoveTextBlockToLayers({text}, {line}, single, nullptr, {product.get()}, {}); };
+  const std::wstring before = text->layer();
+  MvAcMain::ProjSettings().useLayerTemplate = true;
+  move();  // no template on the workspace
+  EXPECT_EQ(text->layer(), before);
+  MvAcMain::workspace.SetLayerTemplate(&layers);
+  MvAcMain::ProjSettings().useLayerTemplate = false;
+  move();
+  EXPECT_EQ(text->layer(), before);
+  MvAcMain::ProjSettings().useLayerTemplate = true;
+  move();
+  MvAcMain::workspace.SetLayerTemplate(nullptr);
+  MvAcMain::ProjSettings().useLayerTemplate = false;
+  EXPECT_EQ(text->layer(), L"T-KX1");
+  EXPECT_FALSE(Locked(L"T-KX1"));
+  EXPECT_EQ(line->layer(), L"L-KX1");
+  EXPECT_EQ(single->layer(), L"L-KX1");
+  for (AcDbEntity* entity : {static_cast<AcDbEntity*>(text), static_cast<AcDbEntity*>(line),
+                             static_cast<AcDbEntity*>(single)}) {
+    entity->close();
+  }
 }
 
 TEST_F(TextServices, TheTextOfProductPatterns) {

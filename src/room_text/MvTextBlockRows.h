@@ -5,6 +5,9 @@
 
 #include <vector>
 
+#include "acge/AcGeMatrix3d.h"
+#include "acge/AcGePoint3d.h"
+
 class MvTextSettings;
 
 struct TextBlockRow {
@@ -31,3 +34,24 @@ double ProductBlockWidth(const MvTextSettings& settings, const TextBlockRows& ro
 double ProductBlockHeight(const MvTextSettings& settings, const TextBlockRows& rows);
 // The base line of row j: the pitches below it plus the row gap; 0 for no such row.
 double ProductRowOffset(const MvTextSettings& settings, const TextBlockRows& rows, int j);
+
+// Where a leader meets the block: the corner's code (0 to 2 on the left side, 3 to 5 on
+// the right; 0 and 3 at the bottom, 1 and 4 at the base of the top row, 2 and 5 at the
+// top) and its point in world coordinates.
+struct TextBlockAttachment {
+  AcGePoint3d point;
+  int code = 0;
+};
+
+// The corner nearest the target (the block stands where placement puts it): of the
+// bottom and top-row corners, the earlier when two are as near; a target strictly
+// between the block's sides moves to the top corner of its side when it is above the
+// block's base, else to the bottom corner.
+TextBlockAttachment ChooseRoomAttachment(const TextBlockRows& rows, const AcGeMatrix3d& placement,
+                                         const AcGePoint3d& target);
+// The same for a product block; then the side rule 3 or 5 forces the left side, 4 or 6
+// the right, and a block with only its last row line (layoutOption3 2) attaches at the
+// base of its top row instead of its bottom.
+TextBlockAttachment ChooseProductAttachment(const MvTextSettings& settings, const TextBlockRows& rows,
+                                            const AcGeMatrix3d& placement, const AcGePoint3d& target,
+                                            int sideRule);

@@ -42,6 +42,15 @@ void MvAcCreateLayer(AcDbDatabase* database, const std::string& layer) {
   table->add(record.get());
 }
 
+void MvAcUnlockLayer(AcDbDatabase* database, const std::string& layer) {
+  if (database == nullptr || layer.empty()) return;
+  ArxObjectHolder<AcDbLayerTable> table;
+  if (database->getSymbolTable(table.slot(), AcDb::kForRead) != Acad::eOk) return;
+  ArxObjectHolder<AcDbLayerTableRecord> record;
+  if (table->getAt(win::AnsiToWide(layer).c_str(), record.slot(), AcDb::kForRead) != Acad::eOk) return;
+  if (record->isLocked() && record->upgradeOpen() == Acad::eOk) record->setIsLocked(false);
+}
+
 void MvAcSetEntityLayer(AcDbEntity* entity, const std::string& layer, AcDbDatabase* database) {
   if (entity == nullptr || !entity->isWriteEnabled() || layer.empty() || layer == " ") return;
   const std::wstring name = win::AnsiToWide(layer);

@@ -13,6 +13,9 @@ class MvFloorModel;
 // null linetype when the drawing lacks it, which the host draws and files as
 // continuous). Nothing without a database or name.
 void MvAcCreateLayer(AcDbDatabase* database, const std::string& layer);
+// Unlocks the drawing's layer of that name when it is locked; nothing without a
+// database or such a layer.
+void MvAcUnlockLayer(AcDbDatabase* database, const std::string& layer);
 // Puts an entity open for write on the layer (sub-entities included); a layer that is
 // not there is first made in the database. "" and " " leave the entity alone.
 void MvAcSetEntityLayer(AcDbEntity* entity, const std::string& layer, AcDbDatabase* database);

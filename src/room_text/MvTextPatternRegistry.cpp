@@ -1,5 +1,7 @@
 #include "room_text/MvTextPatternRegistry.h"
 
+#include "filing/MvCopyFiler.h"
+
 namespace {
 constexpr int kKeyLimit = 99999999;
 }  // namespace
@@ -29,3 +31,12 @@ MvTextPattern* FindTextPattern(int key) {
 }
 
 void ReleaseTextPattern(int key) { ModuleTextPatternTable().erase(key); }
+
+std::unique_ptr<MvTextPattern> CopyTextPattern(const MvTextPattern* pattern) {
+  if (pattern == nullptr) return nullptr;
+  MvCopyFiler filer;
+  pattern->OutFields(&filer);
+  auto copy = std::make_unique<MvTextPattern>();
+  if (copy->InFields(&filer) != MvDef::eOk) return nullptr;
+  return copy;
+}

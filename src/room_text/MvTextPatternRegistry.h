@@ -24,3 +24,6 @@ MvTextPattern* NewRegisteredTextPattern(int& key);
 MvTextPattern* FindTextPattern(int key);
 // Deletes the pattern of the key and frees the key; nothing for a key not in use.
 void ReleaseTextPattern(int key);
+// A copy of the pattern's items made through its record, owned by the caller and not
+// registered; its name stays empty, as the record carries none. Null for no pattern.
+std::unique_ptr<MvTextPattern> CopyTextPattern(const MvTextPattern* pattern);

@@ -9,6 +9,7 @@
 #include "product/MvProduct.h"
 #include "room_text/MvRecordSet.h"
 #include "room_text/MvSubClasses.h"
+#include "room_text/MvTemplateFiling.h"
 #include "settings/MvInstallation.h"
 
 namespace {
@@ -49,12 +50,6 @@ std::string DirectiveOf(MvProduct* product) {
   }
   if (const VGenericProduct* generic = VGenericProduct::Cast(product)) return generic->productType;
   return product->IsAirDevice() ? "Terminal" : "Other";
-}
-
-// Every pattern, link, variable and replacement pair stands in the file as at least two
-// items of four bytes, so a count beyond that share of the bytes left cannot be read.
-bool FitsIn(const MvFileFiler& filer, long long entries) {
-  return entries >= 0 && static_cast<unsigned long long>(entries) * 8 <= filer.RemainingBytes();
 }
 
 }  // namespace
@@ -185,7 +180,7 @@ bool MvTextTemplate::ReadFileData(const std::string& fileName) {
   int linkCount = 0;
   if (!record_set::ReadAll(&filer, &patternCount, &variableCount, &linkCount)) return false;
   if (patternCount < 0 || variableCount < 0 || linkCount < 0 ||
-      !FitsIn(filer, static_cast<long long>(patternCount) + variableCount + linkCount)) {
+      !template_filing::FitsIn(filer, static_cast<long long>(patternCount) + variableCount + linkCount)) {
     return false;
   }
   // Read into a template of its own, taken over only once the whole file was read, so a
@@ -205,17 +200,7 @@ bool MvTextTemplate::ReadFileData(const std::string& fileName) {
     if (!record_set::ReadAll(&filer, &name, &directive)) return false;
     read.AddLink(name, directive);
   }
-  for (int i = 0; i < variableCount; ++i) {
-    std::string name;
-    int pairs = 0;
-    if (!record_set::ReadAll(&filer, &name, &pairs) || !FitsIn(filer, pairs)) return false;
-    for (int p = 0; p < pairs; ++p) {
-      std::string value;
-      std::string shown;
-      if (!record_set::ReadAll(&filer, &value, &shown)) return false;
-      read.variableManager.AddVarValue(name, value, shown);
-    }
-  }
+  if (!template_filing::ReadValueWords(filer, variableCount, read.variableManager)) return false;
   *this = std::move(read);
   return true;
 }
@@ -223,28 +208,17 @@ bool MvTextTemplate::ReadFileData(const std::string& fileName) {
 bool MvTextTemplate::WriteFileData(const std::string& fileName) const {
   MvFileFiler filer;
   if (filer.SetFileName(fileName.c_str(), MvFileFiler::eWrite) != MvDef::eOk) return false;
-  const auto& variables = variableManager.GetVariables();
   filer.WriteItem(kTag);
   filer.WriteItem(kVersion);
   filer.WriteItem(static_cast<int>(patterns.size()));
-  filer.WriteItem(static_cast<int>(variables.size()));
+  filer.WriteItem(static_cast<int>(variableManager.GetVariables().size()));
   filer.WriteItem(static_cast<int>(patternLinks.size()));
-  for (const auto& [name, pattern] : patterns) {
-    filer.WriteItem(name);
-    pattern.OutFields(&filer);
-  }
+  template_filing::WritePatterns(&filer, patterns);
   for (const auto& [name, directive] : patternLinks) {
     filer.WriteItem(name);
     filer.WriteItem(directive);
   }
-  for (const auto& [name, variable] : variables) {
-    filer.WriteItem(name);
-    filer.WriteItem(static_cast<int>(variable.values.size()));
-    for (const auto& [value, shown] : variable.values) {
-      filer.WriteItem(value);
-      filer.WriteItem(shown);
-    }
-  }
+  template_filing::WriteValueWords(&filer, variableManager);
   filer.Close();
   return filer.Status() == MvDef::eOk;
 }

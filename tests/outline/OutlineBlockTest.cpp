@@ -16,6 +16,7 @@
 #include "arx/AcDbHatch.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLine.h"
+#include "arx/AcDbText.h"
 #include "arx/AcEdSelection.h"
 #include "arx/AcEditor.h"
 #include "dataproduct/VGenericProduct.h"
@@ -32,6 +33,8 @@
 #include "products/circular/VCircStraight.h"
 #include "products/equipment/VAirHandler.h"
 #include "products/rectangular/VRectRoofTransition.h"
+#include "room_text/MvAcTextController.h"
+#include "room_text/MvAcTextControllerDictionaries.h"
 #include "room_text/MvLayerTemplate.h"
 #include "settings/MvPlaneProjectionSettings.h"
 #include "settings/MvProjectSettings.h"
@@ -530,6 +533,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CopyCase{"mode 2", 2, true, false, false, 0, 1},
                       CopyCase{"a section line", 1, true, true, false, 0, 1},
                       CopyCase{"products only", 1, true, false, true, 0, 1}));
+
+TEST_F(OutlineBlockCopies, TheTextsOfTheProductsAreCopiedWhenAskedFor) {
+  settings.otherObjectsMode = 0;
+  auto* controller = new MvAcTextController;
+  controller->textIds = {Append(db, new AcDbText(AcGePoint3d(1000, 300, 0), L"q=20", AcDbObjectId::kNull, 100, 0))};
+  controller->productIds = {straightEntity};
+  AddTextControllerToDictionary(&db, controller);
+  controller->close();
+  const auto texts = [&] {
+    std::vector<std::wstring> found;
+    outline_test::ForEachEntity(
+        db, [&](AcDbEntity* entity) {
+          if (auto* text = AcDbText::cast(entity)) found.push_back(text->textString());
+        },
+        kTarget);
+    return found;
+  };
+  settings.includeTexts = false;
+  Run();
+  EXPECT_TRUE(texts().empty());
+  settings.includeTexts = true;
+  Run();
+  EXPECT_EQ(texts(), std::vector<std::wstring>{L"q=20"});
+}
 
 TEST_F(OutlineBlockCopies, TheActivatedBlocksCopyStandsAsItsProductWithoutTheActivator) {
   settings.otherObjectsMode = 2;

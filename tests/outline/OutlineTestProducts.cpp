@@ -4,6 +4,7 @@
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcEntity.h"
 #include "joint/MvInsulation.h"
+#include "room_text/MvAcTextController.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 
@@ -37,6 +38,7 @@ void RegisterEntityClasses() {
   static const bool registered = [] {
     MvAcEntity::rxInit();
     MvAcBlockActivator::rxInit();
+    MvAcTextController::rxInit();
     acrxBuildClassHierarchy();
     return true;
   }();

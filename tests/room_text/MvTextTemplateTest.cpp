@@ -16,6 +16,7 @@
 #include "product/MvProduct.h"
 #include "room_text/MvRoomTextTemplate.h"
 #include "room_text/MvTextTemplate.h"
+#include "RoomTextTestSupport.h"
 #include "support/Bytes.h"
 #include "support/TestSupport.h"
 
@@ -25,11 +26,7 @@ using aerodux::test::Bytes;
 using aerodux::test::ReadFileBytes;
 using aerodux::test::WriteFileBytes;
 
-std::unique_ptr<MvProduct> Make(const char* className) {
-  MvObjectClass* cls = MvObjectClass::Get(className);
-  EXPECT_NE(cls, nullptr) << className;
-  return std::unique_ptr<MvProduct>(cls != nullptr ? MvProduct::Cast(cls->CreateMvObject()) : nullptr);
-}
+using room_text_test::Make;
 
 class TextTemplate : public ::testing::Test {
  protected:

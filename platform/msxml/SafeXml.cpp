@@ -122,23 +122,42 @@ bool FindDeclaration(std::string_view bytes, std::string& data) {
 
 }  // namespace
 
+namespace {
+std::mutex gSetupMutex;
+bool gSetUp = false;
+xsltSecurityPrefsPtr gPrefs = nullptr;
+}  // namespace
+
 void InitialiseXml() {
-  static std::once_flag once;
-  std::call_once(once, [] {
-    xmlInitParser();
-    gPreviousLoader = xmlGetExternalEntityLoader();
-    xmlSetExternalEntityLoader(GuardedEntityLoader);
-    xsltInit();
-    xsltSetLoaderFunc(SafeStyleLoader);
-    xsltSetGenericErrorFunc(nullptr, Silent);
-    xsltSecurityPrefsPtr prefs = xsltNewSecurityPrefs();
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
-    xsltSetSecurityPrefs(prefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
-    // Kept for the life of the process: every transformation uses it.
-    xsltSetDefaultSecurityPrefs(prefs);
-  });
+  std::lock_guard<std::mutex> lock(gSetupMutex);
+  if (gSetUp) return;
+  xmlInitParser();
+  gPreviousLoader = xmlGetExternalEntityLoader();
+  xmlSetExternalEntityLoader(GuardedEntityLoader);
+  xsltInit();
+  xsltSetLoaderFunc(SafeStyleLoader);
+  xsltSetGenericErrorFunc(nullptr, Silent);
+  gPrefs = xsltNewSecurityPrefs();
+  xsltSetSecurityPrefs(gPrefs, XSLT_SECPREF_WRITE_FILE, xsltSecurityForbid);
+  xsltSetSecurityPrefs(gPrefs, XSLT_SECPREF_CREATE_DIRECTORY, xsltSecurityForbid);
+  xsltSetSecurityPrefs(gPrefs, XSLT_SECPREF_WRITE_NETWORK, xsltSecurityForbid);
+  xsltSetSecurityPrefs(gPrefs, XSLT_SECPREF_READ_NETWORK, xsltSecurityForbid);
+  // Kept until ReleaseXml: every transformation uses it.
+  xsltSetDefaultSecurityPrefs(gPrefs);
+  gSetUp = true;
+}
+
+void ReleaseXml() {
+  std::lock_guard<std::mutex> lock(gSetupMutex);
+  if (!gSetUp) return;
+  xsltSetDefaultSecurityPrefs(nullptr);
+  xsltFreeSecurityPrefs(gPrefs);
+  gPrefs = nullptr;
+  xsltSetLoaderFunc(nullptr);
+  xmlSetExternalEntityLoader(gPreviousLoader);
+  xsltCleanupGlobals();
+  xmlCleanupParser();
+  gSetUp = false;
 }
 
 XmlCallGuard::XmlCallGuard()

@@ -32,6 +32,11 @@ constexpr LONG kAccessDenied = static_cast<LONG>(0x80070005u);    // not a local
 // network access by style sheets forbidden, library messages silenced.
 void InitialiseXml();
 
+// Undoes InitialiseXml and frees what libxml2 and libxslt keep for the process. The
+// module calls it as it unloads, since the libraries may go with it; a later DOM call
+// prepares them again. No XML work may be under way on any thread.
+void ReleaseXml();
+
 // Runs for the lifetime of one DOM call that parses, transforms or saves: refuses every
 // external entity load on this thread and keeps libxml2's messages off standard error.
 class XmlCallGuard {

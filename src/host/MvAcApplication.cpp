@@ -24,6 +24,7 @@
 #include "host/MvAcEntityEditReactor.h"
 #include "host/MvAcMain.h"
 #include "host/MvWorkspace.h"
+#include "msxml/SafeXml.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "outline/MvPreview2D.h"
@@ -140,6 +141,8 @@ void MvAcUnloadApplication() {
   MvObjectClass::DestroyClasses();
   MvDrawingSettingsTable::Free();
   FreeObjectRepPool();
+  // Last: the loader, which parses on its own thread, has been waited for above.
+  msxml_detail::ReleaseXml();
 }
 
 int MvAcCurrentResolution() { return currentResolution; }

@@ -7,7 +7,6 @@
 #include "EntityTestSupport.h"
 #include "host/MvAcEntityEditReactor.h"
 #include "joint/MvJoint.h"
-#include "joint/VCircFemale.h"
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircFlex2.h"
 #include "products/circular/VCircFlexReducer.h"
@@ -333,7 +332,6 @@ TEST_F(EntityGrips, AFlexibleReducerIsTrimmedAfterAGripMove) {
 TEST_F(EntityGrips, TheDiffuserBoxTurnsByItsRotationGripAndMovesByAnyOther) {
   auto* box = new VRectDiffusorCircBox;
   box->situation.origin = AcGePoint3d(100, 0, 0);
-  box->joints.Insert(new VCircFemale, 0);
   const AcDbObjectId id = hosttest::AppendProduct(db, box);
   const AcGePoint3dArray points = GripPoints(id);
   ASSERT_GE(points.length(), 2);  // the rotation grip, then the joints

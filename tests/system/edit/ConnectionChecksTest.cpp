@@ -152,12 +152,13 @@ TEST_F(ConnectionChecks, MismatchedSizesAreNamedByBothSizeTexts) {
   EXPECT_EQ(DimensionText(nullptr), "");
 }
 
-// A start symbol with one circular end.
+// A start symbol whose end, in place of the joint it makes itself, is circular.
 class StartSymbolWithEnd : public VStartSymbol {
  public:
   explicit StartSymbolWithEnd(double diameter) {
     auto* end = new VCircFemale();
     end->dimension.Set(diameter);
+    joints.Delete(0);
     joints.Insert(end, 0);
   }
 };

@@ -13,6 +13,7 @@ PACKAGES=(
   libqhull-dev
   python3 python3-ezdxf
   librsvg2-bin
+  strace
 )
 
 missing=()

@@ -18,6 +18,7 @@
 #include "product/MvProductTable.h"
 #include "products/circular/VCircSpigotConnector.h"
 #include "products/circular/VCircStraight.h"
+#include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvEndFittings.h"
 #include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemResolver.h"
@@ -27,23 +28,6 @@
 using MvEndFittings::JointAt;
 
 namespace {
-
-// Calls visit(product, connection, other) for every connection of every product of the
-// table that is not marked deleted, in the table's order, when the other product is in
-// the table.
-template <class Visit>
-void ForEachConnection(MvProductTable* table, Visit visit) {
-  if (table == nullptr) return;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
-    if (product == nullptr || product->deleted) continue;
-    for (int position = 0; position < product->connections.size(); ++position) {
-      const MvProductConnection* connection = product->connections.GetAt(position);
-      if (connection == nullptr) continue;
-      if (MvProduct* other = table->GetProduct(connection->otherProductId)) visit(product, *connection, other);
-    }
-  }
-}
 
 // Whether a rectangular opening lies the wrong way on the joint it meets: sizes alike
 // want parallel second axes, swapped sizes perpendicular ones (theta degrees apart).
@@ -61,7 +45,7 @@ bool OpeningTurnedWrong(MvJoint* opening, MvJoint* other, double theta) {
 
 bool MvSystemResolver::FixStraights(MvProductTable* table) {
   bool closed = true;
-  ForEachConnection(table, [&](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
+  MvConnectionWalk::ForEachConnection(table, MvConnectionWalk::Deleted::kLeftOut, [&](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
     if (product->IsStretchable()) return;
     const int own = connection.jointIndex;
     const int others = connection.otherJointIndex;
@@ -113,7 +97,7 @@ void MvSystemResolver::SplitStraights(MvProductTable* table, MvSelector* selecto
 }
 
 void MvSystemResolver::FixSoftJoints(MvProductTable* table) {
-  ForEachConnection(table, [](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
+  MvConnectionWalk::ForEachConnection(table, MvConnectionWalk::Deleted::kLeftOut, [](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
     const int own = connection.jointIndex;
     MvJoint* soft = JointAt(*product, own);
     MvJoint* met = JointAt(*other, connection.otherJointIndex);
@@ -134,7 +118,7 @@ void MvSystemResolver::FixSoftJoints(MvProductTable* table) {
 }
 
 void MvSystemResolver::AssureSoftJointDimension(MvProductTable* table) {
-  ForEachConnection(table, [](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
+  MvConnectionWalk::ForEachConnection(table, MvConnectionWalk::Deleted::kLeftOut, [](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
     MvJoint* soft = JointAt(*product, connection.jointIndex);
     MvCircJoint* opening = MvCircJoint::Cast(soft);
     const MvCircJoint* met = MvCircJoint::Cast(JointAt(*other, connection.otherJointIndex));

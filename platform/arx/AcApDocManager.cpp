@@ -62,6 +62,9 @@ std::vector<AcApDocument*> AcApDocManager::documents() const {
 
 Acad::ErrorStatus AcApDocManager::lockDocument(AcApDocument* document, AcAp::DocLockMode mode) {
   if (document == nullptr) return Acad::eNoDocument;
+  if (std::find(document->locks_.begin(), document->locks_.end(), AcAp::kXWrite) != document->locks_.end()) {
+    return Acad::eWasOpenForWrite;
+  }
   document->locks_.push_back(mode);
   return Acad::eOk;
 }

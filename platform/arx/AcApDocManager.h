@@ -96,8 +96,10 @@ class AcApDocManager {
   AcApDocumentIterator* newAcApDocumentIterator() const { return new AcApDocumentIterator(documents()); }
   std::vector<AcApDocument*> documents() const;
 
-  // Locks nest; unlocking answers eNotApplicable when the document holds no lock and
-  // eNoDocument for a null document.
+  // Locks nest; while the document holds an exclusive lock (kXWrite) every further lock
+  // is refused with eWasOpenForWrite: the holder alone may change the document. Unlocking
+  // answers eNotApplicable when the document holds no lock and eNoDocument for a null
+  // document.
   Acad::ErrorStatus lockDocument(AcApDocument* document, AcAp::DocLockMode mode = AcAp::kWrite);
   Acad::ErrorStatus unlockDocument(AcApDocument* document);
 

@@ -93,6 +93,20 @@ TEST_F(Documents, IteratorWalksInOpeningOrderAndLocksNest) {
   EXPECT_EQ(acDocManager->unlockDocument(nullptr), Acad::eNoDocument);
 }
 
+TEST_F(Documents, AnExclusiveLockRefusesEveryFurtherLock) {
+  AcApDocument* first = Open();
+  AcApDocument* second = Open();
+  ASSERT_EQ(acDocManager->lockDocument(second, AcAp::kWrite), Acad::eOk);
+  ASSERT_EQ(acDocManager->lockDocument(second, AcAp::kXWrite), Acad::eOk);
+  for (AcAp::DocLockMode mode : {AcAp::kWrite, AcAp::kRead, AcAp::kXWrite}) {
+    EXPECT_EQ(acDocManager->lockDocument(second, mode), Acad::eWasOpenForWrite) << mode;
+  }
+  EXPECT_EQ(second->lockMode(), AcAp::kXWrite);
+  EXPECT_EQ(acDocManager->lockDocument(first, AcAp::kWrite), Acad::eOk) << "the other document is free";
+  EXPECT_EQ(acDocManager->unlockDocument(second), Acad::eOk);
+  EXPECT_EQ(acDocManager->lockDocument(second, AcAp::kRead), Acad::eOk) << "free again once it is released";
+}
+
 TEST_F(Documents, DataManagerKeepsOneRecordPerDocumentUntilItIsDestroyed) {
   AcApDocument* first = Open();
   AcApDocument* second = Open();

@@ -62,7 +62,7 @@ double Face::area() const { return loop_ ? loopNewell(loop_).length() / 2 : 0.0;
 Body::Body() = default;
 Body::~Body() = default;
 
-Body::Body(const Body& other) : next_(nullptr) {
+Body::Body(const Body& other) : Entity(other), next_(nullptr) {
   build(other.toMesh());
   kernelTriangles_ = other.kernelTriangles_;
 }

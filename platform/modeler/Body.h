@@ -48,6 +48,7 @@
 #include <vector>
 
 #include "modeler/Edge.h"
+#include "modeler/Entity.h"
 #include "modeler/ErrorCode.h"
 #include "modeler/Face.h"
 #include "modeler/Line3d.h"
@@ -75,7 +76,7 @@ class MergeCallback {
   virtual void facesMerged(Face* kept, Face* absorbed) = 0;
 };
 
-class Body {
+class Body : public Entity {
  public:
   Body();
   Body(const Body& other);

@@ -1,4 +1,6 @@
-// What vertices, edges and faces share: a 32-bit mask of flags. The modeler itself sets
+// What bodies, vertices, edges and faces share: a 32-bit mask of flags, and the
+// modeler's own allocator, through which a body made by one module is freed by another
+// with delete. The modeler itself sets
 // and reads these bits (frozen):
 //   on faces, kVisibleFlag (1): the face had a visible part in the last hidden-line run;
 //   on edges, kSmoothFlag (2): the edge is not drawn as a sharp edge (set on every
@@ -7,6 +9,7 @@
 // Every other bit belongs to the caller.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace AModeler {
@@ -21,6 +24,13 @@ class Entity {
   bool isFlagOff(uint32_t flag) const { return (flags_ & flag) == 0; }
   uint32_t flags() const { return flags_; }
   void setFlags(uint32_t flags) { flags_ = flags; }
+
+  // The modeler's allocator, for entities made with new (vertices, edges and faces live
+  // inside their body). Blocks come from the modeler's library and go back to it.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block) noexcept;
+  // How many blocks of the allocator are not freed yet.
+  static std::size_t liveBlocks();
 
  protected:
   Entity() = default;

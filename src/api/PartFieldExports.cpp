@@ -3,66 +3,41 @@
 #include <memory>
 #include <string>
 
+#include "api/ExportTexts.h"
 #include "api/PartQuery.h"
 #include "product/MvProduct.h"
-#include "win/WinCodePage.h"
 
 namespace {
 
-// The longest narrow text a text result holds.
-constexpr std::size_t kMaxResultBytes = 500;
-constexpr std::size_t kResultChars = 512;
-
-// The texts of one text function: an empty text handed out on failure, and the result
-// text, which the next call of the same function overwrites.
-struct ResultTexts {
-  wchar_t empty[kResultChars] = {};
-  wchar_t result[kResultChars] = {};
-};
-
-// A caller's text in the ANSI code page; null reads as empty.
-std::string Narrow(const wchar_t* text) { return text ? win::WideToAnsi(text) : std::string(); }
-
-// Copies the narrow text into the result text and points text at it; false, text left on
-// the empty text, when it is longer than a result holds.
-bool Deliver(ResultTexts& texts, const std::string& narrow, const wchar_t** text) {
-  if (narrow.size() > kMaxResultBytes) return false;
-  // One wide character per byte of the code page, so the result fits.
-  const std::wstring wide = win::AnsiToWide(narrow);
-  texts.result[wide.copy(texts.result, kResultChars - 1)] = L'\0';
-  *text = texts.result;
-  return true;
-}
-
-ResultTexts gFieldString;
-ResultTexts gFieldStringDb;
+ExportResultTexts gFieldString;
+ExportResultTexts gFieldStringDb;
 
 bool FieldDouble(AcDbDatabase* database, const wchar_t* handle, const wchar_t* path, double* value) {
   PartQuery query(database);
-  const std::unique_ptr<MvProduct> part(query.GetPart(Narrow(handle)));
+  const std::unique_ptr<MvProduct> part(query.GetPart(ExportNarrowText(handle)));
   if (!part || !value) return false;
-  return query.QueryPartDouble(part.get(), Narrow(path), *value);
+  return query.QueryPartDouble(part.get(), ExportNarrowText(path), *value);
 }
 
-bool FieldString(ResultTexts& texts, AcDbDatabase* database, const wchar_t* handle, const wchar_t* path,
+bool FieldString(ExportResultTexts& texts, AcDbDatabase* database, const wchar_t* handle, const wchar_t* path,
                  const wchar_t** text) {
   if (!text) return false;
   *text = texts.empty;
   PartQuery query(database);
-  const std::unique_ptr<MvProduct> part(query.GetPart(Narrow(handle)));
+  const std::unique_ptr<MvProduct> part(query.GetPart(ExportNarrowText(handle)));
   if (!part) return false;
   std::string narrow;
-  const bool answer = query.QueryPartString(part.get(), Narrow(path), narrow);
-  return Deliver(texts, narrow, text) && answer;
+  const bool answer = query.QueryPartString(part.get(), ExportNarrowText(path), narrow);
+  return texts.Deliver(narrow, text) && answer;
 }
 
 bool FieldVector(AcDbDatabase* database, const wchar_t* handle, const wchar_t* path, double* x, double* y,
                  double* z) {
   PartQuery query(database);
-  const std::unique_ptr<MvProduct> part(query.GetPart(Narrow(handle)));
+  const std::unique_ptr<MvProduct> part(query.GetPart(ExportNarrowText(handle)));
   if (!part || !x || !y || !z) return false;
   double vx = 0.0, vy = 0.0, vz = 0.0;
-  const bool answer = query.QueryPartVector(part.get(), Narrow(path), vx, vy, vz);
+  const bool answer = query.QueryPartVector(part.get(), ExportNarrowText(path), vx, vy, vz);
   *x = vx;
   *y = vy;
   *z = vz;

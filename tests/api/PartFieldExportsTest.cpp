@@ -98,15 +98,18 @@ TEST(PartFieldExportNames, TheModuleExportsThemByTheirPlainNames) {
         void* module = dlopen(aerodux::test::BinPath("libMvAcAeroduxEnabler.so").c_str(), RTLD_NOW | RTLD_LOCAL);
         if (module == nullptr) _exit(1);
         int found = 0;
-        for (const char* name : {"AeroduxGetPartFieldDouble", "AeroduxGetPartFieldDoubleDb",
-                                 "AeroduxGetPartFieldString", "AeroduxGetPartFieldStringDb",
-                                 "AeroduxGetPartFieldVector", "AeroduxGetPartFieldVectorDb"}) {
+        for (const char* name :
+             {"AeroduxGetPartFieldDouble", "AeroduxGetPartFieldDoubleDb", "AeroduxGetPartFieldString",
+              "AeroduxGetPartFieldStringDb", "AeroduxGetPartFieldVector", "AeroduxGetPartFieldVectorDb",
+              "AeroduxGetPartBody", "AeroduxGetExtendedData", "AeroduxSetExtendedData", "AeroduxDeleteExtendedData",
+              "AeroduxGetActivatorHandle", "AeroduxInsertProductsFromPXProject", "AeroduxModelCheck",
+              "AeroduxModelExport", "AeroduxProjectSettingsExport"}) {
           if (dlsym(module, name) != nullptr) ++found;
         }
         std::fprintf(stderr, "[%d]\n", found);
         _exit(0);
       },
-      ::testing::ExitedWithCode(0), "\\[6\\]");
+      ::testing::ExitedWithCode(0), "\\[15\\]");
 }
 
 }  // namespace

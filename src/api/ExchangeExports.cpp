@@ -1,0 +1,65 @@
+#include "api/ExchangeExports.h"
+
+#include <string>
+
+#include "api/ExportTexts.h"
+#include "api/exchange/PartsExport.h"
+#include "api/exchange/ProjectSettingsExport.h"
+#include "api/exchange/PxProjectImport.h"
+#include "arx/AcApDocManager.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "host/MvAcTableWriteBack.h"
+#include "product/MvProductTable.h"
+#include "system/edit/ModelCheck.h"
+
+namespace {
+
+// The document of the database: the open one holding it, or the current one for the
+// working database when no open document holds it.
+AcApDocument* DocumentOf(AcDbDatabase* database) {
+  AcApDocManager* manager = acDocManagerPtr();
+  if (manager == nullptr) return nullptr;
+  if (AcApDocument* open = manager->document(database)) return open;
+  return database == acdbHostApplicationServices()->workingDatabase() ? manager->curDocument() : nullptr;
+}
+
+}  // namespace
+
+extern "C" {
+
+bool AeroduxModelCheck(const void* /*unused*/, const wchar_t* reportPath, const wchar_t* category,
+                       int /*unusedFlags*/) {
+  std::string path;
+  if (!ExportNarrowPath(reportPath, path)) return false;
+  MvProductTable table;
+  MvAcFillTableFromModelSpace(&table);
+  ModelCheckIssueList issues;
+  return RunModelCheck(issues, &table, path, ExportNarrowText(category));
+}
+
+bool AeroduxModelExport(AcDbDatabase* database, const wchar_t* path) {
+  std::string narrow;
+  return ExportNarrowPath(path, narrow) && ExportPartsXml(database, narrow);
+}
+
+bool AeroduxProjectSettingsExport(const wchar_t* path) {
+  std::string narrow;
+  return ExportNarrowPath(path, narrow) && ExportProjectSettingsXml(narrow);
+}
+
+int AeroduxInsertProductsFromPXProject(AcDbDatabase* database, const wchar_t* json) {
+  if (database == nullptr) database = acdbHostApplicationServices()->workingDatabase();
+  if (database == nullptr) return 0;
+  MvProductTable table;
+  const int count = ImportPxProject(ExportNarrowText(json), table);
+  if (count == 0) return 0;
+  AcApDocument* document = DocumentOf(database);
+  if (acDocManagerPtr() == nullptr || acDocManagerPtr()->lockDocument(document, AcAp::kWrite) != Acad::eOk) {
+    return 0;
+  }
+  UpdateEntitiesFromTable(&table, database, false, nullptr);
+  acDocManagerPtr()->unlockDocument(document);
+  return count;
+}
+
+}  // extern "C"

@@ -1,6 +1,7 @@
 #include "HostCommands.h"
 
 #include "ExplodeCommand.h"
+#include "FileNameText.h"
 #include "GripCommands.h"
 #include "PlotCommands.h"
 #include "PointText.h"
@@ -33,26 +34,6 @@
 namespace {
 
 std::wstring Wide(const std::string& s) { return acut_detail::Utf8ToWide(s); }
-
-// A file name as the file system gets it (OPEN checks its own, for --drawing too); false, with a message, for one that it would
-// not get as typed: bytes that are no UTF-8 (two such names could map to one file) or
-// a NUL (the name would end there).
-bool FileName(const std::string& name, const char* command, std::wstring& path) {
-  if (name.empty()) {
-    acutPrintf(L"\nUsage: %ls file\n", Wide(command).c_str());
-    return false;
-  }
-  if (name.find('\0') != std::string::npos) {
-    acutPrintf(L"\nInvalid file name: it holds a NUL character\n");
-    return false;
-  }
-  if (!acut_detail::IsValidUtf8(name)) {
-    acutPrintf(L"\nInvalid file name: it is not UTF-8 text\n");
-    return false;
-  }
-  path = Wide(name);
-  return true;
-}
 
 // The commands that take nothing on their line: anything after the name is refused
 // rather than ignored, so that a mistyped line does not do something else.
@@ -195,7 +176,7 @@ bool HostCommands::Copy() {
 
 bool HostCommands::Open(const std::string& path) {
   std::wstring name;
-  if (!FileName(path, "OPEN", name)) return false;
+  if (!CommandFileName(path, "OPEN", name)) return false;
   auto loaded = std::make_unique<AcDbDatabase>(false);
   if (loaded->readDwgFile(name.c_str()) != Acad::eOk) {
     acutPrintf(L"\nCannot open drawing: %ls\n", loaded->fileErrorText().c_str());
@@ -364,7 +345,7 @@ bool HostCommands::Plot(const std::string& argument) {
     acutPrintf(L"\nUsage: PLOT file.svg [x,y,z]\n");
     return false;
   }
-  if (std::wstring checked; !FileName(file, "PLOT", checked)) return false;
+  if (std::wstring checked; !CommandFileName(file, "PLOT", checked)) return false;
   Regen(view, display_, true);
   // The temporary vectors on the screen are plotted over the drawing; they stay there.
   for (const AcEdTemporaryVector& vector : acedTemporaryVectors()) {
@@ -397,7 +378,7 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
     return false;
   }
   std::wstring path;
-  if (IsFileCommand(name) && !FileName(argument, name.c_str(), path)) return false;
+  if (IsFileCommand(name) && !CommandFileName(argument, name.c_str(), path)) return false;
   if (name == "NEW") {
     AddDocument(std::make_unique<AcDbDatabase>(), L"");
     acutPrintf(L"\nNew drawing\n");

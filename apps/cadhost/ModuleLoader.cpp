@@ -46,3 +46,5 @@ void ModuleLoader::Unload() {
   handle_ = nullptr;
   path_.clear();
 }
+
+void* ModuleLoader::Symbol(const char* name) const { return handle_ != nullptr ? dlsym(handle_, name) : nullptr; }

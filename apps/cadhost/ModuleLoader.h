@@ -21,6 +21,9 @@ class ModuleLoader {
   void Unload();
 
   bool IsLoaded() const { return handle_ != nullptr; }
+  // The address of a symbol the loaded module exports by that plain name; null when it
+  // exports none or no module is loaded.
+  void* Symbol(const char* name) const;
   const std::string& Path() const { return path_; }
   const std::string& error() const { return error_; }
 

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 
+#include "ExportCommands.h"
 #include "HostCommands.h"
 #include "ModuleLoader.h"
 #include "arx/AcApDocManager.h"
@@ -102,7 +103,7 @@ enum class CommandOutcome { kDone, kFailed, kUnknown };
 // The command line: the host's own commands, the module loader's and the registered ones.
 class CommandLine {
  public:
-  CommandLine(HostCommands& host, ModuleLoader& module) : host_(host), module_(module) {}
+  CommandLine(HostCommands& host, ModuleLoader& module) : host_(host), module_(module), exports_(module) {}
 
   // Runs one line. The editor reactors are told commandWillStart before a command and
   // commandEnded or commandFailed after it, unknownCommand for a name that is none.
@@ -131,7 +132,7 @@ class CommandLine {
  private:
   // wide is the name as the command stack holds names.
   bool Knows(const std::string& name, const std::wstring& wide) const {
-    return name == "APPLOAD" || name == "APPUNLOAD" || HostCommands::Knows(name) ||
+    return name == "APPLOAD" || name == "APPUNLOAD" || HostCommands::Knows(name) || ExportCommands::Knows(name) ||
            acedRegCmds->lookupCmd(wide.c_str()) != nullptr;
   }
 
@@ -143,6 +144,7 @@ class CommandLine {
     if (name == "APPLOAD") return AppLoad(argument);
     if (name == "APPUNLOAD") return AppUnload();
     if (HostCommands::Knows(name)) return host_.Run(name, argument);
+    if (ExportCommands::Knows(name)) return exports_.Run(name, argument);
     const AcEdCommand* cmd = acedRegCmds->lookupCmd(wide.c_str());
     // A module that was unloaded can leave its commands registered; their code is gone.
     Dl_info info;
@@ -203,6 +205,7 @@ class CommandLine {
 
   HostCommands& host_;
   ModuleLoader& module_;
+  ExportCommands exports_;
   std::string lastModule_;
 };
 

@@ -53,8 +53,15 @@ Acad::ErrorStatus AcDbBlockTableRecord::setOrigin(const AcGePoint3d& origin) {
   return Acad::eOk;
 }
 
+// The blocks of further paper layouts are "*Paper_Space" followed by a number
+// (AcDbLayoutManager::createLayout).
 bool AcDbBlockTableRecord::isLayout() const {
-  return getName() == ACDB_MODEL_SPACE || getName() == ACDB_PAPER_SPACE;
+  const std::wstring& name = getName();
+  const std::wstring paper = ACDB_PAPER_SPACE;
+  if (name == ACDB_MODEL_SPACE || name == paper) return true;
+  return name.size() > paper.size() && name.compare(0, paper.size(), paper) == 0 &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(paper.size()), name.end(),
+                     [](wchar_t c) { return c >= L'0' && c <= L'9'; });
 }
 
 bool AcDbBlockTableRecord::isAnonymous() const {

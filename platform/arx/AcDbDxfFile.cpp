@@ -26,6 +26,12 @@ namespace {
 
 std::string Utf8(const std::wstring& s) { return acut_detail::WideToUtf8(s); }
 
+// Model space and the first paper space write their entities in ENTITIES; every other
+// block, the blocks of further paper layouts included, between BLOCK and ENDBLK.
+bool InEntitiesSection(const AcDbBlockTableRecord& record) {
+  return record.getName() == ACDB_MODEL_SPACE || record.getName() == ACDB_PAPER_SPACE;
+}
+
 // Writes objects to the DXF text; the first object that cannot write its data is kept
 // with the reason, and nothing more is written after it.
 struct ObjectWriter {
@@ -176,7 +182,7 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
     out.writePoint3d(10, btr->origin(), precision);
     out.writeRaw(3, name);
     out.writeRaw(1, "");
-    if (!btr->isLayout()) writeEntities(btr);
+    if (!InEntitiesSection(*btr)) writeEntities(btr);
     out.writeRaw(0, "ENDBLK");
     out.writeAcDbHandle(5, AcDbHandle(extra++));
     out.writeObjectId(330, rid);
@@ -192,7 +198,7 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
   for (const AcDbObjectId& rid : records) {
     if (!rid.isValid() || rid.isErased()) continue;
     const auto* btr = AcDbBlockTableRecord::cast(rid.stub()->object);
-    if (btr != nullptr && btr->isLayout()) writeEntities(btr);
+    if (btr != nullptr && InEntitiesSection(*btr)) writeEntities(btr);
   }
   out.writeRaw(0, "ENDSEC");
 

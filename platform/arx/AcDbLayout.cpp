@@ -1,5 +1,7 @@
 #include "arx/AcDbLayout.h"
 
+#include <algorithm>
+
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
@@ -14,6 +16,37 @@ AcRxObject* NewPlotSettings() { return new AcDbPlotSettings; }
 AcRxObject* NewLayout() { return new AcDbLayout; }
 
 constexpr Adesk::Int16 kRotationGroup = 73;
+constexpr Adesk::Int16 kTabOrderGroup = 71;
+
+bool IsModel(const std::wstring& name) { return name == AcDbLayoutManager::kModelLayoutName; }
+
+// The block a new paper layout shows: "*Paper_Space" while no layout shows it, else a
+// new "*Paper_Space<n>" of the lowest free n; null when the block table cannot be
+// written.
+AcDbObjectId NewPaperBlock(AcDbDatabase& database) {
+  AcDbObjectId id;
+  AcDbBlockTable* blocks = nullptr;
+  if (database.getSymbolTable(blocks, AcDb::kForWrite) != Acad::eOk) return id;
+  if (blocks->getAt(ACDB_PAPER_SPACE, id) == Acad::eOk && AcDbLayoutManager().findLayoutOfBlock(id, &database).isNull()) {
+    blocks->close();
+    return id;
+  }
+  std::wstring name;
+  for (int n = 0;; ++n) {
+    name = ACDB_PAPER_SPACE + std::to_wstring(n);
+    if (!blocks->has(name.c_str())) break;
+  }
+  auto* record = new AcDbBlockTableRecord;
+  record->setName(name.c_str());
+  if (blocks->add(id, record) != Acad::eOk) {
+    delete record;
+    id = AcDbObjectId();
+  } else {
+    record->close();
+  }
+  blocks->close();
+  return id;
+}
 
 bool IsRotation(int value) { return value >= AcDbPlotSettings::k0degrees && value <= AcDbPlotSettings::k270degrees; }
 
@@ -111,6 +144,20 @@ Acad::ErrorStatus AcDbLayout::setBlockTableRecordId(const AcDbObjectId& id) {
   return Acad::eOk;
 }
 
+int AcDbLayout::getTabOrder() const {
+  assertReadEnabled();
+  if (IsModel(name_)) return 0;
+  int order = 1;
+  for (const AcDbObjectId& id : AcDbLayoutManager().layoutIds(database())) {
+    if (id == objectId()) break;
+    AcDbLayout* other = nullptr;
+    if (acdbOpenObject(other, id, AcDb::kForRead) != Acad::eOk) continue;
+    if (!IsModel(other->name_)) ++order;
+    other->close();
+  }
+  return order;
+}
+
 Acad::ErrorStatus AcDbLayout::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbPlotSettings::dwgInFields(filer); es != Acad::eOk) return es;
   std::wstring name;
@@ -145,16 +192,78 @@ Acad::ErrorStatus AcDbLayout::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbPlotSettings::dxfOutFields(filer); es != Acad::eOk) return es;
   filer->writeString(AcDb::kDxfSubclass, L"AcDbLayout");
   filer->writeString(1, name_);
+  filer->writeInt16(kTabOrderGroup, static_cast<Adesk::Int16>(getTabOrder()));
   filer->writeObjectId(330, blockRecordId_);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbLayoutManager::getActiveLayoutName(std::wstring& name, bool allowModel,
                                                          const AcDbDatabase* database) {
-  if (OrWorking(database) == nullptr) return Acad::eNoDatabase;
+  database = OrWorking(database);
+  if (database == nullptr) return Acad::eNoDatabase;
+  AcDbLayout* layout = nullptr;
+  if (acdbOpenObject(layout, currentPaperLayoutId(database), AcDb::kForRead) == Acad::eOk) {
+    name = layout->name_;
+    layout->close();
+    return Acad::eOk;
+  }
   if (!allowModel) return Acad::eKeyNotFound;
   name = kModelLayoutName;
   return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbLayoutManager::setCurrentLayout(const ACHAR* name, const AcDbDatabase* database) {
+  database = OrWorking(database);
+  if (database == nullptr) return Acad::eNoDatabase;
+  const AcDbObjectId chosen = findLayoutNamed(name, database);
+  if (chosen.isNull()) return Acad::eKeyNotFound;
+  for (const AcDbObjectId& id : layoutIds(database)) {
+    AcDbLayout* layout = nullptr;
+    if (acdbOpenObject(layout, id, AcDb::kForRead) != Acad::eOk) continue;
+    // "Model" current is model space: no paper layout is.
+    layout->setCurrent(id == chosen && !IsModel(layout->name_));
+    layout->close();
+  }
+  return Acad::eOk;
+}
+
+AcDbObjectId AcDbLayoutManager::currentPaperLayoutId(const AcDbDatabase* database) {
+  for (const AcDbObjectId& id : layoutIds(database)) {
+    AcDbLayout* layout = nullptr;
+    if (acdbOpenObject(layout, id, AcDb::kForRead) != Acad::eOk) continue;
+    const bool current = layout->isCurrent();
+    layout->close();
+    if (current) return id;
+  }
+  return AcDbObjectId();
+}
+
+AcDbObjectId AcDbLayoutManager::currentSpaceId(const AcDbDatabase* database) {
+  database = OrWorking(database);
+  AcDbObjectId space;
+  AcDbLayout* layout = nullptr;
+  if (acdbOpenObject(layout, currentPaperLayoutId(database), AcDb::kForRead) == Acad::eOk) {
+    space = layout->blockRecordId_;
+    layout->close();
+    return space;
+  }
+  AcDbBlockTable* blocks = nullptr;
+  if (database != nullptr && acdbOpenObject(blocks, database->blockTableId(), AcDb::kForRead) == Acad::eOk) {
+    blocks->getAt(ACDB_MODEL_SPACE, space);
+    blocks->close();
+  }
+  return space;
+}
+
+AcDbObjectId AcDbLayoutManager::findLayoutOfBlock(const AcDbObjectId& blockId, const AcDbDatabase* database) {
+  for (const AcDbObjectId& id : layoutIds(database)) {
+    AcDbLayout* layout = nullptr;
+    if (acdbOpenObject(layout, id, AcDb::kForRead) != Acad::eOk) continue;
+    const bool shows = layout->blockRecordId_ == blockId;
+    layout->close();
+    if (shows) return id;
+  }
+  return AcDbObjectId();
 }
 
 AcDbObjectId AcDbLayoutManager::findLayoutNamed(const ACHAR* name, const AcDbDatabase* database) {
@@ -172,6 +281,17 @@ Acad::ErrorStatus AcDbLayoutManager::createLayout(const ACHAR* name, AcDbObjectI
   if (database == nullptr) database = acdbHostApplicationServices()->workingDatabase();
   if (database == nullptr) return Acad::eNoDatabase;
   if (name == nullptr || *name == L'\0') return Acad::eInvalidInput;
+  if (!findLayoutNamed(name, database).isNull()) return Acad::eDuplicateKey;
+  // The block first: finding whether a layout shows "*Paper_Space" reads the layouts.
+  if (IsModel(name)) {
+    AcDbBlockTable* blocks = nullptr;
+    if (database->getSymbolTable(blocks, AcDb::kForRead) == Acad::eOk) {
+      blocks->getAt(ACDB_MODEL_SPACE, blockTableRecordId);
+      blocks->close();
+    }
+  } else {
+    blockTableRecordId = NewPaperBlock(*database);
+  }
   AcDbDictionary* layouts = nullptr;
   if (AcDbObjectId dictionaryId = LayoutDictionaryId(database); !dictionaryId.isNull()) {
     if (Acad::ErrorStatus es = acdbOpenObject(layouts, dictionaryId, AcDb::kForWrite); es != Acad::eOk) return es;
@@ -187,16 +307,6 @@ Acad::ErrorStatus AcDbLayoutManager::createLayout(const ACHAR* name, AcDbObjectI
       return es;
     }
   }
-  AcDbObjectId existing;
-  if (layouts->getAt(name, existing) == Acad::eOk) {
-    layouts->close();
-    return Acad::eDuplicateKey;
-  }
-  AcDbBlockTable* blocks = nullptr;
-  if (database->getSymbolTable(blocks, AcDb::kForRead) == Acad::eOk) {
-    blocks->getAt(ACDB_MODEL_SPACE, blockTableRecordId);
-    blocks->close();
-  }
   auto* layout = new AcDbLayout;
   layout->setLayoutName(name);
   layout->setBlockTableRecordId(blockTableRecordId);
@@ -208,4 +318,17 @@ Acad::ErrorStatus AcDbLayoutManager::createLayout(const ACHAR* name, AcDbObjectI
   }
   layout->close();
   return Acad::eOk;
+}
+
+std::vector<AcDbObjectId> AcDbLayoutManager::layoutIds(const AcDbDatabase* database) {
+  std::vector<AcDbObjectId> ids;
+  AcDbDictionary* layouts = nullptr;
+  if (acdbOpenObject(layouts, LayoutDictionaryId(OrWorking(database)), AcDb::kForRead) != Acad::eOk) return ids;
+  AcDbDictionaryIterator* it = layouts->newIterator();
+  for (; !it->done(); it->next()) ids.push_back(it->objectId());
+  delete it;
+  layouts->close();
+  std::sort(ids.begin(), ids.end(),
+            [](const AcDbObjectId& a, const AcDbObjectId& b) { return a.handle() < b.handle(); });
+  return ids;
 }

@@ -5,6 +5,8 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcDbExtents.h"
+#include "arx/AcDbPlaneFrame.h"
 #include "arx/AcDbTextStyleTable.h"
 #include "arx/AcGiTextStyle.h"
 #include "arx/AcGiWorldDraw.h"
@@ -230,7 +232,7 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
   return Acad::eOk;
 }
 
-bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
+AcGiTextStyle AcDbText::drawingStyle() const {
   AcGiTextStyle style;
   // A text without a style of its own, or whose style is gone, draws with the defaults.
   if (!style_.isNull()) fromAcDbTextStyle(style, style_);
@@ -238,11 +240,50 @@ bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
   if (height_ > 0.0 || style.textSize() <= 0.0) style.setTextSize(height_);
   style.setXScale(widthFactor_);
   style.setObliquingAngle(oblique_);
+  return style;
+}
+
+AcGeVector3d AcDbText::direction() const {
   const AcGeVector3d normal = normal_.isZeroLength() ? AcGeVector3d::kZAxis : normal_.normal();
   AcGeVector3d direction = normal.perpVector().normal();
-  direction.rotateBy(rotation_, normal);
+  return direction.rotateBy(rotation_, normal);
+}
+
+bool AcDbText::subWorldDraw(AcGiWorldDraw* mode) {
+  const AcGeVector3d normal = normal_.isZeroLength() ? AcGeVector3d::kZAxis : normal_.normal();
   // Justified text is placed by its alignment point.
   const AcGePoint3d& at = isDefaultAlignment() ? position_ : alignment_;
-  mode->geometry().text(at, normal, direction, text_.c_str(), -1, false, style);
+  mode->geometry().text(at, normal, direction(), text_.c_str(), -1, false, drawingStyle());
   return true;
+}
+
+Acad::ErrorStatus AcDbText::subTransformBy(const AcGeMatrix3d& xform) {
+  double scale = 1.0;
+  if (!acdbIsSimilarity(xform, scale) || scale <= 0.0) return Acad::eCannotScaleNonUniformly;
+  const AcGeVector3d normal = normal_.isZeroLength() ? AcGeVector3d::kZAxis : normal_.normal();
+  const AcGeVector3d along = xform * direction();
+  const AcGeVector3d up = xform * normal.crossProduct(direction());
+  const AcGeVector3d newNormal = along.crossProduct(up).normal();
+  assertWriteEnabled();
+  position_ = xform * position_;
+  alignment_ = xform * alignment_;
+  normal_ = newNormal;
+  rotation_ = newNormal.perpVector().angleTo(along, newNormal);
+  height_ *= scale;
+  thickness_ *= scale;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbText::getGeomExtents(AcDbExtents& extents) const {
+  if (text_.empty()) return Acad::eNotApplicable;
+  const AcGePoint2d size = drawingStyle().extents(text_.c_str(), false, -1, false);
+  const AcGeVector3d normal = normal_.isZeroLength() ? AcGeVector3d::kZAxis : normal_.normal();
+  const AcGeVector3d along = direction();
+  const AcGeVector3d up = normal.crossProduct(along);
+  const AcGePoint3d& at = isDefaultAlignment() ? position_ : alignment_;
+  extents = AcDbExtents();
+  for (double x : {0.0, size.x}) {
+    for (double y : {0.0, size.y}) extents.addPoint(at + along * x + up * y);
+  }
+  return Acad::eOk;
 }

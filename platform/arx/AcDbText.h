@@ -1,6 +1,11 @@
 // A single line of text: its string, position, height, rotation about its normal,
 // width factor, oblique angle, text style and justification (horizontal and vertical
 // mode with the alignment point that justified text is placed by).
+//
+// The stand-in draws and measures text by one metric (AcGiTextStyle.h): each character
+// advances the height times the width factor, and the text's box runs from its base line
+// up to its height, from the point it is placed by (the position, or the alignment
+// point of justified text) along its direction.
 #pragma once
 
 #include <string>
@@ -8,6 +13,9 @@
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
 #include "arx/AcDbEntity.h"
+
+class AcDbExtents;
+class AcGiTextStyle;
 
 namespace AcDb {
 enum TextHorzMode { kTextLeft = 0, kTextCenter = 1, kTextRight = 2, kTextAlign = 3, kTextMid = 4, kTextFit = 5 };
@@ -50,6 +58,9 @@ class AcDbText : public AcDbEntity {
   // Left on the base line places by position; every other justification by the
   // alignment point.
   bool isDefaultAlignment() const { return horizontal_ == AcDb::kTextLeft && vertical_ == AcDb::kTextBase; }
+  // The box round the corners of the text's box (without its obliquing) in world
+  // coordinates; eNotApplicable for an empty string, which has none.
+  Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -61,9 +72,18 @@ class AcDbText : public AcDbEntity {
   // The string with its style's font, at the text's own height, width factor and oblique
   // angle, along its rotation in the plane of its normal.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
+  // Position, alignment point, normal and rotation by a similarity (for a mirroring one
+  // the text keeps reading along its mapped direction, so its normal turns over);
+  // height and thickness scale with it. eCannotScaleNonUniformly, nothing changed, for
+  // any other matrix.
+  Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
 
  private:
   std::wstring styleName() const;
+  // The style the text draws with: its own record's, at its height and width factor.
+  AcGiTextStyle drawingStyle() const;
+  // The unit direction along the text in the plane of its normal.
+  AcGeVector3d direction() const;
 
   std::wstring text_;
   AcGePoint3d position_;

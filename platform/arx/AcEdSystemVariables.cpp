@@ -76,6 +76,13 @@ AcGeMatrix3d WorldToUcs(const AcDbDatabase& db) {
   return ucs.inverse();
 }
 
+// The current paper layout open for read (the caller closes it), or null in model space.
+AcDbLayout* OpenPaperLayout(const AcDbDatabase& db) {
+  AcDbLayout* layout = nullptr;
+  const AcDbObjectId id = acdbHostApplicationServices()->layoutManager()->currentPaperLayoutId(&db);
+  return acdbOpenObject(layout, id, AcDb::kForRead) == Acad::eOk ? layout : nullptr;
+}
+
 std::wstring LayerName(const AcDbDatabase& db) {
   AcDbLayerTableRecord* layer = nullptr;
   std::wstring name;
@@ -118,9 +125,19 @@ const Variable kVariables[] = {
        r.resval.rstring = acutNewString(LayerName(db).c_str());
      },
      [](AcDbDatabase& db, const resbuf& v) { return SetLayerByName(v, db); }},
-    {L"CVPORT", [](const AcDbDatabase&, resbuf& r) { PutShort(r, kModelViewport); },
-     [](AcDbDatabase&, const resbuf& v) {
-       return v.restype == RTSHORT && v.resval.rint == kModelViewport ? Acad::eOk : Acad::eInvalidInput;
+    {L"CVPORT",
+     [](const AcDbDatabase& db, resbuf& r) {
+       AcDbLayout* layout = OpenPaperLayout(db);
+       PutShort(r, layout == nullptr ? kModelViewport : layout->activeViewport());
+       if (layout != nullptr) layout->close();
+     },
+     [](AcDbDatabase& db, const resbuf& v) {
+       if (v.restype != RTSHORT) return Acad::eInvalidInput;
+       AcDbLayout* layout = OpenPaperLayout(db);
+       if (layout == nullptr) return v.resval.rint == kModelViewport ? Acad::eOk : Acad::eInvalidInput;
+       if (v.resval.rint >= 1) layout->setActiveViewport(static_cast<Adesk::Int16>(v.resval.rint));
+       layout->close();
+       return v.resval.rint >= 1 ? Acad::eOk : Acad::eInvalidInput;
      }},
     {L"ELEVATION", [](const AcDbDatabase& db, resbuf& r) { PutReal(r, db.elevation()); },
      [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setElevation, db); }},

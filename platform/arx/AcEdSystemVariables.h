@@ -7,7 +7,10 @@
 //   ORTHOMODE, UCSFOLLOW            RTSHORT, 0 or 1
 //   PICKSTYLE                       RTSHORT, 0 to 3
 //   PICKBOX                         RTSHORT, 0 to 50 pixels
-//   CVPORT                          RTSHORT, 2: the one viewport of model space
+//   CVPORT                          RTSHORT: in model space 2, its one viewport; in a paper
+//                                   layout the layout's active viewport, 1 (the paper
+//                                   space view) until set to another number from 1 (the
+//                                   stand-in keeps no viewport entities to check it by)
 //   CLAYER                          RTSTR, the current layer (an existing layer's name)
 //   UCSORG, UCSXDIR, UCSYDIR        RT3DPOINT, read-only (set through acedSetCurrentUCS)
 //   VIEWDIR, TARGET, VIEWCTR        RT3DPOINT in UCS coordinates, read-only (the view's)

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <set>
 
+#include "arx/AcDbBlockTable.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLayout.h"
+#include "arx/AcEdSystemVariables.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
@@ -78,4 +81,25 @@ std::string GetProductsText(const std::vector<const MvTextPattern*>& patterns,
     for (const std::string& row : rows) text += row;
   }
   return text;
+}
+
+std::string GetCurrentViewportKey() {
+  const AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+  if (database == nullptr) return "";
+  AcDbLayoutManager* layouts = acdbHostApplicationServices()->layoutManager();
+  AcDbBlockTableRecord* space = nullptr;
+  if (acdbOpenObject(space, layouts->currentSpaceId(database), AcDb::kForRead) != Acad::eOk) return "";
+  // Model space is no paper layout: its one viewport needs no key.
+  const bool paper = space->isLayout() && space->getName() != ACDB_MODEL_SPACE;
+  const AcDbObjectId spaceId = space->objectId();
+  space->close();
+  AcDbLayout* layout = nullptr;
+  if (!paper || acdbOpenObject(layout, layouts->findLayoutOfBlock(spaceId, database), AcDb::kForRead) != Acad::eOk) {
+    return "";
+  }
+  const int tab = layout->getTabOrder();
+  layout->close();
+  resbuf viewport;
+  if (acedGetVar(L"CVPORT", &viewport) != RTNORM || viewport.restype != RTSHORT) return "";
+  return std::to_string(tab) + "." + std::to_string(viewport.resval.rint);
 }

@@ -1,5 +1,6 @@
 // Services around the text controllers for other subsystems: moving a product entity's
-// text controllers to another entity, and the text that product patterns give.
+// text controllers to another entity, the text that product patterns give, and the key
+// of the viewport the editor works in.
 #pragma once
 
 #include <string>
@@ -20,3 +21,8 @@ void TransferTextControllers(const std::string& oldHandle, const std::string& ne
 // the longer list are ignored.
 std::string GetProductsText(const std::vector<const MvTextPattern*>& patterns,
                             const std::vector<MvProduct*>& products);
+
+// The key of the viewport of the host's working drawing: in a paper layout its tab order,
+// a point and the active viewport's number (CVPORT), as "2.3"; empty in model space and
+// when the current space, its layout or CVPORT cannot be read.
+std::string GetCurrentViewportKey();

@@ -12,6 +12,8 @@
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLayerTable.h"
+#include "arx/AcDbLayout.h"
+#include "arx/AcEdSystemVariables.h"
 #include "host/MvAcBlocks.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcLayers.h"
@@ -290,6 +292,27 @@ TEST_F(TextServices, TheTextOfProductPatterns) {
   EXPECT_EQ(GetProductsText({&first, &second}, {one.get(), two.get()}), "abcd");
   EXPECT_EQ(GetProductsText({&first, &second}, {one.get()}), "ab");
   MvAcMain::workspace.SetTextTemplate(nullptr);
+}
+
+TEST_F(TextServices, TheViewportKeyNamesTheLayoutTabAndItsViewport) {
+  EXPECT_EQ(GetCurrentViewportKey(), "") << "model space";
+  AcDbLayoutManager* layouts = acdbHostApplicationServices()->layoutManager();
+  AcDbObjectId layout, block;
+  for (const wchar_t* name : {L"Model", L"Layout1", L"Layout2"}) {
+    ASSERT_EQ(layouts->createLayout(name, layout, block, &db), Acad::eOk);
+  }
+  EXPECT_EQ(GetCurrentViewportKey(), "");
+  ASSERT_EQ(layouts->setCurrentLayout(L"Layout2", &db), Acad::eOk);
+  EXPECT_EQ(GetCurrentViewportKey(), "2.1") << "the paper space view itself";
+  resbuf viewport;
+  viewport.restype = RTSHORT;
+  viewport.resval.rint = 3;
+  ASSERT_EQ(acedSetVar(L"CVPORT", &viewport), RTNORM);
+  EXPECT_EQ(GetCurrentViewportKey(), "2.3");
+  ASSERT_EQ(layouts->setCurrentLayout(L"Model", &db), Acad::eOk);
+  EXPECT_EQ(GetCurrentViewportKey(), "");
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  EXPECT_EQ(GetCurrentViewportKey(), "") << "no drawing";
 }
 
 }  // namespace

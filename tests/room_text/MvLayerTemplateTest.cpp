@@ -2,15 +2,19 @@
 // template file against bytes written out by hand, round trips and damaged files.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "dataproduct/VGenericProduct.h"
+#include "filing/MvFileFiler.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
 #include "room_text/MvLayerTemplate.h"
+#include "room_text/MvSubClasses.h"
 #include "RoomTextTestSupport.h"
 #include "support/Bytes.h"
 #include "support/TestSupport.h"
@@ -133,6 +137,30 @@ TEST_F(LayerTemplate, WithoutTheSubClassFileEveryClassKeepsItsName) {
   EXPECT_EQ(t.GetLayerName(straight.get(), 1), "VCircStraight");
   EXPECT_TRUE(t.GetPatterns().empty());
   EXPECT_TRUE(t.GetVariableManager().GetVariables().empty());
+}
+
+// A class the sub class file maps to sub classes has no pattern of its own: its name
+// comes back as it is, while the sub classes and the unmapped classes get empty patterns.
+TEST_F(LayerTemplate, AClassMappedToSubClassesKeepsItsName) {
+  std::filesystem::create_directories(dir / "Db");
+  MvSubClasses subClasses;
+  subClasses.records = {{"VCircStraight", "Spiro"}, {"VCircStraight", "Flex duct"}};
+  MvFileFiler filer;
+  ASSERT_EQ(filer.SetFileName((dir / "Db" / "subClasses.qpd").string().c_str(), MvFileFiler::eWrite), MvDef::eOk);
+  subClasses.OutFields(&filer);
+  filer.Close();
+  ASSERT_EQ(filer.Status(), MvDef::eOk);
+  aerodux::test::ScopedEnv install("CADHOST_INSTALL", dir.path().string());
+  MvLayerTemplate t;
+  EXPECT_EQ(t.GetLayerName(straight.get(), 1), "VCircStraight");
+  EXPECT_EQ(t.GetLayerName(Make("VRectStraight").get(), 1), "AERODUX Undefined Layer");
+  std::set<std::string> names;
+  t.GetPatternNames(names);
+  for (const char* name : {"Spiro", "Flex duct", "Text", "Textline", "VRectStraight"}) {
+    EXPECT_EQ(names.count(name), 1u) << name;
+  }
+  EXPECT_EQ(names.count("VCircStraight"), 0u);
+  EXPECT_FALSE(t.GetVariableManager().GetVariables().empty());
 }
 
 TEST_F(LayerTemplate, TheHandWrittenFileReadsAndAbstractClassesAreDropped) {

@@ -212,3 +212,32 @@ AcGeVector3d operator*(const AcGeMatrix3d& m, const AcGeVector3d& v) {
   AcGeVector3d w(v);
   return w.transformBy(m);
 }
+
+AcGeMatrix2d AcGeMatrix3d::convertToLocal(AcGeVector3d& normal, double& elev) const {
+  if (normal.isZeroLength()) return AcGeMatrix2d::kIdentity;
+  const AcGeVector3d z = normal.normal();
+  const AcGeVector3d newNormal = *this * z;
+  if (newNormal.isZeroLength()) return AcGeMatrix2d::kIdentity;
+  const AcGeVector3d x = z.perpVector().normal();
+  const AcGeVector3d y = z.crossProduct(x);
+  const AcGePoint3d origin = AcGePoint3d::kOrigin + z * elev;
+  const AcGeVector3d z1 = newNormal.normal();
+  const AcGeVector3d x1 = z1.perpVector().normal();
+  const AcGeVector3d y1 = z1.crossProduct(x1);
+  const AcGePoint3d image = *this * origin;
+  const double newElevation = (image - AcGePoint3d::kOrigin).dotProduct(z1);
+  // The image of the old plane's origin and axes, read in the new plane's axes.
+  const AcGeVector3d mx = *this * x;
+  const AcGeVector3d my = *this * y;
+  const AcGeVector3d shift = image - AcGePoint3d::kOrigin - z1 * newElevation;
+  AcGeMatrix2d local;
+  local(0, 0) = mx.dotProduct(x1);
+  local(0, 1) = my.dotProduct(x1);
+  local(0, 2) = shift.dotProduct(x1);
+  local(1, 0) = mx.dotProduct(y1);
+  local(1, 1) = my.dotProduct(y1);
+  local(1, 2) = shift.dotProduct(y1);
+  normal = z1;
+  elev = newElevation;
+  return local;
+}

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "acge/AcGeContext.h"
+#include "acge/AcGeMatrix2d.h"
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
 
@@ -60,6 +61,15 @@ class AcGeMatrix3d {
   AcGeMatrix3d inverse() const;
   AcGeMatrix3d& invert();
   AcGeMatrix3d transpose() const;
+
+  // The transformation seen in a plane: normal and elev name the plane (the points at
+  // elev along the unit normal, with the axes of the arbitrary-axis rule: x =
+  // normal.perpVector() made unit, y = normal x x) and are replaced by the transformed
+  // plane's, whose normal is this matrix applied to the old normal, made unit. The result
+  // takes a 2D point of the old plane to the 2D point of its image in the new one; for a
+  // matrix that keeps angles (a similarity) the image lies in that plane. A normal that
+  // is or becomes zero leaves both unchanged and gives the identity.
+  AcGeMatrix2d convertToLocal(AcGeVector3d& normal, double& elev) const;
 
   // Every entry, translation included, within tol.equalVector() of the other's.
   bool isEqualTo(const AcGeMatrix3d& m, const AcGeTol& tol = AcGeContext::gTol) const;

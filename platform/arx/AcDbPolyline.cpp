@@ -395,3 +395,25 @@ void AcDbPolyline::draw(AcGiGeometry& geometry, const AcGiCommonDraw& mode) cons
   flush();
   geometry.popModelTransform();
 }
+
+Acad::ErrorStatus AcDbPolyline::getArea(double& area) const {
+  area = 0.0;
+  const size_t count = vertices_.size();
+  if (count < 2) return Acad::eOk;
+  double shoelace = 0.0;  // twice the area of the straight polygon
+  double arcs = 0.0;      // the circular segments of the bulged edges
+  for (size_t i = 0; i < count; ++i) {
+    const AcGePoint2d& a = vertices_[i].point;
+    const AcGePoint2d& b = vertices_[(i + 1) % count].point;
+    shoelace += a.x * b.y - b.x * a.y;
+    const double bulge = (i + 1 < count || closed_) ? vertices_[i].bulge : 0.0;
+    if (bulge == 0.0) continue;
+    // A positive bulge turns counter-clockwise, out of a counter-clockwise polygon.
+    const double sweep = 4.0 * std::atan(bulge);
+    const double chord = a.distanceTo(b);
+    const double radius = chord / (2.0 * std::sin(sweep / 2.0));
+    arcs += radius * radius / 2.0 * (sweep - std::sin(sweep));
+  }
+  area = std::abs(shoelace / 2.0 + arcs);
+  return Acad::eOk;
+}

@@ -43,6 +43,11 @@ class AcDbPolyline : public AcDbEntity {
   // otherwise, and for a polyline without vertices the width 0.
   Acad::ErrorStatus getConstantWidth(double& width) const;
 
+  // The area enclosed by the vertices, closed from the last back to the first whether or
+  // not the polyline is closed, arcs included (the closing segment's bulge counts only
+  // for a closed polyline); 0 for fewer than two vertices. Always eOk.
+  Acad::ErrorStatus getArea(double& area) const;
+
   bool isClosed() const { return closed_; }
   void setClosed(bool closed);
   double elevation() const { return elevation_; }

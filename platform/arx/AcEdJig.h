@@ -1,17 +1,32 @@
-// The base of the host's jigs: an operation that would follow the cursor while the user
+// The base of the host's jigs: an operation that follows the cursor while the user
 // drags, asking sampler for the next input, update to change its entity and entity for
-// what to show. This host has no screen and drags nothing: a jig is only the frame its
-// derived class fills, and nothing calls these operations but the derived class and its
-// callers.
+// what to show. This host has no screen: a drag is one sample, answered by the next
+// input line (a point, a keyword, an empty line or a cancel), and it ends with that
+// answer.
 #pragma once
+
+#include <string>
+
+#include "acge/AcGePoint3d.h"
+#include "arx/AcAdesk.h"
 
 class AcDbEntity;
 
 class AcEdJig {
  public:
-  // What a sample of the drag answers.
+  // What a sample or a drag answers: kKW1 to kKW9 are the keywords of the keyword list
+  // in its order.
   enum DragStatus {
     kNormal = 0,
+    kKW1 = 1,
+    kKW2 = 2,
+    kKW3 = 3,
+    kKW4 = 4,
+    kKW5 = 5,
+    kKW6 = 6,
+    kKW7 = 7,
+    kKW8 = 8,
+    kKW9 = 9,
     kOther = -3,
     kCancel = -4,
     kNull = -5,
@@ -23,9 +38,34 @@ class AcEdJig {
   AcEdJig& operator=(const AcEdJig&) = delete;
   virtual ~AcEdJig() = default;
 
+  // One sample: sampler, then update when it answered kNormal. A sample that acquired a
+  // point (kNormal or kNoChange) ends the drag with kNormal, as the user's pick ends it
+  // on a screen; any other answer of the sampler ends it with that answer.
+  DragStatus drag();
+
   virtual DragStatus sampler() = 0;
   // True when the entity was brought up to date with the last sample.
   virtual bool update() = 0;
   // The entity the drag shows; not owned by the caller.
   virtual AcDbEntity* entity() const = 0;
+
+  // The prompt of the next sample and its keywords (space-separated, numbered from kKW1
+  // in their order; matched as the editor matches keywords).
+  void setDispPrompt(const ACHAR* prompt) { prompt_ = prompt != nullptr ? prompt : L""; }
+  const ACHAR* dispPrompt() const { return prompt_.c_str(); }
+  void setKeywordList(const ACHAR* keywords) { keywords_ = keywords != nullptr ? keywords : L""; }
+  const ACHAR* keywordList() const { return keywords_.c_str(); }
+
+  // Asks for a point (world coordinates) with the prompt and keywords, from the base
+  // point in the second form (a rubber band): kNormal with the point, kKWn for a
+  // keyword, kNull for an empty answer, kCancel for a cancel or the end of input, kOther
+  // for anything else. point is untouched unless the answer is kNormal.
+  DragStatus acquirePoint(AcGePoint3d& point);
+  DragStatus acquirePoint(AcGePoint3d& point, const AcGePoint3d& basePoint);
+
+ private:
+  DragStatus acquire(AcGePoint3d& point, const AcGePoint3d* basePoint);
+
+  std::wstring prompt_;
+  std::wstring keywords_;
 };

@@ -37,6 +37,29 @@ std::map<std::int64_t, std::vector<AcDbObjectId>>& Sets() {
   return sets;
 }
 
+// The pick-first set: the database it was set for and its entities by handle, so that a
+// database closed meanwhile leaves nothing that points into it.
+struct PickFirst {
+  const AcDbDatabase* database = nullptr;
+  std::vector<AcDbHandle> handles;
+};
+
+PickFirst& PickFirstSet() {
+  static PickFirst set;
+  return set;
+}
+
+// The pick-first entities of the database that are still there and not erased.
+std::vector<AcDbObjectId> PickFirstOf(AcDbDatabase& db) {
+  std::vector<AcDbObjectId> ids;
+  if (PickFirstSet().database != &db) return ids;
+  for (const AcDbHandle& handle : PickFirstSet().handles) {
+    AcDbObjectId id;
+    if (db.getAcDbObjectId(id, false, handle) == Acad::eOk && !id.isNull() && !id.isErased()) ids.push_back(id);
+  }
+  return ids;
+}
+
 // Where drawn points land: the pixels of the current view, or the world's plan (x, y).
 class Screen {
  public:
@@ -334,6 +357,7 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
     const std::wstring mode = str;
     if ((mode == L"_F" || mode == L"F") && pt1 != nullptr) return NewSet(*db, OnFence(*db, static_cast<const resbuf*>(pt1)), ss);
     if (mode == L"_A" || mode == L"A") return StoreSet(AllOnThawedLayers(*db), ss);
+    if (mode == L"_I" || mode == L"I") return StoreSet(PickFirstOf(*db), ss);
     if ((mode != L"_C" && mode != L"C") || pt1 == nullptr || pt2 == nullptr) return RTERROR;
     return NewSet(*db, InWindow(*db, static_cast<const ads_real*>(pt1), static_cast<const ads_real*>(pt2), true), ss);
   }
@@ -389,6 +413,27 @@ int acedSSName(const ads_name ss, std::int32_t index, ads_name entity) {
 }
 
 int acedSSFree(const ads_name ss) { return Sets().erase(ss[0]) != 0 ? RTNORM : RTERROR; }
+
+int acedSSAdd(const ads_name ename, const ads_name ss, ads_name result) {
+  AcDbObjectId id;
+  if (ename == nullptr || acdbGetObjectId(id, ename) != Acad::eOk || id.isNull()) return RTERROR;
+  if (ss == nullptr) return StoreSet({id}, result);
+  const auto found = Sets().find(ss[0]);
+  if (found == Sets().end()) return RTERROR;
+  if (std::find(found->second.begin(), found->second.end(), id) == found->second.end()) found->second.push_back(id);
+  SetName(result, ss[0]);
+  return RTNORM;
+}
+
+int acedSSSetFirst(const ads_name pickSet, const ads_name /*gripSet*/) {
+  PickFirst& first = PickFirstSet();
+  first = PickFirst();
+  const auto found = pickSet != nullptr ? Sets().find(pickSet[0]) : Sets().end();
+  if (found == Sets().end()) return RTNORM;
+  first.database = Working();
+  for (const AcDbObjectId& id : found->second) first.handles.push_back(id.handle());
+  return RTNORM;
+}
 
 Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id) {
   SetName(name, static_cast<std::int64_t>(reinterpret_cast<std::intptr_t>(id.stub())));

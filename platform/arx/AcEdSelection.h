@@ -30,6 +30,8 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point);
 // segment of the fence meets, touching included.
 // str "_A" or "A" (pt1, pt2 unused): every entity of model space and paper space on a
 // layer that is not frozen, in handle order, drawn in the view or not.
+// str "_I" or "I" (pt1, pt2 unused): the pick-first set of the working database (its
+// entities that are not erased), none when it was set for another database.
 // RTNORM with a new set when something was selected; RTERROR for none (or another str);
 // RTCAN when the input ended. The filter is not used.
 int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf* filter, ads_name ss);
@@ -37,6 +39,13 @@ int acedSSLength(const ads_name ss, std::int32_t* length);
 // The entity at the index; RTERROR past the end or for an unknown set.
 int acedSSName(const ads_name ss, std::int32_t index, ads_name entity);
 int acedSSFree(const ads_name ss);
+// Adds the entity to the set (ss null: to a new set) and names the set in result; the
+// entity is not added twice. RTERROR for an unknown set or a null entity.
+int acedSSAdd(const ads_name ename, const ads_name ss, ads_name result);
+// Makes the entities of pickSet the pick-first set of the working database, in their
+// order (null or an unknown set: no pick-first set); the set itself stays the caller's.
+// The grip set is not kept apart here: gripSet is not read. RTNORM.
+int acedSSSetFirst(const ads_name pickSet, const ads_name gripSet);
 
 // The name of the entity of the id (acdbGetObjectId, with the DXF filer, reads it back).
 Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id);

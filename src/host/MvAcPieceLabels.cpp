@@ -8,13 +8,13 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLayout.h"
-#include "arx/AcDbTextStyleTable.h"
 #include "arx/AcGiContext.h"
 #include "arx/AcGiSubEntityTraits.h"
 #include "arx/AcGiTextStyle.h"
 #include "arx/AcGiViewportDraw.h"
 #include "body/MvAcisModeler.h"
 #include "host/MvAcMain.h"
+#include "host/MvAcTextStyle.h"
 #include "joint/MvJointIterator.h"
 #include "modeler/Body.h"
 #include "product/MvProduct.h"
@@ -148,16 +148,7 @@ bool IsOnJointPlane(MvProduct* product, const AcGePoint3d& point) {
 
 void DrawLabelText(AcGiViewportDraw* draw, MvProduct*, const std::string& text, const AcGeMatrix3d& frame,
                    double lift, double height, double widthFactor, const AcGePoint3d& point) {
-  AcGiTextStyle style;
-  AcDbDatabase* database = draw->context() != nullptr ? draw->context()->database() : nullptr;
-  if (database == nullptr) database = acdbHostApplicationServices()->workingDatabase();
-  AcDbTextStyleTable* styles = nullptr;
-  if (database != nullptr && database->getSymbolTable(styles, AcDb::kForRead) == Acad::eOk) {
-    AcDbObjectId standard;
-    if (styles->getAt(L"Standard", standard) == Acad::eOk) fromAcDbTextStyle(style, standard);
-    styles->close();
-  }
-  style.loadStyleRec(database);
+  AcGiTextStyle style = MvAcStandardTextStyle(draw);
   style.setTextSize(height);
   style.setXScale(widthFactor);
 

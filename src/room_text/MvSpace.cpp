@@ -6,6 +6,7 @@
 
 #include "acge/AcGeContext.h"
 #include "acge/AcGeLineSeg2d.h"
+#include "filing/MvCopyFiler.h"
 #include "filing/MvFiler.h"
 #include "util/MvGe.h"
 
@@ -184,6 +185,17 @@ void MvSpace::InFields(MvFiler* filer) {
   boundary = std::move(readBoundary);
   properties = readProperties;
   InitializeProperties();
+}
+
+bool CopySpaceRecord(const MvSpace& from, MvSpace& to) {
+  MvCopyFiler filer;
+  from.OutFields(&filer);
+  try {
+    to.InFields(&filer);
+  } catch (MvDef::ErrorStatus) {
+    return false;
+  }
+  return true;
 }
 
 bool IsPointInSpace(const MvSpace& room, const AcGePoint2d& point) {

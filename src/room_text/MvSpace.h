@@ -81,6 +81,9 @@ class MvSpace {
   MvPropertyStorage properties;
 };
 
+// Copies the record into to through an in-memory copy filer, as rooms hand their records
+// on; false, to unchanged, when to refuses what from wrote.
+bool CopySpaceRecord(const MvSpace& from, MvSpace& to);
 // Even-odd test of the point against the room's boundary, the ray running towards -x:
 // points of the left and bottom edges of a rectangle lie outside, those of its right and
 // top edges inside. False for an empty boundary.

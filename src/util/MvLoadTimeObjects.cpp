@@ -21,6 +21,7 @@
 #include "outline/OutlineSegmentStore.h"
 #include "product/MvPatternTrace.h"
 #include "product/MvProduct.h"
+#include "room_text/MvAcSpace.h"
 #include "room_text/MvEnumText.h"
 #include "room_text/MvTextPatternRegistry.h"
 #include "settings/MvGlobalPipeSerieState.h"
@@ -86,6 +87,13 @@ MvAcisModeler& MvAcisModeler::Global() { return entityModeler; }
 
 // The products of the drawings; unmaking it deletes the products still in it.
 MvProductTable MvAcProductInterface::productTable;
+
+// The grip-number holders of the room entities, kept as the product entities' are.
+namespace {
+GripIndexHolders roomGripIndexTable;
+}  // namespace
+
+std::map<int, int*>& MvAcSpace::GripIndexTable() { return roomGripIndexTable.table; }
 
 // The text controllers' patterns by key: none; unmaking it deletes the patterns still
 // in it.

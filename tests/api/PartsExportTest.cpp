@@ -23,6 +23,7 @@
 #include "products/flatoval/VFlatOvalStraight.h"
 #include "products/rectangular/VRectStraight.h"
 #include "products/terminal/VCircFlowPoint.h"
+#include "room_text/MvAcSpace.h"
 #include "settings/MvDisciplinePipe.h"
 #include "settings/MvProjectSettings.h"
 #include "support/ProductEntities.h"
@@ -471,6 +472,31 @@ TEST_F(PartsExport, AnUnwritableTargetFailsAndKeepsTheOldFile) {
   EXPECT_EQ(ReadFileBytes(old), "old");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
   EXPECT_FALSE(ExportPartsXml(&db, (dir / "missing" / "parts.xml").string()));
+}
+
+TEST_F(PartsExport, TheRoomsOfTheDrawingAreCollectedAndMatched) {
+  MvAcSpace::rxInit();
+  acrxBuildClassHierarchy();
+  for (const MvSpace& record : {Room("101", 0, 0, 2000, 2000), Room("102", 0, 0, 5000, 5000)}) {
+    auto* room = new MvAcSpace;
+    ASSERT_TRUE(CopySpaceRecord(record, *room->GetSpace()));
+    aerodux::test::Append(db, room);
+  }
+  const AcDbObjectId inFirst = Add(new VCircStraight(160, 1000), At(500, 500, 100));
+  const AcDbObjectId inSecond = Add(new VCircStraight(160, 1000), At(3000, 3000, 100));
+  ExportRoomList rooms = {Room("stale", 0, 0, 1, 1)};
+  EXPECT_TRUE(CollectRooms(&db, rooms));
+  ASSERT_EQ(rooms.size(), 2u) << "the list is replaced";
+  EXPECT_EQ(rooms[0].GetProperties().GetValueString("Name"), "101");
+  EXPECT_EQ(rooms[1].boundary.size(), 4u);
+  EXPECT_TRUE(CollectRooms(nullptr, rooms));
+  EXPECT_TRUE(rooms.empty());
+
+  const std::string path = (dir / "parts.xml").string();
+  ASSERT_TRUE(ExportPartsXml(&db, path));
+  const std::string xml = ReadFileBytes(path);
+  EXPECT_EQ(Element(PartOf(xml, Handle(inFirst)), "Space"), "101") << xml;
+  EXPECT_EQ(Element(PartOf(xml, Handle(inSecond)), "Zone"), "Zone 102") << xml;
 }
 
 // Rooms are matched on the product's centre; ExportTestPart's is its origin.

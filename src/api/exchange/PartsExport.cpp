@@ -2,6 +2,7 @@
 
 #include <numbers>
 #include <ostream>
+#include <vector>
 
 #include "catalogue/MvProductBuilder.h"
 #include "filing/MvSafeTextFile.h"
@@ -19,6 +20,8 @@
 #include "product/MvProductTable.h"
 #include "products/circular/VCircFlex.h"
 #include "products/terminal/VTerminal.h"
+#include "room_text/MvAcSpace.h"
+#include "room_text/MvAcSpaceSelection.h"
 #include "room_text/MvEnumText.h"
 #include "room_text/MvVariableManager.h"
 #include "settings/MvDisciplineVent.h"
@@ -184,9 +187,21 @@ bool IsExported(MvProduct& product) {
 }  // namespace
 
 bool ExportPartsXml(AcDbDatabase* database, std::string path) {
-  // The drawing's room entities do not hold their room record yet, so there are no rooms
-  // to collect.
-  return ExportPartsXml(database, ExportRoomList(), std::move(path));
+  ExportRoomList rooms;
+  CollectRooms(database, rooms);
+  return ExportPartsXml(database, rooms, std::move(path));
+}
+
+bool CollectRooms(AcDbDatabase* database, ExportRoomList& rooms) {
+  rooms.clear();
+  std::vector<MvAcSpace*> entities;
+  GetAllSpaces(database, entities);
+  for (MvAcSpace* entity : entities) {
+    rooms.emplace_back();
+    CopySpaceRecord(*entity->GetSpace(), rooms.back());
+    entity->close();
+  }
+  return true;
 }
 
 bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, std::string path) {

@@ -20,12 +20,16 @@ class MvProductBuilder;
 using ExportRoomList = std::vector<MvSpace>;
 
 // Writes the document for the database (null: a document without parts) to path (ANSI
-// text, '\' or '/' between names), replacing the file only once it is written whole.
-// False, with an existing file left as it was, when it could not be written.
+// text, '\' or '/' between names), replacing the file only once it is written whole,
+// with the products matched against the rooms of the drawing (CollectRooms). False, with
+// an existing file left as it was, when it could not be written.
 bool ExportPartsXml(AcDbDatabase* database, std::string path);
-// The same with the products matched against the given rooms. The drawing's room
-// entities do not hold their room record yet, so the form above matches no room.
+// The same with the products matched against the given rooms.
 bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, std::string path);
+
+// Replaces the list by copies of the records of the rooms of the database's model space,
+// in its order (none for a null database). Always true.
+bool CollectRooms(AcDbDatabase* database, ExportRoomList& rooms);
 
 // The first room of the list of ventilation type 0 holding the product's centre; null
 // when none does. The room stays the list's.

@@ -173,3 +173,59 @@ TEST(AcGeScale3d, MatrixScalesEachAxis) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AcGeMatrix3dLocal, ConvertToLocalGivesThePlanarTransformAndTheNewPlane) {
+  const struct {
+    const char* what;
+    AcGeMatrix3d xform;
+    AcGeVector3d normal;
+    double elevation;
+    AcGePoint2d from, to;
+    AcGeVector3d newNormal;
+    double newElevation;
+  } cases[] = {
+      {"turn about z", AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kZAxis), {0, 0, 1}, 5, {10, 0}, {0, 10},
+       {0, 0, 1}, 5},
+      {"lift", AcGeMatrix3d::translation(AcGeVector3d(1, 2, 30)), {0, 0, 1}, 5, {10, 0}, {11, 2}, {0, 0, 1}, 35},
+      {"scale", AcGeMatrix3d::scaling(2.0), {0, 0, 2}, 5, {1, 1}, {2, 2}, {0, 0, 1}, 10},
+      // Turned onto its side about x: the new plane's axes by the arbitrary-axis rule are
+      // world x and z, so the point keeps its coordinates.
+      {"tilt about x", AcGeMatrix3d::rotation(kPi / 2, AcGeVector3d::kXAxis), {0, 0, 1}, 0, {3, 4}, {3, 4},
+       {0, -1, 0}, 0},
+  };
+  for (const auto& c : cases) {
+    AcGeVector3d normal = c.normal;
+    double elevation = c.elevation;
+    const AcGeMatrix2d local = c.xform.convertToLocal(normal, elevation);
+    EXPECT_TRUE(normal.isEqualTo(c.newNormal)) << c.what;
+    EXPECT_NEAR(elevation, c.newElevation, 1e-12) << c.what;
+    const AcGePoint2d to = local * c.from;
+    EXPECT_NEAR(to.x, c.to.x, 1e-9) << c.what;
+    EXPECT_NEAR(to.y, c.to.y, 1e-9) << c.what;
+  }
+  AcGeVector3d zero;
+  double elevation = 3;
+  const AcGeMatrix2d same = AcGeMatrix3d::kIdentity.convertToLocal(zero, elevation);
+  EXPECT_EQ((same * AcGePoint2d(1, 2)).x, 1.0);
+  EXPECT_EQ(elevation, 3.0);
+}
+
+TEST(AcGeMatrix2d, ProductsApplyTheRightFactorFirst) {
+  AcGeMatrix2d turn;
+  turn(0, 0) = 0;
+  turn(0, 1) = -1;
+  turn(1, 0) = 1;
+  turn(1, 1) = 0;
+  AcGeMatrix2d shift;
+  shift(0, 2) = 10;
+  const AcGePoint2d p = (turn * shift) * AcGePoint2d(1, 0);
+  EXPECT_EQ(p.x, 0.0);
+  EXPECT_EQ(p.y, 11.0);
+  const AcGeVector2d v = (turn * shift) * AcGeVector2d(1, 0);
+  EXPECT_EQ(v.x, 0.0);
+  EXPECT_EQ(v.y, 1.0);
+}
+
+}  // namespace

@@ -187,3 +187,45 @@ TEST_F(Selection, AllTakesModelAndPaperSpaceOffFrozenLayersInHandleOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Selection, AddedEntitiesBecomeThePickFirstSetOfTheirDatabase) {
+  ads_name bottomName;
+  ads_name upperName;
+  acdbGetAdsName(bottomName, bottom);
+  acdbGetAdsName(upperName, upper);
+  ads_name set;
+  ASSERT_EQ(acedSSAdd(bottomName, nullptr, set), RTNORM);
+  ads_name same;
+  ASSERT_EQ(acedSSAdd(upperName, set, same), RTNORM);
+  ASSERT_EQ(acedSSAdd(bottomName, set, same), RTNORM);
+  EXPECT_EQ(same[0], set[0]);
+  ASSERT_EQ(acedSSSetFirst(set, nullptr), RTNORM);
+  EXPECT_EQ(Take(set), (std::vector<AcDbObjectId>{bottom, upper})) << "each once, in the order added";
+
+  ads_name first;
+  ASSERT_EQ(acedSSGet(L"_I", nullptr, nullptr, nullptr, first), RTNORM) << "the set itself was freed";
+  EXPECT_EQ(Take(first), (std::vector<AcDbObjectId>{bottom, upper}));
+
+  // An erased entity leaves it; another database has none; no set clears it.
+  AcDbObject* line = nullptr;
+  ASSERT_EQ(acdbOpenObject(line, bottom, AcDb::kForWrite), Acad::eOk);
+  line->erase();
+  line->close();
+  ASSERT_EQ(acedSSGet(L"I", nullptr, nullptr, nullptr, first), RTNORM);
+  EXPECT_EQ(Take(first), std::vector<AcDbObjectId>{upper});
+  {
+    AcDbDatabase other;
+    acdbHostApplicationServices()->setWorkingDatabase(&other);
+    EXPECT_EQ(acedSSGet(L"_I", nullptr, nullptr, nullptr, first), RTERROR);
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+  }
+  EXPECT_EQ(acedSSSetFirst(nullptr, nullptr), RTNORM);
+  EXPECT_EQ(acedSSGet(L"_I", nullptr, nullptr, nullptr, first), RTERROR);
+
+  ads_name unknown = {-7, 0};
+  EXPECT_EQ(acedSSAdd(upperName, unknown, same), RTERROR);
+}
+
+}  // namespace

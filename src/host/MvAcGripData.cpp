@@ -1,0 +1,3 @@
+#include "host/MvAcGripData.h"
+
+AcDbGripData* InitGripData() { return new AcDbGripData; }

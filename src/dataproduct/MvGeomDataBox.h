@@ -1,4 +1,5 @@
-// A shape-tree element: a box.
+// A geometry object of the shape tree: a box at Position with the extents Size along
+// the local axes.
 #pragma once
 
 #include "dataproduct/MvGeomDataObject.h"
@@ -7,4 +8,11 @@ class MvGeomDataBox : public MvGeomDataObject {
   MV_DECLARE_CLASS(MvGeomDataBox)
 
   MvGeomDataBox() = default;
+  void InFields(MvFiler* filer) override;
+  void OutFields(MvFiler* filer) override;
+  MvGeomDataBox* Copy() const override;
+  bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+
+  AcGePoint3d Position{0.0, 0.0, 0.0};
+  AcGeVector3d Size{0.0, 0.0, 0.0};
 };

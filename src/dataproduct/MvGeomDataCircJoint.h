@@ -1,5 +1,8 @@
-// A shape-tree element: a circular joint.
+// A marker of the shape tree: a circular connection end of diameter Dimension; a
+// Connection of "Female" makes a female end, any other text a male one.
 #pragma once
+
+#include <string>
 
 #include "dataproduct/MvGeomDataJointBase.h"
 
@@ -7,4 +10,12 @@ class MvGeomDataCircJoint : public MvGeomDataJointBase {
   MV_DECLARE_CLASS(MvGeomDataCircJoint)
 
   MvGeomDataCircJoint() = default;
+  void InFields(MvFiler* filer) override;
+  void OutFields(MvFiler* filer) override;
+  MvGeomDataCircJoint* Copy() const override;
+  // "Connection" is never evaluated.
+  bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+
+  double Dimension = 0.0;
+  std::string Connection;
 };

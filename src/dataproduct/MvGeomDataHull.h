@@ -1,5 +1,7 @@
-// A shape-tree element: a hull.
+// A geometry object of the shape tree: the convex hull of points.
 #pragma once
+
+#include <vector>
 
 #include "dataproduct/MvGeomDataObject.h"
 
@@ -7,4 +9,10 @@ class MvGeomDataHull : public MvGeomDataObject {
   MV_DECLARE_CLASS(MvGeomDataHull)
 
   MvGeomDataHull() = default;
+  void InFields(MvFiler* filer) override;
+  void OutFields(MvFiler* filer) override;
+  MvGeomDataHull* Copy() const override;
+  bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+
+  std::vector<AcGePoint3d> points;
 };

@@ -1,4 +1,4 @@
-// A shape-tree element: a rectangular joint.
+// A marker of the shape tree: a rectangular connection end of Height and Width.
 #pragma once
 
 #include "dataproduct/MvGeomDataJointBase.h"
@@ -7,4 +7,11 @@ class MvGeomDataRectJoint : public MvGeomDataJointBase {
   MV_DECLARE_CLASS(MvGeomDataRectJoint)
 
   MvGeomDataRectJoint() = default;
+  void InFields(MvFiler* filer) override;
+  void OutFields(MvFiler* filer) override;
+  MvGeomDataRectJoint* Copy() const override;
+  bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+
+  double Height = 0.0;
+  double Width = 0.0;
 };

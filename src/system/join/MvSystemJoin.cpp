@@ -56,9 +56,11 @@ MvJoint* JointAt(MvProduct* product, int index) {
 // or resized straight left them: a grasping end sits on a curved opening, facing it.
 void AlignOpeningProducts(MvProductTable& table) {
   for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
-    MvProduct* straightProduct = it.GetCurrentProduct();
-    VCircStraight* straight = MvClassFamily::Cast<VCircStraight>(straightProduct);
-    if (straight == nullptr || straight->deleted) continue;
+    // By the registry: a measure unit counts as a straight without being one in C++, so
+    // its diameter comes through the virtual dimension.
+    MvProduct* straight = it.GetCurrentProduct();
+    if (!IsOfRegisteredClass<VCircStraight>(straight) || straight->deleted || straight->GetDimension() == nullptr)
+      continue;
     for (int position = 0; position < straight->connections.size(); ++position) {
       const MvProductConnection* connection = straight->connections.GetAt(position);
       MvProduct* other = table.GetProduct(connection->otherProductId);
@@ -66,7 +68,7 @@ void AlignOpeningProducts(MvProductTable& table) {
       if (!IsOfRegisteredClass<VCircCurvedOpening>(JointAt(straight, connection->jointIndex))) continue;
       if (!IsOfRegisteredClass<VCircGrasp>(JointAt(other, connection->otherJointIndex))) continue;
       if (VGrillCircSaddle* grille = MvClassFamily::Cast<VGrillCircSaddle>(other))
-        grille->SetDiameter(straight->GetDiameter());
+        grille->SetDiameter(straight->GetDimension()->GetWidth());
       const MvSituation opening = straight->GetGlobalJointSituation(connection->jointIndex);
       const MvSituation grasp = other->GetGlobalJointSituation(connection->otherJointIndex).Opposite();
       if (opening.origin.distanceTo(grasp.origin) <= MvGe::DistTol() && MvGe::IsEqual(opening.xAxis, grasp.xAxis))
@@ -170,45 +172,27 @@ MvSystemJoin::MvSystemJoin(MvWorkspace* workspace, MvProductTable* workingTable,
   if (IsOfRegisteredClass<VPipeEnd>(joint)) selector->SetSystemType(joint->GetSystemType());
 }
 
-MvSystemJoin::MvSystemJoin(const MvSystemJoin& other) { CopyFrom(other); }
+MvSystemJoin::MvSystemJoin(const MvSystemJoin& other) { *this = other; }
 
 MvSystemJoin::MvSystemJoin(MvSystemJoin&& other) noexcept { *this = std::move(other); }
 
 MvSystemJoin& MvSystemJoin::operator=(const MvSystemJoin& other) {
-  if (this != &other) CopyFrom(other);
+  if (this == &other) return *this;
+  CopyShared(other);
+  joinDimension = CloneDimension(other.joinDimension.get());
   return *this;
 }
 
 MvSystemJoin& MvSystemJoin::operator=(MvSystemJoin&& other) noexcept {
   if (this == &other) return *this;
-  preferredBendAngle = other.preferredBendAngle;
-  eccentric = other.eccentric;
-  j1 = other.j1;
-  j2 = other.j2;
-  firstJointOfConstruction = other.firstJointOfConstruction;
-  secondJointOfConstruction = other.secondJointOfConstruction;
-  first = other.first;
-  second = other.second;
-  firstSituation = other.firstSituation;
-  secondSituation = other.secondSituation;
-  firstId = other.firstId;
-  secondId = other.secondId;
-  aim = other.aim;
-  joinDiameter = other.joinDiameter;
+  CopyShared(other);
   joinDimension = std::move(other.joinDimension);
-  workspace = other.workspace;
-  propertyProduct.floor = other.propertyProduct.floor;
-  propertyProduct.systemName = other.propertyProduct.systemName;
-  propertyProduct.systemClass = other.propertyProduct.systemClass;
-  workingTable = other.workingTable;
-  stopWhenBestSolutionFound = other.stopWhenBestSolutionFound;
-  sewerAngles = std::move(other.sewerAngles);
   return *this;
 }
 
 MvSystemJoin::~MvSystemJoin() = default;
 
-void MvSystemJoin::CopyFrom(const MvSystemJoin& other) {
+void MvSystemJoin::CopyShared(const MvSystemJoin& other) {
   preferredBendAngle = other.preferredBendAngle;
   eccentric = other.eccentric;
   j1 = other.j1;
@@ -223,7 +207,6 @@ void MvSystemJoin::CopyFrom(const MvSystemJoin& other) {
   secondId = other.secondId;
   aim = other.aim;
   joinDiameter = other.joinDiameter;
-  joinDimension = CloneDimension(other.joinDimension.get());
   workspace = other.workspace;
   propertyProduct.floor = other.propertyProduct.floor;
   propertyProduct.systemName = other.propertyProduct.systemName;
@@ -235,7 +218,7 @@ void MvSystemJoin::CopyFrom(const MvSystemJoin& other) {
 
 MvSystemJoin::SolutionList MvSystemJoin::CopySolutions(const SolutionList& list) {
   const auto copy = [](MvProduct* product) {
-    return product != nullptr ? static_cast<MvProduct*>(product->Clone()) : nullptr;
+    return product != nullptr ? dynamic_cast<MvProduct*>(product->Clone()) : nullptr;
   };
   SolutionList copies;
   copies.reserve(list.size());
@@ -329,9 +312,20 @@ MvProduct* MvSystemJoin::StraightInserted(MvProductTable* table, MvProduct* prod
   if (request.turned) {
     straight->situation.yAxis.rotateBy(std::numbers::pi / 2, straight->situation.xAxis);
   }
-  j = 1;
-  if (IsOfRegisteredClass<VCircSpigotConnector>(straight)) return StraightInserted(table, straight, j, true);
-  return straight;
+  if (!IsOfRegisteredClass<VCircSpigotConnector>(straight)) {
+    j = 1;
+    return straight;
+  }
+  // The connector is only the way to the straight: without the straight it goes again,
+  // so that a failure leaves the table and j as they were.
+  int free = 1;
+  if (MvProduct* piece = StraightInserted(table, straight, free, true)) {
+    j = free;
+    return piece;
+  }
+  straight->Disconnect(0, table);
+  table->DeleteProduct(straight->GetId());
+  return nullptr;
 }
 
 bool MvSystemJoin::AimProduct(MvProductTable* table, MvProduct* product, int a, AcGePoint3d start, AcGePoint3d end) {

@@ -109,11 +109,12 @@ class MvSystemJoin {
   // known kind (a rectangular one without rectangular), no catalogue product, or a
   // joint already taken.
   MvProduct* StraightInserted(MvProductTable* table, MvProduct* product, int& j, bool rectangular);
-  // Turns the fitting at a branch end so that its joint a faces the main duct that runs
-  // from a to b: a bend, tee or cross spun about its other joint, a saddle turned about
-  // the duct it sits on and connected to its side again. False, the fitting unchanged,
-  // for eccentric fittings, other classes, a saddle on nothing, or when the duct or the
-  // spin axis is not square to the line to the duct.
+  // Turns the fitting at a branch end so that its joint a faces the main duct whose axis
+  // runs from start to end: a bend, tee or cross spun about its joint 1 - a, a saddle
+  // turned about the duct it sits on and connected to its side again. False, the fitting
+  // unchanged, for eccentric fittings, other classes, a saddle on nothing, when the main
+  // duct or the spin axis is not square to the line to the main duct, and for a saddle
+  // that its duct does not take back once turned (it is put back where it was).
   bool AimProduct(MvProductTable* table, MvProduct* product, int a, AcGePoint3d start, AcGePoint3d end);
   // The angle of the two vectors is a right angle within the angle tolerance.
   static bool IsPerpendicular(AcGeVector3d u, AcGeVector3d w);
@@ -154,6 +155,7 @@ class MvSystemJoin {
   std::vector<double> sewerAngles;  // degrees
 
  private:
-  // Every member but the property product, whose three fields it copies.
-  void CopyFrom(const MvSystemJoin& other);
+  // Every member but the join dimension, which copies and moves treat apart; of the
+  // property product its three fields.
+  void CopyShared(const MvSystemJoin& other);
 };

@@ -39,7 +39,13 @@ class Open : public Joiner {
 };
 
 using OpenJoin = Open<MvSystemJoin>;
-using OpenEdges = Open<MvSystemJoinEdges>;
+
+// The edge joiner also opens its solution list.
+class OpenEdges : public Open<MvSystemJoinEdges> {
+ public:
+  using Open<MvSystemJoinEdges>::Open;
+  using MvSystemJoinEdges::twoBendSolutions;
+};
 
 // The tee joiner also opens its own members.
 class OpenTee : public Open<MvSystemJoinTee> {

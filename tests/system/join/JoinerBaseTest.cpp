@@ -264,16 +264,23 @@ TEST_F(JoinerBase, ATeeJoinerOwnsItsSewerSolutionsAndJoinDimension) {
   EXPECT_EQ(CountedDim::live, 1) << "the test's own";
 }
 
-TEST_F(JoinerBase, AnEdgeJoinerCopyOwnsCopiesOfItsDimension) {
+TEST_F(JoinerBase, AnEdgeJoinerOwnsItsTwoBendSolutionsAndJoinDimension) {
   CountedDim dimension;
   {
     auto* edges = new OpenEdges(Workspace(), &table, MvProductId(), MvProductId(), 0, 1);
     edges->SetDimension(&dimension);
-    const OpenEdges copy(*edges);
+    edges->twoBendSolutions.emplace_back(new Counted, new Counted);
+    OpenEdges copy(*edges);
     EXPECT_EQ(CountedDim::live, 3);
+    EXPECT_EQ(Counted::live, 4);
+    copy = *edges;
+    EXPECT_EQ(Counted::live, 4) << "the copy's own went first";
     MvSystemJoin* base = edges;
     delete base;
     EXPECT_EQ(CountedDim::live, 2);
+    EXPECT_EQ(Counted::live, 2);
+    copy.Clear();
+    EXPECT_EQ(Counted::live, 0);
   }
   EXPECT_EQ(CountedDim::live, 1);
 }

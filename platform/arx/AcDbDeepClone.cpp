@@ -4,12 +4,14 @@
 // translation stage files each clone out and in once more with its ids translated
 // through the id map.
 #include <algorithm>
+#include <memory>
 
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbCloneFiler.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
+#include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbGroup.h"
 #include "arx/AcDbIdMapping.h"
 #include "arx/AcDbSymbolTable.h"
@@ -126,6 +128,12 @@ Acad::ErrorStatus AcDbCloner::cloneObject(const AcDbObject& source, AcDbObject* 
   if (Acad::ErrorStatus es = copy->dwgInFields(&in); es != Acad::eOk) {
     delete copy;
     return es;
+  }
+  // The groups kept from a DXF record go along; in another drawing without the handles
+  // they hold, which would name other objects there.
+  if (const AcDbDxfKeptGroups* kept = acdbDxfKeptGroups(&source); kept != nullptr) {
+    acdbSetDxfKeptGroups(copy, dest == source.database() ? std::make_unique<AcDbDxfKeptGroups>(*kept)
+                                                         : kept->withoutReferences());
   }
   if (Acad::ErrorStatus es = addToOwner(copy, source, owner, map, dest); es != Acad::eOk) {
     delete copy;

@@ -219,6 +219,14 @@ std::unique_ptr<AcDbDxfKeptGroups> AcDbDxfKeptGroups::withoutReferences() const 
   return out;
 }
 
+std::vector<std::wstring> AcDbDxfKeptGroups::applications() const {
+  std::vector<std::wstring> out;
+  for (const Group& group : groups_) {
+    if (group.code == kExtendedDataStart) out.push_back(group.value);
+  }
+  return out;
+}
+
 Acad::ErrorStatus AcDbDxfKeptGroups::dwgIn(AcDbDwgFiler* filer) {
   Adesk::UInt32 readCount = 0, keptCount = 0;
   std::vector<Anchor> read;

@@ -44,6 +44,8 @@ class AcDbDxfKeptGroups {
   // A copy for a clone in another drawing: without the groups that name objects by
   // handle (ids and 102 groups), which name nothing there. Null when nothing is left.
   std::unique_ptr<AcDbDxfKeptGroups> withoutReferences() const;
+  // The applications whose extended data the groups hold (the values of their 1001 groups).
+  std::vector<std::wstring> applications() const;
 
   Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
   Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;

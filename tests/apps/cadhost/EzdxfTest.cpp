@@ -391,3 +391,27 @@ TEST(DxfFromOtherWriters, DxfOutWritesTheVersionAskedFor) {
     EXPECT_EQ(ReadFileBytes(out).find("\\U+") == std::string::npos, utf8);
   }
 }
+
+// What a line keeps from another program's file (its extended data here) goes along with
+// COPY, through SAVE and OPEN, and through WBLOCK and INSERT into another drawing, which
+// registers the applications it names.
+TEST(DxfFromOtherWriters, KeptGroupsGoAlongWithCopiesAndInserts) {
+  aerodux::test::TempDir dir;
+  const std::string in = (dir / "in.dxf").string(), copied = (dir / "copied.dxf").string(),
+                    inserted = (dir / "inserted.dxf").string(), block = (dir / "block.drw").string(),
+                    saved = (dir / "saved.drw").string();
+  ASSERT_EQ(aerodux::test::RunProcess(kPython, {FeatureScript(), "write", "xdata-lines", in}).exitCode, 0);
+  const auto run = aerodux::test::RunProcess(
+      aerodux::test::BinPath("cadhost"),
+      {"-c", "DXFIN " + in + "; COPY; ALL; ; 0,0; 10,0; WBLOCK " + block + "; SAVE " + saved + "; OPEN " + saved +
+                 "; DXFOUT " + copied + "; NEW; INSERT " + block + "; DXFOUT " + inserted + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const std::string& file : {copied, inserted}) {
+    SCOPED_TRACE(file);
+    const auto back = aerodux::test::RunProcess(kPython, {FeatureScript(), "read", "xdata-lines", file});
+    ASSERT_EQ(back.exitCode, 0) << back.output;
+    EXPECT_EQ(Line(back.output, "errors "), "0") << back.output;
+    EXPECT_EQ(Line(back.output, "fixes "), "0") << back.output;
+    EXPECT_EQ(Line(back.output, "value "), "2 lines with APP1 and APP2; applications APP1,APP2") << back.output;
+  }
+}

@@ -45,6 +45,12 @@ def xdata_value(doc):
                     for holder in (line, layer) for app in ("APP1", "APP2"))
 
 
+def xdata_lines(doc):
+    lines = [e for e in doc.entitydb.values() if e.dxftype() == "LINE" and e.has_xdata("APP1") and e.has_xdata("APP2")]
+    apps = sorted(app.dxf.name for app in doc.appids if app.dxf.name.startswith("APP"))
+    return f"{len(lines)} lines with APP1 and APP2; applications {','.join(apps)}"
+
+
 def minsert(doc):
     block = doc.blocks.new("Cell")
     block.add_line((0, 0), (1, 0))
@@ -99,6 +105,7 @@ FEATURES = {
                         lambda doc: "{0.lineweight} {0.true_color:X} {0.transparency:X}".format(
                             doc.modelspace().query("LINE")[0].dxf)),
     "xdata": ("R2018", False, xdata, xdata_value),
+    "xdata-lines": ("R2018", False, xdata, xdata_lines),
     "minsert": ("R2018", False, minsert, minsert_value),
     "insunits": ("R2018", False, insunits, lambda doc: str(doc.header.get("$INSUNITS"))),
     "r12-block-polyline": ("R12", False, block_polyline, block_polyline_value),

@@ -1,6 +1,7 @@
 // DXFIN of 100,000 entities: a file this host wrote (lines) and one written by another
 // program, ezdxf (lines, circles, arcs, light-weight polylines and texts on a few layers,
-// at DXF R2013), in entities per second; beside them one fread of the other program's file.
+// at DXF R2013), in entities per second; DXFOUT of the other program's drawing; beside
+// them one fread of the other program's file.
 // Without the system's ezdxf the second benchmark is skipped.
 #include <benchmark/benchmark.h>
 
@@ -92,6 +93,24 @@ BENCHMARK(BM_DxfInOwnFile)->Unit(benchmark::kMillisecond);
 
 void BM_DxfInEzdxfFile(benchmark::State& state) { ReadDxf(state, EzdxfFile()); }
 BENCHMARK(BM_DxfInEzdxfFile)->Unit(benchmark::kMillisecond);
+
+// DXFOUT of the other program's drawing as read: what it holds beyond the host's model
+// is written back with it.
+void BM_DxfOutEzdxfDrawing(benchmark::State& state) {
+  const auto& path = EzdxfFile();
+  AcDbDatabase db(false);
+  std::wstring error;
+  if (path.empty() || acdb_detail::ReadDxfFile(path.wstring(), db, error) != Acad::eOk) {
+    state.SkipWithError("no ezdxf file to read");
+    return;
+  }
+  const auto out = Folder() / "out.dxf";
+  for (auto _ : state) {
+    if (acdb_detail::WriteDxfFile(out.wstring(), db, 16, error) != Acad::eOk) state.SkipWithError("DXFOUT failed");
+  }
+  state.counters["entities/s"] = benchmark::Counter(kEntities, benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_DxfOutEzdxfDrawing)->Unit(benchmark::kMillisecond);
 
 void BM_FreadEzdxfFile(benchmark::State& state) {
   const auto& path = EzdxfFile();

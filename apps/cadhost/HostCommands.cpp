@@ -18,6 +18,7 @@
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbDxfVersion.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbIdMapping.h"
@@ -377,8 +378,15 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
     acutPrintf(L"\nUsage: %ls (it takes no argument)\n", Wide(name).c_str());
     return false;
   }
+  // DXFOUT takes a version after the file name: "DXFOUT file R2018".
+  AcDbDxfVersion version = AcDbDxfVersion::kR2000;
+  std::string file = argument;
+  if (const size_t space = argument.rfind(' ');
+      name == "DXFOUT" && space != std::string::npos && acdbDxfVersionNamed(Wide(argument.substr(space + 1)), version)) {
+    file = argument.substr(0, space);
+  }
   std::wstring path;
-  if (IsFileCommand(name) && !CommandFileName(argument, name.c_str(), path)) return false;
+  if (IsFileCommand(name) && !CommandFileName(file, name.c_str(), path)) return false;
   if (name == "NEW") {
     AddDocument(std::make_unique<AcDbDatabase>(), L"");
     acutPrintf(L"\nNew drawing\n");
@@ -398,8 +406,8 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   if (name == "INSERT") return Insert(argument);
   if (name == "WBLOCK") return Wblock(argument);
   if (name == "DXFOUT") {
-    if (Drawing()->dxfOut(path.c_str()) != Acad::eOk) {
-      acutPrintf(L"\nCannot write DXF: %ls\n", Drawing()->fileErrorText().c_str());
+    if (std::wstring error; acdbDxfOutVersion(*Drawing(), path, version, error) != Acad::eOk) {
+      acutPrintf(L"\nCannot write DXF: %ls\n", error.c_str());
       return false;
     }
     acutPrintf(L"\nWrote %ls\n", path.c_str());

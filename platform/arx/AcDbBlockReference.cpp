@@ -162,7 +162,7 @@ Acad::ErrorStatus AcDbBlockReference::dwgOutFields(AcDbDwgFiler* filer) const {
 
 Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbEntity::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(AcDb::kDxfSubclass, L"AcDbBlockReference");
+  filer->writeString(AcDb::kDxfSubclass, dxfSubclassName());
   filer->writeString(2, blockName());
   filer->writePoint3d(10, position_);
   if (scale_.sx != 1.0) filer->writeDouble(41, scale_.sx);
@@ -170,13 +170,14 @@ Acad::ErrorStatus AcDbBlockReference::dxfOutFields(AcDbDxfFiler* filer) const {
   if (scale_.sz != 1.0) filer->writeDouble(43, scale_.sz);
   // DXF holds the angle in degrees.
   if (rotation_ != 0.0) filer->writeDouble(50, rotation_ * kDegrees);
+  writeDxfGroups(filer);
   filer->writeVector3d(AcDb::kDxfNormalX, normal_);
   return filer->filerStatus();
 }
 
 Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbEntity::dxfInFields(filer); es != Acad::eOk) return es;
-  if (!filer->atSubclassData(L"AcDbBlockReference")) return filer->filerStatus();
+  if (!filer->atSubclassData(dxfSubclassName())) return filer->filerStatus();
   std::wstring name;
   AcGeScale3d scale(1.0, 1.0, 1.0);
   const Acad::ErrorStatus es = acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
@@ -189,7 +190,7 @@ Acad::ErrorStatus AcDbBlockReference::dxfInFields(AcDbDxfFiler* filer) {
       case 43: scale.sz = rb.resval.rreal; return true;
       case 50: rotation_ = rb.resval.rreal / kDegrees; return true;
       case 210: normal_.set(p[0], p[1], p[2]); return true;
-      default: return false;
+      default: return readDxfGroup(rb);
     }
   });
   if (es != Acad::eOk) return es;
@@ -217,29 +218,35 @@ bool AcDbBlockReference::subWorldDraw(AcGiWorldDraw* mode) {
   // The record draws itself moved so that its origin is at 0; the block transform
   // already moves the origin, so that shift is undone here.
   AcGiWorldGeometry& geometry = mode->geometry();
-  geometry.pushModelTransform(blockTransform() * AcGeMatrix3d::translation(record->origin() - AcGePoint3d::kOrigin));
-  geometry.draw(record);
-  geometry.popModelTransform();
+  const AcGeMatrix3d shift = AcGeMatrix3d::translation(record->origin() - AcGePoint3d::kOrigin);
+  for (const AcGeMatrix3d& placement : placements()) {
+    if (mode->regenAbort()) break;
+    geometry.pushModelTransform(placement * shift);
+    geometry.draw(record);
+    geometry.popModelTransform();
+  }
   return true;
 }
 
 Acad::ErrorStatus AcDbBlockReference::subExplode(AcDbVoidPtrArray& entitySet) const {
   AcDbBlockTableRecord* record = nullptr;
   if (Acad::ErrorStatus es = acdbOpenObject(record, block_, AcDb::kForRead); es != Acad::eOk) return es;
-  const AcGeMatrix3d xform = blockTransform();
   AcDbVoidPtrArray parts;
   Acad::ErrorStatus es = Acad::eOk;
-  for (const AcDbObjectId& id : record->entityIds()) {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;  // erased
-    auto* copy = AcDbEntity::cast(entity->clone());
-    entity->close();
-    if (copy == nullptr || (es = copy->transformBy(xform)) != Acad::eOk) {
-      if (es == Acad::eOk) es = Acad::eNotApplicable;
-      delete copy;
-      break;
+  for (const AcGeMatrix3d& xform : placements()) {
+    for (const AcDbObjectId& id : record->entityIds()) {
+      AcDbEntity* entity = nullptr;
+      if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;  // erased
+      auto* copy = AcDbEntity::cast(entity->clone());
+      entity->close();
+      if (copy == nullptr || (es = copy->transformBy(xform)) != Acad::eOk) {
+        if (es == Acad::eOk) es = Acad::eNotApplicable;
+        delete copy;
+        break;
+      }
+      parts.append(copy);
     }
-    parts.append(copy);
+    if (es != Acad::eOk) break;
   }
   record->close();
   if (es != Acad::eOk) {

@@ -3,11 +3,14 @@
 // own coordinates (relative to the block's origin) into those of the owner.
 #pragma once
 
+#include <vector>
+
 #include "acge/AcGeMatrix3d.h"
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeScale3d.h"
 #include "acge/AcGeVector3d.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcResBuf.h"
 
 class AcDbBlockReference : public AcDbEntity {
   ACRX_DECLARE_MEMBERS(AcDbBlockReference)
@@ -43,11 +46,18 @@ class AcDbBlockReference : public AcDbEntity {
 
  protected:
   void subList() const override;
-  // The block's entities under the block transform.
+  // The block's entities under each placement.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   Acad::ErrorStatus subTransformBy(const AcGeMatrix3d& xform) override;
-  // Copies of the block's entities under the block transform.
+  // Copies of the block's entities under each placement.
   Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
+  // The transforms the block is shown under: the block transform alone.
+  virtual std::vector<AcGeMatrix3d> placements() const { return {blockTransform()}; }
+  // The DXF subclass of the reference's own groups, and the groups a kind of reference
+  // adds to them (read: true when taken).
+  virtual const ACHAR* dxfSubclassName() const { return L"AcDbBlockReference"; }
+  virtual bool readDxfGroup(const resbuf& rb) { return false; }
+  virtual void writeDxfGroups(AcDbDxfFiler* filer) const {}
 
  private:
   std::wstring blockName() const;

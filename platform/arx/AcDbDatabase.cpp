@@ -6,6 +6,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbDxfFile.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLinetypeTable.h"
@@ -63,6 +64,7 @@ AcDbDatabase::~AcDbDatabase() {
     stub->object = nullptr;
     delete obj;
   }
+  acdb_detail::ForgetDxfKeptGroups(this);
 }
 
 void AcDbDatabase::buildDefaultDrawing() {
@@ -367,6 +369,7 @@ void AcDbDatabase::takeContentsOf(AcDbDatabase& other) {
   for (int i = 0; i < kRootCount; ++i) roots_[i] = other.roots_[i];
   clayer_ = other.clayer_;
   vars_ = other.vars_;
+  acdb_detail::MoveDxfKeptGroups(&other, this);
   undo_.clear();
 }
 

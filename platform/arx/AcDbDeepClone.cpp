@@ -4,14 +4,17 @@
 // translation stage files each clone out and in once more with its ids translated
 // through the id map.
 #include <algorithm>
+#include <memory>
 
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbCloneFiler.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
+#include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbGroup.h"
 #include "arx/AcDbIdMapping.h"
+#include "arx/AcDbNamedTables.h"
 #include "arx/AcDbSymbolTable.h"
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
@@ -99,6 +102,27 @@ Acad::ErrorStatus AcDbCloner::addToOwner(AcDbObject* copy, const AcDbObject& sou
   return Acad::eOk;
 }
 
+namespace {
+
+// Adds the applications the drawing's table of registered applications lacks.
+void RegisterApplications(AcDbDatabase& db, const std::vector<std::wstring>& names) {
+  if (names.empty()) return;
+  AcDbRegAppTable* table = nullptr;
+  if (db.getSymbolTable(table, AcDb::kForWrite) != Acad::eOk) return;
+  for (const std::wstring& name : names) {
+    if (table->has(name.c_str())) continue;
+    auto* record = new AcDbRegAppTableRecord;
+    if (record->setName(name.c_str()) != Acad::eOk || table->add(record) != Acad::eOk) {
+      delete record;
+      continue;
+    }
+    record->close();
+  }
+  table->close();
+}
+
+}  // namespace
+
 Acad::ErrorStatus AcDbCloner::cloneObject(const AcDbObject& source, AcDbObject* owner, AcDbObject*& clone,
                                           AcDbIdMapping& map, bool isPrimary, bool wblock) {
   clone = nullptr;
@@ -126,6 +150,14 @@ Acad::ErrorStatus AcDbCloner::cloneObject(const AcDbObject& source, AcDbObject* 
   if (Acad::ErrorStatus es = copy->dwgInFields(&in); es != Acad::eOk) {
     delete copy;
     return es;
+  }
+  // The groups kept from a DXF record go along; in another drawing without the handles
+  // they hold, which would name other objects there, and with the applications of their
+  // extended data registered there.
+  if (const AcDbDxfKeptGroups* kept = acdbDxfKeptGroups(&source); kept != nullptr) {
+    if (dest != source.database()) RegisterApplications(*dest, kept->applications());
+    acdbSetDxfKeptGroups(copy, dest == source.database() ? std::make_unique<AcDbDxfKeptGroups>(*kept)
+                                                         : kept->withoutReferences());
   }
   if (Acad::ErrorStatus es = addToOwner(copy, source, owner, map, dest); es != Acad::eOk) {
     delete copy;

@@ -199,6 +199,8 @@ Acad::ErrorStatus AcDbDictionary::dxfInFields(AcDbDxfFiler* filer) {
       acdbGetObjectId(id, rb.resval.rlname);
       if (!key.empty() && !id.isNull()) entries[key] = id;
       key.clear();
+    } else if (rb.restype != 281) {
+      return false;  // the hard-owner flag (280) and what else other writers give
     }
     return true;
   });

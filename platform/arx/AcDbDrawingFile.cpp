@@ -1,5 +1,6 @@
 #include "arx/AcDbDrawingFile.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
@@ -10,6 +11,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbProxy.h"
 #include "arx/AcGiProxyGraphics.h"
 #include "arx/AcRxClass.h"
@@ -33,7 +35,9 @@ namespace acdb_detail {
 namespace {
 
 constexpr char kSignature[16] = {'C', 'A', 'D', 'H', 'O', 'S', 'T', ' ', 'D', 'R', 'A', 'W', 'I', 'N', 'G', '\x1A'};
-constexpr std::uint32_t kFormatVersion = AcDb::kDHL_CURRENT;
+// Version 6 adds nothing to the objects' own items, so their filer reads it as the last
+// version they know (AcDb::kDHL_CURRENT).
+constexpr std::uint32_t kFormatVersion = 6;
 // Files of version 1 hold no header variables; they read with a new drawing's values.
 constexpr std::uint32_t kFirstVersionWithVariables = 2;
 // Version 3 adds PICKBOX and TEXTSIZE to the header (and a layer switch to layers).
@@ -42,6 +46,9 @@ constexpr std::uint32_t kFirstVersionWithPickbox = 3;
 constexpr std::uint32_t kFirstVersionWithProxyGraphics = 4;
 // Version 5 adds LTSCALE to the header.
 constexpr std::uint32_t kFirstVersionWithLtscale = 5;
+// Version 6 adds the groups an object keeps from the DXF record it was read from to
+// every record's header, and the DXF header variables and classes kept to the header.
+constexpr std::uint32_t kFirstVersionWithKeptGroups = 6;
 constexpr size_t kPreambleSize = sizeof kSignature + 4;
 constexpr size_t kTrailerSize = 4;
 
@@ -226,6 +233,9 @@ class RecordStart {
     record.writeAcDbHandle(id.handle());
     record.writeAcDbHandle(obj->ownerId().handle());
     WriteProxyGraphics(record, plain_ ? std::string() : ProxyGraphicsOf(obj));
+    const AcDbDxfKeptGroups* kept = acdbDxfKeptGroups(obj);
+    record.writeBool(kept != nullptr);
+    if (kept != nullptr) kept->dwgOut(&record);
   }
 
  private:
@@ -267,6 +277,10 @@ Acad::ErrorStatus WriteImage(const AcDbDatabase& db, ImageOut& out, std::wstring
   header.writeInt16(db.pickbox());
   header.writeDouble(db.textsize());
   header.writeDouble(db.ltscale());
+  for (const AcDbDxfKeptGroups* kept : {acdbDxfHeaderGroups(&db), acdbDxfClassGroups(&db)}) {
+    header.writeBool(kept != nullptr);
+    if (kept != nullptr) kept->dwgOut(&header);
+  }
   std::vector<AcDbObjectId> ids = db.objectIds();
   std::erase_if(ids, [](const AcDbObjectId& id) { return id.isErased(); });
   header.writeUInt32(static_cast<std::uint32_t>(ids.size()));
@@ -327,7 +341,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
   }
   db.disableUndoRecording(true);
   AcDbDwgByteFiler in(AcDb::kFileFiler, &db, body);
-  in.setDwgVersion(static_cast<AcDb::AcDbDwgVersion>(version));
+  in.setDwgVersion(static_cast<AcDb::AcDbDwgVersion>(std::min<std::uint32_t>(version, AcDb::kDHL_CURRENT)));
   in.seek(kPreambleSize);
   AcDbHandle seed;
   AcDbHandle roots[AcDbDatabase::kRootCount];
@@ -336,7 +350,18 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
   in.readAcDbHandle(&seed);
   for (auto& root : roots) in.readAcDbHandle(&root);
   in.readAcDbHandle(&clayer);
-  const bool variablesRead = version < kFirstVersionWithVariables || ReadHeaderVariables(in, version, db);
+  bool variablesRead = version < kFirstVersionWithVariables || ReadHeaderVariables(in, version, db);
+  if (variablesRead && version >= kFirstVersionWithKeptGroups) {
+    std::unique_ptr<AcDbDxfKeptGroups> kept[2];
+    for (auto& groups : kept) {
+      if (bool any = false; in.readBool(&any) == Acad::eOk && any) {
+        groups = std::make_unique<AcDbDxfKeptGroups>();
+        if (groups->dwgIn(&in) != Acad::eOk) variablesRead = false;
+      }
+    }
+    acdbSetDxfHeaderGroups(&db, std::move(kept[0]));
+    acdbSetDxfClassGroups(&db, std::move(kept[1]));
+  }
   in.readUInt32(&count);
   // Every record takes at least its length and three items.
   if (!variablesRead || in.filerStatus() != Acad::eOk || count > (body.size() - in.position()) / 16) {
@@ -352,6 +377,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     AcDbHandle handle;
     AcDbHandle owner;
     std::string graphics;
+    std::unique_ptr<AcDbDxfKeptGroups> kept;
     size_t itemsAt;
     size_t end;
   };
@@ -381,13 +407,21 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
       error = L"the drawing file is damaged (object " + std::to_wstring(i + 1) + L" has bad proxy graphics)";
       return Acad::eFileInternalErr;
     }
+    std::unique_ptr<AcDbDxfKeptGroups> kept;
+    if (bool any = false; version >= kFirstVersionWithKeptGroups && in.readBool(&any) == Acad::eOk && any) {
+      kept = std::make_unique<AcDbDxfKeptGroups>();
+      if (kept->dwgIn(&in) != Acad::eOk) {
+        error = L"the drawing file is damaged (object " + std::to_wstring(i + 1) + L" has bad DXF groups)";
+        return Acad::eFileInternalErr;
+      }
+    }
     if (in.filerStatus() != Acad::eOk || handle.isNull()) {
       error = L"the drawing file is damaged (object " + std::to_wstring(i + 1) + L" has no valid header)";
       return Acad::eFileInternalErr;
     }
     const size_t itemsAt = in.position();
     const auto keepAsProxy = [&] {
-      proxied.push_back({className, handle, owner, std::move(graphics), itemsAt, in.readLimit()});
+      proxied.push_back({className, handle, owner, std::move(graphics), std::move(kept), itemsAt, in.readLimit()});
       in.seek(in.readLimit());
       in.setReadLimit(body.size());
     };
@@ -427,6 +461,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
               L"\" could not be read: " + acadErrorStatusText(status) + L")";
       return Acad::eFileInternalErr;
     }
+    acdbSetDxfKeptGroups(obj, std::move(kept));
     if (auto* entity = AcDbEntity::cast(obj); entity != nullptr && !graphics.empty()) {
       entity->keepReadProxyGraphics(std::move(graphics));
     }
@@ -436,7 +471,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     error = L"the drawing file is damaged (data after the last object)";
     return Acad::eFileInternalErr;
   }
-  for (const ProxyRecord& record : proxied) {
+  for (ProxyRecord& record : proxied) {
     AcDbObjectId ownerId;
     if (!record.owner.isNull()) db.getAcDbObjectId(ownerId, true, record.owner);
     AcDbObject* proxy = nullptr;
@@ -456,6 +491,7 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
       return Acad::eFileInternalErr;
     }
     proxy->setOwnerId(ownerId);
+    acdbSetDxfKeptGroups(proxy, std::move(record.kept));
     in.seek(record.itemsAt);
     in.setReadLimit(record.end);
     const Acad::ErrorStatus es = proxy->dwgInFields(&in);

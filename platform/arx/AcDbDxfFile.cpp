@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cwctype>
 #include <map>
 #include <set>
 
@@ -10,9 +11,11 @@
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbDxfRecord.h"
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcDbMInsertBlock.h"
 #include "arx/AcDbProxy.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
@@ -32,15 +35,26 @@ bool InEntitiesSection(const AcDbBlockTableRecord& record) {
   return record.getName() == ACDB_MODEL_SPACE || record.getName() == ACDB_PAPER_SPACE;
 }
 
+// The object's groups after its type, with the groups it keeps from the DXF record it
+// was read from, into the text that out writes to.
+Acad::ErrorStatus WriteFields(const AcDbObject* obj, AcDbDxfTextWriter& out, std::string& text) {
+  const size_t from = text.size();
+  const Acad::ErrorStatus es = obj->dxfOutFields(&out);
+  if (const AcDbDxfKeptGroups* kept = acdbDxfKeptGroups(obj); kept != nullptr && es == Acad::eOk) {
+    kept->writeInto(text, from, out);
+  }
+  return es;
+}
+
 // Writes objects to the DXF text; the first object that cannot write its data is kept
 // with the reason, and nothing more is written after it.
 struct ObjectWriter {
-  explicit ObjectWriter(AcDbDxfTextWriter& out) : out(out) {}
+  ObjectWriter(AcDbDxfTextWriter& out, std::string& text) : out(out), text(text) {}
 
   void operator()(const AcDbObject* obj) {
     if (failure != Acad::eOk) return;
     out.writeString(0, acdbDxfTypeOf(obj).c_str());
-    failure = obj->dxfOutFields(&out);
+    failure = WriteFields(obj, out, text);
     if (failure == Acad::eOk) return;
     std::wstring message = out.errorMessage();
     if (!message.empty() && message.front() == L'\n') message.erase(0, 1);
@@ -49,6 +63,7 @@ struct ObjectWriter {
   }
 
   AcDbDxfTextWriter& out;
+  std::string& text;
   Acad::ErrorStatus failure = Acad::eOk;
   std::wstring why;
 };
@@ -63,13 +78,44 @@ struct DxfClass {
   bool entity = false;
 };
 
+// The CLASS entries, as the file read held them, of the types of the records kept whole
+// that no class here writes: an application's objects read without it, say.
+void WriteKeptClasses(const AcDbDatabase& db, const std::vector<AcDbObjectId>& ids,
+                      const std::map<std::wstring, DxfClass>& written, AcDbDxfTextWriter& out) {
+  const AcDbDxfKeptGroups* classes = acdbDxfClassGroups(&db);
+  if (classes == nullptr) return;
+  std::set<std::wstring> types;
+  for (const AcDbObjectId& id : ids) {
+    const AcDbObject* obj = id.isErased() ? nullptr : id.stub()->object;
+    if (AcDbDxfRecordEntity::cast(obj) != nullptr || AcDbDxfRecordObject::cast(obj) != nullptr) {
+      types.insert(acdbDxfTypeOf(obj));
+    }
+  }
+  for (const auto& [name, cls] : written) types.erase(cls.dxfName);
+  // Each entry: its "0 CLASS" group, then its own up to the next.
+  for (size_t at = 0; at < classes->size();) {
+    size_t end = at + 1;
+    while (end < classes->size() && classes->code(end) != 0) ++end;
+    std::wstring dxfName;
+    for (size_t k = at + 1; k < end; ++k) {
+      if (classes->code(k) == 1) dxfName = classes->value(k);
+    }
+    if (types.erase(dxfName) != 0) {
+      for (size_t k = at; k < end; ++k) out.writeRaw(classes->code(k), out.encode(classes->value(k)));
+    }
+    at = end;
+  }
+}
+
 }  // namespace
 
-Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int precision, std::wstring& error) {
+Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int precision, std::wstring& error,
+                               AcDbDxfVersion version) {
   if (Acad::ErrorStatus es = CheckClassesLoaded(db, error); es != Acad::eOk) return es;
   std::string text;
-  AcDbDxfTextWriter out(&db, text);
-  ObjectWriter writeObject(out);
+  const AcDbDxfEncoding encoding = version >= AcDbDxfVersion::kR2007 ? AcDbDxfEncoding::kUtf8 : AcDbDxfEncoding::kAnsi1252;
+  AcDbDxfTextWriter out(&db, text, encoding);
+  ObjectWriter writeObject(out, text);
   const std::vector<AcDbObjectId> ids = db.objectIds();
   // BLOCK and ENDBLK need handles of their own: they get numbers above the seed.
   Adesk::UInt64 extra = db.handseed().value();
@@ -78,12 +124,13 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
   out.writeRaw(0, "SECTION");
   out.writeRaw(2, "HEADER");
   out.writeRaw(9, "$ACADVER");
-  out.writeRaw(1, "AC1015");
+  out.writeRaw(1, acdbDxfVersionText(version));
   out.writeRaw(9, "$DWGCODEPAGE");
   out.writeRaw(3, "ANSI_1252");
   out.writeRaw(9, "$HANDSEED");
   const size_t seedAt = text.size();
   out.writeRaw(5, "0000000000000000");
+  if (const AcDbDxfKeptGroups* header = acdbDxfHeaderGroups(&db); header != nullptr) header->writeAll(out);
   out.writeRaw(0, "ENDSEC");
 
   // Classes of the applications, each once and by name, for the objects the drawing
@@ -114,6 +161,7 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
     out.writeInt16(281, cls.entity ? 1 : 0);
   }
   out.setClassNumbers(std::move(classNumbers));
+  WriteKeptClasses(db, ids, custom, out);
   out.writeRaw(0, "ENDSEC");
 
   out.writeRaw(0, "SECTION");
@@ -138,12 +186,12 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
       if (tables[t] == AcDbDatabase::kDimStyleTable) {
         // Dimension styles carry their handle under 105; the rest of the record as usual.
         std::string part;
-        AcDbDxfTextWriter sub(&db, part);
-        rec->dxfOutFields(&sub);
+        AcDbDxfTextWriter sub(&db, part, encoding);
+        WriteFields(rec, sub, part);
         if (part.rfind("  5\n", 0) == 0) part.replace(0, 4, "105\n");
         text += part;
       } else {
-        rec->dxfOutFields(&out);
+        WriteFields(rec, out, text);
       }
     }
     out.writeRaw(0, "ENDTAB");
@@ -248,7 +296,8 @@ bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
     return true;
   };
   std::string_view code, value;
-  while (line(code)) {
+  Adesk::UInt32 number = 1;
+  for (; line(code); number += 2) {
     if (!line(value)) return false;
     const size_t first = code.find_first_not_of(' ');
     if (first == std::string_view::npos) return false;
@@ -257,7 +306,7 @@ bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
       if (code[i] < '0' || code[i] > '9' || c > 100000) return false;
       c = c * 10 + (code[i] - '0');
     }
-    if (c != 999) groups.push_back({c, value});  // comments carry nothing
+    if (c != 999) groups.push_back({c, value, number});  // comments carry nothing
   }
   return true;
 }
@@ -320,6 +369,22 @@ std::vector<AcDbDxfGroup> WithSubclassMarkers(const std::vector<AcDbDxfGroup>& g
   for (size_t m = 1; m < markers.size(); ++m) out.push_back({100, markers[m]});
   out.insert(out.end(), groups.begin() + static_cast<long>(i), groups.begin() + static_cast<long>(last));
   return out;
+}
+
+// The header's variables (each a name group 9 and its values) as the database keeps
+// them for DXFOUT: all but the version, code page and handle seed, which it writes itself.
+void KeepHeaderVariables(AcDbDatabase& db, const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last,
+                         AcDbDxfEncoding encoding) {
+  std::vector<AcDbDxfGroup> kept;
+  bool own = true;
+  for (size_t i = first; i < last; ++i) {
+    if (groups[i].code == 9) {
+      own = groups[i].value == "$ACADVER" || groups[i].value == "$DWGCODEPAGE" || groups[i].value == "$HANDSEED";
+    }
+    // Before the first variable stands the section's name.
+    if (!own) kept.push_back(groups[i]);
+  }
+  acdbSetDxfHeaderGroups(&db, AcDbDxfKeptGroups::fromGroups(kept, 0, kept.size(), encoding));
 }
 
 bool IsSubEntity(std::string_view type) { return type == "VERTEX" || type == "ATTRIB" || type == "SEQEND"; }
@@ -499,10 +564,14 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
   // spline and polyline-loop hatch do not model.
   byDxfName.erase("SPLINE");
   byDxfName.erase("HATCH");
+  // An INSERT is arrayed when its own groups come under AcDbMInsertBlock.
+  byDxfName["INSERT"] = AcDbBlockReference::desc();
   std::string section, tableName;
   std::set<std::string> sections;
   // The C++ names of the CLASSES section's classes, in order: proxies name theirs by place.
   std::vector<std::wstring> classNames;
+  // The CLASS entries whole, each from its "0 CLASS" group, for the records kept whole.
+  std::vector<AcDbDxfGroup> classGroups;
   // The table and block being read, for files that give no owners.
   AcDbObjectId currentTable, currentBlock;
   // The defaults for what the file lacks, with handles above all of the file's.
@@ -566,6 +635,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       const std::string_view* name = find(2);
       section = name != nullptr ? *name : "";
       sections.insert(section);
+      if (section == "HEADER") KeepHeaderVariables(db, groups, i + 1, end, encoding);
     } else if (type == "TABLE" && section == "TABLES") {
       const std::string_view* name = find(2);
       tableName = name != nullptr ? *name : "";
@@ -592,6 +662,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     if (type == "CLASS" && section == "CLASSES") {
       const std::string_view* name = find(2);
       classNames.push_back(name != nullptr ? AcDbDxfTextWriter::decodeText(*name, encoding) : L"");
+      classGroups.insert(classGroups.end(), groups.begin() + static_cast<long>(i), groups.begin() + static_cast<long>(end));
     }
     const bool skip = type == "SECTION" || type == "ENDSEC" || type == "ENDTAB" || type == "EOF" ||
                       type == "BLOCK" || type == "ENDBLK" || type == "CLASS" || section == "HEADER" ||
@@ -612,13 +683,18 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       } else if (!withFollowers) {
         auto c = byDxfName.find(type);
         if (c != byDxfName.end()) cls = c->second;
+        const auto marker = [&](std::string_view name) {
+          return std::any_of(groups.begin() + static_cast<long>(i) + 1, groups.begin() + static_cast<long>(ownEnd),
+                             [&](const AcDbDxfGroup& g) { return g.code == AcDb::kDxfSubclass && g.value == name; });
+        };
+        if (type == "INSERT" && marker("AcDbMInsertBlock")) cls = AcDbMInsertBlock::desc();
       }
       // A proxy of this host gives its record back to its class (or a proxy again).
       AcDbDxfProxyData proxyData;
       const bool proxied = (type == "ACAD_PROXY_ENTITY" || type == "ACAD_PROXY_OBJECT") && !withFollowers &&
                            acdbReadDxfProxy(groups, i + 1, ownEnd, classNames, proxyData);
       // A type no class here models is kept whole; a table must be one of the known.
-      const bool kept = cls == nullptr && type != "TABLE" && !proxied;
+      bool kept = cls == nullptr && type != "TABLE" && !proxied;
       if (kept) cls = section == "ENTITIES" || section == "BLOCKS" ? AcDbDxfRecordEntity::desc() : AcDbDxfRecordObject::desc();
       if (cls == nullptr && !proxied) {
         error = path + L": the DXF file holds a table \"" + acut_detail::Utf8ToWide(tableName) +
@@ -632,39 +708,76 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
       // $HANDLING): such objects get new ones above every handle of the file.
       const AcDbHandle handle = handleText != nullptr ? AcDbHandle(acut_detail::Utf8ToWide(*handleText).c_str())
                                                       : AcDbHandle(nextHandle++);
-      AcRxObject* made = proxied ? MakeProxied(proxyData, type == "ACAD_PROXY_ENTITY") : cls->create();
-      auto* obj = AcDbObject::cast(made);
-      if (kept) {
-        if (auto* entity = AcDbDxfRecordEntity::cast(obj); entity != nullptr) entity->data().assign(type, groups, i + 1, end, encoding);
-        if (auto* object = AcDbDxfRecordObject::cast(obj); object != nullptr) object->data().assign(type, groups, i + 1, end, encoding);
-      }
+      // Makes, binds and reads the object: of the class, or kept whole as a record.
       AcDbObjectId id;
-      // bindObject frees the object it refuses; a made object of another kind is ours.
-      if (obj == nullptr) delete made;
-      if (obj == nullptr || db.bindObject(obj, handle, id) != Acad::eOk) {
-        error = path + L": damaged DXF file (object of type \"" + acut_detail::Utf8ToWide(type) +
-                L"\" without a valid handle)";
-        return Acad::eFileInternalErr;
-      }
-      // A kept entity's common data (its layer) is read too.
-      static const std::vector<const char*> kEntityMarker = {"AcDbEntity"};
-      const std::vector<const char*>* markers =
-          !unmarked ? nullptr : !kept ? SubclassMarkers(type) : AcDbEntity::cast(obj) != nullptr ? &kEntityMarker : nullptr;
-      const std::vector<AcDbDxfGroup> marked =
-          markers != nullptr ? WithSubclassMarkers(groups, i + 1, ownEnd, *markers) : std::vector<AcDbDxfGroup>();
-      AcDbDxfTextReader reader = markers != nullptr ? AcDbDxfTextReader(&db, marked, 0, marked.size(), encoding)
-                                                    : AcDbDxfTextReader(&db, groups, i + 1, ownEnd, encoding);
-      const Acad::ErrorStatus es = proxied ? ReadProxied(db, proxyData, handle, id, obj) : obj->dxfInFields(&reader);
-      if (obj == nullptr) {
-        error = path + L": damaged DXF file (handle " + handle.text() + L" used twice)";
+      AcDbObject* obj = nullptr;
+      std::wstring failure;
+      const auto readAs = [&](const AcRxClass* as, bool whole) {
+        AcRxObject* made = proxied && !whole ? MakeProxied(proxyData, type == "ACAD_PROXY_ENTITY") : as->create();
+        obj = AcDbObject::cast(made);
+        if (whole) {
+          if (auto* entity = AcDbDxfRecordEntity::cast(obj); entity != nullptr) entity->data().assign(type, groups, i + 1, end, encoding);
+          if (auto* object = AcDbDxfRecordObject::cast(obj); object != nullptr) object->data().assign(type, groups, i + 1, end, encoding);
+        }
+        // bindObject frees the object it refuses; a made object of another kind is ours.
+        if (obj == nullptr) delete made;
+        if (obj == nullptr || db.bindObject(obj, handle, id) != Acad::eOk) {
+          obj = nullptr;
+          failure = path + L": damaged DXF file (object of type \"" + acut_detail::Utf8ToWide(type) +
+                    L"\" without a valid handle)";
+          return Acad::eFileInternalErr;
+        }
+        // A kept entity's common data (its layer) is read too.
+        static const std::vector<const char*> kEntityMarker = {"AcDbEntity"};
+        const std::vector<const char*>* markers = !unmarked              ? nullptr
+                                                  : !whole                ? SubclassMarkers(type)
+                                                  : AcDbEntity::cast(obj) ? &kEntityMarker
+                                                                          : nullptr;
+        const std::vector<AcDbDxfGroup> marked =
+            markers != nullptr ? WithSubclassMarkers(groups, i + 1, ownEnd, *markers) : std::vector<AcDbDxfGroup>();
+        const std::vector<AcDbDxfGroup>& source = markers != nullptr ? marked : groups;
+        const size_t from = markers != nullptr ? 0 : i + 1, to = markers != nullptr ? marked.size() : ownEnd;
+        AcDbDxfTextReader reader(&db, source, from, to, encoding);
+        const Acad::ErrorStatus es = proxied && !whole ? ReadProxied(db, proxyData, handle, id, obj) : obj->dxfInFields(&reader);
+        if (obj == nullptr) {
+          failure = path + L": damaged DXF file (handle " + handle.text() + L" used twice)";
+          return es;
+        }
+        // What an object of the host's kinds does not model stays with it; a kept
+        // record holds every group already.
+        if (es == Acad::eOk && !proxied && !whole) {
+          acdbSetDxfKeptGroups(
+              obj, AcDbDxfKeptGroups::fromRecord(source, from, to, reader.keptGroups(), reader.position(), encoding));
+        }
+        obj->downgradeOpen();
+        obj->close();
+        if (es != Acad::eOk) {
+          std::wstring reason = proxied ? std::wstring(acadErrorStatusText(es)) : reader.errorMessage();
+          if (!reason.empty() && reason.front() == L'\n') reason.erase(0, 1);
+          if (reason.rfind(L"Error: ", 0) == 0) reason.erase(0, 7);
+          if (reason.empty()) reason = acadErrorStatusText(es);
+          if (const AcDbDxfGroup* bad = reader.badGroup(); bad != nullptr && bad->line != 0) {
+            reason += L" (line " + std::to_wstring(bad->line) + L")";
+          }
+          failure = L"object " + handle.text() + L" (line " + std::to_wstring(groups[i].line) +
+                    L") could not be read: " + reason;
+        }
         return es;
+      };
+      Acad::ErrorStatus es = readAs(cls, kept);
+      if (es != Acad::eOk && obj != nullptr && type != "TABLE" && AcDbSymbolTableRecord::cast(obj) == nullptr) {
+        // One object whose groups contradict what its kind models is refused as that
+        // kind, not the file: it is kept whole as it was read, and written back so.
+        acutPrintf(L"\nDXFIN: %ls %ls; it is kept as it was read\n", acut_detail::Utf8ToWide(type).c_str(),
+                   failure.c_str());
+        const bool entity = AcDbEntity::cast(obj) != nullptr;
+        db.unbindObject(id);
+        kept = true;
+        es = readAs(entity ? AcDbDxfRecordEntity::desc() : AcDbDxfRecordObject::desc(), true);
       }
-      obj->downgradeOpen();
-      obj->close();
-      if (es != Acad::eOk) {
-        error = path + L": object " + handle.text() + L" could not be read: " +
-                (proxied ? std::wstring(acadErrorStatusText(es)) : reader.errorMessage());
-        return es;
+      if (es != Acad::eOk || obj == nullptr) {
+        error = obj == nullptr ? failure : path + L": " + failure;
+        return es != Acad::eOk ? es : Acad::eFileInternalErr;
       }
       // The owner: the first 330 outside a 102 group.
       AcDbObjectId owner;
@@ -715,6 +828,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     if (!link(id, owner)) unplaced.push_back(id);
   }
   KeepUnplaced(db, unplaced);
+  acdbSetDxfClassGroups(&db, AcDbDxfKeptGroups::fromGroups(classGroups, 0, classGroups.size(), encoding));
   // New objects take handles above those kept inside records too.
   db.setHandseed(AcDbHandle(nextHandle));
   db.disableUndoRecording(false);
@@ -722,3 +836,41 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
 }
 
 }  // namespace acdb_detail
+
+namespace {
+
+struct DxfRelease {
+  AcDbDxfVersion version;
+  const wchar_t* name;
+  const char* text;
+};
+constexpr DxfRelease kReleases[] = {
+    {AcDbDxfVersion::kR2000, L"R2000", "AC1015"}, {AcDbDxfVersion::kR2004, L"R2004", "AC1018"},
+    {AcDbDxfVersion::kR2007, L"R2007", "AC1021"}, {AcDbDxfVersion::kR2010, L"R2010", "AC1024"},
+    {AcDbDxfVersion::kR2013, L"R2013", "AC1027"}, {AcDbDxfVersion::kR2018, L"R2018", "AC1032"}};
+
+}  // namespace
+
+bool acdbDxfVersionNamed(const std::wstring& name, AcDbDxfVersion& version) {
+  std::wstring upper = name;
+  for (wchar_t& c : upper) c = static_cast<wchar_t>(std::towupper(c));
+  for (const DxfRelease& release : kReleases) {
+    if (upper == release.name) {
+      version = release.version;
+      return true;
+    }
+  }
+  return false;
+}
+
+const char* acdbDxfVersionText(AcDbDxfVersion version) {
+  for (const DxfRelease& release : kReleases) {
+    if (release.version == version) return release.text;
+  }
+  return kReleases[0].text;
+}
+
+Acad::ErrorStatus acdbDxfOutVersion(AcDbDatabase& db, const std::wstring& fileName, AcDbDxfVersion version,
+                                    std::wstring& error) {
+  return acdb_detail::WriteDxfFile(fileName, db, 16, error, version);
+}

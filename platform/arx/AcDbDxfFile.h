@@ -4,12 +4,14 @@
 
 #include <string>
 
+#include "arx/AcDbDxfVersion.h"
 #include "arx/Acad.h"
 
 class AcDbDatabase;
 
 namespace acdb_detail {
-Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int precision, std::wstring& error);
+Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int precision, std::wstring& error,
+                               AcDbDxfVersion version = AcDbDxfVersion::kR2000);
 // Reads a DXF file written by this host into an empty database (the caller discards
 // the database on failure).
 Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error);

@@ -1,5 +1,8 @@
 #include "arx/AcDbDxfRecord.h"
 
+#include <algorithm>
+
+#include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcRxClass.h"
 
@@ -26,10 +29,37 @@ Acad::ErrorStatus AcDbDxfRecordData::writeTo(AcDbDxfFiler* filer, const AcDbHand
   if (out == nullptr) return Acad::eNotApplicable;
   // The record's own handle group stands first; one read without a handle gets it there.
   // Handles of its sub-entities (after a 0 group) are theirs, as they were.
+  // A record read without an owner (R12 gives none) names the one it has, and each of
+  // its sub-entities the record's entity, after its own handle: readers that link
+  // sub-entities by owner would drop them otherwise.
   size_t from = 0;
   if (!groups_.empty() && groups_.front().code == AcDb::kDxfHandle) from = 1;
   out->writeAcDbHandle(AcDb::kDxfHandle, handle);
-  for (size_t i = from; i < groups_.size(); ++i) out->writeRaw(groups_[i].code, out->encode(groups_[i].value));
+  const auto own = std::find_if(groups_.begin(), groups_.end(), [](const Group& g) {
+    return g.code == 0 || g.code == AcDb::kDxfSoftPointerId;
+  });
+  AcDbObjectId self;
+  if (own == groups_.end() || own->code == 0) {
+    AcDbDatabase* db = filer->database();
+    if (db != nullptr && db->getAcDbObjectId(self, false, handle) == Acad::eOk && self.stub()->object != nullptr) {
+      out->writeObjectId(AcDb::kDxfSoftPointerId, self.stub()->object->ownerId());
+    }
+  }
+  bool ownerDue = false;
+  for (size_t i = from; i < groups_.size(); ++i) {
+    const Group& group = groups_[i];
+    if (ownerDue && !(group.code == AcDb::kDxfHandle && groups_[i - 1].code == 0)) {
+      out->writeAcDbHandle(AcDb::kDxfSoftPointerId, handle);
+      ownerDue = false;
+    }
+    out->writeRaw(group.code, out->encode(group.value));
+    if (group.code == 0) {
+      size_t next = i + 1;
+      while (next < groups_.size() && groups_[next].code != 0 && groups_[next].code != AcDb::kDxfSoftPointerId) ++next;
+      ownerDue = next == groups_.size() || groups_[next].code == 0;
+    }
+  }
+  if (ownerDue) out->writeAcDbHandle(AcDb::kDxfSoftPointerId, handle);
   return filer->filerStatus();
 }
 

@@ -341,8 +341,18 @@ Acad::ErrorStatus AcDbDxfTextReader::readItem(resbuf* item) {
       break;
     }
   }
-  if (!ok) return setError(Acad::eInvalidDxfCode, L"\nError: bad value for group code %d", group.code);
+  if (!ok) {
+    badGroup_ = &group;
+    return setError(Acad::eInvalidDxfCode, L"\nError: bad value for group code %d", group.code);
+  }
   return Acad::eOk;
+}
+
+bool AcDbDxfTextReader::keepLastItem() {
+  if (lastStart_ == static_cast<size_t>(-1)) return false;
+  for (size_t i = lastStart_; i < pos_; ++i) kept_.push_back(i);
+  lastStart_ = static_cast<size_t>(-1);
+  return true;
 }
 
 Acad::ErrorStatus AcDbDxfTextReader::pushBackItem() {

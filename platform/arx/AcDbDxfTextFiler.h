@@ -24,6 +24,7 @@ enum class AcDbDxfEncoding { kAnsi1252, kUtf8 };
 struct AcDbDxfGroup {
   int code = 0;
   std::string_view value;
+  Adesk::UInt32 line = 0;  // of the code, from 1; 0 for a group made by the reader
 };
 
 class AcDbDxfTextWriter : public AcDbDxfFiler {
@@ -97,6 +98,15 @@ class AcDbDxfTextReader : public AcDbDxfFiler {
   bool atEOF() override { return pos_ >= end_; }
   bool atSubclassData(const ACHAR* subClassName) override;
   const std::wstring* itemText() const override { return &text_; }
+  // Keeps the last item read as a group the object does not model: it is not read again
+  // and stays with the object (AcDbDxfKeptGroups.h). False when no item is to be kept.
+  bool keepLastItem();
+
+  // The indices of the groups kept, ascending; the index of the next group to read; the
+  // group whose value could not be read (null when there is none).
+  const std::vector<size_t>& keptGroups() const { return kept_; }
+  size_t position() const { return pos_; }
+  const AcDbDxfGroup* badGroup() const { return badGroup_; }
 
  private:
   AcDbDatabase* database_;                   // not owned
@@ -105,5 +115,7 @@ class AcDbDxfTextReader : public AcDbDxfFiler {
   size_t end_;
   AcDbDxfEncoding encoding_;
   size_t lastStart_ = static_cast<size_t>(-1);
+  const AcDbDxfGroup* badGroup_ = nullptr;
+  std::vector<size_t> kept_;
   std::wstring text_;  // the text of the last item read
 };

@@ -213,6 +213,9 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
     switch (rb.restype) {
       case 67:
+      // Proxy graphics: the picture of an application's entity, drawn anew for writing.
+      case 92:
+      case 310:
         return true;
       case AcDb::kDxfLayerName: {
         const AcDbObjectId id = LookUp<AcDbLayerTable>(db, acdb_detail::Text(rb));
@@ -232,8 +235,7 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
         visibility_ = rb.resval.rint != 0 ? AcDb::kInvisible : AcDb::kVisible;
         return true;
       default:
-        // Groups of the common entity data this host does not keep (lineweight, ...).
-        return rb.restype != AcDb::kDxfSubclass;
+        return false;
     }
   });
 }

@@ -103,7 +103,11 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 void AcDbLayerTableRecord::readDxfField(const resbuf& item) {
-  if (item.restype == AcDb::kDxfColor) {
+  if (item.restype == AcDb::kDxfInt16) {
+    frozen_ = (item.resval.rint & 1) != 0;
+    vpFrozen_ = (item.resval.rint & 2) != 0;
+    locked_ = (item.resval.rint & 4) != 0;
+  } else if (item.restype == AcDb::kDxfColor) {
     const int color = std::abs(static_cast<int>(item.resval.rint));
     off_ = item.resval.rint < 0;
     colorIndex_ = color >= 1 && color <= 255 ? static_cast<Adesk::UInt16>(color) : 7;

@@ -99,11 +99,10 @@ Acad::ErrorStatus AcDbPlotSettings::dwgOutFields(AcDbDwgFiler* filer) const {
 Acad::ErrorStatus AcDbPlotSettings::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
   if (!filer->atSubclassData(L"AcDbPlotSettings")) return filer->filerStatus();
-  // Other writers' plot settings hold far more than the rotation; those groups are read
-  // over up to the next subclass.
+  // Other writers' plot settings hold far more than the rotation; those groups stay
+  // with the object as kept groups.
   return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
-    if (rb.restype == AcDb::kDxfSubclass) return false;
-    if (rb.restype != kRotationGroup) return true;
+    if (rb.restype != kRotationGroup) return false;
     if (!IsRotation(rb.resval.rint)) {
       filer->setError(Acad::eInvalidDxfCode, L"\nError: plot rotation %d is none of 0 to 3", rb.resval.rint);
       return true;
@@ -181,10 +180,9 @@ Acad::ErrorStatus AcDbLayout::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbPlotSettings::dxfInFields(filer); es != Acad::eOk) return es;
   if (!filer->atSubclassData(L"AcDbLayout")) return filer->filerStatus();
   return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
-    if (rb.restype == AcDb::kDxfSubclass) return false;
     if (rb.restype == 1) name_ = acdb_detail::Text(rb);
     if (rb.restype == 330) acdbGetObjectId(blockRecordId_, rb.resval.rlname);
-    return true;
+    return rb.restype == 1 || rb.restype == 330;
   });
 }
 

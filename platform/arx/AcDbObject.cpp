@@ -5,7 +5,8 @@
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgByteFiler.h"
-#include "arx/AcDbDxfFiler.h"
+#include "arx/AcDbDxfKeptGroups.h"
+#include "arx/AcDbDxfRead.h"
 #include "arx/AcRxClass.h"
 
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbObject, AcRxObject, L"", nullptr)
@@ -23,7 +24,7 @@ std::strong_ordering AcDbObjectId::operator<=>(const AcDbObjectId& other) const 
                                                                           : std::strong_ordering::greater;
 }
 
-AcDbObject::~AcDbObject() = default;
+AcDbObject::~AcDbObject() { acdb_detail::ForgetDxfKeptGroups(this); }
 
 Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId) {
   ownerId_ = ownerId;
@@ -226,7 +227,8 @@ Acad::ErrorStatus AcDbObject::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
   assertWriteEnabled();
   // The reader has bound the handle and owner already; here they are only passed over.
-  // Reactors are the ids inside the {ACAD_REACTORS group.
+  // Reactors are the ids inside the {ACAD_REACTORS group; the other 102 groups (an
+  // extension dictionary, an application's) are kept whole by a filer that keeps groups.
   std::vector<AcDbObjectId> reactors;
   bool inReactors = false;
   bool inOtherGroup = false;
@@ -236,18 +238,23 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
     if (rb.restype == AcDb::kDxfHandle || rb.restype == 105) continue;  // 105: dimension styles
     if (rb.restype == AcDb::kDxfControlString) {
       const std::wstring text = rb.resval.rstring != nullptr ? rb.resval.rstring : L"";
-      if (text == L"}") {
-        inReactors = inOtherGroup = false;
-      } else if (text == L"{ACAD_REACTORS") {
+      if (text == L"{ACAD_REACTORS" && !inOtherGroup) {
         inReactors = true;
+      } else if (text == L"}" && inReactors) {
+        inReactors = false;
       } else {
-        inOtherGroup = true;
+        acdb_detail::KeepLastItem(filer);
+        inOtherGroup = text != L"}";
       }
       continue;
     }
-    if (inReactors || inOtherGroup) {
+    if (inOtherGroup) {
+      acdb_detail::KeepLastItem(filer);
+      continue;
+    }
+    if (inReactors) {
       AcDbObjectId id;
-      if (inReactors && acdbGetObjectId(id, rb.resval.rlname) == Acad::eOk && !id.isNull()) reactors.push_back(id);
+      if (acdbGetObjectId(id, rb.resval.rlname) == Acad::eOk && !id.isNull()) reactors.push_back(id);
       continue;
     }
     if (rb.restype == AcDb::kDxfSoftPointerId) break;  // the owner ends the object's own part

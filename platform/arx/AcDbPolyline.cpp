@@ -214,10 +214,14 @@ Acad::ErrorStatus AcDbPolyline::dxfOutFields(AcDbDxfFiler* filer) const {
   filer->writeInt16(70, closed_ ? kClosedFlag : 0);
   if (elevation_ != 0.0) filer->writeDouble(38, elevation_);
   if (thickness_ != 0.0) filer->writeDouble(39, thickness_);
+  // A width shared by every vertex is written once, as other readers take it.
+  double constantWidth = 0.0;
+  const bool constant = getConstantWidth(constantWidth) == Acad::eOk;
+  if (constant && constantWidth != 0.0) filer->writeDouble(43, constantWidth);
   for (const Vertex& v : vertices_) {
     filer->writePoint2d(10, v.point);
-    if (v.startWidth != 0.0) filer->writeDouble(40, v.startWidth);
-    if (v.endWidth != 0.0) filer->writeDouble(41, v.endWidth);
+    if (!constant && v.startWidth != 0.0) filer->writeDouble(40, v.startWidth);
+    if (!constant && v.endWidth != 0.0) filer->writeDouble(41, v.endWidth);
     if (v.bulge != 0.0) filer->writeDouble(42, v.bulge);
   }
   filer->writeVector3d(AcDb::kDxfNormalX, normal_);
@@ -229,6 +233,7 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   if (!filer->atSubclassData(L"AcDbPolyline")) return filer->filerStatus();
   std::vector<Vertex> vertices;
   Adesk::Int32 declared = -1;
+  double constantWidth = 0.0;
   bool misplaced = false;
   const Acad::ErrorStatus es = acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
     const double* p = rb.resval.rpoint;
@@ -237,6 +242,7 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
       case 70: closed_ = (rb.resval.rint & kClosedFlag) != 0; return true;
       case 38: elevation_ = rb.resval.rreal; return true;
       case 39: thickness_ = rb.resval.rreal; return true;
+      case 43: constantWidth = rb.resval.rreal; return true;
       case 10: vertices.push_back(Vertex{AcGePoint2d(p[0], p[1])}); return true;
       case 40:
       case 41:
@@ -256,8 +262,13 @@ Acad::ErrorStatus AcDbPolyline::dxfInFields(AcDbDxfFiler* filer) {
   if (es != Acad::eOk) return es;
   if (misplaced) return filer->setError(Acad::eInvalidDxfCode, L"\nError: a vertex value before the first vertex");
   if (declared >= 0 && static_cast<size_t>(declared) != vertices.size()) {
-    return filer->setError(Acad::eInvalidDxfCode, L"\nError: %d vertices declared, %d given", declared,
+    return filer->setError(Acad::eInvalidDxfCode, L"\nError: group 90 declares %d vertices, %d are given", declared,
                            static_cast<int>(vertices.size()));
+  }
+  if (constantWidth < 0.0) return filer->setError(Acad::eInvalidDxfCode, L"\nError: a negative constant width");
+  // The constant width is that of every vertex that gives no width of its own.
+  for (Vertex& v : vertices) {
+    if (v.startWidth == 0.0 && v.endWidth == 0.0) v.startWidth = v.endWidth = constantWidth;
   }
   vertices_ = std::move(vertices);
   return Acad::eOk;

@@ -2,9 +2,13 @@
 
 #include <cwctype>
 
+#include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcDbLayerTable.h"
+#include "arx/AcDbLinetypeTable.h"
+#include "arx/AcDbTextStyleTable.h"
 #include "arx/AcRxClass.h"
 
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbSymbolTable, AcDbObject, L"", nullptr)
@@ -22,6 +26,21 @@ bool SameName(const std::wstring& a, const std::wstring& b) {
 
 // A record named "*" and one letter is anonymous: the table gives it "*U<n>".
 bool IsAnonymousRequest(const std::wstring& name) { return name.size() == 2 && name[0] == L'*'; }
+
+// Whether the record's own part as its class writes it holds the group (after the name):
+// those groups are the record's to read, every other one stays with it as read.
+// Linetypes and text styles write their pattern and font anew from what they model, so
+// they take all of theirs; a block record writes no flags.
+bool WritesDxfGroup(const AcDbSymbolTableRecord& record, int code) {
+  if (AcDbLinetypeTableRecord::cast(&record) != nullptr || AcDbTextStyleTableRecord::cast(&record) != nullptr) {
+    return true;
+  }
+  if (AcDbBlockTableRecord::cast(&record) != nullptr) return false;
+  if (AcDbLayerTableRecord::cast(&record) != nullptr && (code == AcDb::kDxfColor || code == AcDb::kDxfLinetypeName)) {
+    return true;
+  }
+  return code == AcDb::kDxfInt16;
+}
 
 }  // namespace
 
@@ -191,10 +210,10 @@ Acad::ErrorStatus AcDbSymbolTableRecord::readDxfRecord(AcDbDxfFiler* filer, cons
   return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
     if (rb.restype == 2) {
       name_ = acdb_detail::Text(rb);
-    } else if (rb.restype != AcDb::kDxfInt16) {
-      readDxfField(rb);
+      return true;
     }
-    return true;
+    readDxfField(rb);
+    return WritesDxfGroup(*this, rb.restype);
   });
 }
 

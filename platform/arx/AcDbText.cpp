@@ -205,7 +205,6 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
       case 41: widthFactor_ = rb.resval.rreal; return true;
       case 50: rotation_ = rb.resval.rreal / kDegrees; return true;
       case 51: oblique_ = rb.resval.rreal / kDegrees; return true;
-      case 71: return true;  // mirroring flags: not kept
       case 72: horizontal = rb.resval.rint; return true;
       case 73: vertical = rb.resval.rint; return true;
       case 210: normal_.set(p[0], p[1], p[2]); return true;

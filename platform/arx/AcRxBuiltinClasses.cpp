@@ -13,6 +13,7 @@
 #include "arx/AcDbLayout.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbLinetypeTable.h"
+#include "arx/AcDbMInsertBlock.h"
 #include "arx/AcDbNamedTables.h"
 #include "arx/AcDbHatch.h"
 #include "arx/AcDbPolyline.h"
@@ -44,7 +45,7 @@ void RegisterBuiltinClasses() {
       &AcDbUCSTableRecord::desc, &AcDbViewTable::desc, &AcDbViewTableRecord::desc, &AcDbViewportTable::desc,
       &AcDbViewportTableRecord::desc, &AcDbDimStyleTable::desc, &AcDbDimStyleTableRecord::desc,
       &AcDbRegAppTable::desc, &AcDbRegAppTableRecord::desc, &AcDbLine::desc, &AcDbCircle::desc, &AcDbArc::desc,
-      &AcDbPolyline::desc, &AcDbHatch::desc, &AcDbSpline::desc, &AcDbText::desc, &AcDbBlockReference::desc, &AcDbProxyEntity::desc, &AcDbProxyObject::desc,
+      &AcDbPolyline::desc, &AcDbHatch::desc, &AcDbSpline::desc, &AcDbText::desc, &AcDbBlockReference::desc, &AcDbMInsertBlock::desc, &AcDbProxyEntity::desc, &AcDbProxyObject::desc,
       &AcDbPlotSettings::desc, &AcDbLayout::desc, &AcGiCommonDraw::desc, &AcGiWorldDraw::desc, &AcGiGeometry::desc,
       &AcGiWorldGeometry::desc, &AcGiSubEntityTraits::desc, &AcGiContext::desc,
       &AcDbDxfRecordEntity::desc, &AcDbDxfRecordObject::desc,

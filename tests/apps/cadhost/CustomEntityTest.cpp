@@ -110,3 +110,22 @@ TEST(CustomEntity, DxfOutAndInKeepsTheMarker) {
   EXPECT_EQ(MarkerListing(read.output), MarkerListing(made.output)) << read.output;
   EXPECT_NE(MarkerListing(read.output).find("marker \"via dxf\" count 42 at X=-4  Y=0.25  Z=10"), std::string::npos);
 }
+
+// Read by a host without the application, the marker's DXF record is kept whole, and
+// written back with its CLASSES entry, through SAVE and OPEN: the application reads it
+// back as it wrote it.
+TEST(CustomEntity, DxfReadWithoutItsApplicationKeepsTheClassEntry) {
+  TempDir dir;
+  const std::string file = (dir / "markers.dxf").string(), kept = (dir / "kept.dxf").string(),
+                    drawing = (dir / "kept.drw").string();
+  const auto made = RunWithMarkers("MARKER; via dxf; -4,0.25,10; 42; LIST; DXFOUT " + file);
+  ASSERT_EQ(made.exitCode, 0) << made.output;
+  const auto without = RunProcess(
+      BinPath("cadhost"), {"-c", "DXFIN " + file + "; SAVE " + drawing + "; OPEN " + drawing + "; DXFOUT " + kept});
+  ASSERT_EQ(without.exitCode, 0) << without.output;
+  const std::string text = ReadFileBytes(kept);
+  EXPECT_NE(text.find("  0\nCLASS\n  1\nTESTMARKER\n"), std::string::npos) << text.substr(0, 2000);
+  const auto read = RunWithMarkers("DXFIN " + kept + "; LIST");
+  ASSERT_EQ(read.exitCode, 0) << read.output;
+  EXPECT_EQ(MarkerListing(read.output), MarkerListing(made.output)) << read.output;
+}

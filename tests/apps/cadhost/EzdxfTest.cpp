@@ -251,7 +251,16 @@ TEST(DxfFromOtherWriters, ReadListedKeptAndWrittenBack) {
       for (auto& [code, value] : expected) {
         if (utf8) value = AcDbDxfTextWriter::encodeText(AcDbDxfTextWriter::decodeText(value, AcDbDxfEncoding::kUtf8));
       }
-      EXPECT_EQ(RecordGroups(outText, handle), expected) << type << " " << handle;
+      const auto written = RecordGroups(outText, handle);
+      if (std::string(c.version) == "R12" && written.size() > 2) {
+        // R12 gives no owners: the record names its block, its sub-entities the record.
+        EXPECT_EQ(written[2].first, 330);
+        expected.insert(expected.begin() + 2, written[2]);
+        for (size_t k = 3; k + 1 < expected.size(); ++k) {
+          if (expected[k].first == 0 && expected[k + 1].first == 5) expected.insert(expected.begin() + static_cast<long>(k) + 2, {330, handle});
+        }
+      }
+      EXPECT_EQ(written, expected) << type << " " << handle;
     }
   }
 }
@@ -287,4 +296,122 @@ TEST(DxfFromOtherWriters, UnendedSubEntitiesAreRefused) {
   EXPECT_NE(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("without their SEQEND"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("13 entities listed"), std::string::npos) << run.output;
+}
+
+namespace {
+
+std::string FeatureScript() { return std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/FeatureDxf.py"; }
+
+}  // namespace
+
+// Files of another writer with one feature each are read, saved and opened as a
+// drawing, and written back: the other reader finds the feature as it wrote it, and its
+// recovery and audit find nothing to mend.
+TEST(DxfFromOtherWriters, EachFeatureComesBackAsWritten) {
+  const char* features[] = {"setup-R2000",     "setup-R2007", "setup-R2013", "setup-R2018",
+                            "lwpolyline-width", "line-properties", "xdata", "minsert",
+                            "insunits",        "frozen-layer", "r12-block-polyline"};
+  for (const char* feature : features) {
+    SCOPED_TRACE(feature);
+    aerodux::test::TempDir dir;
+    const std::string in = (dir / "in.dxf").string(), out = (dir / "out.dxf").string(),
+                      drawing = (dir / "in.drw").string();
+    ASSERT_EQ(aerodux::test::RunProcess(kPython, {FeatureScript(), "write", feature, in}).exitCode, 0);
+    const auto original = aerodux::test::RunProcess(kPython, {FeatureScript(), "read", feature, in});
+    ASSERT_EQ(original.exitCode, 0) << original.output;
+    const auto run = aerodux::test::RunProcess(
+        aerodux::test::BinPath("cadhost"),
+        {"-c", "DXFIN " + in + "; SAVE " + drawing + "; OPEN " + drawing + "; DXFOUT " + out + "; QUIT"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto back = aerodux::test::RunProcess(kPython, {FeatureScript(), "read", feature, out});
+    ASSERT_EQ(back.exitCode, 0) << back.output;
+    EXPECT_EQ(Line(back.output, "errors "), "0") << back.output;
+    EXPECT_EQ(Line(back.output, "fixes "), "0") << back.output;
+    EXPECT_EQ(Line(back.output, "value "), Line(original.output, "value ")) << back.output;
+  }
+}
+
+// A group the host does not model stays where it stood in its record, byte for byte;
+// a group that contradicts what the entity models refuses that entity as its kind only:
+// it is kept as it was read, and the message names the group and the lines.
+TEST(DxfFromOtherWriters, UnmodelledGroupsStayInPlaceAndContradictionsKeepTheRecord) {
+  aerodux::test::TempDir dir;
+  const std::string in = (dir / "in.dxf").string(), out = (dir / "out.dxf").string();
+  const std::string line = "  0\nLINE\n  5\n2A\n100\nAcDbEntity\n  8\n0\n100\nAcDbLine\n1071\n7\n"
+                           " 10\n0.0\n 20\n0.0\n 30\n0.0\n 11\n1.0\n 21\n1.0\n 31\n0.0\n";
+  const std::string polyline = "  0\nLWPOLYLINE\n  5\n2B\n100\nAcDbEntity\n  8\n0\n100\nAcDbPolyline\n"
+                               " 90\n3\n 70\n0\n 10\n0.0\n 20\n0.0\n 10\n1.0\n 20\n0.0\n";
+  const std::string circle = "  0\nCIRCLE\n  5\n2C\n100\nAcDbEntity\n  8\n0\n100\nAcDbCircle\n"
+                             " 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\nabc\n";
+  aerodux::test::WriteFileBytes(in,
+                                "  0\nSECTION\n  2\nENTITIES\n" + line + polyline + circle + "  0\nENDSEC\n  0\nEOF\n");
+  const auto run = aerodux::test::RunProcess(aerodux::test::BinPath("cadhost"),
+                                             {"-c", "DXFIN " + in + "; LIST; DXFOUT " + out + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("LWPOLYLINE object 2B (line 29) could not be read: group 90 declares 3 vertices, "
+                            "2 are given; it is kept as it was read"),
+            std::string::npos)
+      << run.output;
+  EXPECT_NE(run.output.find("CIRCLE object 2C (line 51) could not be read: bad value for group code 40 (line 67); "
+                            "it is kept as it was read"),
+            std::string::npos)
+      << run.output;
+  const std::string written = ReadFileBytes(out);
+  EXPECT_NE(written.find("100\nAcDbLine\n1071\n7\n 10\n0.0\n"), std::string::npos) << written;
+  for (const std::string& kept : {polyline, circle}) {
+    EXPECT_NE(written.find(kept.substr(kept.find("100\nAcDbEntity"))), std::string::npos) << written;
+  }
+}
+
+// DXFOUT writes the version asked for (R2000 when none is), texts in UTF-8 without
+// escapes from R2007 on; the other reader finds nothing to mend in any of them.
+TEST(DxfFromOtherWriters, DxfOutWritesTheVersionAskedFor) {
+  aerodux::test::TempDir dir;
+  const std::string in = (dir / "in.dxf").string();
+  ASSERT_EQ(aerodux::test::RunProcess(kPython, {FeatureScript(), "write", "utf8-layer", in}).exitCode, 0);
+  const auto original = aerodux::test::RunProcess(kPython, {FeatureScript(), "read", "utf8-layer", in});
+  const struct {
+    const char* asked;
+    const char* written;
+  } cases[] = {{"", "AC1015"},       {" R2000", "AC1015"}, {" R2004", "AC1018"}, {" r2007", "AC1021"},
+               {" R2010", "AC1024"}, {" R2013", "AC1027"}, {" R2018", "AC1032"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.asked);
+    const std::string out = (dir / "out.dxf").string();
+    const auto run = aerodux::test::RunProcess(aerodux::test::BinPath("cadhost"),
+                                               {"-c", "DXFIN " + in + "; DXFOUT " + out + c.asked + "; QUIT"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto back = aerodux::test::RunProcess(kPython, {FeatureScript(), "read", "utf8-layer", out});
+    ASSERT_EQ(back.exitCode, 0) << back.output;
+    EXPECT_EQ(Line(back.output, "version "), c.written);
+    EXPECT_EQ(Line(back.output, "errors "), "0") << back.output;
+    EXPECT_EQ(Line(back.output, "fixes "), "0") << back.output;
+    EXPECT_EQ(Line(back.output, "value "), Line(original.output, "value "));
+    const bool utf8 = std::string(c.written) >= "AC1021";
+    EXPECT_EQ(ReadFileBytes(out).find("\\U+") == std::string::npos, utf8);
+  }
+}
+
+// What a line keeps from another program's file (its extended data here) goes along with
+// COPY, through SAVE and OPEN, and through WBLOCK and INSERT into another drawing, which
+// registers the applications it names.
+TEST(DxfFromOtherWriters, KeptGroupsGoAlongWithCopiesAndInserts) {
+  aerodux::test::TempDir dir;
+  const std::string in = (dir / "in.dxf").string(), copied = (dir / "copied.dxf").string(),
+                    inserted = (dir / "inserted.dxf").string(), block = (dir / "block.drw").string(),
+                    saved = (dir / "saved.drw").string();
+  ASSERT_EQ(aerodux::test::RunProcess(kPython, {FeatureScript(), "write", "xdata-lines", in}).exitCode, 0);
+  const auto run = aerodux::test::RunProcess(
+      aerodux::test::BinPath("cadhost"),
+      {"-c", "DXFIN " + in + "; COPY; ALL; ; 0,0; 10,0; WBLOCK " + block + "; SAVE " + saved + "; OPEN " + saved +
+                 "; DXFOUT " + copied + "; NEW; INSERT " + block + "; DXFOUT " + inserted + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const std::string& file : {copied, inserted}) {
+    SCOPED_TRACE(file);
+    const auto back = aerodux::test::RunProcess(kPython, {FeatureScript(), "read", "xdata-lines", file});
+    ASSERT_EQ(back.exitCode, 0) << back.output;
+    EXPECT_EQ(Line(back.output, "errors "), "0") << back.output;
+    EXPECT_EQ(Line(back.output, "fixes "), "0") << back.output;
+    EXPECT_EQ(Line(back.output, "value "), "2 lines with APP1 and APP2; applications APP1,APP2") << back.output;
+  }
 }

@@ -1,7 +1,8 @@
 // The drawing file's version 3 fields (PICKBOX, TEXTSIZE, the layer switch "frozen in new
 // viewports"), version 4's proxy graphics in every record's header, version 5's LTSCALE,
-// and the reading of versions 1 to 4, whose files are made here from a version-5 file by
-// taking those fields out again.
+// version 6's kept DXF groups (of the header and of every record), and the reading of
+// versions 1 to 5, whose files are made here from a version-6 file by taking those
+// fields out again.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbLayerTable.h"
 #include "support/TestSupport.h"
 
@@ -22,7 +24,9 @@ constexpr size_t kVariablesAt = 20 + 12 * 9;
 constexpr size_t kVersion2Variables = 9 + 9 + 2 + 3 + 2 + 3 * 25;  // ANGBASE ... UCSYDIR
 constexpr size_t kVersion3Additions = 3 + 9;                       // PICKBOX, TEXTSIZE
 constexpr size_t kVersion5Additions = 9;                           // LTSCALE
-constexpr size_t kObjectCountAt = kVariablesAt + kVersion2Variables + kVersion3Additions + kVersion5Additions;
+constexpr size_t kVersion6Additions = 2 + 2;                       // no kept header or classes
+constexpr size_t kObjectCountAt =
+    kVariablesAt + kVersion2Variables + kVersion3Additions + kVersion5Additions + kVersion6Additions;
 
 std::uint32_t Load32(const std::string& bytes, size_t at) {
   std::uint32_t v;
@@ -39,7 +43,7 @@ std::wstring ClassName(const std::string& record) {
   return name;
 }
 
-// The object records of a version-5 file, each without its length.
+// The object records of a version-6 file, each without its length.
 std::vector<std::string> Records(const std::string& file) {
   std::vector<std::string> records;
   size_t at = kObjectCountAt + 5;  // after the object count
@@ -57,18 +61,22 @@ bool IsLayer(const std::string& record) { return ClassName(record) == L"AcDbLaye
 // units) and two handles.
 size_t HeaderEnd(const std::string& record) { return 5 + 2 * Load32(record, 1) + 2 * 9; }
 
-// The version-5 file as a file of an older version would hold it: without LTSCALE, before
-// version 4 records without proxy graphics (host objects have none: a uint32 item 0),
-// version 1 and 2 layers without their switch.
+// The version-6 file (without kept DXF groups) as a file of an older version would hold
+// it: before version 6 without the kept-groups switches of the header and the records,
+// without LTSCALE before 5, before version 4 records without proxy graphics (host objects
+// have none: a uint32 item 0), version 1 and 2 layers without their switch.
 std::string AsVersion(const std::string& current, std::uint32_t version) {
   std::string out = current.substr(0, kVariablesAt);
   Store32(out, kVersionAt, version);
   if (version >= 2) out += current.substr(kVariablesAt, kVersion2Variables);
   if (version >= 3) out += current.substr(kVariablesAt + kVersion2Variables, kVersion3Additions);
-  if (version >= 5) out += current.substr(kVariablesAt + kVersion2Variables + kVersion3Additions, kVersion5Additions);
+  const size_t version5At = kVariablesAt + kVersion2Variables + kVersion3Additions;
+  if (version >= 5) out += current.substr(version5At, kVersion5Additions);
+  if (version >= 6) out += current.substr(version5At + kVersion5Additions, kVersion6Additions);
   out += current.substr(kObjectCountAt, 5);  // the object count
   for (std::string record : Records(current)) {
-    EXPECT_EQ(record.substr(HeaderEnd(record), 5), std::string("\x07\0\0\0\0", 5));
+    EXPECT_EQ(record.substr(HeaderEnd(record), 7), std::string("\x07\0\0\0\0\x02\0", 7));
+    if (version < 6) record.erase(HeaderEnd(record) + 5, 2);
     if (version < 4) record.erase(HeaderEnd(record), 5);
     // Layers end with the switch (a bool item of two bytes).
     if (version < 3 && IsLayer(record)) record.resize(record.size() - 2);
@@ -111,7 +119,7 @@ class DrawingVersions : public ::testing::Test {
 }  // namespace
 
 TEST_F(DrawingVersions, Version3HoldsPickboxAndTextsizeAsWrittenByHand) {
-  EXPECT_EQ(Load32(bytes, kVersionAt), 5u);
+  EXPECT_EQ(Load32(bytes, kVersionAt), 6u);
   std::string expected = {'\x04', '\x07', '\x00', '\x09'};
   const double textsize = 3.5;
   expected.append(reinterpret_cast<const char*>(&textsize), 8);
@@ -164,7 +172,7 @@ TEST_F(DrawingVersions, OlderVersionsReadWithANewDrawingsValuesForWhatTheyLack) 
   EXPECT_TRUE(layer->VPDFLT());
   layer->close();
   EXPECT_EQ(back.ltscale(), 1.0);
-  // Written again, it is the version-5 file but for LTSCALE, which it did not hold.
+  // Written again, it is the version-6 file but for LTSCALE, which it did not hold.
   back.setLtscale(50);
   EXPECT_EQ(acdb_detail::DrawingFileBytes(back), bytes);
 }
@@ -185,6 +193,53 @@ TEST_F(DrawingVersions, Version5HoldsLtscaleAsWrittenByHandAndVersion4ReadsWitho
   EXPECT_EQ(older.textsize(), 3.5);
   EXPECT_EQ(db.setLtscale(0), Acad::eInvalidInput);
   EXPECT_EQ(db.setLtscale(-2), Acad::eInvalidInput);
+}
+
+TEST_F(DrawingVersions, Version6HoldsKeptDxfGroupsAsWrittenByHandAndVersion5ReadsWithoutThem) {
+  // The layer read a handle and kept a lineweight after it; the header kept $INSUNITS.
+  const std::vector<AcDbDxfGroup> groups = {{5, "10"}, {370, "50"}, {9, "$INSUNITS"}, {70, "4"}};
+  AcDbLayerTableRecord* layer = OpenLayer(db, L"0", AcDb::kForRead);
+  acdbSetDxfKeptGroups(layer, AcDbDxfKeptGroups::fromRecord(groups, 0, 2, {1}, 2, AcDbDxfEncoding::kAnsi1252));
+  layer->close();
+  acdbSetDxfHeaderGroups(&db, AcDbDxfKeptGroups::fromGroups(groups, 2, 4, AcDbDxfEncoding::kAnsi1252));
+  const std::string kept = acdb_detail::DrawingFileBytes(db);
+  // One read group (5, its first), then one kept: 370, "50", after one read group.
+  constexpr char kRecord[] =
+      "\x02\x01\x07\x01\0\0\0\x04\x05\0\x07\x01\0\0\0"
+      "\x07\x01\0\0\0\x04\x72\x01\x01\x02\0\0\0\x35\0\x30\0\x07\x01\0\0\0";
+  const std::string record(kRecord, sizeof kRecord - 1);
+  int layers = 0;
+  size_t at = kObjectCountAt;
+  // The header's kept groups: none read, two kept ($INSUNITS and its value), then no classes.
+  constexpr char kHeader[] =
+      "\x02\x01\x07\0\0\0\0\x07\x02\0\0\0"
+      "\x04\x09\0\x01\x09\0\0\0$\0I\0N\0S\0U\0N\0I\0T\0S\0\x07\0\0\0\0"
+      "\x04\x46\0\x01\x01\0\0\0\x34\0\x07\0\0\0\0\x02\0";
+  const std::string header(kHeader, sizeof kHeader - 1);
+  EXPECT_EQ(kept.substr(at - kVersion6Additions, header.size()), header);
+  at += header.size() - kVersion6Additions + 5;
+  while (at < kept.size() - 4) {
+    const std::uint32_t length = Load32(kept, at);
+    const std::string one = kept.substr(at + 4, length);
+    if (IsLayer(one)) {
+      ++layers;
+      EXPECT_EQ(one.substr(HeaderEnd(one) + 5, record.size()), record);
+    }
+    at += 4 + length;
+  }
+  EXPECT_EQ(layers, 1);
+  AcDbDatabase back(false);
+  std::wstring error;
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(kept, back, error), Acad::eOk) << std::string(error.begin(), error.end());
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(back), kept);
+  ASSERT_NE(acdbDxfHeaderGroups(&back), nullptr);
+  EXPECT_EQ(acdbDxfHeaderGroups(&back)->value(0), L"$INSUNITS");
+  // A version-5 file has none.
+  AcDbDatabase older(false);
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(AsVersion(bytes, 5), older, error), Acad::eOk)
+      << std::string(error.begin(), error.end());
+  EXPECT_EQ(acdbDxfHeaderGroups(&older), nullptr);
+  EXPECT_EQ(older.ltscale(), 50.0);
 }
 
 TEST_F(DrawingVersions, RefusesHeaderValuesTheDatabaseRefuses) {

@@ -1,0 +1,144 @@
+# Writes small DXF files with ezdxf, each with one feature that other programs use, and
+# reads one back, printing what the host's round-trip test compares.
+#   FeatureDxf.py write FEATURE PATH   the file of the feature
+#   FeatureDxf.py read FEATURE PATH    recover and audit; prints the errors, the fixes
+#                                      and the feature's value as ezdxf finds it
+# Exit status 2 when the file could not be read.
+import sys
+
+import ezdxf
+from ezdxf import recover
+
+
+def setup(version):
+    def write(doc):
+        msp = doc.modelspace()
+        msp.add_line((0, 0), (10, 0))
+        msp.add_circle((5, 5), 2.5)
+        msp.add_text("DN 100", dxfattribs={"height": 2.5})
+    return version, True, write, lambda doc: str(len(doc.modelspace()))
+
+
+def lwpolyline(doc):
+    doc.modelspace().add_lwpolyline([(0, 0), (4, 0)], dxfattribs={"const_width": 0.5})
+
+
+def line_properties(doc):
+    doc.modelspace().add_line((0, 0), (1, 1), dxfattribs={
+        "lineweight": 50, "true_color": 0x123456, "transparency": 0x02000040})
+
+
+def xdata(doc):
+    doc.appids.new("APP1")
+    doc.appids.new("APP2")
+    line = doc.modelspace().add_line((0, 0), (1, 1))
+    layer = doc.layers.add("Tagged")
+    for holder in (line, layer):
+        holder.set_xdata("APP1", [(1000, "hello"), (1040, 1.5)])
+        holder.set_xdata("APP2", [(1070, 7)])
+
+
+def xdata_value(doc):
+    line = doc.modelspace().query("LINE")[0]
+    layer = doc.layers.get("Tagged")
+    return ";".join(f"{app}:" + ",".join(f"{tag.code}={tag.value}" for tag in holder.get_xdata(app))
+                    for holder in (line, layer) for app in ("APP1", "APP2"))
+
+
+def xdata_lines(doc):
+    lines = [e for e in doc.entitydb.values() if e.dxftype() == "LINE" and e.has_xdata("APP1") and e.has_xdata("APP2")]
+    apps = sorted(app.dxf.name for app in doc.appids if app.dxf.name.startswith("APP"))
+    return f"{len(lines)} lines with APP1 and APP2; applications {','.join(apps)}"
+
+
+def minsert(doc):
+    block = doc.blocks.new("Cell")
+    block.add_line((0, 0), (1, 0))
+    doc.modelspace().add_blockref("Cell", (5, 5), dxfattribs={
+        "column_count": 3, "row_count": 2, "column_spacing": 2, "row_spacing": 3})
+
+
+def minsert_value(doc):
+    insert = doc.modelspace().query("INSERT")[0]
+    d = insert.dxf
+    return f"{d.name} {d.column_count}x{d.row_count} {d.column_spacing:g},{d.row_spacing:g}"
+
+
+def block_polyline(doc):
+    block = doc.blocks.new("Outline")
+    block.add_polyline2d([(0, 0), (1, 0), (1, 1)])
+    doc.modelspace().add_blockref("Outline", (0, 0))
+
+
+def block_polyline_value(doc):
+    polylines = doc.blocks.get("Outline").query("POLYLINE")
+    return ",".join(str(len(polyline.vertices)) for polyline in polylines)
+
+
+def utf8_layer(doc):
+    doc.layers.add("L\u00fcftung_\u00d8200_\u4e2d")
+
+
+def insunits(doc):
+    doc.header["$INSUNITS"] = 4
+
+
+def frozen_layer(doc):
+    doc.layers.add("Frozen", lineweight=50).freeze()
+
+
+def frozen_value(doc):
+    layer = doc.layers.get("Frozen")
+    return f"frozen {layer.is_frozen()} lineweight {layer.dxf.lineweight}"
+
+
+# Each feature: the version, whether ezdxf sets up its standard resources, what it
+# writes, and the value the read file is compared by.
+FEATURES = {
+    "setup-R2000": setup("R2000"),
+    "setup-R2007": setup("R2007"),
+    "setup-R2013": setup("R2013"),
+    "setup-R2018": setup("R2018"),
+    "lwpolyline-width": ("R2000", False, lwpolyline,
+                         lambda doc: f"{doc.modelspace().query('LWPOLYLINE')[0].dxf.const_width:g}"),
+    "line-properties": ("R2018", False, line_properties,
+                        lambda doc: "{0.lineweight} {0.true_color:X} {0.transparency:X}".format(
+                            doc.modelspace().query("LINE")[0].dxf)),
+    "xdata": ("R2018", False, xdata, xdata_value),
+    "xdata-lines": ("R2018", False, xdata, xdata_lines),
+    "minsert": ("R2018", False, minsert, minsert_value),
+    "insunits": ("R2018", False, insunits, lambda doc: str(doc.header.get("$INSUNITS"))),
+    "r12-block-polyline": ("R12", False, block_polyline, block_polyline_value),
+    "utf8-layer": ("R2018", False, utf8_layer,
+                   lambda doc: ",".join(sorted(layer.dxf.name for layer in doc.layers if layer.dxf.name.startswith("L")))),
+    "frozen-layer": ("R2018", False, frozen_layer, frozen_value),
+}
+
+
+def write(feature, path):
+    version, with_setup, make, _ = FEATURES[feature]
+    doc = ezdxf.new(version, setup=with_setup)
+    make(doc)
+    doc.saveas(path)
+
+
+def read(feature, path):
+    try:
+        doc, auditor = recover.readfile(path)
+    except (IOError, ezdxf.DXFStructureError) as error:
+        print("unreadable", error)
+        sys.exit(2)
+    for error in auditor.errors:
+        print("error", error.code, error.message)
+    for fix in auditor.fixes:
+        print("fix", fix.code, fix.message)
+    print("errors", len(auditor.errors))
+    print("fixes", len(auditor.fixes))
+    print("version", doc.dxfversion)
+    print("value", FEATURES[feature][3](doc))
+
+
+if sys.argv[1] == "write":
+    write(sys.argv[2], sys.argv[3])
+else:
+    read(sys.argv[2], sys.argv[3])

@@ -64,7 +64,12 @@ struct Profile {
 
 Profile expandProfile(const Point3d* pts, const PolygonVertexData* vd, int count,
                       const Vector3d& normal) {
-  if (count < 2 || !pts) throw eInvalidInput;
+  if (count < 2 || !pts || !isFinite(normal)) throw eInvalidInput;
+  // Arc steps are counted from these numbers: a NaN among them would count nothing sound.
+  for (int i = 0; i < count; ++i) {
+    if (!isFinite(pts[i])) throw eInvalidInput;
+    if (vd && !(std::isfinite(vd[i].bulge) && isFinite(vd[i].centre))) throw eInvalidInput;
+  }
   Profile pr;
   const Vector3d n = normal.normalize();
   for (int i = 0; i < count; ++i) {
@@ -333,7 +338,8 @@ Body Body::axisRevolution(const Point3d* points, const PolygonVertexData* vd, in
                           const Vector3d& normal, const Line3d& axis, double angle,
                           int approximation) {
   const Vector3d d = axis.direction.normalize();
-  if (d.isZero(0) || angle == 0) throw eInvalidInput;
+  if (d.isZero(0) || !isFinite(d) || !isFinite(axis.point) || angle == 0 || !std::isfinite(angle))
+    throw eInvalidInput;
   Profile pr = expandProfile(points, vd, count, normal);
   const int n = static_cast<int>(pr.points.size());
   if (n < 3) throw eInvalidInput;

@@ -1,8 +1,12 @@
 // The body entry: the passes of the six modes, the collars and flange frames at the
 // joints, and the placement in the product's situation.
 #include "body/MvAcisModeler.h"
+
+#include <string>
+
 #include "body/MvBodyTransform.h"
 #include "catalogue/MvProportions.h"
+#include "host/MvDebugLog.h"
 #include "dataproduct/VDynamicGeometryProduct.h"
 #include "dataproduct/VGenericProduct.h"
 #include "joint/MvFlatOvalJoint.h"
@@ -77,6 +81,8 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
 }
 
 void MvAcisModeler::AddFlatOvalCollars(MvProduct* product) {
+  // The collar sizes come from the proportions table: without one there are no collars.
+  if (MvProduct::pProportions == nullptr) return;
   const MvProportionValues& proportions = MvProduct::pProportions->Values();
   const double ring = proportions.foFlangeThickness;
   const double sleeve = proportions.foFlangeCollar + 0.01;
@@ -149,11 +155,20 @@ bool MvAcisModeler::MakeProductBody(MvProduct* product, int mode, double extraSi
   }
   sizeOffset = extraSize;
   lengthOffset = 0;
-  if (!BuildModeBody(product, mode, extraSize)) return false;
-  if (withFlanges) {
-    AddFlatOvalCollars(product);
-    AddRectFlangeFrames(product, mode, extraSize);
+  try {
+    if (!BuildModeBody(product, mode, extraSize)) return false;
+    if (withFlanges) {
+      AddFlatOvalCollars(product);
+      AddRectFlangeFrames(product, mode, extraSize);
+    }
+    TransformToSituation(product->situation);
+  } catch (const AModeler::ErrorCode& code) {
+    // Sizes that describe no solid (an angle of 0, a NaN or infinite measure, a zero
+    // diameter) reach the modeler, which refuses them: the product draws its line model.
+    MvWriteDebugLog("Body of " + product->GetClassName() + " refused by the modeler (error " +
+                    std::to_string(static_cast<int>(code)) + ")");
+    return false;
   }
-  TransformToSituation(product->situation);
-  return true;
+  // An empty body, or one without volume, is no body either.
+  return !body.isNull() && body.volume() > 0;
 }

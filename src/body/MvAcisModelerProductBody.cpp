@@ -14,6 +14,7 @@
 #include "joint/VRectFlanged.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircSurplus.h"
+#include "products/circular/VTelescopeWallDuct.h"
 #include "products/equipment/VAirHandler.h"
 #include "products/equipment/VCoil.h"
 #include "products/equipment/VRadiator.h"
@@ -39,6 +40,10 @@ bool KeepsOuterShell(const MvProduct& product) {
     if (product.IsKindOf(kind())) return true;
   return false;
 }
+
+// Products whose passes take no size offset: the void of their shell is the body itself
+// (subtracted, nothing would be left), so they keep the outer body whole in both shell modes.
+bool HasNoWall(const MvProduct& product) { return product.IsKindOf(VTelescopeWallDuct::Desc()); }
 
 }  // namespace
 
@@ -72,7 +77,7 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
       const bool outer = mode == kShell ? RunPass(product, 0, 0, true, false, false)
                                         : RunPass(product, grown, 0, true, true, false);
       if (!outer) return false;
-      if (mode == kShell || !KeepsOuterShell(*product)) body -= cavity;
+      if (!HasNoWall(*product) && (mode == kShell || !KeepsOuterShell(*product))) body -= cavity;
       return true;
     }
     default:

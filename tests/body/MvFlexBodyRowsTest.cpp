@@ -308,6 +308,21 @@ TEST_F(MvFlexBodyRowsTest, TheWallDuctIsItsHousingBoxWithoutTheSizeOffset) {
   EXPECT_NEAR(corner.z, 400, 1e-9);
 }
 
+TEST_F(MvFlexBodyRowsTest, TheWallDuctKeepsItsWholeHousingInTheShellModes) {
+  // Its passes take no size offset: the void would be the housing itself and the shell
+  // empty, yet reported as built.
+  VTelescopeWallDuct duct;
+  duct.diameter1.Set(200);
+  duct.section.Set(MvRectDim(300, 250));
+  duct.extrusion = AcGeVector3d(0, 0, 400);
+  const AcGeVector3d corner = duct.ExtrusionPoint();
+  for (int mode : {MvAcisModeler::kShell, MvAcisModeler::kInsulatedShell}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(modeler.MakeProductBody(&duct, mode, 0, false, false));
+    EXPECT_NEAR(modeler.GetBody().volume(), corner.x * corner.y * corner.z, 1e-6);
+  }
+}
+
 TEST_F(MvFlexBodyRowsTest, FlatOvalStraightsAndTapsAreGrownCentredPrisms) {
   VFlatOvalStraight straight;
   straight.SetData({{"height", 100}, {"width", 300}, {"length", 800}});

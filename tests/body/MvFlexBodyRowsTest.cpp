@@ -323,6 +323,31 @@ TEST_F(MvFlexBodyRowsTest, TheWallDuctKeepsItsWholeHousingInTheShellModes) {
   }
 }
 
+TEST_F(MvFlexBodyRowsTest, AFlatOvalStraightShowsNoTangentEdgesInPlan) {
+  // 3000 long, 700 wide, 250 high: the flat faces run on into the half rounds at y = ±225
+  // without an edge, so the plan is the 700 wide rectangle at every resolution.
+  VFlatOvalStraight straight;
+  straight.SetData({{"height", 250}, {"width", 700}, {"length", 3000}});
+  for (int facets : {4, 8, 16, 32}) {
+    SCOPED_TRACE(facets);
+    ASSERT_TRUE(modeler.SetResolution(facets));
+    ASSERT_TRUE(Pass(straight, 0));
+    Body& body = modeler.GetBody();
+    body.setHiddenLineParams(0);
+    Pieces seen;
+    body.hideDisplay(AModeler::Transf3d(), &seen);
+    double alongPlus = 0, alongMinus = 0;
+    for (const auto& [a, b] : seen.pieces) {
+      if (std::fabs(a.x - b.x) < 1e-6) continue;  // across an end
+      ASSERT_NEAR(std::fabs(a.y), 350, 1e-9);
+      ASSERT_NEAR(a.y, b.y, 1e-9);
+      (a.y > 0 ? alongPlus : alongMinus) += std::fabs(b.x - a.x);
+    }
+    EXPECT_NEAR(alongPlus, 3000, 1e-6);
+    EXPECT_NEAR(alongMinus, 3000, 1e-6);
+  }
+}
+
 TEST_F(MvFlexBodyRowsTest, FlatOvalStraightsAndTapsAreGrownCentredPrisms) {
   VFlatOvalStraight straight;
   straight.SetData({{"height", 100}, {"width", 300}, {"length", 800}});

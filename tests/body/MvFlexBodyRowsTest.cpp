@@ -230,6 +230,24 @@ TEST_F(MvFlexBodyRowsTest, ASmallTurnLeavesAGapInsteadOfAnElbow) {
   EXPECT_NEAR(modeler.GetBody().volume(), PrismVolume(kFacets, 100, 600 - tangent + 400 - tangent), 1e-6);
 }
 
+TEST_F(MvFlexBodyRowsTest, ARouteThatLeavesAPlaneIsOneClosedDuct) {
+  // Two turns in different planes: each elbow meets its straights in their end faces,
+  // which corefinement refuses to unite; every piece is in the body all the same.
+  const std::vector<AcGePoint3d> route = {AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 1000, 0),
+                                          AcGePoint3d(1000, 1000, 1000)};
+  const double r = 1.01 * 200 / 2;
+  for (int facets : {12, 16, 20, 24}) {
+    SCOPED_TRACE(facets);
+    ASSERT_TRUE(modeler.SetResolution(facets));
+    modeler.MakeSegmentedFlexBody(Segments(route));
+    const Body& body = modeler.GetBody();
+    EXPECT_TRUE(body.isValid());
+    const double expected = PrismVolume(facets, 100, 1000 - r) * 2 + PrismVolume(facets, 100, 1000 - 2 * r) +
+                            2 * ElbowVolume(facets, 2 * facets, 100, r, kPi / 2);
+    EXPECT_NEAR(body.volume(), expected, 1e-6 * expected);
+  }
+}
+
 // A segmented duct of inlet 160 and outer diameter 180.
 std::unique_ptr<VCircFlex2> SegmentedDuct() {
   auto duct = std::make_unique<VCircFlex2>();

@@ -1,12 +1,8 @@
 // The body entry: the passes of the six modes, the collars and flange frames at the
 // joints, and the placement in the product's situation.
 #include "body/MvAcisModeler.h"
-
-#include <string>
-
 #include "body/MvBodyTransform.h"
 #include "catalogue/MvProportions.h"
-#include "host/MvDebugLog.h"
 #include "dataproduct/VDynamicGeometryProduct.h"
 #include "dataproduct/VGenericProduct.h"
 #include "joint/MvFlatOvalJoint.h"
@@ -160,20 +156,15 @@ bool MvAcisModeler::MakeProductBody(MvProduct* product, int mode, double extraSi
   }
   sizeOffset = extraSize;
   lengthOffset = 0;
-  try {
-    if (!BuildModeBody(product, mode, extraSize)) return false;
-    if (withFlanges) {
-      AddFlatOvalCollars(product);
-      AddRectFlangeFrames(product, mode, extraSize);
-    }
-    TransformToSituation(product->situation);
-  } catch (const AModeler::ErrorCode& code) {
-    // Sizes that describe no solid (an angle of 0, a NaN or infinite measure, a zero
-    // diameter) reach the modeler, which refuses them: the product draws its line model.
-    MvWriteDebugLog("Body of " + product->GetClassName() + " refused by the modeler (error " +
-                    std::to_string(static_cast<int>(code)) + ")");
-    return false;
+  // What the modeler refuses (sizes that describe no solid: an angle of 0, a NaN or
+  // infinite measure, a zero diameter) comes out as its error code, for the caller to
+  // draw the line model or leave the product out.
+  if (!BuildModeBody(product, mode, extraSize)) return false;
+  if (withFlanges) {
+    AddFlatOvalCollars(product);
+    AddRectFlangeFrames(product, mode, extraSize);
   }
+  TransformToSituation(product->situation);
   // An empty body, or one without volume, is no body either.
   return !body.isNull() && body.volume() > 0;
 }

@@ -61,6 +61,15 @@ class MvDegenerateMeasuresTest : public ::testing::Test {
   static void SetUpTestSuite() { body_test::RegisterClasses(); }
   void SetUp() override { ASSERT_TRUE(modeler.SetResolution(kFacets)); }
 
+  // The body entry, a body the modeler refuses (its error code) counting as none.
+  bool Built(MvProduct& product, int mode) {
+    try {
+      return modeler.MakeProductBody(&product, mode, 0, true, false);
+    } catch (const AModeler::ErrorCode&) {
+      return false;
+    }
+  }
+
   MvAcisModeler modeler;
 };
 
@@ -80,7 +89,7 @@ TEST_F(MvDegenerateMeasuresTest, ABendWithoutATurnKeepsOnlyItsStraightLegs) {
   };
   for (const auto& c : cases) {
     const std::unique_ptr<MvProduct> product = c.make();
-    const bool built = modeler.MakeProductBody(product.get(), MvAcisModeler::kPlain, 0, true, false);
+    const bool built = Built(*product, MvAcisModeler::kPlain);
     EXPECT_EQ(built, c.volume > 0) << c.what;
     if (built) {
       EXPECT_TRUE(AllFinite(modeler.GetBody())) << c.what;
@@ -108,7 +117,7 @@ TEST_F(MvDegenerateMeasuresTest, NoModeBuildsABodyOfNoNumbers) {
   for (const auto& c : cases) {
     for (int mode = MvAcisModeler::kLiningInside; mode <= MvAcisModeler::kInsulatedShell; ++mode) {
       const std::unique_ptr<MvProduct> product = c.make();
-      if (modeler.MakeProductBody(product.get(), mode, 0, true, false)) {
+      if (Built(*product, mode)) {
         EXPECT_TRUE(AllFinite(modeler.GetBody())) << c.what << ", mode " << mode;
         EXPECT_GT(modeler.GetBody().volume(), 0) << c.what << ", mode " << mode;
       }

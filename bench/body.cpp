@@ -11,6 +11,7 @@
 
 #include "body/MvAcisModeler.h"
 #include "body/MvBodyDispatch.h"
+#include "modeler/BooleanKernel.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
@@ -127,10 +128,14 @@ void BM_ProductBodies(benchmark::State& state) {
   const int mode = static_cast<int>(state.range(1));
   MvAcisModeler modeler;
   modeler.SetResolution(kResolution);
+  const long nefBefore = AModeler::nefBooleanCount();
   for (auto _ : state)
     for (const auto& product : products) benchmark::DoNotOptimize(modeler.MakeProductBody(product.get(), mode, 0, false, false));
   state.counters["bodies/s"] = benchmark::Counter(static_cast<double>(state.iterations() * products.size()),
                                                   benchmark::Counter::kIsRate);
+  // How many Booleans corefinement refused and the Nef path made, per body.
+  state.counters["nef/body"] = static_cast<double>(AModeler::nefBooleanCount() - nefBefore) /
+                               static_cast<double>(state.iterations() * products.size());
 }
 
 BENCHMARK(BM_ProductBodies)

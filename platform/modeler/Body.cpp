@@ -108,6 +108,9 @@ int Body::newSurface() {
 }
 
 Body Body::fromMesh(const PolyMesh& mesh) {
+  // A NaN or infinite measure given to a builder ends up in its points: no body has them.
+  for (const Point3d& p : mesh.points)
+    if (!isFinite(p)) throw eInvalidInput;
   Body b;
   b.build(mesh);
   return b;
@@ -265,6 +268,11 @@ void Body::translate(const Vector3d& v) { transform(Transf3d::translation(v)); }
 void Body::rotate(const Line3d& axis, double angle) { transform(Transf3d::rotation(angle, axis)); }
 
 void Body::transform(const Transf3d& t) {
+  // A matrix with a NaN or infinite entry moves no body: its points, and the kernel's
+  // exact ones, would be no numbers.
+  for (const auto& row : t.m)
+    for (double c : row)
+      if (!std::isfinite(c)) throw eInvalidInput;
   for (Vertex& v : vertices_) v.point_ = t * v.point_;
   const bool mirror = t.determinant() < 0;
   if (kernelTriangles_) {

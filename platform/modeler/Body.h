@@ -150,7 +150,7 @@ class Body : public Entity {
   void rotate(const Line3d& axis, double angle);
   void transform(const Transf3d& t);  // a mirror re-orients the loops
 
-  // --- Booleans: throw ErrorCode and leave the body unchanged on failure ---
+  // --- Booleans: throw ErrorCode only for invalid operands (open, NaN, degenerate), body unchanged ---
   Body& operator+=(const Body& other);
   Body& operator-=(const Body& other);
   Body& operator*=(const Body& other);

@@ -51,6 +51,10 @@ TriangleSoup operandSoup(const Body& body, std::vector<FaceGroup>& groups, bool 
   for (size_t fi = 0; fi < mesh.faces.size(); ++fi) {
     const PolyFace& f = mesh.faces[fi];
     const int src = groupBase + static_cast<int>(fi);
+    // A built face without area (a ring of radius 0 keeps its layout, all its points at one
+    // place) bounds nothing: corefinement assumes no such face, and the body is no solid.
+    // (A Boolean's result can hold slivers thinner than rounding; its own triangles tell.)
+    if (!body.kernelTriangles() && newellVector(mesh.points, f.loop).isZero(0)) throw eInvalidBody;
     loop.clear();
     for (int v : f.loop) loop.push_back(mesh.points[v]);
     for (const auto& t : clipEars(loop, f.plane.normal)) {
@@ -185,14 +189,30 @@ auto onKernelTriangles(const Body& a, const Body& b, const Run& run) {
   return run(Operand::kExact);
 }
 
+// The Boolean on corefinement, the fast path, in each way of passing the operands; where
+// it refuses every one of them (operands that share faces or touch along a face, coplanar
+// overlaps, a result that is non-manifold on the way or that doubles cannot show), on Nef
+// polyhedra: the operands' faces first (what the bodies show, and always a closed surface
+// for a valid body), then the kernel's exact triangles, where the faces rounded fold
+// through one another. Only invalid input is refused by both.
 Body combine(const Body& a, const Body& b, BooleanOp op) {
   if (b.isNull()) return op == BooleanOp::kIntersection ? Body() : a;
   if (a.isNull()) return op == BooleanOp::kUnion ? b : Body();
-  return onKernelTriangles(a, b, [&](Operand as) {
+  const auto on = [&](Operand as, bool nef) {
     std::vector<FaceGroup> groups;
     const auto [sa, sb] = operandSoups(a, b, groups, op == BooleanOp::kDifference, as);
-    return fromSoup(booleanOf(sa, sb, op), groups);
-  });
+    return fromSoup(nef ? nefBooleanOf(sa, sb, op) : booleanOf(sa, sb, op), groups);
+  };
+  try {
+    return onKernelTriangles(a, b, [&](Operand as) { return on(as, false); });
+  } catch (ErrorCode) {
+  }
+  if (!a.kernelTriangles() && !b.kernelTriangles()) return on(Operand::kFaces, true);
+  try {
+    return on(Operand::kFaces, true);
+  } catch (ErrorCode) {
+  }
+  return on(Operand::kExact, true);
 }
 
 }  // namespace

@@ -60,11 +60,44 @@ void orientOutward(PolyMesh& m) {
 struct Profile {
   std::vector<Point3d> points;
   std::vector<int> edgeSurface;
+  std::vector<double> facetAngle;  // per edge: the angle one chord of its arc spans, 0 for a straight
 };
+
+// Edges of one profile that meet tangentially, one of them a chord of an arc and the turn
+// between them below that arc's facet angle (a straight running on from an arc, as the
+// flat sides of a flat oval do), become one smooth surface: the edges of the faces swept
+// from them are then smooth, as between the facets of one arc, and show only on a
+// silhouette. A corner turns further and stays sharp.
+void joinTangentEdges(Profile& pr) {
+  std::vector<int>& surface = pr.edgeSurface;
+  const size_t n = surface.size();
+  auto direction = [&](size_t i) { return (pr.points[(i + 1) % n] - pr.points[i]).normalize(); };
+  for (size_t i = 0; i < n; ++i) {
+    const size_t k = (i + 1) % n;
+    const double tolerance = std::fmax(pr.facetAngle[i], pr.facetAngle[k]);
+    if (surface[i] == surface[k] || tolerance <= 0) continue;
+    const Vector3d a = direction(i), b = direction(k);
+    if (std::atan2(a.cross(b).length(), a.dot(b)) >= tolerance) continue;
+    if (surface[k] == 0) {
+      surface[k] = surface[i];
+    } else if (surface[i] == 0) {
+      surface[i] = surface[k];
+    } else {
+      const int gone = surface[k];
+      for (int& s : surface)
+        if (s == gone) s = surface[i];
+    }
+  }
+}
 
 Profile expandProfile(const Point3d* pts, const PolygonVertexData* vd, int count,
                       const Vector3d& normal) {
-  if (count < 2 || !pts) throw eInvalidInput;
+  if (count < 2 || !pts || !isFinite(normal)) throw eInvalidInput;
+  // Arc steps are counted from these numbers: a NaN among them would count nothing sound.
+  for (int i = 0; i < count; ++i) {
+    if (!isFinite(pts[i])) throw eInvalidInput;
+    if (vd && !(std::isfinite(vd[i].bulge) && isFinite(vd[i].centre))) throw eInvalidInput;
+  }
   Profile pr;
   const Vector3d n = normal.normalize();
   for (int i = 0; i < count; ++i) {
@@ -88,6 +121,7 @@ Profile expandProfile(const Point3d* pts, const PolygonVertexData* vd, int count
     }
     if (sweep == 0 || !d || d->approximation < 1) {
       pr.edgeSurface.push_back(0);
+      pr.facetAngle.push_back(0);
       continue;
     }
     const int chords = std::max(1, static_cast<int>(std::ceil(d->approximation * std::fabs(sweep) / kTwoPi - 1e-9)));
@@ -99,8 +133,12 @@ Profile expandProfile(const Point3d* pts, const PolygonVertexData* vd, int count
       const Vector3d dir = rotated(ra, n, sweep * t).normalize();
       pr.points.push_back(centre + dir * (r0 + (r1 - r0) * t));
     }
-    for (int j = 0; j < chords; ++j) pr.edgeSurface.push_back(surface);
+    for (int j = 0; j < chords; ++j) {
+      pr.edgeSurface.push_back(surface);
+      pr.facetAngle.push_back(std::fabs(sweep) / chords);
+    }
   }
+  joinTangentEdges(pr);
   return pr;
 }
 
@@ -333,7 +371,8 @@ Body Body::axisRevolution(const Point3d* points, const PolygonVertexData* vd, in
                           const Vector3d& normal, const Line3d& axis, double angle,
                           int approximation) {
   const Vector3d d = axis.direction.normalize();
-  if (d.isZero(0) || angle == 0) throw eInvalidInput;
+  if (d.isZero(0) || !isFinite(d) || !isFinite(axis.point) || angle == 0 || !std::isfinite(angle))
+    throw eInvalidInput;
   Profile pr = expandProfile(points, vd, count, normal);
   const int n = static_cast<int>(pr.points.size());
   if (n < 3) throw eInvalidInput;

@@ -1,24 +1,11 @@
-// The one source file that includes CGAL (it is heavy to compile): corefinement-based
-// Booleans with a visitor that carries each triangle's source face through every split
-// and copy, the exact volume, interference and the convex hull.
+// One of the two source files that include CGAL (it is heavy to compile): corefinement-
+// based Booleans with a visitor that carries each triangle's source face through every
+// split and copy, the exact volume, interference and the convex hull. (The Nef path for
+// what corefinement refuses is in NefBoolean.cpp.)
+#include "modeler/ExactMesh.h"
+
 #include "modeler/BooleanKernel.h"
-
-#include <CGAL/Box_intersection_d/Box_d.h>
-
-// Corefinement sorts the bounding boxes of faces and edges and ranks boxes of equal
-// bounds by their address in memory, so which intersections it meets first (and with
-// that how it splits the faces) would follow the heap layout. Boxes here rank by the
-// order they are made in instead (the counter of CGAL's explicit ids), which the
-// meshes' own order fixes: every result is the same wherever the bodies live. Only
-// this file includes CGAL, so no other part of the program sees another definition.
-namespace CGAL::Box_intersection_d {
-template <>
-class Box_d<double, 3, ID_FROM_BOX_ADDRESS> : public Box_d<double, 3, ID_EXPLICIT> {
- public:
-  using Box_d<double, 3, ID_EXPLICIT>::Box_d;
-  Box_d() = default;
-};
-}  // namespace CGAL::Box_intersection_d
+#include "modeler/PolyMesh.h"
 
 #include <CGAL/Exact_predicates_exact_constructions_kernel.h>
 #include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
@@ -37,24 +24,9 @@ class Box_d<double, 3, ID_FROM_BOX_ADDRESS> : public Box_d<double, 3, ID_EXPLICI
 namespace AModeler {
 namespace {
 
-using Exact = CGAL::Exact_predicates_exact_constructions_kernel;
-using Mesh = CGAL::Surface_mesh<Exact::Point_3>;
-using FaceIndex = Mesh::Face_index;
-using SourceMap = Mesh::Property_map<FaceIndex, int>;
 namespace PMP = CGAL::Polygon_mesh_processing;
 
-struct SourcedMesh {
-  Mesh mesh;
-  SourceMap source;
-};
-
 }  // namespace
-
-struct ExactPoints {
-  std::vector<Exact::Point_3> points;
-};
-
-namespace {
 
 void load(const TriangleSoup& s, SourcedMesh& out) {
   Mesh& m = out.mesh;
@@ -65,7 +37,12 @@ void load(const TriangleSoup& s, SourcedMesh& out) {
   if (s.start) {
     for (const Exact::Point_3& p : s.start->points) v.push_back(m.add_vertex(p));
   } else {
-    for (const Point3d& p : s.points) v.push_back(m.add_vertex(Exact::Point_3(p.x, p.y, p.z)));
+    // The exact numbers cannot hold a NaN or an infinity (GMP stops the process with
+    // SIGFPE on one): such a point is no body.
+    for (const Point3d& p : s.points) {
+      if (!isFinite(p)) throw eInvalidBody;
+      v.push_back(m.add_vertex(Exact::Point_3(p.x, p.y, p.z)));
+    }
   }
   for (size_t i = 0; i < s.triangles.size(); ++i) {
     const auto& t = s.triangles[i];
@@ -75,6 +52,8 @@ void load(const TriangleSoup& s, SourcedMesh& out) {
   }
   if (!CGAL::is_closed(m)) throw eInvalidBody;
 }
+
+namespace {
 
 // The point on the grid of 2^-160 next to `p` towards zero: a point that keeps what the
 // Boolean made to far beyond any size a product has, on numbers that stay short. The
@@ -128,8 +107,6 @@ std::shared_ptr<const ExactPoints> cornersExact(const TriangleSoup& soup, const 
 
 std::shared_ptr<const ExactPoints> crossingCornersExact(const TriangleSoup& soup) { return cornersExact(soup, nullptr); }
 
-namespace {
-
 TriangleSoup unload(SourcedMesh& sm) {
   Mesh& m = sm.mesh;
   m.collect_garbage();
@@ -172,6 +149,8 @@ TriangleSoup unload(SourcedMesh& sm) {
   s.start = cornersExact(s, &near);
   return s;
 }
+
+namespace {
 
 // Shared by the visitor's copies (CGAL passes visitors by value).
 struct Tracking {
@@ -269,7 +248,10 @@ TriangleSoup convexHullOf(const std::vector<Point3d>& points) {
   using HullMesh = CGAL::Surface_mesh<Fast::Point_3>;
   std::vector<Fast::Point_3> in;
   in.reserve(points.size());
-  for (const Point3d& p : points) in.emplace_back(p.x, p.y, p.z);
+  for (const Point3d& p : points) {
+    if (!isFinite(p)) throw eInvalidInput;
+    in.emplace_back(p.x, p.y, p.z);
+  }
   if (in.size() < 4) throw eInvalidInput;
   HullMesh hull;
   CGAL::convex_hull_3(in.begin(), in.end(), hull);

@@ -46,8 +46,18 @@ void transformSoup(TriangleSoup& soup, const Transf3d& t);
 enum class BooleanOp { kUnion, kDifference, kIntersection };
 
 // a op b; the sources of both come through unchanged (callers keep them apart).
-// Throws eInvalidBody for an operand that is not closed, eBooleanFailed otherwise.
+// Throws eInvalidBody for an operand that is not closed or holds a point that is not
+// finite, eBooleanFailed otherwise.
 TriangleSoup booleanOf(const TriangleSoup& a, const TriangleSoup& b, BooleanOp op);
+// The same Boolean on Nef polyhedra, the path for what corefinement refuses: operands
+// that share faces or touch along a face, coplanar overlaps, results that are non-manifold
+// on the way. Exact and regularised; every result triangle gets the source of the operand
+// face it lies in. Much slower than corefinement. Throws eInvalidBody for an operand that
+// is not closed, eBooleanFailed for a result that is empty of volume where volume was
+// expected or not a closed 2-manifold even with its touching parts told apart.
+TriangleSoup nefBooleanOf(const TriangleSoup& a, const TriangleSoup& b, BooleanOp op);
+// How many Booleans the Nef path made so far in this process (for the benchmarks).
+long nefBooleanCount();
 TriangleSoup convexHullOf(const std::vector<Point3d>& points);
 Interference interferenceOf(const TriangleSoup& a, const TriangleSoup& b);
 // The enclosed volume computed exactly and rounded once (a reference for tests).

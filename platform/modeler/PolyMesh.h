@@ -2,6 +2,7 @@
 // and Body::build turns into vertices, faces and paired half-edges.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,11 @@ struct PolyMesh {
     return faces.back();
   }
 };
+
+// No coordinate NaN or infinite: what every point the modeler builds on must be (the
+// exact kernel cannot hold such a number).
+inline bool isFinite(const Vector3d& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+inline bool isFinite(const Point3d& p) { return isFinite(p.asVector()); }
 
 // Newell normal of a loop (its length is twice the loop's area).
 Vector3d newellVector(const std::vector<Point3d>& points, const std::vector<int>& loop);

@@ -123,9 +123,9 @@ class MvAcisModeler {
   // (R cos a, R sin a, 0) to the end at (R, 0, 0), corner at (R, t, 0). Where the duct
   // radius reaches R, both move to where the inner side closes at a radius of 0.0001.
   void MakeCircBend(double diameter, double legLength, double angle);
-  // The mitred bend of two straight legs, in the placement of MakeCircBend. The legs
-  // overlap the corner by half the nominal diameter (diameter less the size offset)
-  // before they are cut in the mitre plane.
+  // The mitred bend of two straight legs, in the placement of MakeCircBend: one sweep of
+  // the duct's circle from the end at (R, 0, 0) through the corner, its ring there in the
+  // mitre plane, each leg a surface of its own (the mitre shows as an edge).
   void MakeCircSharpBend(double diameter, double legLength, double angle);
   // MakeCircBend with a cleaning spigot on the middle of the centreline along +Z.
   void MakeCircCleanBend(double diameter, double spigotDiameter, double legLength, double spigotLength,

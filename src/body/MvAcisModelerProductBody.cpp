@@ -10,6 +10,7 @@
 #include "joint/VRectFlanged.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircSurplus.h"
+#include "products/circular/VTelescopeWallDuct.h"
 #include "products/equipment/VAirHandler.h"
 #include "products/equipment/VCoil.h"
 #include "products/equipment/VRadiator.h"
@@ -35,6 +36,10 @@ bool KeepsOuterShell(const MvProduct& product) {
     if (product.IsKindOf(kind())) return true;
   return false;
 }
+
+// Products whose passes take no size offset: the void of their shell is the body itself
+// (subtracted, nothing would be left), so they keep the outer body whole in both shell modes.
+bool HasNoWall(const MvProduct& product) { return product.IsKindOf(VTelescopeWallDuct::Desc()); }
 
 }  // namespace
 
@@ -68,7 +73,7 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
       const bool outer = mode == kShell ? RunPass(product, 0, 0, true, false, false)
                                         : RunPass(product, grown, 0, true, true, false);
       if (!outer) return false;
-      if (mode == kShell || !KeepsOuterShell(*product)) body -= cavity;
+      if (!HasNoWall(*product) && (mode == kShell || !KeepsOuterShell(*product))) body -= cavity;
       return true;
     }
     default:
@@ -77,6 +82,8 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
 }
 
 void MvAcisModeler::AddFlatOvalCollars(MvProduct* product) {
+  // The collar sizes come from the proportions table: without one there are no collars.
+  if (MvProduct::pProportions == nullptr) return;
   const MvProportionValues& proportions = MvProduct::pProportions->Values();
   const double ring = proportions.foFlangeThickness;
   const double sleeve = proportions.foFlangeCollar + 0.01;
@@ -149,11 +156,15 @@ bool MvAcisModeler::MakeProductBody(MvProduct* product, int mode, double extraSi
   }
   sizeOffset = extraSize;
   lengthOffset = 0;
+  // What the modeler refuses (sizes that describe no solid: an angle of 0, a NaN or
+  // infinite measure, a zero diameter) comes out as its error code, for the caller to
+  // draw the line model or leave the product out.
   if (!BuildModeBody(product, mode, extraSize)) return false;
   if (withFlanges) {
     AddFlatOvalCollars(product);
     AddRectFlangeFrames(product, mode, extraSize);
   }
   TransformToSituation(product->situation);
-  return true;
+  // An empty body, or one without volume, is no body either.
+  return !body.isNull() && body.volume() > 0;
 }

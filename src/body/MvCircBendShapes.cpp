@@ -1,26 +1,33 @@
 // The circular bends: radiused, mitred, and radiused with a cleaning spigot.
 #include <cmath>
-#include <numbers>
 
 #include "body/MvAcisModeler.h"
 
 using AModeler::Body;
-using AModeler::Line3d;
 using AModeler::Point3d;
 using AModeler::Vector3d;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // The radius at which the inner side of a bend too tight for its duct closes.
 constexpr double kInnerRadius = 0.0001;
+// The sharp bend's legs stop this short of their ends, as a centred cylinder does.
+constexpr double kSharpLegPullIn = 0.0001;
 
 // The centreline radius of a bend whose end tangents meet legLength from its ends.
 double CentrelineRadius(double legLength, double angle) { return legLength / std::tan(angle / 2); }
 
+// A bend turns through a positive angle; one of 0 (a cleaning bend made without one keeps
+// 0), a negative or a non-finite one has no arc: its radius t/tan(0) would be infinite.
+bool Turns(double angle) { return angle > 0 && std::isfinite(angle); }
+
 }  // namespace
 
 void MvAcisModeler::MakeCircBend(double diameter, double legLength, double angle) {
+  if (!Turns(angle)) {
+    Clear();
+    return;
+  }
   double bendRadius = CentrelineRadius(legLength, angle);
   double radius = diameter / 2;
   // A duct radius that reaches the bend radius would make the torus cut itself.
@@ -34,32 +41,48 @@ void MvAcisModeler::MakeCircBend(double diameter, double legLength, double angle
 }
 
 void MvAcisModeler::MakeCircSharpBend(double diameter, double legLength, double angle) {
-  const double nominal = diameter - sizeOffset;
-  const double legWithOverlap = legLength + nominal / 2;
+  if (!Turns(angle)) {
+    // Without a turn the two legs are one straight piece, from the end at the origin
+    // (where the bend's joints then lie) along +Y.
+    body = Cylinder(Point3d::kOrigin, Point3d(0, 2 * legLength, 0), diameter / 2);
+    return;
+  }
+  // The legs run from their ends (pulled in as a centred cylinder's are) to the corner at
+  // (R, t, 0), where they meet in the plane that halves the turn: one sweep of the duct's
+  // circle along both, its ring at the corner in that plane. (Two legs cut there and
+  // united would share the mitre face, and a shell's void would share the end faces of
+  // such a union.) Each leg is a surface of its own: the mitre shows as an edge.
   const double bendRadius = CentrelineRadius(legLength, angle);
-  // Both legs first meet at the origin: the first along +X, the second turned by a − π.
-  MakeCenteredCylinder(diameter, legWithOverlap);
-  Body first = body;
-  first.translate(Vector3d(legWithOverlap / 2 - nominal / 2, 0, 0));
-  Body second = first;
-  const Line3d zAxis(Point3d::kOrigin, Vector3d::kZDir);
-  second.rotate(zAxis, angle - kPi);
-  // The cutter fills the half space beyond the mitre plane of the first leg; half a
-  // turn further it is that of the second.
-  Clear();
-  AddBox(AcGePoint3d(0, 0, 0), AcGeVector3d(-2 * diameter, 2 * diameter, 2 * diameter));
-  body.translate(Vector3d(0, -diameter, -diameter));
-  body.rotate(zAxis, angle / 2);
-  first -= body;
-  body.rotate(zAxis, kPi);
-  second -= body;
-  body = first + second;
-  body.translate(Vector3d(bendRadius - legLength, 0, 0));
-  body.rotate(Line3d(Point3d(bendRadius, 0, 0), Vector3d::kZDir), -kPi / 2);
+  const double reach = legLength - kSharpLegPullIn;
+  const Point3d corner(bendRadius, legLength, 0);
+  const Vector3d second(-std::sin(angle), std::cos(angle), 0);
+  const Point3d path[3] = {corner - Vector3d::kYDir * reach, corner, corner + second * reach};
+  const Body profile = Body::circleFace(path[0], Vector3d::kYDir, diameter / 2, resolution);
+  body = Body::extrusionAlongPath(profile, path, 3);
+  const Vector3d beyondMitre = (second + Vector3d::kYDir).normalize();
+  const int secondLeg = Body::newSurface();
+  for (AModeler::Face* f = body.faceList(); f; f = f->next()) {
+    if (f->surface() == 0) continue;
+    Vector3d sum;
+    int count = 0;
+    const AModeler::Edge* e = f->edgeLoop();
+    do {
+      sum += e->point() - corner;
+      ++count;
+      e = e->next();
+    } while (e != f->edgeLoop());
+    if (sum.dot(beyondMitre) > 0) f->setSurface(secondLeg);
+  }
+  body.updateEdgeFlags();
 }
 
 void MvAcisModeler::MakeCircCleanBend(double diameter, double spigotDiameter, double legLength,
                                       double spigotLength, double angle) {
+  // A bend without a turn has no arc to carry the spigot: no body.
+  if (!Turns(angle)) {
+    Clear();
+    return;
+  }
   const double half = angle / 2;
   const double bendRadius = CentrelineRadius(legLength, angle);
   const Point3d middle(bendRadius * std::cos(half), bendRadius * std::sin(half), 0);
@@ -69,6 +92,11 @@ void MvAcisModeler::MakeCircCleanBend(double diameter, double spigotDiameter, do
 
 void MvAcisModeler::MakeCircCleanYBend(double diameter, double spigotDiameter, double legLength,
                                        double spigotLength, double angle) {
+  // A bend without a turn has no arc to carry the spigot: no body.
+  if (!Turns(angle)) {
+    Clear();
+    return;
+  }
   const double half = angle / 2;
   const double bendRadius = CentrelineRadius(legLength, angle);
   const Vector3d outward(std::cos(half), std::sin(half), 0);

@@ -8,6 +8,7 @@
 #include "product/MvProduct.h"
 #include "product/VFlowControler.h"
 #include "products/circular/VCircCAVDamper.h"
+#include "products/circular/VCircMeasureUnitDamper.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvGe.h"
 
@@ -100,9 +101,12 @@ bool FireDamper(MvAcisModeler& modeler, const MvBodyPass& pass) {
 
 bool Damper(MvAcisModeler& modeler, const MvBodyPass& pass) {
   const std::vector<double>& p = pass.params;
-  if (p.size() != 2) return false;
-  const double duct = p[0] + modeler.sizeOffset;
-  modeler.MakeCenteredCylinder(duct, p[1]);
+  // [diameter, length]; the measure-unit damper publishes its measuring diameter between
+  // them, which the body does not show.
+  const bool measureUnit = pass.product.IsKindOf(VCircMeasureUnitDamper::Desc());
+  if (p.size() != (measureUnit ? 3u : 2u)) return false;
+  const double duct = p.front() + modeler.sizeOffset;
+  modeler.MakeCenteredCylinder(duct, p.back());
   if (InnerPass(modeler)) return true;
   const double tol = MvGe::DistTol(), stubLength = kStubLength * tol;
   const Body casing = modeler.body;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "acge/AcGeContext.h"
@@ -16,6 +17,7 @@
 #include "host/MvAcBodyDrawing.h"
 #include "host/MvAcDuctMeshes.h"
 #include "host/MvAcEntity.h"
+#include "host/MvDebugLog.h"
 #include "host/MvAcMain.h"
 #include "host/MvAcPieceLabels.h"
 #include "joint/MvJointIterator.h"
@@ -195,7 +197,10 @@ bool MvAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
   bool built = false;
   try {
     built = modeler.MakeProductBody(product, bodyMode, 0.0, true, false);
-  } catch (const AModeler::ErrorCode&) {
+  } catch (const AModeler::ErrorCode& code) {
+    // Sizes that describe no solid reach the modeler, which refuses them.
+    MvWriteDebugLog("Body of " + product->GetClassName() + " refused by the modeler (error " +
+                    std::to_string(static_cast<int>(code)) + ")");
     built = false;
   }
   keeper.Restore();

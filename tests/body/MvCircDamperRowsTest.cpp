@@ -21,6 +21,7 @@
 #include "products/circular/VCircCAVDamper.h"
 #include "products/circular/VCircDamper.h"
 #include "products/circular/VCircFireDamper.h"
+#include "products/circular/VCircMeasureUnitDamper.h"
 #include "products/circular/VCircInspectionHatch.h"
 #include "products/circular/VCircShutoffDamper.h"
 #include "products/circular/VCircSilencer.h"
@@ -247,6 +248,22 @@ TEST_F(MvCircDamperRowsTest, ADamperIsThePlainCasingInTheVoidAndWithoutAccessori
   // The plan outlines ask for bodies without accessories.
   ASSERT_TRUE(modeler.MakeProductBody(damper.get(), MvAcisModeler::kPlain, 0, false, true));
   EXPECT_NEAR(modeler.GetBody().volume(), PrismVolume(kFacets, 100, 400 - 2 * kPullIn), 1e-6);
+}
+
+TEST_F(MvCircDamperRowsTest, TheMeasureUnitDamperIsADamperOfItsFirstAndLastMeasures) {
+  // [diameter1, diameter2, length]: the casing of diameter1 and length, its shaft and
+  // actuator as any damper's; the measuring diameter2 does not show.
+  VCircMeasureUnitDamper unit(200, 180, 400);
+  VCircShutoffDamper damper(200, 400);
+  for (double g : {10.0, -1.0}) {
+    ASSERT_TRUE(Pass(damper, g));
+    const Body expected = modeler.GetBody();
+    ASSERT_TRUE(Pass(unit, g)) << g;
+    body_test::ExpectSameBody(modeler.GetBody(), expected, "measure-unit damper");
+  }
+  // Only the measure unit publishes three values.
+  auto cav = body_test::Undrawn<RowTestCAVDamper>({200, 180, 400});
+  EXPECT_FALSE(Pass(*cav, 0));
 }
 
 TEST_F(MvCircDamperRowsTest, VAVUnitsCarryTheirControlBoxOutsideTheVoid) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "BodyTestSupport.h"
 #include "body/MvAcisModeler.h"
@@ -253,6 +254,47 @@ TEST_F(MvCircFittingRowsTest, AnInsulatedCrossGrowsEveryEndByTwiceTheExternalThi
   ExpectSameBody(modeler.GetBody(),
                  Expected([](MvAcisModeler& m) { m.MakeCircCross(350, 300, 250, 210, 600, 260, 280, kPi / 2, 260); }),
                  "VCircXTee in mode 3");
+}
+
+}  // namespace
+
+namespace {
+
+// The hollow shells whose void shares the end faces of the body (corefinement refuses
+// the subtraction; the exact Nef path makes it): the body less the void, to the volume.
+// (The Y branch's shell at 8 facets and the gate's at 16 are still refused.)
+TEST_F(MvCircFittingRowsTest, ShellsWhoseVoidSharesTheEndFacesAreTheBodyLessTheVoid) {
+  const struct {
+    const char* className;
+    MvObject::DataMap data;
+    std::vector<int> facets;
+  } cases[] = {
+      {"VCircSharpBend", {{"diameter1", 200}, {"length", 150}, {"length1", 150}, {"angle", kPi / 2}}, {8, 16}},
+      {"VCircSharpBend", {{"diameter1", 315}, {"length", 100}, {"length1", 100}, {"angle", kPi / 3}}, {8, 16}},
+      {"VCircSlidingGate",
+       {{"diameter", 200}, {"length", 150}, {"length2", 50}, {"height1", 400}, {"height2", 500}, {"width", 300}},
+       {8}},
+  };
+  for (const auto& c : cases) {
+    const std::unique_ptr<MvProduct> product = Made(c.className, c.data);
+    ASSERT_NE(product, nullptr) << c.className;
+    for (int facets : c.facets) {
+      SCOPED_TRACE(std::string(c.className) + " at " + std::to_string(facets));
+      ASSERT_TRUE(modeler.SetResolution(facets));
+      const double wall = 2 * modeler.shellThickness;
+      // The void's pass, as the shell modes run it.
+      modeler.sizeOffset = -wall;
+      modeler.lengthOffset = wall;
+      ASSERT_TRUE(modeler.MakeBodyByClass(product.get(), false, false, false));
+      const double voidVolume = modeler.GetBody().volume();
+      ASSERT_TRUE(Pass(*product, 0));
+      const double outer = modeler.GetBody().volume();
+      ASSERT_TRUE(modeler.MakeProductBody(product.get(), MvAcisModeler::kShell, 0, false, false));
+      const AModeler::Body& shell = modeler.GetBody();
+      EXPECT_TRUE(shell.isValid());
+      EXPECT_NEAR(shell.volume(), outer - voidVolume, 1e-6 * outer);
+    }
+  }
 }
 
 }  // namespace

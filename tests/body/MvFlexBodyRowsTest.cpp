@@ -230,6 +230,24 @@ TEST_F(MvFlexBodyRowsTest, ASmallTurnLeavesAGapInsteadOfAnElbow) {
   EXPECT_NEAR(modeler.GetBody().volume(), PrismVolume(kFacets, 100, 600 - tangent + 400 - tangent), 1e-6);
 }
 
+TEST_F(MvFlexBodyRowsTest, ARouteThatLeavesAPlaneIsOneClosedDuct) {
+  // Two turns in different planes: each elbow meets its straights in their end faces,
+  // which corefinement refuses to unite; every piece is in the body all the same.
+  const std::vector<AcGePoint3d> route = {AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0), AcGePoint3d(1000, 1000, 0),
+                                          AcGePoint3d(1000, 1000, 1000)};
+  const double r = 1.01 * 200 / 2;
+  for (int facets : {12, 16, 20, 24}) {
+    SCOPED_TRACE(facets);
+    ASSERT_TRUE(modeler.SetResolution(facets));
+    modeler.MakeSegmentedFlexBody(Segments(route));
+    const Body& body = modeler.GetBody();
+    EXPECT_TRUE(body.isValid());
+    const double expected = PrismVolume(facets, 100, 1000 - r) * 2 + PrismVolume(facets, 100, 1000 - 2 * r) +
+                            2 * ElbowVolume(facets, 2 * facets, 100, r, kPi / 2);
+    EXPECT_NEAR(body.volume(), expected, 1e-6 * expected);
+  }
+}
+
 // A segmented duct of inlet 160 and outer diameter 180.
 std::unique_ptr<VCircFlex2> SegmentedDuct() {
   auto duct = std::make_unique<VCircFlex2>();
@@ -306,6 +324,46 @@ TEST_F(MvFlexBodyRowsTest, TheWallDuctIsItsHousingBoxWithoutTheSizeOffset) {
   EXPECT_NEAR(modeler.GetBody().volume(), corner.x * corner.y * corner.z, 1e-6);
   ExpectExtents(modeler.GetBody(), {0, 0, 0}, {corner.x, corner.y, corner.z});
   EXPECT_NEAR(corner.z, 400, 1e-9);
+}
+
+TEST_F(MvFlexBodyRowsTest, TheWallDuctKeepsItsWholeHousingInTheShellModes) {
+  // Its passes take no size offset: the void would be the housing itself and the shell
+  // empty, yet reported as built.
+  VTelescopeWallDuct duct;
+  duct.diameter1.Set(200);
+  duct.section.Set(MvRectDim(300, 250));
+  duct.extrusion = AcGeVector3d(0, 0, 400);
+  const AcGeVector3d corner = duct.ExtrusionPoint();
+  for (int mode : {MvAcisModeler::kShell, MvAcisModeler::kInsulatedShell}) {
+    SCOPED_TRACE(mode);
+    ASSERT_TRUE(modeler.MakeProductBody(&duct, mode, 0, false, false));
+    EXPECT_NEAR(modeler.GetBody().volume(), corner.x * corner.y * corner.z, 1e-6);
+  }
+}
+
+TEST_F(MvFlexBodyRowsTest, AFlatOvalStraightShowsNoTangentEdgesInPlan) {
+  // 3000 long, 700 wide, 250 high: the flat faces run on into the half rounds at y = ±225
+  // without an edge, so the plan is the 700 wide rectangle at every resolution.
+  VFlatOvalStraight straight;
+  straight.SetData({{"height", 250}, {"width", 700}, {"length", 3000}});
+  for (int facets : {4, 8, 16, 32}) {
+    SCOPED_TRACE(facets);
+    ASSERT_TRUE(modeler.SetResolution(facets));
+    ASSERT_TRUE(Pass(straight, 0));
+    Body& body = modeler.GetBody();
+    body.setHiddenLineParams(0);
+    Pieces seen;
+    body.hideDisplay(AModeler::Transf3d(), &seen);
+    double alongPlus = 0, alongMinus = 0;
+    for (const auto& [a, b] : seen.pieces) {
+      if (std::fabs(a.x - b.x) < 1e-6) continue;  // across an end
+      ASSERT_NEAR(std::fabs(a.y), 350, 1e-9);
+      ASSERT_NEAR(a.y, b.y, 1e-9);
+      (a.y > 0 ? alongPlus : alongMinus) += std::fabs(b.x - a.x);
+    }
+    EXPECT_NEAR(alongPlus, 3000, 1e-6);
+    EXPECT_NEAR(alongMinus, 3000, 1e-6);
+  }
 }
 
 TEST_F(MvFlexBodyRowsTest, FlatOvalStraightsAndTapsAreGrownCentredPrisms) {

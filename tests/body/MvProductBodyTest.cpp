@@ -182,6 +182,17 @@ TEST_F(MvProductBodyTest, FlatOvalJointsGetASleeveUnlessBreakableAndAlwaysARing)
   EXPECT_NEAR(modeler.GetBody().volume(), BoxVolume(0), 1e-6);
 }
 
+TEST_F(MvProductBodyTest, WithoutAProportionsTableFlatOvalJointsGetNoCollars) {
+  // The collar sizes are the table's: with none loaded the body is the product's alone.
+  MvProportions* const table = std::exchange(MvProduct::pProportions, nullptr);
+  BodyTestProduct product;
+  AddJoint<MvFlatOvalJoint>(product, 0, kFarEnd, 100, 300);
+  const bool built = modeler.MakeProductBody(&product, 2, 0, true, false);
+  MvProduct::pProportions = table;
+  ASSERT_TRUE(built);
+  EXPECT_NEAR(modeler.GetBody().volume(), BoxVolume(0), 1e-6);
+}
+
 // The flange frame of a flanged joint: its growth f, its thickness t, the joint's size.
 struct Frame {
   double f, t, h, w;

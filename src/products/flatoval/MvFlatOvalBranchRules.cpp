@@ -22,10 +22,20 @@ constexpr double kStraightDegrees = 180.0;
 constexpr double kRadiussedLimitAllowance = 0.01;
 constexpr double kLimitRounding = 1e-9;
 
+// RadToDeg(angle) truncated toward zero to whole degrees, as the branch rules count
+// them. A value within 1e-9 degrees of a whole number is that number: 93 degrees stored
+// in radians reads back as 92.99999999999999 and must stay 93. NaN stays NaN.
+double WholeDegrees(double angle) {
+  constexpr double kConversionSlack = 1e-9;
+  const double degrees = RadToDeg(angle);
+  const double nearest = std::round(degrees);
+  return std::abs(degrees - nearest) <= kConversionSlack ? nearest : std::trunc(degrees);
+}
+
 }  // namespace
 
 double FlatOvalBranchShift(double runWidth, double angle) {
-  const double wholeDegrees = std::trunc(RadToDeg(angle));
+  const double wholeDegrees = WholeDegrees(angle);
   // Written so that a NaN angle is no shift either.
   if (!(std::abs(wholeDegrees - kRightAngleDegrees) >= MvGe::AngleTol())) return 0.0;
   if (!LeavesTheRun(angle)) return 0.0;
@@ -34,7 +44,7 @@ double FlatOvalBranchShift(double runWidth, double angle) {
 
 double LateralBranchOffset(double runWidth, double angle) {
   // Written so that a NaN angle is no shift either.
-  if (!(std::abs(std::trunc(RadToDeg(angle))) >= MvGe::AngleTol())) return 0.0;
+  if (!(std::abs(WholeDegrees(angle)) >= MvGe::AngleTol())) return 0.0;
   return FlatOvalBranchShift(runWidth, angle);
 }
 

@@ -341,10 +341,15 @@ TEST(BodyBoolean, BodiesApartOrOnlyTouching) {
       EXPECT_TRUE((a * b).isNull()) << what;
     }
   }
-  // Along an edge only, the union is not a manifold: it is refused, the body kept.
-  Body kept = box;
-  EXPECT_THROW(kept += Body::box(Point3d(1, 1, 0), Vector3d(1, 1, 1)), ErrorCode);
-  EXPECT_NEAR(kept.volume(), 1, 1e-12);
+  // Along an edge only, the union is no 2-manifold: corefinement refuses it, the Nef path
+  // makes it, the two boxes each with its own points at the common edge.
+  Body joined = box;
+  const long nefBefore = nefBooleanCount();
+  joined += Body::box(Point3d(1, 1, 0), Vector3d(1, 1, 1));
+  EXPECT_EQ(nefBooleanCount(), nefBefore + 1);
+  EXPECT_NEAR(joined.volume(), 2, 1e-12);
+  EXPECT_TRUE(joined.isValid());
+  EXPECT_EQ(joined.vertexCount(), 16);
   EXPECT_TRUE((box * Body::box(Point3d(1, 1, 0), Vector3d(1, 1, 1))).isNull());
   EXPECT_NEAR((box - Body::box(Point3d(1, 1, 0), Vector3d(1, 1, 1))).volume(), 1, 1e-12);
 }
@@ -464,5 +469,35 @@ TEST(BodyBoolean, AShellCutFlushAtAnObliqueEndTakesInterference) {
     const double cut = shell.volume() - (shell - Body::box(ring, Vector3d(6, 6, 6))).volume();
     EXPECT_GT(cut, 1) << off;
     EXPECT_LT(cut, 216) << off;
+  }
+}
+
+TEST(BodyBoolean, DegenerateOperandsAreRefusedAndLeaveTheBodyAsItWas) {
+  // A cylinder of radius 0 keeps its fixed vertex layout, all its points on the
+  // axis: a Boolean refuses it instead of handing corefinement triangles that
+  // bound nothing.
+  const Body box = Body::box(Point3d(-1, -1, -1), Vector3d(2, 2, 2));
+  const Body needle =
+      Body::cylinder(Line3d(Point3d(0, 0, 0), Point3d(3, 0, 0)), 0, 8);
+  for (BooleanOp op :
+       {BooleanOp::kUnion, BooleanOp::kDifference, BooleanOp::kIntersection}) {
+    Body target = box;
+    try {
+      switch (op) {
+      case BooleanOp::kUnion:
+        target += needle;
+        break;
+      case BooleanOp::kDifference:
+        target -= needle;
+        break;
+      case BooleanOp::kIntersection:
+        target *= needle;
+        break;
+      }
+      ADD_FAILURE() << "a Boolean took the needle, op " << static_cast<int>(op);
+    } catch (ErrorCode code) {
+      EXPECT_EQ(code, eInvalidBody);
+    }
+    EXPECT_NEAR(target.volume(), 8, 1e-12);
   }
 }

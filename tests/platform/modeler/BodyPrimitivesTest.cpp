@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <vector>
 #include <numbers>
 
 #include "modeler/Body.h"
@@ -215,4 +217,99 @@ TEST(BodyPrimitives, ShearedBodyRecomputesItsPlanes) {
       e = e->next();
     } while (e != f->edgeLoop());
   }
+}
+
+TEST(BodyPrimitives, NonFiniteMeasuresBuildNoBody) {
+  // A NaN or an infinity in any measure is refused as input, never built into
+  // points that the exact kernel would later stop the process on.
+  const double nan = std::nan(""), inf = INFINITY;
+  const Point3d o = Point3d::kOrigin;
+  const Point3d square[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  const Point3d badSquare[4] = {{0, 0, 0}, {nan, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  const PolygonVertexData badBulge[4] = {
+      {PolygonVertexData::kBulge, nan, 8}, {}, {}, {}};
+  const struct {
+    const char *what;
+    std::function<Body()> build;
+  } cases[] = {
+      {"box of NaN size", [&] { return Body::box(o, Vector3d(nan, 1, 1)); }},
+      {"cylinder of NaN radius",
+       [&] { return Body::cylinder(Line3d(o, Point3d(1, 0, 0)), nan, 8); }},
+      {"cylinder to infinity",
+       [&] { return Body::cylinder(Line3d(o, Point3d(inf, 0, 0)), 1, 8); }},
+      {"cone of infinite radius",
+       [&] { return Body::cone(Line3d(o, Point3d(1, 0, 0)), 1, inf, 8); }},
+      {"elbow of infinite radius",
+       [&] {
+         return Body::reducingElbow(o, Point3d(inf, 1, 0), Point3d(1, 0, 0),
+                                    0.1, 0.1, 8, 8);
+       }},
+      {"elbow of NaN radius",
+       [&] {
+         return Body::reducingElbow(o, Point3d(0, 1, 0), Point3d(1, 0, 0), nan,
+                                    0.1, 8, 8);
+       }},
+      {"extrusion of a NaN point",
+       [&] {
+         return Body::extrusion(badSquare, nullptr, 4, Vector3d(0, 0, 1),
+                                Vector3d(0, 0, 1));
+       }},
+      {"extrusion along NaN",
+       [&] {
+         return Body::extrusion(square, nullptr, 4, Vector3d(0, 0, 1),
+                                Vector3d(0, 0, nan));
+       }},
+      {"extrusion of a NaN bulge",
+       [&] {
+         return Body::extrusion(square, badBulge, 4, Vector3d(0, 0, 1),
+                                Vector3d(0, 0, 1));
+       }},
+      {"revolution by NaN",
+       [&] {
+         return Body::axisRevolution(
+             square, nullptr, 4, Vector3d(0, 0, 1),
+             Line3d(Point3d(-1, 0, 0), Vector3d(0, 1, 0)), nan, 8);
+       }},
+      {"revolution by infinity",
+       [&] {
+         return Body::axisRevolution(
+             square, nullptr, 4, Vector3d(0, 0, 1),
+             Line3d(Point3d(-1, 0, 0), Vector3d(0, 1, 0)), inf, 8);
+       }},
+      {"circle face of NaN radius",
+       [&] { return Body::circleFace(o, Vector3d(0, 0, 1), nan, 8); }},
+      {"hull of a NaN point",
+       [&] {
+         const Point3d pts[5] = {
+             {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {nan, 1, 1}};
+         return Body::convexHull(pts, 5);
+       }},
+  };
+  for (const auto &c : cases) {
+    try {
+      const Body b = c.build();
+      ADD_FAILURE() << c.what << " built a body";
+    } catch (ErrorCode code) {
+      EXPECT_EQ(code, eInvalidInput) << c.what;
+    }
+  }
+}
+
+TEST(BodyPrimitives, ANonFiniteTransformMovesNothing) {
+  Body b = Body::box(Point3d::kOrigin, Vector3d(1, 2, 3));
+  Body moved =
+      b + Body::box(Point3d(0.5, 0, 0),
+                    Vector3d(1, 2, 3)); // holds the kernel's triangles too
+  for (const double bad : {std::nan(""), static_cast<double>(INFINITY)}) {
+    for (Body *body : {&b, &moved}) {
+      const std::vector<Point3d> before = vertices(*body);
+      EXPECT_THROW(body->translate(Vector3d(bad, 0, 0)), ErrorCode);
+      EXPECT_THROW(
+          body->rotate(Line3d(Point3d::kOrigin, Vector3d(0, 0, 1)), bad),
+          ErrorCode);
+      EXPECT_EQ(vertices(*body), before);
+    }
+  }
+  // The unchanged body still takes part in Booleans.
+  EXPECT_NEAR((moved - b).volume(), 0.5 * 2 * 3, 1e-9);
 }

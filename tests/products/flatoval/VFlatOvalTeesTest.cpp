@@ -107,6 +107,30 @@ TEST_F(FlatOvalTees, TheBranchShiftsOnlyBeyondTheAngleTolerance) {
   ExpectAt(*tee, 1, length2 * std::cos(a) - 500 / (2 * std::tan(a)), -length2 * std::sin(a), 0);
 }
 
+TEST_F(FlatOvalTees, AWholeAngleInRadiansKeepsItsWholeDegrees) {
+  // 93 degrees stored in radians reads back as 92.99999999999999: it is still 93 whole
+  // degrees, three off square, and the foot of the branch moves.
+  const double a = 93 * std::numbers::pi / 180;
+  const struct {
+    double angle;
+    double shift;  // of a 700 wide run
+  } cases[] = {
+      {a, 700 / (2 * std::tan(a))},
+      {DegToRad(93), 700 / (2 * std::tan(DegToRad(93)))},
+      {87 * std::numbers::pi / 180, 700 / (2 * std::tan(87 * std::numbers::pi / 180))},
+      {92.9 * std::numbers::pi / 180, 0},  // truncated to 92
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(FlatOvalBranchShift(700, c.angle), c.shift) << c.angle;
+  EXPECT_NEAR(LateralBranchOffset(600, a), -15.722, kNear);
+  EXPECT_EQ(FlatOvalBranchShift(700, std::nan("")), 0);
+
+  auto tee = Sized("VFlatOvalTee", {{"height1", 300}, {"width1", 700}, {"angle", a}});
+  ExpectAt(*tee, 1, -2.634, -400.251, 0);
+  auto lateral = Sized("VFlatOvalLateralCircTee", {{"height1", 300}, {"width1", 700}, {"diameter", 200}, {"angle", a}});
+  const double length2 = lateral->GetData("length2");
+  ExpectAt(*lateral, 1, length2 * std::cos(a) - 700 / (2 * std::tan(a)), -length2 * std::sin(a), 0);
+}
+
 TEST_F(FlatOvalTees, TheVariantsOfAFlatOvalTee) {
   const MvObject::DataMap sizes = {{"height1", 300}, {"width1", 500}, {"height3", 200}, {"width3", 400}};
 

@@ -340,17 +340,13 @@ std::vector<Row> CircularRows() {
       Damper("VCircShutoffDamper", "VCircDamper", 28),
       Damper("VCircFireDamper", "VCircShutoffDamper", 27),
       Damper("VCircMeasureDamper", "VCircBalancingDamper", 28),
-      // The damper row takes (diameter1, length): the measure unit's three measures get
-      // no body there.
-      [] {
-        Row row{"VCircMeasureUnitDamper", "VCircBalancingDamper", nullptr, {"diameter1", "diameter2", "length"},
-                {{"diameter1", 200}, {"diameter2", 160}, {"length", 300}}, {200, 160, 300}, true,
-                Sizes("diameter1", 2), StraightEnds("VCircMale", 200, 150),
-                FlowControlerDefaults(0) + DwgDoubles({200, 300}) + DwgDoubles({160}), 28, {},
-                SeparatedNames("P 200 160 300", "P-200-160-300")};
-        row.bodyRefused = true;
-        return row;
-      }(),
+      // The damper row takes the first and last of the measure unit's three measures
+      // (diameter1, length).
+      {"VCircMeasureUnitDamper", "VCircBalancingDamper", nullptr, {"diameter1", "diameter2", "length"},
+       {{"diameter1", 200}, {"diameter2", 160}, {"length", 300}}, {200, 160, 300}, true,
+       Sizes("diameter1", 2), StraightEnds("VCircMale", 200, 150),
+       FlowControlerDefaults(0) + DwgDoubles({200, 300}) + DwgDoubles({160}), 28, {},
+       SeparatedNames("P 200 160 300", "P-200-160-300")},
       // The duct runs at y = 100 + 50 - 200 below the plate's middle. Its record is the
       // product part's alone, then the six measures.
       {"VCircSlidingGate", "VCircDamper", nullptr, {"diameter", "height1", "height2", "length", "length2", "width"},

@@ -76,6 +76,9 @@ const MvAcBodyCache::Build* MvAcBodyCache::Keep(MvProduct& product, const MvAcBo
   place->built = built;
   if (built) {
     place->body = std::move(body);
+    // A kept body is only drawn: the exact triangles of its last Boolean, which only a
+    // further Boolean would take, would hold their memory for as long as the entity.
+    place->body.setKernelTriangles(nullptr);
   } else {
     place->body.init(true);
   }

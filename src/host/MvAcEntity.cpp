@@ -15,6 +15,7 @@
 #include "arx/AcDbIdMapping.h"
 #include "arx/AcUt.h"
 #include "body/MvAcisModeler.h"
+#include "host/MvAcBodyCache.h"
 #include "host/MvAcClassRegistration.h"
 #include "host/MvAcProductInterface.h"
 #include "product/MvProduct.h"
@@ -63,6 +64,10 @@ void MvAcEntity::rxInit(AppNameChangeFuncPtr appNameChange) {
 }
 
 void MvAcEntity::rxUninit() { MvAcDeleteClass(gpDesc); }
+
+MvAcEntity::MvAcEntity() = default;
+
+MvAcEntity::MvAcEntity(const MvProductId& id) : productId(id) {}
 
 MvAcEntity::~MvAcEntity() {
   if (!productId.IsNull()) MvAcProductInterface::DeleteProduct(productId);

@@ -20,11 +20,15 @@
 // Reading a record into an entity that holds a product (undo) replaces the
 // product under the same id, so that connections that name it by id stay bound.
 //
+// The entity keeps the bodies it built (MvAcBodyCache.h) while its product's record
+// stays the same; a copy of the entity starts without them.
+//
 // Ownership: the entity deletes its product from the table when it is destroyed or
-// reads another record; it owns nothing else.
+// reads another record; it owns its kept bodies.
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
@@ -34,6 +38,10 @@
 #include "product/MvProductId.h"
 
 class AcGiGeometry;
+class MvAcBodyCache;
+namespace AModeler {
+class Body;
+}
 class MvJoint;
 class MvProduct;
 
@@ -44,9 +52,9 @@ class MvAcEntity : public AcDbEntity {
   // The temporary property-map entry with the number of hard pointers written.
   static constexpr const char* kHardPointerCountKey = "HardPointerCount";
 
-  MvAcEntity() = default;
+  MvAcEntity();
   // For a product the caller has added to the table under id.
-  explicit MvAcEntity(const MvProductId& id) : productId(id) {}
+  explicit MvAcEntity(const MvProductId& id);
   ~MvAcEntity() override;
 
   // Registers the class with the host ("MV_HVAC_ENTITY", application "AERODUX"); the
@@ -163,7 +171,7 @@ class MvAcEntity : public AcDbEntity {
   // on, and in the wireframe display with the plan preview on.
   bool subWorldDraw(AcGiWorldDraw* mode) override;
   // The plan outline, else (standard display) the edges of the body the world drawing
-  // left in the global modeler context; then the piece labels.
+  // drew; then the piece labels.
   void subViewportDraw(AcGiViewportDraw* mode) override;
   // Grips: the points of the product's grips, or its visual centre, then every joint; a
   // circular flexible duct its four control points and its visual centre; a flexible
@@ -210,6 +218,11 @@ class MvAcEntity : public AcDbEntity {
   static void DrawStartSymbol(AcGiGeometry& geometry, MvProduct& product);
   // The block records named by the product's property map, under its placement.
   void DrawNamedBlocks(AcGiGeometry& geometry, MvProduct& product) const;
+  // The product's body in the mode at the resolution of the global modeler context:
+  // the one kept from an earlier build of the unchanged product, else built and kept
+  // (owned by the entity's cache, or by the context when it cannot be kept). Null when
+  // the body cannot be built or the modeler refuses it.
+  const AModeler::Body* BuildBody(MvProduct& product, int bodyMode);
 
   // Deletes the held product and forgets an unread record.
   void ReleaseProduct();
@@ -234,6 +247,10 @@ class MvAcEntity : public AcDbEntity {
   std::string unreadDwgRecord;    // stored items of an unread DWG product record
   MvAcDxfRecord unreadDxfRecord;  // groups of an unread DXF product record
   std::string unreadGraphics;     // proxy graphics read with an unread record
+  std::unique_ptr<MvAcBodyCache> bodyCache;  // owned; made at the first body build
+  // The body the last world drawing drew, for the viewport drawing that follows it; not
+  // owned (see BuildBody); null when it drew none.
+  const AModeler::Body* drawnBody = nullptr;
 };
 
 // The product of the entity (made current), or null.

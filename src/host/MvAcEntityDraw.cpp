@@ -14,6 +14,7 @@
 #include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
 #include "body/MvAcisModeler.h"
+#include "host/MvAcBodyCache.h"
 #include "host/MvAcBodyDrawing.h"
 #include "host/MvAcDuctMeshes.h"
 #include "host/MvAcEntity.h"
@@ -140,11 +141,35 @@ void MvAcEntity::DrawNamedBlocks(AcGiGeometry& geometry, MvProduct& product) con
   }
 }
 
+const AModeler::Body* MvAcEntity::BuildBody(MvProduct& product, int bodyMode) {
+  MvAcisModeler& modeler = MvAcisModeler::Global();
+  const MvAcBodyBuildParams params = MvAcBodyBuildParams::Current(modeler.GetResolution(), bodyMode);
+  if (!bodyCache) bodyCache = std::make_unique<MvAcBodyCache>();
+  if (const MvAcBodyCache::Build* kept = bodyCache->Find(product, params)) return kept->built ? &kept->body : nullptr;
+  // A body the modeler refuses is a failed build too: the line model, as for one that
+  // could not be built.
+  bool built = false;
+  try {
+    built = modeler.MakeProductBody(&product, bodyMode, 0.0, true, false);
+  } catch (const AModeler::ErrorCode& code) {
+    // Sizes that describe no solid reach the modeler, which refuses them.
+    MvWriteDebugLog("Body of " + product.GetClassName() + " refused by the modeler (error " +
+                    std::to_string(static_cast<int>(code)) + ")");
+    built = false;
+  }
+  // What a failed build left behind is no body to draw.
+  if (!built) modeler.Clear();
+  const MvAcBodyCache::Build* kept = bodyCache->Keep(product, params, built, modeler.GetBody());
+  if (!built) return nullptr;
+  return kept != nullptr ? &kept->body : &modeler.GetBody();
+}
+
 bool MvAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
   assertReadEnabled();
   AcDbEntity::subWorldDraw(mode);
   MvAcisModeler& modeler = MvAcisModeler::Global();
   modeler.GetBody().init(true);
+  drawnBody = nullptr;
   if (mode->regenAbort()) return false;
   if (HoldsUnreadRecord() && mode->regenType() == kAcGiSaveWorldDrawForProxy) {
     acgiDrawProxyGraphics(unreadGraphics, mode);
@@ -192,27 +217,16 @@ bool MvAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
   DrawNamedBlocks(geometry, *product);
   // A product entity inside one of the blocks made its own product current.
   GetProduct();
-  // A body the modeler refuses is a failed build too: the line model, as for one that
-  // could not be built.
-  bool built = false;
-  try {
-    built = modeler.MakeProductBody(product, bodyMode, 0.0, true, false);
-  } catch (const AModeler::ErrorCode& code) {
-    // Sizes that describe no solid reach the modeler, which refuses them.
-    MvWriteDebugLog("Body of " + product->GetClassName() + " refused by the modeler (error " +
-                    std::to_string(static_cast<int>(code)) + ")");
-    built = false;
-  }
+  drawnBody = BuildBody(*product, bodyMode);
   keeper.Restore();
-  if (!built) return worldDrawThreadModel(geometry);
+  if (drawnBody == nullptr) return worldDrawThreadModel(geometry);
   if (type == kAcGiStandardDisplay && IsPreview2DEnabled()) return false;
 
   try {
-    const AModeler::Body body = modeler.GetBody();
     if (IsShaded(type)) {
-      DrawBodyShell(geometry, body);
+      DrawBodyShell(geometry, *drawnBody);
     } else {
-      DrawBodyEdges(body, geometry);
+      DrawBodyEdges(*drawnBody, geometry);
     }
   } catch (const AModeler::ErrorCode&) {
     return worldDrawThreadModel(geometry);
@@ -224,10 +238,10 @@ void MvAcEntity::subViewportDraw(AcGiViewportDraw* mode) {
   assertReadEnabled();
   MvProduct* product = GetProduct();
   if (product == nullptr || mode->regenAbort()) return;
-  MvAcisModeler& modeler = MvAcisModeler::Global();
-  if (!DrawPreview2D(mode, this) && mode->regenType() == kAcGiStandardDisplay && !modeler.GetBody().isNull()) {
+  if (!DrawPreview2D(mode, this) && mode->regenType() == kAcGiStandardDisplay && drawnBody != nullptr &&
+      !drawnBody->isNull()) {
     try {
-      DrawBodyEdges(modeler.GetBody(), mode->geometry());
+      DrawBodyEdges(*drawnBody, mode->geometry());
     } catch (const AModeler::ErrorCode&) {
       // The edges are left out; the labels still come.
     }

@@ -1,10 +1,12 @@
 // The drawing of product entities: the resolution and its proxy range, the line model,
 // the start symbol, wireframe and viewport drawing with the plan preview and piece
-// labels, blocks named by the property map, and the plenum chamber's markers.
+// labels, blocks named by the property map, the plenum chamber's markers, and the bodies
+// an entity keeps while its product stays the same.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "DrawTestSupport.h"
 #include "EntityTestSupport.h"
 #include "arx/AcDbCircle.h"
+#include "host/MvAcBodyCache.h"
 #include "joint/MvCircJoint.h"
 #include "outline/MvPreview2D.h"
 #include "products/equipment/VAirHandler.h"
@@ -24,6 +27,20 @@ namespace {
 
 using Kind = AcGiRecordedItem::Kind;
 using drawtest::Draw;
+
+void ExpectSameGeometry(const drawtest::Drawing& drawn, const drawtest::Drawing& expected) {
+  ASSERT_EQ(drawn.recorder.size(), expected.recorder.size());
+  for (size_t i = 0; i < drawn.recorder.size(); ++i) {
+    const AcGiRecordedItem& a = drawn.recorder.items()[i];
+    const AcGiRecordedItem& b = expected.recorder.items()[i];
+    EXPECT_EQ(a.kind, b.kind) << i;
+    EXPECT_EQ(a.fromViewportDraw, b.fromViewportDraw) << i;
+    EXPECT_EQ(a.faceList, b.faceList) << i;
+    EXPECT_EQ(a.edgeVisibility, b.edgeVisibility) << i;
+    ASSERT_EQ(a.points.size(), b.points.size()) << i;
+    for (size_t j = 0; j < a.points.size(); ++j) EXPECT_EQ(a.points[j], b.points[j]) << i << " " << j;
+  }
+}
 
 class EntityDrawing : public drawtest::DrawingTest {
  protected:
@@ -63,19 +80,60 @@ TEST_F(EntityDrawing, ProxyGraphicsAreBuiltAtEightAndTheResolutionComesBackAfter
   const AcDbObjectId id = AddBox(box);
   struct Case {
     int resolution;
-    int builtAt;
+    std::vector<int> builtAt;  // the builds the proxy drawing made
   };
-  for (const Case c : {Case{16, 8}, Case{2, 8}, Case{6, 6}}) {
+  // The body built at 8 for the first case is kept and serves the second.
+  for (const Case& c : {Case{16, {8}}, Case{2, {}}, Case{6, {6}}}) {
     MvAcMain::ProjSettings().entityResolution = c.resolution;
     box->builtAt.clear();
     const drawtest::Drawing proxy = Draw(id, kAcGiSaveWorldDrawForProxy);
-    ASSERT_EQ(box->builtAt.size(), 1u) << c.resolution;
-    EXPECT_EQ(box->builtAt[0], c.builtAt);
+    EXPECT_EQ(box->builtAt, c.builtAt) << c.resolution;
     EXPECT_EQ(MvAcisModeler::Global().GetResolution(), c.resolution);
     // A solid: one shell, no lines.
     EXPECT_EQ(proxy.Of(Kind::kShell).size(), 1u);
     EXPECT_EQ(proxy.Of(Kind::kPolyline).size(), 0u);
   }
+}
+
+TEST_F(EntityDrawing, AnUnchangedProductIsDrawnFromTheBodyItsEntityKept) {
+  DrawTestBox* box = nullptr;
+  const AcDbObjectId id = AddBox(box);
+  const drawtest::Drawing first = Draw(id, kAcGiStandardDisplay, true, AcGeVector3d(1, 1, 1));
+  const drawtest::Drawing firstProxy = Draw(id, kAcGiSaveWorldDrawForProxy);
+  ASSERT_EQ(box->builtAt, (std::vector<int>{16, 8}));
+  // The display and the proxy graphics again: both bodies are kept, the drawings the same.
+  const std::int64_t reused = MvAcBodyCache::Reused();
+  const drawtest::Drawing again = Draw(id, kAcGiStandardDisplay, true, AcGeVector3d(1, 1, 1));
+  const drawtest::Drawing proxyAgain = Draw(id, kAcGiSaveWorldDrawForProxy);
+  EXPECT_EQ(box->builtAt.size(), 2u);
+  EXPECT_EQ(MvAcBodyCache::Reused(), reused + 2);
+  ExpectSameGeometry(again, first);
+  ExpectSameGeometry(proxyAgain, firstProxy);
+
+  // The product moved without its entity being opened: its record changed, so the body is
+  // built again, in the new place.
+  box->situation.origin = AcGePoint3d(5000, 0, 0);
+  const auto moved = Draw(id, kAcGiRenderCommand).Of(Kind::kShell);
+  EXPECT_EQ(box->builtAt.size(), 3u);
+  ASSERT_EQ(moved.size(), 1u);
+  for (const AcGePoint3d& p : moved[0].points) EXPECT_GE(p.x, 4000);
+  // Another resolution is another body.
+  MvAcMain::ProjSettings().entityResolution = 12;
+  Draw(id, kAcGiStandardDisplay);
+  EXPECT_EQ(box->builtAt, (std::vector<int>{16, 8, 16, 12}));
+
+  // A copy of the entity keeps no body of the original's.
+  MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
+  ASSERT_NE(entity, nullptr);
+  auto* copy = static_cast<MvAcEntity*>(entity->clone());
+  entity->close();
+  ASSERT_NE(copy, nullptr);
+  auto* copied = static_cast<DrawTestBox*>(copy->GetProduct());
+  ASSERT_NE(copied, nullptr);
+  ASSERT_NE(copied, box);
+  const AcDbObjectId copyId = hosttest::Append(db, copy);
+  Draw(copyId, kAcGiStandardDisplay);
+  EXPECT_EQ(copied->builtAt, std::vector<int>{12});
 }
 
 TEST_F(EntityDrawing, AnEntityOfASideDatabaseIsDrawnAtTheContextsResolution) {
@@ -234,8 +292,8 @@ TEST_F(EntityDrawing, ABodyTheModelerRefusesGivesTheLineModel) {
     ASSERT_EQ(lines.size(), 1u) << type;
     EXPECT_TRUE(lines[0].points[1].isEqualTo(AcGePoint3d(500, 0, 0))) << type;
   }
-  // Each drawing asked for the body once.
-  EXPECT_EQ(box->builtAt, std::vector<int>(2, MvAcMain::ProjSettings().entityResolution));
+  // The refusal is kept: the second drawing asks for no body.
+  EXPECT_EQ(box->builtAt, std::vector<int>{MvAcMain::ProjSettings().entityResolution});
 }
 
 TEST_F(EntityDrawing, AnAbortedRegenerationDrawsNothingAndAsksForNoMore) {

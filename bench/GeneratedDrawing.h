@@ -1,0 +1,152 @@
+// A generated drawing of joined duct runs, the load of the whole-drawing benchmark: runs
+// of six product entities (straight, bend, straight, tee, straight, reducer), each run of
+// one family in turn (circular, rectangular, flat-oval), its sizes drawn from a seeded
+// generator, so that a seed always gives the same drawing. Each product is made by its
+// class name and sized through its named parameters, as the catalogue makes products,
+// placed with its inlet on the previous product's outlet and joined to it. Runs lie side
+// by side, 10 m apart (a run reaches about 7 m across after its bend).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <numbers>
+#include <random>
+#include <stdexcept>
+#include <string>
+
+#include "acge/AcGePoint3d.h"
+#include "acge/AcGeVector3d.h"
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "host/MvAcEntity.h"
+#include "host/MvAcProductInterface.h"
+#include "host/MvAcMain.h"
+#include "product/MvProduct.h"
+#include "settings/MvProjectSettings.h"
+
+namespace bench {
+
+// The system every generated product belongs to; the generator makes it the project's
+// active one.
+inline constexpr const char* kGeneratedSystem = "KX1";
+inline constexpr int kRunLength = 6;
+
+namespace generated {
+
+struct Piece {
+  const char* className;
+  MvObject::DataMap sizes;
+};
+
+// The six pieces of a run of the family (0 circular, 1 rectangular, 2 flat-oval).
+inline std::array<Piece, kRunLength> RunPieces(int family, std::mt19937& random) {
+  const auto pick = [&random](std::initializer_list<double> values) {
+    std::uniform_int_distribution<std::size_t> index(0, values.size() - 1);
+    return *(values.begin() + index(random));
+  };
+  std::uniform_real_distribution<double> straightLength(800.0, 3000.0);
+  const double quarter = std::numbers::pi / 2;
+  if (family == 0) {
+    const double d = pick({160, 200, 250, 315, 400});
+    // A branch narrower than the run.
+    const double branch = d >= 200 ? pick({100, 125}) : 100;
+    const double outlet = d == 160 ? 125 : d * 0.8;
+    return {{{"VCircStraight", {{"diameter", d}, {"length", straightLength(random)}}},
+             {"VCircBend", {{"diameter1", d}, {"angle", quarter}, {"length", d + 25}, {"length1", d + 25}}},
+             {"VCircStraight", {{"diameter", d}, {"length", straightLength(random)}}},
+             {"VCircTee",
+              {{"diameter1", d}, {"diameter2", d}, {"diameter3", branch}, {"length", branch + 100},
+               {"length3", d / 2 + 50}}},
+             {"VCircStraight", {{"diameter", d}, {"length", straightLength(random)}}},
+             {"VCircReducer", {{"diameter1", d}, {"diameter2", outlet}, {"length", 100}}}}};
+  }
+  if (family == 1) {
+    const double w = pick({300, 400, 500, 600, 800});
+    const double h = pick({200, 300, 400});
+    const double branch = pick({150, 200});
+    return {{{"VRectStraight", {{"a", w}, {"b", h}, {"l", straightLength(random)}}},
+             {"VRectBend",
+              {{"b", w}, {"a", h}, {"d", w}, {"e", 100}, {"f", 100}, {"angle", quarter}, {"r", 100}}},
+             {"VRectStraight", {{"a", w}, {"b", h}, {"l", straightLength(random)}}},
+             {"VRectTee",
+              {{"b", w}, {"a", h}, {"d", w}, {"h", branch}, {"l", branch + 200}, {"m", 100}, {"n", 100}, {"r", 0}}},
+             {"VRectStraight", {{"a", w}, {"b", h}, {"l", straightLength(random)}}},
+             {"VRectReducer", {{"a", w}, {"b", h}, {"c", w - 100}, {"d", h}, {"e", 0}, {"f", 0}, {"l", 300}}}}};
+  }
+  // Wide enough that the reducer's outlet stays wider than high.
+  const double w = pick({500, 600, 800});
+  const double h = pick({200, 250, 300});
+  // A flat-oval branch lower than the run.
+  const double branch = pick({100, 150});
+  return {{{"VFlatOvalStraight", {{"height", h}, {"width", w}, {"length", straightLength(random)}}},
+           {"VFlatOvalBend", {{"height", h}, {"width", w}, {"length", w / 2 + 100}, {"angle", quarter}}},
+           {"VFlatOvalStraight", {{"height", h}, {"width", w}, {"length", straightLength(random)}}},
+           {"VFlatOvalTee",
+            {{"height1", h}, {"width1", w}, {"height3", branch}, {"width3", branch + 100}, {"length1", branch + 200},
+             {"length2", h / 2 + 50}, {"length3", branch + 100}}},
+           {"VFlatOvalStraight", {{"height", h}, {"width", w}, {"length", straightLength(random)}}},
+           {"VFlatOvalReducer",
+            {{"height1", h}, {"width1", w}, {"height2", h}, {"width2", w - 100}, {"offsetHeight", 0},
+             {"offsetWidth", 0}, {"length", 300}}}}};
+}
+
+// A product entity for the product in model space; the entity takes its handle.
+inline void AppendEntity(AcDbBlockTableRecord& model, MvProduct* product) {
+  auto* entity = new MvAcEntity(MvAcProductInterface::AddProduct(product));
+  if (model.appendAcDbEntity(entity) != Acad::eOk) {
+    delete entity;
+    throw std::runtime_error("cannot add a product entity to model space");
+  }
+  entity->UpdateHandle();
+  entity->close();
+}
+
+}  // namespace generated
+
+// Appends count products to the model space of the drawing, the runs drawn from the seed;
+// the last run is cut short when count is no multiple of six. The class registry and the
+// entity class must be set up. Throws std::runtime_error when a product cannot be made.
+inline void AppendGeneratedRuns(AcDbDatabase& db, int count, std::uint32_t seed) {
+  MvAcMain::ProjSettings().SetActiveSystemName(kGeneratedSystem, false, "");
+  std::mt19937 random(seed);
+  AcDbBlockTable* blocks = nullptr;
+  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) throw std::runtime_error("no block table");
+  AcDbBlockTableRecord* model = nullptr;
+  const Acad::ErrorStatus opened = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+  blocks->close();
+  if (opened != Acad::eOk) throw std::runtime_error("no model space");
+  try {
+    for (int made = 0, run = 0; made < count; ++run) {
+      AcGePoint3d inlet(0, 10000.0 * run, 0);
+      AcGeVector3d flow = AcGeVector3d::kXAxis;
+      MvProduct* previous = nullptr;
+      for (const generated::Piece& piece : generated::RunPieces(run % 3, random)) {
+        if (made == count) break;
+        MvProduct* product = MvProduct::Create(piece.className);
+        if (product == nullptr) throw std::runtime_error(std::string("no product class ") + piece.className);
+        if (!product->SetSystem(kGeneratedSystem)) {
+          delete product;
+          throw std::runtime_error("the project has no generated system");
+        }
+        product->SetData(piece.sizes);
+        product->situation = MvSituation(inlet, flow, AcGeVector3d::kZAxis.crossProduct(flow));
+        product->situation.origin += inlet - product->GetGlobalJointPosition(0);
+        product->productNumber = static_cast<std::uint32_t>(++made);
+        generated::AppendEntity(*model, product);
+        if (previous != nullptr && !previous->ConnectWith(product, 1, 0)) {
+          throw std::runtime_error(std::string("cannot join a ") + piece.className);
+        }
+        previous = product;
+        const MvSituation outlet = product->GetGlobalJointSituation(1);
+        inlet = outlet.origin;
+        flow = outlet.xAxis;
+      }
+    }
+  } catch (...) {
+    model->close();
+    throw;
+  }
+  model->close();
+}
+
+}  // namespace bench

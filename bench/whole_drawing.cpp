@@ -1,0 +1,208 @@
+// The steps of work on a whole drawing of N products (the generated runs of
+// GeneratedDrawing.h, seeded, at N = 100, 1,000 and 10,000): making it in memory, OPEN of
+// it saved, REGEN in plan (bodies and plan outlines) and in 3D, a second REGEN of the
+// unchanged drawing, SAVE after a REGEN and without one (every entity drawn for its proxy
+// graphics), and DXFOUT after a REGEN. Each step but the first starts from the drawing
+// opened afresh, as the user's session would; only the step itself is timed, once per
+// size. Counters: the time per product, and the bodies the step built.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "GeneratedDrawing.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcGiRegeneration.h"
+#include "catalogue/MvProportions.h"
+#include "host/MvAcBodyCache.h"
+#include "host/MvAcEntity.h"
+#include "host/MvAcMain.h"
+#include "object/MvBuildAllClasses.h"
+#include "object/MvObjectClass.h"
+#include "outline/MvPreview2D.h"
+#include "product/MvProduct.h"
+#include "settings/MvProjectSettings.h"
+
+namespace {
+
+constexpr std::uint32_t kSeed = 84;
+// The resolution of the drawing, within the range proxy graphics are stored at, so that
+// a save after a regeneration finds the bodies it needs.
+constexpr int kResolution = 8;
+
+void Prepare() {
+  static const bool prepared = [] {
+    MvBuildAllClasses();
+    MvObjectClass::BuildHierarchy();
+    MvAcEntity::rxInit();
+    acrxBuildClassHierarchy();
+    MvProduct::pProportions = &MvProportions::Instance();
+    SetupPreview2D(true);
+    return true;
+  }();
+  (void)prepared;
+  MvAcMain::ProjSettings().entityResolution = kResolution;
+  MvAcEntity::SetResolution(kResolution);
+}
+
+std::filesystem::path BenchFolder() {
+  return std::filesystem::temp_directory_path() / ("aerodux-bench-whole-" + std::to_string(::getpid()));
+}
+
+// The drawing of count products saved once per size, for the steps that open it.
+std::wstring SavedDrawing(int count) {
+  const std::filesystem::path path = BenchFolder() / ("generated-" + std::to_string(count) + ".drw");
+  if (std::filesystem::exists(path)) return path.wstring();
+  std::filesystem::create_directories(path.parent_path());
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  bench::AppendGeneratedRuns(db, count, kSeed);
+  const Acad::ErrorStatus saved = db.saveAs(path.wstring().c_str());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  if (saved != Acad::eOk) return std::wstring();
+  return path.wstring();
+}
+
+// A drawing opened from the saved file as the working database, until destroyed.
+class OpenDrawing {
+ public:
+  explicit OpenDrawing(int count) : db(false) {
+    const std::wstring path = SavedDrawing(count);
+    ok = !path.empty() && db.readDwgFile(path.c_str()) == Acad::eOk;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    db.disableUndoRecording(true);
+  }
+  ~OpenDrawing() { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
+  OpenDrawing(const OpenDrawing&) = delete;
+  OpenDrawing& operator=(const OpenDrawing&) = delete;
+
+  bool Regenerate(const AcGeVector3d& view) {
+    AcGiGeometryRecorder recorder;
+    const AcGiRegenerationResult result =
+        AcGiRegeneration::regenerate(&db, AcGiRecordingViewport(view), recorder, kAcGiStandardDisplay);
+    return !result.aborted && result.failed == 0;
+  }
+
+  AcDbDatabase db;
+  bool ok = false;
+};
+
+const AcGeVector3d kPlan = AcGeVector3d::kZAxis;
+const AcGeVector3d kThreeD(1, 1, 1);
+
+// The time per product, and the bodies built in the timed steps.
+void SetCounters(benchmark::State& state, std::int64_t built) {
+  state.counters["per product"] = benchmark::Counter(
+      static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["bodies built"] = static_cast<double>(built);
+}
+
+void BM_Create(benchmark::State& state) {
+  Prepare();
+  const std::int64_t missed = MvAcBodyCache::Missed();
+  for (auto _ : state) {
+    auto db = std::make_unique<AcDbDatabase>();
+    acdbHostApplicationServices()->setWorkingDatabase(db.get());
+    bench::AppendGeneratedRuns(*db, static_cast<int>(state.range(0)), kSeed);
+    state.PauseTiming();
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    db.reset();
+    state.ResumeTiming();
+  }
+  SetCounters(state, MvAcBodyCache::Missed() - missed);
+}
+
+void BM_Open(benchmark::State& state) {
+  Prepare();
+  const std::wstring path = SavedDrawing(static_cast<int>(state.range(0)));
+  const std::int64_t missed = MvAcBodyCache::Missed();
+  for (auto _ : state) {
+    auto db = std::make_unique<AcDbDatabase>(false);
+    if (db->readDwgFile(path.c_str()) != Acad::eOk) state.SkipWithError("open failed");
+    state.PauseTiming();
+    db.reset();
+    state.ResumeTiming();
+  }
+  SetCounters(state, MvAcBodyCache::Missed() - missed);
+}
+
+// A step timed on the drawing opened afresh, after the untimed preparation.
+template <class Step>
+void OnOpenDrawing(benchmark::State& state, bool regenerateFirst, const Step& step) {
+  Prepare();
+  std::int64_t built = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      OpenDrawing drawing(static_cast<int>(state.range(0)));
+      if (!drawing.ok) state.SkipWithError("the generated drawing cannot be opened");
+      if (regenerateFirst && !drawing.Regenerate(kPlan)) state.SkipWithError("the first regeneration failed");
+      const std::int64_t missed = MvAcBodyCache::Missed();
+      state.ResumeTiming();
+      if (!step(drawing)) state.SkipWithError("the step failed");
+      state.PauseTiming();
+      built += MvAcBodyCache::Missed() - missed;
+    }
+    state.ResumeTiming();
+  }
+  SetCounters(state, built);
+}
+
+void BM_RegenPlan(benchmark::State& state) {
+  OnOpenDrawing(state, false, [](OpenDrawing& drawing) { return drawing.Regenerate(kPlan); });
+}
+
+void BM_Regen3d(benchmark::State& state) {
+  OnOpenDrawing(state, false, [](OpenDrawing& drawing) { return drawing.Regenerate(kThreeD); });
+}
+
+void BM_RegenAgain(benchmark::State& state) {
+  OnOpenDrawing(state, true, [](OpenDrawing& drawing) { return drawing.Regenerate(kPlan); });
+}
+
+std::wstring OutputPath(const char* name) { return (BenchFolder() / name).wstring(); }
+
+void BM_SaveAfterRegen(benchmark::State& state) {
+  OnOpenDrawing(state, true, [](OpenDrawing& drawing) {
+    return drawing.db.saveAs(OutputPath("saved.drw").c_str()) == Acad::eOk;
+  });
+}
+
+void BM_SaveCold(benchmark::State& state) {
+  OnOpenDrawing(state, false, [](OpenDrawing& drawing) {
+    return drawing.db.saveAs(OutputPath("saved.drw").c_str()) == Acad::eOk;
+  });
+}
+
+void BM_DxfOutAfterRegen(benchmark::State& state) {
+  OnOpenDrawing(state, true, [](OpenDrawing& drawing) {
+    return drawing.db.dxfOut(OutputPath("saved.dxf").c_str()) == Acad::eOk;
+  });
+}
+
+#define WHOLE_DRAWING_SIZES(bm) \
+  BENCHMARK(bm)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)
+
+WHOLE_DRAWING_SIZES(BM_Create);
+WHOLE_DRAWING_SIZES(BM_Open);
+WHOLE_DRAWING_SIZES(BM_RegenPlan);
+WHOLE_DRAWING_SIZES(BM_Regen3d);
+WHOLE_DRAWING_SIZES(BM_RegenAgain);
+WHOLE_DRAWING_SIZES(BM_SaveAfterRegen);
+WHOLE_DRAWING_SIZES(BM_SaveCold);
+WHOLE_DRAWING_SIZES(BM_DxfOutAfterRegen);
+
+// The saved drawings go with the process.
+struct Cleanup {
+  ~Cleanup() {
+    std::error_code ignored;
+    std::filesystem::remove_all(BenchFolder(), ignored);
+  }
+} cleanup;
+
+}  // namespace

@@ -1,0 +1,86 @@
+// The bodies a product entity built, kept so that a drawing of an unchanged product
+// (a second regeneration, the proxy graphics of a save, a DXF or write-block) builds
+// none. Up to kBuilds builds are kept, each for one set of what a build depends on
+// besides the product (BuildParams); a build the modeler refused is kept as such, so
+// that it is not tried again either.
+//
+// The builds are valid while the product's record is the same, byte for byte, as the
+// one they were built from: the record (class name, then the fields as the drawing
+// file has them) is the key, so any change of the product, of its joints or of its
+// connections, however made, lets the next drawing build afresh. Writing the record
+// goes to one scratch filer of the module, reused, so that a look-up allocates
+// nothing once the scratch has grown to the largest record. Main thread only, as the
+// modeler context of entity drawing is.
+//
+// Ownership: the cache owns its bodies, which stay where they are while the cache
+// lives (a pointer to one stays valid, its content is replaced by a later build); its
+// entity owns the cache.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "modeler/Body.h"
+
+class MvProduct;
+class MvProportions;
+
+// What a product body depends on besides the product's record.
+struct MvAcBodyBuildParams {
+  int resolution = 0;                         // facets per turn of the modeler context
+  int bodyMode = 0;                           // MvAcisModeler::BodyMode
+  const MvProportions* proportions = nullptr;  // the proportion table in use (not owned)
+  double unitScale = 0.0;                     // drawing units per millimetre
+
+  bool operator==(const MvAcBodyBuildParams&) const = default;
+  // The parameters now: the resolution and mode given, the program's proportion table
+  // and the user's length unit.
+  static MvAcBodyBuildParams Current(int resolution, int bodyMode);
+};
+
+class MvAcBodyCache {
+ public:
+  static constexpr int kBuilds = 2;
+
+  struct Build {
+    MvAcBodyBuildParams params;
+    bool built = false;   // false: the build failed or the modeler refused it
+    AModeler::Body body;  // the body built (empty for a failed build)
+  };
+
+  // The build kept for the parameters while the product's record is the one kept;
+  // null when there is none (also for a product whose record cannot be written).
+  const Build* Find(MvProduct& product, const MvAcBodyBuildParams& params);
+  // The build kept for the parameters, whatever the product holds now.
+  const Build* FindKept(const MvAcBodyBuildParams& params) const;
+  // Keeps the outcome of a build for the parameters, under the product's record as it
+  // is now (after the build, which may have repaired the product's geometry), and gives
+  // it back; the body of a good build moves into the cache (it is left empty). Builds
+  // kept under another record are dropped; with every place taken, the build kept
+  // longest gives way. A product whose record cannot be written keeps nothing: null,
+  // the body as it was.
+  const Build* Keep(MvProduct& product, const MvAcBodyBuildParams& params, bool built, AModeler::Body& body);
+  // Drops every build and the record.
+  void Clear();
+
+  // The drawings of the process served from a kept build and those that had to build,
+  // counted by Find.
+  static std::int64_t Reused() { return reused.load(std::memory_order_relaxed); }
+  static std::int64_t Missed() { return missed.load(std::memory_order_relaxed); }
+
+ private:
+  // Writes the product's record into the scratch filer; false when the record cannot
+  // be written.
+  static bool WriteRecord(MvProduct& product);
+  static const std::string& ScratchRecord();
+
+  std::string record;  // the record the builds were made from
+  std::array<Build, kBuilds> builds;
+  int count = 0;   // the places in use, from the first
+  int oldest = 0;  // the place that gives way next once all are in use
+
+  static std::atomic<std::int64_t> reused;
+  static std::atomic<std::int64_t> missed;
+};

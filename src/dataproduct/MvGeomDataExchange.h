@@ -53,6 +53,6 @@ bool ExchangeList(MvXMLfilerX* filer, std::vector<T>& list, const char* listName
 
 // Loader: the class of the current element's first child, when that is a shape-tree
 // class: className becomes its name and child a new default object of it (true). Any
-// other name gives a null child and false. Writer: className becomes the registered name
+// other name gives a null child and false; no child at all gives false, child kept. Writer: className becomes the registered name
 // of child's class; false for a null child.
 bool ExchangeClassName(MvXMLfilerX* filer, std::string& className, MvGeomDataObjectPtr& child);

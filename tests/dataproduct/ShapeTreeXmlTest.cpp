@@ -108,15 +108,16 @@ TEST_F(ShapeTree, ValueTextsAsWrittenAndReadBack) {
   writer.GetDocumentText(text);
   EXPECT_EQ(text, "<R><V P=\"1.5,0,1.23457e+06\" F=\"1\" D=\"0.333333\" int=\"-2\"/></R>");
 
+  // Texts other than 1 and 0 keep the value.
   const struct {
     const char* text;
-    bool value;
-  } flags[] = {{"1", true}, {"0", false}, {" 1", true}, {"2", false}, {"yes", false}};
+    bool before;
+    bool after;
+  } flags[] = {{"1", false, true}, {"0", true, false}, {" 1", false, true}, {"2", false, false}, {"yes", true, true}};
   for (const auto& c : flags) {
-    bool value = !c.value;
+    bool value = c.before;
     TextToBool(c.text, value);
-    // Texts other than 1 and 0 keep the value.
-    EXPECT_EQ(value, std::string(c.text) == "2" || std::string(c.text) == "yes" ? !c.value : c.value) << c.text;
+    EXPECT_EQ(value, c.after) << c.text;
   }
   int read = 5;
   TextToInt(" +12x", read);

@@ -115,6 +115,23 @@ struct Pieces : AModeler::OutputPolylineCallback {
   std::vector<std::pair<Point3d, Point3d>> pieces;
 };
 
+// The hidden-line view of a duct along X shows, apart from its ends, only its two
+// silhouettes at ±halfWidth, each the whole length long: never a facet line.
+void ExpectOnlySilhouettesInPlan(Body& body, double halfWidth, double length) {
+  body.setHiddenLineParams(0);
+  Pieces seen;
+  body.hideDisplay(AModeler::Transf3d(), &seen);
+  double alongPlus = 0, alongMinus = 0;
+  for (const auto& [a, b] : seen.pieces) {
+    if (std::fabs(a.x - b.x) < 1e-6) continue;  // across an end
+    ASSERT_NEAR(std::fabs(a.y), halfWidth, 1e-9);
+    ASSERT_NEAR(a.y, b.y, 1e-9);
+    (a.y > 0 ? alongPlus : alongMinus) += std::fabs(b.x - a.x);
+  }
+  EXPECT_NEAR(alongPlus, length, 1e-6);
+  EXPECT_NEAR(alongMinus, length, 1e-6);
+}
+
 TEST_F(MvFlexBodyRowsTest, ASweptDuctShowsOnlyItsSilhouettes) {
   const std::vector<AcGePoint3d> path = {AcGePoint3d(0, 0, 0), AcGePoint3d(400, 0, 0), AcGePoint3d(1000, 0, 0)};
   modeler.SweepCircleAlongPoints(100, path);
@@ -129,19 +146,7 @@ TEST_F(MvFlexBodyRowsTest, ASweptDuctShowsOnlyItsSilhouettes) {
       }
   }
   EXPECT_GT(edges, 0);
-  body.setHiddenLineParams(0);
-  Pieces seen;
-  body.hideDisplay(AModeler::Transf3d(), &seen);
-  double alongPlus = 0, alongMinus = 0;
-  for (const auto& [a, b] : seen.pieces) {
-    if (std::fabs(a.x - b.x) < 1e-6) continue;  // across an end
-    // Every line along the duct is one of its two silhouettes, never a facet line.
-    ASSERT_NEAR(std::fabs(a.y), 50, 1e-9);
-    ASSERT_NEAR(a.y, b.y, 1e-9);
-    (a.y > 0 ? alongPlus : alongMinus) += std::fabs(b.x - a.x);
-  }
-  EXPECT_NEAR(alongPlus, 1000, 1e-6);
-  EXPECT_NEAR(alongMinus, 1000, 1e-6);
+  ExpectOnlySilhouettesInPlan(body, 50, 1000);
 }
 
 TEST_F(MvFlexBodyRowsTest, SmoothingGivesEveryFaceOneNewSurface) {
@@ -350,19 +355,7 @@ TEST_F(MvFlexBodyRowsTest, AFlatOvalStraightShowsNoTangentEdgesInPlan) {
     SCOPED_TRACE(facets);
     ASSERT_TRUE(modeler.SetResolution(facets));
     ASSERT_TRUE(Pass(straight, 0));
-    Body& body = modeler.GetBody();
-    body.setHiddenLineParams(0);
-    Pieces seen;
-    body.hideDisplay(AModeler::Transf3d(), &seen);
-    double alongPlus = 0, alongMinus = 0;
-    for (const auto& [a, b] : seen.pieces) {
-      if (std::fabs(a.x - b.x) < 1e-6) continue;  // across an end
-      ASSERT_NEAR(std::fabs(a.y), 350, 1e-9);
-      ASSERT_NEAR(a.y, b.y, 1e-9);
-      (a.y > 0 ? alongPlus : alongMinus) += std::fabs(b.x - a.x);
-    }
-    EXPECT_NEAR(alongPlus, 3000, 1e-6);
-    EXPECT_NEAR(alongMinus, 3000, 1e-6);
+    ExpectOnlySilhouettesInPlan(modeler.GetBody(), 350, 3000);
   }
 }
 

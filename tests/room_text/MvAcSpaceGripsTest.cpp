@@ -11,17 +11,12 @@
 #include "SpaceTestSupport.h"
 #include "acge/AcGeMatrix3d.h"
 #include "arx/AcGiRecordingSession.h"
+#include "support/GeTolerance.h"
 
 namespace {
 
+using aerodux::test::Loose;
 using space_test::NewRoom;
-
-AcGeTol Loose() {
-  AcGeTol tol;
-  tol.setEqualPoint(1e-9);
-  tol.setEqualVector(1e-9);
-  return tol;
-}
 
 class SpaceGrips : public ::testing::Test {
  protected:

@@ -20,6 +20,7 @@
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "settings/MvRegUnits.h"
+#include "support/GeTolerance.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "support/TestSupport.h"
@@ -28,13 +29,7 @@
 
 namespace {
 
-// A tolerance for positions and directions after a few turns.
-AcGeTol Loose(double value = 1e-9) {
-  AcGeTol tolerance;
-  tolerance.setEqualPoint(value);
-  tolerance.setEqualVector(value);
-  return tolerance;
-}
+using aerodux::test::Loose;
 
 using aerodux::test::OpenJoin;
 using aerodux::test::PutJoint;

@@ -18,6 +18,7 @@
 #include "product/MvProductTable.h"
 #include "products/equipment/VCoil.h"
 #include "products/equipment/VRadiator.h"
+#include "support/GeTolerance.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/join/JoinerAccess.h"
@@ -25,13 +26,7 @@
 
 namespace {
 
-// A tolerance for positions and directions after a few turns.
-AcGeTol Loose(double value = 1e-9) {
-  AcGeTol tolerance;
-  tolerance.setEqualPoint(value);
-  tolerance.setEqualVector(value);
-  return tolerance;
-}
+using aerodux::test::Loose;
 
 using aerodux::test::DescribeTable;
 using aerodux::test::Meets;

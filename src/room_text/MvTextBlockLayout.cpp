@@ -23,17 +23,6 @@ constexpr double kRowWidthFactor = 0.4;  // of a row's height, added to its text
 
 bool IsLeft(int attachment) { return attachment < 3; }
 
-// The frame a text stands in: origin at its placing point, z its normal, x the normal's
-// perpendicular turned by its rotation, y = z × x.
-AcGeMatrix3d RowFrame(const AcDbText& text, const AcGePoint3d& origin) {
-  const AcGeVector3d z = text.normal().normal();
-  AcGeVector3d x = z.perpVector().normal();
-  x.rotateBy(text.rotation(), z);
-  AcGeMatrix3d frame;
-  frame.setCoordSystem(origin, x, z.crossProduct(x), z);
-  return frame;
-}
-
 constexpr double kRoomSpacing = 0.4;  // of a room row's height, below and above its text
 
 // Sets the line when it is open for write.
@@ -105,7 +94,7 @@ void LayRowLine(AcDbPolyline& polyline, const AcDbText& text, const TextBlockRow
   polyline.setPointAt(1, AcGePoint2d(x0, y));
   polyline.setPointAt(0, AcGePoint2d(x0 + row.width, y));
   for (unsigned int vertex : {0u, 1u}) polyline.setWidthsAt(vertex, settings.textValue4, settings.textValue4);
-  polyline.transformBy(RowFrame(text, right ? text.alignmentPoint() : text.position()));
+  polyline.transformBy(TextRowFrame(text, right ? text.alignmentPoint() : text.position()));
 }
 
 // The sum of the distances from each joint of the erased product to the first parallel
@@ -141,6 +130,15 @@ double TextRowWidth(const AcDbEntity* entity) {
   AcDbExtents extents;
   if (flat->getGeomExtents(extents) != Acad::eOk) return 0.0;
   return std::fabs(extents.maxPoint().x - extents.minPoint().x);
+}
+
+AcGeMatrix3d TextRowFrame(const AcDbText& text, const AcGePoint3d& origin) {
+  const AcGeVector3d z = text.normal().normal();
+  AcGeVector3d x = z.perpVector().normal();
+  x.rotateBy(text.rotation(), z);
+  AcGeMatrix3d frame;
+  frame.setCoordSystem(origin, x, z.crossProduct(x), z);
+  return frame;
 }
 
 TextBlockRows MeasureTextRows(const std::vector<AcDbText*>& texts) {

@@ -32,6 +32,9 @@ class MvTextPattern;
 // rotation 0): the x extent of its geometry. 0 for an empty string, for no text and for
 // an entity that is no text.
 double TextRowWidth(const AcDbEntity* entity);
+// The frame a text stands in: origin at the point, z its normal, x the normal's
+// perpendicular turned by its rotation, y = z × x.
+AcGeMatrix3d TextRowFrame(const AcDbText& text, const AcGePoint3d& origin);
 // The height and width of every text in order (a null text measures 0 by 0).
 TextBlockRows MeasureTextRows(const std::vector<AcDbText*>& texts);
 

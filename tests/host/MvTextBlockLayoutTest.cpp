@@ -1,5 +1,6 @@
 // Laying a text block out: row widths, the product frame, placing product rows with
-// their row lines, the replacement of an erased product and new room row texts.
+// their row lines, the replacement of an erased product, new room row texts and the
+// collecting of a block from its controller.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -8,13 +9,18 @@
 #include <vector>
 
 #include "EntityTestSupport.h"
+#include "arx/AcDbBlockReference.h"
 #include "arx/AcDbCircle.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
 #include "arx/AcDbText.h"
+#include "host/MvAcEntityEditReactor.h"
 #include "room_text/MvAcRoomTextController.h"
+#include "room_text/MvAcTextControllerDictionaries.h"
+#include "room_text/MvTextBlockCollect.h"
 #include "room_text/MvTextBlockLayout.h"
+#include "room_text/MvTextPatternRegistry.h"
 #include "win/WinCodePage.h"
 
 namespace {
@@ -328,6 +334,238 @@ TEST_F(LayoutInDrawing, ARoomTextUpdateWithoutRowsKeepsEveryText) {
   EXPECT_EQ(std::wstring(texts[1]->textString()), L"q=20 l/s");
   controller.productIds.push_back(hosttest::Append(db, new AcDbLine(AcGePoint3d(), AcGePoint3d(1, 0, 0))));
   EXPECT_FALSE(UpdateRoomRowTexts(controller, Pointers(texts), {})) << "a listed object that is no product";
+}
+
+// A text block in a drawing: a block of two lines, a frame polyline, a circle and a text,
+// shown at (1000, 500, 0) turned by 0.5; a leader, two rows of height 100 ("abc" at
+// (200, 300, 0) turned a quarter, "abcde"), a frame polyline and a product at x 0 in
+// model space.
+class CollectInDrawing : public LayoutInDrawing {
+ protected:
+  CollectInDrawing() {
+    const AcDbObjectId record = hosttest::AddBlock(db, L"TB");
+    InBlock(record, new AcDbText(AcGePoint3d(), L"x", AcDbObjectId(), 10.0));
+    framePolyline = InBlock(record, TwoVertexPolyline().release());
+    lineIds = {InBlock(record, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0))),
+               InBlock(record, new AcDbLine(AcGePoint3d(0, 1, 0), AcGePoint3d(1, 1, 0)))};
+    InBlock(record, new AcDbCircle(AcGePoint3d(), AcGeVector3d::kZAxis, 5.0));
+    auto* reference = new AcDbBlockReference(AcGePoint3d(1000, 500, 0), record);
+    reference->setRotation(0.5);
+    blockId = hosttest::Append(db, reference);
+    leaderId = hosttest::Append(db, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(-100, -100, 0)));
+    auto* first = new AcDbText(AcGePoint3d(200, 300, 0), L"abc", AcDbObjectId(), 100.0);
+    first->setRotation(M_PI / 2);
+    textIds = {hosttest::Append(db, first),
+               hosttest::Append(db, new AcDbText(AcGePoint3d(), L"abcde", AcDbObjectId(), 100.0))};
+    frameId = hosttest::Append(db, TwoVertexPolyline().release());
+    productId = Product(0);
+  }
+  ~CollectInDrawing() override { MvAcEntityEditReactor::strLastCommand.clear(); }
+
+  AcDbObjectId InBlock(const AcDbObjectId& record, AcDbEntity* entity) {
+    AcDbBlockTableRecord* block = nullptr;
+    acdbOpenObject(block, record, AcDb::kForWrite);
+    AcDbObjectId id;
+    block->appendAcDbEntity(id, entity);
+    entity->close();
+    block->close();
+    return id;
+  }
+  // The room controller of the block, in its dictionary and open for write (the test
+  // closes it).
+  MvAcRoomTextController* Room() {
+    auto* controller = new MvAcRoomTextController;
+    controller->textBlockId = blockId;
+    controller->leaderId = leaderId;
+    controller->textIds = textIds;
+    controller->productIds = {productId};
+    controller->frameIds = {frameId};
+    AddRoomTextControllerToDictionary(&db, controller);
+    return controller;
+  }
+  MvAcTextController* ProductText() {
+    auto* controller = new MvAcTextController;
+    controller->textBlockId = blockId;
+    controller->textIds = textIds;
+    controller->productIds = {productId};
+    controller->rowLines = {{frameId, 0, false}};
+    controller->blockIds = {blockId};
+    AddTextControllerToDictionary(&db, controller);
+    return controller;
+  }
+  void Erase(const AcDbObjectId& id) {
+    AcDbObject* object = nullptr;
+    ASSERT_EQ(acdbOpenObject(object, id, AcDb::kForWrite), Acad::eOk);
+    object->erase();
+    object->close();
+  }
+  static bool Carries(const AcDbObjectId& object, const AcDbObjectId& reactor) {
+    AcDbObject* opened = nullptr;
+    if (acdbOpenObject(opened, object, AcDb::kForRead) != Acad::eOk) return false;
+    const bool carries = opened->hasPersistentReactor(reactor);
+    opened->close();
+    return carries;
+  }
+  AcGeMatrix3d BlockTransform() {
+    AcDbBlockReference* reference = nullptr;
+    acdbOpenObject(reference, blockId, AcDb::kForRead);
+    const AcGeMatrix3d transform = reference->blockTransform();
+    reference->close();
+    return transform;
+  }
+
+  AcDbObjectId blockId, leaderId, frameId, productId, framePolyline;
+  std::vector<AcDbObjectId> textIds, lineIds;
+};
+
+TEST_F(CollectInDrawing, ARoomBlockIsCollectedWhole) {
+  MvAcRoomTextController* controller = Room();
+  int key = -1;
+  NewRegisteredTextPattern(key);
+  controller->patternIndices = {key, key + 1};  // the second key is in no use
+  CollectedTextBlock block;
+  ASSERT_TRUE(CollectRoomTextBlock(*controller, {}, block));
+  EXPECT_EQ(block.block->objectId(), blockId);
+  EXPECT_EQ(block.leader->objectId(), leaderId);
+  ASSERT_EQ(block.texts.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) EXPECT_EQ(block.texts[i]->objectId(), textIds[i]) << "row order";
+  ASSERT_EQ(block.products.size(), 1u);
+  EXPECT_DOUBLE_EQ(block.products[0]->situation.origin.x, 0.0);
+  ASSERT_EQ(block.patterns.size(), 2u);
+  EXPECT_NE(block.patterns[0], nullptr);
+  EXPECT_EQ(block.patterns[1], nullptr);
+  ASSERT_EQ(block.lines.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(block.lines[i]->objectId(), lineIds[i]);
+    EXPECT_TRUE(block.lines[i]->isReadEnabled()) << "the lines stay open for the caller";
+  }
+  EXPECT_EQ(block.frameShape, nullptr) << "a room block has no frame shape";
+  ASSERT_EQ(block.frames.size(), 1u);
+  EXPECT_EQ(block.frames[0]->objectId(), frameId);
+  EXPECT_TRUE(block.blocks.empty());
+  EXPECT_TRUE(controller->placement.isEqualTo(BlockTransform()));
+
+  AcDbText* text = block.texts[0];
+  block.Close();
+  EXPECT_FALSE(text->isReadEnabled());
+  EXPECT_TRUE(block.texts.empty() && block.lines.empty() && block.block == nullptr);
+  controller->close();
+  ReleaseTextPattern(key);
+}
+
+TEST_F(CollectInDrawing, ThePlacementFollowsWhatChanged) {
+  // Row 0 stands at (200, 300, 0) with x along y and y along -x; the block's frame lies
+  // back by the margin 40 and the base line 40 of a room row, by the gap 50 of a product
+  // row.
+  struct Case {
+    bool room;
+    std::vector<int> modified;  // -1 the block reference, -2 the leader, else a row
+    bool fromRow;
+    AcGePoint3d origin;
+  };
+  const Case cases[] = {
+      {true, {}, false, {}},
+      {true, {1, 0}, true, {240, 260, 0}},
+      {true, {0, -1}, false, {}},
+      {true, {-2, 0}, false, {}},
+      {false, {0}, true, {250, 250, 0}},
+  };
+  for (const Case& c : cases) {
+    MvAcRoomTextController* room = c.room ? Room() : nullptr;
+    MvAcTextController* product = c.room ? nullptr : ProductText();
+    std::set<AcDbObjectId>& modified = c.room ? room->modifiedIds : product->modifiedIds;
+    for (int m : c.modified) modified.insert(m == -1 ? blockId : m == -2 ? leaderId : textIds[m]);
+    CollectedTextBlock block;
+    ASSERT_TRUE(c.room ? CollectRoomTextBlock(*room, {}, block) : CollectProductTextBlock(*product, {}, block));
+    const AcGeMatrix3d placement = c.room ? room->placement : product->placement;
+    if (c.fromRow) {
+      EXPECT_TRUE(Near(placement * AcGePoint3d::kOrigin, c.origin)) << c.room;
+      EXPECT_TRUE((placement * AcGeVector3d::kXAxis).isEqualTo(AcGeVector3d::kYAxis));
+      EXPECT_TRUE((placement * AcGeVector3d::kYAxis).isEqualTo(-AcGeVector3d::kXAxis));
+    } else {
+      EXPECT_TRUE(placement.isEqualTo(BlockTransform())) << c.modified.size();
+    }
+    block.Close();
+    if (room != nullptr) room->close();
+    if (product != nullptr) product->close();
+  }
+}
+
+TEST_F(CollectInDrawing, APartThatCannotBeOpenedFails) {
+  const AcDbObjectId strange = hosttest::Append(db, new AcDbText(AcGePoint3d(), L"t", AcDbObjectId(), 1.0));
+  struct Case {
+    const char* what;
+    void (*spoil)(MvAcRoomTextController&, const AcDbObjectId&);
+  };
+  const Case cases[] = {
+      {"a text that is a line", [](MvAcRoomTextController& c, const AcDbObjectId&) { c.textIds[1] = c.leaderId; }},
+      {"no leader", [](MvAcRoomTextController& c, const AcDbObjectId&) { c.leaderId = AcDbObjectId(); }},
+      {"a frame that is a text", [](MvAcRoomTextController& c, const AcDbObjectId& t) { c.frameIds = {t}; }},
+      {"a block reference that is a text", [](MvAcRoomTextController& c, const AcDbObjectId& t) { c.textBlockId = t; }},
+  };
+  for (const Case& c : cases) {
+    MvAcRoomTextController* controller = Room();
+    c.spoil(*controller, strange);
+    CollectedTextBlock block;
+    EXPECT_FALSE(CollectRoomTextBlock(*controller, {}, block)) << c.what;
+    controller->close();
+  }
+  MvAcTextController* product = ProductText();
+  product->leaderId = strange;
+  CollectedTextBlock block;
+  EXPECT_FALSE(CollectProductTextBlock(*product, {}, block)) << "a product leader that is no curve";
+  product->close();
+}
+
+TEST_F(CollectInDrawing, AnErasedProductGivesWayToTheNearestCandidate) {
+  const AcDbObjectId far = Product(100);
+  const AcDbObjectId near = Product(50);
+  Erase(productId);
+  struct Case {
+    const char* command;
+    std::vector<AcDbObjectId> candidates;
+    AcDbObjectId listed;
+    double x;
+    bool erased;  // the controller
+  };
+  const Case cases[] = {
+      {"MOVE", {far, near}, near, 50, false},
+      {"ERASE", {far, near}, productId, 0, false},
+      {"MOVE", {}, productId, 0, true},
+  };
+  for (const Case& c : cases) {
+    MvAcEntityEditReactor::strLastCommand = c.command;
+    MvAcRoomTextController* controller = Room();
+    CollectedTextBlock block;
+    ASSERT_TRUE(CollectRoomTextBlock(*controller, c.candidates, block));
+    EXPECT_EQ(controller->productIds, std::vector<AcDbObjectId>{c.listed}) << c.command;
+    ASSERT_EQ(block.products.size(), 1u);
+    EXPECT_DOUBLE_EQ(block.products[0]->situation.origin.x, c.x);
+    EXPECT_EQ(controller->isErased(), c.erased);
+    const AcDbObjectId id = controller->objectId();
+    block.Close();
+    controller->close();
+    EXPECT_EQ(Carries(near, id), c.listed == near) << "the replacement reacts to its controller";
+  }
+}
+
+TEST_F(CollectInDrawing, AProductBlockTakesItsFrameShapeRowLinesAndBlocks) {
+  MvAcTextController* controller = ProductText();
+  CollectedTextBlock block;
+  ASSERT_TRUE(CollectProductTextBlock(*controller, {}, block));
+  EXPECT_EQ(block.leader, nullptr) << "a product text may have no leader";
+  ASSERT_NE(block.frameShape, nullptr);
+  EXPECT_EQ(block.frameShape->objectId(), framePolyline) << "the first polyline or circle of the block";
+  EXPECT_TRUE(block.frameShape->isReadEnabled());
+  EXPECT_EQ(block.lines.size(), 2u);
+  ASSERT_EQ(block.frames.size(), 1u);
+  EXPECT_EQ(block.frames[0]->objectId(), frameId);
+  ASSERT_EQ(block.blocks.size(), 1u);
+  EXPECT_EQ(block.blocks[0]->objectId(), blockId);
+  AcDbEntity* shape = block.frameShape;
+  block.Close();
+  EXPECT_FALSE(shape->isReadEnabled());
+  controller->close();
 }
 
 }  // namespace

@@ -70,7 +70,9 @@ bool ReadItem(AcDbDwgByteFiler& in, AcGiRecordedItem& item) {
   return item.edgeVisibility.empty() || item.edgeVisibility.size() == EdgeCount(item);
 }
 
-void Replay(const AcGiRecordedItem& item, AcGiWorldGeometry& geometry) {
+}  // namespace
+
+void acgiReplayRecordedItem(const AcGiRecordedItem& item, AcGiGeometry& geometry) {
   const AcGePoint3d* points = item.points.data();
   const auto count = static_cast<Adesk::UInt32>(item.points.size());
   AcGiEdgeData edges;
@@ -78,27 +80,27 @@ void Replay(const AcGiRecordedItem& item, AcGiWorldGeometry& geometry) {
   if (!visibility.empty()) edges.setVisibility(visibility.data());
   const AcGiEdgeData* edgeData = visibility.empty() ? nullptr : &edges;
   switch (item.kind) {
-    case Kind::kPolyline:
+    case AcGiRecordedItem::Kind::kPolyline:
       geometry.polyline(count, points);
       break;
-    case Kind::kPolygon:
+    case AcGiRecordedItem::Kind::kPolygon:
       geometry.polygon(count, points);
       break;
-    case Kind::kCircle:
+    case AcGiRecordedItem::Kind::kCircle:
       if (count > 0) geometry.circle(points[0], item.radius, item.normal);
       break;
-    case Kind::kArc:
+    case AcGiRecordedItem::Kind::kArc:
       if (count > 0) {
         geometry.circularArc(points[0], item.radius, item.normal, item.direction, item.sweep, item.arcType);
       }
       break;
-    case Kind::kShell:
+    case AcGiRecordedItem::Kind::kShell:
       geometry.shell(count, points, static_cast<Adesk::UInt32>(item.faceList.size()), item.faceList.data(), edgeData);
       break;
-    case Kind::kMesh:
+    case AcGiRecordedItem::Kind::kMesh:
       geometry.mesh(item.rows, item.columns, points, edgeData);
       break;
-    case Kind::kText:
+    case AcGiRecordedItem::Kind::kText:
       if (count > 0) {
         geometry.text(points[0], item.normal, item.direction, item.height, item.widthFactor, item.oblique,
                       item.text.c_str());
@@ -106,8 +108,6 @@ void Replay(const AcGiRecordedItem& item, AcGiWorldGeometry& geometry) {
       break;
   }
 }
-
-}  // namespace
 
 std::string acgiEncodeProxyGraphics(const AcGiGeometryRecorder& recording) {
   if (recording.size() == 0) return std::string();
@@ -178,7 +178,7 @@ bool acgiDrawProxyGraphics(std::string_view bytes, AcGiWorldDraw* mode) {
   const Adesk::UInt16 color = traits.color();
   for (const AcGiRecordedItem& item : recording.items()) {
     traits.setColor(item.traits.color);
-    Replay(item, mode->geometry());
+    acgiReplayRecordedItem(item, mode->geometry());
   }
   traits.setColor(color);
   return true;

@@ -18,6 +18,7 @@
 #include "arx/AcGiGeometryRecorder.h"
 
 class AcDbEntity;
+class AcGiGeometry;
 class AcGiWorldDraw;
 
 // The entity's world drawing for saving, recorded; and as bytes, empty when it draws
@@ -32,3 +33,6 @@ bool acgiDecodeProxyGraphics(std::string_view bytes, AcGiGeometryRecorder& recor
 // drawing's colour is restored afterwards); false for damaged bytes, then nothing is
 // drawn.
 bool acgiDrawProxyGraphics(std::string_view bytes, AcGiWorldDraw* mode);
+// Draws one recorded item through the geometry as it was recorded (its traits are the
+// caller's to set).
+void acgiReplayRecordedItem(const AcGiRecordedItem& item, AcGiGeometry& geometry);

@@ -19,6 +19,8 @@ AcDbDwgByteFiler scratch(AcDb::kCopyFiler, nullptr);
 
 std::atomic<std::int64_t> MvAcBodyCache::reused{0};
 std::atomic<std::int64_t> MvAcBodyCache::missed{0};
+std::atomic<std::int64_t> MvAcBodyCache::outlinesReused{0};
+std::atomic<std::int64_t> MvAcBodyCache::outlinesMissed{0};
 
 MvAcBodyBuildParams MvAcBodyBuildParams::Current(int resolution, int bodyMode) {
   return MvAcBodyBuildParams{resolution, bodyMode, MvProduct::pProportions, MvRegUnits::MeasureValue(1.0)};
@@ -55,16 +57,21 @@ const MvAcBodyCache::Build* MvAcBodyCache::Find(MvProduct& product, const MvAcBo
   return kept;
 }
 
-const MvAcBodyCache::Build* MvAcBodyCache::Keep(MvProduct& product, const MvAcBodyBuildParams& params, bool built,
-                                                 AModeler::Body& body) {
+bool MvAcBodyCache::TakeRecord(MvProduct& product) {
   if (!WriteRecord(product)) {
     Clear();
-    return nullptr;
+    return false;
   }
   if (ScratchRecord() != record) {
     Clear();
     record = ScratchRecord();
   }
+  return true;
+}
+
+const MvAcBodyCache::Build* MvAcBodyCache::Keep(MvProduct& product, const MvAcBodyBuildParams& params, bool built,
+                                                 AModeler::Body& body) {
+  if (!TakeRecord(product)) return nullptr;
   Build* place = const_cast<Build*>(FindKept(params));
   if (place == nullptr && count < kBuilds) {
     place = &builds[count++];
@@ -85,8 +92,27 @@ const MvAcBodyCache::Build* MvAcBodyCache::Keep(MvProduct& product, const MvAcBo
   return place;
 }
 
+const AcGiGeometryRecorder* MvAcBodyCache::FindOutline(MvProduct& product, const MvAcBodyBuildParams& params,
+                                                       const std::string& context) {
+  const bool found = outline.kept && outline.params == params && outline.context == context && WriteRecord(product) &&
+                     ScratchRecord() == record;
+  (found ? outlinesReused : outlinesMissed).fetch_add(1, std::memory_order_relaxed);
+  return found ? &outline.drawing : nullptr;
+}
+
+const AcGiGeometryRecorder* MvAcBodyCache::KeepOutline(MvProduct& product, const MvAcBodyBuildParams& params,
+                                                       const std::string& context, AcGiGeometryRecorder& drawing) {
+  if (!TakeRecord(product)) return nullptr;
+  outline.kept = true;
+  outline.params = params;
+  outline.context = context;
+  outline.drawing = std::move(drawing);
+  return &outline.drawing;
+}
+
 void MvAcBodyCache::Clear() {
   record.clear();
+  outline = Outline();
   for (Build& build : builds) build.body.init(true);
   count = 0;
   oldest = 0;

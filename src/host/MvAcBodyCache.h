@@ -2,7 +2,10 @@
 // (a second regeneration, the proxy graphics of a save, a DXF or write-block) builds
 // none. Up to kBuilds builds are kept, each for one set of what a build depends on
 // besides the product (BuildParams); a build the modeler refused is kept as such, so
-// that it is not tried again either.
+// that it is not tried again either. Beside the bodies it keeps the plan outline the
+// entity last drew, as the geometry that drawing recorded, for the outline's own
+// parameters (the build parameters at the outline's resolution and the drawing's
+// context the outline depends on, as bytes the caller writes).
 //
 // The builds are valid while the product's record is the same, byte for byte, as the
 // one they were built from: the record (class name, then the fields as the drawing
@@ -22,6 +25,7 @@
 #include <cstdint>
 #include <string>
 
+#include "arx/AcGiGeometryRecorder.h"
 #include "modeler/Body.h"
 
 class MvProduct;
@@ -62,18 +66,34 @@ class MvAcBodyCache {
   // longest gives way. A product whose record cannot be written keeps nothing: null,
   // the body as it was.
   const Build* Keep(MvProduct& product, const MvAcBodyBuildParams& params, bool built, AModeler::Body& body);
-  // Drops every build and the record.
+  // The plan outline kept for the parameters and context while the product's record is
+  // the one kept; null when there is none.
+  const AcGiGeometryRecorder* FindOutline(MvProduct& product, const MvAcBodyBuildParams& params,
+                                          const std::string& context);
+  // Keeps the drawing of the plan outline for the parameters and context under the
+  // product's record as it is now, in place of the outline kept before (the drawing
+  // moves into the cache), and gives it back; builds kept under another record are
+  // dropped. Null, nothing kept, for a product whose record cannot be written.
+  const AcGiGeometryRecorder* KeepOutline(MvProduct& product, const MvAcBodyBuildParams& params,
+                                          const std::string& context, AcGiGeometryRecorder& drawing);
+  // Drops every build, the outline and the record.
   void Clear();
 
   // The drawings of the process served from a kept build and those that had to build,
   // counted by Find.
   static std::int64_t Reused() { return reused.load(std::memory_order_relaxed); }
   static std::int64_t Missed() { return missed.load(std::memory_order_relaxed); }
+  // The same for plan outlines, counted by FindOutline.
+  static std::int64_t OutlinesReused() { return outlinesReused.load(std::memory_order_relaxed); }
+  static std::int64_t OutlinesMissed() { return outlinesMissed.load(std::memory_order_relaxed); }
 
  private:
   // Writes the product's record into the scratch filer; false when the record cannot
   // be written.
   static bool WriteRecord(MvProduct& product);
+  // Writes the product's record and makes it the one kept, dropping what was kept under
+  // another; false, everything dropped, when the record cannot be written.
+  bool TakeRecord(MvProduct& product);
   static const std::string& ScratchRecord();
 
   std::string record;  // the record the builds were made from
@@ -81,6 +101,16 @@ class MvAcBodyCache {
   int count = 0;   // the places in use, from the first
   int oldest = 0;  // the place that gives way next once all are in use
 
+  struct Outline {
+    bool kept = false;
+    MvAcBodyBuildParams params;
+    std::string context;
+    AcGiGeometryRecorder drawing;
+  };
+  Outline outline;
+
   static std::atomic<std::int64_t> reused;
   static std::atomic<std::int64_t> missed;
+  static std::atomic<std::int64_t> outlinesReused;
+  static std::atomic<std::int64_t> outlinesMissed;
 };

@@ -160,6 +160,9 @@ class MvAcEntity : public AcDbEntity {
   // drawing of a product whose body cannot be built. The negation of the project's
   // piece-label switch, as the world drawing answers.
   bool worldDrawThreadModel(AcGiGeometry& geometry);
+  // What the entity keeps of its drawings (its bodies, its plan outline), made at the
+  // first use; owned by the entity.
+  MvAcBodyCache& KeptGraphics();
 
  protected:
   // The product as a solid (a shaded shell for hide, shade, render and proxy graphics,

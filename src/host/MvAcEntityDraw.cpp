@@ -141,11 +141,15 @@ void MvAcEntity::DrawNamedBlocks(AcGiGeometry& geometry, MvProduct& product) con
   }
 }
 
+MvAcBodyCache& MvAcEntity::KeptGraphics() {
+  if (!bodyCache) bodyCache = std::make_unique<MvAcBodyCache>();
+  return *bodyCache;
+}
+
 const AModeler::Body* MvAcEntity::BuildBody(MvProduct& product, int bodyMode) {
   MvAcisModeler& modeler = MvAcisModeler::Global();
   const MvAcBodyBuildParams params = MvAcBodyBuildParams::Current(modeler.GetResolution(), bodyMode);
-  if (!bodyCache) bodyCache = std::make_unique<MvAcBodyCache>();
-  if (const MvAcBodyCache::Build* kept = bodyCache->Find(product, params)) return kept->built ? &kept->body : nullptr;
+  if (const MvAcBodyCache::Build* kept = KeptGraphics().Find(product, params)) return kept->built ? &kept->body : nullptr;
   // A body the modeler refuses is a failed build too: the line model, as for one that
   // could not be built.
   bool built = false;

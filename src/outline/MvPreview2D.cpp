@@ -8,16 +8,22 @@
 #include "acge/AcGeMatrix3d.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcDbTextStyleTable.h"
 #include "arx/AcEdCommandLine.h"
+#include "arx/AcGiGeometryRecorder.h"
+#include "arx/AcGiProxyGraphics.h"
+#include "arx/AcGiRecordingSession.h"
 #include "arx/AcGiTextStyle.h"
 #include "arx/AcGiSubEntityTraits.h"
 #include "arx/AcGiViewportDraw.h"
 #include "arx/AcUt.h"
 #include "host/MvAcBlockActivator.h"
+#include "host/MvAcBodyCache.h"
+#include "host/MvAcDwgFiler.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcMain.h"
 #include "modeler/Body.h"
@@ -154,13 +160,29 @@ bool IsPlanView(AcGiViewportDraw* draw) {
   return (eyeToWorld * AcGeVector3d::kZAxis).isEqualTo(AcGeVector3d::kZAxis, AcGeContext::gTol);
 }
 
-// The outline of a product that takes the full path, drawn at the product's cross-point
-// elevation.
-void DrawProjectedOutline(AcGiViewportDraw* draw, MvAcEntity* entity, MvProduct* product, MvDrawingSettings* settings,
-                          AcDbDatabase* preview) {
-  const std::map<std::string, AcDbObjectId> linetypes = DrawingLinetypes(entity->database());
-  AcGiViewportGeometry& geometry = draw->geometry();
-  geometry.pushModelTransform(AcGeMatrix3d::translation(AcGeVector3d(0, 0, product->GetCrossPoint().z)));
+// What a product's outline depends on besides the product and the build parameters: the
+// drawing settings and the linetypes of the entity's drawing that its objects take, as
+// bytes. The text is the module's scratch, reused so that a look-up allocates nothing
+// once it has grown.
+const std::string& OutlineContext(MvDrawingSettings& settings, const std::map<std::string, AcDbObjectId>& linetypes) {
+  static AcDbDwgByteFiler scratch(AcDb::kCopyFiler, nullptr);
+  scratch.clear();
+  scratch.resetFilerStatus();
+  MvAcDwgFiler adapter(&scratch);
+  settings.OutFields(&adapter);
+  for (const auto& [name, id] : linetypes) {
+    scratch.writeBytes(name.data(), static_cast<Adesk::UInt32>(name.size() + 1));
+    scratch.writeAcDbHandle(id.handle());
+  }
+  return scratch.bytes();
+}
+
+// Builds the outline of a product that takes the full path in the preview database and
+// records its drawing, in the product's own plan frame, into the recorder; the outline
+// objects are deleted again. Throws what the modeler or the host throws.
+void RecordProjectedOutline(MvAcEntity* entity, MvProduct* product, MvDrawingSettings* settings,
+                            AcDbDatabase* preview, const std::map<std::string, AcDbObjectId>& linetypes,
+                            AcGiGeometryRecorder& recorder) {
   try {
     MvProductTable table;
     // The table owns the clone; the entity's product is only read.
@@ -172,15 +194,51 @@ void DrawProjectedOutline(AcGiViewportDraw* draw, MvAcEntity* entity, MvProduct*
     MvAcPlaneProjectionCreator creator(preview, "*Model_Space", &MvAcMain::workspace, true);
     if (cutUsed) creator.cutBody = &cut;
     creator.CreateProjection(&table, &settings->firstProjection, &settings->floorModel, kPreviewResolution);
-    DrawOutlineObjects(draw, preview, entity, linetypes);
+    AcGiRecordingSession session(recorder, entity->database());
+    DrawOutlineObjects(&session.viewportDraw(), preview, entity, linetypes);
   } catch (...) {
     // A pass that failed half-way leaves its segments in the module's store too.
     OutlineSegmentStore::Module().Clear();
     DeleteOutlineObjects(preview);
-    geometry.popModelTransform();
     throw;
   }
   DeleteOutlineObjects(preview);
+}
+
+// Draws a recorded outline into the viewport: each item in the linetype it was drawn
+// with, else the entity's, filled where its object filled it.
+void ReplayOutline(AcGiViewportDraw* draw, const AcGiGeometryRecorder& outline) {
+  AcGiSubEntityTraits& traits = draw->subEntityTraits();
+  const AcDbObjectId entityLinetype = traits.lineTypeId();
+  const AcGiFillType entityFill = traits.fillType();
+  for (const AcGiRecordedItem& item : outline.items()) {
+    traits.setLineType(item.traits.linetypeId.isNull() ? entityLinetype : item.traits.linetypeId);
+    traits.setFillType(item.traits.fillType == kAcGiFillAlways ? kAcGiFillAlways : entityFill);
+    acgiReplayRecordedItem(item, draw->geometry());
+  }
+  traits.setLineType(entityLinetype);
+  traits.setFillType(entityFill);
+}
+
+// The outline of a product that takes the full path, drawn at the product's cross-point
+// elevation: the one the entity kept while the product, the build parameters and the
+// context are unchanged, else built, kept and drawn.
+void DrawProjectedOutline(AcGiViewportDraw* draw, MvAcEntity* entity, MvProduct* product, MvDrawingSettings* settings,
+                          AcDbDatabase* preview) {
+  const std::map<std::string, AcDbObjectId> linetypes = DrawingLinetypes(entity->database());
+  const MvAcBodyBuildParams params = MvAcBodyBuildParams::Current(kPreviewResolution, 0);
+  MvAcBodyCache& kept = entity->KeptGraphics();
+  const std::string& context = OutlineContext(*settings, linetypes);
+  const AcGiGeometryRecorder* outline = kept.FindOutline(*product, params, context);
+  AcGiGeometryRecorder built;
+  if (outline == nullptr) {
+    RecordProjectedOutline(entity, product, settings, preview, linetypes, built);
+    outline = kept.KeepOutline(*product, params, context, built);
+    if (outline == nullptr) outline = &built;
+  }
+  AcGiViewportGeometry& geometry = draw->geometry();
+  geometry.pushModelTransform(AcGeMatrix3d::translation(AcGeVector3d(0, 0, product->GetCrossPoint().z)));
+  ReplayOutline(draw, *outline);
   geometry.popModelTransform();
 }
 

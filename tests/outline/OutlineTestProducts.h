@@ -13,12 +13,14 @@ class OutlineTestBox : public VProduct {
   MV_DECLARE_CLASS(OutlineTestBox)
 
   bool Draw(MvAcisModeler* modeler) override {
+    ++draws;
     const double g = modeler->sizeOffset;
     modeler->MakeCenteredBox(height + g, width + g, length, AcGeMatrix3d::kIdentity);
     return true;
   }
 
   double length = 300, width = 200, height = 100;
+  static inline int draws = 0;  // the bodies of every box built in the process
 };
 
 class OutlineTestCylinder : public VProduct {

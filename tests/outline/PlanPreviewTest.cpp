@@ -12,6 +12,7 @@
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcGiRecordingSession.h"
 #include "host/MvAcBlockActivator.h"
+#include "host/MvAcBodyCache.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcMain.h"
 #include "joint/MvInsulation.h"
@@ -239,6 +240,38 @@ TEST_F(PlanPreview, TheFullPathDrawsTheOutlineAtTheCrossPointElevationAndLeavesN
   }
   EXPECT_EQ(PreviewObjects(), 0u);
   EXPECT_EQ(outline_test::LinetypeNames(Preview2DDatabase()).size(), 10u);
+}
+
+TEST_F(PlanPreview, AnUnchangedProductsOutlineComesFromWhatItsEntityKeptAndAChangedOneIsBuiltAgain) {
+  auto* box = new OutlineTestBox;
+  box->situation.origin = AcGePoint3d(1000, 2000, 700);
+  const AcDbObjectId id = AddProduct(box);
+  const Drawn first = Preview(id);
+  ASSERT_TRUE(first.drew);
+  const int built = OutlineTestBox::draws;
+  ASSERT_GT(built, 0);
+
+  const std::int64_t reused = MvAcBodyCache::OutlinesReused();
+  const Drawn again = Preview(id);
+  EXPECT_TRUE(again.drew);
+  EXPECT_EQ(OutlineTestBox::draws, built);
+  EXPECT_EQ(MvAcBodyCache::OutlinesReused(), reused + 1);
+  EXPECT_EQ(PreviewObjects(), 0u);
+  const auto& kept = again.recorder.items();
+  ASSERT_EQ(kept.size(), first.recorder.size());
+  for (size_t i = 0; i < kept.size(); ++i) {
+    EXPECT_EQ(kept[i].kind, first.recorder.items()[i].kind);
+    EXPECT_EQ(kept[i].points, first.recorder.items()[i].points);
+    EXPECT_EQ(kept[i].traits.linetypeId, first.recorder.items()[i].traits.linetypeId);
+  }
+
+  // The product moved without its entity being opened: its record changed, so the outline
+  // is built again, in the new place.
+  box->situation.origin = AcGePoint3d(4000, 2000, 700);
+  const auto moved = Preview(id).Polylines();
+  EXPECT_GT(OutlineTestBox::draws, built);
+  ASSERT_EQ(moved.size(), 1u);
+  for (const AcGePoint3d& p : moved[0].points) EXPECT_NEAR(std::fabs(p.x - 4000), 150, 1e-6);
 }
 
 TEST_F(PlanPreview, AProductWhoseBodyThrowsIsLeftToDrawItsBody) {

@@ -18,6 +18,7 @@
 #include <CGAL/boost/graph/convert_nef_polyhedron_to_polygon_mesh.h>
 #include <CGAL/boost/graph/helpers.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -56,7 +57,10 @@ Mesh operandMesh(const TriangleSoup& soup, bool turned, std::vector<SourceFace>&
       points.emplace_back(p.x, p.y, p.z);
     }
   }
-  std::vector<int> faceOf;  // source -> index in faces
+  // The triangles of one source face need not share one plane exactly (the kernel's
+  // points are rounded onto its grid), so a source keeps a face for each plane its
+  // triangles lie in.
+  std::vector<std::vector<int>> faceOf;  // source -> indices in faces
   std::vector<std::vector<std::size_t>> polygons;
   polygons.reserve(soup.triangles.size());
   for (size_t i = 0; i < soup.triangles.size(); ++i) {
@@ -66,12 +70,22 @@ Mesh operandMesh(const TriangleSoup& soup, bool turned, std::vector<SourceFace>&
     polygons.push_back({static_cast<std::size_t>(t[0]), static_cast<std::size_t>(t[1]), static_cast<std::size_t>(t[2])});
     const int source = soup.source[i];
     const size_t slot = static_cast<size_t>(source + 1);
-    if (faceOf.size() <= slot) faceOf.resize(slot + 1, -1);
-    if (faceOf[slot] < 0) {
-      faceOf[slot] = static_cast<int>(faces.size());
-      faces.push_back({source, turned ? Exact::Plane_3(p, r, q) : Exact::Plane_3(p, q, r), {}});
+    if (faceOf.size() <= slot) faceOf.resize(slot + 1);
+    const Exact::Plane_3 plane = turned ? Exact::Plane_3(p, r, q) : Exact::Plane_3(p, q, r);
+    const auto same = std::find_if(faceOf[slot].begin(), faceOf[slot].end(), [&](int k) {
+      const Exact::Plane_3& h = faces[k].plane;
+      return h.has_on(p) && h.has_on(q) && h.has_on(r) &&
+             CGAL::is_positive(h.orthogonal_vector() * plane.orthogonal_vector());
+    });
+    int k = 0;
+    if (same != faceOf[slot].end()) {
+      k = *same;
+    } else {
+      k = static_cast<int>(faces.size());
+      faceOf[slot].push_back(k);
+      faces.push_back({source, plane, {}});
     }
-    faces[faceOf[slot]].triangles.emplace_back(p, q, r);
+    faces[k].triangles.emplace_back(p, q, r);
   }
   PMP::repair_polygon_soup(points, polygons);
   Mesh mesh;

@@ -262,7 +262,7 @@ namespace {
 
 // The hollow shells whose void shares the end faces of the body (corefinement refuses
 // the subtraction; the exact Nef path makes it): the body less the void, to the volume.
-// (The Y branch's shell at 8 facets and the gate's at 16 are still refused.)
+// (The gate's shell at 16 facets is still refused.)
 TEST_F(MvCircFittingRowsTest, ShellsWhoseVoidSharesTheEndFacesAreTheBodyLessTheVoid) {
   const struct {
     const char* className;
@@ -274,6 +274,10 @@ TEST_F(MvCircFittingRowsTest, ShellsWhoseVoidSharesTheEndFacesAreTheBodyLessTheV
       {"VCircSlidingGate",
        {{"diameter", 200}, {"length", 150}, {"length2", 50}, {"height1", 400}, {"height2", 500}, {"width", 300}},
        {8}},
+      {"VCircYBranch",
+       {{"diameter1", 200}, {"diameter3", 160}, {"diameter4", 125}, {"length1", 60}, {"length2", 110},
+        {"angle", kPi / 4}},
+       {8, 16}},
   };
   for (const auto& c : cases) {
     const std::unique_ptr<MvProduct> product = Made(c.className, c.data);

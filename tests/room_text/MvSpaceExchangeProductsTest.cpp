@@ -62,3 +62,23 @@ TEST_F(ProductPosition, LowImpulseUnitsMoveByTheirDistanceAndHeight) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ProductPosition, RotationIsTurnedBackByTransRot) {
+  struct Case {
+    const char* transRot;
+    double rotation;
+  } cases[] = {
+      {"", 90}, {"120", 330}, {" 45 ", 45}, {"-300", 390} /* not reduced below 360 */, {"abc", 90}, {"90", 0},
+  };
+  for (const Case& c : cases) {
+    auto terminal = Placed("VTerminal", {0, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {});
+    if (*c.transRot != '\0') terminal->SetExtendedData("KLIMORA", "TransRot", c.transRot);
+    EXPECT_NEAR(GetProductRotation(terminal.get()), c.rotation, 1e-9) << c.transRot;
+  }
+  auto behind = Placed("VTerminal", {0, 0, 0}, {0, -1, 0}, {1, 0, 0}, {});
+  EXPECT_NEAR(GetProductRotation(behind.get()), 270, 1e-9);
+}
+
+}  // namespace

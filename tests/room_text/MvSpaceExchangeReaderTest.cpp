@@ -76,16 +76,33 @@ TEST(SpaceExchangeReader, AThreadAlreadyInComStaysIn) {
   CoUninitialize();
 }
 
-TEST(SpaceExchangeReader, TextsAreTakenInTheAnsiCodePage) {
-  std::vector<MvSpace> rooms(1);
+// One Space with the name and zone, and every number of the reading as the text given.
+std::string FileOfOneSpace(const std::string& number) {
   std::string file = std::string(kDeclaration) + "<Spaces><Space><Name>Caf\xC3\xA9 \xE2\x82\xAC \xE4\xB8\xAD</Name>"
                      "<Zone> z </Zone>";
   for (const char* name : {"SupplyAirFlow", "ExhaustAirFlow", "SupplyAirTemperature", "PrimarySupplyAirTemperature",
                            "ReverbationTime", "MaxSoundPressureLevel", "Temperature", "TemperatureGradient",
                            "CoolingLoad", "MaxVelocity", "OccupationDistance"})
-    file += std::string("<") + name + ">2</" + name + ">";
-  file += "</Space></Spaces>";
-  ASSERT_TRUE(Read(file, rooms).result);
+    file += std::string("<") + name + ">" + number + "</" + name + ">";
+  return file + "</Space></Spaces>";
+}
+
+TEST(SpaceExchangeReader, ValuesAreStoredByThePropertysType) {
+  std::vector<MvSpace> rooms(1);
+  MvPropertyStorage values;
+  values.Set("CoolingLoad", 5, MvPropertyStorage::CreateOrUpdate);
+  rooms[0].GetProperties() = values;  // CoolingLoad an integer, nothing else stored
+  ASSERT_TRUE(Read(FileOfOneSpace("-7.9"), rooms).result);
+  const MvPropertyStorage& read = rooms[0].GetProperties();
+  EXPECT_EQ(read.GetType("CoolingLoad"), MvPropertyStorage::Integer);
+  EXPECT_EQ(read.GetValueInteger("CoolingLoad"), -7) << "truncated toward zero";
+  EXPECT_EQ(read.GetType("Name"), MvPropertyStorage::None) << "a property of no type is left alone";
+  EXPECT_EQ(read.GetType("SupplyAirFlow"), MvPropertyStorage::None);
+}
+
+TEST(SpaceExchangeReader, TextsAreTakenInTheAnsiCodePage) {
+  std::vector<MvSpace> rooms(1);
+  ASSERT_TRUE(Read(FileOfOneSpace("2"), rooms).result);
   EXPECT_EQ(rooms[0].GetProperties().GetValueString("Name"), "Caf\xE9 \x80 ?");
   EXPECT_EQ(rooms[0].GetProperties().GetValueString("Zone"), " z ") << "texts are taken as they are";
   EXPECT_EQ(rooms[0].GetProperties().GetValueDouble("OccupationDistance"), 2.0);

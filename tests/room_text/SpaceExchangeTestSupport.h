@@ -45,11 +45,7 @@ class SpaceExchangeTest : public ::testing::Test {
   // Runs the body with the scripted answers; what it printed.
   template <class Body>
   std::string Run(const std::string& answers, Body body) {
-    input = AcEdInputSource::FromInline(answers);
-    acedSetInputSource(&input);
-    testing::internal::CaptureStdout();
-    body();
-    return testing::internal::GetCapturedStdout();
+    return space_test::RunWithAnswers(input, answers, body);
   }
 
   AcDbObjectId AddRoom(const std::vector<AcGePoint2d>& vertices, const std::string& name, double elevation = 0.0) {

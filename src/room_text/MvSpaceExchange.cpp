@@ -1,6 +1,7 @@
 #include "room_text/MvSpaceExchange.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "arx/AcDbObjectId.h"
@@ -45,13 +46,15 @@ void WriteBackRooms(const ExchangedRooms& rooms) {
   }
 }
 
-}  // namespace
-
-bool WriteSpaceExchangeLog(const std::string& path, const std::string& answer) {
+// The log only tells what the program answered; a log that cannot be written stops
+// nothing.
+void WriteSpaceExchangeLog(const std::string& path, const std::string& answer) {
   MvSafeTextFile file(win::HostPath(path));
   file.Stream() << "#NEW\tFilename\n" << answer << "#END\n";
-  return file.Commit();
+  file.Commit();
 }
+
+}  // namespace
 
 void ExchangeSpaces() {
   COleObjectFactory::RegisterAll();

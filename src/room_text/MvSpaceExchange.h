@@ -4,7 +4,8 @@
 // handed to the comfort program (MvComfortProgram.h), and the room values it leaves in
 // the file are read back into the rooms, found again by their object ids (an erased
 // room is skipped). The program's answer, with every "," made ".", is logged to
-// "spacelog.txt" in the user folder, replacing the last one.
+// "spacelog.txt" in the user folder, replacing the last one: "#NEW\tFilename\n", the
+// answer, "#END\n", with CR LF line ends.
 //
 // The exchange stops without a message when no room is picked, when there is no user
 // folder or the file cannot be written (no call, nothing read back), when the comfort
@@ -13,10 +14,4 @@
 // values read up to the failure.
 #pragma once
 
-#include <string>
-
 void ExchangeSpaces();
-
-// The log of one answer: "#NEW\tFilename\n", the answer, "#END\n", written with CR LF
-// through a temporary file; false when it could not be written.
-bool WriteSpaceExchangeLog(const std::string& path, const std::string& answer);

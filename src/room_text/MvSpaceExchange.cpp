@@ -40,6 +40,8 @@ void WriteBackRooms(const ExchangedRooms& rooms) {
   for (std::size_t i = 0; i < rooms.ids.size(); ++i) {
     MvAcSpace* room = OpenMvAcSpace(rooms.ids[i], AcDb::kForWrite);
     if (room == nullptr) continue;
+    // Recorded for undo first: the record is changed behind the entity's back.
+    room->assertWriteEnabled();
     CopySpaceRecord(rooms.records[i], *room->GetSpace());
     room->recordGraphicsModified();
     room->close();

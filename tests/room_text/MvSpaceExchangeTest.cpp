@@ -97,6 +97,19 @@ TEST_F(SpaceExchange, TheChangedRoomsAreSavedAndOpenedWithTheirNewValues) {
   }
 }
 
+TEST_F(SpaceExchange, UndoPutsTheRoomsBackAsTheyWere) {
+  AddRooms();
+  server->script.replacements = {{"<SupplyAirFlow>0</SupplyAirFlow>", "<SupplyAirFlow>25.5</SupplyAirFlow>"}};
+  db.disableUndoRecording(false);
+  db.undoLog().beginGroup(L"EXCHANGE");
+  Exchange();
+  db.undoLog().endGroup();
+  ASSERT_EQ(Values("SupplyAirFlow"), (std::vector<double>{25.5, 25.5, 25.5}));
+  ASSERT_TRUE(db.undoLog().undoLastGroup());
+  EXPECT_EQ(Values("SupplyAirFlow"), (std::vector<double>{0, 0, 0}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Office", "A&B", ""}));
+}
+
 TEST_F(SpaceExchange, SpacesAreMatchedToTheRoomsByPosition) {
   AddRooms();
   server->script.content = FileOfSpaces({"7"});

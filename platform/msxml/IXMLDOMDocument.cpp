@@ -13,6 +13,7 @@
 
 #include "msxml/DomDocumentState.h"
 #include "msxml/XmlText.h"
+#include "win/WinComApartment.h"
 #include "win/WinTemporaryFile.h"
 
 using msxml_detail::DomDocumentState;
@@ -78,6 +79,14 @@ HRESULT IXMLDOMDocumentPtr::CreateInstance(const wchar_t* progId, void* /*outer*
       !EqualsNoCase(name, L"msxml2.domdocument.6.0")) {
     return REGDB_E_CLASSNOTREG;
   }
+  *this = IXMLDOMDocumentPtr(std::make_shared<IXMLDOMDocument>());
+  return S_OK;
+}
+
+HRESULT IXMLDOMDocumentPtr::CreateInstance(REFCLSID clsid, void* /*outer*/, DWORD /*clsContext*/) {
+  Release();
+  if (win::ComInitializationCount() == 0) return CO_E_NOTINITIALIZED;
+  if (clsid != CLSID_DOMDocument || !gClassRegistered) return REGDB_E_CLASSNOTREG;
   *this = IXMLDOMDocumentPtr(std::make_shared<IXMLDOMDocument>());
   return S_OK;
 }

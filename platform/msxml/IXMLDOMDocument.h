@@ -18,10 +18,14 @@
 #include "msxml/IXMLDOMParseError.h"
 #include "msxml/IXMLDOMProcessingInstruction.h"
 #include "msxml/SafeXml.h"
+#include "win/WinUnknown.h"
 
 #ifndef CLSCTX_ALL
 #define CLSCTX_ALL 0x17u
 #endif
+
+// The class of the version-independent DOM document, {2933BF90-7B36-11D2-B20E-00C04F983E60}.
+inline constexpr CLSID CLSID_DOMDocument{0x2933BF90, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
 
 class IXMLDOMDocument : public IXMLDOMNode {
  public:
@@ -87,6 +91,10 @@ class IXMLDOMDocumentPtr : public XMLDOMPtr<IXMLDOMDocument> {
   // REGDB_E_CLASSNOTREG for another class name or while the class is unregistered.
   HRESULT CreateInstance(const wchar_t* progId, void* outer = nullptr,
                          DWORD clsContext = CLSCTX_ALL);
+  // The same from the class: CLSID_DOMDocument makes a document; REGDB_E_CLASSNOTREG for
+  // another class or while the class is unregistered. As every creation from a class,
+  // it needs the calling thread in COM (CO_E_NOTINITIALIZED otherwise).
+  HRESULT CreateInstance(REFCLSID clsid, void* outer = nullptr, DWORD clsContext = CLSCTX_ALL);
 };
 
 // Registers or unregisters the document class for this process (registered at start).

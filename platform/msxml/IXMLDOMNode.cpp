@@ -77,6 +77,19 @@ void Link(xmlNodePtr parent, xmlNodePtr child, xmlNodePtr ref) {
   }
 }
 
+// A name as a selection takes it for a child element: an XML name without a prefix.
+bool IsPlainName(const std::wstring& name) {
+  auto start = [](wchar_t c) {
+    return (c >= L'A' && c <= L'Z') || (c >= L'a' && c <= L'z') || c == L'_' || c >= 0xC0;
+  };
+  auto inner = [&](wchar_t c) { return start(c) || (c >= L'0' && c <= L'9') || c == L'-' || c == L'.' || c == 0xB7; };
+  if (name.empty() || !start(name[0])) return false;
+  for (wchar_t c : name) {
+    if (!inner(c)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 IXMLDOMNode::IXMLDOMNode(std::shared_ptr<DomDocumentState> state, _xmlNode* node)
@@ -180,6 +193,28 @@ std::optional<std::wstring> IXMLDOMNode::GetnodeValue() const {
 void IXMLDOMNode::PutnodeValue(const std::wstring& value) {
   if (!HasValue(node_)) _com_issue_error(E_FAIL);
   Puttext(value);
+}
+
+_variant_t IXMLDOMNode::GetnodeTypedValue() const {
+  if (IsDocument(node_)) {
+    _variant_t value;
+    value.vt = VT_NULL;
+    return value;
+  }
+  return _variant_t(Gettext());
+}
+
+bool IXMLDOMNode::hasChildNodes() const { return static_cast<bool>(GetfirstChild()); }
+
+IXMLDOMNodePtr IXMLDOMNode::selectSingleNode(const std::wstring& query) const {
+  if (!IsPlainName(query)) _com_issue_error(E_NOTIMPL);
+  if (node_->type != XML_ELEMENT_NODE && !IsDocument(node_)) return nullptr;
+  const std::string name = ToUtf8(query);
+  for (xmlNodePtr child = node_->children; child; child = child->next) {
+    if (child->type == XML_ELEMENT_NODE && !child->ns && xmlStrEqual(child->name, BAD_CAST name.c_str()))
+      return Wrap(state_, child);
+  }
+  return nullptr;
 }
 
 std::wstring IXMLDOMNode::Gettext() const { return TakeXmlString(xmlNodeGetContent(node_)); }

@@ -13,6 +13,7 @@
 
 #include "msxml/DOMNodeType.h"
 #include "msxml/XMLDOMPtr.h"
+#include "win/comutil.h"
 
 struct _xmlNode;
 
@@ -53,6 +54,11 @@ class IXMLDOMNode {
   // Replaces the node's content by one text (nothing for an empty text).
   void Puttext(const std::wstring& text);
 
+  // The node's value by its data type. Data types are not read, so every element is
+  // untyped and gives its text (VT_BSTR), as does every node that has a value; the
+  // document gives VT_NULL.
+  _variant_t GetnodeTypedValue() const;
+
   IXMLDOMNodePtr GetfirstChild() const;
   IXMLDOMNodePtr GetnextSibling() const;
   IXMLDOMNodePtr GetparentNode() const;
@@ -60,6 +66,12 @@ class IXMLDOMNode {
   IXMLDOMDocumentPtr GetownerDocument() const;
   // The attributes of an element; empty for other nodes.
   IXMLDOMNamedNodeMapPtr Getattributes() const;
+
+  bool hasChildNodes() const;
+  // The first child element of the given name in no namespace; empty when there is none.
+  // Only this one form of a selection, a plain element name without prefix, is
+  // understood: any other expression raises E_NOTIMPL.
+  IXMLDOMNodePtr selectSingleNode(const std::wstring& query) const;
 
   // Puts `newChild` (moved when it is in the tree already) before `refChild`, a child of
   // this node, or after the last child when `refChild` is empty. Returns `newChild`.

@@ -12,6 +12,8 @@ std::wstring _com_error::ErrorMessage() const {
     case 0x8007000Eu: return L"Not enough memory";
     case 0x80070057u: return L"The parameter is incorrect.";
     case 0x80040154u: return L"Class not registered";
+    case 0x80004002u: return L"No such interface supported";
+    case 0x800401F0u: return L"CoInitialize has not been called.";
     default: break;
   }
   wchar_t text[40];

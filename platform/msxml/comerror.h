@@ -5,14 +5,8 @@
 
 #include <string>
 
-#include "win/WinError.h"
+#include "win/WinComError.h"
 #include "win/WinTypes.h"
-
-// The codes beyond the Windows stand-in's own that the DOM raises.
-constexpr HRESULT E_NOTIMPL = static_cast<HRESULT>(0x80004001u);
-constexpr HRESULT E_POINTER = static_cast<HRESULT>(0x80004003u);
-constexpr HRESULT E_ACCESSDENIED = static_cast<HRESULT>(0x80070005u);
-constexpr HRESULT REGDB_E_CLASSNOTREG = static_cast<HRESULT>(0x80040154u);
 
 // A failed COM call: the code, and a short description of it.
 class _com_error {

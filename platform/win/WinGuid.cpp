@@ -2,7 +2,7 @@
 
 #include <uuid/uuid.h>
 
-#include "win/WinError.h"
+#include "win/WinComError.h"
 
 HRESULT CoCreateGuid(GUID* pguid) {
   if (pguid == nullptr) return E_INVALIDARG;
@@ -39,4 +39,37 @@ int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax) {
   lpsz[at++] = L'}';
   lpsz[at++] = L'\0';
   return at;
+}
+
+HRESULT CLSIDFromString(LPCOLESTR lpsz, CLSID* pclsid) {
+  if (lpsz == nullptr || pclsid == nullptr) return E_INVALIDARG;
+  static constexpr char kForm[] = "{xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx}";
+  std::uint8_t digits[32];
+  int count = 0;
+  for (int i = 0; kForm[i] != '\0'; ++i) {
+    const wchar_t ch = lpsz[i];
+    if (kForm[i] != 'x') {
+      if (ch != static_cast<wchar_t>(kForm[i])) return CO_E_CLASSSTRING;
+      continue;
+    }
+    if (ch >= L'0' && ch <= L'9')
+      digits[count++] = static_cast<std::uint8_t>(ch - L'0');
+    else if (ch >= L'A' && ch <= L'F')
+      digits[count++] = static_cast<std::uint8_t>(ch - L'A' + 10);
+    else if (ch >= L'a' && ch <= L'f')
+      digits[count++] = static_cast<std::uint8_t>(ch - L'a' + 10);
+    else
+      return CO_E_CLASSSTRING;
+  }
+  if (lpsz[sizeof kForm - 1] != L'\0') return CO_E_CLASSSTRING;
+  auto number = [&](int from, int length) {
+    std::uint32_t value = 0;
+    for (int i = from; i < from + length; ++i) value = (value << 4) | digits[i];
+    return value;
+  };
+  pclsid->Data1 = number(0, 8);
+  pclsid->Data2 = static_cast<WORD>(number(8, 4));
+  pclsid->Data3 = static_cast<WORD>(number(12, 4));
+  for (int i = 0; i < 8; ++i) pclsid->Data4[i] = static_cast<BYTE>(number(16 + 2 * i, 2));
+  return S_OK;
 }

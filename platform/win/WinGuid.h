@@ -28,3 +28,7 @@ HRESULT CoCreateGuid(GUID* pguid);
 // Writes the 38-character text form and its terminator (39 wide characters) into lpsz.
 // Returns the characters written, terminator included, or 0 when cchMax is too small.
 int StringFromGUID2(REFGUID rguid, LPOLESTR lpsz, int cchMax);
+
+// Reads the text form (braces required, hexadecimal digits in either case) into *pclsid.
+// CO_E_CLASSSTRING for any other text, E_INVALIDARG for a null pointer.
+HRESULT CLSIDFromString(LPCOLESTR lpsz, CLSID* pclsid);

@@ -42,11 +42,7 @@ class SpaceCommands : public ::testing::Test {
   // Runs the body with the answers; what it printed.
   template <class Body>
   std::string Run(const std::string& answers, Body body) {
-    input = AcEdInputSource::FromInline(answers);
-    acedSetInputSource(&input);
-    testing::internal::CaptureStdout();
-    body();
-    return testing::internal::GetCapturedStdout();
+    return space_test::RunWithAnswers(input, answers, body);
   }
   std::string Create(const std::string& answers) {
     return Run(answers, [] { CreateSpace(); });

@@ -9,6 +9,8 @@
 
 #include "acge/AcGePoint2d.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcEdInput.h"
+#include "arx/AcEdInputSource.h"
 #include "arx/AcRxClass.h"
 #include "room_text/MvAcSpace.h"
 #include "room_text/MvSpace.h"
@@ -30,6 +32,17 @@ inline MvAcSpace* NewRoom(const std::vector<AcGePoint2d>& vertices, const std::s
   space.elevation = elevation;
   if (!name.empty()) space.GetProperties().Set("Name", name, MvPropertyStorage::CreateOrUpdate);
   return room;
+}
+
+// Runs the body as a command with the answers (input is the caller's and stays its input
+// source until the caller resets it); what it printed.
+template <class Body>
+std::string RunWithAnswers(AcEdInputSource& input, const std::string& answers, Body body) {
+  input = AcEdInputSource::FromInline(answers);
+  acedSetInputSource(&input);
+  testing::internal::CaptureStdout();
+  body();
+  return testing::internal::GetCapturedStdout();
 }
 
 // The rectangle of 4000 by 3000 from the origin, counter-clockwise.

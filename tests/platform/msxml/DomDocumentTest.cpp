@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "DomTestSupport.h"
 #include "msxml/msxml.h"
 #include "support/TestSupport.h"
 
@@ -19,15 +20,7 @@ IXMLDOMDocumentPtr NewDocument() {
   return doc;
 }
 
-template <class Call>
-HRESULT Raised(Call call) {
-  try {
-    call();
-  } catch (const _com_error& e) {
-    return e.Error();
-  }
-  return S_OK;
-}
+using dom_test::Raised;
 
 std::string Narrow(const std::wstring& w) { return std::string(w.begin(), w.end()); }
 

@@ -2,20 +2,13 @@
 
 #include <string>
 
+#include "DomTestSupport.h"
 #include "msxml/msxml.h"
 #include "win/WinComApartment.h"
 
 namespace {
 
-template <class Call>
-HRESULT Raised(Call call) {
-  try {
-    call();
-  } catch (const _com_error& e) {
-    return e.Error();
-  }
-  return S_OK;
-}
+using dom_test::Raised;
 
 // A document made from its class, as the room exchange makes it.
 IXMLDOMDocumentPtr Load(const std::wstring& text) {

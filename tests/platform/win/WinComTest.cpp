@@ -139,6 +139,12 @@ TEST_F(ComTest, CreationFailsWithTheReasonAndNoObject) {
   EXPECT_EQ(CoCreateInstance(comfort::kClassId, nullptr, CLSCTX_ALL, IID_IUnknown, &object), CO_E_DLLNOTFOUND);
   EXPECT_EQ(object, nullptr);
 
+  // A library that is no COM server (the C runtime's maths library, loaded already).
+  RegisterComfortProgram("Klimora.ExchangeTxt", "libm.so.6");
+  object = &object;
+  EXPECT_EQ(CoCreateInstance(comfort::kClassId, nullptr, CLSCTX_ALL, IID_IUnknown, &object), CO_E_ERRORINDLL);
+  EXPECT_EQ(object, nullptr);
+
   RegisterComfortProgram();
   EXPECT_EQ(CoCreateInstance(comfort::kClassId, nullptr, CLSCTX_LOCAL_SERVER, IID_IUnknown, &object),
             REGDB_E_CLASSNOTREG);

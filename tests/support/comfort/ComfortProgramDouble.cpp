@@ -72,8 +72,9 @@ class ExchangeObject final : public IDispatch {
     state.record.path.assign(path, SysStringLen(path));
     const std::string hostPath = win::HostPath(win::WideToAnsi(state.record.path));
     state.record.fileSeen = ReadAll(hostPath);
-    if (FAILED(state.script.failure)) return state.script.failure;
     Edit(hostPath);
+    if (state.script.during) state.script.during();
+    if (FAILED(state.script.failure)) return state.script.failure;
     if (pVarResult != nullptr) {
       VariantInit(pVarResult);
       pVarResult->vt = VT_BSTR;

@@ -4,10 +4,11 @@
 // class is registered (see ComfortProgram.h) and steer it through its state.
 //
 // Method 202 takes one argument, the exchange file's path (VT_BSTR | VT_BYREF); it records
-// the call, then, unless the script names a failure, edits the file as the script says
-// and answers the script's text (VT_BSTR).
+// the call, edits the file as the script says, runs the script's own step, and answers
+// the script's failure code or else its text (VT_BSTR).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -29,7 +30,9 @@ struct Script {
   // When set, the file's whole new content (before the replacements).
   std::optional<std::string> content;
   std::wstring answer = L"0";
-  // When a failure code, Invoke answers it and leaves the file alone.
+  // What else happens in the drawing while the program runs (a room erased, say).
+  std::function<void()> during;
+  // When a failure code, Invoke answers it (after the edit) and no text.
   HRESULT failure = 0;
 };
 

@@ -3,9 +3,12 @@
 #include <string>
 
 #include "msxml/msxml.h"
+#include "platform/msxml/DomTestSupport.h"
 #include "support/TestSupport.h"
 
 namespace {
+
+using dom_test::Raised;
 
 IXMLDOMDocumentPtr Loaded(const std::wstring& text) {
   IXMLDOMDocumentPtr doc;
@@ -15,16 +18,6 @@ IXMLDOMDocumentPtr Loaded(const std::wstring& text) {
     EXPECT_TRUE(doc->loadXML(text));
   }
   return doc;
-}
-
-template <class Call>
-HRESULT Raised(Call call) {
-  try {
-    call();
-  } catch (const _com_error& e) {
-    return e.Error();
-  }
-  return S_OK;
 }
 
 std::wstring Attribute(const IXMLDOMNodePtr& element, const std::wstring& name) {

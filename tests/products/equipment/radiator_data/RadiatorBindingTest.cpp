@@ -12,6 +12,7 @@
 #include "products/equipment/radiator_data/CRadiatorFileListDocument.h"
 #include "products/equipment/radiator_data/CRadiatorFileListType.h"
 #include "products/equipment/radiator_data/CRadiatorsType.h"
+#include "platform/msxml/DomTestSupport.h"
 #include "products/equipment/radiator_data/RadiatorBindingSample.h"
 #include "support/CommaLocale.h"
 #include "support/TestSupport.h"
@@ -19,6 +20,7 @@
 
 namespace {
 
+using dom_test::Raised;
 using radiator_binding_test::ElementOf;
 using radiator_binding_test::FailureOf;
 
@@ -212,13 +214,7 @@ TEST(RadiatorBinding, ANodeBuiltApartMovesIntoTheTree) {
 TEST(RadiatorBinding, ANodeCannotBeAddedInsideItself) {
   CMvRadiatorDataType model = Model(L"<MvRadiatorData><Model>M</Model></MvRadiatorData>");
   CCouplingPointsType whole(model, model.GetDOMNode());
-  HRESULT raised = S_OK;
-  try {
-    model.AddCouplingPoints(whole);
-  } catch (const _com_error& e) {
-    raised = e.Error();
-  }
-  EXPECT_EQ(raised, E_FAIL);
+  EXPECT_EQ(Raised([&] { model.AddCouplingPoints(whole); }), E_FAIL);
   EXPECT_EQ(ChildNames(model.GetDOMNode()), std::vector<std::wstring>{L"Model"});
 }
 
@@ -242,16 +238,8 @@ TEST(RadiatorBinding, AVersionOnANodeWithoutAttributesIsRefusedByAMessage) {
 
 TEST(RadiatorBinding, AnEmptyNodeReferenceRaisesEPointer) {
   CNode root = ElementOf(L"<Radiators/>");
-  for (int kind = 0; kind < 2; ++kind) {
-    HRESULT raised = S_OK;
-    try {
-      if (kind == 0) radiator_data::MemberValue<CSchemaString>(root, nullptr);
-      else radiator_data::MemberValue<CMvRadiatorDataType>(root, nullptr);
-    } catch (const _com_error& e) {
-      raised = e.Error();
-    }
-    EXPECT_EQ(raised, E_POINTER) << kind;
-  }
+  EXPECT_EQ(Raised([&] { radiator_data::MemberValue<CSchemaString>(root, nullptr); }), E_POINTER);
+  EXPECT_EQ(Raised([&] { radiator_data::MemberValue<CMvRadiatorDataType>(root, nullptr); }), E_POINTER);
 }
 
 }  // namespace

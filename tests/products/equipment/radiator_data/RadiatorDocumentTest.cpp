@@ -32,6 +32,14 @@ CRadiatorFileListType NewFileList() {
   return list;
 }
 
+// Saves the document of `root` and gives the file's bytes, which xmllint must accept.
+std::string SavedBytes(CSchemaDocument& document, const std::filesystem::path& path, CNode& root) {
+  document.Save(PathText(path), root);
+  const auto lint = RunProcess("/usr/bin/xmllint", {"--noout", path.string()});
+  EXPECT_EQ(lint.exitCode, 0) << lint.output;
+  return ReadFileBytes(path);
+}
+
 TEST(RadiatorDocument, CreationNeedsTheRootElementName) {
   CRadiatorFileListDocument document;
   CRadiatorFileListType list = NewFileList();
@@ -50,9 +58,7 @@ TEST(RadiatorDocument, ASavedListHasItsDeclarationAndSchemaLocation) {
   document.SetRootElementName("", "RadiatorFileList");
   document.SetSchemaLocation("RadiatorFileList.xsd");
   CRadiatorFileListType list = NewFileList();
-  document.Save(PathText(path), list);
-
-  const std::string bytes = ReadFileBytes(path);
+  const std::string bytes = SavedBytes(document, path, list);
   EXPECT_EQ(bytes.rfind("<?xml version='1.0' encoding='ISO-8859-1'?>", 0), 0u) << bytes;
   EXPECT_NE(bytes.find("<RadiatorFileList xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\""),
             std::string::npos) << bytes;
@@ -61,8 +67,6 @@ TEST(RadiatorDocument, ASavedListHasItsDeclarationAndSchemaLocation) {
   EXPECT_NE(bytes.find("<RadiatorFile>Db\\Extra \xe9.xml</RadiatorFile>"), std::string::npos)
       << "written in ISO-8859-1";
   EXPECT_EQ(bytes.find("xsi:schemaLocation"), std::string::npos);
-  const auto lint = RunProcess("/usr/bin/xmllint", {"--noout", path.string()});
-  EXPECT_EQ(lint.exitCode, 0) << lint.output;
 
   // The list now lives in the document, and it reads back whole.
   EXPECT_EQ(list.GetDOMNode()->GetnodeName(), L"RadiatorFileList");
@@ -84,13 +88,10 @@ TEST(RadiatorDocument, ANamespaceGoesWithTheLocationIntoSchemaLocation) {
   root.Addversion("600");
   document.CreateDocument(root);
   EXPECT_EQ(root.GetDOMNode()->GetnamespaceURI(), L"urn:radiators");
-  document.Save(PathText(path), root);
-  const std::string bytes = ReadFileBytes(path);
+  const std::string bytes = SavedBytes(document, path, root);
   EXPECT_NE(bytes.find("xsi:schemaLocation=\"urn:radiators Radiators.xsd\""), std::string::npos)
       << bytes;
   EXPECT_EQ(bytes.find("noNamespaceSchemaLocation"), std::string::npos);
-  const auto lint = RunProcess("/usr/bin/xmllint", {"--noout", path.string()});
-  EXPECT_EQ(lint.exitCode, 0) << lint.output;
 }
 
 TEST(RadiatorDocument, ALoadedDocumentGainsTheLocationItLacksOnSave) {
@@ -103,12 +104,9 @@ TEST(RadiatorDocument, ALoadedDocumentGainsTheLocationItLacksOnSave) {
   CNode root = document.Load(PathText(path));
   CRadiatorFileListType list(root, root.GetDOMNode());
   list.AddRadiatorFile("a.xml");
-  document.Save(PathText(path), root);
-  const std::string bytes = ReadFileBytes(path);
+  const std::string bytes = SavedBytes(document, path, root);
   EXPECT_NE(bytes.find("xsi:noNamespaceSchemaLocation=\"List.xsd\""), std::string::npos) << bytes;
   EXPECT_NE(bytes.find("<RadiatorFile>a.xml</RadiatorFile>"), std::string::npos);
-  const auto lint = RunProcess("/usr/bin/xmllint", {"--noout", path.string()});
-  EXPECT_EQ(lint.exitCode, 0) << lint.output;
 }
 
 TEST(RadiatorDocument, ABrokenFileFailsWithTheParsersReason) {

@@ -136,6 +136,10 @@ bool IXMLDOMDocument::loadXML(const std::wstring& text) {
   return Parse(ToUtf8(text), std::string(), true);
 }
 
+void IXMLDOMDocument::setProperty(const std::wstring& name, bool /*value*/) {
+  if (name != L"NewParser") _com_issue_error(E_INVALIDARG);
+}
+
 IXMLDOMParseErrorPtr IXMLDOMDocument::GetparseError() const {
   return std::make_shared<IXMLDOMParseError>(parseError_);
 }
@@ -148,6 +152,12 @@ IXMLDOMElementPtr IXMLDOMDocument::GetdocumentElement() const {
 
 IXMLDOMNodePtr IXMLDOMDocument::createNode(int type, const std::wstring& name,
                                            const std::wstring& namespaceURI) {
+  if (type == NODE_DOCUMENT_FRAGMENT) {
+    xmlNodePtr fragment = xmlNewDocFragment(State()->doc());
+    if (!fragment) _com_issue_error(E_OUTOFMEMORY);
+    State()->Detached(fragment);
+    return std::make_shared<IXMLDOMNode>(State(), fragment);
+  }
   if (type != NODE_ELEMENT) _com_issue_error(E_NOTIMPL);
   const std::string qname = ToUtf8(name);
   if (qname.empty() || xmlValidateQName(BAD_CAST qname.c_str(), 0) != 0) {

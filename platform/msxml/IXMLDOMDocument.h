@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "msxml/DOMNodeType.h"
 #include "msxml/IXMLDOMElement.h"
 #include "msxml/IXMLDOMNode.h"
 #include "msxml/IXMLDOMParseError.h"
@@ -22,23 +23,6 @@
 #ifndef CLSCTX_ALL
 #define CLSCTX_ALL 0x17u
 #endif
-
-// Node types as `createNode` takes them.
-enum DOMNodeType {
-  NODE_INVALID = 0,
-  NODE_ELEMENT = 1,
-  NODE_ATTRIBUTE = 2,
-  NODE_TEXT = 3,
-  NODE_CDATA_SECTION = 4,
-  NODE_ENTITY_REFERENCE = 5,
-  NODE_ENTITY = 6,
-  NODE_PROCESSING_INSTRUCTION = 7,
-  NODE_COMMENT = 8,
-  NODE_DOCUMENT = 9,
-  NODE_DOCUMENT_TYPE = 10,
-  NODE_DOCUMENT_FRAGMENT = 11,
-  NODE_NOTATION = 12
-};
 
 // The class of the version-independent DOM document, {2933BF90-7B36-11D2-B20E-00C04F983E60}.
 inline constexpr CLSID CLSID_DOMDocument{0x2933BF90, 0x7B36, 0x11D2, {0xB2, 0x0E, 0x00, 0xC0, 0x4F, 0x98, 0x3E, 0x60}};
@@ -52,6 +36,13 @@ class IXMLDOMDocument : public IXMLDOMNode {
 
   void Putasync(bool async) { async_ = async; }
   bool Getasync() const { return async_; }
+  // Loads here check that a document is well-formed and never read a DTD, so there is
+  // nothing to validate against: the setting is kept and changes nothing.
+  void PutvalidateOnParse(bool validate) { validateOnParse_ = validate; }
+  bool GetvalidateOnParse() const { return validateOnParse_; }
+  // The one property taken is "NewParser"; this DOM has one parser, whatever it says.
+  // Raises E_INVALIDARG for another name.
+  void setProperty(const std::wstring& name, bool value);
 
   // Replaces the content by the document in the file (a path, '\' or '/', or a "file:"
   // URL; other URLs are refused). False when it does not load: the document is then
@@ -64,8 +55,9 @@ class IXMLDOMDocument : public IXMLDOMNode {
   // Empty when the document has no element.
   IXMLDOMElementPtr GetdocumentElement() const;
 
-  // A new node outside the tree, for insertion. Only NODE_ELEMENT is made; other types
-  // raise E_NOTIMPL, a name that is no valid XML name raises E_FAIL. A non-empty
+  // A new node outside the tree, for insertion. NODE_ELEMENT and NODE_DOCUMENT_FRAGMENT
+  // are made (a fragment ignores the name and the namespace); other types raise
+  // E_NOTIMPL, an element name that is no valid XML name raises E_FAIL. A non-empty
   // namespace is declared on the new element with the name's prefix.
   IXMLDOMNodePtr createNode(int type, const std::wstring& name, const std::wstring& namespaceURI);
   // Raises E_FAIL when the target is no valid XML name.
@@ -85,6 +77,7 @@ class IXMLDOMDocument : public IXMLDOMNode {
   bool Parse(const std::string& bytes, const std::string& url, bool utf8);
 
   bool async_ = true;
+  bool validateOnParse_ = true;
   msxml_detail::ParseErrorInfo parseError_;
 };
 

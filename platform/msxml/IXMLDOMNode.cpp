@@ -127,8 +127,61 @@ std::wstring IXMLDOMNode::GetnodeName() const {
     case XML_DOCUMENT_NODE:
     case XML_HTML_DOCUMENT_NODE:
       return L"#document";
+    case XML_DOCUMENT_FRAG_NODE:
+      return L"#document-fragment";
     default:
       return FromXmlChars(node_->name);
+  }
+}
+
+DOMNodeType IXMLDOMNode::GetnodeType() const {
+  switch (node_->type) {
+    case XML_ELEMENT_NODE:
+      return NODE_ELEMENT;
+    case XML_ATTRIBUTE_NODE:
+      return NODE_ATTRIBUTE;
+    case XML_TEXT_NODE:
+      return NODE_TEXT;
+    case XML_CDATA_SECTION_NODE:
+      return NODE_CDATA_SECTION;
+    case XML_ENTITY_REF_NODE:
+      return NODE_ENTITY_REFERENCE;
+    case XML_ENTITY_NODE:
+    case XML_ENTITY_DECL:
+      return NODE_ENTITY;
+    case XML_PI_NODE:
+      return NODE_PROCESSING_INSTRUCTION;
+    case XML_COMMENT_NODE:
+      return NODE_COMMENT;
+    case XML_DOCUMENT_NODE:
+    case XML_HTML_DOCUMENT_NODE:
+      return NODE_DOCUMENT;
+    case XML_DOCUMENT_TYPE_NODE:
+    case XML_DTD_NODE:
+      return NODE_DOCUMENT_TYPE;
+    case XML_DOCUMENT_FRAG_NODE:
+      return NODE_DOCUMENT_FRAGMENT;
+    case XML_NOTATION_NODE:
+      return NODE_NOTATION;
+    default:
+      return NODE_INVALID;
+  }
+}
+
+std::wstring IXMLDOMNode::GetnamespaceURI() const {
+  const bool named = node_->type == XML_ELEMENT_NODE || node_->type == XML_ATTRIBUTE_NODE;
+  if (!named || !node_->ns) return {};
+  return FromXmlChars(node_->ns->href);
+}
+
+std::wstring IXMLDOMNode::GetbaseName() const {
+  switch (node_->type) {
+    case XML_ELEMENT_NODE:
+    case XML_ATTRIBUTE_NODE:
+    case XML_PI_NODE:
+      return FromXmlChars(node_->name);
+    default:
+      return {};
   }
 }
 
@@ -200,6 +253,7 @@ IXMLDOMNodePtr IXMLDOMNode::GetfirstChild() const {
     case XML_ATTRIBUTE_NODE:
     case XML_DOCUMENT_NODE:
     case XML_HTML_DOCUMENT_NODE:
+    case XML_DOCUMENT_FRAG_NODE:
       return Wrap(state_, node_->children);
     default:
       // Entity references and document types are leaves here: their children belong
@@ -234,6 +288,7 @@ void IXMLDOMNode::CheckInsertion(_xmlNode* child, _xmlNode* ref) const {
   bool allowed = false;
   switch (node_->type) {
     case XML_ELEMENT_NODE:
+    case XML_DOCUMENT_FRAG_NODE:
       allowed = child->type == XML_ELEMENT_NODE || child->type == XML_TEXT_NODE ||
                 child->type == XML_CDATA_SECTION_NODE || child->type == XML_COMMENT_NODE ||
                 child->type == XML_ENTITY_REF_NODE ||

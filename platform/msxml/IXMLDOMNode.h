@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include "msxml/DOMNodeType.h"
 #include "msxml/XMLDOMPtr.h"
 #include "win/comutil.h"
 
@@ -35,8 +36,14 @@ class IXMLDOMNode {
   virtual ~IXMLDOMNode();
 
   // Elements and attributes: their qualified name; processing instructions: the target;
-  // otherwise "#text", "#cdata-section", "#comment", "#document".
+  // otherwise "#text", "#cdata-section", "#comment", "#document", "#document-fragment".
   std::wstring GetnodeName() const;
+  DOMNodeType GetnodeType() const;
+  // Elements and attributes: the URI of their namespace, empty when they have none.
+  std::wstring GetnamespaceURI() const;
+  // Elements and attributes: their name without the prefix; processing instructions:
+  // the target; empty for other nodes.
+  std::wstring GetbaseName() const;
   // Attributes, texts, comments, processing instructions: their value; elements and
   // documents have none.
   std::optional<std::wstring> GetnodeValue() const;
@@ -86,6 +93,7 @@ class IXMLDOMNode {
  protected:
   void Rebind(std::shared_ptr<msxml_detail::DomDocumentState> state, _xmlNode* node);
   const std::shared_ptr<msxml_detail::DomDocumentState>& State() const { return state_; }
+  _xmlNode* Node() const { return node_; }
 
   // A reference to `node` of `state`, of the interface its type calls for.
   static IXMLDOMNodePtr Wrap(const std::shared_ptr<msxml_detail::DomDocumentState>& state,

@@ -18,6 +18,13 @@ class XMLDOMPtr {
   XMLDOMPtr(std::shared_ptr<U> p) : p_(std::move(p)) {}
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   XMLDOMPtr(const XMLDOMPtr<U>& other) : p_(other.shared()) {}
+  // The more specific interface of the same node, as a query for it gives it: empty
+  // when the node has no such interface (an element reference from a text node).
+  template <class U, class = std::enable_if_t<!std::is_convertible_v<U*, T*> &&
+                                              std::is_base_of_v<U, T>>,
+            int = 0>
+  explicit XMLDOMPtr(const XMLDOMPtr<U>& other)
+      : p_(std::dynamic_pointer_cast<T>(other.shared())) {}
 
   T* operator->() const { return &**this; }
   T& operator*() const {

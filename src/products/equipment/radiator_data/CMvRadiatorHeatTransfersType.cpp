@@ -1,0 +1,3 @@
+#include "products/equipment/radiator_data/CMvRadiatorHeatTransfersType.h"
+
+RADIATOR_DATA_NODE_CLASS_DEFINITIONS(CMvRadiatorHeatTransfersType)

@@ -1,0 +1,3 @@
+#include "products/equipment/radiator_data/CRadiatorDocument.h"
+
+void CRadiatorDocument::DeclareNamespaces(CNode& /*root*/) {}

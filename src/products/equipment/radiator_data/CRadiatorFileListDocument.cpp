@@ -1,0 +1,3 @@
+#include "products/equipment/radiator_data/CRadiatorFileListDocument.h"
+
+void CRadiatorFileListDocument::DeclareNamespaces(CNode& /*root*/) {}

@@ -8,7 +8,6 @@
 #include <memory>
 #include <numbers>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -85,21 +84,67 @@ bool ConnectFirst(std::vector<FreeJointRecord>& records, std::size_t a, const st
   return false;
 }
 
-// A plan cell of the sparse grid; cells are at least the largest distance wide, so a
-// joint's partners lie in its own cell or the eight around it.
-using CellKey = std::pair<std::int64_t, std::int64_t>;
+// The sparse plan grid of the free joints: cells at least the largest distance wide, so
+// that a joint's partners lie in its own cell or the eight around it. An open-addressing
+// table of the occupied cells, each chaining its records in ascending order: memory in
+// proportion to the records, whatever the plan extent.
+class CellGrid {
+ public:
+  using Key = std::pair<std::int64_t, std::int64_t>;
 
-struct CellKeyHash {
-  std::size_t operator()(const CellKey& key) const {
-    return std::hash<std::int64_t>()(key.first * 73856093) ^ std::hash<std::int64_t>()(key.second * 19349663);
+  CellGrid(const std::vector<FreeJointRecord>& records, double width) : width(width), next(records.size(), -1) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * records.size()) capacity *= 2;
+    slots.assign(capacity, Slot{});
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      Slot& slot = slots[SlotOf(KeyOf(records[i].position))];
+      if (slot.head < 0) {
+        slot.key = KeyOf(records[i].position);
+        slot.head = static_cast<std::int32_t>(i);
+      } else {
+        next[static_cast<std::size_t>(slot.tail)] = static_cast<std::int32_t>(i);
+      }
+      slot.tail = static_cast<std::int32_t>(i);
+    }
   }
-};
 
-std::int64_t CellOf(double coordinate, double width) {
-  // Far-off coordinates are held to the grid's range rather than overflowing.
-  constexpr double kLimit = 1e15;
-  return static_cast<std::int64_t>(std::floor(std::clamp(coordinate / width, -kLimit, kLimit)));
-}
+  Key KeyOf(const AcGePoint3d& point) const { return {CellOf(point.x), CellOf(point.y)}; }
+
+  // Appends the records of the cell that come after first, ascending.
+  void AppendAfter(const Key& key, std::size_t first, std::vector<std::size_t>& out) const {
+    const Slot& slot = slots[SlotOf(key)];
+    for (std::int32_t i = slot.head; i >= 0; i = next[static_cast<std::size_t>(i)]) {
+      if (static_cast<std::size_t>(i) > first) out.push_back(static_cast<std::size_t>(i));
+    }
+  }
+
+ private:
+  struct Slot {
+    Key key{0, 0};
+    std::int32_t head = -1;
+    std::int32_t tail = -1;
+  };
+
+  std::int64_t CellOf(double coordinate) const {
+    // Far-off coordinates are held to the grid's range rather than overflowing.
+    constexpr double kLimit = 1e15;
+    return static_cast<std::int64_t>(std::floor(std::clamp(coordinate / width, -kLimit, kLimit)));
+  }
+  // The position of the key's slot, or of the empty one where it would go.
+  std::size_t SlotOf(const Key& key) const {
+    std::uint64_t hash = static_cast<std::uint64_t>(key.first) * 0x9E3779B97F4A7C15ULL ^
+                         static_cast<std::uint64_t>(key.second) * 0xC2B2AE3D27D4EB4FULL;
+    hash ^= hash >> 29;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = static_cast<std::size_t>(hash) & mask;; at = (at + 1) & mask) {
+      if (slots[at].head < 0 || slots[at].key == key) return at;
+    }
+  }
+
+  double width;
+  std::vector<Slot> slots;
+  std::vector<std::int32_t> next;
+};
 
 // The seven duct series that fit each other and the two double-wall variants of four
 // duct lines; a series fits the others of its group.
@@ -129,26 +174,13 @@ bool MvSystemResolver::ConnectAdjacentConnections(MvProductTable* table, double 
     }
     return true;
   }
-  const double width = std::max(maxDistance, 1.0);
-  std::unordered_map<CellKey, std::vector<std::size_t>, CellKeyHash> cells;
-  cells.reserve(records.size());
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    const AcGePoint3d& p = records[i].position;
-    cells[{CellOf(p.x, width), CellOf(p.y, width)}].push_back(i);
-  }
+  const CellGrid grid(records, std::max(maxDistance, 1.0));
   for (std::size_t a = 0; a < records.size(); ++a) {
     if (records[a].product == nullptr) continue;
     candidates.clear();
-    const std::int64_t column = CellOf(records[a].position.x, width);
-    const std::int64_t row = CellOf(records[a].position.y, width);
+    const CellGrid::Key cell = grid.KeyOf(records[a].position);
     for (std::int64_t dx = -1; dx <= 1; ++dx) {
-      for (std::int64_t dy = -1; dy <= 1; ++dy) {
-        const auto cell = cells.find({column + dx, row + dy});
-        if (cell == cells.end()) continue;
-        // Each cell's records are ascending; only those after a are tried.
-        const auto& held = cell->second;
-        candidates.insert(candidates.end(), std::upper_bound(held.begin(), held.end(), a), held.end());
-      }
+      for (std::int64_t dy = -1; dy <= 1; ++dy) grid.AppendAfter({cell.first + dx, cell.second + dy}, a, candidates);
     }
     std::sort(candidates.begin(), candidates.end());
     ConnectFirst(records, a, candidates, maxDistance);

@@ -197,4 +197,45 @@ TEST(SystemProbeInCadhost, SyssplitCutsAStraightIntoPiecesJoinedByConnectors) {
   }
 }
 
+// Calculation numbers from the Ø200 straight's joint 0 along the run to the cap.
+TEST(SystemProbeInCadhost, SysnumberNumbersTheRunFromItsStart) {
+  const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(), {"SYSNUMBER", "16", "0"});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  EXPECT_NE(run.process.output.find("\nnumber 16 1\nnumber 17 2\nnumber 18 3\nnumber 19 4\nnumber 1A 5\nnumber 1B 6\n"),
+            std::string::npos)
+      << run.process.output;
+}
+
+// A run whose products touch but hold no connections, as after an import: recovered with
+// a distance of 1, each pair is connected, and the saved and opened drawing fits.
+TEST(SystemProbeInCadhost, SysrecoverConnectsProductsThatTouch) {
+  aerodux::test::TempDir dir("system-recover");
+  const std::filesystem::path drawing = dir / "touching.drw";
+  const std::string reopened = (dir / "recovered.drw").string();
+  std::vector<std::string> handles;
+  {
+    aerodux::test::SystemWorkspace workspace(SampleInstallDir());
+    MvProduct* first = workspace.NewProduct("VCircStraight", {{"diameter", 200}}).release();
+    MvProduct* bend = workspace.NewProduct("VCircBend", {{"diameter1", 200}, {"angle", 90}}).release();
+    MvProduct* second = workspace.NewProduct("VCircStraight", {{"diameter", 200}}).release();
+    ASSERT_TRUE(first != nullptr && bend != nullptr && second != nullptr);
+    ASSERT_TRUE(aerodux::test::Connect(first, 1, bend, 0));
+    ASSERT_TRUE(aerodux::test::Connect(bend, 1, second, 0));
+    for (MvProduct* product : {first, bend, second}) product->ClearConnections();
+    handles = aerodux::test::WriteProductDrawing(drawing, {first, bend, second});
+  }
+  ASSERT_EQ(handles.size(), 3u);
+  const auto run = RunSystemProbe(SampleInstallDir(), drawing.string(),
+                                  {"SYSFIT", "SYSRECOVER", "1", "SAVE " + reopened, "OPEN " + reopened, "SYSFIT"});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  const std::string& output = run.process.output;
+  EXPECT_NE(output.find("\nconnected " + handles[0] + " 1 " + handles[1] + " 0\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("\nconnected " + handles[1] + " 1 " + handles[2] + " 0\n"), std::string::npos) << output;
+  EXPECT_NE(After(output, "recovered\n").find("\nfit\n"), std::string::npos) << output;
+  ASSERT_EQ(run.products.size(), 3u);
+  EXPECT_EQ(run.products[0].connections.size(), 1u);
+  EXPECT_EQ(run.products[1].connections.size(), 2u);
+  EXPECT_EQ(run.products[2].connections.size(), 1u);
+}
+
 }  // namespace

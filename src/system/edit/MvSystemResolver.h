@@ -172,6 +172,12 @@ class MvSystemResolver {
                             MvSelector* selector);
   // Changes nothing: reductions are repaired where ends are joined. True.
   static bool FixReductions(MvProductTable* table, MvSelector* selector);
+  // The reduction repair after the products of ids were resized (ReductionRepair): the
+  // reducer chains that no longer fit next to them replaced, then their connections
+  // checked. excludeConnectors keeps spigot connectors out of a chain at its first
+  // product.
+  static void FixReductions(MvProductTable* table, MvSelector* selector, std::set<MvProductId>& ids, MvErrorLog* log,
+                            bool excludeConnectors);
   // Circular sections of one diameter, flat-oval ones of one size; any other pair
   // (rectangular ones of every size, mixed or missing ones) counts as equal.
   static bool EqualDimension(MvDimension* a, MvDimension* b);

@@ -238,4 +238,44 @@ TEST(SystemProbeInCadhost, SysrecoverConnectsProductsThatTouch) {
   EXPECT_EQ(run.products[2].connections.size(), 1u);
 }
 
+// The Ø200 straights and the bend resized to 250: the same handles under the new sizes,
+// the reducer 200-160 erased and a reducer from 250 joining the second straight to the
+// Ø160 one.
+TEST(SystemProbeInCadhost, SysresizeResizesTheRunAndItsReduction) {
+  aerodux::test::TempDir dir("system-resize");
+  const std::string reopened = (dir / "resized.drw").string();
+  const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(),
+                                  {"SYSRESIZE", "16 17 18", "250", "SAVE " + reopened, "OPEN " + reopened, "LIST"});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  const std::string& output = run.process.output;
+  EXPECT_NE(output.find("\nresized\n"), std::string::npos) << output;
+  const SavedProduct* first = WithHandle(run.products, "16");
+  const SavedProduct* bend = WithHandle(run.products, "17");
+  const SavedProduct* second = WithHandle(run.products, "18");
+  ASSERT_TRUE(first != nullptr && bend != nullptr && second != nullptr) << output;
+  // LIST names each entity's product code after its handle.
+  const std::string listed = After(output, "Opened " + reopened);
+  for (const auto& [handle, code] : {std::pair("16", "SR250"), std::pair("17", "AXB90250"), std::pair("18", "SR250")}) {
+    const std::size_t at = listed.find(std::string("Handle = ") + handle + "\n");
+    ASSERT_NE(at, std::string::npos) << handle << "\n" << output;
+    const std::size_t named = listed.find("Product code: ", at);
+    ASSERT_NE(named, std::string::npos);
+    EXPECT_EQ(listed.substr(named, listed.find('\n', named) - named), std::string("Product code: ") + code);
+  }
+  EXPECT_EQ(first->className, "VCircStraight");
+  EXPECT_EQ(bend->className, "VCircBend");
+  EXPECT_EQ(WithHandle(run.products, "19"), nullptr) << "the reducer 200-160 is erased";
+  const SavedProduct* narrow = WithHandle(run.products, "1A");
+  ASSERT_NE(narrow, nullptr);
+  const SavedProduct* reducer = nullptr;
+  for (const aerodux::test::SavedConnection& connection : second->connections) {
+    const SavedProduct* other = WithHandle(run.products, connection.otherHandle);
+    if (other != nullptr && other->className == "VCircReducer") reducer = other;
+  }
+  ASSERT_NE(reducer, nullptr) << output;
+  EXPECT_EQ(reducer->productCode, "AXR 250-160");
+  ASSERT_EQ(reducer->connections.size(), 2u);
+  EXPECT_TRUE(reducer->connections[0].otherHandle == "1A" || reducer->connections[1].otherHandle == "1A");
+}
+
 }  // namespace

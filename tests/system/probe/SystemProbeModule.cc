@@ -21,6 +21,9 @@
 //   SYSRECOVER  asks for a distance: the connections of model space recovered as after
 //               an import, written back; one line "connected handle joint handle joint"
 //               a connection made, then "recovered".
+//   SYSRESIZE   asks for products (handles, separated by spaces) and a diameter: the
+//               products resized to it with the reducer chains around them repaired,
+//               written back; the log's findings, then "resized" or "not repaired".
 //   SYSNUMBER   asks for a product (handle) and joint: calculation numbers given from
 //               there along the system, written back; one line "number handle n" a
 //               product, in number order.
@@ -30,6 +33,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "arx/AcDbDatabase.h"
@@ -42,6 +46,7 @@
 #include "host/MvAcProductInterface.h"
 #include "host/MvAcTableWriteBack.h"
 #include "host/MvWorkspace.h"
+#include "joint/MvCircDim.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
@@ -49,6 +54,7 @@
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/ModelCheck.h"
 #include "system/edit/MvAcErrorLog.h"
+#include "system/edit/MvSystemDimensioner.h"
 #include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvErrorHandler.h"
@@ -263,6 +269,36 @@ void SystemRecover() {
   });
 }
 
+void SystemResize() {
+  RunCommand("SYSRESIZE", [] {
+    wchar_t answer[512] = {};
+    double diameter = 0.0;
+    if (acedGetString(1, L"\nProducts (handles): ", answer, 512) != RTNORM ||
+        acedGetReal(L"\nDiameter: ", &diameter) != RTNORM)
+      return;
+    MvProductTable table;
+    MvAcFillTableFromModelSpace(&table);
+    std::set<MvProductId> ids;
+    std::istringstream handles(ToNarrowString(answer));
+    for (std::string handle; handles >> handle;) {
+      bool found = false;
+      for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+        if (MvProduct* product = it.GetCurrentProduct(); product != nullptr && product->handle.text == handle) {
+          ids.insert(product->GetId());
+          found = true;
+        }
+      }
+      if (!found) PrintLine("No product " + handle);
+    }
+    MvErrorLog log;
+    const bool repaired = MvSystemDimensioner(MvAcMain::Workspace().GetSelector())
+                              .Change(&table, MvCircDim(diameter), ids, &log, false);
+    PrintLog(table, log);
+    UpdateEntitiesFromTable(&table, acdbHostApplicationServices()->workingDatabase(), false);
+    PrintLine(repaired ? "resized" : "not repaired");
+  });
+}
+
 void SystemNumber() {
   RunCommand("SYSNUMBER", [] {
     MvProductTable table;
@@ -296,6 +332,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kGroup, L"SYSWALK", L"SYSWALK", ACRX_CMD_MODAL, SystemWalk);
     acedRegCmds->addCommand(kGroup, L"SYSRECOVER", L"SYSRECOVER", ACRX_CMD_MODAL, SystemRecover);
     acedRegCmds->addCommand(kGroup, L"SYSNUMBER", L"SYSNUMBER", ACRX_CMD_MODAL, SystemNumber);
+    acedRegCmds->addCommand(kGroup, L"SYSRESIZE", L"SYSRESIZE", ACRX_CMD_MODAL, SystemResize);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);

@@ -78,6 +78,18 @@ OutlineTestBox* NewJoinedBox() {
   return box;
 }
 
+// A generic product at (3000, 2000) drawn in plan by the "VALVE" symbol, with joints
+// 150 out along x.
+OutlineTestGenericBox* NewValve() {
+  auto* generic = new OutlineTestGenericBox;
+  generic->situation.origin = AcGePoint3d(3000, 2000, 0);
+  generic->horizontalFlatRep = std::make_unique<MvFlatRepDefinition>();
+  generic->horizontalFlatRep->symbolName = "VALVE";
+  AddJoint(*generic, AcGePoint3d(150, 0, 0), AcGeVector3d::kXAxis);
+  AddJoint(*generic, AcGePoint3d(-150, 0, 0), -AcGeVector3d::kXAxis);
+  return generic;
+}
+
 // A drawing (the working one) with the program linetypes, LTSCALE 50, a target block
 // record "PLAN" and a creator that draws into it.
 class OutlineBlock : public ::testing::Test {
@@ -190,12 +202,7 @@ TEST_F(OutlineBlock, AGenericProductWithoutASymbolScaleIsNotScaled) {
 
 TEST_F(OutlineBlock, AGenericProductWithASymbolIsShrunkKeptUnadjustedAndReplacedByItsSymbol) {
   const aerodux::test::ScopedEnv install("CADHOST_INSTALL", std::string(AERODUX_DATA_DIR));
-  auto* generic = new OutlineTestGenericBox;
-  generic->situation.origin = AcGePoint3d(3000, 2000, 0);
-  generic->horizontalFlatRep = std::make_unique<MvFlatRepDefinition>();
-  generic->horizontalFlatRep->symbolName = "VALVE";
-  AddJoint(*generic, AcGePoint3d(150, 0, 0), AcGeVector3d::kXAxis);
-  AddJoint(*generic, AcGePoint3d(-150, 0, 0), -AcGeVector3d::kXAxis);
+  OutlineTestGenericBox* generic = NewValve();
   table.AddProduct(generic);
   Run();
   EXPECT_TRUE(generic->ShrunkFor2dReplacement());
@@ -215,18 +222,13 @@ TEST_F(OutlineBlock, AGenericProductWithASymbolIsShrunkKeptUnadjustedAndReplaced
 // the straight behind the reducer is stretched to the reducer, its far end staying.
 TEST_F(OutlineBlock, WhatMeetsAShrunkProductFollowsIt) {
   const aerodux::test::ScopedEnv install("CADHOST_INSTALL", std::string(AERODUX_DATA_DIR));
-  auto* generic = new OutlineTestGenericBox;
-  generic->situation.origin = AcGePoint3d(3000, 2000, 0);
-  generic->horizontalFlatRep = std::make_unique<MvFlatRepDefinition>();
-  generic->horizontalFlatRep->symbolName = "VALVE";
+  OutlineTestGenericBox* generic = NewValve();
   // The symbol's joints lie within the product's.
   generic->horizontalFlatRep->joints.resize(2);
   generic->horizontalFlatRep->joints[0].position = AcGePoint3d(40, 0, 0);
   generic->horizontalFlatRep->joints[0].direction = AcGeVector3d::kXAxis;
   generic->horizontalFlatRep->joints[1].position = AcGePoint3d(-40, 0, 0);
   generic->horizontalFlatRep->joints[1].direction = -AcGeVector3d::kXAxis;
-  AddJoint(*generic, AcGePoint3d(150, 0, 0), AcGeVector3d::kXAxis);
-  AddJoint(*generic, AcGePoint3d(-150, 0, 0), -AcGeVector3d::kXAxis);
   table.AddProduct(generic);
   auto* reducer = new VCircReducer;
   auto* straight = new VCircStraight(160, 1000);

@@ -2,7 +2,7 @@
 // product sits in the run, at one point or between two points, the side openings (soft
 // joints) of a cut straight divided between its two parts with their connections, and
 // every opening of one straight moved onto another; a chain of products taken out of a
-// run, and a circular bend replaced by a tee.
+// run, a circular bend replaced by a tee, and the products of a system numbered.
 //
 // A cut makes a new straight: a copy of the straight without openings, connections or
 // drawing handle, added to the table at once (the table owns it), which takes the part
@@ -93,4 +93,20 @@ class MvSystemEditor {
   // the tee's id. The null id, the tee still the caller's, when the product is no
   // circular bend.
   static MvProductId SwitchBendForTee(const MvProductId& bendId, VCircTee* tee, int bendEnd, MvProductTable* table);
+
+  // Gives the products of the system that a top-down walk from start (entered at
+  // startJoint) reaches calculation numbers 1, 2 ... in walk order, on through air
+  // terminals; each takes start's system class (radiators, coils and start symbols
+  // excepted). The flag has no effect.
+  static void AssignCalcNo(MvProductTable* table, MvProduct* start, int startJoint, bool);
+  // Numbers the products of the system a walk from start reaches, the walk stopping at
+  // terminals: with productNumbers, new products (design status 0) of the kinds asked
+  // for take product numbers, equal keys (MvNumberingKey, by keyKind) one number, each
+  // series counting from after its highest number in the table (unless ignoreExisting;
+  // the unnamed series from startNumber at least); a numbered product keeps its number
+  // unless renumber and its key is new. Without productNumbers, calculation numbers from
+  // startNumber. System classes as above.
+  static void AssignProductNo(MvProductTable* table, MvProduct* start, int startJoint, bool numberAirDevices,
+                              bool numberCircular, bool numberRectangular, bool numberFlatOval, bool productNumbers,
+                              bool renumber, bool ignoreExisting, int startNumber, int keyKind);
 };

@@ -22,6 +22,7 @@
 #include "system/edit/MvEndFittings.h"
 #include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemResolver.h"
+#include "system/edit/ReductionRepair.h"
 #include "util/MvGe.h"
 #include "util/MvUtil.h"
 
@@ -154,6 +155,11 @@ bool MvSystemResolver::SwitchProduct(MvProduct* oldProduct, MvProduct* newProduc
 }
 
 bool MvSystemResolver::FixReductions(MvProductTable*, MvSelector*) { return true; }
+
+void MvSystemResolver::FixReductions(MvProductTable* table, MvSelector* selector, std::set<MvProductId>& ids,
+                                     MvErrorLog* log, bool excludeConnectors) {
+  ReductionRepair(table, selector, ids, log, excludeConnectors).Run();
+}
 
 bool MvSystemResolver::EqualDimension(MvDimension* a, MvDimension* b) {
   const MvCircDim* circA = MvCircDim::Cast(a);

@@ -197,4 +197,85 @@ TEST(SystemProbeInCadhost, SyssplitCutsAStraightIntoPiecesJoinedByConnectors) {
   }
 }
 
+// Calculation numbers from the Ø200 straight's joint 0 along the run to the cap.
+TEST(SystemProbeInCadhost, SysnumberNumbersTheRunFromItsStart) {
+  const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(), {"SYSNUMBER", "16", "0"});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  EXPECT_NE(run.process.output.find("\nnumber 16 1\nnumber 17 2\nnumber 18 3\nnumber 19 4\nnumber 1A 5\nnumber 1B 6\n"),
+            std::string::npos)
+      << run.process.output;
+}
+
+// A run whose products touch but hold no connections, as after an import: recovered with
+// a distance of 1, each pair is connected, and the saved and opened drawing fits.
+TEST(SystemProbeInCadhost, SysrecoverConnectsProductsThatTouch) {
+  aerodux::test::TempDir dir("system-recover");
+  const std::filesystem::path drawing = dir / "touching.drw";
+  const std::string reopened = (dir / "recovered.drw").string();
+  std::vector<std::string> handles;
+  {
+    aerodux::test::SystemWorkspace workspace(SampleInstallDir());
+    MvProduct* first = workspace.NewProduct("VCircStraight", {{"diameter", 200}}).release();
+    MvProduct* bend = workspace.NewProduct("VCircBend", {{"diameter1", 200}, {"angle", 90}}).release();
+    MvProduct* second = workspace.NewProduct("VCircStraight", {{"diameter", 200}}).release();
+    ASSERT_TRUE(first != nullptr && bend != nullptr && second != nullptr);
+    ASSERT_TRUE(aerodux::test::Connect(first, 1, bend, 0));
+    ASSERT_TRUE(aerodux::test::Connect(bend, 1, second, 0));
+    for (MvProduct* product : {first, bend, second}) product->ClearConnections();
+    handles = aerodux::test::WriteProductDrawing(drawing, {first, bend, second});
+  }
+  ASSERT_EQ(handles.size(), 3u);
+  const auto run = RunSystemProbe(SampleInstallDir(), drawing.string(),
+                                  {"SYSFIT", "SYSRECOVER", "1", "SAVE " + reopened, "OPEN " + reopened, "SYSFIT"});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  const std::string& output = run.process.output;
+  EXPECT_NE(output.find("\nconnected " + handles[0] + " 1 " + handles[1] + " 0\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("\nconnected " + handles[1] + " 1 " + handles[2] + " 0\n"), std::string::npos) << output;
+  EXPECT_NE(After(output, "recovered\n").find("\nfit\n"), std::string::npos) << output;
+  ASSERT_EQ(run.products.size(), 3u);
+  EXPECT_EQ(run.products[0].connections.size(), 1u);
+  EXPECT_EQ(run.products[1].connections.size(), 2u);
+  EXPECT_EQ(run.products[2].connections.size(), 1u);
+}
+
+// The Ø200 straights and the bend resized to 250: the same handles under the new sizes,
+// the reducer 200-160 erased and a reducer from 250 joining the second straight to the
+// Ø160 one.
+TEST(SystemProbeInCadhost, SysresizeResizesTheRunAndItsReduction) {
+  aerodux::test::TempDir dir("system-resize");
+  const std::string reopened = (dir / "resized.drw").string();
+  const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(),
+                                  {"SYSRESIZE", "16 17 18", "250", "SAVE " + reopened, "OPEN " + reopened, "LIST"});
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  const std::string& output = run.process.output;
+  EXPECT_NE(output.find("\nresized\n"), std::string::npos) << output;
+  const SavedProduct* first = WithHandle(run.products, "16");
+  const SavedProduct* bend = WithHandle(run.products, "17");
+  const SavedProduct* second = WithHandle(run.products, "18");
+  ASSERT_TRUE(first != nullptr && bend != nullptr && second != nullptr) << output;
+  // LIST names each entity's product code after its handle.
+  const std::string listed = After(output, "Opened " + reopened);
+  for (const auto& [handle, code] : {std::pair("16", "SR250"), std::pair("17", "AXB90250"), std::pair("18", "SR250")}) {
+    const std::size_t at = listed.find(std::string("Handle = ") + handle + "\n");
+    ASSERT_NE(at, std::string::npos) << handle << "\n" << output;
+    const std::size_t named = listed.find("Product code: ", at);
+    ASSERT_NE(named, std::string::npos);
+    EXPECT_EQ(listed.substr(named, listed.find('\n', named) - named), std::string("Product code: ") + code);
+  }
+  EXPECT_EQ(first->className, "VCircStraight");
+  EXPECT_EQ(bend->className, "VCircBend");
+  EXPECT_EQ(WithHandle(run.products, "19"), nullptr) << "the reducer 200-160 is erased";
+  const SavedProduct* narrow = WithHandle(run.products, "1A");
+  ASSERT_NE(narrow, nullptr);
+  const SavedProduct* reducer = nullptr;
+  for (const aerodux::test::SavedConnection& connection : second->connections) {
+    const SavedProduct* other = WithHandle(run.products, connection.otherHandle);
+    if (other != nullptr && other->className == "VCircReducer") reducer = other;
+  }
+  ASSERT_NE(reducer, nullptr) << output;
+  EXPECT_EQ(reducer->productCode, "AXR 250-160");
+  ASSERT_EQ(reducer->connections.size(), 2u);
+  EXPECT_TRUE(reducer->connections[0].otherHandle == "1A" || reducer->connections[1].otherHandle == "1A");
+}
+
 }  // namespace

@@ -18,10 +18,22 @@
 //               table filled from model space, its report written; "issues n", or "not
 //               written" when the report could not be written.
 //   SYSWALK     the free hard joints of model space stepped through in the drawing.
+//   SYSRECOVER  asks for a distance: the connections of model space recovered as after
+//               an import, written back; one line "connected handle joint handle joint"
+//               a connection made, then "recovered".
+//   SYSRESIZE   asks for products (handles, separated by spaces) and a diameter: the
+//               products resized to it with the reducer chains around them repaired,
+//               written back; the log's findings, then "resized" or "not repaired".
+//   SYSNUMBER   asks for a product (handle) and joint: calculation numbers given from
+//               there along the system, written back; one line "number handle n" a
+//               product, in number order.
 // Each command ends with the messages its operation collected. A product is asked for
 // by its entity's handle ("No product <handle>" for a handle of none) and a joint by its
 // number; the commands work on copies of the products and their neighbours.
+#include <cstdint>
 #include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "arx/AcDbDatabase.h"
@@ -34,12 +46,16 @@
 #include "host/MvAcProductInterface.h"
 #include "host/MvAcTableWriteBack.h"
 #include "host/MvWorkspace.h"
+#include "joint/MvCircDim.h"
 #include "product/MvProduct.h"
+#include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "support/ModuleForwarding.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/ModelCheck.h"
 #include "system/edit/MvAcErrorLog.h"
+#include "system/edit/MvSystemDimensioner.h"
+#include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvErrorHandler.h"
 #include "util/MvUtil.h"
@@ -221,6 +237,88 @@ void SystemWalk() {
   });
 }
 
+// Every connection of the table, once a pair, as "handle joint handle joint".
+std::set<std::string> ConnectionLines(const MvProductTable& table) {
+  std::set<std::string> lines;
+  for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (product == nullptr) continue;
+    for (int position = 0; position < product->connections.size(); ++position) {
+      const MvProductConnection* connection = product->connections.GetAt(position);
+      if (connection == nullptr || product->GetId() > connection->otherProductId) continue;
+      lines.insert(HandleOf(table, product->GetId()) + " " + std::to_string(connection->jointIndex) + " " +
+                   HandleOf(table, connection->otherProductId) + " " + std::to_string(connection->otherJointIndex));
+    }
+  }
+  return lines;
+}
+
+void SystemRecover() {
+  RunCommand("SYSRECOVER", [] {
+    double distance = 0.0;
+    if (acedGetReal(L"\nConnection distance: ", &distance) != RTNORM) return;
+    MvProductTable table;
+    MvAcFillTableFromModelSpace(&table);
+    const std::set<std::string> before = ConnectionLines(table);
+    MvSystemResolver::RecoverConnections(&table, distance, true, true);
+    for (const std::string& line : ConnectionLines(table)) {
+      if (before.count(line) == 0) PrintLine("connected " + line);
+    }
+    UpdateEntitiesFromTable(&table, acdbHostApplicationServices()->workingDatabase(), false);
+    PrintLine("recovered");
+  });
+}
+
+void SystemResize() {
+  RunCommand("SYSRESIZE", [] {
+    wchar_t answer[512] = {};
+    double diameter = 0.0;
+    if (acedGetString(1, L"\nProducts (handles): ", answer, 512) != RTNORM ||
+        acedGetReal(L"\nDiameter: ", &diameter) != RTNORM)
+      return;
+    MvProductTable table;
+    MvAcFillTableFromModelSpace(&table);
+    std::set<MvProductId> ids;
+    std::istringstream handles(ToNarrowString(answer));
+    for (std::string handle; handles >> handle;) {
+      bool found = false;
+      for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+        if (MvProduct* product = it.GetCurrentProduct(); product != nullptr && product->handle.text == handle) {
+          ids.insert(product->GetId());
+          found = true;
+        }
+      }
+      if (!found) PrintLine("No product " + handle);
+    }
+    MvErrorLog log;
+    const bool repaired = MvSystemDimensioner(MvAcMain::Workspace().GetSelector())
+                              .Change(&table, MvCircDim(diameter), ids, &log, false);
+    PrintLog(table, log);
+    UpdateEntitiesFromTable(&table, acdbHostApplicationServices()->workingDatabase(), false);
+    PrintLine(repaired ? "resized" : "not repaired");
+  });
+}
+
+void SystemNumber() {
+  RunCommand("SYSNUMBER", [] {
+    MvProductTable table;
+    int joint = 0;
+    MvProduct* start = AskProduct(table, L"\nStart product (handle): ");
+    if (start == nullptr || !AskJoint(L"\nJoint: ", joint)) return;
+    // The whole system: the walk goes as far as the connections lead.
+    MvAcCollectConnectedProducts(&table, nullptr, true, false);
+    table.UpdateProductIds();
+    MvSystemEditor::AssignCalcNo(&table, start, joint, true);
+    std::map<std::uint32_t, std::string> numbered;
+    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+      MvProduct* product = it.GetCurrentProduct();
+      if (product != nullptr && product->calculationNumber != 0) numbered[product->calculationNumber] = product->handle.text;
+    }
+    for (const auto& [number, handle] : numbered) PrintLine("number " + handle + " " + std::to_string(number));
+    UpdateEntitiesFromTable(&table, acdbHostApplicationServices()->workingDatabase(), false);
+  });
+}
+
 }  // namespace
 
 extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
@@ -232,6 +330,9 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kGroup, L"SYSFIXSTRAIGHTS", L"SYSFIXSTRAIGHTS", ACRX_CMD_MODAL, SystemFixStraights);
     acedRegCmds->addCommand(kGroup, L"SYSMODELCHECK", L"SYSMODELCHECK", ACRX_CMD_MODAL, SystemModelCheck);
     acedRegCmds->addCommand(kGroup, L"SYSWALK", L"SYSWALK", ACRX_CMD_MODAL, SystemWalk);
+    acedRegCmds->addCommand(kGroup, L"SYSRECOVER", L"SYSRECOVER", ACRX_CMD_MODAL, SystemRecover);
+    acedRegCmds->addCommand(kGroup, L"SYSNUMBER", L"SYSNUMBER", ACRX_CMD_MODAL, SystemNumber);
+    acedRegCmds->addCommand(kGroup, L"SYSRESIZE", L"SYSRESIZE", ACRX_CMD_MODAL, SystemResize);
     return result;
   }
   if (msg == AcRx::kUnloadAppMsg) acedRegCmds->removeGroup(kGroup);

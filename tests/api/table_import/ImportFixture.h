@@ -3,7 +3,8 @@
 //                 "flow": 0, "insulation": 0, "lining": 0, "systemClass": 0,
 //                 "situation": {"origin": [x,y,z], "x": [..], "y": [..]},
 //                 "joints": [{"shape": "circular", "size": [d], "origin": [..],
-//                             "x": [..], "y": [..], "soft": false}]}],
+//                             "x": [..], "y": [..], "soft": false}],
+//                 "connections": {"1": "2B"}}],
 //    "templates": [{"model": "...", "size": "...", "systemClass": 2, "joint": {...}}]}
 // Shapes are "circular" (diameter), "rectangular" and "flatoval" (height, width); an
 // omitted situation axis is the world's.
@@ -83,6 +84,11 @@ inline MvImportRecord* Record(const rapidjson::Value& object) {
   if (object.HasMember("joints")) {
     for (const auto& joint : object["joints"].GetArray()) record->joints.Insert(Joint(joint));
   }
+  if (object.HasMember("connections")) {
+    for (const auto& entry : object["connections"].GetObject()) {
+      record->connections.emplace(std::stoi(entry.name.GetString()), entry.value.GetString());
+    }
+  }
   return record;
 }
 
@@ -95,6 +101,12 @@ inline VTerminal* Template(const rapidjson::Value& object) {
   terminal->productSizeName = Text(object, "size");
   terminal->systemClass = static_cast<int>(Number(object, "systemClass"));
   return terminal;
+}
+
+// Indexes the import's records by name as the part creation does, the first of a name
+// keeping it.
+inline void IndexByName(MvTableImport& import) {
+  for (MvImportRecord* record : import.records) import.recordsByName.emplace(record->name, record);
 }
 
 // Fills the import from the fixture text.

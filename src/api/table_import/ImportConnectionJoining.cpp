@@ -194,7 +194,7 @@ void AdjustConnectedPair(MvProductTable* table, MvProduct* x, MvProduct* y, int 
   const MvSituation before = y->GetGlobalJointSituation(jointY);
   MvCopyFiler kept;
   y->OutFields(&kept);
-  // LEAST: MvSystemResolver::SectionAdjust(table, x, jointX, y);
+  MvSystemResolver::SectionAdjust(*table, x, jointX, y);
   const MvSituation after = y->GetGlobalJointSituation(jointY);
   // A shift along the joint's axis is what the adjustment is for; one across it would
   // tear the section away from its other neighbours.

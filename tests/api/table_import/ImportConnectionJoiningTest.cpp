@@ -216,4 +216,35 @@ TEST_F(ImportJoining, ASpigotConnectorBetweenAStraightAndABendIsRemovedAndLeaves
   EXPECT_FALSE(Product(0)->deleted);
 }
 
+// A's joint 1 connected to B's joint 0, B's joint 0 lying at the point.
+class ImportAdjustedPair : public ImportJoining {
+ protected:
+  void Lay(const AcGePoint3d& at) {
+    Prepare(R"({"records": [)" + Duct("A", 1, 200, 0, 1000, "{}") + "," + Duct("B", 1, 200, 0, 1000, "{}") + "]}");
+    a = Product(0);
+    b = Product(1);
+    ASSERT_TRUE(aerodux::test::PutJoint(b, 0, at, AcGeVector3d(-1, 0, 0)));
+    a->ConnectWith(b, 1, 0);
+    b->ConnectWith(a, 0, 1);
+  }
+  MvProduct* a = nullptr;
+  MvProduct* b = nullptr;
+};
+
+TEST_F(ImportAdjustedPair, AShiftAlongTheJointAxisIsKept) {
+  Lay(AcGePoint3d(1100, 0, 0));
+  AdjustConnectedPair(&import.table, a, b, 1, 0);
+  EXPECT_TRUE(b->GetGlobalJointPosition(0).isEqualTo(AcGePoint3d(1000, 0, 0), aerodux::test::Loose(1e-6)));
+  EXPECT_TRUE(a->connections.Find(1));
+  EXPECT_TRUE(b->connections.Find(0));
+}
+
+TEST_F(ImportAdjustedPair, AShiftAcrossTheAxisIsUndoneAndThePairDisconnected) {
+  Lay(AcGePoint3d(1100, 50, 0));
+  AdjustConnectedPair(&import.table, a, b, 1, 0);
+  EXPECT_TRUE(b->GetGlobalJointPosition(0).isEqualTo(AcGePoint3d(1100, 50, 0), aerodux::test::Loose(1e-6)));
+  EXPECT_FALSE(a->connections.Find(1));
+  EXPECT_FALSE(b->connections.Find(0));
+}
+
 }  // namespace

@@ -181,8 +181,7 @@ void PlaceOnFirstTwoJoints(MvTableImport&, MvImportRecord& record, MvProduct* pr
   if (product == nullptr) return;
   const std::vector<ImportJoint> hard = HardJoints(record);
   if (hard.size() < 2) return;
-  record.MapJoint(hard[0].index, 0);
-  record.MapJoint(hard[1].index, 1);
+  MapFirstTwoJoints(record, hard);
   product->RotateToSituation(0, hard[0].joint->situation, false);
 }
 
@@ -202,9 +201,7 @@ MvProduct* CreateTerminal(MvTableImport& import, MvImportRecord& record, bool ge
     }
     auto* copy = dynamic_cast<MvProduct*>(candidate->Clone());
     if (copy == nullptr) return nullptr;
-    const int k = LowestHardJoint(*copy);
-    record.MapJoint(hard[0].index, k);
-    copy->RotateToSituation(k, hard[0].joint->situation, false);
+    PlaceTerminalOnRecord(import, record, copy);
     record.systemClass = copy->systemClass;
     return copy;
   }
@@ -219,8 +216,7 @@ MvProduct* CreateGenericComponent(MvTableImport&, MvImportRecord& record) {
   for (std::size_t i = 0; i < 2; ++i) {
     if (!FillJointRecord(component->jointData[i], *hard[i].joint, toPart)) return nullptr;
   }
-  record.MapJoint(hard[0].index, 0);
-  record.MapJoint(hard[1].index, 1);
+  MapFirstTwoJoints(record, hard);
   component->UpdateJointStructure();
   component->diagram = std::make_unique<MvStandardDiagram>();
   component->situation = record.situation;

@@ -94,8 +94,7 @@ MvProduct* CreateStraight(MvTableImport& import, MvImportRecord& record) {
   if (straight == nullptr) return nullptr;
   straight->SetLength(hard[0].joint->situation.origin.distanceTo(hard[1].joint->situation.origin));
   straight->RotateToSituation(0, hard[0].joint->situation, false);
-  record.MapJoint(hard[0].index, 0);
-  record.MapJoint(hard[1].index, 1);
+  MapFirstTwoJoints(record, hard);
   return straight;
 }
 
@@ -126,8 +125,7 @@ MvProduct* CreateBend(MvTableImport& import, MvImportRecord& record) {
   MvProduct* bend =
       MvSystemJoin::NewBend(import.workspace, angle, dimension, corner, firstLeg, secondLeg, first.yAxis, false);
   if (bend == nullptr) return nullptr;
-  record.MapJoint(hard[0].index, 0);
-  record.MapJoint(hard[1].index, 1);
+  MapFirstTwoJoints(record, hard);
   return bend;
 }
 
@@ -220,7 +218,6 @@ MvProduct* CreateFlexibleDuct(MvTableImport& import, MvImportRecord& record) {
     return nullptr;
   }
   flex->SetControlPoints(start, end);
-  record.MapJoint(hard[0].index, 0);
-  record.MapJoint(hard[1].index, 1);
+  MapFirstTwoJoints(record, hard);
   return flex;
 }

@@ -21,6 +21,7 @@
 #include "products/terminal/VTerminal.h"
 #include "support/BlockRecords.h"
 #include "support/ProductEntities.h"
+#include "util/MvGe.h"
 #include "win/WinCodePage.h"
 
 namespace {
@@ -239,6 +240,27 @@ TEST_F(TableImportRun, ABreakAtARecordThatMakesNoProductStillStopsTheImport) {
   acedSetStatusBarObserver(nullptr);
   EXPECT_EQ(ProductEntities(), 0);
   EXPECT_FALSE(acedStatusBarState().meterShown);
+}
+
+// Delivers the break key at the first step of the connection passes.
+void BreakWhileSolving(const AcEdStatusBarState& state) {
+  if (state.meterShown && state.label == L"Solving ductwork connections..." && state.pos > 0) std::raise(SIGINT);
+}
+
+TEST_F(TableImportRun, ABreakWhileSolvingConnectionsLeavesTheDrawingAndTheAngleTolerance) {
+  acedInstallBreakHandler();
+  acedUsrBrk();
+  Fill(import, R"({"records": [)" + GenericTerminal("1A", 0) + "," + GenericTerminal("2B", 1000) + "]}");
+  const double tolerance = MvGe::angleTolerance;
+  acedSetStatusBarObserver(BreakWhileSolving);
+  testing::internal::CaptureStdout();
+  import.Run();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  acedSetStatusBarObserver(nullptr);
+  EXPECT_EQ(ProductEntities(), 0);
+  EXPECT_FALSE(acedStatusBarState().meterShown);
+  EXPECT_EQ(MvGe::angleTolerance, tolerance);
+  EXPECT_EQ(TableSize(import.table), 2);
 }
 
 TEST(MvImportRecord, IsConvertedWhenUsedOrGivenAProductAndKeepsTheFirstJointMapping) {

@@ -115,10 +115,11 @@ bool SolveConnections(MvTableImport& import, bool jointToJoint, bool straightsOn
         ConnectJoints(import, &import.table, import.workspace->GetSelector(), product->id, neighbourProduct->id, e,
                       m);
       }
+      // A joiner may have put another product in the record's place.
       product = import.table.GetProduct(record->productId);
       if (ownJoint >= 0) import.handledJoints.insert({HandledKey(record->productId), ownJoint});
       if (otherJoint >= 0) import.handledJoints.insert({HandledKey(other->productId), otherJoint});
-      if (product == nullptr) break;
+      if (product == nullptr || product->deleted) break;
     }
   }
   return true;

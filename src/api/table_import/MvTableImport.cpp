@@ -152,12 +152,12 @@ void MvTableImport::PrepareProduct(MvImportRecord& record, MvProduct& product) c
 void MvTableImport::WriteIntoDrawing(AcDbDatabase* database) {
   const AcDbObjectId previousLayer = database != nullptr ? database->clayer() : AcDbObjectId();
   SetImportLayer(database, kImportLayer);
-  for (const MvImportRecord* record : records) {
+  for (MvImportRecord* record : records) {
     MvProduct* product = table.GetProduct(record->productId);
     if (product == nullptr || product->deleted) continue;
     if (MvClassFamily::Cast<VGenericTerminal>(product) != nullptr ||
         MvClassFamily::Cast<VGenericComponent>(product) != nullptr) {
-      MakeSpecialBlock(database, *const_cast<MvImportRecord*>(record), product);
+      MakeSpecialBlock(database, *record, product);
     }
   }
   acedRestoreStatusBar();

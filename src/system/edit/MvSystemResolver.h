@@ -107,6 +107,9 @@ class MvSystemResolver {
   // table as it is; the three flags belong to the straight runs' adjustment (the outline
   // block passes false, true, false).
   static void SimpleAdjust(MvProductTable* table, bool, bool, bool);
+  // The adjustment of everything reachable from the product; so far, as SimpleAdjust,
+  // for tables whose connected joints already meet, which it leaves as they are.
+  static void CompleteAdjust(MvProductTable* table, MvProduct* product);
 
   // --- Straight runs and soft joints.
   // Stretches each straight (any stretchable product) whose end lies apart from the

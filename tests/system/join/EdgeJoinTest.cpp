@@ -103,12 +103,20 @@ TEST_F(EdgeJoin, CoaxialStraightsFacingEachOtherBecomeOne) {
   MvProduct* b = Straight(200);
   FaceEnds(a, 1, b, 0, AcGePoint3d(3000, 0, 0));
   const AcGePoint3d far = b->GetGlobalJointPosition(1);
+  // A saddle on the second straight's side.
+  MvProduct* saddle = Make("VCircSaddle", {{"diameter", 200}, {"diameter3", 100}});
+  saddle->situation = MvSituation(AcGePoint3d(3500, 0, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  ASSERT_TRUE(b->ConnectToSide(saddle, 0)) << DescribeTable(table);
   OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
   ASSERT_TRUE(joiner.TryConnectDirectly()) << DescribeTable(table);
   MvProduct* first = table.GetProduct(a->GetId());
   EXPECT_TRUE(first->GetGlobalJointPosition(1).isEqualTo(far, Loose(1e-6))) << DescribeTable(table);
   EXPECT_NEAR(first->GetLength(), 5000, 1e-6);
   EXPECT_TRUE(table.GetProduct(b->GetId())->deleted);
+  MvProductConnection* record = nullptr;
+  EXPECT_EQ(table.GetProduct(saddle->GetId())->GetConnProduct(0, &table, record), first)
+      << "the side opening moved onto the first\n"
+      << DescribeTable(table);
   EXPECT_TRUE(Fits());
 }
 

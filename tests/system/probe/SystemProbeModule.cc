@@ -19,6 +19,11 @@
 //               bend, a reduction or two bends) with the workspace's selector, written
 //               back; "joined" and the product codes it added, or "not joined" with the
 //               drawing unchanged.
+//   SYSTEE      asks for a branch (handle) and joint, a main duct (handle) and a point on
+//               it: the branch end joined into the main by the tee joiner with the
+//               workspace's selector, written back; "joined", the product codes it added
+//               and the handle of the result piece ("-" for none), or "not joined" with
+//               the drawing unchanged.
 //   SYSMODELCHECK  asks for the report path and the category: the model check over a
 //               table filled from model space, its report written; "issues n", or "not
 //               written" when the report could not be written.
@@ -47,6 +52,7 @@
 #include "system/edit/MvAcErrorLog.h"
 #include "system/edit/MvSystemResolver.h"
 #include "system/join/MvSystemJoinEdges.h"
+#include "system/join/MvSystemJoinTee.h"
 #include "util/MvErrorHandler.h"
 #include "util/MvUtil.h"
 
@@ -173,6 +179,34 @@ void SystemJoin() {
   });
 }
 
+void SystemTee() {
+  RunCommand("SYSTEE", [] {
+    MvProductTable table;
+    int joint = 0;
+    MvProduct* branch = AskProduct(table, L"\nBranch (handle): ");
+    if (branch == nullptr || !AskJoint(L"\nJoint: ", joint)) return;
+    MvProduct* main = AskProduct(table, L"\nMain (handle): ");
+    ads_point pick = {0.0, 0.0, 0.0};
+    if (main == nullptr || acedGetPoint(nullptr, L"\nPoint on the main: ", pick) != RTNORM) return;
+    MvAcCollectConnectedProducts(&table, nullptr, false, false);
+    table.UpdateProductIds();
+    MvProductTable before;
+    before.Set(&table);
+    MvSystemJoinTee joiner(&MvAcMain::Workspace(), &table, branch->GetId(), main->GetId(), joint, false, false,
+                           false);
+    joiner.SetPropertyProduct(main);
+    joiner.SetPickPoint(pick[0], pick[1], pick[2]);
+    MvProductId result;
+    if (!joiner.DoJoin(result, true, false, false)) {
+      PrintLine("not joined");
+      return;
+    }
+    const std::string codes = AddedCodes(before, table);
+    UpdateEntitiesFromTable(&table, acdbHostApplicationServices()->workingDatabase(), false);
+    PrintLine("joined" + codes + " " + HandleOf(table, result));
+  });
+}
+
 void SystemFixStraights() {
   RunCommand("SYSFIXSTRAIGHTS", [] {
     MvProductTable table;
@@ -266,6 +300,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     acedRegCmds->addCommand(kGroup, L"SYSFIT", L"SYSFIT", ACRX_CMD_MODAL, SystemFit);
     acedRegCmds->addCommand(kGroup, L"SYSCONNECT", L"SYSCONNECT", ACRX_CMD_MODAL, SystemConnect);
     acedRegCmds->addCommand(kGroup, L"SYSJOIN", L"SYSJOIN", ACRX_CMD_MODAL, SystemJoin);
+    acedRegCmds->addCommand(kGroup, L"SYSTEE", L"SYSTEE", ACRX_CMD_MODAL, SystemTee);
     acedRegCmds->addCommand(kGroup, L"SYSSPLIT", L"SYSSPLIT", ACRX_CMD_MODAL, SystemSplit);
     acedRegCmds->addCommand(kGroup, L"SYSFIXSTRAIGHTS", L"SYSFIXSTRAIGHTS", ACRX_CMD_MODAL, SystemFixStraights);
     acedRegCmds->addCommand(kGroup, L"SYSMODELCHECK", L"SYSMODELCHECK", ACRX_CMD_MODAL, SystemModelCheck);

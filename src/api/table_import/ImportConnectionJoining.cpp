@@ -6,6 +6,7 @@
 
 #include "api/table_import/ImportConnectionPairing.h"
 #include "api/table_import/ImportRecordJoints.h"
+#include "api/table_import/ImportTeeJoiner.h"
 #include "api/table_import/MvImportRecord.h"
 #include "api/table_import/MvTableImport.h"
 #include "filing/MvCopyFiler.h"
@@ -18,7 +19,6 @@
 #include "products/circular/VCircStraight.h"
 #include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemResolver.h"
-#include "system/join/MvSystemJoinTee.h"
 #include "util/MvGe.h"
 
 namespace {
@@ -51,9 +51,9 @@ double AcrossAxis(const MvSituation& situation, const AcGePoint3d& point) {
 // takes the properties of the property product.
 bool JoinBySaddle(MvTableImport& import, MvProduct& branch, int branchJoint, MvProduct& main,
                   MvProduct& propertyProduct) {
-  MvSystemJoinTee joiner(import.workspace, &import.table, branch.id, main.id, branchJoint, true, false, false);
+  ImportTeeJoiner joiner(import.workspace, &import.table, branch.id, main.id, branchJoint, true);
   joiner.SetPropertyProduct(&propertyProduct);
-  return false;  // LEAST: TryConnectDirectly
+  return joiner.TryConnectDirectly(false);
 }
 
 std::int32_t HandledKey(const MvProductId& id) { return static_cast<std::int32_t>(id.Data()); }

@@ -5,6 +5,7 @@
 
 #include "api/table_import/ImportComponentCreation.h"
 #include "api/table_import/ImportRecordJoints.h"
+#include "api/table_import/ImportTeeJoiner.h"
 #include "api/table_import/MvTableImport.h"
 #include "catalogue/MvSelector.h"
 #include "host/MvWorkspace.h"
@@ -12,7 +13,6 @@
 #include "product/MvProductTable.h"
 #include "products/circular/VCircFlex.h"
 #include "system/join/MvSystemJoin.h"
-#include "system/join/MvSystemJoinTee.h"
 #include "util/MvGe.h"
 #include "util/MvUtil.h"
 
@@ -155,9 +155,9 @@ MvProduct* CreateTee(MvTableImport& import, MvImportRecord& record) {
   MvProduct* branchProduct = branch.release();
   const MvProductId branchId = scratch.AddProduct(branchProduct);
 
-  MvSystemJoinTee joiner(import.workspace, &scratch, branchId, runId, 0, false, false, false);
+  ImportTeeJoiner joiner(import.workspace, &scratch, branchId, runId, 0, false);
   joiner.SetPropertyProduct(branchProduct);
-  return nullptr;  // LEAST: TryConnectDirectly
+  if (!joiner.TryConnectDirectly(false)) return nullptr;
 
   MvProduct* tee = nullptr;
   for (MvProductTableIterator it(&scratch); !it.Done() && tee == nullptr; it.Next()) {

@@ -108,7 +108,7 @@ TEST_F(ImportJoining, PassesOverStraightsOnlyOrTheOthersOnly) {
   EXPECT_TRUE(Product(1)->connections.Find(0));
 }
 
-TEST_F(ImportJoining, ASideJointIsLeftAloneByTheJointToJointPasses) {
+TEST_F(ImportJoining, ASideJointIsJoinedByASaddleInASidePassOnly) {
   Prepare(std::string(R"({"records": [)") + R"({"kind": 6, "name": "M", "joints": [
               {"shape": "circular", "size": [250], "origin": [0, 0, 0], "x": [-1, 0, 0]},
               {"shape": "circular", "size": [250], "origin": [2000, 0, 0], "x": [1, 0, 0]},
@@ -123,6 +123,51 @@ TEST_F(ImportJoining, ASideJointIsLeftAloneByTheJointToJointPasses) {
   EXPECT_TRUE(SolveConnections(import, true, false));
   EXPECT_FALSE(Product(1)->connections.Find(0));
   EXPECT_TRUE(import.handledJoints.empty());
+
+  EXPECT_TRUE(SolveConnections(import, false, true));
+  ASSERT_TRUE(Product(1)->connections.Find(0)) << aerodux::test::DescribeTable(import.table);
+  MvProductConnection* connection = nullptr;
+  MvProduct* saddle = Product(1)->GetConnProduct(0, &import.table, connection);
+  ASSERT_NE(saddle, nullptr);
+  EXPECT_NE(saddle->GetClassName().find("Saddle"), std::string::npos) << saddle->GetClassName();
+  EXPECT_EQ(import.handledJoints.count({static_cast<std::int32_t>(import.records[1]->productId.Data()), 0}), 1u);
+}
+
+TEST_F(ImportJoining, ATapRecordJoinsItsBranchIntoTheSideOfItsMain) {
+  Prepare(std::string(R"({"records": [)") + Duct("M", 1, 250, 0, 2000, R"({"0": "X"})") + "," +
+          R"({"kind": 5, "name": "T", "joints": [
+              {"shape": "circular", "size": [250], "origin": [1000, 0, 0], "x": [0, -1, 0]},
+              {"shape": "circular", "size": [125], "origin": [1000, 125, 0], "x": [0, 1, 0]}],
+              "connections": {"0": "M", "1": "B"}},)" +
+          R"({"kind": 1, "name": "B", "joints": [
+              {"shape": "circular", "size": [125], "origin": [1000, 125, 0], "x": [0, -1, 0]},
+              {"shape": "circular", "size": [125], "origin": [1000, 1125, 0], "x": [0, 1, 0]}],
+              "connections": {"0": "T"}}]})");
+  // The tap names the main at its first end; the main's record joint there must be
+  // mapped, which the main's own naming of another record gives it.
+  import.records[1]->resolvedConnections.emplace(0, std::make_pair(std::string("M"), 0));
+  JoinTapRecords(import);
+  EXPECT_TRUE(import.records[1]->used);
+  ASSERT_TRUE(Product(2)->connections.Find(0)) << aerodux::test::DescribeTable(import.table);
+}
+
+TEST_F(ImportJoining, ATapWhoseMainDoesNotMapTheNamedJointIsSkipped) {
+  Prepare(std::string(R"({"records": [)") + Duct("M", 1, 250, 0, 2000, "{}") + "," +
+          R"({"kind": 5, "name": "T", "joints": [
+              {"shape": "circular", "size": [250], "origin": [1000, 0, 0], "x": [0, -1, 0]},
+              {"shape": "circular", "size": [125], "origin": [1000, 125, 0], "x": [0, 1, 0]}],
+              "connections": {"0": "M", "1": "B"}},)" +
+          R"({"kind": 1, "name": "B", "joints": [
+              {"shape": "circular", "size": [125], "origin": [1000, 125, 0], "x": [0, -1, 0]},
+              {"shape": "circular", "size": [125], "origin": [1000, 1125, 0], "x": [0, 1, 0]}],
+              "connections": {"0": "T"}}]})");
+  for (const std::int32_t named : {5, -1}) {
+    import.records[1]->resolvedConnections.clear();
+    if (named >= 0) import.records[1]->resolvedConnections.emplace(0, std::make_pair(std::string("M"), named));
+    JoinTapRecords(import);
+    EXPECT_FALSE(import.records[1]->used) << named;
+    EXPECT_FALSE(Product(2)->connections.Find(0)) << named;
+  }
 }
 
 struct EccentricCase {

@@ -140,11 +140,10 @@ TEST_F(ImportDucts, ATeeGivenWithItsBranchSecondIsTheTeeOfRunRunBranch) {
   }
 }
 
-// A tee whose branch no saddle or tee of the catalogue takes: it is as wide as a
-// building.
+// A tee whose branch axis passes the run's axis at a distance: no fitting takes it.
 std::string UnjoinableTee(int kind) {
   return Record(kind, {Joint(200, "0, 0, 0", "-1, 0, 0"), Joint(200, "1000, 0, 0", "1, 0, 0"),
-                       Joint(5000, "500, 400, 0", "0, 1, 0")});
+                       Joint(160, "500, 400, 600", "0, 1, 0")});
 }
 
 TEST_F(ImportDucts, ATeeThatCannotBeJoinedIsNoneOrWithTheFallbackAStraightWithBranches) {

@@ -134,14 +134,14 @@ TEST_F(ImportJoining, ASideJointIsJoinedByASaddleInASidePassOnly) {
 }
 
 TEST_F(ImportJoining, ATapRecordJoinsItsBranchIntoTheSideOfItsMain) {
-  Prepare(std::string(R"({"records": [)") + Duct("M", 1, 250, 0, 2000, R"({"0": "X"})") + "," +
+  Prepare(std::string(R"({"records": [)") + Duct("M", 1, 200, 0, 2000, R"({"0": "X"})") + "," +
           R"({"kind": 5, "name": "T", "joints": [
-              {"shape": "circular", "size": [250], "origin": [1000, 0, 0], "x": [0, -1, 0]},
-              {"shape": "circular", "size": [125], "origin": [1000, 125, 0], "x": [0, 1, 0]}],
+              {"shape": "circular", "size": [160], "origin": [1000, 100, 0], "x": [0, -1, 0]},
+              {"shape": "circular", "size": [160], "origin": [1000, 100, 0], "x": [0, 1, 0]}],
               "connections": {"0": "M", "1": "B"}},)" +
           R"({"kind": 1, "name": "B", "joints": [
-              {"shape": "circular", "size": [125], "origin": [1000, 125, 0], "x": [0, -1, 0]},
-              {"shape": "circular", "size": [125], "origin": [1000, 1125, 0], "x": [0, 1, 0]}],
+              {"shape": "circular", "size": [160], "origin": [1000, 100, 0], "x": [0, -1, 0]},
+              {"shape": "circular", "size": [160], "origin": [1000, 1100, 0], "x": [0, 1, 0]}],
               "connections": {"0": "T"}}]})");
   // The tap names the main at its first end; the main's record joint there must be
   // mapped, which the main's own naming of another record gives it.

@@ -7,7 +7,8 @@
 //                 "connections": {"1": "2B"}}],
 //    "templates": [{"model": "...", "size": "...", "systemClass": 2, "joint": {...}}]}
 // Shapes are "circular" (diameter), "rectangular" and "flatoval" (height, width); an
-// omitted situation axis is the world's.
+// omitted x axis is the world's, an omitted y axis the arbitrary-axis perpendicular of
+// the x axis (the world's y for an x axis along the world's x).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -40,8 +41,8 @@ inline AcGeVector3d Vector(const rapidjson::Value& object, const char* name, con
 
 inline MvSituation Situation(const rapidjson::Value& object) {
   const AcGeVector3d origin = Vector(object, "origin", AcGeVector3d(0, 0, 0));
-  return MvSituation(AcGePoint3d(origin.x, origin.y, origin.z), Vector(object, "x", AcGeVector3d(1, 0, 0)),
-                     Vector(object, "y", AcGeVector3d(0, 1, 0)));
+  const AcGeVector3d x = Vector(object, "x", AcGeVector3d(1, 0, 0));
+  return MvSituation(AcGePoint3d(origin.x, origin.y, origin.z), x, Vector(object, "y", x.perpVector()));
 }
 
 // A new joint of the fixture's shape and sizes, owned by the caller.

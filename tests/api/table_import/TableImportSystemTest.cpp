@@ -16,6 +16,7 @@
 #include "arx/AcDbLine.h"
 #include "host/MvAcProductInterface.h"
 #include "product/MvProduct.h"
+#include "product/MvProductConnection.h"
 #include "products/equipment/VGenericComponent.h"
 #include "support/BlockRecords.h"
 #include "support/ProductEntities.h"
@@ -68,7 +69,8 @@ TEST_F(TableImportSystem, TheNamedConnectionsAreMadeInTheDrawing) {
   const std::string minusY = "0, -1, 0";
   Fill(import,
        "{\"records\": [" +
-           Part(1, "S1", {Joint(200, "0, 0, 0", "-1, 0, 0"), Joint(200, "2000, 0, 0", "1, 0, 0")}, R"({"1": "C1"})") +
+           Part(1, "S1", {Joint(200, "0, 0, 0", "-1, 0, 0"), Joint(200, "2000, 0, 0", "1, 0, 0")},
+                R"({"0": "TE", "1": "C1"})") +
            "," +
            Part(11, "C1", {Joint(200, "2000, 0, 0", "-1, 0, 0"), Joint(200, "2100, 0, 0", "1, 0, 0")},
                 R"({"0": "S1", "1": "S2"})") +
@@ -79,8 +81,10 @@ TEST_F(TableImportSystem, TheNamedConnectionsAreMadeInTheDrawing) {
            Part(2, "B1", {Joint(200, "4000, 0, 0", "-1, 0, 0"), Joint(200, "4500, 500, 0", y)},
                 R"({"0": "S2", "1": "S3"})") +
            "," +
-           Part(1, "S3", {Joint(200, "4500, 500, 0", minusY), Joint(200, "4500, 2000, 0", y)},
-                R"({"0": "B1", "1": ")" + damper + R"("})") +
+           Part(6, "S3",
+                {Joint(200, "4500, 500, 0", minusY), Joint(200, "4500, 2000, 0", y),
+                 Joint(160, "4600, 1200, 0", "1, 0, 0")},
+                R"({"0": "B1", "1": ")" + damper + R"(", "2": "TP"})") +
            "," +
            Part(8, damper, {Joint(200, "4500, 2000, 0", minusY), Joint(200, "4500, 2300, 0", y)},
                 R"({"0": "S3", "1": "S4"})",
@@ -92,22 +96,36 @@ TEST_F(TableImportSystem, TheNamedConnectionsAreMadeInTheDrawing) {
            "," +
            Part(10, terminal, {Joint(200, "4500, 3000, 0", minusY)}, R"({"0": "S4"})",
                 R"(, "flow": 40, "situation": {"origin": [4500, 3000, 0]})") +
+           "," +
+           Part(3, "TE",
+                {Joint(200, "-1000, 0, 0", "-1, 0, 0"), Joint(200, "0, 0, 0", "1, 0, 0"),
+                 Joint(160, "-500, -400, 0", minusY)},
+                R"({"1": "S1", "2": "BT"})") +
+           "," +
+           Part(1, "BT", {Joint(160, "-500, -400, 0", y), Joint(160, "-500, -1400, 0", minusY)}, R"({"0": "TE"})") +
+           "," +
+           Part(5, "TP", {Joint(160, "4600, 1200, 0", "-1, 0, 0"), Joint(160, "4600, 1200, 0", "1, 0, 0")},
+                R"({"0": "S3", "1": "BR"})") +
+           "," +
+           Part(1, "BR", {Joint(160, "4600, 1200, 0", "-1, 0, 0"), Joint(160, "5600, 1200, 0", "1, 0, 0")},
+                R"({"0": "TP"})") +
            "]}");
   import.Run();
 
   for (const MvImportRecord* record : import.records) {
-    if (record->kind != MvImportRecord::eConnector) {
+    if (record->kind != MvImportRecord::eConnector && record->kind != MvImportRecord::eTap) {
       EXPECT_FALSE(record->productId.IsNull()) << record->name;
     }
   }
   EXPECT_TRUE(import.records[1]->used) << "the connector record joined its neighbours";
+  EXPECT_TRUE(import.records[10]->used) << "the tap record joined its branch into its main";
   MvProductTable drawing;
   MvAcFillTableFromDatabase(&drawing, &db);
   // The connector joined S1 and S2 by a spigot connector, so S1 now reaches over S2 to
   // the bend. Every other pair of records that name each other is joined in the drawing,
   // through whatever fittings the joins put between them.
   EXPECT_TRUE(import.table.GetProduct(import.records[2]->productId)->deleted);
-  const std::vector<std::pair<int, int>> pairs = {{0, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}};
+  const std::vector<std::pair<int, int>> pairs = {{0, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 7}, {8, 0}, {8, 9}};
   for (const auto& [a, b] : pairs) {
     MvProduct* first = Drawn(drawing, *import.records[a]);
     MvProduct* second = Drawn(drawing, *import.records[b]);
@@ -122,6 +140,14 @@ TEST_F(TableImportSystem, TheNamedConnectionsAreMadeInTheDrawing) {
     EXPECT_TRUE(joined) << import.records[a]->name << " and " << import.records[b]->name << "\n"
                         << aerodux::test::DescribeTable(drawing);
   }
+
+  // The branch of the tap sits on the main's side through a saddle.
+  MvProduct* branch = Drawn(drawing, *import.records[11]);
+  ASSERT_NE(branch, nullptr);
+  MvProductConnection* connection = nullptr;
+  MvProduct* saddle = branch->GetConnProduct(0, &drawing, connection);
+  ASSERT_NE(saddle, nullptr) << aerodux::test::DescribeTable(drawing);
+  EXPECT_NE(saddle->GetClassName().find("Saddle"), std::string::npos) << saddle->GetClassName();
 
   MvProduct* component = import.table.GetProduct(import.records[5]->productId);
   ASSERT_NE(MvClassFamily::Cast<VGenericComponent>(component), nullptr);

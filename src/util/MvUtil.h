@@ -94,6 +94,19 @@ inline constexpr char MvSeriesCircDoubleWall2[] = "Double Wall2";
 inline constexpr char MvSeriesFlatOvalDoubleWallPrefix[] = "FODW-";
 inline constexpr char MvSeriesFlatOvalDoubleWall1[] = "FODW-25";
 inline constexpr char MvSeriesFlatOvalDoubleWall2[] = "FODW-50";
+// The further duct lines whose series fit the ones above when connections are recovered:
+// two lines with a single-wall series and the two double-wall variants each, three
+// insulated series and a silencing series.
+inline constexpr char MvSeriesSafe[] = "Safe";
+inline constexpr char MvSeriesSafeDoubleWall1[] = "Safe DW1";
+inline constexpr char MvSeriesSafeDoubleWall2[] = "Safe DW2";
+inline constexpr char MvSeriesSpiro[] = "Spiro";
+inline constexpr char MvSeriesSpiroDoubleWall1[] = "Spiro DW1";
+inline constexpr char MvSeriesSpiroDoubleWall2[] = "Spiro DW2";
+inline constexpr char MvSeriesInsulated25[] = "Iso 25";
+inline constexpr char MvSeriesInsulated50[] = "Iso 50";
+inline constexpr char MvSeriesInsulated100[] = "Iso 100";
+inline constexpr char MvSeriesSilent[] = "Silent";
 static_assert(std::string_view(MvSeriesCircDoubleWall2).starts_with(MvSeriesCircDoubleWall1));
 static_assert(std::string_view(MvSeriesFlatOvalDoubleWall1).starts_with(MvSeriesFlatOvalDoubleWallPrefix));
 static_assert(std::string_view(MvSeriesFlatOvalDoubleWall2).starts_with(MvSeriesFlatOvalDoubleWallPrefix));

@@ -40,6 +40,7 @@
 #include "settings/MvProjectSettings.h"
 #include "support/BlockRecords.h"
 #include "support/ProductEntities.h"
+#include "support/SystemWorkspace.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -208,6 +209,38 @@ TEST_F(OutlineBlock, AGenericProductWithASymbolIsShrunkKeptUnadjustedAndReplaced
       kTarget);
   ASSERT_EQ(symbols.size(), 1u);
   EXPECT_TRUE(symbols[0].isEqualTo(AcGePoint3d(3000, 2000, 0)));
+}
+
+// The shrunk product is a guide: the reducer at its end is pulled onto its joint, and
+// the straight behind the reducer is stretched to the reducer, its far end staying.
+TEST_F(OutlineBlock, WhatMeetsAShrunkProductFollowsIt) {
+  const aerodux::test::ScopedEnv install("CADHOST_INSTALL", std::string(AERODUX_DATA_DIR));
+  auto* generic = new OutlineTestGenericBox;
+  generic->situation.origin = AcGePoint3d(3000, 2000, 0);
+  generic->horizontalFlatRep = std::make_unique<MvFlatRepDefinition>();
+  generic->horizontalFlatRep->symbolName = "VALVE";
+  // The symbol's joints lie within the product's.
+  generic->horizontalFlatRep->joints.resize(2);
+  generic->horizontalFlatRep->joints[0].position = AcGePoint3d(40, 0, 0);
+  generic->horizontalFlatRep->joints[0].direction = AcGeVector3d::kXAxis;
+  generic->horizontalFlatRep->joints[1].position = AcGePoint3d(-40, 0, 0);
+  generic->horizontalFlatRep->joints[1].direction = -AcGeVector3d::kXAxis;
+  AddJoint(*generic, AcGePoint3d(150, 0, 0), AcGeVector3d::kXAxis);
+  AddJoint(*generic, AcGePoint3d(-150, 0, 0), -AcGeVector3d::kXAxis);
+  table.AddProduct(generic);
+  auto* reducer = new VCircReducer;
+  auto* straight = new VCircStraight(160, 1000);
+  table.AddProduct(reducer);
+  table.AddProduct(straight);
+  ASSERT_TRUE(aerodux::test::Connect(generic, 0, reducer, 0));
+  ASSERT_TRUE(aerodux::test::Connect(reducer, 1, straight, 0));
+  const AcGePoint3d far = straight->GetGlobalJointPosition(1);
+  Run();
+  ASSERT_TRUE(generic->ShrunkFor2dReplacement());
+  ASSERT_FALSE(generic->GetGlobalJointPosition(0).isEqualTo(AcGePoint3d(3150, 2000, 0))) << "shrunk";
+  EXPECT_TRUE(aerodux::test::Meets(generic, 0, reducer, 0));
+  EXPECT_TRUE(aerodux::test::Meets(reducer, 1, straight, 0));
+  EXPECT_TRUE(straight->GetGlobalJointPosition(1).isEqualTo(far));
 }
 
 // --- run lengths ---

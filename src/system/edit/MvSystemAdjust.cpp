@@ -29,6 +29,7 @@
 #include "products/terminal/VCircSimpleTerminal.h"
 #include "products/terminal/VGenericTerminal.h"
 #include "products/terminal/VTerminal.h"
+#include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvGe.h"
 
@@ -45,14 +46,6 @@ int FarEnd(int joint) { return std::abs(joint - 1); }
 // The angle between a joint's direction and the way from it to a point; 0 for the point
 // itself.
 double AimAngle(const MvSituation& from, const AcGePoint3d& point) { return from.xAxis.angleTo(point - from.origin); }
-
-// The ids of the table's products in ascending order, as they are when the walk begins.
-std::vector<MvProductId> IdsInOrder(MvProductTable* table) {
-  std::vector<MvProductId> ids;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) ids.push_back(it.GetCurrent().id);
-  std::sort(ids.begin(), ids.end());
-  return ids;
-}
 
 // One product on a walk's stack: where it was entered and how far its connection list
 // has been gone through (the list is read again at each step).
@@ -120,7 +113,7 @@ bool MvSystemAdjust::DoComplete(MvProduct* product, int arrival) {
 
 void MvSystemAdjust::DoFromCorners(bool deleteUntouched) {
   touched.clear();
-  for (const MvProductId& id : IdsInOrder(table)) {
+  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(table)) {
     MvProduct* product = table->GetProduct(id);
     if (product == nullptr) continue;
     // A snapshot of the corner's joints: its walks may move its records, never its joints.
@@ -167,7 +160,7 @@ bool MvSystemAdjust::DoFromCorners(MvProduct* product, int joint, bool first) {
 void MvSystemAdjust::DoFromGuide(bool deleteUntouched, bool reducersOnly) {
   touched.clear();
   visited.clear();
-  for (const MvProductId& id : IdsInOrder(table)) {
+  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(table)) {
     MvProduct* guide = table->GetProduct(id);
     if (guide == nullptr || !guide->keepUnadjusted) continue;
     touched.insert(id);
@@ -333,7 +326,7 @@ bool MvSystemAdjust::TryStretch(MvProduct* stretched, MvProduct* other, MvProduc
 
 void MvSystemAdjust::DeleteUntouched() {
   std::vector<MvProductId> untouched;
-  for (const MvProductId& id : IdsInOrder(table)) {
+  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(table)) {
     if (touched.count(id) == 0) untouched.push_back(id);
   }
   // Disconnected first, so that no product left keeps a record of one deleted.

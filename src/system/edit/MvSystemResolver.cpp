@@ -15,6 +15,7 @@
 #include "products/flatoval/VFlatOvalReducer.h"
 #include "products/rectangular/VRectCircTrans.h"
 #include "products/rectangular/VRectReducer.h"
+#include "util/MvGe.h"
 
 bool MvSystemResolver::IsReducer(const MvProduct* product, bool excludeSpigotConnectors) {
   if (product == nullptr) return false;
@@ -72,4 +73,5 @@ void MvSystemResolver::AuditJoints(MvProductTable* table, bool directionAudit) {
       if (invalid) product->Disconnect(index, table);
     }
   }
+  ConnectAdjacentConnections(table, MvGe::DistTol(), true);
 }

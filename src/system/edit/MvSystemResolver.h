@@ -10,8 +10,8 @@
 // on one joint (a straight piece on a male end, an insulation stop, a cap), the removal
 // of reducer chains, the repairs of straight runs (straights stretched back onto the
 // fixed products they meet, soft joints put back, one product switched for another),
-// the audit of the table's connections (the free joints that lie together are not
-// joined again yet), and the adjustment of systems whose products were moved.
+// the recovery of the table's connections (stale records cleaned up, free joints that
+// lie together joined again), and the adjustment of systems whose products were moved.
 // Beside those: the fit check, on which every joining and repair solution depends (the
 // guard of a solution is MvSystemFitController), and the chains of circular reducers
 // between two diameters.
@@ -92,11 +92,37 @@ class MvSystemResolver {
   // named by farId and farJoint (its joint that met the chain); true only then. A chain
   // that ends at a free joint is removed all the same (false); when the first neighbour
   // is not a reducer nothing changes (false).
+  // --- Recovery of connections.
   // Disconnects (both sides) every connection of the table's products, deleted ones
   // included, whose two joints can no longer meet by their kinds
   // (MvProductConnection::IsValid); with directionAudit also those whose joints deviate
-  // from facing each other by 22.5 degrees or more.
+  // from facing each other by 22.5 degrees or more. Then the free joints within
+  // MvGe::DistTol are connected (ConnectAdjacentConnections).
   static void AuditJoints(MvProductTable* table, bool directionAudit);
+  // Connects free joints of different products (those marked deleted left out) that lie
+  // at most maxDistance apart, face each other within 22.5 degrees and fit by size, kind
+  // and series: each to the first such partner after it in table and joint order among
+  // those in its plan cell and the eight around it (cells at least maxDistance wide),
+  // each joint at most once. The flag has no effect. True.
+  static bool ConnectAdjacentConnections(MvProductTable* table, double maxDistance, bool);
+  // Offers each free circular end or grasp (or joint that meets a rectangular opening)
+  // of a product not marked deleted to the other products in table order, those marked
+  // deleted left out: the first whose series fits and whose ConnectToSide takes it wins.
+  // True.
+  static bool SideconnectAdjacentConnections(MvProductTable* table);
+  // Whether the series of the two products fit each other: an insulation stop, an empty
+  // series or "Rect" fits all, equal names fit, and so do two names of one group of
+  // double-wall or single-wall series. The order of the two plays no part.
+  static bool SetsIsValid(MvProduct* a, MvProduct* b);
+  // Disconnects (both sides) every connection of the listed products whose joints lie
+  // farther apart than maxDistance; true when there was none. The flag has no effect.
+  static bool PurgeRemoteConnections(const std::set<MvProductId>& ids, MvProductTable* table, double maxDistance,
+                                     bool);
+  // After an import: remote connections disconnected, invalid and one-sided records
+  // cleaned up, unconnected soft joints removed, then the free joints within distance
+  // connected and free circular ends connected to sides. The flags pass on to
+  // ConnectAdjacentConnections and PurgeRemoteConnections. True.
+  static bool RecoverConnections(MvProductTable* table, double distance, bool adjacentFlag, bool remoteFlag);
   static bool RemoveReducerChain(MvProductTable& table, MvProduct* product, int joint, MvProductId& farId,
                                  int& farJoint);
 
@@ -199,3 +225,12 @@ class MvSystemResolver {
   static bool GetCircExcReduction(MvJoint* bigJoint, MvJoint* smallJoint, MvSelector* selector,
                                   std::vector<MvProduct*>& chain);
 };
+
+// The table routines of the recovery. A connection that only one of two products holds is
+// completed on the other, unless that one already meets the first at another joint; then
+// it and every record naming a missing product or joint are removed.
+void MakeConnectionsMutual(MvProductTable* table);
+// MvProduct::PurgeInvalidConnections of every product.
+void PurgeTableInvalidConnections(MvProductTable* table);
+// MvProduct::PurgeUnconnectedSoftJoints of every product.
+void PurgeTableUnconnectedSoftJoints(MvProductTable* table);

@@ -3,6 +3,7 @@
 // and the side openings divided between the two parts.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -242,6 +243,20 @@ TEST_F(SplitStraights, TheInsertFormHandsOutTheNewStraight) {
   EXPECT_TRUE(aerodux::test::Meets(connector, 1, newStraight, 0));
   EXPECT_TRUE(aerodux::test::Meets(newStraight, 1, after, 0));
   EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+
+  // An opening between the insert joints fits on neither part: the straight keeps it,
+  // and the new straight is handed out marked deleted.
+  MvProduct* branch = nullptr;
+  const int index = Tap(newStraight, 1000, branch);
+  MvProduct* second = Connector(200);
+  second->situation.origin = newStraight->GetGlobalJointPosition(index);
+  second->situation.origin.y = newStraight->GetGlobalJointPosition(0).y;
+  MvProduct* failed = nullptr;
+  EXPECT_FALSE(MvSystemEditor::BreakUpStraight(newStraight->GetId(), second->GetId(), &table, failed, false));
+  ASSERT_NE(failed, nullptr);
+  EXPECT_TRUE(failed->deleted);
+  EXPECT_TRUE(newStraight->joints.Exists(index));
+  EXPECT_EQ(branch->connections.GetAtJointIndex(0)->otherProductId, newStraight->GetId());
 }
 
 // A product within the minimum length of a rectangular straight's start is snapped onto
@@ -275,6 +290,37 @@ TEST_F(SplitStraights, AProductNearARectangularStartIsSnappedOntoIt) {
   EXPECT_EQ(formerNeighbour->otherProductId, insert->GetId());
   EXPECT_EQ(formerNeighbour->otherJointIndex, 0);
   EXPECT_TRUE(static_cast<VRectStraight*>(straight)->checkSoftJointsOnStretch) << "switched on again";
+}
+
+// Circular and flat-oval straights snap nothing: a product as near their start is an
+// ordinary split, with a new straight beyond it.
+TEST_F(SplitStraights, ANearProductOnOtherShapesIsAnOrdinarySplit) {
+  const struct {
+    const char* className;
+    std::map<std::string, double> measures;
+  } shapes[] = {{"VCircStraight", {{"diameter", 200}}}, {"VFlatOvalStraight", {{"width", 400}, {"height", 200}}}};
+  for (const auto& shape : shapes) {
+    SCOPED_TRACE(shape.className);
+    table.Clear(true);
+    MvProduct* straight = Make(shape.className, shape.measures);
+    ASSERT_NE(straight, nullptr);
+    straight->SetLength(4000);
+    MvProduct* insert = Make(shape.className, shape.measures);
+    insert->SetLength(300);
+    insert->situation = straight->situation;
+    const double minimum = straight->MinLength();
+    insert->situation.origin = straight->GetGlobalJointPosition(0) + AcGeVector3d(minimum / 2 + 150, 0, 0);
+    ASSERT_TRUE(MvSystemEditor::BreakUpStraight(straight->GetId(), insert->GetId(), &table, true, nullptr));
+    const auto parts = Live(shape.className);
+    ASSERT_EQ(parts.size(), 3u) << DescribeTable(table);
+    const MvProductConnection* atEnd = straight->connections.GetAtJointIndex(1);
+    ASSERT_NE(atEnd, nullptr) << DescribeTable(table);
+    EXPECT_EQ(atEnd->otherProductId, insert->GetId());
+    EXPECT_EQ(straight->connections.GetAtJointIndex(0), nullptr) << "nothing snapped onto the start";
+    const MvProductConnection* beyond = insert->connections.GetAtJointIndex(1);
+    ASSERT_NE(beyond, nullptr);
+    EXPECT_EQ(beyond->otherProductId, parts.back()->GetId());
+  }
 }
 
 // With a selector, insert joints that do not pair with the parts' ends (female against

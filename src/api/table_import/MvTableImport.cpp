@@ -161,7 +161,9 @@ void MvTableImport::WriteIntoDrawing(AcDbDatabase* database) {
     }
   }
   acedRestoreStatusBar();
-  // LEAST: MvSystemResolver::RecoverConnections(&table, MvAcMain::ProjSettings().connectionTolerance, true, true);
+  // Joins that moved products may leave neighbours apart or meeting without a record;
+  // the recovery puts that right before the table is written.
+  MvSystemResolver::RecoverConnections(&table, MvAcMain::ProjSettings().connectionTolerance, true, true);
   UpdateEntitiesFromTable(&table, database, false);
   if (database != nullptr && !previousLayer.isNull()) database->setClayer(previousLayer);
 }

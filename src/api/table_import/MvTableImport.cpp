@@ -103,9 +103,8 @@ void MvTableImport::Run() {
 bool MvTableImport::SolveAllConnections() {
   meter->Initialize("Solving ductwork connections...", static_cast<std::int32_t>(4 * records.size()), 100);
   JoinConnectorRecords(*this);
-  // Side joins first, so a branch that meets a straight's side takes its saddle before
-  // the joint-to-joint passes could join it elsewhere; straights before the fittings
-  // they run into.
+  // Branches go into the sides of straights before any joint-to-joint join moves those
+  // straights; in each kind of pass the straights are joined before the fittings.
   if (!SolveConnections(*this, false, true) || !SolveConnections(*this, false, false) ||
       !SolveConnections(*this, true, true) || !SolveConnections(*this, true, false)) {
     return false;

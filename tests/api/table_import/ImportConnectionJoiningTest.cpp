@@ -168,6 +168,97 @@ TEST_F(ImportJoining, ATapWhoseMainDoesNotMapTheNamedJointIsSkipped) {
   }
 }
 
+struct EccentricCase {
+  double first;
+  double second;
+  double across;
+  bool eccentric;
+};
+
+class ImportEccentric : public ImportJoining, public ::testing::WithParamInterface<EccentricCase> {};
+
+TEST_P(ImportEccentric, EccentricReducersWhereTheCentresLieApartByMoreThanAQuarterOfTheDifference) {
+  const EccentricCase& c = GetParam();
+  Prepare(R"({"records": [)" + Duct("A", 1, c.first, 0, 1000, "{}") + "," +
+          Duct("B", 1, c.second, 1400, 2400, "{}", c.across) + "]}");
+  ASSERT_TRUE(ConnectJoints(import, &import.table, import.workspace->GetSelector(), import.records[0]->productId,
+                            import.records[1]->productId, 1, 0))
+      << aerodux::test::DescribeTable(import.table);
+  const int eccentric = Count([](MvProduct* p) { return MvClassFamily::Cast<VCircExcReducer>(p) != nullptr; });
+  EXPECT_EQ(eccentric > 0, c.eccentric) << aerodux::test::DescribeTable(import.table);
+}
+
+INSTANTIATE_TEST_SUITE_P(Centres, ImportEccentric,
+                         ::testing::Values(EccentricCase{160, 160.8, 0, false},
+                                           EccentricCase{200, 160, 15, true}, EccentricCase{200, 160, 5, false}));
+
+TEST_F(ImportJoining, AConnectorRecordJoinsItsNeighboursAndIsUsed) {
+  Prepare(R"({"records": [)" + Duct("A", 1, 200, 0, 1000, R"({"1": "C"})") + "," +
+          Duct("C", 11, 200, 1000, 1100, R"({"0": "A", "1": "B"})") + "," +
+          Duct("B", 1, 200, 1100, 2000, R"({"0": "C"})") + "]}");
+  EXPECT_TRUE(import.records[1]->productId.IsNull());
+  JoinConnectorRecords(import);
+  EXPECT_TRUE(import.records[1]->used);
+  EXPECT_TRUE(aerodux::test::JoinedThrough(import.table, Product(0), 1, Product(2), 0).has_value())
+      << aerodux::test::DescribeTable(import.table);
+}
+
+TEST_F(ImportJoining, StraightsJoinedByAMaleSpigotConnectorBecomeOne) {
+  Prepare(R"({"records": [)" + Duct("A", 1, 200, 0, 1000, R"({"1": "B"})") + "," +
+          Duct("B", 1, 200, 1000, 2000, R"({"0": "A", "1": "D"})") + "," +
+          Duct("D", 1, 200, 2000, 3000, R"({"0": "B"})") + "]}");
+  ASSERT_TRUE(ConnectJoints(import, &import.table, import.workspace->GetSelector(), import.records[0]->productId,
+                            import.records[1]->productId, 1, 0));
+  ASSERT_EQ(Count([](MvProduct* p) { return MvClassFamily::Cast<VCircSpigotConnector>(p) != nullptr; }), 1)
+      << aerodux::test::DescribeTable(import.table);
+  MvProduct* far = Product(2);
+  ASSERT_NE(far, nullptr);
+  far->ClearConnections();
+  // B's far end meets the next product, and B carries a tap opening.
+  Product(1)->ConnectWith(far, 1, 0);
+  far->ConnectWith(Product(1), 0, 1);
+  const AcGePoint3d farEnd = Product(1)->GetGlobalJointPosition(1);
+  auto* opening = new MvCircJoint;
+  opening->hard = false;
+  opening->situation = MvSituation(AcGePoint3d(500, 0, 100), AcGeVector3d(0, 0, 1), AcGeVector3d(1, 0, 0));
+  static_cast<MvCircDim*>(opening->GetDimension())->Set(100);
+  Product(1)->joints.Insert(opening);
+  const AcGePoint3d tapAt = Product(1)->GetGlobalJointPosition(Product(1)->joints.GetEntries().rbegin()->first);
+
+  MergeStraightsAtSpigotConnectors(import);
+  EXPECT_TRUE(Product(1)->deleted);
+  EXPECT_EQ(Count([](MvProduct* p) { return MvClassFamily::Cast<VCircSpigotConnector>(p) != nullptr; }), 0);
+  EXPECT_TRUE(Product(0)->GetGlobalJointPosition(1).isEqualTo(farEnd));
+  MvProductConnection* connection = nullptr;
+  EXPECT_EQ(Product(0)->GetConnProduct(1, &import.table, connection), far) << "A takes B's far connection";
+  int taps = 0;
+  for (const auto& [index, joint] : Product(0)->joints.GetEntries()) {
+    if (joint != nullptr && !joint->IsHard()) {
+      ++taps;
+      EXPECT_TRUE(Product(0)->GetGlobalJointPosition(index).isEqualTo(tapAt, aerodux::test::Loose(1e-6)));
+    }
+  }
+  EXPECT_EQ(taps, 1) << "B's tap moves onto A";
+}
+
+TEST_F(ImportJoining, ASpigotConnectorBetweenAStraightAndABendIsRemovedAndLeavesThemApart) {
+  Prepare(R"({"records": [)" + Duct("A", 1, 200, 0, 1000, "{}") + "]}");
+  auto* bend = new VCircBend;
+  auto* spigot = new VCircSpigotConnector(200, 100);
+  const MvProductId spigotId = import.table.AddProduct(spigot);
+  auto* record = new MvImportRecord;
+  record->productId = import.table.AddProduct(bend);
+  import.AddRecord(record);
+  ASSERT_TRUE(aerodux::test::Connect(Product(0), 1, spigot, 0));
+  ASSERT_TRUE(aerodux::test::Connect(spigot, 1, bend, 0));
+  MergeStraightsAtSpigotConnectors(import);
+  EXPECT_TRUE(import.table.GetProduct(spigotId)->deleted);
+  EXPECT_FALSE(Product(0)->connections.Find(1));
+  EXPECT_FALSE(bend->connections.Find(0));
+  EXPECT_FALSE(bend->deleted);
+  EXPECT_FALSE(Product(0)->deleted);
+}
+
 // A's joint 1 connected to B's joint 0, B's joint 0 lying at the point.
 class ImportAdjustedPair : public ImportJoining {
  protected:

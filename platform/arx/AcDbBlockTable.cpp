@@ -37,6 +37,37 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
   return Acad::eOk;
 }
 
+Acad::ErrorStatus AcDbBlockTableRecord::assumeOwnershipOf(const AcArray<AcDbObjectId>& entitiesToMove) {
+  if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
+  // Every id is checked before any moves, so a refused call changes nothing.
+  for (int i = 0; i < entitiesToMove.length(); ++i) {
+    const AcDbObjectId& id = entitiesToMove[i];
+    if (id.isNull()) return Acad::eInvalidInput;
+    if (id.database() != database()) return Acad::eWrongDatabase;
+    AcDbEntity* entity = nullptr;
+    if (Acad::ErrorStatus es = acdbOpenObject(entity, id, AcDb::kForRead, true); es != Acad::eOk) return es;
+    entity->close();
+  }
+  assertWriteEnabled();
+  for (int i = 0; i < entitiesToMove.length(); ++i) {
+    const AcDbObjectId& id = entitiesToMove[i];
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForWrite, true) != Acad::eOk) continue;
+    const AcDbObjectId owner = entity->ownerId();
+    if (owner != objectId()) {
+      AcDbBlockTableRecord* previous = nullptr;
+      if (!owner.isNull() && acdbOpenObject(previous, owner, AcDb::kForWrite, true) == Acad::eOk) {
+        previous->removeEntityId(id);
+        previous->close();
+      }
+      entity->setOwnerId(objectId());
+      entities_.push_back(id);
+    }
+    entity->close();
+  }
+  return Acad::eOk;
+}
+
 Acad::ErrorStatus AcDbBlockTableRecord::newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning,
                                                     bool skipDeleted) const {
   iterator = new AcDbBlockTableRecordIterator(this, atBeginning, skipDeleted);

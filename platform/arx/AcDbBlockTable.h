@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "acge/AcGePoint3d.h"
+#include "arx/AcArray.h"
+#include "arx/AcDbObjectId.h"
 #include "arx/AcDbSymbolTable.h"
 
 class AcDbEntity;
@@ -22,6 +24,13 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   // in a database.
   Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity);
   Acad::ErrorStatus appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity);
+  // Takes over entities of its database from the blocks that own them: each is unlinked
+  // from its owner and appended, in the array's order, after the record's own. The
+  // record must be open for write; the entities and their owners must not be open for
+  // write elsewhere. Nothing moves when one id is null (eInvalidInput), of another
+  // database (eWrongDatabase) or of no entity that can be opened (its opening's status,
+  // such as eNotThatKindOfClass); an id of its own, or named twice, stays where it is.
+  Acad::ErrorStatus assumeOwnershipOf(const AcArray<AcDbObjectId>& entitiesToMove);
   // An iterator over the entities (the caller deletes it).
   Acad::ErrorStatus newIterator(AcDbBlockTableRecordIterator*& iterator, bool atBeginning = true,
                                 bool skipDeleted = true) const;

@@ -1,6 +1,7 @@
 #include "api/table_import/ImportComponentCreation.h"
 
 #include <limits>
+#include <memory>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@
 #include "product/MvProduct.h"
 #include "products/circular/VCircDamper.h"
 #include "products/circular/VCircSilencer.h"
+#include "products/equipment/MvStartJoint.h"
+#include "products/equipment/VGenericComponent.h"
 #include "products/rectangular/VRectCircSilencer.h"
 #include "products/rectangular/VRectStraight.h"
 #include "products/terminal/VGenericTerminal.h"
@@ -53,16 +56,18 @@ bool EqualIgnoringCase(const std::string& a, const std::string& b) {
   return true;
 }
 
-// The record joint's shape and sizes into the generic joint record, its situation
-// carried into the part's frame by toPart; false for a joint of no known shape.
-bool FillJointRecord(GenericJointRecord& out, MvJoint& joint, const AcGeMatrix3d& toPart) {
+// The record joint's shape and sizes into a stored joint record (a generic terminal's
+// or component's), its situation carried into the part's frame by toPart; false for a
+// joint of no known shape.
+template <class JointRecord>
+bool FillJointRecord(JointRecord& out, MvJoint& joint, const AcGeMatrix3d& toPart) {
   if (MvClassFamily::Cast<MvCircJoint>(&joint) != nullptr) {
-    out.shape = GenericJointRecord::CircularEnd;
+    out.shape = MvStartJoint::kCircular;
     out.size1 = joint.GetDimension()->GetWidth();
   } else if (MvClassFamily::Cast<MvRectJoint>(&joint) != nullptr ||
              MvClassFamily::Cast<MvFlatOvalJoint>(&joint) != nullptr) {
-    out.shape = MvClassFamily::Cast<MvRectJoint>(&joint) != nullptr ? GenericJointRecord::Rectangular
-                                                                     : GenericJointRecord::FlatOvalEnd;
+    out.shape = MvClassFamily::Cast<MvRectJoint>(&joint) != nullptr ? MvStartJoint::kRectangular
+                                                                     : MvStartJoint::kFlatOval;
     out.size1 = joint.GetDimension()->GetHeight();
     out.size2 = joint.GetDimension()->GetWidth();
   } else {
@@ -176,8 +181,7 @@ void PlaceOnFirstTwoJoints(MvTableImport&, MvImportRecord& record, MvProduct* pr
   if (product == nullptr) return;
   const std::vector<ImportJoint> hard = HardJoints(record);
   if (hard.size() < 2) return;
-  record.MapJoint(hard[0].index, 0);
-  record.MapJoint(hard[1].index, 1);
+  MapFirstTwoJoints(record, hard);
   product->RotateToSituation(0, hard[0].joint->situation, false);
 }
 
@@ -197,13 +201,27 @@ MvProduct* CreateTerminal(MvTableImport& import, MvImportRecord& record, bool ge
     }
     auto* copy = dynamic_cast<MvProduct*>(candidate->Clone());
     if (copy == nullptr) return nullptr;
-    const int k = LowestHardJoint(*copy);
-    record.MapJoint(hard[0].index, k);
-    copy->RotateToSituation(k, hard[0].joint->situation, false);
+    PlaceTerminalOnRecord(import, record, copy);
     record.systemClass = copy->systemClass;
     return copy;
   }
   return genericAllowed ? CreateGenericTerminal(import, record) : nullptr;
+}
+
+MvProduct* CreateGenericComponent(MvTableImport&, MvImportRecord& record) {
+  const std::vector<ImportJoint> hard = HardJoints(record);
+  if (hard.size() != 2) return nullptr;
+  auto component = std::make_unique<VGenericComponent>();
+  const AcGeMatrix3d toPart = ToPartFrame(record);
+  for (std::size_t i = 0; i < 2; ++i) {
+    if (!FillJointRecord(component->jointData[i], *hard[i].joint, toPart)) return nullptr;
+  }
+  MapFirstTwoJoints(record, hard);
+  component->UpdateJointStructure();
+  component->diagram = std::make_unique<MvStandardDiagram>();
+  component->situation = record.situation;
+  SetSpecialTexts(record, *component);
+  return component.release();
 }
 
 MvProduct* CreateGenericTerminal(MvTableImport&, MvImportRecord& record) {

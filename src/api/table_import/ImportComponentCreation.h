@@ -26,6 +26,9 @@ std::optional<ImportCodeSplit> SplitImportCode(const std::string& code);
 // or rectangular-to-circular silencer), placed on the record's two hard joints.
 MvProduct* CreateDamper(MvTableImport& import, MvImportRecord& record);
 MvProduct* CreateSilencer(MvTableImport& import, MvImportRecord& record);
+// A component that is not calculated, made from the record's two hard joints, which it
+// keeps in its own coordinates (those of the record's situation).
+MvProduct* CreateGenericComponent(MvTableImport& import, MvImportRecord& record);
 // A copy of the first terminal template whose size and model agree with the record's
 // code, placed on the record's one hard joint; without one, a generic terminal when
 // allowed.

@@ -20,3 +20,10 @@ inline std::vector<ImportJoint> HardJoints(const MvImportRecord& record) {
   }
   return hard;
 }
+
+// Maps the first two hard joints to product joints 0 and 1, as every two-ended product
+// takes them.
+inline void MapFirstTwoJoints(MvImportRecord& record, const std::vector<ImportJoint>& hard) {
+  record.MapJoint(hard[0].index, 0);
+  record.MapJoint(hard[1].index, 1);
+}

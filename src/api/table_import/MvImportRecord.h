@@ -43,6 +43,9 @@ class MvImportRecord {
   void SetUsed(bool value) { used = value; }
   // Adds record joint -> product joint unless the record joint is mapped already.
   void MapJoint(std::int32_t recordJoint, std::int32_t productJoint) { jointMap.emplace(recordJoint, productJoint); }
+  // With exactly two hard joints: the other one than the joint (the first for any joint
+  // that is not the first). False otherwise.
+  bool OtherHardJoint(std::int32_t joint, std::int32_t& other) const;
 
   std::string description;
   std::string code;

@@ -1,10 +1,15 @@
 #include "api/table_import/MvTableImport.h"
 
 #include "api/table_import/ImportComponentCreation.h"
+#include "api/table_import/ImportConnectionJoining.h"
+#include "api/table_import/ImportConnectionPairing.h"
+#include "api/table_import/ImportDrawingOutput.h"
 #include "api/table_import/ImportDuctCreation.h"
 #include "api/table_import/MvImportRecord.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbDatabase.h"
 #include "arx/AcEdStatusBar.h"
+#include "arx/AcUt.h"
 #include "host/MvAcMain.h"
 #include "host/MvAcTableWriteBack.h"
 #include "joint/MvCircDim.h"
@@ -13,7 +18,11 @@
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
 #include "product/MvProduct.h"
+#include "products/equipment/VGenericComponent.h"
+#include "products/terminal/VGenericTerminal.h"
 #include "products/terminal/VTerminal.h"
+#include "settings/MvProjectSettings.h"
+#include "system/edit/MvAcErrorLog.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvUtil.h"
@@ -22,6 +31,8 @@ namespace {
 
 // A terminal without a usable flow would be sized for nothing; it gets this (l/s).
 constexpr double kLeastTerminalFlow = 5.0;
+// The layer that the imported products are written on.
+constexpr char kImportLayer[] = "Aerodux_Imported";
 
 // Whatever way Run leaves, the host's plain status bar comes back.
 struct StatusBarRestorer {
@@ -74,17 +85,32 @@ void MvTableImport::Run() {
   handledJoints.clear();
 
   RoundJointSizes();
-  // The references to existing products are resolved here by the connection solving.
+  ResolveExistingReferences(*this);
   if (!CreateParts()) return;
-  // The connection maps are rebuilt and paired here by the connection solving, which
-  // then joins the connector records and runs its four passes under this stage; a
-  // break in a pass ends the import as a break in the part creation does.
-  meter->Initialize("Solving ductwork connections...", static_cast<std::int32_t>(4 * records.size()), 100);
-  // Taps, recalled entities, fixed products, spigot merges, the import layer and the
-  // special blocks follow here with the connection solving and the drawing output.
-  WriteIntoDrawing();
-  // Source entities are erased here by the drawing output.
+  RebuildConnections(*this);
+  PairConnections(*this);
+  if (!SolveAllConnections()) return;
+  AcDbDatabase* database = acdbHostApplicationServices()->workingDatabase();
+  const int recalled = HandOverRecalledEntities(*this, database);
+  MarkFixedProducts(*this, {MvImportRecord::eTee, MvImportRecord::eCross, MvImportRecord::eTerminal});
+  MergeStraightsAtSpigotConnectors(*this);
+  WriteIntoDrawing(database);
+  if (eraseSourceEntities) EraseSourceEntities(*this, database);
   ShowFitErrors(&table);
+  if (recalled > 0) acutPrintf(L"\nRecalled entity count %d", recalled);
+}
+
+bool MvTableImport::SolveAllConnections() {
+  meter->Initialize("Solving ductwork connections...", static_cast<std::int32_t>(4 * records.size()), 100);
+  JoinConnectorRecords(*this);
+  // Branches go into the sides of straights before any joint-to-joint join moves those
+  // straights; in each kind of pass the straights are joined before the fittings.
+  if (!SolveConnections(*this, false, true) || !SolveConnections(*this, false, false) ||
+      !SolveConnections(*this, true, true) || !SolveConnections(*this, true, false)) {
+    return false;
+  }
+  JoinTapRecords(*this);
+  return true;
 }
 
 void MvTableImport::RoundJointSizes() {
@@ -122,12 +148,27 @@ void MvTableImport::PrepareProduct(MvImportRecord& record, MvProduct& product) c
   }
 }
 
-void MvTableImport::WriteIntoDrawing() {
+void MvTableImport::WriteIntoDrawing(AcDbDatabase* database) {
+  const AcDbObjectId previousLayer = database != nullptr ? database->clayer() : AcDbObjectId();
+  SetImportLayer(database, kImportLayer);
+  for (MvImportRecord* record : records) {
+    MvProduct* product = table.GetProduct(record->productId);
+    if (product == nullptr || product->deleted) continue;
+    if (MvClassFamily::Cast<VGenericTerminal>(product) != nullptr ||
+        MvClassFamily::Cast<VGenericComponent>(product) != nullptr) {
+      MakeSpecialBlock(database, *record, product);
+    }
+  }
   acedRestoreStatusBar();
-  UpdateEntitiesFromTable(&table, acdbHostApplicationServices()->workingDatabase(), false);
+  // Joins that moved products may leave neighbours apart or meeting without a record;
+  // the recovery puts that right before the table is written.
+  MvSystemResolver::RecoverConnections(&table, MvAcMain::ProjSettings().connectionTolerance, true, true);
+  UpdateEntitiesFromTable(&table, database, false);
+  if (database != nullptr && !previousLayer.isNull()) database->setClayer(previousLayer);
 }
 
 void ShowFitErrors(MvProductTable* table) {
   MvErrorLog log;
   MvSystemResolver::HasCorrectFit(table, &log, nullptr);
+  if (!log.empty()) MvAcErrorLog().Show(log, table);
 }

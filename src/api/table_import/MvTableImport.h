@@ -15,6 +15,7 @@
 #include "host/MvAcProgressMeter.h"
 #include "product/MvProductTable.h"
 
+class AcDbDatabase;
 class MvImportRecord;
 class MvWorkspace;
 
@@ -29,8 +30,11 @@ class MvTableImport {
   // Appends the record; the import owns it then.
   void AddRecord(MvImportRecord* record);
   // Makes the products of the records, joins them and writes them into the working
-  // database; a break on the status bar's meter stops it with the drawing untouched.
-  // The host status bar is restored on every way out.
+  // database on the layer "Aerodux_Imported", with blocks for the special products; the
+  // recalled entities go to model space and, when asked, the source entities are
+  // erased. Ends with the fit review. A break on the status bar's meter while parts
+  // are made or connections solved stops it with the drawing untouched. The host
+  // status bar is restored on every way out.
   void Run();
 
   // The first record of the name found by the part creation; null when none.
@@ -48,13 +52,17 @@ class MvTableImport {
   std::unique_ptr<MvAcProgressMeter> meter;
 
  private:
-  // Stages of Run. CreateParts answers false when the meter was cancelled.
+  // Stages of Run. CreateParts and SolveAllConnections answer false when the meter was
+  // cancelled.
   void RoundJointSizes();
   bool CreateParts();
+  bool SolveAllConnections();
   // The product of the record made, before it goes into the table: the record's system
   // class, its insulation and a terminal's flows.
   void PrepareProduct(MvImportRecord& record, MvProduct& product) const;
-  void WriteIntoDrawing();
+  // The special blocks and the table on the import layer, the current layer put back
+  // afterwards.
+  void WriteIntoDrawing(AcDbDatabase* database);
 };
 
 // Lets the user step through the misfits that the fit check finds in the table.

@@ -4,10 +4,28 @@
 // aim flag is set and puts a straight at a branch end that cannot stretch; nothing is
 // inserted at the main duct.
 //
-// It owns the products of every pair in its sewer solution list.
+// DoJoin tries a flexible duct from an air terminal to a new tee on the main, then a
+// fitting where the branch axis meets the main, then (outside sewer systems) one bend in
+// the branch before the fitting. Each candidate is built in a copy of the working table
+// by the tee solutions, which choose the fitting by the shapes of branch and main, and
+// replaces the working table only when the fit check accepts it.
+//
+// It owns the products of every pair in its sewer solution list. Bend lists that the
+// placement search fills belong to its caller; tables the solution builders return
+// belong to theirs.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "system/join/MvSystemJoin.h"
+
+class MvProductBuilder;
+class MvSelector;
+class VCircStraight;
+class VFlatOvalStraight;
+class VRectSideProduct;
+class VRectStraight;
 
 class MvSystemJoinTee : public MvSystemJoin {
  public:
@@ -29,6 +47,53 @@ class MvSystemJoinTee : public MvSystemJoin {
     pickPoint[2] = z;
   }
 
+  // The tries in order up to the first success; result receives the new piece of a split
+  // main. ascending orders the one-bend search; keepTolerance keeps the angle tolerance
+  // of a sewer system's direct try (else 0.1 degree); aim turns the branch fitting at the
+  // main first. A failed direct try and a failed one-bend try add their messages to the
+  // command's errors.
+  bool DoJoin(MvProductId& result, bool ascending, bool keepTolerance, bool aim);
+  // From an air terminal: a stub straight square on the main at the point nearest the
+  // pick point, a tee there, and a flexible duct from the tee (or from the stub) to the
+  // terminal.
+  bool TryConnectFlex();
+  // The fitting where the branch axis meets the main, applied to the working table.
+  bool TryConnectDirectly(bool aim);
+  // That solution in a new table owned by the caller; null when there is none.
+  MvProductTable* CreateDirectSolution(bool aim);
+  // One bend in the branch before the fitting, applied to the working table.
+  bool TryConnectWithOneBend();
+  // The bend angles (whole degrees) for which a one-bend solution fits.
+  std::vector<double> FindOneBendSolutions();
+  // The one-bend solution of the angle (whole degrees) in a new table owned by the
+  // caller; null when there is none.
+  MvProductTable* CreateOneBendSolution(double angle);
+  // A placement on the main can be found (nothing is built).
+  bool ValidateIfAConnectionIsPossible();
+  // A rectangular branch straight onto a circular main straight through a tap.
+  bool JoinCircRectTap();
+  // A rectangular branch end onto a rectangular side product through a branch fitting.
+  bool JoinRectBranch();
+  // A circular branch end onto a rectangular side product through a circular tap.
+  bool JoinRectCircTap();
+  // Applies sewer branch solution i to the working table; so far there are none: false.
+  bool CreateSewerSolution(int index);
+
+  // Inserts the fitting (a tee placed on the straight, both in the table) into the
+  // straight: the straight is split at the fitting's insert joints, piece receiving the
+  // new straight, or, with the fitting within the straight's minimum length of an end,
+  // cut back to the fitting and the neighbour there joined to its other joint. False for
+  // missing products, a straight that cannot be broken, a fitting that cannot be inserted
+  // or openings that cannot be divided.
+  static bool BreakUpStraight(MvSelector* selector, MvProductId straightId, MvProductId fittingId,
+                              MvProductTable* table, MvProduct*& piece);
+  // The cut-back: the straight, its reducer chain at straightJoint removed first, runs
+  // from..to and meets the fitting's fittingJoint there; what the chain led to is joined
+  // to the fitting's otherFittingJoint through the reduction check.
+  static bool ConnectStretchStraightEnd(MvSelector* selector, MvProductTable& table, MvProduct* straight,
+                                        MvProduct* fitting, AcGePoint3d from, AcGePoint3d to, int straightJoint,
+                                        int fittingJoint, int otherFittingJoint);
+
   // Rectangular side products are joined without a saddle; off unless a caller sets it.
   static bool connectWithoutRectSaddle;
 
@@ -41,7 +106,31 @@ class MvSystemJoinTee : public MvSystemJoin {
   // The copy of the working table.
   virtual bool SetTemporaryTable(MvProductTable& target, MvProduct*& first, MvProduct*& second);
 
+  // Where the branch ray meets the main segment start..end: the placement (origin on the
+  // main axis, first axis along the main in the branch's sense, second axis towards the
+  // branch) and a bend of every allowed angle that turns the branch square onto the
+  // main there (appended to bends, owned by the caller). False, nothing changed, when a
+  // closest point lies behind start or behind the ray's origin.
+  bool FindSolutionsForTee(AcGePoint3d start, AcGePoint3d end, MvSituation branchRay, std::vector<MvProduct*>& bends,
+                           MvSituation& placement);
+  // The fitting at the placement (and a copy of the bend between branch and fitting, when
+  // given) built in a new table copy, chosen by the shapes of branch and main; the table,
+  // owned by the caller, when the fit check accepts it, else null.
+  MvProductTable* CreateTeeSolution(MvProduct* bend, MvSituation placement);
+  // The members by shape of branch and main; true when the fitting was inserted and
+  // connected. What they insert stays in the table either way.
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VCircStraight* branch, VCircStraight* main,
+                         MvProductTable* table);
+
+  // The allowed angle (degrees) nearest to the angle (radians); a tie takes the larger;
+  // 0 for a list of fewer than two.
+  static double SnapAngleToList(double radians, const std::vector<double>& allowed);
+  // The catalogue holds a product group of the class in the range with the joint code.
+  static bool HasCatalogueGroup(MvProductBuilder* catalogue, const std::string& range, const std::string& className,
+                                const std::string& jointCode);
+
   double pickPoint[3] = {0.0, 0.0, 0.0};
+  bool ascendingAngles = true;
   bool tap = false;
   MvProductId resultId;
   bool doJoinFlag = true;  // set by each join from its first argument
@@ -51,6 +140,32 @@ class MvSystemJoinTee : public MvSystemJoin {
   SolutionList sewerSolutions;
 
  private:
+  // How the fitting's angle snaps: to the global bend angles, to the main's discipline
+  // when the discipline-angle flag is set, or to the sewer angles in a sewer main first.
+  enum class AngleRule { kPlain, kDiscipline, kSewer };
+  // The fitting angle (degrees) of the branch's and main's axes, acute.
+  double FittingAngle(MvProduct* branch, MvProduct* main, AngleRule rule);
+  // The branch's far-joint frame pointing along the branch towards its joined end (its
+  // second axis reversed too with bothAxes); a placement off that axis makes angle 90.
+  MvSituation FarFrame(MvProduct* branch, bool bothAxes, const MvSituation& placement, double& angle) const;
+  // The table takes the fitting, with the properties, at the placement.
+  void PlaceFitting(MvProductTable* table, MvProduct* fitting, const MvSituation& placement);
+  // A copy of the bend on the branch end and the straight (taken over) from it to the
+  // fitting's joint 1; false when a connection fails or a product is missing.
+  bool InsertBend(MvProductTable* table, MvProduct* bend, MvProduct* branch, MvProduct* fitting,
+                  MvProduct* straight);
+  // A tap onto the main's side; a tee splits the main (by the tee joiner's own split or
+  // the editor's) and has its connections checked. The result id names the new piece.
+  bool FinishFitting(MvProductTable* table, MvProduct* fitting, MvProduct* main, bool ownSplit);
+  // The branch turned to face the stretchable product at its joined end.
+  void TurnBranchToItsNeighbour(MvProductTable* table, MvProduct* branch);
+  // With an air terminal behind the branch straight, the straight goes and the terminal
+  // is joined to the bend directly; false when that join fails.
+  bool JoinTerminalToBend(MvProductTable* table, MvProduct* branch);
+  struct Approach;
+  // The main's segment, the branch ray, the kind of main and the side fallback, measured
+  // in a tee table copy that goes again; false when the copy lacks a product.
+  bool Measure(Approach& approach);
   void CopyFlags(const MvSystemJoinTee& other);
   // The flags, and copies of the other's solutions (this list is empty).
   void CopyOwn(const MvSystemJoinTee& other);

@@ -26,9 +26,12 @@
 #include "products/circular/VCircDamper.h"
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircSilencer.h"
+#include "products/equipment/MvStartJoint.h"
+#include "products/equipment/VGenericComponent.h"
 #include "products/rectangular/VRectStraight.h"
 #include "products/terminal/VGenericTerminal.h"
 #include "products/terminal/VTerminal.h"
+#include "support/GeTolerance.h"
 #include "support/ProductEntities.h"
 #include "support/SystemWorkspace.h"
 
@@ -215,9 +218,64 @@ TEST_F(ImportByCode, ASilencerCodeGivesASilencerOnlyWhereOneMayStand) {
   EXPECT_NE(MvClassFamily::Cast<VCircSilencer>(asEither.get()), nullptr);
   std::unique_ptr<MvProduct> asSilencer(CreateProduct(import, Record(9, "TS 160")));
   EXPECT_NE(MvClassFamily::Cast<VCircSilencer>(asSilencer.get()), nullptr);
-  EXPECT_EQ(CreateProduct(import, Record(8, "TS 160")), nullptr) << "a damper record takes no silencer";
-  EXPECT_EQ(CreateProduct(import, Record(9, "TD 160")), nullptr) << "a silencer record takes no damper";
-  EXPECT_EQ(CreateProduct(import, Record(8, "TD 999")), nullptr) << "a code the catalogue lacks";
+  EXPECT_EQ(CreateDamper(import, Record(8, "TS 160")), nullptr) << "a damper record takes no silencer";
+  EXPECT_EQ(CreateSilencer(import, Record(9, "TD 160")), nullptr) << "a silencer record takes no damper";
+  EXPECT_EQ(CreateDamper(import, Record(8, "TD 999")), nullptr) << "a code the catalogue lacks";
+}
+
+struct FallbackCase {
+  int kind;
+  const char* code;
+  bool generic;
+};
+
+class ImportByCodeFallback : public ImportByCode, public ::testing::WithParamInterface<FallbackCase> {};
+
+TEST_P(ImportByCodeFallback, WhatTheCatalogueDoesNotFitBecomesAGenericComponent) {
+  std::unique_ptr<MvProduct> product(CreateProduct(import, Record(GetParam().kind, GetParam().code)));
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(MvClassFamily::Cast<VGenericComponent>(product.get()) != nullptr, GetParam().generic)
+      << product->GetClassName();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ImportByCodeFallback,
+                         ::testing::Values(FallbackCase{8, "TS 160", true}, FallbackCase{7, "TS 160", false},
+                                           FallbackCase{9, "TD 160", true}, FallbackCase{7, "TD 160", false},
+                                           FallbackCase{7, "TX 1", true}, FallbackCase{8, "TD 160", false}));
+
+TEST_F(ImportCreation, AGenericComponentKeepsItsJointsInTheRecordsFrameAndItsTextsCut) {
+  Fill(import, R"({"records": [{"kind": 8, "name": "1A",
+                   "situation": {"origin": [1000, 2000, 0], "x": [0, 1, 0], "y": [-1, 0, 0]},
+                   "joints": [{"shape": "circular", "size": [250], "origin": [1000, 1800, 0], "x": [0, -1, 0]},
+                              {"shape": "flatoval", "size": [150, 300], "origin": [1000, 2200, 0], "x": [0, 1, 0],
+                               "y": [-1, 0, 0]}]}]})");
+  Only().code = std::string(50, 'c');
+  Only().description = "Damper";
+  std::unique_ptr<MvProduct> product(CreateProduct(import, Only()));
+  auto* component = MvClassFamily::Cast<VGenericComponent>(product.get());
+  ASSERT_NE(component, nullptr);
+  EXPECT_EQ(component->productSizeName, "(NO CALC) " + std::string(38, 'c'));
+  EXPECT_EQ(component->model, "(NO CALC) Damper");
+  EXPECT_EQ(component->maker, "SPECIAL");
+  EXPECT_NE(dynamic_cast<const MvStandardDiagram*>(component->diagram.get()), nullptr);
+  EXPECT_EQ(Only().jointMap, (std::map<std::int32_t, std::int32_t>{{0, 0}, {1, 1}}));
+
+  const auto checkJoints = [](VGenericComponent& c) {
+    EXPECT_EQ(c.jointData[0].shape, MvStartJoint::kCircular);
+    EXPECT_DOUBLE_EQ(c.jointData[0].size1, 250.0);
+    EXPECT_TRUE(c.jointData[0].situation.origin.isEqualTo(AcGePoint3d(-200, 0, 0), aerodux::test::Loose(1e-9)));
+    EXPECT_TRUE(c.jointData[0].situation.xAxis.isEqualTo(AcGeVector3d(-1, 0, 0), aerodux::test::Loose(1e-9)));
+    EXPECT_EQ(c.jointData[1].shape, MvStartJoint::kFlatOval);
+    EXPECT_DOUBLE_EQ(c.jointData[1].size1, 150.0);
+    EXPECT_DOUBLE_EQ(c.jointData[1].size2, 300.0);
+    EXPECT_TRUE(c.jointData[1].situation.origin.isEqualTo(AcGePoint3d(200, 0, 0), aerodux::test::Loose(1e-9)));
+    EXPECT_TRUE(c.GetGlobalJointPosition(1).isEqualTo(AcGePoint3d(1000, 2200, 0), aerodux::test::Loose(1e-9)));
+  };
+  checkJoints(*component);
+  std::unique_ptr<MvObject> copy(component->Clone());
+  auto* readBack = MvClassFamily::Cast<VGenericComponent>(copy.get());
+  ASSERT_NE(readBack, nullptr);
+  checkJoints(*readBack);
 }
 
 // A plain product with insulation of the record's thicknesses applied.

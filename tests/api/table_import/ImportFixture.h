@@ -3,10 +3,12 @@
 //                 "flow": 0, "insulation": 0, "lining": 0, "systemClass": 0,
 //                 "situation": {"origin": [x,y,z], "x": [..], "y": [..]},
 //                 "joints": [{"shape": "circular", "size": [d], "origin": [..],
-//                             "x": [..], "y": [..], "soft": false}]}],
+//                             "x": [..], "y": [..], "soft": false}],
+//                 "connections": {"1": "2B"}}],
 //    "templates": [{"model": "...", "size": "...", "systemClass": 2, "joint": {...}}]}
 // Shapes are "circular" (diameter), "rectangular" and "flatoval" (height, width); an
-// omitted situation axis is the world's.
+// omitted x axis is the world's, an omitted y axis the arbitrary-axis perpendicular of
+// the x axis (the world's y for an x axis along the world's x).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -39,8 +41,8 @@ inline AcGeVector3d Vector(const rapidjson::Value& object, const char* name, con
 
 inline MvSituation Situation(const rapidjson::Value& object) {
   const AcGeVector3d origin = Vector(object, "origin", AcGeVector3d(0, 0, 0));
-  return MvSituation(AcGePoint3d(origin.x, origin.y, origin.z), Vector(object, "x", AcGeVector3d(1, 0, 0)),
-                     Vector(object, "y", AcGeVector3d(0, 1, 0)));
+  const AcGeVector3d x = Vector(object, "x", AcGeVector3d(1, 0, 0));
+  return MvSituation(AcGePoint3d(origin.x, origin.y, origin.z), x, Vector(object, "y", x.perpVector()));
 }
 
 // A new joint of the fixture's shape and sizes, owned by the caller.
@@ -83,6 +85,11 @@ inline MvImportRecord* Record(const rapidjson::Value& object) {
   if (object.HasMember("joints")) {
     for (const auto& joint : object["joints"].GetArray()) record->joints.Insert(Joint(joint));
   }
+  if (object.HasMember("connections")) {
+    for (const auto& entry : object["connections"].GetObject()) {
+      record->connections.emplace(std::stoi(entry.name.GetString()), entry.value.GetString());
+    }
+  }
   return record;
 }
 
@@ -95,6 +102,12 @@ inline VTerminal* Template(const rapidjson::Value& object) {
   terminal->productSizeName = Text(object, "size");
   terminal->systemClass = static_cast<int>(Number(object, "systemClass"));
   return terminal;
+}
+
+// Indexes the import's records by name as the part creation does, the first of a name
+// keeping it.
+inline void IndexByName(MvTableImport& import) {
+  for (MvImportRecord* record : import.records) import.recordsByName.emplace(record->name, record);
 }
 
 // Fills the import from the fixture text.

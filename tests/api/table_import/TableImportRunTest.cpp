@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <string>
+#include <vector>
 
 #include "ImportFixture.h"
 #include "TableImportTestSupport.h"
@@ -12,7 +13,16 @@
 #include "arx/AcEdStatusBar.h"
 #include "host/MvWorkspace.h"
 #include "joint/MvJoint.h"
+#include "arx/AcDbLayerTable.h"
+#include "arx/AcDbLine.h"
+#include "host/MvAcProductInterface.h"
+#include "joint/MvCircJoint.h"
 #include "product/MvProduct.h"
+#include "products/terminal/VTerminal.h"
+#include "support/BlockRecords.h"
+#include "support/ProductEntities.h"
+#include "util/MvGe.h"
+#include "win/WinCodePage.h"
 
 namespace {
 
@@ -36,10 +46,117 @@ int TableSize(const MvProductTable& table) {
 }
 
 TEST_F(TableImportRun, AnImportWithoutRecordsMakesAndWritesNothing) {
+  testing::internal::CaptureStdout();
   import.Run();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "no fit review and no count line";
   EXPECT_EQ(TableSize(import.table), 0);
   EXPECT_EQ(ProductEntities(), 0);
   EXPECT_FALSE(acedStatusBarState().meterShown);
+}
+
+// The layer's id; null when there is none.
+AcDbObjectId LayerId(AcDbDatabase& db, const wchar_t* name) {
+  AcDbLayerTable* table = nullptr;
+  db.getLayerTable(table, AcDb::kForRead);
+  AcDbObjectId id;
+  table->getAt(name, id);
+  table->close();
+  return id;
+}
+
+TEST_F(TableImportRun, TheProductsGoOnTheImportLayerAndTheCurrentLayerComesBack) {
+  const AcDbObjectId current = db.clayer();
+  Fill(import, R"({"records": [)" + GenericTerminal("1A", 0) + "]}");
+  import.Run();
+  EXPECT_EQ(db.clayer(), current);
+  const AcDbObjectId layer = LayerId(db, L"Aerodux_Imported");
+  ASSERT_FALSE(layer.isNull());
+  MvProductTable drawing;
+  MvAcFillTableFromDatabase(&drawing, &db);
+  MvProductTableIterator it(&drawing);
+  ASSERT_FALSE(it.Done());
+  AcDbObjectId entity;
+  ASSERT_TRUE(MvAcProductInterface::ObjectIdOfHandle(&db, it.GetCurrentProduct()->handle.text, entity));
+  AcDbEntity* opened = nullptr;
+  ASSERT_EQ(acdbOpenObject(opened, entity, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(opened->layerId(), layer);
+  opened->close();
+}
+
+// Source entities: a line for each record, named by its handle.
+class TableImportSources : public TableImportRun {
+ protected:
+  std::string Source(double y) {
+    const AcDbObjectId id = aerodux::test::Append(db, new AcDbLine({0, y, 0}, {1, y, 0}));
+    ids.push_back(id);
+    return MvAcProductInterface::HandleToString(id.handle());
+  }
+  bool Erased(std::size_t i) {
+    AcDbObject* object = nullptr;
+    EXPECT_EQ(acdbOpenObject(object, ids.at(i), AcDb::kForRead, true), Acad::eOk);
+    const bool erased = object->isErased();
+    object->close();
+    return erased;
+  }
+  std::vector<AcDbObjectId> ids;
+};
+
+TEST_F(TableImportSources, WithErasingOnlyTheSourcesOfConvertedRecordsGo) {
+  const std::string converted = Source(0);
+  const std::string untouched = Source(1);
+  Fill(import, R"({"records": [)" + GenericTerminal(converted, 0) + R"(, {"kind": 0, "name": ")" + untouched +
+                   R"("}]})");
+  import.eraseSourceEntities = true;
+  import.Run();
+  EXPECT_TRUE(Erased(0));
+  EXPECT_FALSE(Erased(1)) << "a record that got nothing keeps its source";
+}
+
+TEST_F(TableImportSources, WithoutErasingTheSourcesStayBesideTheProducts) {
+  Fill(import, R"({"records": [)" + GenericTerminal(Source(0), 0) + "]}");
+  import.Run();
+  EXPECT_FALSE(Erased(0));
+  EXPECT_EQ(ProductEntities(), 1);
+}
+
+TEST_F(TableImportSources, AGenericTerminalCarriesABlockOfItsSource) {
+  Fill(import, R"({"records": [)" + GenericTerminal(Source(0), 0) + "]}");
+  import.Run();
+  MvProduct* product = import.table.GetProduct(import.records[0]->productId);
+  ASSERT_NE(product, nullptr);
+  ASSERT_NE(product->properties, nullptr);
+  EXPECT_FALSE(aerodux::test::BlockRecordId(db, win::AnsiToWide(product->properties->at("Default")).c_str()).isNull());
+}
+
+TEST_F(TableImportSources, ASourceThatIsNotThereGivesNoBlockButTheProductIsWritten) {
+  Fill(import, R"({"records": [)" + GenericTerminal("FFFFF", 0) + "]}");
+  import.Run();
+  MvProduct* product = import.table.GetProduct(import.records[0]->productId);
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->properties, nullptr);
+  EXPECT_EQ(ProductEntities(), 1);
+}
+
+TEST_F(TableImportRun, RecalledEntitiesAreCounted) {
+  import.recallExisting = true;
+  const auto put = [&](double x) {
+    auto* terminal = new VTerminal;
+    terminal->joints.PurgeAll();
+    terminal->joints.Insert(new MvCircJoint);
+    terminal->productSizeName = "200";
+    terminal->situation.origin = AcGePoint3d(x, 0, 0);
+    return MvAcProductInterface::HandleToString(aerodux::test::AppendProduct(db, terminal).handle());
+  };
+  for (double x : {0.0, 1000.0}) {
+    Fill(import, R"({"records": [{"kind": 10, "name": "r", "code": "200", "existingClassName": "VTerminal",
+                     "existingHandle": ")" + put(x) + R"(", "joints": [{"shape": "circular", "size": [200],
+                     "origin": [)" + std::to_string(x) + R"(, 0, 0]}]}]})");
+  }
+  testing::internal::CaptureStdout();
+  import.Run();
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_NE(printed.find("\nRecalled entity count 2"), std::string::npos) << printed;
+  EXPECT_EQ(ProductEntities(), 2) << "the recalled entities are written over, not doubled";
 }
 
 TEST_F(TableImportRun, OfTwoRecordsOfOneNameTheFirstIsFound) {
@@ -123,6 +240,27 @@ TEST_F(TableImportRun, ABreakAtARecordThatMakesNoProductStillStopsTheImport) {
   acedSetStatusBarObserver(nullptr);
   EXPECT_EQ(ProductEntities(), 0);
   EXPECT_FALSE(acedStatusBarState().meterShown);
+}
+
+// Delivers the break key at the first step of the connection passes.
+void BreakWhileSolving(const AcEdStatusBarState& state) {
+  if (state.meterShown && state.label == L"Solving ductwork connections..." && state.pos > 0) std::raise(SIGINT);
+}
+
+TEST_F(TableImportRun, ABreakWhileSolvingConnectionsLeavesTheDrawingAndTheAngleTolerance) {
+  acedInstallBreakHandler();
+  acedUsrBrk();
+  Fill(import, R"({"records": [)" + GenericTerminal("1A", 0) + "," + GenericTerminal("2B", 1000) + "]}");
+  const double tolerance = MvGe::angleTolerance;
+  acedSetStatusBarObserver(BreakWhileSolving);
+  testing::internal::CaptureStdout();
+  import.Run();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+  acedSetStatusBarObserver(nullptr);
+  EXPECT_EQ(ProductEntities(), 0);
+  EXPECT_FALSE(acedStatusBarState().meterShown);
+  EXPECT_EQ(MvGe::angleTolerance, tolerance);
+  EXPECT_EQ(TableSize(import.table), 2);
 }
 
 TEST(MvImportRecord, IsConvertedWhenUsedOrGivenAProductAndKeepsTheFirstJointMapping) {

@@ -51,7 +51,13 @@ class OpenEdges : public Open<MvSystemJoinEdges> {
 class OpenTee : public Open<MvSystemJoinTee> {
  public:
   using Open<MvSystemJoinTee>::Open;
+  using MvSystemJoinTee::CreateTeeSolution;
+  using MvSystemJoinTee::FindSolutionsForTee;
+  using MvSystemJoinTee::HasCatalogueGroup;
+  using MvSystemJoinTee::SnapAngleToList;
+  using MvSystemJoinTee::ascendingAngles;
   using MvSystemJoinTee::pickPoint;
+  using MvSystemJoinTee::resultId;
   using MvSystemJoinTee::sewerSolutions;
 };
 

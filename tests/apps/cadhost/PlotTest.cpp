@@ -77,3 +77,51 @@ TEST(CadhostPlot, ScriptedDrawingPlotsWhereItIsAndAFailingMarkerIsLeftOut) {
     }
   }
 }
+
+// PLOT takes a file name (in double quotes when it holds blanks) and an optional
+// direction: every other form is refused with the usage, writes nothing and fails.
+TEST(CadhostPlot, BadFormsAreRefusedAndWriteNothing) {
+  TempDir dir;
+  const std::string at = dir.path().string() + "/";
+  const struct {
+    std::string line;
+    const char* message;
+  } cases[] = {
+      {"PLOT", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT " + at + "v.svg 1 1 1", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT " + at + "v.svg abc", "Invalid view direction \"abc\""},
+      {"PLOT " + at + "v.svg 1,1", "Invalid view direction \"1,1\""},
+      {"PLOT " + at + "v.svg 0,0,0", "Invalid view direction \"0,0,0\""},
+      {"PLOT " + at + "v.svg 1,1,1 x", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT \"" + at + "my plot.svg", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT \"" + at + "my plot.svg\"x", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT " + at + "my\"plot.svg", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT " + at, "is a folder, not a file"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult run = RunProcess(BinPath("cadhost"), {"-c", c.line + "; QUIT"});
+    EXPECT_EQ(run.exitCode, 1) << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find("cadhost: 1 command failed, the first PLOT"), std::string::npos) << run.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "a refused plot wrote a file";
+  const ProcessResult quoted = RunProcess(BinPath("cadhost"), {"-c", "PLOT \"" + at + "my plot.svg\" 1,-1,1; QUIT"});
+  EXPECT_EQ(quoted.exitCode, 0) << quoted.output;
+  EXPECT_TRUE(std::filesystem::exists(dir / "my plot.svg")) << quoted.output;
+}
+
+// The plot shows the current view: after a zoom its window, at the screen's proportions;
+// the geometry of each layer is one group.
+TEST(CadhostPlot, PlotsTheWindowAZoomSet) {
+  TempDir dir;
+  const std::string fitted = (dir / "fitted.svg").string(), zoomed = (dir / "zoomed.svg").string();
+  const ProcessResult run = RunWithMarkers("LINE; 0,0; 100,0; PLOT " + fitted + "; ZOOM Center 75,0 20; PLOT " + zoomed +
+                                           "; VPOINT 0,0,1; QUIT");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string before = ReadFileBytes(fitted), after = ReadFileBytes(zoomed);
+  EXPECT_NE(before.find("viewBox=\"0 0 1000 1000\""), std::string::npos) << before;
+  EXPECT_NE(before.find("<g id=\"0\">"), std::string::npos) << before;
+  // 20 units high on 750 pixels: 37.5 pixels a unit, (75, 0) in the middle.
+  EXPECT_NE(after.find("viewBox=\"0 0 1000 750\""), std::string::npos) << after;
+  EXPECT_NE(after.find("points=\"-2312.50,375.00 1437.50,375.00\""), std::string::npos) << after;
+}

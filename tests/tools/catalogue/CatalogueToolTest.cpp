@@ -91,7 +91,7 @@ constexpr const char* kEveryField = R"json({
       }
     },
     "B 125": {
-      "params": [125.0],
+      "params": [125.0, 45.0],
       "insulation": {
         "external": true,
         "thickness": 50.0
@@ -99,6 +99,12 @@ constexpr const char* kEveryField = R"json({
     },
     "B 160": {
       "artNr": ""
+    },
+    "SR 100": {
+      "params": [100.0, 500.0]
+    },
+    "T 100": {
+      "params": [100.0]
     }
   },
   "proportions": {
@@ -219,7 +225,8 @@ TEST_F(CatalogueToolTest, RefusesWhatItCannotWriteFaithfully) {
                              "proportions: repeated key \"foFlangeLimit\""},
                         Case{R"({"groups": )", "line 1, column 12"},
                         // The module reads the default series' sizes from its straight.
-                        Case{R"({"setNames": ["Vexa"], "groups": {"AXS": {"class": "VCircBend", "set": "Vexa", "sizes": ["A 1"]}}})",
+                        Case{R"({"setNames": ["Vexa"], "groups": {"AXS": {"class": "VCircBend", "set": "Vexa", "sizes": ["A 1"]}},
+                                "sizes": {"A 1": {"params": [100]}}})",
                              "the set \"Vexa\" needs the product \"SR\""}}) {
     WriteFileBytes(Path("bad.json"), c.json);
     EXPECT_EQ(Run("qpd", Path("bad.json"), Path("bad.qpd")), 1) << c.json;
@@ -267,7 +274,55 @@ TEST_F(CatalogueToolTest, RefusesIncompleteGroupsAndNamesThePlace) {
   }
   // The same group, complete, is taken.
   WriteFileBytes(Path("good.json"),
-                 R"({"setNames": ["Nova"], "groups": {"AXB15": {"class": "VCircBend", "set": "Nova", "sizes": ["A 1"], "priority": -2147483648}}})");
+                 R"({"setNames": ["Nova"], "groups": {"AXB15": {"class": "VCircBend", "set": "Nova", "sizes": ["A 1"], "priority": -2147483648}},
+                     "sizes": {"A 1": {"params": [100]}}})");
+  EXPECT_EQ(Run("qpd", Path("good.json"), Path("good.qpd")), 0) << last.output;
+}
+
+// The sizes a group names: each with its entry, in one group only, with at least the
+// parameters its class reads and a cross-section greater than zero; and a catalogue of
+// groups without set names is refused for that first.
+TEST_F(CatalogueToolTest, RefusesGroupSizesTheModuleCouldNotMakeAProductOf) {
+  constexpr const char* kMeasures = R"("classMeasures": {"VCircBend": [["diameter1", true], ["angle", false]],
+                                                         "VRectStraight": [["b", true], ["a", false], ["l", false]]})";
+  struct Case {
+    std::string json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"groups": {"B": {"class": "VCircBend", "set": "Vexa", "sizes": ["B 1"]}}})", "setNames: missing"},
+      {R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1", "B 2"]}}, "sizes": {"B 1": {}}})",
+       "groups.B.sizes: the size \"B 2\" has no entry in sizes"},
+      {R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]}}})",
+       "groups.B.sizes: the size \"B 1\" has no entry in sizes"},
+      {R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]},
+                                     "C": {"class": "VCircBend", "sizes": ["B 1"]}}, "sizes": {"B 1": {}}})",
+       "groups.C.sizes: the size \"B 1\" is in the group \"B\" too"},
+      {std::string(R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]}},
+                      "sizes": {"B 1": {"params": [100]}}, )") + kMeasures + "}",
+       "sizes.B 1.params: 1 parameters, but VCircBend reads 2"},
+      {std::string(R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]}},
+                      "sizes": {"B 1": {"artNr": "1"}}, )") + kMeasures + "}",
+       "sizes.B 1.params: 0 parameters, but VCircBend reads 2"},
+      {std::string(R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]}},
+                      "sizes": {"B 1": {"params": [-100, 90]}}, )") + kMeasures + "}",
+       "sizes.B 1.params[0]: the diameter1 must be greater than 0"},
+      {std::string(R"({"setNames": [], "groups": {"R": {"class": "VRectStraight", "sizes": ["R 1"]}},
+                      "sizes": {"R 1": {"params": [300, 0, 1000]}}, )") + kMeasures + "}",
+       "sizes.R 1.params[1]: the a must be greater than 0"},
+      {std::string(R"({"setNames": [], "groups": {"R": {"class": "VRectStraight", "sizes": ["R 1"]}},
+                      "sizes": {"R 1": {"params": [NaN, 200, 1000]}}, )") + kMeasures + "}",
+       "sizes.R 1.params[0]: the b must be greater than 0"},
+  };
+  for (const Case& c : cases) {
+    WriteFileBytes(Path("bad.json"), c.json);
+    EXPECT_EQ(Run("qpd", Path("bad.json"), Path("bad.qpd")), 1) << c.json;
+    EXPECT_EQ(last.output, std::string("catalogue: ") + c.message + "\n") << c.json;
+    EXPECT_FALSE(std::filesystem::exists(Path("bad.qpd"))) << c.json;
+  }
+  // A size with more parameters than the class reads, and an angle of 0, are taken.
+  WriteFileBytes(Path("good.json"), std::string(R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]}},
+                                     "sizes": {"B 1": {"params": [100, 0, 5]}}, )") + kMeasures + "}");
   EXPECT_EQ(Run("qpd", Path("good.json"), Path("good.qpd")), 0) << last.output;
 }
 

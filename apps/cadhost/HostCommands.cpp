@@ -3,6 +3,7 @@
 #include "ExplodeCommand.h"
 #include "FileNameText.h"
 #include "GripCommands.h"
+#include "HiddenLineView.h"
 #include "PlotCommands.h"
 #include "PointText.h"
 #include "SystemVariableCommands.h"
@@ -346,6 +347,7 @@ bool HostCommands::List() const {
 bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot) {
   display_ = type;
   const AcGiRegenerationResult result = AcGiRegeneration::regenerate(Drawing(), view, recording_, type, plot);
+  if (type == kAcGiHideOrShadeCommand && !result.aborted) HideAcrossEntities(recording_, view);
   if (result.aborted) acutPrintf(L"\nRegeneration broken off\n");
   if (result.failed > 0) {
     acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);

@@ -398,7 +398,10 @@ void PutFace(std::string& out, const Fit& fit, const AcGiShadedFace& face, const
     }
     out += " Z";
   }
-  out += "\" fill=\"" + HexColour(fill) + "\" fill-rule=\"evenodd\" stroke=\"none\"/>\n";
+  // A hairline of the face's own colour closes the seams that anti-aliasing leaves
+  // between neighbouring faces.
+  const std::string colour = HexColour(fill);
+  out += "\" fill=\"" + colour + "\" fill-rule=\"evenodd\" stroke=\"" + colour + "\" stroke-width=\"0.75\"/>\n";
   for (const auto& [a, b] : face.edges) {
     PutStroke(out, fit, {{{a.x, a.y}, {b.x, b.y}}, false, face.style}, style);
   }

@@ -4,7 +4,11 @@
 #include <csignal>
 #include <filesystem>
 #include <iterator>
+#include <numbers>
 #include <string>
+
+#include "products/flatoval/VFlatOvalBend.h"
+#include "util/MvJson.h"
 
 #include "support/Bytes.h"
 #include "support/TestSupport.h"
@@ -386,3 +390,26 @@ TEST_F(CatalogueToolTest, SubClassFilesFromTheirReadableList) {
 }
 
 }  // namespace
+
+// The sample catalogues' flat-oval bends have the leg length their class gives them by
+// its own rule, so a bend read from the catalogue and one the class sizes agree.
+TEST(SampleCatalogue, FlatOvalBendLengthsFollowTheBendsRule) {
+  for (const std::string country : {"SE", "DK"}) {
+    rapidjson::Document document;
+    const std::string json = ReadFileBytes(std::string(AERODUX_SOURCE_DIR) + "/data/Db/" + country + "/products.json");
+    document.Parse<rapidjson::kParseNanAndInfFlag>(json.c_str());
+    ASSERT_FALSE(document.HasParseError()) << country;
+    int bends = 0;
+    for (const auto& group : document["groups"].GetObject()) {
+      if (std::string(group.value["class"].GetString()) != "VFlatOvalBend") continue;
+      for (const auto& size : group.value["sizes"].GetArray()) {
+        const auto& params = document["sizes"][size.GetString()]["params"];
+        const double width = params[1].GetDouble(), length = params[2].GetDouble();
+        const double angle = params[3].GetDouble() * std::numbers::pi / 180.0;
+        EXPECT_NEAR(length, VFlatOvalBend::CalcLength(width, angle), 1e-9) << country << " " << size.GetString();
+        ++bends;
+      }
+    }
+    if (country == "SE") EXPECT_GT(bends, 0);
+  }
+}

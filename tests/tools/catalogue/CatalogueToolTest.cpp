@@ -410,6 +410,8 @@ TEST(SampleCatalogue, FlatOvalBendLengthsFollowTheBendsRule) {
         ++bends;
       }
     }
-    if (country == "SE") EXPECT_GT(bends, 0);
+    if (country == "SE") {
+      EXPECT_GT(bends, 0);
+    }
   }
 }

@@ -231,3 +231,15 @@ TEST(CadhostPlot, ShadedPlotFillsFacesAndStrokesOnlyOutlines) {
     }
   }
 }
+
+// The sample's plan: its layer is a group, and the centre lines, in the drawing's
+// program linetype, are dashed.
+TEST(CadhostPlot, TheSamplePlanDashesItsCentreLines) {
+  TempDir dir;
+  const std::string plan = (dir / "plan.svg").string();
+  const ProcessResult run = RunProcess(BinPath("cadhost"), {"-c", "OPEN " + kSampleRun + "; PLOT " + plan + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string svg = ReadFileBytes(plan);
+  EXPECT_NE(svg.find("<g id=\"0\">"), std::string::npos);
+  EXPECT_GE(Count(svg, "stroke-dasharray=\""), 5u) << "one centre line a product";
+}

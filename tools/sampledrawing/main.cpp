@@ -43,9 +43,10 @@ void WriteSample(const std::string& path, const std::string& linetypes) {
   {
     AcDbDatabase db;
     WorkingDatabase working(db);
+    MvAddSampleDuctRun(db);
+    // After the products, which keep the handles they have always had.
     if (db.loadLineTypeFile(L"AERODUX_*", acut_detail::Utf8ToWide(linetypes).c_str()) != Acad::eOk)
       throw std::runtime_error("cannot read the program linetypes of " + linetypes);
-    MvAddSampleDuctRun(db);
     Save(db, path);
   }
   AcDbDatabase db(false);

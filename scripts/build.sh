@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures (once) and builds the tree in ./build with Ninja.
+# Configures (once) and builds the tree in ./build with Ninja: the targets given, or all.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -10,4 +10,6 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
 elif ! grep -q '^AERODUX_WERROR:BOOL=ON$' "$BUILD_DIR/CMakeCache.txt"; then
   cmake -S . -B "$BUILD_DIR" -DAERODUX_WERROR=ON >/dev/null
 fi
-cmake --build "$BUILD_DIR" -- -j"${JOBS:-$(nproc)}"
+TARGETS=()
+for target in "$@"; do TARGETS+=(--target "$target"); done
+cmake --build "$BUILD_DIR" "${TARGETS[@]}" -- -j"${JOBS:-$(nproc)}"

@@ -3,6 +3,7 @@
 #include "ExplodeCommand.h"
 #include "FileNameText.h"
 #include "GripCommands.h"
+#include "HiddenLineView.h"
 #include "PlotCommands.h"
 #include "PointText.h"
 #include "SystemVariableCommands.h"
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <filesystem>
 #include <set>
+#include <vector>
 
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbBlockReference.h"
@@ -56,6 +58,37 @@ bool ParseDirection(const std::string& text, AcGeVector3d& direction) {
   if (text.find(',') == text.rfind(',') || !ParsePointText(text, typed)) return false;
   direction = typed.asVector();
   return !direction.isZeroLength();
+}
+
+// The words of PLOT's line, split at blanks; a word in double quotes keeps its blanks and
+// loses the quotes. False for a quote that is not closed or a closing quote that does not
+// end its word.
+bool SplitPlotWords(const std::string& text, std::vector<std::string>& words) {
+  size_t at = 0;
+  while ((at = text.find_first_not_of(" \t", at)) != std::string::npos) {
+    if (text[at] == '"') {
+      const size_t close = text.find('"', at + 1);
+      if (close == std::string::npos || (close + 1 < text.size() && text[close + 1] != ' ' && text[close + 1] != '\t')) {
+        return false;
+      }
+      words.push_back(text.substr(at + 1, close - at - 1));
+      at = close + 1;
+    } else {
+      const size_t end = text.find_first_of(" \t", at);
+      words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+      if (words.back().find('"') != std::string::npos) return false;
+      at = end;
+    }
+  }
+  return true;
+}
+
+// A file name that names a folder is refused with that reason.
+bool IsFolder(const std::string& name) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(name, ec)) return false;
+  acutPrintf(L"\n%ls is a folder, not a file\n", Wide(name).c_str());
+  return true;
 }
 
 }  // namespace
@@ -177,7 +210,7 @@ bool HostCommands::Copy() {
 
 bool HostCommands::Open(const std::string& path) {
   std::wstring name;
-  if (!CommandFileName(path, "OPEN", name)) return false;
+  if (!CommandFileName(path, "OPEN", name) || IsFolder(path)) return false;
   auto loaded = std::make_unique<AcDbDatabase>(false);
   if (loaded->readDwgFile(name.c_str()) != Acad::eOk) {
     acutPrintf(L"\nCannot open drawing: %ls\n", loaded->fileErrorText().c_str());
@@ -314,6 +347,7 @@ bool HostCommands::List() const {
 bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot) {
   display_ = type;
   const AcGiRegenerationResult result = AcGiRegeneration::regenerate(Drawing(), view, recording_, type, plot);
+  if (type == kAcGiHideOrShadeCommand && !result.aborted) HideAcrossEntities(recording_, view);
   if (result.aborted) acutPrintf(L"\nRegeneration broken off\n");
   if (result.failed > 0) {
     acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);
@@ -323,30 +357,40 @@ bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type, 
   return true;
 }
 
-// PLOT file.svg [x,y,z]: the view from the direction (the current view by default),
+// PLOT file.svg [x,y,z]: the current view as the screen shows it (the window a zoom set,
+// else what the drawing draws, fitted), or the drawing seen along the direction, fitted;
 // turned by the plot rotation of the active layout. The drawing is regenerated for
-// plotting in that view first, so a changed drawing is never plotted stale.
-// A last word with a comma is meant as a direction: one that cannot be read, or the zero
-// vector, refuses the plot rather than becoming part of the file name.
+// plotting in that view first, so a changed drawing is never plotted stale. A file name
+// with blanks is typed in double quotes. Anything else on the line refuses the plot, so
+// that no word becomes part of the file name.
 bool HostCommands::Plot(const std::string& argument) {
-  std::string file = argument;
-  AcGiRecordingViewport view = Drawing()->currentView().viewport();
-  const auto space = argument.find_last_of(" \t");
-  if (space != std::string::npos && argument.find(',', space) != std::string::npos) {
-    AcGeVector3d direction;
-    if (!ParseDirection(argument.substr(space + 1), direction)) {
-      acutPrintf(L"\nInvalid view direction \"%ls\"; usage: PLOT file.svg [x,y,z] (not 0,0,0)\n",
-                 Wide(argument.substr(space + 1)).c_str());
-      return false;
-    }
-    file = argument.substr(0, argument.find_last_not_of(" \t", space) + 1);
-    view = AcGiRecordingViewport(direction);
-  }
-  if (file.empty()) {
-    acutPrintf(L"\nUsage: PLOT file.svg [x,y,z]\n");
+  constexpr const wchar_t* kUsage = L"\nUsage: PLOT file.svg [x,y,z] (a name with blanks in double quotes)\n";
+  std::vector<std::string> words;
+  if (!SplitPlotWords(argument, words) || words.empty() || words.size() > 2) {
+    acutPrintf(kUsage);
     return false;
   }
-  if (std::wstring checked; !CommandFileName(file, "PLOT", checked)) return false;
+  const AcDbCurrentView& current = Drawing()->currentView();
+  AcGiRecordingViewport view = current.viewport();
+  AcGiPlotOptions options;
+  options.quarterTurns = ActivePlotRotation(*Drawing());
+  options.shaded = display_ == kAcGiShadedDisplay;
+  if (words.size() == 2) {
+    AcGeVector3d direction;
+    if (!ParseDirection(words[1], direction)) {
+      acutPrintf(L"\nInvalid view direction \"%ls\"; usage: PLOT file.svg [x,y,z] (not 0,0,0)\n", Wide(words[1]).c_str());
+      return false;
+    }
+    view = AcGiRecordingViewport(direction);
+  } else if (current.isZoomed()) {
+    options.window = AcGiPlotWindow{current.center(),
+                                    current.viewSize() * AcDbCurrentView::kScreenWidth / AcDbCurrentView::kScreenHeight,
+                                    current.viewSize()};
+  }
+  const std::string& file = words[0];
+  std::wstring checked;
+  if (!CommandFileName(file, "PLOT", checked)) return false;
+  if (IsFolder(file)) return false;
   Regen(view, display_, true);
   // The temporary vectors on the screen are plotted over the drawing; they stay there.
   for (const AcEdTemporaryVector& vector : acedTemporaryVectors()) {
@@ -355,7 +399,7 @@ bool HostCommands::Plot(const std::string& argument) {
     item.traits.color = static_cast<Adesk::UInt16>(vector.color);
     recording_.append(std::move(item));
   }
-  if (!AcGiSvgPlot::Write(file, recording_, view, ActivePlotRotation(*Drawing()))) {
+  if (!AcGiSvgPlot::Write(file, recording_, view, options)) {
     acutPrintf(L"\nCannot write plot: %ls\n", Wide(file).c_str());
     return false;
   }
@@ -386,7 +430,7 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
     file = argument.substr(0, space);
   }
   std::wstring path;
-  if (IsFileCommand(name) && !CommandFileName(file, name.c_str(), path)) return false;
+  if (IsFileCommand(name) && (!CommandFileName(file, name.c_str(), path) || IsFolder(file))) return false;
   if (name == "NEW") {
     AddDocument(std::make_unique<AcDbDatabase>(), L"");
     acutPrintf(L"\nNew drawing\n");

@@ -2,14 +2,23 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
+
 #include "arx/AcRx.h"
 #include "win/WinTypes.h"
 
 ModuleLoader::~ModuleLoader() { Unload(); }
 
-bool ModuleLoader::Load(const std::string& path) {
+bool ModuleLoader::Load(const std::string& path, const std::function<void(const std::string&)>& loaded) {
   Unload();
   error_.clear();
+  std::error_code ec;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, ec);
+  const std::string key = ec ? path : canonical.string();
+  if (loadedBefore_.count(key) != 0) {
+    error_ = "the module was loaded before in this process; start cadhost again to load it";
+    return false;
+  }
   void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* why = dlerror();
@@ -30,6 +39,8 @@ bool ModuleLoader::Load(const std::string& path) {
   }
   handle_ = handle;
   path_ = path;
+  loadedBefore_.insert(key);
+  if (loaded) loaded(path_);
   entry(AcRx::kInitAppMsg, handle_);
   return true;
 }

@@ -4,6 +4,8 @@
 // leaves the process, its load-time objects unmade.
 #pragma once
 
+#include <functional>
+#include <set>
 #include <string>
 
 class ModuleLoader {
@@ -13,9 +15,11 @@ class ModuleLoader {
   ModuleLoader& operator=(const ModuleLoader&) = delete;
   ~ModuleLoader();
 
-  // Maps the library, attaches it and sends the load message. On failure returns false,
-  // leaves nothing loaded and puts the reason into error().
-  bool Load(const std::string& path);
+  // Maps the library, attaches it, calls loaded with the path and sends the load message.
+  // On failure returns false, leaves nothing loaded and puts the reason into error(). A
+  // library this loader loaded before is refused: a module initialises itself once per
+  // process, so a second load would leave it without its classes and commands.
+  bool Load(const std::string& path, const std::function<void(const std::string&)>& loaded = {});
   // Sends the unload message, detaches and unmaps the library. Does nothing when no
   // module is loaded.
   void Unload();
@@ -31,4 +35,5 @@ class ModuleLoader {
   void* handle_ = nullptr;  // dlopen handle, owned
   std::string path_;
   std::string error_;
+  std::set<std::string> loadedBefore_;  // the canonical paths of the libraries loaded so far
 };

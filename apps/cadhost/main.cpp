@@ -2,11 +2,12 @@
 // commands as typed on the host's command line and unloads the module at the end.
 //
 //   cadhost [--install DIR] [--drawing FILE] [--module PATH] [--script FILE | -c "CMD; CMD"]
-//   cadhost --version
+//   cadhost --version | --help
 //
 // Exit status: 0 when every command did what it was asked, 1 when a command failed (the
 // run goes on with the next command, as the host's script mode does), 2 for bad options,
-// a missing installation folder or a start-up drawing that cannot be opened.
+// a missing installation folder, a module that cannot be loaded or a start-up drawing
+// that cannot be opened.
 
 #include <dlfcn.h>
 
@@ -38,6 +39,7 @@ namespace {
 
 struct Options {
   bool version = false;
+  bool help = false;
   std::string install;
   std::string drawing;
   std::string module;
@@ -45,13 +47,13 @@ struct Options {
   std::optional<std::string> inlineCommands;
 };
 
-void Usage() {
-  std::fprintf(stderr,
-               "usage: cadhost [--install DIR] [--drawing FILE] [--module PATH] "
-               "[--script FILE | -c \"CMD; CMD\"]\n       cadhost --version\n");
-}
+constexpr const char* kUsage =
+    "usage: cadhost [--install DIR] [--drawing FILE] [--module PATH] [--script FILE | -c \"CMD; CMD\"]\n"
+    "       cadhost --version\n"
+    "       cadhost --help\n";
 
-bool ParseOptions(int argc, char** argv, Options& options) {
+// What went wrong with the options; empty when they can be used.
+std::string ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](std::string& target) {
@@ -62,6 +64,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
     bool ok = true;
     if (arg == "--version") {
       options.version = true;
+    } else if (arg == "--help" || arg == "-h") {
+      options.help = true;
     } else if (arg == "--install") {
       ok = value(options.install);
     } else if (arg == "--drawing") {
@@ -75,11 +79,12 @@ bool ParseOptions(int argc, char** argv, Options& options) {
       ok = value(text);
       options.inlineCommands = text;
     } else {
-      ok = false;
+      return "unknown option " + arg;
     }
-    if (!ok) return false;
+    if (!ok) return "option " + arg + " needs a value";
   }
-  return !(options.inlineCommands && !options.script.empty());
+  if (options.inlineCommands && !options.script.empty()) return "--script and -c cannot be used together";
+  return {};
 }
 
 std::filesystem::path ExecutableDir() {
@@ -96,6 +101,13 @@ std::string CommandName(const std::string& line) {
   std::transform(name.begin(), name.end(), name.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   return name;
+}
+
+// Said once the library is mapped, before its start-up runs, so that what the module
+// reports at start-up follows the line that names it.
+void AnnounceLoaded(const std::string& path) {
+  std::printf("cadhost: loaded %s\n", path.c_str());
+  std::fflush(stdout);
 }
 
 enum class CommandOutcome { kDone, kFailed, kUnknown };
@@ -140,7 +152,8 @@ class CommandLine {
   // it reports on the command line and counts as done.
   bool RunKnown(const std::string& name, const std::wstring& wide, const std::string& line) {
     const auto space = line.find_first_of(" \t");
-    const std::string argument = space == std::string::npos ? "" : line.substr(line.find_first_not_of(" \t", space));
+    const auto start = space == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", space);
+    const std::string argument = start == std::string::npos ? "" : line.substr(start);
     if (name == "APPLOAD") return AppLoad(argument);
     if (name == "APPUNLOAD") return AppUnload();
     if (HostCommands::Knows(name)) return host_.Run(name, argument);
@@ -163,11 +176,10 @@ class CommandLine {
       std::printf("cadhost: %s is loaded already\n", module_.Path().c_str());
       return false;
     }
-    if (!module_.Load(path)) {
+    if (!module_.Load(path, AnnounceLoaded)) {
       std::printf("cadhost: %s\n", module_.error().c_str());
       return false;
     }
-    std::printf("cadhost: loaded %s\n", module_.Path().c_str());
     return true;
   }
 
@@ -241,9 +253,13 @@ struct FailureCount {
 
 int main(int argc, char** argv) {
   Options options;
-  if (!ParseOptions(argc, argv, options)) {
-    Usage();
+  if (const std::string error = ParseOptions(argc, argv, options); !error.empty()) {
+    std::fprintf(stderr, "cadhost: %s\n%s", error.c_str(), kUsage);
     return 2;
+  }
+  if (options.help) {
+    std::printf("%s", kUsage);
+    return 0;
   }
   if (options.version) {
     std::printf("cadhost %s\n", AERODUX_VERSION);
@@ -277,12 +293,10 @@ int main(int argc, char** argv) {
   }
 
   ModuleLoader module;
-  if (!module.Load(options.module)) {
+  if (!module.Load(options.module, AnnounceLoaded)) {
     std::fprintf(stderr, "cadhost: %s\n", module.error().c_str());
-    return 1;
+    return 2;
   }
-  std::printf("cadhost: loaded %s\n", module.Path().c_str());
-  std::fflush(stdout);
 
   // A write beyond the file size limit (ulimit -f) fails with "File too large" like any
   // other failed write, so the writer keeps the old file and removes its temporary one;

@@ -2,6 +2,7 @@
 
 Acad::ErrorStatus AcDbCurrentView::setViewDirection(const AcGeVector3d& direction) {
   if (direction.isZeroLength()) return Acad::eInvalidInput;
+  if (!direction.normal().isEqualTo(direction_.normal())) zoomed_ = false;
   direction_ = direction;
   return Acad::eOk;
 }
@@ -9,6 +10,7 @@ Acad::ErrorStatus AcDbCurrentView::setViewDirection(const AcGeVector3d& directio
 Acad::ErrorStatus AcDbCurrentView::setViewSize(double size) {
   if (!(size > 0.0)) return Acad::eInvalidInput;
   size_ = size;
+  zoomed_ = true;
   return Acad::eOk;
 }
 

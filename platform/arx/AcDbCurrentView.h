@@ -9,6 +9,10 @@
 // A new drawing shows the plan view at one pixel per drawing unit: target at the origin,
 // centre (500, 375) and size 750, so the screen covers (0, 0) to (1000, 750). The view is
 // editor state: it is not saved with the drawing.
+//
+// Until a zoom sets its centre or size, the view shows what the drawing draws (a plot
+// fits it to the picture); a new view direction goes back to that, as VPOINT's zoom to
+// the extents does on the real host.
 #pragma once
 
 #include "acge/AcGeMatrix3d.h"
@@ -34,8 +38,13 @@ class AcDbCurrentView {
   // as it was then.
   Acad::ErrorStatus setViewDirection(const AcGeVector3d& direction);
   void setTarget(const AcGePoint3d& target) { target_ = target; }
-  void setCenter(const AcGePoint2d& center) { center_ = center; }
+  void setCenter(const AcGePoint2d& center) {
+    center_ = center;
+    zoomed_ = true;
+  }
   Acad::ErrorStatus setViewSize(double size);
+  // Whether a zoom set the window the view shows since the direction last changed.
+  bool isZoomed() const { return zoomed_; }
 
   // The view for the recording drawings (REGEN, PLOT) and the pixel size of a unit.
   AcGiRecordingViewport viewport() const;
@@ -49,4 +58,5 @@ class AcDbCurrentView {
   AcGePoint3d target_ = AcGePoint3d::kOrigin;
   AcGePoint2d center_{kScreenWidth / 2, kScreenHeight / 2};
   double size_ = kScreenHeight;
+  bool zoomed_ = false;
 };

@@ -35,9 +35,13 @@ std::optional<std::string> AcEdInputSource::NextLine() {
     return line;
   }
   if (in_ == nullptr) return std::nullopt;
+  // A line of a script that begins with ';' is a comment: it is no command and no answer.
   std::string line;
-  if (!std::getline(*in_, line)) return std::nullopt;
-  return Trim(line);
+  do {
+    if (!std::getline(*in_, line)) return std::nullopt;
+    line = Trim(line);
+  } while (line.starts_with(';'));
+  return line;
 }
 
 void AcEdInputSource::PushFront(std::string line) { pending_.push_front(Trim(line)); }

@@ -1,6 +1,7 @@
 // Where the host's command lines and prompt answers come from: a script file, the -c
 // text (lines separated by ';') or standard input. Lines are handed out one at a time, so
-// that a command that prompts takes its answers from the lines that follow it.
+// that a command that prompts takes its answers from the lines that follow it. A line of a
+// stream that begins with ';' is a comment and is skipped.
 #pragma once
 
 #include <deque>

@@ -1,6 +1,7 @@
 #include "arx/AcGiSvgPlot.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,14 +15,19 @@
 #include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLinetypeTable.h"
+#include "arx/AcGiShadedFaces.h"
 #include "arx/AcUtText.h"
 
 namespace {
 
 using Kind = AcGiRecordedItem::Kind;
 
+using Rgb = std::array<int, 3>;
+
 struct Style {
+  Rgb rgb{0, 0, 0};
   std::string colour;
+  std::string layer;
   std::vector<double> dashes;  // in drawing units, already scaled by the linetype scale
   double width = 1.5;          // pixels
   bool fill = false;
@@ -42,17 +48,18 @@ struct Label {
   size_t style = 0;
 };
 
-std::string HexColour(int red, int green, int blue) {
+std::string HexColour(const Rgb& rgb) {
   char text[8];
-  std::snprintf(text, sizeof text, "#%02x%02x%02x", red, green, blue);
+  std::snprintf(text, sizeof text, "#%02x%02x%02x", rgb[0], rgb[1], rgb[2]);
   return text;
 }
 
 // The colours of the host's colour indices: the seven named ones, the hue wheel of 10 to
 // 249 (24 hues, five shades each, full and half saturation) and the greys.
-std::string AciColour(int index) {
-  static const char* const kNamed[] = {"#000000", "#ff0000", "#ffff00", "#00ff00", "#00ffff",
-                                       "#0000ff", "#ff00ff", "#000000", "#808080", "#c0c0c0"};
+// Colour 7 (white on the host's dark screen) is black on the white paper.
+Rgb AciColour(int index) {
+  static const Rgb kNamed[] = {{0, 0, 0},     {255, 0, 0},   {255, 255, 0},   {0, 255, 0},   {0, 255, 255},
+                               {0, 0, 255},   {255, 0, 255}, {0, 0, 0},       {128, 128, 128}, {192, 192, 192}};
   double r = 0, g = 0, b = 0;
   if (index >= 0 && index <= 9) return kNamed[index];
   if (index >= 250 && index <= 255) {
@@ -72,7 +79,7 @@ std::string AciColour(int index) {
     g = table[sector][1] + m;
     b = table[sector][2] + m;
   }
-  return HexColour(static_cast<int>(r * 255 + 0.5), static_cast<int>(g * 255 + 0.5), static_cast<int>(b * 255 + 0.5));
+  return {static_cast<int>(r * 255 + 0.5), static_cast<int>(g * 255 + 0.5), static_cast<int>(b * 255 + 0.5)};
 }
 
 // Locale-free decimals for the picture's coordinates.
@@ -108,10 +115,12 @@ class StyleTable {
     const Linetype* linetype = LinetypeOf(linetypeId);
     if (linetype == nullptr || linetype->byLayer) linetype = LinetypeOf(layer.linetypeId);
     Style style;
-    style.colour = AciColour(colour);
+    style.rgb = AciColour(colour);
     if (traits.trueColor && traits.trueColor->colorMethod() == AcCmEntityColor::kByColor) {
-      style.colour = HexColour(traits.trueColor->red(), traits.trueColor->green(), traits.trueColor->blue());
+      style.rgb = {traits.trueColor->red(), traits.trueColor->green(), traits.trueColor->blue()};
     }
+    style.colour = HexColour(style.rgb);
+    style.layer = layer.name;
     if (linetype != nullptr && !linetype->byLayer) {
       for (const double d : linetype->dashes) style.dashes.push_back(std::fabs(d) * traits.linetypeScale);
     }
@@ -124,6 +133,7 @@ class StyleTable {
 
  private:
   struct Layer {
+    std::string name = "0";
     int colour = 7;
     AcDbObjectId linetypeId;
   };
@@ -136,6 +146,7 @@ class StyleTable {
     auto [it, added] = layers_.try_emplace(id);
     AcDbLayerTableRecord* record = nullptr;
     if (added && !id.isNull() && acdbOpenObject(record, id, AcDb::kForRead) == Acad::eOk) {
+      it->second.name = acut_detail::WideToUtf8(record->getName());
       it->second.colour = std::abs(static_cast<int>(record->colorIndex()));
       it->second.linetypeId = record->linetypeObjectId();
       record->close();
@@ -164,13 +175,17 @@ class StyleTable {
   std::vector<Style> styles_;
 };
 
-// Projects the recording into strokes and labels in eye coordinates.
+// Projects the recording into strokes, labels and (shaded) faces in eye coordinates.
 class Projection {
  public:
   // The picture turned counter-clockwise by the quarter turns.
-  Projection(const AcGiRecordingViewport& viewport, int quarterTurns) {
+  Projection(const AcGiRecordingViewport& viewport, int quarterTurns, bool shaded) : shaded_(shaded) {
     viewport.getWorldToEyeTransform(worldToEye_);
-    worldToEye_.preMultBy(AcGeMatrix3d::rotation(quarterTurns * std::numbers::pi / 2.0, AcGeVector3d::kZAxis));
+    worldToEye_.preMultBy(Turn(quarterTurns));
+  }
+
+  static AcGeMatrix3d Turn(int quarterTurns) {
+    return AcGeMatrix3d::rotation(quarterTurns * std::numbers::pi / 2.0, AcGeVector3d::kZAxis);
   }
 
   AcGePoint2d Eye(const AcGePoint3d& p) const {
@@ -192,10 +207,18 @@ class Projection {
         AddArc(item, style);
         break;
       case Kind::kShell:
-        AddShell(item, style);
+        if (shaded_) {
+          faces_.AddShell(EyePoints(item), item.faceList, style);
+        } else {
+          AddShell(item, style);
+        }
         break;
       case Kind::kMesh:
-        AddMesh(item, style);
+        if (shaded_) {
+          faces_.AddMesh(EyePoints(item), item.rows, item.columns, style);
+        } else {
+          AddMesh(item, style);
+        }
         break;
       case Kind::kText: {
         const AcGePoint2d at = Eye(item.points.front());
@@ -209,8 +232,17 @@ class Projection {
 
   const std::vector<Stroke>& strokes() const { return strokes_; }
   const std::vector<Label>& labels() const { return labels_; }
+  // The shaded faces, back to front, once the recording is added.
+  std::vector<AcGiShadedFace> TakeFaces() { return faces_.TakeBackToFront(); }
 
  private:
+  std::vector<AcGePoint3d> EyePoints(const AcGiRecordedItem& item) const {
+    std::vector<AcGePoint3d> eye;
+    eye.reserve(item.points.size());
+    for (const auto& p : item.points) eye.push_back(worldToEye_ * p);
+    return eye;
+  }
+
   void AddArc(const AcGiRecordedItem& item, size_t style) {
     const AcGePoint3d centre = item.points.front();
     const int segments = std::max(8, static_cast<int>(std::ceil(item.sweep / (2.0 * std::numbers::pi) * 144.0)));
@@ -265,16 +297,19 @@ class Projection {
   }
 
   AcGeMatrix3d worldToEye_;
+  bool shaded_;
   std::vector<Stroke> strokes_;
   std::vector<Label> labels_;
+  AcGiShadedFaces faces_;
 };
 
-// The uniform fit of the eye extents into the canvas.
+// The uniform fit of the eye extents, or of the window, into the picture.
 class Fit {
  public:
-  Fit(const std::vector<Stroke>& strokes, const std::vector<Label>& labels) {
+  Fit(const std::vector<Stroke>& strokes, const std::vector<Label>& labels,
+      const std::vector<AcGiShadedFace>& faces) {
     double minX = std::numeric_limits<double>::infinity(), minY = minX, maxX = -minX, maxY = -minX;
-    auto grow = [&](const AcGePoint2d& p) {
+    auto grow = [&](const auto& p) {
       if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
       minX = std::min(minX, p.x);
       maxX = std::max(maxX, p.x);
@@ -283,6 +318,7 @@ class Fit {
     };
     for (const auto& s : strokes) std::for_each(s.points.begin(), s.points.end(), grow);
     for (const auto& l : labels) grow(l.position);
+    for (const auto& f : faces) std::for_each(f.loops.front().begin(), f.loops.front().end(), grow);
     if (minX > maxX) minX = maxX = minY = maxY = 0.0;
     const double inner = AcGiSvgPlot::kCanvas - 2.0 * AcGiSvgPlot::kMargin;
     const double extent = std::max(maxX - minX, maxY - minY);
@@ -290,12 +326,24 @@ class Fit {
     centreX_ = (minX + maxX) / 2.0;
     centreY_ = (minY + maxY) / 2.0;
   }
+  // The window turned as the picture is.
+  Fit(const AcGiPlotWindow& window, int quarterTurns) {
+    const AcGePoint3d centre = Projection::Turn(quarterTurns) * AcGePoint3d(window.center.x, window.center.y, 0.0);
+    const bool across = (quarterTurns % 2) != 0;
+    const double width = across ? window.height : window.width, height = across ? window.width : window.height;
+    scale_ = AcGiSvgPlot::kCanvas / width;
+    height_ = std::round(height * scale_);
+    centreX_ = centre.x;
+    centreY_ = centre.y;
+  }
   double X(double x) const { return AcGiSvgPlot::kCanvas / 2.0 + (x - centreX_) * scale_; }
-  double Y(double y) const { return AcGiSvgPlot::kCanvas / 2.0 - (y - centreY_) * scale_; }
+  double Y(double y) const { return height_ / 2.0 - (y - centreY_) * scale_; }
   double scale() const { return scale_; }
+  double height() const { return height_; }
 
  private:
   double scale_ = 1.0, centreX_ = 0.0, centreY_ = 0.0;
+  double height_ = AcGiSvgPlot::kCanvas;
 };
 
 void PutStyle(std::string& out, const Style& style, double scale, bool closed) {
@@ -315,39 +363,92 @@ void PutStyle(std::string& out, const Style& style, double scale, bool closed) {
   }
 }
 
-std::string Picture(const Projection& projection, const std::vector<Style>& styles) {
-  const Fit fit(projection.strokes(), projection.labels());
-  std::string out =
-      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"1000\" viewBox=\"0 0 1000 1000\">\n"
-      "<rect width=\"1000\" height=\"1000\" fill=\"#ffffff\"/>\n";
-  for (const auto& stroke : projection.strokes()) {
-    out += stroke.closed ? "<polygon points=\"" : "<polyline points=\"";
-    for (size_t i = 0; i < stroke.points.size(); ++i) {
-      if (i > 0) out += ' ';
-      Put(out, fit.X(stroke.points[i].x));
-      out += ',';
-      Put(out, fit.Y(stroke.points[i].y));
-    }
-    out += "\"";
-    PutStyle(out, styles[stroke.style], fit.scale(), stroke.closed);
-    out += " stroke-linecap=\"round\"/>\n";
+void PutPoints(std::string& out, const Fit& fit, const std::vector<AcGePoint2d>& points) {
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (i > 0) out += ' ';
+    Put(out, fit.X(points[i].x));
+    out += ',';
+    Put(out, fit.Y(points[i].y));
   }
-  for (const auto& label : projection.labels()) {
-    const double x = fit.X(label.position.x), y = fit.Y(label.position.y);
-    out += "<text x=\"";
-    Put(out, x);
-    out += "\" y=\"";
-    Put(out, y);
-    out += "\" font-family=\"sans-serif\" font-size=\"";
-    Put(out, std::max(label.height * fit.scale(), 1.0));
-    out += "\" fill=\"" + styles[label.style].colour + "\" transform=\"rotate(";
-    Put(out, -label.angle * 180.0 / std::numbers::pi);
-    out += ' ';
-    Put(out, x);
-    out += ' ';
-    Put(out, y);
-    out += ")\">" + label.text + "</text>\n";
+}
+
+void PutStroke(std::string& out, const Fit& fit, const Stroke& stroke, const Style& style) {
+  out += stroke.closed ? "<polygon points=\"" : "<polyline points=\"";
+  PutPoints(out, fit, stroke.points);
+  out += "\"";
+  PutStyle(out, style, fit.scale(), stroke.closed);
+  out += " stroke-linecap=\"round\"/>\n";
+}
+
+// A face filled in its colour, darker the more it turns from the viewer, then the edges
+// that go with it.
+void PutFace(std::string& out, const Fit& fit, const AcGiShadedFace& face, const Style& style) {
+  const double light = 0.3 + 0.7 * face.light;
+  // Black (colour 7 on paper) is shaded as a mid grey, so that its faces still show.
+  const bool black = style.rgb == Rgb{0, 0, 0};
+  Rgb fill;
+  for (int c = 0; c < 3; ++c) fill[c] = static_cast<int>((black ? 200 : style.rgb[c]) * light + 0.5);
+  out += "<path d=\"";
+  for (const auto& loop : face.loops) {
+    for (size_t i = 0; i < loop.size(); ++i) {
+      out += i == 0 ? "M" : " L";
+      Put(out, fit.X(loop[i].x));
+      out += ',';
+      Put(out, fit.Y(loop[i].y));
+    }
+    out += " Z";
+  }
+  // A hairline of the face's own colour closes the seams that anti-aliasing leaves
+  // between neighbouring faces.
+  const std::string colour = HexColour(fill);
+  out += "\" fill=\"" + colour + "\" fill-rule=\"evenodd\" stroke=\"" + colour + "\" stroke-width=\"0.75\"/>\n";
+  for (const auto& [a, b] : face.edges) {
+    PutStroke(out, fit, {{{a.x, a.y}, {b.x, b.y}}, false, face.style}, style);
+  }
+}
+
+void PutLabel(std::string& out, const Fit& fit, const Label& label, const Style& style) {
+  const double x = fit.X(label.position.x), y = fit.Y(label.position.y);
+  out += "<text x=\"";
+  Put(out, x);
+  out += "\" y=\"";
+  Put(out, y);
+  out += "\" font-family=\"sans-serif\" font-size=\"";
+  Put(out, std::max(label.height * fit.scale(), 1.0));
+  out += "\" fill=\"" + style.colour + "\" transform=\"rotate(";
+  Put(out, -label.angle * 180.0 / std::numbers::pi);
+  out += ' ';
+  Put(out, x);
+  out += ' ';
+  Put(out, y);
+  out += ")\">" + label.text + "</text>\n";
+}
+
+// One group per layer, in the order the layers first appear; within a group the faces
+// back to front, then the strokes and the labels as they were drawn.
+std::string Picture(const Projection& projection, const std::vector<AcGiShadedFace>& faces,
+                    const std::vector<Style>& styles, const Fit& fit) {
+  std::vector<std::string> layers;
+  std::map<std::string, std::string> groups;
+  auto group = [&](size_t style) -> std::string& {
+    const std::string& layer = styles[style].layer;
+    const auto [it, added] = groups.try_emplace(layer);
+    if (added) layers.push_back(layer);
+    return it->second;
+  };
+  for (const auto& face : faces) PutFace(group(face.style), fit, face, styles[face.style]);
+  for (const auto& stroke : projection.strokes()) PutStroke(group(stroke.style), fit, stroke, styles[stroke.style]);
+  for (const auto& label : projection.labels()) PutLabel(group(label.style), fit, label, styles[label.style]);
+
+  std::string height;
+  Put(height, fit.height());
+  height.erase(height.find('.'));
+  std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                    "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000\" height=\"" + height +
+                    "\" viewBox=\"0 0 1000 " + height + "\">\n"
+                    "<rect width=\"1000\" height=\"" + height + "\" fill=\"#ffffff\"/>\n";
+  for (const std::string& layer : layers) {
+    out += "<g id=\"" + Escaped(acut_detail::Utf8ToWide(layer)) + "\">\n" + groups[layer] + "</g>\n";
   }
   out += "</svg>\n";
   return out;
@@ -356,11 +457,14 @@ std::string Picture(const Projection& projection, const std::vector<Style>& styl
 }  // namespace
 
 bool AcGiSvgPlot::Write(const std::string& path, const AcGiGeometryRecorder& recording,
-                    const AcGiRecordingViewport& viewport, int quarterTurns) {
+                        const AcGiRecordingViewport& viewport, const AcGiPlotOptions& options) {
   StyleTable styles;
-  Projection projection(viewport, quarterTurns);
+  Projection projection(viewport, options.quarterTurns, options.shaded);
   for (const auto& item : recording.items()) projection.Add(item, styles.Of(item.traits));
-  const std::string picture = Picture(projection, styles.styles());
+  const std::vector<AcGiShadedFace> faces = projection.TakeFaces();
+  const Fit fit = options.window ? Fit(*options.window, options.quarterTurns)
+                                 : Fit(projection.strokes(), projection.labels(), faces);
+  const std::string picture = Picture(projection, faces, styles.styles(), fit);
 
   std::wstring error;
   return acdb_detail::WriteFileSafely(acut_detail::Utf8ToWide(path), picture, error) == Acad::eOk;

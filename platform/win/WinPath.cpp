@@ -75,6 +75,12 @@ std::string HostPath(std::string_view modulePath) {
 
 std::string AnsiFromHost(std::string_view hostText) { return WideToAnsi(Utf8ToWide(hostText)); }
 
+std::wstring ShownPath(std::string_view modulePath) {
+  std::wstring shown = AnsiToWide(modulePath);
+  std::replace(shown.begin(), shown.end(), L'\\', L'/');
+  return shown;
+}
+
 std::wstring FoldedHostName(std::string_view hostName) {
   std::wstring wide = Utf8ToWide(hostName);
   for (wchar_t& ch : wide) ch = FoldCase(ch);

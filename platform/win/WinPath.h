@@ -29,6 +29,10 @@ std::string HostPath(std::string_view modulePath);
 // Windows-1252 lacks become '?'.
 std::string AnsiFromHost(std::string_view hostText);
 
+// A module path as this host shows it to its user: '/' between the parts, as the user
+// types them, and the text from Windows-1252.
+std::wstring ShownPath(std::string_view modulePath);
+
 // The case-folded wide form of a host (UTF-8) name, for comparing names as Windows does.
 std::wstring FoldedHostName(std::string_view hostName);
 

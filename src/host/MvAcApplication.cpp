@@ -111,7 +111,7 @@ void MvAcLoadProductCatalogue(const std::string& path) {
   // Nothing of a refused file is kept, also not the part read before the fault.
   catalogue->Clear();
   acutPrintf(L"\nThe product catalogue %ls is refused (%ls); the catalogue is empty.\n",
-             ToWideString(path).c_str(), CatalogueRefusal(status));
+             win::ShownPath(path).c_str(), CatalogueRefusal(status));
 }
 
 void MvAcInitApplication() {

@@ -63,7 +63,9 @@ AcDbBlockReference* SingleReference(AcDbVoidPtrArray& parts) {
   return ref;
 }
 
-void PrintReadFailure(const std::wstring& path) { acutPrintf(L"Failed to read database in file %ls", path.c_str()); }
+void PrintReadFailure(const std::string& path) {
+  acutPrintf(L"Failed to read database in file %ls", win::ShownPath(path).c_str());
+}
 
 }  // namespace
 
@@ -116,7 +118,7 @@ bool MvAcInsertBlockFromFile(AcDbDatabase* database, const std::string& folder, 
                              AcDbObjectId& id) {
   std::string path = folder.empty() ? name : folder + "/" + name;
   if (!MvAcIsSafeBlockName(name)) {
-    PrintReadFailure(ToWideString(path));
+    PrintReadFailure(path);
     return false;
   }
   if (database == nullptr) return false;
@@ -131,7 +133,7 @@ bool MvAcInsertBlockFromFile(AcDbDatabase* database, const std::string& folder, 
     es = side->readDwgFile(MvAcDrawingPath(path).c_str(), 1, false, nullptr);
   }
   if (es != Acad::eOk) {
-    PrintReadFailure(ToWideString(path));
+    PrintReadFailure(path);
     delete side;
     return false;
   }

@@ -3,6 +3,9 @@
 // Boost.Geometry's rescaling policy trips GCC's flow analysis on a value it always sets.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+// Boost.Geometry pulls in a header of Boost's own that Boost marks deprecated; the note it
+// prints says nothing about this code.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry.hpp>
 #pragma GCC diagnostic pop
 

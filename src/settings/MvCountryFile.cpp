@@ -1,5 +1,7 @@
 #include "settings/MvCountryFile.h"
 
+#include <sys/stat.h>
+
 #include <cstdio>
 
 #include "win/WinPath.h"
@@ -34,4 +36,9 @@ std::string ReadCountryFile(const std::string& path, bool* missing) {
   if (ended && !line.empty() && line.back() == '\r' && line.size() <= kLongestCountryLine) line.pop_back();
   if (line.size() > kLongestCountryLine) line.resize(kLongestCountryLine);
   return IsPlainName(line) ? line : std::string();
+}
+
+bool CountryFileIsThere(const std::string& path) {
+  struct stat status {};
+  return stat(win::HostPath(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }

@@ -8,3 +8,6 @@
 // as a folder name of its own (it holds '\', '/', ':' or "..").
 // When missing is given, it tells whether the file did not open.
 std::string ReadCountryFile(const std::string& path, bool* missing = nullptr);
+// Whether something other than a folder is at the path: one look at the folder entry,
+// without opening the file.
+bool CountryFileIsThere(const std::string& path);

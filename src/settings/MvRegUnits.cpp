@@ -1,6 +1,5 @@
 #include "settings/MvRegUnits.h"
 
-#include <optional>
 #include <utility>
 
 #include "settings/MvCountryFile.h"
@@ -67,17 +66,11 @@ const MvUnitManager& MvRegUnits::GetUnitManager() {
 
 std::string MvRegUnits::GetCountryName() {
   static std::string country;
-  // The installation folder in which the file was last found missing: the folder holds
-  // still while the module is loaded, so a missing file costs one look, not one per call.
-  static std::optional<std::string> missingIn;
+  // Until a country is read, each call looks for the file again, so that a file written
+  // while the module runs is taken; a missing file costs that look alone.
   if (country.empty()) {
-    std::string folder = MvInstallation::MainDir();
-    if (folder != missingIn) {
-      bool missing = false;
-      country = ReadCountryFile(folder + "\\Application.txt", &missing);
-      if (missing) missingIn = std::move(folder);
-      else missingIn.reset();
-    }
+    const std::string path = MvInstallation::MainDir() + "\\Application.txt";
+    if (CountryFileIsThere(path)) country = ReadCountryFile(path);
   }
   return country.empty() ? std::string("SE") : country;
 }

@@ -40,10 +40,12 @@ TEST(LoadTimeObjects, AreMadeAtLoadKeptThroughUnloadAndUnmadeInReverseAtDetach) 
   const std::vector<std::string> expected = {
       "probe: attach; " + objects,
       "probe: attach; products 0, registry empty, trace closed",
+      // The host names the module before its start-up runs, so that what the start-up
+      // says follows that line.
+      "cadhost: loaded " + probe,
       "probe: init; " + objects,
       "probe: init; products 0, registry empty, trace closed",
       "probe: product added; products 1, registry empty, trace closed",
-      "cadhost: loaded " + probe,
       "probe: unload; " + objects,
       "probe: unload; products 1, registry empty, trace closed",
       "probe: detach; products 1, registry empty, trace closed",

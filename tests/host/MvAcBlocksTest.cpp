@@ -82,7 +82,7 @@ TEST_F(Blocks, InsertBlockFromFileRetriesWithTheExtensionAndRefusesPathsInNames)
     std::string printed;
   };
   for (const Case& c : {Case{"NOPE", "Failed to read database in file " + folder.string() + "/NOPE.dwg"},
-                        Case{"..\\x", "Failed to read database in file " + folder.string() + "/..\\x"},
+                        Case{"..\\x", "Failed to read database in file " + folder.string() + "/../x"},
                         Case{"a/b", "Failed to read database in file " + folder.string() + "/a/b"},
                         Case{"..", "Failed to read database in file " + folder.string() + "/.."}}) {
     testing::internal::CaptureStdout();

@@ -172,7 +172,7 @@ TEST(StartupWithDamagedCatalogue, DISABLED_NamesTheFileAndCompletesEmpty) {
   acrxEntryPoint(AcRx::kInitAppMsg, &appId);
   const std::string reason = damage == "cut" ? "damaged or cut short" : "not a catalogue this version can read";
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "\nThe product catalogue " + install.path().string() + "\\Db\\SE\\products.qpd is refused (" + reason +
+            "\nThe product catalogue " + install.path().string() + "/Db/SE/products.qpd is refused (" + reason +
                 "); the catalogue is empty.\n");
   EXPECT_TRUE(MvAcMain::Workspace().GetCatalogue()->groupInfos.empty());
   EXPECT_EQ(MvAcMain::Workspace().GetCatalogue()->Count(), 0);

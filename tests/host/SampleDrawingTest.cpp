@@ -122,13 +122,14 @@ void ExpectJoined(const std::vector<MvProduct*>& products, int i, int joint, int
 TEST(SampleDrawingTool, WritesTheSameSampleSilentlyAndReportsAFailure) {
   TempDir dir;
   const std::string file = (dir / "DuctRun.drw").string();
-  const auto made = RunProcess(BinPath("sampledrawing"), {file});
+  const std::string linetypes = std::string(AERODUX_SOURCE_DIR) + "/data/Aerodux.lin";
+  const auto made = RunProcess(BinPath("sampledrawing"), {file, linetypes});
   EXPECT_EQ(made.exitCode, 0);
   EXPECT_EQ(made.output, "");
   EXPECT_EQ(ReadFileBytes(file), ReadFileBytes(Sample()));
 
   const std::string nowhere = (dir / "no such folder" / "DuctRun.drw").string();
-  const auto failed = RunProcess(BinPath("sampledrawing"), {nowhere});
+  const auto failed = RunProcess(BinPath("sampledrawing"), {nowhere, linetypes});
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.output.rfind("sampledrawing: cannot save " + nowhere, 0), 0u) << failed.output;
 }

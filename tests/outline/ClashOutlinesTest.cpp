@@ -2,6 +2,9 @@
 // pass over crossing products.
 #include <gtest/gtest.h>
 
+// Boost.Geometry pulls in a header of Boost's own that Boost marks deprecated; the note it
+// prints says nothing about this code.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry.hpp>
 
 #include <algorithm>

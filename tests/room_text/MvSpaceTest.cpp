@@ -3,6 +3,9 @@
 // against Boost.Geometry), and its record against bytes written out by hand.
 #include <gtest/gtest.h>
 
+// Boost.Geometry pulls in a header of Boost's own that Boost marks deprecated; the note it
+// prints says nothing about this code.
+#define BOOST_ALLOW_DEPRECATED_HEADERS
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/polygon.hpp>

@@ -59,10 +59,10 @@ TEST(MvCountryName, EmptyFileIsReadAgainUntilACodeIsFound) {
   EXPECT_EQ(MvRegUnits::GetCountryName(), "DK");
 }
 
-// A missing file costs one look per installation folder, not one per call, and the answer
-// stays "SE" until another folder names its country. The country is kept for the rest of
-// the process, so the checks run in a child process.
-TEST(MvCountryName, AMissingFileIsLookedForOncePerInstallation) {
+// While no country was read, each call looks for the file again: one written later is
+// read, and the answer is "SE" until then. The country is kept for the rest of the
+// process, so the checks run in a child process.
+TEST(MvCountryName, AMissingFileIsLookedForAgainUntilOneIsRead) {
   std::string output;
   EXPECT_TRUE(aerodux::test::RunChildTest("MvCountryName.DISABLED_MissingFile", &output)) << output;
 }
@@ -72,11 +72,12 @@ TEST(MvCountryName, DISABLED_MissingFile) {
   ScopedEnv folder("CADHOST_INSTALL", bare.path().string());
   for (int call = 0; call < 3; ++call) EXPECT_EQ(MvRegUnits::GetCountryName(), "SE");
   WriteFileBytes(bare / "Application.txt", "DK\r\n");
-  EXPECT_EQ(MvRegUnits::GetCountryName(), "SE");
+  EXPECT_EQ(MvRegUnits::GetCountryName(), "DK");
+  // Once read, the country stays, whatever folder the installation names.
   TempDir named("install");
   WriteFileBytes(named / "Application.txt", "NO\r\n");
   ScopedEnv moved("CADHOST_INSTALL", named.path().string());
-  EXPECT_EQ(MvRegUnits::GetCountryName(), "NO");
+  EXPECT_EQ(MvRegUnits::GetCountryName(), "DK");
 }
 
 // The country is read once per process, so each country runs in a process of its own.

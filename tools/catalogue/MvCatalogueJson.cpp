@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <set>
 #include <stdexcept>
@@ -228,6 +229,46 @@ void ReadSetGroup(MvProductBuilder& builder, const std::string& name, const Valu
     group.liningThickness = Number(value["liningThickness"], where);
 }
 
+// A measure of a product's cross-section, which a product of no size cannot have.
+bool IsSectionMeasure(const std::string& name) {
+  return name == "a" || name == "b" || name.starts_with("diameter") || name.starts_with("width") ||
+         name.starts_with("height");
+}
+
+// Each size a group names has its entry, one group only, at least the parameters its
+// class reads (its measures, where the catalogue lists them) and a positive section.
+void CheckGroupSizes(const Value& root, const MvProductBuilder& builder) {
+  std::map<std::string, std::string> groupOf;
+  for (const auto& group : root["groups"].GetObject()) {
+    const std::string productId = group.name.GetString();
+    const std::string where = "groups." + productId + ".sizes";
+    const MvProductBuilder::GroupInfo& record = builder.groupInfos.at(productId);
+    const auto measures = builder.classMeasures.find(record.className);
+    for (const Value& item : group.value["sizes"].GetArray()) {
+      const std::string dimensionId = item.GetString();
+      const auto [seen, first] = groupOf.emplace(dimensionId, productId);
+      if (!first) Fail(where, "the size \"" + dimensionId + "\" is in the group \"" + seen->second + "\" too");
+      if (!root.HasMember("sizes") || !root["sizes"].HasMember(item)) {
+        Fail(where, "the size \"" + dimensionId + "\" has no entry in sizes");
+      }
+      if (measures == builder.classMeasures.end()) continue;
+      const std::string at = "sizes." + dimensionId + ".params";
+      const auto params = builder.dimensionParams.find(dimensionId);
+      const size_t count = params == builder.dimensionParams.end() ? 0 : params->second.size();
+      if (count < measures->second.size()) {
+        Fail(at, std::to_string(count) + " parameters, but " + record.className + " reads " +
+                     std::to_string(measures->second.size()));
+      }
+      for (size_t i = 0; i < measures->second.size(); ++i) {
+        const std::string& name = measures->second[i].name;
+        if (IsSectionMeasure(name) && !(params->second[i] > 0.0)) {
+          Fail(at + "[" + std::to_string(i) + "]", "the " + name + " must be greater than 0");
+        }
+      }
+    }
+  }
+}
+
 void ReadDocument(const Value& root, MvProductBuilder& builder) {
   Object(root, "document",
          {"typeDescriptions", "setNames", "groups", "links", "sizes", "proportions",
@@ -239,12 +280,14 @@ void ReadDocument(const Value& root, MvProductBuilder& builder) {
   table("typeDescriptions", [&](const std::string& key, const Value& v, const std::string& at) {
     builder.typeDescriptions.emplace(key, Text(v, at));
   });
+  // Groups name their sets, so a catalogue of groups without the set names is refused
+  // for that before any group's set is.
+  if (root.HasMember("groups") && !root.HasMember("setNames")) Fail("setNames", "missing");
   if (root.HasMember("setNames"))
     for (const std::string& name : Texts(root["setNames"], "setNames")) builder.setNames.insert(name);
   table("groups", [&](const std::string& key, const Value& v, const std::string& at) {
     ReadGroup(builder, key, v, at);
   });
-  if (root.HasMember("groups") && !root.HasMember("setNames")) Fail("setNames", "missing");
   table("links", [&](const std::string& key, const Value& v, const std::string& at) {
     for (const std::string& dimensionId : Texts(v, at))
       builder.productDimensions.emplace(key, dimensionId);
@@ -294,6 +337,7 @@ void ReadDocument(const Value& root, MvProductBuilder& builder) {
       Pair(pair, "valuePairs");
       builder.valuePairs.emplace(Number(pair[0], "valuePairs"), Number(pair[1], "valuePairs"));
     }
+  if (root.HasMember("groups")) CheckGroupSizes(root, builder);
 }
 
 // The line and column (both from 1; columns count characters, not bytes) of a byte

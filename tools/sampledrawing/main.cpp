@@ -1,8 +1,10 @@
 // sampledrawing: writes the installation's sample drawing, a connected circular duct
 // run of product entities, in cadhost's drawing format.
 //
-//   sampledrawing <drawing.drw>
+//   sampledrawing <drawing.drw> <linetypes.lin>
 //
+// The drawing holds the program linetypes of the linetype file (those the plan outlines
+// are drawn with: centre lines dashed).
 // Silent on success; exit status 1 with a message on standard error otherwise.
 #include <iostream>
 #include <stdexcept>
@@ -37,11 +39,14 @@ void Save(AcDbDatabase& db, const std::string& path) {
 // The run is saved, read back and saved again: the drawing then holds what the module
 // writes for the products as they read back (classes that do not yet hold their sizes
 // read back with other joints, and the graphics saved for proxies follow them).
-void WriteSample(const std::string& path) {
+void WriteSample(const std::string& path, const std::string& linetypes) {
   {
     AcDbDatabase db;
     WorkingDatabase working(db);
     MvAddSampleDuctRun(db);
+    // After the products, which keep the handles they have always had.
+    if (db.loadLineTypeFile(L"AERODUX_*", acut_detail::Utf8ToWide(linetypes).c_str()) != Acad::eOk)
+      throw std::runtime_error("cannot read the program linetypes of " + linetypes);
     Save(db, path);
   }
   AcDbDatabase db(false);
@@ -54,8 +59,8 @@ void WriteSample(const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: sampledrawing <drawing.drw>\n";
+  if (argc != 3) {
+    std::cerr << "usage: sampledrawing <drawing.drw> <linetypes.lin>\n";
     return 1;
   }
   // What the module's start-up makes for product entities and their system, without
@@ -65,7 +70,7 @@ int main(int argc, char** argv) {
   acrxBuildClassHierarchy();
   MvAcMain::ProjSettings().SetActiveSystemName("KX1", false, "");
   try {
-    WriteSample(argv[1]);
+    WriteSample(argv[1], argv[2]);
   } catch (const std::exception& error) {
     std::cerr << "sampledrawing: " << error.what() << "\n";
     return 1;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "support/TestSupport.h"
 
@@ -103,4 +105,54 @@ TEST(Cadhost, PrintsItsVersion) {
   const auto result = RunProcess(BinPath("cadhost"), {"--version"});
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.output.rfind("cadhost " AERODUX_VERSION "\n", 0), 0u) << result.output;
+}
+
+// The command line's options and the file commands' usage, as a user meets them.
+TEST(Cadhost, OptionsAndFileCommandsSayWhatIsWrong) {
+  aerodux::test::TempDir dir;
+  const std::string script = (dir / "commented.scr").string();
+  aerodux::test::WriteFileBytes(script, "; a comment line\nNEW\n  ; indented, and a comment too\nQUIT\n");
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string message;
+  } cases[] = {
+      {{"--help"}, 0, "usage: cadhost [--install DIR]"},
+      {{"-h"}, 0, "cadhost --help\n"},
+      {{"--bogus"}, 2, "cadhost: unknown option --bogus\nusage: cadhost"},
+      {{"--install"}, 2, "cadhost: option --install needs a value"},
+      {{"--module", "/nonexistent/libnothing.so", "-c", "QUIT"}, 2, "cannot load module /nonexistent/libnothing.so"},
+      {{"-c", "SAVE; QUIT"}, 1, "\nUsage: SAVE file\n"},
+      {{"-c", "OPEN; QUIT"}, 1, "\nUsage: OPEN file\n"},
+      {{"-c", "DXFIN; QUIT"}, 1, "\nUsage: DXFIN file\n"},
+      {{"-c", "DXFOUT; QUIT"}, 1, "\nUsage: DXFOUT file\n"},
+      {{"-c", "INSERT; QUIT"}, 1, "\nUsage: INSERT file\n"},
+      {{"-c", "WBLOCK; QUIT"}, 1, "\nUsage: WBLOCK file\n"},
+      {{"-c", "OPEN " + dir.path().string() + "; QUIT"}, 1, "\n" + dir.path().string() + " is a folder, not a file\n"},
+      {{"-c", "SAVE " + dir.path().string() + "; QUIT"}, 1, " is a folder, not a file\n"},
+      {{"-c", "ZOOM Center 1.25,0 3474.9998999999998; UCS Origin 0.1,0.2,0; VPOINT 1,-1,1; QUIT"}, 0,
+       "\nView size 3475\n"},
+      {{"-c", "UCS Origin 0.1,0.2,0; QUIT"}, 0, "\nUCS origin 0.1,0.2,0\n"},
+      {{"--script", script}, 0, "\nNew drawing\n"},
+  };
+  for (const auto& c : cases) {
+    const auto result = RunProcess(BinPath("cadhost"), c.args);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.args[0] << "\n" << result.output;
+    EXPECT_NE(result.output.find(c.message), std::string::npos) << c.args[0] << "\n" << result.output;
+    EXPECT_EQ(result.output.find("Unknown command"), std::string::npos) << result.output;
+  }
+}
+
+// What the module says at start-up (here: a catalogue it refuses) follows the host's line
+// that names the module, and shows the path as the user types it.
+TEST(Cadhost, TheModulesStartUpMessagesFollowTheLoadedLine) {
+  aerodux::test::TempDir install;
+  std::filesystem::create_directories(install / "Db" / "SE");
+  aerodux::test::WriteFileBytes(install / "Db" / "SE" / "products.qpd", "not a catalogue");
+  const auto result = RunProcess(BinPath("cadhost"), {"--install", install.path().string(), "-c", "QUIT"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  const auto loaded = result.output.find("cadhost: loaded");
+  const auto refused = result.output.find("The product catalogue " + install.path().string() + "/Db/SE/products.qpd is refused");
+  ASSERT_NE(refused, std::string::npos) << result.output;
+  EXPECT_LT(loaded, refused) << result.output;
 }

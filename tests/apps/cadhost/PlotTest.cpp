@@ -3,7 +3,9 @@
 // reported and left out while the host goes on.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 #include <sstream>
 #include <string>
 
@@ -27,6 +29,32 @@ struct Sample {
   double x, y;  // drawing units
   bool drawn;   // black stroke near the point, or white
 };
+
+struct Pixel {
+  double x, y;
+};
+
+// The point lists of the strokes of a plot, in pixels.
+std::vector<std::vector<Pixel>> Polylines(const std::string& svg) {
+  std::vector<std::vector<Pixel>> lines;
+  const std::string tag = "<polyline points=\"";
+  for (size_t at = svg.find(tag); at != std::string::npos; at = svg.find(tag, at + 1)) {
+    std::istringstream in(svg.substr(at + tag.size(), svg.find('"', at + tag.size()) - at - tag.size()));
+    std::vector<Pixel>& line = lines.emplace_back();
+    Pixel p;
+    char comma = 0;
+    while (in >> p.x >> comma >> p.y) line.push_back(p);
+  }
+  return lines;
+}
+
+size_t Count(const std::string& text, const std::string& part) {
+  size_t n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+const std::string kSampleRun = std::string(AERODUX_DATA_DIR) + "/Samples/DuctRun.drw";
 
 }  // namespace
 
@@ -76,4 +104,142 @@ TEST(CadhostPlot, ScriptedDrawingPlotsWhereItIsAndAFailingMarkerIsLeftOut) {
       }
     }
   }
+}
+
+// PLOT takes a file name (in double quotes when it holds blanks) and an optional
+// direction: every other form is refused with the usage, writes nothing and fails.
+TEST(CadhostPlot, BadFormsAreRefusedAndWriteNothing) {
+  TempDir dir;
+  const std::string at = dir.path().string() + "/";
+  const struct {
+    std::string line;
+    const char* message;
+  } cases[] = {
+      {"PLOT", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT " + at + "v.svg 1 1 1", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT " + at + "v.svg abc", "Invalid view direction \"abc\""},
+      {"PLOT " + at + "v.svg 1,1", "Invalid view direction \"1,1\""},
+      {"PLOT " + at + "v.svg 0,0,0", "Invalid view direction \"0,0,0\""},
+      {"PLOT " + at + "v.svg 1,1,1 x", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT \"" + at + "my plot.svg", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT \"" + at + "my plot.svg\"x", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT " + at + "my\"plot.svg", "Usage: PLOT file.svg [x,y,z]"},
+      {"PLOT " + at, "is a folder, not a file"},
+  };
+  for (const auto& c : cases) {
+    const ProcessResult run = RunProcess(BinPath("cadhost"), {"-c", c.line + "; QUIT"});
+    EXPECT_EQ(run.exitCode, 1) << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find(c.message), std::string::npos) << c.line << "\n" << run.output;
+    EXPECT_NE(run.output.find("cadhost: 1 command failed, the first PLOT"), std::string::npos) << run.output;
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(dir.path())) << "a refused plot wrote a file";
+  const ProcessResult quoted = RunProcess(BinPath("cadhost"), {"-c", "PLOT \"" + at + "my plot.svg\" 1,-1,1; QUIT"});
+  EXPECT_EQ(quoted.exitCode, 0) << quoted.output;
+  EXPECT_TRUE(std::filesystem::exists(dir / "my plot.svg")) << quoted.output;
+}
+
+// The plot shows the current view: after a zoom its window, at the screen's proportions;
+// the geometry of each layer is one group.
+TEST(CadhostPlot, PlotsTheWindowAZoomSet) {
+  TempDir dir;
+  const std::string fitted = (dir / "fitted.svg").string(), zoomed = (dir / "zoomed.svg").string();
+  const ProcessResult run = RunWithMarkers("LINE; 0,0; 100,0; PLOT " + fitted + "; ZOOM Center 75,0 20; PLOT " + zoomed +
+                                           "; VPOINT 0,0,1; QUIT");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string before = ReadFileBytes(fitted), after = ReadFileBytes(zoomed);
+  EXPECT_NE(before.find("viewBox=\"0 0 1000 1000\""), std::string::npos) << before;
+  EXPECT_NE(before.find("<g id=\"0\">"), std::string::npos) << before;
+  // 20 units high on 750 pixels: 37.5 pixels a unit, (75, 0) in the middle.
+  EXPECT_NE(after.find("viewBox=\"0 0 1000 750\""), std::string::npos) << after;
+  EXPECT_NE(after.find("points=\"-2312.50,375.00 1437.50,375.00\""), std::string::npos) << after;
+}
+
+// HIDE sees every entity's bodies in one hidden-line run: a copy of the sample run
+// placed below it adds nothing to the plan, and the reducer (between y 2225 and 2325 on
+// x = 1725) keeps its two sloped sides, its silhouettes, in plan and from the side.
+TEST(CadhostPlot, HideHidesAcrossEntitiesAndKeepsSilhouettes) {
+  TempDir dir;
+  const auto at = [&](const char* name) { return (dir / name).string(); };
+  const ProcessResult run = RunProcess(
+      BinPath("cadhost"),
+      {"-c", "OPEN " + kSampleRun + "; HIDE; PLOT " + at("one.svg") + "; ZOOM Center 1725,2275 400; PLOT " +
+                 at("plan.svg") + "; VPOINT 1,0,0; ZOOM Center 1725,2275 400; HIDE; PLOT " + at("side.svg") +
+                 "; VPOINT 0,0,1; COPY; ALL; ; 0,0,0; 0,0,-1000; HIDE; PLOT " + at("two.svg") + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string one = ReadFileBytes(at("one.svg")), two = ReadFileBytes(at("two.svg"));
+  EXPECT_GT(Count(one, "<polyline"), 0u);
+  EXPECT_EQ(Count(two, "<polyline"), Count(one, "<polyline")) << "the lower copy shows through";
+  EXPECT_EQ(two, one);
+
+  // 400 units on 750 pixels: the reducer's band is 187.5 pixels wide, about the middle.
+  const auto slopedSides = [](const std::string& svg, bool acrossX) {
+    int sides = 0;
+    for (const auto& line : Polylines(svg)) {
+      bool inBand = true;
+      for (const Pixel& p : line) {
+        const double along = acrossX ? p.y : p.x, middle = acrossX ? 375.0 : 500.0;
+        inBand = inBand && std::fabs(along - middle) < 93.75 + 1.0;
+      }
+      const Pixel& a = line.front();
+      const Pixel& b = line.back();
+      const double run = acrossX ? std::fabs(b.y - a.y) : std::fabs(b.x - a.x);
+      const double rise = acrossX ? std::fabs(b.x - a.x) : std::fabs(b.y - a.y);
+      if (inBand && run > 100.0 && rise > 10.0 && rise < run) ++sides;
+    }
+    return sides;
+  };
+  EXPECT_EQ(slopedSides(ReadFileBytes(at("plan.svg")), true), 2);
+  EXPECT_EQ(slopedSides(ReadFileBytes(at("side.svg")), false), 2);
+}
+
+// A shaded plot fills the faces back to front and strokes only outlines: at resolution
+// 64 there are fewer strokes than faces, and no stroke lies inside a straight's smooth
+// side; the faces of a black (colour 7) product are grey, lighter where they face the
+// viewer.
+TEST(CadhostPlot, ShadedPlotFillsFacesAndStrokesOnlyOutlines) {
+  if (!std::filesystem::exists(kRsvg)) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) missing";
+  TempDir dir;
+  const std::string svg = (dir / "shaded.svg").string(), png = (dir / "shaded.png").string();
+  const ProcessResult run = RunProcess(
+      BinPath("cadhost"), {"-c", "OPEN " + kSampleRun + "; ADUXRESOLUTION; 64; SHADE; PLOT " +
+                                     svg + " 1,-1,1; ZOOM Center 750,0 300; PLOT " + png + ".svg; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string shaded = ReadFileBytes(svg);
+  const size_t faces = Count(shaded, "<path d=\"M"), strokes = Count(shaded, "<polyline");
+  EXPECT_GT(faces, 100u);
+  EXPECT_LT(strokes, faces) << "facet edges are stroked";
+  // In plan, zoomed to 2.5 pixels a unit about (750, 0): the top of the first straight
+  // (y -100 to 100) is lit grey facets with no stroke between them (its seam runs along
+  // y = 0), its side stroked.
+  const ProcessResult converted = RunProcess(kRsvg, {png + ".svg", "-o", png});
+  ASSERT_EQ(converted.exitCode, 0) << converted.output;
+  const ProcessResult sampled =
+      RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/platform/arx/SamplePng.py", png,
+                                      "500,330", "500,250", "500,125"});
+  ASSERT_EQ(sampled.exitCode, 0) << sampled.output;
+  std::istringstream in(sampled.output);
+  for (const bool edge : {false, false, true}) {
+    int r = -1, g = -1, b = -1;
+    ASSERT_TRUE(in >> r >> g >> b) << sampled.output;
+    EXPECT_EQ(r, g);
+    EXPECT_EQ(g, b);
+    if (edge) {
+      EXPECT_LT(r, 100) << "the straight's side is stroked";
+    } else {
+      EXPECT_GT(r, 150) << "a stroke or a dark face on top of the straight";
+      EXPECT_LT(r, 230) << "no face on top of the straight";
+    }
+  }
+}
+
+// The sample's plan: its layer is a group, and the centre lines, in the drawing's
+// program linetype, are dashed.
+TEST(CadhostPlot, TheSamplePlanDashesItsCentreLines) {
+  TempDir dir;
+  const std::string plan = (dir / "plan.svg").string();
+  const ProcessResult run = RunProcess(BinPath("cadhost"), {"-c", "OPEN " + kSampleRun + "; PLOT " + plan + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string svg = ReadFileBytes(plan);
+  EXPECT_NE(svg.find("<g id=\"0\">"), std::string::npos);
+  EXPECT_GE(Count(svg, "stroke-dasharray=\""), 5u) << "one centre line a product";
 }

@@ -28,9 +28,12 @@ std::string Between(const std::string& output, const std::string& from, const st
 
 }  // namespace
 
-TEST(HvacModuleStartup, RegistersItsClassesAndACommandLoadAfterUnloadInitialisesNothing) {
+// A module initialises itself once per process, so the host refuses to load it again
+// after an unload and says why; the command fails.
+TEST(HvacModuleStartup, RegistersItsClassesAndALoadAfterUnloadIsRefused) {
   const auto run = RunProcess(BinPath("cadhost"), {"-c", "CLASSES; APPUNLOAD; CLASSES; APPLOAD; CLASSES; QUIT"});
-  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_EQ(run.exitCode, 1) << run.output;
+  EXPECT_NE(run.output.find("cadhost: 1 command failed, the first APPLOAD"), std::string::npos) << run.output;
   // Start-up itself prints nothing.
   const std::string startup = Between(run.output, "cadhost: loaded", "\nClass ");
   EXPECT_EQ(startup.find("rror"), std::string::npos) << run.output;
@@ -49,13 +52,15 @@ TEST(HvacModuleStartup, RegistersItsClassesAndACommandLoadAfterUnloadInitialises
        }) {
     EXPECT_NE(first.find(line), std::string::npos) << line << "\n" << run.output;
   }
-  // No class after the unload, and none after the second load either.
+  // No class after the unload, and none after the refused load either.
   const auto unloaded = run.output.find("cadhost: unloaded");
-  const auto reloaded = run.output.find("cadhost: loaded", unloaded);
+  const auto refused = run.output.find(
+      "cadhost: the module was loaded before in this process; start cadhost again to load it\n", unloaded);
   const auto none = run.output.find("\n0 application classes", unloaded);
-  const auto noneAgain = run.output.find("\n0 application classes", reloaded);
-  ASSERT_NE(reloaded, std::string::npos) << run.output;
-  EXPECT_LT(none, reloaded) << run.output;
+  const auto noneAgain = run.output.find("\n0 application classes", refused);
+  ASSERT_NE(refused, std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("cadhost: loaded", unloaded), std::string::npos) << run.output;
+  EXPECT_LT(none, refused) << run.output;
   EXPECT_NE(noneAgain, std::string::npos) << run.output;
 }
 

@@ -4,7 +4,11 @@
 #include <csignal>
 #include <filesystem>
 #include <iterator>
+#include <numbers>
 #include <string>
+
+#include "products/flatoval/VFlatOvalBend.h"
+#include "util/MvJson.h"
 
 #include "support/Bytes.h"
 #include "support/TestSupport.h"
@@ -91,7 +95,7 @@ constexpr const char* kEveryField = R"json({
       }
     },
     "B 125": {
-      "params": [125.0],
+      "params": [125.0, 45.0],
       "insulation": {
         "external": true,
         "thickness": 50.0
@@ -99,6 +103,12 @@ constexpr const char* kEveryField = R"json({
     },
     "B 160": {
       "artNr": ""
+    },
+    "SR 100": {
+      "params": [100.0, 500.0]
+    },
+    "T 100": {
+      "params": [100.0]
     }
   },
   "proportions": {
@@ -200,17 +210,17 @@ TEST_F(CatalogueToolTest, DefaultsLeftOutAndTablesOutOfOrderReadAsCanonical) {
 TEST_F(CatalogueToolTest, RefusesWhatItCannotWriteFaithfully) {
   struct Case { const char* json; const char* message; };
   for (const Case& c : {Case{R"({"group": {}})", "unknown key \"group\""},
-                        Case{R"({"groups": {"B": {"class": 5}}})", "groups.B.class"},
+                        Case{R"({"setNames": [], "groups": {"B": {"class": 5}}})", "groups.B.class"},
                         Case{R"({"setNames": ["Ω"]})", "Windows-1252"},
                         Case{R"({"setNames": ["a\u0000b"]})", "Windows-1252"},
                         Case{R"({"proportions": {"spigot": 1}})", "unknown key \"spigot\""},
                         Case{R"({"valuePairs": [[1]]})", "pair"},
                         Case{R"({"setNames": [], "setNames": ["a"]})",
                              "document: repeated key \"setNames\""},
-                        Case{R"({"groups": {"B": {"class": "VCircBend"},
+                        Case{R"({"setNames": [], "groups": {"B": {"class": "VCircBend"},
                                             "B": {"class": "VCircTee", "sizes": ["B 1"]}}})",
                              "groups: repeated key \"B\""},
-                        Case{R"({"groups": {"B": {"set": "a", "set": "b"}}})",
+                        Case{R"({"setNames": [], "groups": {"B": {"set": "a", "set": "b"}}})",
                              "groups.B: repeated key \"set\""},
                         Case{R"({"sizes": {"S": {"insulation": {"external": true,
                                                                "external": false}}}})",
@@ -219,7 +229,8 @@ TEST_F(CatalogueToolTest, RefusesWhatItCannotWriteFaithfully) {
                              "proportions: repeated key \"foFlangeLimit\""},
                         Case{R"({"groups": )", "line 1, column 12"},
                         // The module reads the default series' sizes from its straight.
-                        Case{R"({"setNames": ["Vexa"], "groups": {"AXS": {"class": "VCircBend", "set": "Vexa", "sizes": ["A 1"]}}})",
+                        Case{R"({"setNames": ["Vexa"], "groups": {"AXS": {"class": "VCircBend", "set": "Vexa", "sizes": ["A 1"]}},
+                                "sizes": {"A 1": {"params": [100]}}})",
                              "the set \"Vexa\" needs the product \"SR\""}}) {
     WriteFileBytes(Path("bad.json"), c.json);
     EXPECT_EQ(Run("qpd", Path("bad.json"), Path("bad.qpd")), 1) << c.json;
@@ -267,7 +278,55 @@ TEST_F(CatalogueToolTest, RefusesIncompleteGroupsAndNamesThePlace) {
   }
   // The same group, complete, is taken.
   WriteFileBytes(Path("good.json"),
-                 R"({"setNames": ["Nova"], "groups": {"AXB15": {"class": "VCircBend", "set": "Nova", "sizes": ["A 1"], "priority": -2147483648}}})");
+                 R"({"setNames": ["Nova"], "groups": {"AXB15": {"class": "VCircBend", "set": "Nova", "sizes": ["A 1"], "priority": -2147483648}},
+                     "sizes": {"A 1": {"params": [100]}}})");
+  EXPECT_EQ(Run("qpd", Path("good.json"), Path("good.qpd")), 0) << last.output;
+}
+
+// The sizes a group names: each with its entry, in one group only, with at least the
+// parameters its class reads and a cross-section greater than zero; and a catalogue of
+// groups without set names is refused for that first.
+TEST_F(CatalogueToolTest, RefusesGroupSizesTheModuleCouldNotMakeAProductOf) {
+  constexpr const char* kMeasures = R"("classMeasures": {"VCircBend": [["diameter1", true], ["angle", false]],
+                                                         "VRectStraight": [["b", true], ["a", false], ["l", false]]})";
+  struct Case {
+    std::string json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"groups": {"B": {"class": "VCircBend", "set": "Vexa", "sizes": ["B 1"]}}})", "setNames: missing"},
+      {R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1", "B 2"]}}, "sizes": {"B 1": {}}})",
+       "groups.B.sizes: the size \"B 2\" has no entry in sizes"},
+      {R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]}}})",
+       "groups.B.sizes: the size \"B 1\" has no entry in sizes"},
+      {R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]},
+                                     "C": {"class": "VCircBend", "sizes": ["B 1"]}}, "sizes": {"B 1": {}}})",
+       "groups.C.sizes: the size \"B 1\" is in the group \"B\" too"},
+      {std::string(R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]}},
+                      "sizes": {"B 1": {"params": [100]}}, )") + kMeasures + "}",
+       "sizes.B 1.params: 1 parameters, but VCircBend reads 2"},
+      {std::string(R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]}},
+                      "sizes": {"B 1": {"artNr": "1"}}, )") + kMeasures + "}",
+       "sizes.B 1.params: 0 parameters, but VCircBend reads 2"},
+      {std::string(R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]}},
+                      "sizes": {"B 1": {"params": [-100, 90]}}, )") + kMeasures + "}",
+       "sizes.B 1.params[0]: the diameter1 must be greater than 0"},
+      {std::string(R"({"setNames": [], "groups": {"R": {"class": "VRectStraight", "sizes": ["R 1"]}},
+                      "sizes": {"R 1": {"params": [300, 0, 1000]}}, )") + kMeasures + "}",
+       "sizes.R 1.params[1]: the a must be greater than 0"},
+      {std::string(R"({"setNames": [], "groups": {"R": {"class": "VRectStraight", "sizes": ["R 1"]}},
+                      "sizes": {"R 1": {"params": [NaN, 200, 1000]}}, )") + kMeasures + "}",
+       "sizes.R 1.params[0]: the b must be greater than 0"},
+  };
+  for (const Case& c : cases) {
+    WriteFileBytes(Path("bad.json"), c.json);
+    EXPECT_EQ(Run("qpd", Path("bad.json"), Path("bad.qpd")), 1) << c.json;
+    EXPECT_EQ(last.output, std::string("catalogue: ") + c.message + "\n") << c.json;
+    EXPECT_FALSE(std::filesystem::exists(Path("bad.qpd"))) << c.json;
+  }
+  // A size with more parameters than the class reads, and an angle of 0, are taken.
+  WriteFileBytes(Path("good.json"), std::string(R"({"setNames": [], "groups": {"B": {"class": "VCircBend", "sizes": ["B 1"]}},
+                                     "sizes": {"B 1": {"params": [100, 0, 5]}}, )") + kMeasures + "}");
   EXPECT_EQ(Run("qpd", Path("good.json"), Path("good.qpd")), 0) << last.output;
 }
 
@@ -331,3 +390,28 @@ TEST_F(CatalogueToolTest, SubClassFilesFromTheirReadableList) {
 }
 
 }  // namespace
+
+// The sample catalogues' flat-oval bends have the leg length their class gives them by
+// its own rule, so a bend read from the catalogue and one the class sizes agree.
+TEST(SampleCatalogue, FlatOvalBendLengthsFollowTheBendsRule) {
+  for (const std::string country : {"SE", "DK"}) {
+    rapidjson::Document document;
+    const std::string json = ReadFileBytes(std::string(AERODUX_SOURCE_DIR) + "/data/Db/" + country + "/products.json");
+    document.Parse<rapidjson::kParseNanAndInfFlag>(json.c_str());
+    ASSERT_FALSE(document.HasParseError()) << country;
+    int bends = 0;
+    for (const auto& group : document["groups"].GetObject()) {
+      if (std::string(group.value["class"].GetString()) != "VFlatOvalBend") continue;
+      for (const auto& size : group.value["sizes"].GetArray()) {
+        const auto& params = document["sizes"][size.GetString()]["params"];
+        const double width = params[1].GetDouble(), length = params[2].GetDouble();
+        const double angle = params[3].GetDouble() * std::numbers::pi / 180.0;
+        EXPECT_NEAR(length, VFlatOvalBend::CalcLength(width, angle), 1e-9) << country << " " << size.GetString();
+        ++bends;
+      }
+    }
+    if (country == "SE") {
+      EXPECT_GT(bends, 0);
+    }
+  }
+}

@@ -15,6 +15,7 @@
 // belong to theirs.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -121,6 +122,16 @@ class MvSystemJoinTee : public MvSystemJoin {
   // connected. What they insert stays in the table either way.
   bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VCircStraight* branch, VCircStraight* main,
                          MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VCircStraight* branch, VFlatOvalStraight* main,
+                         MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VFlatOvalStraight* branch,
+                         VFlatOvalStraight* main, MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VFlatOvalStraight* branch, VCircStraight* main,
+                         MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VRectStraight* branch, VCircStraight* main,
+                         MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VRectStraight* branch, VFlatOvalStraight* main,
+                         MvProductTable* table);
 
   // The allowed angle (degrees) nearest to the angle (radians); a tie takes the larger;
   // 0 for a list of fewer than two.
@@ -150,10 +161,27 @@ class MvSystemJoinTee : public MvSystemJoin {
   MvSituation FarFrame(MvProduct* branch, bool bothAxes, const MvSituation& placement, double& angle) const;
   // The table takes the fitting, with the properties, at the placement.
   void PlaceFitting(MvProductTable* table, MvProduct* fitting, const MvSituation& placement);
+  // What is turned a quarter after the bend's straight reached the fitting, so that the
+  // two sections meet the right way round.
+  enum class StraightTurn { kNone, kFitting, kStraight };
   // A copy of the bend on the branch end and the straight (taken over) from it to the
   // fitting's joint 1; false when a connection fails or a product is missing.
   bool InsertBend(MvProductTable* table, MvProduct* bend, MvProduct* branch, MvProduct* fitting,
-                  MvProduct* straight);
+                  MvProduct* straight, StraightTurn turn);
+  // The bend's straight of the join diameter, or of the join dimension's flat-oval or
+  // rectangular section; owned by the caller, null when the catalogue has none.
+  MvProduct* CircularStraight();
+  MvProduct* ShapedStraight();
+  // The branch arrives square to the main's second axis (from the bend, when given).
+  bool Perpendicular(MvProduct* bend, const MvSituation& placement, MvProduct* branch, MvProduct* main) const;
+  // The table takes the fitting (released from the holder) at the placement, unless it is
+  // missing or, with the check, its geometry fails.
+  bool PlaceChecked(MvProductTable* table, std::unique_ptr<MvProduct>& fitting, const MvSituation& placement,
+                    bool geometryCheck);
+  // A tap from a rectangular branch onto a circular main, or onto the curved side of a
+  // flat-oval one.
+  bool RectangularTap(MvProduct* bend, MvSituation placement, VRectStraight* branch, MvProduct* main,
+                      double diameter, bool onFlatOval, MvProductTable* table);
   // A tap onto the main's side; a tee splits the main (by the tee joiner's own split or
   // the editor's) and has its connections checked. The result id names the new piece.
   bool FinishFitting(MvProductTable* table, MvProduct* fitting, MvProduct* main, bool ownSplit);

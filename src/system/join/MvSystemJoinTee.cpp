@@ -210,8 +210,6 @@ bool MvSystemJoinTee::DoJoin(MvProductId& result, bool ascending, bool keepToler
   return joined;
 }
 
-bool MvSystemJoinTee::CreateSewerSolution(int) { return false; }
-
 bool MvSystemJoinTee::FindSolutionsForTee(AcGePoint3d start, AcGePoint3d end, MvSituation branchRay,
                                           std::vector<MvProduct*>& bends, MvSituation& placement) {
   const AcGeVector3d d = (end - start).normal();

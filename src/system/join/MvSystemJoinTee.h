@@ -16,7 +16,9 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "system/join/MvSystemJoin.h"
@@ -77,8 +79,30 @@ class MvSystemJoinTee : public MvSystemJoin {
   bool JoinRectBranch();
   // A circular branch end onto a rectangular side product through a circular tap.
   bool JoinRectCircTap();
-  // Applies sewer branch solution i to the working table; so far there are none: false.
+  // --- Sewer branch solutions: a tee of a sewer angle in the main downstream of the
+  // branch, with one bend or, where none works, two bends of an edge joiner.
+  // Searches the list afresh along the main and answers the tee's and the bend's angle
+  // (0 for none) of each solution, in degrees; empty, "Branch is sloping in the wrong
+  // direction" among the command's errors, for a branch that falls away from the main.
+  std::vector<std::pair<double, double>> FindSewerSolutions();
+  // Tee-and-bend candidates with the tee at the main situation's origin; true when the
+  // list is not empty afterwards.
+  bool FindSewerSolutions(MvSituation branch, MvSituation main, double branchDiameter, double mainDiameter);
+  // Tee-only candidates there, each completed by two bends when it is built.
+  bool FindTwoBendSewerSolutions(MvSituation branch, MvSituation main, double branchDiameter, double mainDiameter);
+  // A tee pointing straight at the branch end, with one bend at the end.
+  bool FindDirectSewerSolution(MvSituation end, MvSituation main, double branchDiameter, double mainDiameter);
+  // Searches again and applies solution i to the working table; false, the table
+  // unchanged, when there is no such solution or it does not fit.
   bool CreateSewerSolution(int index);
+  // Solution i built from copies in a new table owned by the caller; null when i is no
+  // index of the list or the solution does not fit. The set, when given, receives the
+  // handle texts of the table's products before the fittings.
+  MvProductTable* CreateSewerSolution(int index, std::set<std::string>* handles);
+  // A solution from the tee and the bend or null (both taken over and consumed): the
+  // straight out argument names the straight between bend and tee, or null.
+  MvProductTable* CreateSewerSolution(MvProduct* tee, MvProduct* bend, MvProduct*& straight,
+                                      std::set<std::string>* handles);
 
   // Inserts the fitting (a tee placed on the straight, both in the table) into the
   // straight: the straight is split at the fitting's insert joints, piece receiving the
@@ -136,6 +160,11 @@ class MvSystemJoinTee : public MvSystemJoin {
   // The allowed angle (degrees) nearest to the angle (radians); a tie takes the larger;
   // 0 for a list of fewer than two.
   static double SnapAngleToList(double radians, const std::vector<double>& allowed);
+  // Takes over both: listed when their trial solution fits and no listed tee snaps to
+  // the same angle, deleted otherwise.
+  void AddSewerPair(MvProduct* tee, MvProduct* bend);
+  // No listed tee has the same angle snapped to the global bend angles.
+  bool IsUniquePair(MvProduct* tee, MvProduct* bend);
   // The catalogue holds a product group of the class in the range with the joint code.
   static bool HasCatalogueGroup(MvProductBuilder* catalogue, const std::string& range, const std::string& className,
                                 const std::string& jointCode);

@@ -200,28 +200,34 @@ TEST_F(TeeSolutions, ARectangularTapTakesTheBranchSectionAsItLies) {
 }
 
 // In a drainage system the direct try runs with the angle tolerance at 0.1 degree: a
-// branch 1 degree off square fails it unless the tolerance is kept, and the tolerance
-// is back afterwards.
+// branch 1 degree off square fails it (the sewer solutions then join it, with a bend;
+// no one-bend try is made) unless the tolerance is kept, and the tolerance is back
+// afterwards.
 TEST_F(TeeSolutions, ASewerSystemsDirectTryIsStrict) {
   const double tilt = DegToRad(1);
   MvProduct* branch = Branch(AcGePoint3d(1500, 500, 0), AcGeVector3d(std::sin(tilt), -std::cos(tilt), 0));
   for (MvProduct* product : {main, branch}) product->systemName = aerodux::test::kSewerSystem;
-  const std::string before = DescribeTable(table);
+  MvProductTable saved;
+  saved.Set(&table);
+  const std::set<MvProductId> ids = Ids();
   BeginCommandErrors("TEST", true);
   OpenTee strict(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
   MvProductId result;
-  EXPECT_FALSE(strict.DoJoin(result, true, false, false)) << DescribeTable(table);
+  EXPECT_TRUE(strict.DoJoin(result, true, false, false)) << DescribeTable(table);
   EXPECT_EQ(MvGe::angleTolerance, 3.0);
-  EXPECT_EQ(DescribeTable(table), before);
+  EXPECT_NE(AddedOf(ids, "VCircBend"), nullptr) << "a sewer solution\n" << DescribeTable(table);
   ::testing::internal::CaptureStdout();
   ReportCommandErrors(false);
   const std::string errors = ::testing::internal::GetCapturedStdout();
   EXPECT_NE(errors.find("Couldn't connect directly"), std::string::npos) << errors;
   EXPECT_EQ(errors.find("90 degree bend"), std::string::npos) << "no one-bend try in a sewer system";
 
+  table.Set(&saved);
   OpenTee kept(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
   EXPECT_TRUE(kept.DoJoin(result, true, true, false)) << DescribeTable(table);
   EXPECT_EQ(MvGe::angleTolerance, 3.0);
+  EXPECT_EQ(AddedOf(ids, "VCircBend"), nullptr) << "the direct tee\n" << DescribeTable(table);
+  EXPECT_NE(AddedOf(ids, "VCircTee"), nullptr);
 }
 
 }  // namespace

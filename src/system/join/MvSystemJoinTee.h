@@ -156,6 +156,15 @@ class MvSystemJoinTee : public MvSystemJoin {
                          MvProductTable* table);
   bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VRectStraight* branch, VFlatOvalStraight* main,
                          MvProductTable* table);
+  // On a rectangular side product (not a flat-oval straight): a circular tap, a
+  // flat-oval bellmouth tap, and for a rectangular branch a saddle, a tee that splits a
+  // rectangular straight, or with connectWithoutRectSaddle the branch on an opening.
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VCircStraight* branch, VRectSideProduct* main,
+                         MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VFlatOvalStraight* branch,
+                         VRectSideProduct* main, MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VRectStraight* branch, VRectSideProduct* main,
+                         MvProductTable* table);
 
   // The allowed angle (degrees) nearest to the angle (radians); a tie takes the larger;
   // 0 for a list of fewer than two.

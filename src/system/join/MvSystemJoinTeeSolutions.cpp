@@ -189,14 +189,21 @@ MvProductTable* MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation 
       made = CreateTeeSolution(bend, placement, circular, circMain, t);
     else if (auto* ovalMain = Cast<VFlatOvalStraight>(main))
       made = CreateTeeSolution(bend, placement, circular, ovalMain, t);
+    else if (auto* side = Cast<VRectSideProduct>(main))
+      made = CreateTeeSolution(bend, placement, circular, side, t);
   } else if (auto* oval = Cast<VFlatOvalStraight>(branch)) {
     if (auto* ovalMain = Cast<VFlatOvalStraight>(main))
       made = CreateTeeSolution(bend, placement, oval, ovalMain, t);
     else if (auto* circMain = Cast<VCircStraight>(main))
       made = CreateTeeSolution(bend, placement, oval, circMain, t);
+    else if (auto* side = Cast<VRectSideProduct>(main))
+      made = CreateTeeSolution(bend, placement, oval, side, t);
   } else if (auto* rect = Cast<VRectStraight>(branch)) {
+    // Flat-oval straights are side products too: their test comes first.
     if (auto* ovalMain = Cast<VFlatOvalStraight>(main))
       made = CreateTeeSolution(bend, placement, rect, ovalMain, t);
+    else if (auto* side = Cast<VRectSideProduct>(main))
+      made = CreateTeeSolution(bend, placement, rect, side, t);
     else if (auto* circMain = Cast<VCircStraight>(main))
       made = CreateTeeSolution(bend, placement, rect, circMain, t);
   }

@@ -5,6 +5,8 @@
 // copy of the table; the figure is trial builds per second.
 #include <benchmark/benchmark.h>
 
+#include "CountingJoiner.h"
+
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircStraight.h"
@@ -18,18 +20,7 @@ constexpr int kProducts = 500;
 constexpr int kRun = 100;
 constexpr double kLength = 1000;
 
-// Counts the table copies: one for the search, one for each trial build.
-class CountingJoiner : public MvSystemJoinTee {
- public:
-  using MvSystemJoinTee::MvSystemJoinTee;
-  long copies = 0;
-
- protected:
-  MvProductTable* CreateTemporaryTable(MvProduct*& first, MvProduct*& second) override {
-    ++copies;
-    return MvSystemJoinTee::CreateTemporaryTable(first, second);
-  }
-};
+using CountingJoiner = bench::CountingJoiner<MvSystemJoinTee>;
 
 void BM_FindSewerSolutions(benchmark::State& state) {
   aerodux::test::SystemWorkspace workspace;

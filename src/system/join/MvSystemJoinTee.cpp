@@ -48,8 +48,6 @@ class ToleranceGuard {
   double saved;
 };
 
-bool IsSewer(MvDisciplineBase* discipline) { return discipline != nullptr && MvDisciplineSewer::Cast(discipline); }
-
 // The bend's angle snapped to whole degrees: by the discipline for the size when asked
 // and the bend has one, else by the global bend angles.
 double WholeDegrees(MvProduct* bend, double size, bool byDiscipline) {
@@ -179,6 +177,16 @@ bool MvSystemJoinTee::Measure(Approach& approach) {
     approach.sidePlacement.origin = point;
   }
   return true;
+}
+
+bool MvSystemJoinTee::IsSewer(MvDisciplineBase* discipline) {
+  return discipline != nullptr && MvDisciplineSewer::Cast(discipline) != nullptr;
+}
+
+AcGeVector3d MvSystemJoinTee::SquareTo(const AcGeVector3d& first, const AcGeVector3d& direction) {
+  const AcGeVector3d x = first.normal();
+  const AcGeVector3d y = direction - x * direction.dotProduct(x);
+  return y.isZeroLength() ? x.perpVector() : y.normal();
 }
 
 bool MvSystemJoinTee::DoJoin(MvProductId& result, bool ascending, bool keepTolerance, bool aimBranch) {

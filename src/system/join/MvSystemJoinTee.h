@@ -23,6 +23,7 @@
 
 #include "system/join/MvSystemJoin.h"
 
+class MvDisciplineBase;
 class MvProductBuilder;
 class MvSelector;
 class VCircStraight;
@@ -228,6 +229,11 @@ class MvSystemJoinTee : public MvSystemJoin {
   // With an air terminal behind the branch straight, the straight goes and the terminal
   // is joined to the bend directly; false when that join fails.
   bool JoinTerminalToBend(MvProductTable* table, MvProduct* branch);
+  // The direction's part square to the first axis, made unit: a second axis that keeps
+  // the fitting's frame a rotation.
+  static AcGeVector3d SquareTo(const AcGeVector3d& first, const AcGeVector3d& direction);
+  // A sewer discipline (or one derived from it); false for null.
+  static bool IsSewer(MvDisciplineBase* discipline);
   struct Approach;
   // The main's segment, the branch ray, the kind of main and the side fallback, measured
   // in a tee table copy that goes again; false when the copy lacks a product.

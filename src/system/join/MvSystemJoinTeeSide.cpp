@@ -85,12 +85,6 @@ void FitFlangeToOpening(MvJoint* joint) {
   if (!MvProductConnection::IsValid(flanged, &probe, nullptr, nullptr)) flanged->SetFlangeType(0);
 }
 
-AcGeVector3d SquareTo(const AcGeVector3d& first, const AcGeVector3d& direction) {
-  const AcGeVector3d x = first.normal();
-  const AcGeVector3d y = direction - x * direction.dotProduct(x);
-  return y.isZeroLength() ? x.perpVector() : y.normal();
-}
-
 }  // namespace
 
 bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, VCircStraight* branch,

@@ -90,14 +90,38 @@ void Move(MvSituation& placement, const AcGeVector3d& axis, double distance) {
   placement.origin = MvGe::Polar(placement.origin, axis, distance);
 }
 
-bool IsSewer(MvDisciplineBase* discipline) { return discipline != nullptr && MvDisciplineSewer::Cast(discipline); }
+// A lined main takes a tap or saddle only square and from an unlined branch.
+bool LiningRefuses(double branchLining, double mainLining, double angle) {
+  return mainLining > 0.0 && (branchLining > 0.0 || angle != 90.0);
+}
 
-// A second axis for a fitting whose first axis is given: the direction's part square to
-// the first axis, made unit; the fitting's frame stays a rotation.
-AcGeVector3d SquareTo(const AcGeVector3d& first, const AcGeVector3d& direction) {
-  const AcGeVector3d x = first.normal();
-  AcGeVector3d y = direction - x * direction.dotProduct(x);
-  return y.isZeroLength() ? x.perpVector() : y.normal();
+// The flat-oval tee classes for a branch arriving square to the main's flat side, at an
+// angle, and square.
+struct FlatOvalTees {
+  MvObjectClass* flat;
+  MvObjectClass* lateral;
+  MvObjectClass* plain;
+};
+
+// Of the tees, the one the branch's arrival asks for, with the placement turned or moved
+// to suit it and the lateral tee's angle among the measures; null for the arrivals no
+// tee takes (on the flat side at any angle but 90, or at 15).
+MvObjectClass* FlatOvalTeeClass(const FlatOvalTees& tees, bool perpendicular, double angle, double mainWidth,
+                                MvMeasureMap& measures, MvSituation& placement) {
+  MvObjectClass* teeClass = tees.plain;
+  if (perpendicular) {
+    if (angle != 90.0) return nullptr;
+    teeClass = tees.flat;
+    placement.yAxis.rotateBy(DegToRad(angle), placement.xAxis);
+  } else if (angle == 15.0) {
+    return nullptr;
+  } else if (angle != 90.0) {
+    measures.Add("angle", DegToRad(angle));
+    teeClass = tees.lateral;
+    Move(placement, placement.xAxis, mainWidth / 2);
+  }
+  placement.yAxis = -placement.yAxis;
+  return teeClass;
 }
 
 }  // namespace
@@ -276,7 +300,7 @@ bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, 
   MvSelector* selector = workspace->GetSelector();
   Owned fitting;
   if (tap) {
-    if (tM > 0.0 && (tB > 0.0 || angle != 90.0)) return false;
+    if (LiningRefuses(tB, tM, angle)) return false;
     const auto ask = [&] {
       MvMeasureMap measures;
       measures.Add("diameter", dM);
@@ -382,7 +406,7 @@ bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, 
   MvSelector* selector = workspace->GetSelector();
   Owned fitting;
   if (tap) {
-    if (perpendicular || (angle != 45.0 && angle != 90.0) || (tM > 0.0 && (tB > 0.0 || angle != 90.0))) return false;
+    if (perpendicular || (angle != 45.0 && angle != 90.0) || LiningRefuses(tB, tM, angle)) return false;
     double dB = branch->GetDiameter();
     if (dB - tB > hM) dB = hM + tB;
     MvMeasureMap measures;
@@ -398,19 +422,10 @@ bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, 
     measures.Add("diameter", branch->GetDiameter() - tB + tM);
     measures.Add("height1", hM);
     measures.Add("width1", wM);
-    MvObjectClass* teeClass = VFlatOvalCircTee::gpDesc;
-    if (perpendicular) {
-      if (angle != 90.0) return false;
-      teeClass = VFlatOvalFlatCircTee::gpDesc;
-      placement.yAxis.rotateBy(DegToRad(angle), placement.xAxis);
-    } else if (angle == 15.0) {
-      return false;
-    } else if (angle != 90.0) {
-      measures.Add("angle", DegToRad(angle));
-      teeClass = VFlatOvalLateralCircTee::gpDesc;
-      Move(placement, placement.xAxis, wM / 2);
-    }
-    placement.yAxis = -placement.yAxis;
+    MvObjectClass* teeClass = FlatOvalTeeClass({VFlatOvalFlatCircTee::gpDesc, VFlatOvalLateralCircTee::gpDesc,
+                                                VFlatOvalCircTee::gpDesc},
+                                               perpendicular, angle, wM, measures, placement);
+    if (teeClass == nullptr) return false;
     fitting = Ask(selector, teeClass, measures, main->setName);
   }
   MvProduct* placed = fitting.get();
@@ -439,7 +454,7 @@ bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, 
   MvSelector* selector = workspace->GetSelector();
   Owned fitting;
   if (tap) {
-    if (perpendicular || (angle != 45.0 && angle != 90.0) || (tM > 0.0 && (tB > 0.0 || angle != 90.0))) return false;
+    if (perpendicular || (angle != 45.0 && angle != 90.0) || LiningRefuses(tB, tM, angle)) return false;
     const double height = std::max(hM, hB - tB);
     MvMeasureMap measures;
     measures.Add("height1", height);
@@ -458,19 +473,10 @@ bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, 
     measures.Add("width1", wM);
     measures.Add("height3", hB - tB + tM);
     measures.Add("width3", wB - tB + tM);
-    MvObjectClass* teeClass = VFlatOvalTee::gpDesc;
-    if (perpendicular) {
-      if (angle != 90.0) return false;
-      teeClass = VFlatOvalFlatTee::gpDesc;
-      placement.yAxis.rotateBy(DegToRad(angle), placement.xAxis);
-    } else if (angle == 15.0) {
-      return false;
-    } else if (angle != 90.0) {
-      measures.Add("angle", DegToRad(angle));
-      teeClass = VFlatOvalLateralTee::gpDesc;
-      Move(placement, placement.xAxis, wM / 2);
-    }
-    placement.yAxis = -placement.yAxis;
+    MvObjectClass* teeClass = FlatOvalTeeClass({VFlatOvalFlatTee::gpDesc, VFlatOvalLateralTee::gpDesc,
+                                                VFlatOvalTee::gpDesc},
+                                               perpendicular, angle, wM, measures, placement);
+    if (teeClass == nullptr) return false;
     fitting = Ask(selector, teeClass, measures, main->setName);
   }
   MvProduct* placed = fitting.get();
@@ -510,7 +516,7 @@ bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, 
   MvSelector* selector = workspace->GetSelector();
   Owned fitting;
   if (tap) {
-    if (perpendicular || (tM > 0.0 && (tB > 0.0 || angle != 90.0))) return false;
+    if (perpendicular || LiningRefuses(tB, tM, angle)) return false;
     d = std::max(d, hB - tB);
     MvMeasureMap measures;
     measures.Add("height1", d);

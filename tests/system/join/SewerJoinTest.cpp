@@ -14,6 +14,7 @@
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
+#include "system/join/JoinTables.h"
 #include "system/join/JoinerAccess.h"
 #include "util/MvErrorHandler.h"
 #include "util/MvGe.h"
@@ -21,15 +22,10 @@
 
 namespace {
 
+using aerodux::test::CommandErrorText;
 using aerodux::test::DescribeTable;
 using aerodux::test::OpenTee;
 using aerodux::test::PutJoint;
-
-std::string CommandErrorText() {
-  ::testing::internal::CaptureStdout();
-  ReportCommandErrors(false);
-  return ::testing::internal::GetCapturedStdout();
-}
 
 // A Ø400 main of 3000 from the origin along +x, falling by the slope; a Ø200 branch of
 // 1000 in a drainage system.
@@ -74,17 +70,12 @@ TEST_F(SewerJoin, AParallelBranchFindsNothingAndSaysNothing) {
 // angle downstream of the crossing and a bend that turns the branch to it.
 TEST_F(SewerJoin, ASlopingBranchJoinsAFallingMainDownstream) {
   Lay(0.01, AcGePoint3d(1500, 500, 50), AcGeVector3d(0, -1, -0.02));
-  std::set<MvProductId> ids;
-  for (MvProductTableIterator it(&table); !it.Done(); it.Next()) ids.insert(it.GetCurrentProduct()->GetId());
+  const std::set<MvProductId> ids = aerodux::test::IdsOf(table);
   OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
   joiner.SetPickPoint(2500, 0, -25);
   MvProductId result;
   ASSERT_TRUE(joiner.DoJoin(result, true, false, false)) << CommandErrorText() << DescribeTable(table);
-  MvProduct* tee = nullptr;
-  for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
-    if (ids.count(product->GetId()) == 0 && !product->deleted && product->GetClassName() == "VCircTee") tee = product;
-  }
+  MvProduct* tee = aerodux::test::AddedOf(table, ids, "VCircTee");
   ASSERT_NE(tee, nullptr) << DescribeTable(table);
   const double angle = RadToDeg(tee->GetData("angle"));
   EXPECT_TRUE(angle == 45 || angle == 67 || angle == 88 || angle == 90) << angle;

@@ -13,6 +13,7 @@
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
+#include "system/join/JoinTables.h"
 #include "system/join/JoinerAccess.h"
 
 namespace {
@@ -40,11 +41,7 @@ class SideTap : public aerodux::test::SystemTableTest {
     MvProduct* fitting = table.GetProduct(branch->GetId())->GetConnProduct(1, &table, record);
     return fitting != nullptr && before.count(fitting->GetId()) == 0 ? fitting : nullptr;
   }
-  std::set<MvProductId> Ids() const {
-    std::set<MvProductId> ids;
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) ids.insert(it.GetCurrentProduct()->GetId());
-    return ids;
-  }
+  std::set<MvProductId> Ids() const { return aerodux::test::IdsOf(table); }
   int Count() const {
     int count = 0;
     for (MvProductTableIterator it(&table); !it.Done(); it.Next()) count += it.GetCurrentProduct()->deleted ? 0 : 1;

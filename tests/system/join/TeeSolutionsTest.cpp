@@ -18,6 +18,7 @@
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
+#include "system/join/JoinTables.h"
 #include "system/join/JoinerAccess.h"
 #include "util/MvErrorHandler.h"
 #include "util/MvGe.h"
@@ -51,18 +52,9 @@ class TeeSolutions : public aerodux::test::SystemTableTest {
     PutJoint(branch, 1, end, direction, direction.perpVector());
     return branch;
   }
-  std::set<MvProductId> Ids() const {
-    std::set<MvProductId> ids;
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) ids.insert(it.GetCurrentProduct()->GetId());
-    return ids;
-  }
+  std::set<MvProductId> Ids() const { return aerodux::test::IdsOf(table); }
   MvProduct* AddedOf(const std::set<MvProductId>& before, const std::string& className) const {
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
-      MvProduct* product = it.GetCurrentProduct();
-      if (!product->deleted && before.count(product->GetId()) == 0 && product->GetClassName() == className)
-        return product;
-    }
-    return nullptr;
+    return aerodux::test::AddedOf(table, before, className);
   }
   bool Fits() { return MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr); }
   // The placement search for the branch ray from its far end through its free end.
@@ -216,9 +208,7 @@ TEST_F(TeeSolutions, ASewerSystemsDirectTryIsStrict) {
   EXPECT_TRUE(strict.DoJoin(result, true, false, false)) << DescribeTable(table);
   EXPECT_EQ(MvGe::angleTolerance, 3.0);
   EXPECT_NE(AddedOf(ids, "VCircBend"), nullptr) << "a sewer solution\n" << DescribeTable(table);
-  ::testing::internal::CaptureStdout();
-  ReportCommandErrors(false);
-  const std::string errors = ::testing::internal::GetCapturedStdout();
+  const std::string errors = aerodux::test::CommandErrorText();
   EXPECT_NE(errors.find("Couldn't connect directly"), std::string::npos) << errors;
   EXPECT_EQ(errors.find("90 degree bend"), std::string::npos) << "no one-bend try in a sewer system";
 

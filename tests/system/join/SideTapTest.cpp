@@ -61,6 +61,7 @@ TEST_F(SideTap, ACircularBranchGetsATapOnASideOpening) {
   MvProduct* tap = Joined(ids, branch);
   ASSERT_NE(tap, nullptr) << DescribeTable(table);
   EXPECT_EQ(tap->GetClassName(), "VRectCircTap");
+  EXPECT_EQ(tap->joints[1]->GetClassName(), "VCircMale") << "asked \"CeMa\" for the female end";
   MvProductConnection* record = nullptr;
   EXPECT_EQ(tap->GetConnProduct(0, &table, record), table.GetProduct(main->GetId()));
   EXPECT_FALSE(table.GetProduct(main->GetId())->joints[static_cast<unsigned>(record->otherJointIndex)]->IsHard())
@@ -84,6 +85,16 @@ TEST_F(SideTap, AFlatOvalBranchGetsABellmouthTap) {
   EXPECT_EQ(tap->GetData("height"), 200.0);
   EXPECT_EQ(tap->GetData("width"), 400.0);
   EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+}
+
+TEST_F(SideTap, AimingAtASideProductGivesNoDirectSolution) {
+  MvProduct* branch = Make("VCircStraight", {{"diameter", 200}});
+  Aim(branch, 1500);
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  EXPECT_EQ(joiner.CreateDirectSolution(true), nullptr);
+  MvProductTable* solution = joiner.CreateDirectSolution(false);
+  EXPECT_NE(solution, nullptr);
+  delete solution;
 }
 
 TEST_F(SideTap, ABranchAimedPastTheEndIsNotJoined) {

@@ -70,6 +70,8 @@ TEST_F(TeeJoin, ABranchSquareOntoTheMainGetsATeeThatSplitsIt) {
   MvProduct* tee = AddedOf(ids, "VCircTee");
   ASSERT_NE(tee, nullptr) << DescribeTable(table);
   EXPECT_EQ(tee->GetDimensionName(), "AXT 400-200");
+  for (unsigned joint = 0; joint < 3; ++joint)
+    EXPECT_EQ(tee->joints[joint]->GetClassName(), "VCircMale") << "asked \"MaMaMa\"";
   EXPECT_TRUE(tee->GetCrossPoint().isEqualTo(AcGePoint3d(1500, 0, 0), Loose(1e-6))) << DescribeTable(table);
   MvProduct* piece = table.GetProduct(result);
   ASSERT_NE(piece, nullptr) << "the result names the new piece";

@@ -120,4 +120,57 @@ TEST(TeeInCadhost, SysteeTakesBranchesIntoCircularAndFlatOvalMains) {
   EXPECT_TRUE(loose->connections.empty());
 }
 
+// On a rectangular main of 600 x 300 x 3000 of the test installation: a Ø200 branch
+// (female end) and a flat-oval 400 x 200 branch square to its side get taps on new side
+// openings, the main not split; a branch aimed past the main's end is not joined.
+TEST(TeeInCadhost, SysteeTapsBranchesOntoARectangularMain) {
+  aerodux::test::TempDir dir("system-side");
+  const std::filesystem::path drawing = dir / "side.drw";
+  const std::string reopened = (dir / "tapped.drw").string();
+  std::vector<std::string> handles;
+  {
+    aerodux::test::SystemWorkspace workspace;
+    MvProduct* main = workspace.NewProduct("VRectStraight", {{"a", 600}, {"b", 300}}).release();
+    MvProduct* round = workspace.NewProduct("VCircStraight", {{"diameter", 200}}).release();
+    MvProduct* oval = workspace.NewProduct("VFlatOvalStraight", {{"width", 400}, {"height", 200}}).release();
+    MvProduct* past = workspace.NewProduct("VCircStraight", {{"diameter", 200}}).release();
+    ASSERT_TRUE(main != nullptr && round != nullptr && oval != nullptr && past != nullptr);
+    main->SetLength(3000);
+    PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+    const double xs[] = {800, 2200, 4000};
+    MvProduct* branches[] = {round, oval, past};
+    for (int i = 0; i < 3; ++i) {
+      branches[i]->SetLength(1000);
+      PutJoint(branches[i], 1, AcGePoint3d(xs[i], 500, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+    }
+    handles = aerodux::test::WriteProductDrawing(drawing, {main, round, oval, past});
+  }
+  ASSERT_EQ(handles.size(), 4u);
+  std::vector<std::string> script;
+  for (int i = 1; i <= 3; ++i) script.insert(script.end(), {"SYSTEE", handles[i], "1", handles[0], "1500,0,0"});
+  script.insert(script.end(), {"SAVE " + reopened, "OPEN " + reopened, "SYSFIT"});
+  const auto run = RunSystemProbe(aerodux::test::SystemTestInstallDir(), drawing.string(), script);
+  ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
+  const std::string& output = run.process.output;
+  EXPECT_NE(output.find("\nnot joined\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("\nfit\n", output.find("Opened " + reopened)), std::string::npos) << output;
+  ASSERT_EQ(run.products.size(), 6u) << output;
+  const SavedProduct* main = WithHandle(run.products, handles[0]);
+  ASSERT_NE(main, nullptr);
+  EXPECT_EQ(main->connections.size(), 2u) << "both taps on side openings, the main whole";
+  const char* taps[] = {"VRectCircTap", "VRectFlatOvalBellmouthTap"};
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(taps[i]);
+    const SavedProduct* branch = WithHandle(run.products, handles[static_cast<std::size_t>(i + 1)]);
+    ASSERT_NE(branch, nullptr);
+    ASSERT_EQ(branch->connections.size(), 1u) << output;
+    const SavedProduct* tap = WithHandle(run.products, branch->connections[0].otherHandle);
+    ASSERT_NE(tap, nullptr);
+    EXPECT_EQ(tap->className, taps[i]);
+    ASSERT_EQ(tap->connections.size(), 2u);
+    EXPECT_TRUE(tap->connections[0].otherHandle == main->handle || tap->connections[1].otherHandle == main->handle);
+  }
+  EXPECT_TRUE(WithHandle(run.products, handles[3])->connections.empty());
+}
+
 }  // namespace

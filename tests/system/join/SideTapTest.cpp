@@ -14,6 +14,7 @@
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
 #include "system/join/JoinTables.h"
+#include "system/join/MvSystemJoinTee.h"
 #include "system/join/JoinerAccess.h"
 
 namespace {
@@ -42,6 +43,9 @@ class SideTap : public aerodux::test::SystemTableTest {
     return fitting != nullptr && before.count(fitting->GetId()) == 0 ? fitting : nullptr;
   }
   std::set<MvProductId> Ids() const { return aerodux::test::IdsOf(table); }
+  MvProduct* AddedOf(const std::set<MvProductId>& before, const std::string& className) const {
+    return aerodux::test::AddedOf(table, before, className);
+  }
   int Count() const {
     int count = 0;
     for (MvProductTableIterator it(&table); !it.Done(); it.Next()) count += it.GetCurrentProduct()->deleted ? 0 : 1;
@@ -85,6 +89,42 @@ TEST_F(SideTap, AFlatOvalBranchGetsABellmouthTap) {
   EXPECT_EQ(tap->GetData("height"), 200.0);
   EXPECT_EQ(tap->GetData("width"), 400.0);
   EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+}
+
+// A rectangular 300 x 200 branch: a tee that splits the rectangular main, and in tap mode
+// with connectWithoutRectSaddle no fitting at all, the branch end on a side opening
+// itself.
+TEST_F(SideTap, ARectangularBranchGetsATeeOrAnOpening) {
+  MvProduct* branch = Make("VRectStraight", {{"a", 300}, {"b", 200}});
+  Aim(branch, 1500);
+  const MvProductId branchId = branch->GetId();
+  const MvProductId mainId = main->GetId();
+  MvProductTable saved;
+  saved.Set(&table);
+  const std::set<MvProductId> ids = Ids();
+  const struct {
+    bool tap;
+    bool withoutSaddle;
+    const char* fitting;  // null: the branch meets the main
+  } cases[] = {{false, false, "VRectTee"}, {true, true, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fitting != nullptr ? c.fitting : "opening");
+    table.Set(&saved);
+    MvSystemJoinTee::connectWithoutRectSaddle = c.withoutSaddle;
+    OpenTee joiner(Workspace(), &table, branchId, mainId, 1, c.tap, false, false);
+    const bool joined = joiner.TryConnectDirectly(false);
+    MvSystemJoinTee::connectWithoutRectSaddle = false;
+    ASSERT_TRUE(joined) << DescribeTable(table);
+    MvProductConnection* record = nullptr;
+    MvProduct* met = table.GetProduct(branchId)->GetConnProduct(1, &table, record);
+    ASSERT_NE(met, nullptr) << DescribeTable(table);
+    if (c.fitting == nullptr)
+      EXPECT_EQ(met, table.GetProduct(mainId));
+    else
+      EXPECT_NE(AddedOf(ids, c.fitting), nullptr) << DescribeTable(table);
+    EXPECT_EQ(joiner.resultId.IsNull(), c.tap) << "only the tee splits the main";
+    EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+  }
 }
 
 TEST_F(SideTap, AimingAtASideProductGivesNoDirectSolution) {

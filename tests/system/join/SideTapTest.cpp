@@ -91,10 +91,10 @@ TEST_F(SideTap, AFlatOvalBranchGetsABellmouthTap) {
   EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
 }
 
-// A rectangular 300 x 200 branch: a tee that splits the rectangular main, and in tap mode
-// with connectWithoutRectSaddle no fitting at all, the branch end on a side opening
-// itself.
-TEST_F(SideTap, ARectangularBranchGetsATeeOrAnOpening) {
+// A rectangular 300 x 200 branch: a tee that splits the rectangular main, in tap mode a
+// rectangular saddle on its side, and with connectWithoutRectSaddle no fitting at all,
+// the branch end on a side opening itself.
+TEST_F(SideTap, ARectangularBranchGetsATeeASaddleOrAnOpening) {
   MvProduct* branch = Make("VRectStraight", {{"a", 300}, {"b", 200}});
   Aim(branch, 1500);
   const MvProductId branchId = branch->GetId();
@@ -106,7 +106,7 @@ TEST_F(SideTap, ARectangularBranchGetsATeeOrAnOpening) {
     bool tap;
     bool withoutSaddle;
     const char* fitting;  // null: the branch meets the main
-  } cases[] = {{false, false, "VRectTee"}, {true, true, nullptr}};
+  } cases[] = {{false, false, "VRectTee"}, {true, false, "VRectBranch"}, {true, true, nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fitting != nullptr ? c.fitting : "opening");
     table.Set(&saved);

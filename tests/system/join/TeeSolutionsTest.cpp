@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "catalogue/MvSelector.h"
+#include "joint/MvInsulation.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
@@ -189,6 +190,30 @@ TEST_F(TeeSolutions, ARectangularTapTakesTheBranchSectionAsItLies) {
   MvProductConnection* record = nullptr;
   EXPECT_EQ(table.GetProduct(branch->GetId())->GetConnProduct(1, &table, record), tap) << DescribeTable(table);
   EXPECT_TRUE(Fits()) << DescribeTable(table);
+}
+
+// In tap mode a circular branch gets a saddle on the main's side, the main not split; a
+// hard-lined main takes none from a branch at 45 degrees.
+TEST_F(TeeSolutions, TapModeGivesASaddleUnlessTheLinedMainRefusesIt) {
+  MvProduct* square = Branch(AcGePoint3d(1500, 500, 0), AcGeVector3d(0, -1, 0));
+  std::set<MvProductId> ids = Ids();
+  OpenTee joiner(Workspace(), &table, square->GetId(), main->GetId(), 1, true, false, false);
+  ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+  EXPECT_NE(AddedOf(ids, "VCircSaddle"), nullptr) << DescribeTable(table);
+  EXPECT_EQ(AddedOf(ids, "VCircStraight"), nullptr) << "the main is not split";
+  EXPECT_TRUE(Fits()) << DescribeTable(table);
+
+  table.Clear(true);
+  main = Make("VCircStraight", {{"diameter", 450}}, "Vexa Lined");
+  main->SetLength(3000);
+  PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  ASSERT_NE(main->insulation, nullptr);
+  ASSERT_TRUE(main->insulation->IsHard());
+  MvProduct* slanted = Branch(AcGePoint3d(1500, 500, 0), AcGeVector3d(1, -1, 0).normal());
+  const std::string before = DescribeTable(table);
+  OpenTee lined(Workspace(), &table, slanted->GetId(), main->GetId(), 1, true, false, false);
+  EXPECT_FALSE(lined.TryConnectDirectly(false));
+  EXPECT_EQ(DescribeTable(table), before);
 }
 
 // In a drainage system the direct try runs with the angle tolerance at 0.1 degree: a

@@ -5,6 +5,8 @@
 // second.
 #include <benchmark/benchmark.h>
 
+#include "CountingJoiner.h"
+
 #include <memory>
 
 #include "product/MvProduct.h"
@@ -19,18 +21,7 @@ constexpr int kProducts = 2000;
 constexpr int kRun = 100;
 constexpr double kLength = 1000;
 
-// Counts the table copies: one for the search, one for each trial solution.
-class CountingJoiner : public MvSystemJoinEdges {
- public:
-  using MvSystemJoinEdges::MvSystemJoinEdges;
-  long copies = 0;
-
- protected:
-  MvProductTable* CreateTemporaryTable(MvProduct*& first, MvProduct*& second) override {
-    ++copies;
-    return MvSystemJoinEdges::CreateTemporaryTable(first, second);
-  }
-};
+using CountingJoiner = bench::CountingJoiner<MvSystemJoinEdges>;
 
 void BM_FindTwoBendSolutions(benchmark::State& state) {
   aerodux::test::SystemWorkspace workspace;

@@ -48,8 +48,6 @@ class ToleranceGuard {
   double saved;
 };
 
-bool IsSewer(MvDisciplineBase* discipline) { return discipline != nullptr && MvDisciplineSewer::Cast(discipline); }
-
 // The bend's angle snapped to whole degrees: by the discipline for the size when asked
 // and the bend has one, else by the global bend angles.
 double WholeDegrees(MvProduct* bend, double size, bool byDiscipline) {
@@ -181,6 +179,16 @@ bool MvSystemJoinTee::Measure(Approach& approach) {
   return true;
 }
 
+bool MvSystemJoinTee::IsSewer(MvDisciplineBase* discipline) {
+  return discipline != nullptr && MvDisciplineSewer::Cast(discipline) != nullptr;
+}
+
+AcGeVector3d MvSystemJoinTee::SquareTo(const AcGeVector3d& first, const AcGeVector3d& direction) {
+  const AcGeVector3d x = first.normal();
+  const AcGeVector3d y = direction - x * direction.dotProduct(x);
+  return y.isZeroLength() ? x.perpVector() : y.normal();
+}
+
 bool MvSystemJoinTee::DoJoin(MvProductId& result, bool ascending, bool keepTolerance, bool aimBranch) {
   resultId = MvProductId();
   ascendingAngles = ascending;
@@ -209,8 +217,6 @@ bool MvSystemJoinTee::DoJoin(MvProductId& result, bool ascending, bool keepToler
   if (joined) result = resultId;
   return joined;
 }
-
-bool MvSystemJoinTee::CreateSewerSolution(int) { return false; }
 
 bool MvSystemJoinTee::FindSolutionsForTee(AcGePoint3d start, AcGePoint3d end, MvSituation branchRay,
                                           std::vector<MvProduct*>& bends, MvSituation& placement) {

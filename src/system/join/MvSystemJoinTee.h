@@ -15,11 +15,15 @@
 // belong to theirs.
 #pragma once
 
+#include <memory>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "system/join/MvSystemJoin.h"
 
+class MvDisciplineBase;
 class MvProductBuilder;
 class MvSelector;
 class VCircStraight;
@@ -76,8 +80,30 @@ class MvSystemJoinTee : public MvSystemJoin {
   bool JoinRectBranch();
   // A circular branch end onto a rectangular side product through a circular tap.
   bool JoinRectCircTap();
-  // Applies sewer branch solution i to the working table; so far there are none: false.
+  // --- Sewer branch solutions: a tee of a sewer angle in the main downstream of the
+  // branch, with one bend or, where none works, two bends of an edge joiner.
+  // Searches the list afresh along the main and answers the tee's and the bend's angle
+  // (0 for none) of each solution, in degrees; empty, "Branch is sloping in the wrong
+  // direction" among the command's errors, for a branch that falls away from the main.
+  std::vector<std::pair<double, double>> FindSewerSolutions();
+  // Tee-and-bend candidates with the tee at the main situation's origin; true when the
+  // list is not empty afterwards.
+  bool FindSewerSolutions(MvSituation branch, MvSituation main, double branchDiameter, double mainDiameter);
+  // Tee-only candidates there, each completed by two bends when it is built.
+  bool FindTwoBendSewerSolutions(MvSituation branch, MvSituation main, double branchDiameter, double mainDiameter);
+  // A tee pointing straight at the branch end, with one bend at the end.
+  bool FindDirectSewerSolution(MvSituation end, MvSituation main, double branchDiameter, double mainDiameter);
+  // Searches again and applies solution i to the working table; false, the table
+  // unchanged, when there is no such solution or it does not fit.
   bool CreateSewerSolution(int index);
+  // Solution i built from copies in a new table owned by the caller; null when i is no
+  // index of the list or the solution does not fit. The set, when given, receives the
+  // handle texts of the table's products before the fittings.
+  MvProductTable* CreateSewerSolution(int index, std::set<std::string>* handles);
+  // A solution from the tee and the bend or null (both taken over and consumed): the
+  // straight out argument names the straight between bend and tee, or null.
+  MvProductTable* CreateSewerSolution(MvProduct* tee, MvProduct* bend, MvProduct*& straight,
+                                      std::set<std::string>* handles);
 
   // Inserts the fitting (a tee placed on the straight, both in the table) into the
   // straight: the straight is split at the fitting's insert joints, piece receiving the
@@ -121,10 +147,34 @@ class MvSystemJoinTee : public MvSystemJoin {
   // connected. What they insert stays in the table either way.
   bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VCircStraight* branch, VCircStraight* main,
                          MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VCircStraight* branch, VFlatOvalStraight* main,
+                         MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VFlatOvalStraight* branch,
+                         VFlatOvalStraight* main, MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VFlatOvalStraight* branch, VCircStraight* main,
+                         MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VRectStraight* branch, VCircStraight* main,
+                         MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VRectStraight* branch, VFlatOvalStraight* main,
+                         MvProductTable* table);
+  // On a rectangular side product (not a flat-oval straight): a circular tap, a
+  // flat-oval bellmouth tap, and for a rectangular branch a saddle, a tee that splits a
+  // rectangular straight, or with connectWithoutRectSaddle the branch on an opening.
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VCircStraight* branch, VRectSideProduct* main,
+                         MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VFlatOvalStraight* branch,
+                         VRectSideProduct* main, MvProductTable* table);
+  bool CreateTeeSolution(MvProduct* bend, MvSituation placement, VRectStraight* branch, VRectSideProduct* main,
+                         MvProductTable* table);
 
   // The allowed angle (degrees) nearest to the angle (radians); a tie takes the larger;
   // 0 for a list of fewer than two.
   static double SnapAngleToList(double radians, const std::vector<double>& allowed);
+  // Takes over both: listed when their trial solution fits and no listed tee snaps to
+  // the same angle, deleted otherwise.
+  void AddSewerPair(MvProduct* tee, MvProduct* bend);
+  // No listed tee has the same angle snapped to the global bend angles.
+  bool IsUniquePair(MvProduct* tee, MvProduct* bend);
   // The catalogue holds a product group of the class in the range with the joint code.
   static bool HasCatalogueGroup(MvProductBuilder* catalogue, const std::string& range, const std::string& className,
                                 const std::string& jointCode);
@@ -150,10 +200,27 @@ class MvSystemJoinTee : public MvSystemJoin {
   MvSituation FarFrame(MvProduct* branch, bool bothAxes, const MvSituation& placement, double& angle) const;
   // The table takes the fitting, with the properties, at the placement.
   void PlaceFitting(MvProductTable* table, MvProduct* fitting, const MvSituation& placement);
+  // What is turned a quarter after the bend's straight reached the fitting, so that the
+  // two sections meet the right way round.
+  enum class StraightTurn { kNone, kFitting, kStraight };
   // A copy of the bend on the branch end and the straight (taken over) from it to the
   // fitting's joint 1; false when a connection fails or a product is missing.
   bool InsertBend(MvProductTable* table, MvProduct* bend, MvProduct* branch, MvProduct* fitting,
-                  MvProduct* straight);
+                  MvProduct* straight, StraightTurn turn);
+  // The bend's straight of the join diameter, or of the join dimension's flat-oval or
+  // rectangular section; owned by the caller, null when the catalogue has none.
+  MvProduct* CircularStraight();
+  MvProduct* ShapedStraight();
+  // The branch arrives square to the main's second axis (from the bend, when given).
+  bool Perpendicular(MvProduct* bend, const MvSituation& placement, MvProduct* branch, MvProduct* main) const;
+  // The table takes the fitting (released from the holder) at the placement, unless it is
+  // missing or, with the check, its geometry fails.
+  bool PlaceChecked(MvProductTable* table, std::unique_ptr<MvProduct>& fitting, const MvSituation& placement,
+                    bool geometryCheck);
+  // A tap from a rectangular branch onto a circular main, or onto the curved side of a
+  // flat-oval one.
+  bool RectangularTap(MvProduct* bend, MvSituation placement, VRectStraight* branch, MvProduct* main,
+                      double diameter, bool onFlatOval, MvProductTable* table);
   // A tap onto the main's side; a tee splits the main (by the tee joiner's own split or
   // the editor's) and has its connections checked. The result id names the new piece.
   bool FinishFitting(MvProductTable* table, MvProduct* fitting, MvProduct* main, bool ownSplit);
@@ -162,6 +229,11 @@ class MvSystemJoinTee : public MvSystemJoin {
   // With an air terminal behind the branch straight, the straight goes and the terminal
   // is joined to the bend directly; false when that join fails.
   bool JoinTerminalToBend(MvProductTable* table, MvProduct* branch);
+  // The direction's part square to the first axis, made unit: a second axis that keeps
+  // the fitting's frame a rotation.
+  static AcGeVector3d SquareTo(const AcGeVector3d& first, const AcGeVector3d& direction);
+  // A sewer discipline (or one derived from it); false for null.
+  static bool IsSewer(MvDisciplineBase* discipline);
   struct Approach;
   // The main's segment, the branch ray, the kind of main and the side fallback, measured
   // in a tee table copy that goes again; false when the copy lacks a product.

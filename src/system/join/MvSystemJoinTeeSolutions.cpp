@@ -1,7 +1,9 @@
 // The tee solutions of the tee joiner: the fitting that takes a branch into a main duct,
 // chosen by the shapes of the two, built in a copy of the working table with the bend of
 // a one-bend solution, and kept only when the fit check accepts the copy.
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -12,6 +14,20 @@
 #include "catalogue/MvSelector.h"
 #include "host/MvWorkspace.h"
 #include "joint/MvInsulation.h"
+#include "products/flatoval/VFlatOvalTee.h"
+#include "products/flatoval/VFlatOvalLateralTee.h"
+#include "products/flatoval/VFlatOvalLateralTap.h"
+#include "products/flatoval/VFlatOvalLateralCircTee.h"
+#include "products/flatoval/VFlatOvalInsulationStop.h"
+#include "products/flatoval/VFlatOvalFlatTee.h"
+#include "products/flatoval/VFlatOvalFlatCircTee.h"
+#include "products/flatoval/VFlatOvalExpTap.h"
+#include "products/flatoval/VFlatOvalCircTee.h"
+#include "products/flatoval/VFlatOvalBullheadCircTee.h"
+#include "products/circular/VCircRectTap.h"
+#include "joint/MvDimension.h"
+#include "joint/MvRectDim.h"
+#include "joint/MvFlatOvalDim.h"
 #include "joint/MvJoint.h"
 #include "object/MvClassFamily.h"
 #include "product/MvProductConnection.h"
@@ -46,28 +62,66 @@ using Owned = std::unique_ptr<MvProduct>;
 // An angle just above a right angle still counts as acute.
 constexpr double kRightAngleMargin = 1e-6;
 
-// Twice the inner lining of a hard-insulated product, 0 for none or a soft one. An
-// insulation stop counts as lined exactly at its joint 0, whatever its insulation says
-// (one without insulation is unlined).
-template <class Stop>
-double LiningOf(MvProduct* product, int joint) {
+// Twice the inner lining of a hard-insulated product, 0 for none or a soft one.
+double Lining(MvProduct* product) {
   const MvInsulation* insulation = product->insulation.get();
-  if (IsOfRegisteredClass<Stop>(product)) {
-    if (insulation == nullptr || joint != 0) return 0.0;
-    return 2 * insulation->InternalThickness();
-  }
   if (insulation == nullptr || !insulation->IsHard()) return 0.0;
   return 2 * insulation->InternalThickness();
 }
 
-bool IsSewer(MvDisciplineBase* discipline) { return discipline != nullptr && MvDisciplineSewer::Cast(discipline); }
+// The lining of a branch joined at the joint: an insulation stop counts as lined exactly
+// at its joint 0, whatever its insulation says (one without insulation is unlined).
+template <class Stop>
+double BranchLining(MvProduct* product, int joint) {
+  if (!IsOfRegisteredClass<Stop>(product)) return Lining(product);
+  const MvInsulation* insulation = product->insulation.get();
+  if (insulation == nullptr || joint != 0) return 0.0;
+  return 2 * insulation->InternalThickness();
+}
 
-// A second axis for a fitting whose first axis is given: the direction's part square to
-// the first axis, made unit; the fitting's frame stays a rotation.
-AcGeVector3d SquareTo(const AcGeVector3d& first, const AcGeVector3d& direction) {
-  const AcGeVector3d x = first.normal();
-  AcGeVector3d y = direction - x * direction.dotProduct(x);
-  return y.isZeroLength() ? x.perpVector() : y.normal();
+// A product of the class for the measures, owned by the caller; null when the catalogue
+// has none.
+Owned Ask(MvSelector* selector, MvObjectClass* productClass, MvMeasureMap& measures, const std::string& range,
+          const std::string& jointCode = "") {
+  return Owned(selector->NewProduct(productClass, measures, range, jointCode, "", ""));
+}
+
+void Move(MvSituation& placement, const AcGeVector3d& axis, double distance) {
+  placement.origin = MvGe::Polar(placement.origin, axis, distance);
+}
+
+// A lined main takes a tap or saddle only square and from an unlined branch.
+bool LiningRefuses(double branchLining, double mainLining, double angle) {
+  return mainLining > 0.0 && (branchLining > 0.0 || angle != 90.0);
+}
+
+// The flat-oval tee classes for a branch arriving square to the main's flat side, at an
+// angle, and square.
+struct FlatOvalTees {
+  MvObjectClass* flat;
+  MvObjectClass* lateral;
+  MvObjectClass* plain;
+};
+
+// Of the tees, the one the branch's arrival asks for, with the placement turned or moved
+// to suit it and the lateral tee's angle among the measures; null for the arrivals no
+// tee takes (on the flat side at any angle but 90, or at 15).
+MvObjectClass* FlatOvalTeeClass(const FlatOvalTees& tees, bool perpendicular, double angle, double mainWidth,
+                                MvMeasureMap& measures, MvSituation& placement) {
+  MvObjectClass* teeClass = tees.plain;
+  if (perpendicular) {
+    if (angle != 90.0) return nullptr;
+    teeClass = tees.flat;
+    placement.yAxis.rotateBy(DegToRad(angle), placement.xAxis);
+  } else if (angle == 15.0) {
+    return nullptr;
+  } else if (angle != 90.0) {
+    measures.Add("angle", DegToRad(angle));
+    teeClass = tees.lateral;
+    Move(placement, placement.xAxis, mainWidth / 2);
+  }
+  placement.yAxis = -placement.yAxis;
+  return teeClass;
 }
 
 }  // namespace
@@ -124,7 +178,7 @@ void MvSystemJoinTee::PlaceFitting(MvProductTable* table, MvProduct* fitting, co
 }
 
 bool MvSystemJoinTee::InsertBend(MvProductTable* table, MvProduct* bend, MvProduct* branch, MvProduct* fitting,
-                                 MvProduct* straight) {
+                                 MvProduct* straight, StraightTurn turn) {
   Owned piece(straight);
   if (piece == nullptr) return false;
   MvProduct* clone = dynamic_cast<MvProduct*>(bend->Clone());
@@ -135,6 +189,8 @@ bool MvSystemJoinTee::InsertBend(MvProductTable* table, MvProduct* bend, MvProdu
   piece->RotateToSituation(0, clone->GetGlobalJointSituation(1), true);
   RotateAgainstJoint(clone, piece.get(), 1, 0);
   piece->StretchJointPosition(1, fitting->GetGlobalJointPosition(1));
+  if (turn == StraightTurn::kFitting) RotateAgainstJoint(piece.get(), fitting, 1, 1);
+  if (turn == StraightTurn::kStraight) RotateAgainstJoint(fitting, piece.get(), 1, 1);
   SetProperties(piece.get());
   MvProduct* added = piece.release();
   table->AddProduct(added);
@@ -151,8 +207,29 @@ MvProductTable* MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation 
   MvProduct* main = second;
   if (branch == nullptr || main == nullptr) return nullptr;
   bool made = false;
+  MvProductTable* t = table.get();
   if (auto* circular = Cast<VCircStraight>(branch)) {
-    if (auto* circMain = Cast<VCircStraight>(main)) made = CreateTeeSolution(bend, placement, circular, circMain, table.get());
+    if (auto* circMain = Cast<VCircStraight>(main))
+      made = CreateTeeSolution(bend, placement, circular, circMain, t);
+    else if (auto* ovalMain = Cast<VFlatOvalStraight>(main))
+      made = CreateTeeSolution(bend, placement, circular, ovalMain, t);
+    else if (auto* side = Cast<VRectSideProduct>(main))
+      made = CreateTeeSolution(bend, placement, circular, side, t);
+  } else if (auto* oval = Cast<VFlatOvalStraight>(branch)) {
+    if (auto* ovalMain = Cast<VFlatOvalStraight>(main))
+      made = CreateTeeSolution(bend, placement, oval, ovalMain, t);
+    else if (auto* circMain = Cast<VCircStraight>(main))
+      made = CreateTeeSolution(bend, placement, oval, circMain, t);
+    else if (auto* side = Cast<VRectSideProduct>(main))
+      made = CreateTeeSolution(bend, placement, oval, side, t);
+  } else if (auto* rect = Cast<VRectStraight>(branch)) {
+    // Flat-oval straights are side products too: their test comes first.
+    if (auto* ovalMain = Cast<VFlatOvalStraight>(main))
+      made = CreateTeeSolution(bend, placement, rect, ovalMain, t);
+    else if (auto* side = Cast<VRectSideProduct>(main))
+      made = CreateTeeSolution(bend, placement, rect, side, t);
+    else if (auto* circMain = Cast<VCircStraight>(main))
+      made = CreateTeeSolution(bend, placement, rect, circMain, t);
   }
 
   if (!branch->deleted) {
@@ -199,8 +276,8 @@ bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, 
                                         VCircStraight* main, MvProductTable* table) {
   double angle = FittingAngle(branch, main, AngleRule::kSewer);
   const MvSituation s = FarFrame(branch, false, placement, angle);
-  const double tB = LiningOf<VCircInsulationStop>(branch, j1);
-  const double tM = LiningOf<VCircInsulationStop>(main, 0);
+  const double tB = BranchLining<VCircInsulationStop>(branch, j1);
+  const double tM = Lining(main);
   double dB = branch->GetDiameter();
   const double dM = main->GetDiameter();
   MvObjectClass* saddleClass = VCircSaddle::gpDesc;
@@ -223,7 +300,7 @@ bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, 
   MvSelector* selector = workspace->GetSelector();
   Owned fitting;
   if (tap) {
-    if (tM > 0.0 && (tB > 0.0 || angle != 90.0)) return false;
+    if (LiningRefuses(tB, tM, angle)) return false;
     const auto ask = [&] {
       MvMeasureMap measures;
       measures.Add("diameter", dM);
@@ -263,9 +340,7 @@ bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, 
   if (bend != nullptr) {
     placed->situation.yAxis =
         SquareTo(placed->situation.xAxis, bend->GetGlobalJointPosition(1) - placed->situation.origin);
-    if (!InsertBend(table, bend, branch, placed,
-                    selector->NewProduct(VCircStraight::gpDesc, joinDiameter, "", "", "", "")))
-      return false;
+    if (!InsertBend(table, bend, branch, placed, CircularStraight(), StraightTurn::kNone)) return false;
   } else {
     if (!IsOfRegisteredClass<VCircExcTee>(placed)) {
       const AcGeVector3d v = branch->situation.origin - placed->situation.origin;
@@ -286,4 +361,238 @@ bool MvSystemJoinTee::FinishFitting(MvProductTable* table, MvProduct* fitting, M
   if (!split) return false;
   if (piece != nullptr) resultId = piece->GetId();
   return MvSystemResolver::ControlProductConnections(fitting, table, selector, nullptr);
+}
+
+MvProduct* MvSystemJoinTee::CircularStraight() {
+  return workspace->GetSelector()->NewProduct(VCircStraight::gpDesc, joinDiameter, "", "", "", "");
+}
+
+MvProduct* MvSystemJoinTee::ShapedStraight() {
+  MvDimension* section = joinDimension.get();
+  MvSelector* selector = workspace->GetSelector();
+  if (MvFlatOvalDim::Cast(section) != nullptr)
+    return selector->NewProduct(VFlatOvalStraight::gpDesc, "height", section->GetHeight(), "width",
+                                section->GetWidth(), "", "", "", "");
+  if (MvRectDim::Cast(section) != nullptr)
+    return selector->NewProduct(VRectStraight::gpDesc, "a", section->GetWidth(), "b", section->GetHeight(), "", "",
+                                "", "");
+  return nullptr;
+}
+
+bool MvSystemJoinTee::Perpendicular(MvProduct* bend, const MvSituation& placement, MvProduct* branch,
+                                    MvProduct* main) const {
+  const AcGeVector3d v = bend != nullptr ? placement.origin - bend->GetGlobalJointPosition(1)
+                                         : placement.origin - branch->situation.origin;
+  return std::abs(RadToDeg(v.angleTo(main->situation.yAxis)) - 90.0) < MvGe::AngleTol();
+}
+
+bool MvSystemJoinTee::PlaceChecked(MvProductTable* table, Owned& fitting, const MvSituation& placement,
+                                   bool geometryCheck) {
+  if (fitting == nullptr || (geometryCheck && !fitting->GeometryOK())) return false;
+  PlaceFitting(table, fitting.get(), placement);
+  fitting.release();
+  return true;
+}
+
+bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, VCircStraight* branch,
+                                        VFlatOvalStraight* main, MvProductTable* table) {
+  double angle = FittingAngle(branch, main, AngleRule::kPlain);
+  FarFrame(branch, true, placement, angle);
+  const bool perpendicular = Perpendicular(bend, placement, branch, main);
+  const double tB = BranchLining<VCircInsulationStop>(branch, j1);
+  const double tM = Lining(main);
+  const double hM = main->GetData("height");
+  const double wM = main->GetData("width");
+  MvSelector* selector = workspace->GetSelector();
+  Owned fitting;
+  if (tap) {
+    if (perpendicular || (angle != 45.0 && angle != 90.0) || LiningRefuses(tB, tM, angle)) return false;
+    double dB = branch->GetDiameter();
+    if (dB - tB > hM) dB = hM + tB;
+    MvMeasureMap measures;
+    measures.Add("diameter", hM);
+    measures.Add("diameter3", dB - tB);
+    measures.Add("angle", angle);
+    fitting = Ask(selector, VCircSaddle::gpDesc, measures, NormalizeSeriesName(branch->setName));
+    // The saddle sits on the main's curved side.
+    if (angle != 90.0) Move(placement, placement.xAxis, (wM - hM) / 2);
+    Move(placement, placement.yAxis, (wM - hM) / 2);
+  } else {
+    MvMeasureMap measures;
+    measures.Add("diameter", branch->GetDiameter() - tB + tM);
+    measures.Add("height1", hM);
+    measures.Add("width1", wM);
+    MvObjectClass* teeClass = FlatOvalTeeClass({VFlatOvalFlatCircTee::gpDesc, VFlatOvalLateralCircTee::gpDesc,
+                                                VFlatOvalCircTee::gpDesc},
+                                               perpendicular, angle, wM, measures, placement);
+    if (teeClass == nullptr) return false;
+    fitting = Ask(selector, teeClass, measures, main->setName);
+  }
+  MvProduct* placed = fitting.get();
+  if (!PlaceChecked(table, fitting, placement, true)) return false;
+  if (bend != nullptr) {
+    placed->situation.yAxis =
+        SquareTo(placed->situation.xAxis, placed->situation.origin - bend->GetGlobalJointPosition(1));
+    if (!InsertBend(table, bend, branch, placed, CircularStraight(), StraightTurn::kNone)) return false;
+  } else if (!Connect(table, placed, branch, 1, j1)) {
+    return false;
+  }
+  return FinishFitting(table, placed, main, false);
+}
+
+bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, VFlatOvalStraight* branch,
+                                        VFlatOvalStraight* main, MvProductTable* table) {
+  double angle = FittingAngle(branch, main, AngleRule::kPlain);
+  FarFrame(branch, true, placement, angle);
+  const bool perpendicular = Perpendicular(bend, placement, branch, main);
+  const double tB = BranchLining<VFlatOvalInsulationStop>(branch, j1);
+  const double tM = Lining(main);
+  const double hM = main->GetData("height");
+  const double wM = main->GetData("width");
+  const double hB = branch->GetData("height");
+  const double wB = branch->GetData("width");
+  MvSelector* selector = workspace->GetSelector();
+  Owned fitting;
+  if (tap) {
+    if (perpendicular || (angle != 45.0 && angle != 90.0) || LiningRefuses(tB, tM, angle)) return false;
+    const double height = std::max(hM, hB - tB);
+    MvMeasureMap measures;
+    measures.Add("height1", height);
+    measures.Add("width", wB - tB);
+    measures.Add("height", hB - tB);
+    MvObjectClass* tapClass = VFlatOvalExpTap::gpDesc;
+    if (angle != 90.0) {
+      tapClass = VFlatOvalLateralTap::gpDesc;
+      Move(placement, placement.xAxis, (wM - height) / 2);
+    }
+    Move(placement, placement.yAxis, (wM - height) / 2);
+    fitting = Ask(selector, tapClass, measures, NormalizeSeriesName(branch->setName));
+  } else {
+    MvMeasureMap measures;
+    measures.Add("height1", std::max(hM, hB - tB + tM));
+    measures.Add("width1", wM);
+    measures.Add("height3", hB - tB + tM);
+    measures.Add("width3", wB - tB + tM);
+    MvObjectClass* teeClass = FlatOvalTeeClass({VFlatOvalFlatTee::gpDesc, VFlatOvalLateralTee::gpDesc,
+                                                VFlatOvalTee::gpDesc},
+                                               perpendicular, angle, wM, measures, placement);
+    if (teeClass == nullptr) return false;
+    fitting = Ask(selector, teeClass, measures, main->setName);
+  }
+  MvProduct* placed = fitting.get();
+  if (!PlaceChecked(table, fitting, placement, false)) return false;
+  if (bend != nullptr && MvFlatOvalDim::Cast(joinDimension.get()) != nullptr) {
+    if (!tap)
+      placed->situation.yAxis =
+          SquareTo(placed->situation.xAxis, placed->situation.origin - bend->GetGlobalJointPosition(1));
+    if (!InsertBend(table, bend, branch, placed, ShapedStraight(), tap ? StraightTurn::kFitting : StraightTurn::kNone))
+      return false;
+  } else if (!Connect(table, placed, branch, 1, j1)) {
+    return false;
+  }
+  if (tap) return main->ConnectToSide(placed, 0);
+  MvProduct* piece = nullptr;
+  if (!MvSystemEditor::BreakUpStraight(main->GetId(), placed->GetId(), table, piece, false)) return false;
+  if (piece != nullptr) {
+    // The new piece is turned onto the tee joint it meets.
+    MvProductConnection* record = nullptr;
+    if (MvProduct* tee = piece->GetConnProduct(0, table, record))
+      piece->RotateToSituation(0, tee->GetGlobalJointSituation(record->otherJointIndex), true);
+    resultId = piece->GetId();
+  }
+  return MvSystemResolver::ControlProductConnections(placed, table, selector, nullptr);
+}
+
+bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, VFlatOvalStraight* branch,
+                                        VCircStraight* main, MvProductTable* table) {
+  double angle = FittingAngle(branch, main, AngleRule::kDiscipline);
+  FarFrame(branch, false, placement, angle);
+  const bool perpendicular = Perpendicular(bend, placement, branch, main);
+  const double tB = BranchLining<VFlatOvalInsulationStop>(branch, j1);
+  const double tM = Lining(main);
+  const double hB = branch->GetData("height");
+  const double wB = branch->GetData("width");
+  double d = std::max(main->GetDiameter(), hB - tB + tM);
+  MvSelector* selector = workspace->GetSelector();
+  Owned fitting;
+  if (tap) {
+    if (perpendicular || LiningRefuses(tB, tM, angle)) return false;
+    d = std::max(d, hB - tB);
+    MvMeasureMap measures;
+    measures.Add("height1", d);
+    measures.Add("width", wB - tB);
+    measures.Add("height", hB - tB);
+    fitting = Ask(selector, angle == 90.0 ? VFlatOvalExpTap::gpDesc : VFlatOvalLateralTap::gpDesc, measures,
+                  NormalizeSeriesName(branch->setName));
+  } else {
+    MvMeasureMap measures;
+    measures.Add("diameter2", d);
+    measures.Add("diameter3", d);
+    measures.Add("width1", wB - tB + tM);
+    measures.Add("height1", hB - tB + tM);
+    fitting = Ask(selector, VFlatOvalBullheadCircTee::gpDesc, measures, CircToFlatOvalSeriesName(main->setName));
+    placement.yAxis = -placement.yAxis;
+  }
+  MvProduct* placed = fitting.get();
+  if (!PlaceChecked(table, fitting, placement, false)) return false;
+  if (bend != nullptr && MvFlatOvalDim::Cast(joinDimension.get()) != nullptr) {
+    placed->situation.yAxis =
+        SquareTo(placed->situation.xAxis, bend->GetGlobalJointPosition(1) - placed->situation.origin);
+    if (!InsertBend(table, bend, branch, placed, ShapedStraight(), tap ? StraightTurn::kFitting : StraightTurn::kNone))
+      return false;
+  } else if (!Connect(table, placed, branch, 1, j1)) {
+    return false;
+  }
+  return FinishFitting(table, placed, main, false);
+}
+
+bool MvSystemJoinTee::RectangularTap(MvProduct* bend, MvSituation placement, VRectStraight* branch, MvProduct* main,
+                                     double diameter, bool onFlatOval, MvProductTable* table) {
+  double angle = 90.0;
+  FarFrame(branch, true, placement, angle);
+  // A branch whose section lies along the main gives the tap its height across it.
+  double f = RadToDeg(placement.xAxis.angleTo(branch->GetGlobalJointSituation(std::abs(j1 - 1)).yAxis));
+  if (f > 90.0) f = std::abs(f - 180.0);
+  const bool along = f <= MvGe::AngleTol();
+  std::map<std::string, double> measures = {{"diameter", diameter},
+                                            {"height", branch->GetData(along ? "b" : "a")},
+                                            {"width", branch->GetData(along ? "a" : "b")}};
+  Owned fitting(workspace->GetSelector()->NewProduct(VCircRectTap::gpDesc, measures, "", "", "", "", true));
+  if (fitting == nullptr || (!onFlatOval && !fitting->GeometryOK())) return false;
+  if (onFlatOval) {
+    const double hM = main->GetData("height");
+    Move(placement, placement.yAxis, (main->GetData("width") - hM) / 2);
+  } else {
+    placement.xAxis = -placement.xAxis;
+  }
+  MvProduct* placed = fitting.get();
+  if (!PlaceChecked(table, fitting, placement, false)) return false;
+  const bool rectangular = MvRectDim::Cast(joinDimension.get()) != nullptr;
+  if (bend != nullptr && rectangular) {
+    if (!onFlatOval) {
+      const AcGeVector3d v = (bend->GetGlobalJointPosition(1) - placed->situation.origin).normal();
+      if (IsPerpendicular(placed->situation.xAxis, v)) placed->situation.yAxis = SquareTo(placed->situation.xAxis, v);
+    }
+    if (!InsertBend(table, bend, branch, placed, ShapedStraight(),
+                    onFlatOval ? StraightTurn::kFitting : StraightTurn::kStraight))
+      return false;
+  } else {
+    if (!onFlatOval) {
+      const AcGeVector3d v = placement.origin - branch->situation.origin;
+      if (v.isPerpendicularTo(placed->situation.xAxis)) placed->situation.yAxis = SquareTo(placed->situation.xAxis, v);
+      placed->situation.yAxis = -placed->situation.yAxis;
+    }
+    if (!Connect(table, placed, branch, 1, j1)) return false;
+  }
+  return main->ConnectToSide(placed, 0);
+}
+
+bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, VRectStraight* branch,
+                                        VCircStraight* main, MvProductTable* table) {
+  return RectangularTap(bend, placement, branch, main, main->GetDiameter(), false, table);
+}
+
+bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, VRectStraight* branch,
+                                        VFlatOvalStraight* main, MvProductTable* table) {
+  return RectangularTap(bend, placement, branch, main, main->GetData("height"), true, table);
 }

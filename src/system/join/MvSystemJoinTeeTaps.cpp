@@ -1,6 +1,7 @@
 // The tee joiner's split of a main straight at an inserted tee, and the three joins that
 // fit a tap or a branch fitting onto a main: a rectangular branch onto a circular main,
 // and rectangular and circular branches onto rectangular side products.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -61,8 +62,10 @@ bool MvSystemJoinTee::BreakUpStraight(MvSelector* selector, MvProductId straight
   const AcGePoint3d p2 = fitting->GetGlobalJointPosition(i2);
   const AcGePoint3d s = straight->StartPoint();
   const AcGePoint3d e = straight->EndPoint();
+  // The shortest length the class allows: what a tiny length is read back as, or the
+  // class's minimum where setting the length does not clamp it.
   copy->SetLength(1e-5);
-  const double minLength = copy->GetLength();
+  const double minLength = std::max(copy->GetLength(), copy->MinLength());
 
   // A fitting within the shortest length of an end cuts the straight back instead.
   const bool p2Farther = s.distanceTo(p2) > s.distanceTo(p1);

@@ -21,6 +21,7 @@
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
+#include "system/join/JoinTables.h"
 #include "system/join/JoinerAccess.h"
 #include "util/MvGe.h"
 #include "util/MvUtil.h"
@@ -58,19 +59,10 @@ class EdgeJoin : public aerodux::test::SystemTableTest {
     }
     return classes;
   }
-  std::set<MvProductId> Ids() const {
-    std::set<MvProductId> ids;
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) ids.insert(it.GetCurrentProduct()->GetId());
-    return ids;
-  }
+  std::set<MvProductId> Ids() const { return aerodux::test::IdsOf(table); }
   // The product of the table that is not in before and of the class.
   MvProduct* AddedOf(const std::set<MvProductId>& before, const std::string& className) const {
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
-      MvProduct* product = it.GetCurrentProduct();
-      if (!product->deleted && before.count(product->GetId()) == 0 && product->GetClassName() == className)
-        return product;
-    }
-    return nullptr;
+    return aerodux::test::AddedOf(table, before, className);
   }
   // The one product present that the table did not hold before; null for none or more.
   MvProduct* OnlyAdded(const std::set<MvProductId>& before) const {

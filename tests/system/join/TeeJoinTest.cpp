@@ -19,6 +19,7 @@
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
+#include "system/join/JoinTables.h"
 #include "system/join/JoinerAccess.h"
 #include "util/MvErrorHandler.h"
 #include "util/MvGe.h"
@@ -26,17 +27,11 @@
 
 namespace {
 
+using aerodux::test::CommandErrorText;
 using aerodux::test::DescribeTable;
 using aerodux::test::Loose;
 using aerodux::test::OpenTee;
 using aerodux::test::PutJoint;
-
-// What the running command collected, as the command line shows it.
-std::string CommandErrorText() {
-  ::testing::internal::CaptureStdout();
-  ReportCommandErrors(false);
-  return ::testing::internal::GetCapturedStdout();
-}
 
 // A Ø400 main of 3000 along +x from the origin; a Ø200 branch of 1000 whose free end
 // (joint 1) lies 500 off the main's axis at x 1500, pointing at it.
@@ -58,18 +53,9 @@ class TeeJoin : public aerodux::test::SystemTableTest {
   void PointBranch(const AcGeVector3d& direction) {
     PutJoint(branch, 1, AcGePoint3d(1500, 500, 0), direction, AcGeVector3d(0, 0, 1));
   }
-  std::set<MvProductId> Ids() const {
-    std::set<MvProductId> ids;
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) ids.insert(it.GetCurrentProduct()->GetId());
-    return ids;
-  }
+  std::set<MvProductId> Ids() const { return aerodux::test::IdsOf(table); }
   MvProduct* AddedOf(const std::set<MvProductId>& before, const std::string& className) const {
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
-      MvProduct* product = it.GetCurrentProduct();
-      if (!product->deleted && before.count(product->GetId()) == 0 && product->GetClassName() == className)
-        return product;
-    }
-    return nullptr;
+    return aerodux::test::AddedOf(table, before, className);
   }
   bool Fits() { return MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr); }
   MvProduct* main = nullptr;
@@ -84,6 +70,8 @@ TEST_F(TeeJoin, ABranchSquareOntoTheMainGetsATeeThatSplitsIt) {
   MvProduct* tee = AddedOf(ids, "VCircTee");
   ASSERT_NE(tee, nullptr) << DescribeTable(table);
   EXPECT_EQ(tee->GetDimensionName(), "AXT 400-200");
+  for (unsigned joint = 0; joint < 3; ++joint)
+    EXPECT_EQ(tee->joints[joint]->GetClassName(), "VCircMale") << "asked \"MaMaMa\"";
   EXPECT_TRUE(tee->GetCrossPoint().isEqualTo(AcGePoint3d(1500, 0, 0), Loose(1e-6))) << DescribeTable(table);
   MvProduct* piece = table.GetProduct(result);
   ASSERT_NE(piece, nullptr) << "the result names the new piece";

@@ -1,0 +1,87 @@
+// The sewer branch solutions of the tee joiner: the slope check and its message, the
+// parallel branch, the builders' index checks, and a sloping branch joined into a falling
+// main through DoJoin.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "product/MvProduct.h"
+#include "product/MvProductConnection.h"
+#include "product/MvProductTable.h"
+#include "support/SystemTableTest.h"
+#include "support/SystemWorkspace.h"
+#include "system/edit/MvSystemResolver.h"
+#include "system/join/JoinTables.h"
+#include "system/join/JoinerAccess.h"
+#include "util/MvErrorHandler.h"
+#include "util/MvGe.h"
+#include "util/MvUtil.h"
+
+namespace {
+
+using aerodux::test::CommandErrorText;
+using aerodux::test::DescribeTable;
+using aerodux::test::OpenTee;
+using aerodux::test::PutJoint;
+
+// A Ø400 main of 3000 from the origin along +x, falling by the slope; a Ø200 branch of
+// 1000 in a drainage system.
+class SewerJoin : public aerodux::test::SystemTableTest {
+ protected:
+  MvWorkspace* Workspace() { return &MvAcMain::Workspace(); }
+  void Lay(double mainSlope, const AcGePoint3d& branchEnd, const AcGeVector3d& branchDirection) {
+    main = Make("VCircStraight", {{"diameter", 400}});
+    main->SetLength(3000);
+    const AcGeVector3d along = AcGeVector3d(1, 0, -mainSlope).normal();
+    PutJoint(main, 0, AcGePoint3d(0, 0, 0), -along, AcGeVector3d(0, 1, 0));
+    branch = Make("VCircStraight", {{"diameter", 200}});
+    branch->SetLength(1000);
+    const AcGeVector3d direction = branchDirection.normal();
+    PutJoint(branch, 1, branchEnd, direction, direction.perpVector());
+    for (MvProduct* product : {main, branch}) product->systemName = aerodux::test::kSewerSystem;
+    BeginCommandErrors("TEST", true);
+  }
+  MvProduct* main = nullptr;
+  MvProduct* branch = nullptr;
+};
+
+TEST_F(SewerJoin, ABranchRisingAboveTheMainIsRefusedWithAMessage) {
+  Lay(0, AcGePoint3d(1500, 500, 100), AcGeVector3d(0, -1, 0.05));
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  EXPECT_TRUE(joiner.FindSewerSolutions().empty());
+  EXPECT_NE(CommandErrorText().find("Branch is sloping in the wrong direction"), std::string::npos);
+}
+
+TEST_F(SewerJoin, AParallelBranchFindsNothingAndSaysNothing) {
+  Lay(0, AcGePoint3d(1500, 500, 0), AcGeVector3d(1, 0, 0));
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  EXPECT_TRUE(joiner.FindSewerSolutions().empty());
+  EXPECT_EQ(CommandErrorText(), "");
+  const std::string before = DescribeTable(table);
+  EXPECT_FALSE(joiner.CreateSewerSolution(0));
+  EXPECT_EQ(joiner.CreateSewerSolution(-1, nullptr), nullptr);
+  EXPECT_EQ(DescribeTable(table), before);
+}
+
+// A branch falling by 2 percent towards a main that falls by 1 percent: a tee of a sewer
+// angle downstream of the crossing and a bend that turns the branch to it.
+TEST_F(SewerJoin, ASlopingBranchJoinsAFallingMainDownstream) {
+  Lay(0.01, AcGePoint3d(1500, 500, 50), AcGeVector3d(0, -1, -0.02));
+  const std::set<MvProductId> ids = aerodux::test::IdsOf(table);
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  joiner.SetPickPoint(2500, 0, -25);
+  MvProductId result;
+  ASSERT_TRUE(joiner.DoJoin(result, true, false, false)) << CommandErrorText() << DescribeTable(table);
+  MvProduct* tee = aerodux::test::AddedOf(table, ids, "VCircTee");
+  ASSERT_NE(tee, nullptr) << DescribeTable(table);
+  const double angle = RadToDeg(tee->GetData("angle"));
+  EXPECT_TRUE(angle == 45 || angle == 67 || angle == 88 || angle == 90) << angle;
+  EXPECT_GT(tee->GetCrossPoint().x, 1500.0) << "downstream of the crossing";
+  EXPECT_NE(table.GetProduct(result), nullptr) << "the piece the split gave";
+  EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// Branches joined onto a rectangular main of 600 x 300 x 3000 by the tee joiner: a
+// circular tap on a new side opening for a circular branch, a bellmouth tap for a
+// flat-oval one, nothing for a branch aimed past the main's end.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "joint/MvJoint.h"
+#include "product/MvProduct.h"
+#include "product/MvProductConnection.h"
+#include "product/MvProductTable.h"
+#include "support/SystemTableTest.h"
+#include "support/SystemWorkspace.h"
+#include "system/edit/MvSystemResolver.h"
+#include "system/join/JoinTables.h"
+#include "system/join/MvSystemJoinTee.h"
+#include "system/join/JoinerAccess.h"
+
+namespace {
+
+using aerodux::test::DescribeTable;
+using aerodux::test::OpenTee;
+using aerodux::test::PutJoint;
+
+class SideTap : public aerodux::test::SystemTableTest {
+ protected:
+  MvWorkspace* Workspace() { return &MvAcMain::Workspace(); }
+  void SetUp() override {
+    main = Make("VRectStraight", {{"a", 600}, {"b", 300}});
+    main->SetLength(3000);
+    PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  }
+  // The branch's free end 500 off the main's axis at x, pointing at it (-y).
+  void Aim(MvProduct* branch, double x) {
+    branch->SetLength(1000);
+    PutJoint(branch, 1, AcGePoint3d(x, 500, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+  }
+  // The joined fitting: the one new product connected to the branch's joint 1.
+  MvProduct* Joined(const std::set<MvProductId>& before, MvProduct* branch) {
+    MvProductConnection* record = nullptr;
+    MvProduct* fitting = table.GetProduct(branch->GetId())->GetConnProduct(1, &table, record);
+    return fitting != nullptr && before.count(fitting->GetId()) == 0 ? fitting : nullptr;
+  }
+  std::set<MvProductId> Ids() const { return aerodux::test::IdsOf(table); }
+  MvProduct* AddedOf(const std::set<MvProductId>& before, const std::string& className) const {
+    return aerodux::test::AddedOf(table, before, className);
+  }
+  int Count() const {
+    int count = 0;
+    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) count += it.GetCurrentProduct()->deleted ? 0 : 1;
+    return count;
+  }
+  MvProduct* main = nullptr;
+};
+
+TEST_F(SideTap, ACircularBranchGetsATapOnASideOpening) {
+  MvProduct* branch = Make("VCircStraight", {{"diameter", 200}});
+  Aim(branch, 1500);
+  const int joints = main->joints.size();
+  const std::set<MvProductId> ids = Ids();
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  MvProductId result;
+  ASSERT_TRUE(joiner.DoJoin(result, true, false, false)) << DescribeTable(table);
+  MvProduct* tap = Joined(ids, branch);
+  ASSERT_NE(tap, nullptr) << DescribeTable(table);
+  EXPECT_EQ(tap->GetClassName(), "VRectCircTap");
+  EXPECT_EQ(tap->joints[1]->GetClassName(), "VCircMale") << "asked \"CeMa\" for the female end";
+  MvProductConnection* record = nullptr;
+  EXPECT_EQ(tap->GetConnProduct(0, &table, record), table.GetProduct(main->GetId()));
+  EXPECT_FALSE(table.GetProduct(main->GetId())->joints[static_cast<unsigned>(record->otherJointIndex)]->IsHard())
+      << "a soft joint";
+  EXPECT_EQ(table.GetProduct(main->GetId())->joints.size(), joints + 1);
+  EXPECT_EQ(Count(), 3) << "the main is not split";
+  EXPECT_TRUE(result.IsNull());
+  EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+}
+
+TEST_F(SideTap, AFlatOvalBranchGetsABellmouthTap) {
+  MvProduct* branch = Make("VFlatOvalStraight", {{"width", 400}, {"height", 200}});
+  Aim(branch, 1500);
+  const std::set<MvProductId> ids = Ids();
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  MvProductId result;
+  ASSERT_TRUE(joiner.DoJoin(result, true, false, false)) << DescribeTable(table);
+  MvProduct* tap = Joined(ids, branch);
+  ASSERT_NE(tap, nullptr) << DescribeTable(table);
+  EXPECT_EQ(tap->GetClassName(), "VRectFlatOvalBellmouthTap");
+  EXPECT_EQ(tap->GetData("height"), 200.0);
+  EXPECT_EQ(tap->GetData("width"), 400.0);
+  EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+}
+
+// A rectangular 300 x 200 branch: a tee that splits the rectangular main, in tap mode a
+// rectangular saddle on its side, and with connectWithoutRectSaddle no fitting at all,
+// the branch end on a side opening itself.
+TEST_F(SideTap, ARectangularBranchGetsATeeASaddleOrAnOpening) {
+  MvProduct* branch = Make("VRectStraight", {{"a", 300}, {"b", 200}});
+  Aim(branch, 1500);
+  const MvProductId branchId = branch->GetId();
+  const MvProductId mainId = main->GetId();
+  MvProductTable saved;
+  saved.Set(&table);
+  const std::set<MvProductId> ids = Ids();
+  const struct {
+    bool tap;
+    bool withoutSaddle;
+    const char* fitting;  // null: the branch meets the main
+  } cases[] = {{false, false, "VRectTee"}, {true, false, "VRectBranch"}, {true, true, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fitting != nullptr ? c.fitting : "opening");
+    table.Set(&saved);
+    MvSystemJoinTee::connectWithoutRectSaddle = c.withoutSaddle;
+    OpenTee joiner(Workspace(), &table, branchId, mainId, 1, c.tap, false, false);
+    const bool joined = joiner.TryConnectDirectly(false);
+    MvSystemJoinTee::connectWithoutRectSaddle = false;
+    ASSERT_TRUE(joined) << DescribeTable(table);
+    MvProductConnection* record = nullptr;
+    MvProduct* met = table.GetProduct(branchId)->GetConnProduct(1, &table, record);
+    ASSERT_NE(met, nullptr) << DescribeTable(table);
+    if (c.fitting == nullptr)
+      EXPECT_EQ(met, table.GetProduct(mainId));
+    else
+      EXPECT_NE(AddedOf(ids, c.fitting), nullptr) << DescribeTable(table);
+    EXPECT_EQ(joiner.resultId.IsNull(), c.tap) << "only the tee splits the main";
+    EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+  }
+}
+
+TEST_F(SideTap, AimingAtASideProductGivesNoDirectSolution) {
+  MvProduct* branch = Make("VCircStraight", {{"diameter", 200}});
+  Aim(branch, 1500);
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  EXPECT_EQ(joiner.CreateDirectSolution(true), nullptr);
+  MvProductTable* solution = joiner.CreateDirectSolution(false);
+  EXPECT_NE(solution, nullptr);
+  delete solution;
+}
+
+TEST_F(SideTap, ABranchAimedPastTheEndIsNotJoined) {
+  MvProduct* branch = Make("VCircStraight", {{"diameter", 200}});
+  Aim(branch, 4000);
+  const std::string before = DescribeTable(table);
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  MvProductId result;
+  EXPECT_FALSE(joiner.DoJoin(result, true, false, false)) << DescribeTable(table);
+  EXPECT_EQ(DescribeTable(table), before);
+}
+
+}  // namespace

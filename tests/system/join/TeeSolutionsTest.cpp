@@ -1,0 +1,248 @@
+// The tee joiner's placement search, its one-bend search, the cut-back of a main near its
+// end, the flexible duct from a tee to an air terminal, the rectangular tap on a circular
+// main, and the angle tolerance of a sewer system's direct try.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "catalogue/MvSelector.h"
+#include "joint/MvInsulation.h"
+#include "product/MvProduct.h"
+#include "product/MvProductConnection.h"
+#include "product/MvProductTable.h"
+#include "products/terminal/VCircFlowPoint.h"
+#include "settings/FlexConnectionSetting.h"
+#include "support/GeTolerance.h"
+#include "support/SystemTableTest.h"
+#include "support/SystemWorkspace.h"
+#include "system/edit/MvSystemResolver.h"
+#include "system/join/JoinTables.h"
+#include "system/join/JoinerAccess.h"
+#include "util/MvErrorHandler.h"
+#include "util/MvGe.h"
+#include "util/MvUtil.h"
+
+namespace {
+
+using aerodux::test::DescribeTable;
+using aerodux::test::Loose;
+using aerodux::test::OpenTee;
+using aerodux::test::PutJoint;
+using aerodux::test::ScopedSetting;
+
+// A Ø400 main of 3000 along +x from the origin.
+class TeeSolutions : public aerodux::test::SystemTableTest {
+ protected:
+  MvWorkspace* Workspace() { return &MvAcMain::Workspace(); }
+  void SetUp() override {
+    main = Straight(400, 3000);
+    PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  }
+  MvProduct* Straight(double diameter, double length) {
+    MvProduct* straight = Make("VCircStraight", {{"diameter", diameter}});
+    straight->SetLength(length);
+    return straight;
+  }
+  // A Ø200 branch of 1000 with its free end (joint 1) at the point, pointing along the
+  // direction.
+  MvProduct* Branch(const AcGePoint3d& end, const AcGeVector3d& direction) {
+    MvProduct* branch = Straight(200, 1000);
+    PutJoint(branch, 1, end, direction, direction.perpVector());
+    return branch;
+  }
+  std::set<MvProductId> Ids() const { return aerodux::test::IdsOf(table); }
+  MvProduct* AddedOf(const std::set<MvProductId>& before, const std::string& className) const {
+    return aerodux::test::AddedOf(table, before, className);
+  }
+  bool Fits() { return MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr); }
+  // The placement search for the branch ray from its far end through its free end.
+  bool Place(MvProduct* branch, MvSituation& placement, std::vector<MvProduct*>& bends) {
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+    MvSituation ray = branch->GetGlobalJointSituation(0);
+    ray.SetOpposite();
+    return joiner.FindSolutionsForTee(main->StartPoint(), main->EndPoint(), ray, bends, placement);
+  }
+  MvProduct* main = nullptr;
+};
+
+TEST_F(TeeSolutions, ThePlacementLiesWhereTheBranchAxisMeetsTheMain) {
+  const struct {
+    AcGePoint3d end;
+    AcGeVector3d direction;
+    bool found;
+    AcGePoint3d origin;
+    AcGeVector3d xAxis;
+  } cases[] = {
+      {{1500, 500, 0}, {0, -1, 0}, true, {1500, 0, 0}, {1, 0, 0}},  // square: the main's sense
+      {{1000, 500, 0}, AcGeVector3d(1, -1, 0).normal(), true, {1500, 0, 0}, {-1, 0, 0}},  // along d
+      {{-500, 500, 0}, {0, -1, 0}, false, {}, {}},   // behind the main's start
+      {{1500, 1500, 0}, {0, 1, 0}, false, {}, {}},   // pointing away: behind the far joint
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.end.x << " " << c.direction.x << "," << c.direction.y);
+    MvProduct* branch = Branch(c.end, c.direction);
+    MvSituation placement;
+    std::vector<MvProduct*> bends;
+    ASSERT_EQ(Place(branch, placement, bends), c.found);
+    for (MvProduct* bend : bends) delete bend;
+    if (!c.found) continue;
+    EXPECT_TRUE(placement.origin.isEqualTo(c.origin, Loose(1e-6)));
+    EXPECT_TRUE(placement.xAxis.isEqualTo(c.xAxis, Loose(1e-9)));
+    EXPECT_GT(placement.yAxis.y, 0.99) << "towards the branch";
+  }
+}
+
+// A branch square to the main, 300 above its plane: every allowed angle turns it down
+// onto the main with one bend.
+TEST_F(TeeSolutions, TheOneBendSearchOrdersTheAngles) {
+  MvProduct* branch = Branch(AcGePoint3d(1500, 500, 300), AcGeVector3d(0, -1, 0));
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  joiner.ascendingAngles = true;
+  const std::vector<double> up = joiner.FindOneBendSolutions();
+  ASSERT_FALSE(up.empty()) << DescribeTable(table);
+  for (std::size_t i = 1; i < up.size(); ++i) EXPECT_LT(up[i - 1], up[i]);
+  for (const double angle : up) EXPECT_GE(angle, 15.0) << "0 makes no bend";
+  joiner.ascendingAngles = false;
+  // The 90 degree bend leaves no room for the tee's branch below it.
+  const std::vector<double> down = joiner.FindOneBendSolutions();
+  EXPECT_EQ(down, std::vector<double>(up.rbegin(), up.rend())) << "from 90 down";
+  joiner.SetStopWhenBestSolutionFound(true);
+  EXPECT_EQ(joiner.FindOneBendSolutions().size(), 1u);
+
+  const std::set<MvProductId> ids = Ids();
+  ASSERT_TRUE(joiner.TryConnectWithOneBend()) << DescribeTable(table);
+  EXPECT_NE(AddedOf(ids, "VCircBend"), nullptr) << DescribeTable(table);
+  EXPECT_NE(AddedOf(ids, "VCircTee"), nullptr);
+  EXPECT_TRUE(Fits()) << DescribeTable(table);
+}
+
+// The branch meets the main where the tee's run (150 to each side) ends 5 before the
+// main's end, within the straight's minimum length (10): the main is cut back to the
+// tee and the straight beyond its end meets the tee's other run.
+TEST_F(TeeSolutions, ATeeNearTheMainsEndCutsItBack) {
+  MvProduct* bend = Straight(400, 1000);
+  ASSERT_TRUE(aerodux::test::Connect(main, 1, bend, 0));
+  MvProduct* branch = Branch(AcGePoint3d(2855, 500, 0), AcGeVector3d(0, -1, 0));
+  const std::set<MvProductId> ids = Ids();
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+  MvProduct* tee = AddedOf(ids, "VCircTee");
+  ASSERT_NE(tee, nullptr);
+  EXPECT_EQ(AddedOf(ids, "VCircStraight"), nullptr) << "no new piece\n" << DescribeTable(table);
+  EXPECT_TRUE(joiner.resultId.IsNull());
+  MvProductConnection* record = nullptr;
+  EXPECT_EQ(table.GetProduct(bend->GetId())->GetConnProduct(0, &table, record), tee) << DescribeTable(table);
+  EXPECT_EQ(table.GetProduct(main->GetId())->GetConnProduct(1, &table, record), tee);
+  EXPECT_TRUE(Fits()) << DescribeTable(table);
+}
+
+// An air terminal 500 from the main: the tee's outlet lies within the flexible duct's
+// reach, so the stub straight goes and the duct runs from the tee.
+TEST_F(TeeSolutions, AFlexibleDuctRunsFromTheTeeToANearTerminal) {
+  MvProduct* terminal = Add(new VCircFlowPoint(200, 0, 0));
+  terminal->disciplineName = main->disciplineName;
+  PutJoint(terminal, 0, AcGePoint3d(1500, 500, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+  FlexConnectionSetting flex;
+  flex.flexMode = FlexConnectionSetting::eFlexWithoutBend;
+  flex.maxFlexLength = 1000;
+  ScopedSetting<FlexConnectionSetting> setting(&MvProjectSettings::flexConnection, flex);
+  const std::set<MvProductId> ids = Ids();
+  OpenTee joiner(Workspace(), &table, terminal->GetId(), main->GetId(), 0, false, false, false);
+  joiner.SetPickPoint(1500, 0, 0);
+  ASSERT_TRUE(joiner.TryConnectFlex()) << DescribeTable(table);
+  MvProduct* tee = AddedOf(ids, "VCircTee");
+  MvProduct* duct = AddedOf(ids, "VCircFlex");
+  ASSERT_NE(tee, nullptr) << DescribeTable(table);
+  ASSERT_NE(duct, nullptr) << DescribeTable(table);
+  MvProductConnection* record = nullptr;
+  EXPECT_EQ(duct->GetConnProduct(1, &table, record), tee) << DescribeTable(table);
+  EXPECT_EQ(duct->GetConnProduct(0, &table, record), table.GetProduct(terminal->GetId()));
+  EXPECT_EQ(AddedOf(ids, "VCircStraight") != nullptr, !joiner.resultId.IsNull()) << "only the main's new piece";
+  EXPECT_TRUE(Fits()) << DescribeTable(table);
+}
+
+// A 300 x 200 rectangular branch onto a Ø250 main: the tap's height is the branch's
+// height, or its width when the branch's second axis stands vertical; one higher than
+// the main is refused and nothing changes.
+TEST_F(TeeSolutions, ARectangularTapTakesTheBranchSectionAsItLies) {
+  table.Clear(true);
+  main = Straight(250, 3000);
+  PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  MvProduct* branch = Make("VRectStraight", {{"a", 300}, {"b", 200}});
+  branch->SetLength(1000);
+  ASSERT_EQ(branch->GetDimension()->GetHeight(), 200.0);
+  PutJoint(branch, 1, AcGePoint3d(1500, 500, 0), -AcGeVector3d::kYAxis, AcGeVector3d(0, 0, 1));
+  ASSERT_GT(std::abs(branch->situation.yAxis.z), 0.99999) << "its second axis vertical";
+  const std::string before = DescribeTable(table);
+  OpenTee vertical(Workspace(), &table, branch->GetId(), main->GetId(), 1, true, false, false);
+  EXPECT_FALSE(vertical.JoinCircRectTap()) << "a tap 300 high on a Ø250 main";
+  EXPECT_EQ(DescribeTable(table), before);
+
+  PutJoint(branch, 1, AcGePoint3d(1500, 500, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+  const std::set<MvProductId> ids = Ids();
+  OpenTee level(Workspace(), &table, branch->GetId(), main->GetId(), 1, true, false, false);
+  ASSERT_TRUE(level.JoinCircRectTap()) << DescribeTable(table);
+  MvProduct* tap = AddedOf(ids, "VCircRectTap");
+  ASSERT_NE(tap, nullptr);
+  MvProductConnection* record = nullptr;
+  EXPECT_EQ(table.GetProduct(branch->GetId())->GetConnProduct(1, &table, record), tap) << DescribeTable(table);
+  EXPECT_TRUE(Fits()) << DescribeTable(table);
+}
+
+// In tap mode a circular branch gets a saddle on the main's side, the main not split; a
+// hard-lined main takes none from a branch at 45 degrees.
+TEST_F(TeeSolutions, TapModeGivesASaddleUnlessTheLinedMainRefusesIt) {
+  MvProduct* square = Branch(AcGePoint3d(1500, 500, 0), AcGeVector3d(0, -1, 0));
+  std::set<MvProductId> ids = Ids();
+  OpenTee joiner(Workspace(), &table, square->GetId(), main->GetId(), 1, true, false, false);
+  ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+  EXPECT_NE(AddedOf(ids, "VCircSaddle"), nullptr) << DescribeTable(table);
+  EXPECT_EQ(AddedOf(ids, "VCircStraight"), nullptr) << "the main is not split";
+  EXPECT_TRUE(Fits()) << DescribeTable(table);
+
+  table.Clear(true);
+  main = Make("VCircStraight", {{"diameter", 450}}, "Vexa Lined");
+  main->SetLength(3000);
+  PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  ASSERT_NE(main->insulation, nullptr);
+  ASSERT_TRUE(main->insulation->IsHard());
+  MvProduct* slanted = Branch(AcGePoint3d(1500, 500, 0), AcGeVector3d(1, -1, 0).normal());
+  const std::string before = DescribeTable(table);
+  OpenTee lined(Workspace(), &table, slanted->GetId(), main->GetId(), 1, true, false, false);
+  EXPECT_FALSE(lined.TryConnectDirectly(false));
+  EXPECT_EQ(DescribeTable(table), before);
+}
+
+// In a drainage system the direct try runs with the angle tolerance at 0.1 degree: a
+// branch 1 degree off square fails it (the sewer solutions then join it, with a bend;
+// no one-bend try is made) unless the tolerance is kept, and the tolerance is back
+// afterwards.
+TEST_F(TeeSolutions, ASewerSystemsDirectTryIsStrict) {
+  const double tilt = DegToRad(1);
+  MvProduct* branch = Branch(AcGePoint3d(1500, 500, 0), AcGeVector3d(std::sin(tilt), -std::cos(tilt), 0));
+  for (MvProduct* product : {main, branch}) product->systemName = aerodux::test::kSewerSystem;
+  MvProductTable saved;
+  saved.Set(&table);
+  const std::set<MvProductId> ids = Ids();
+  BeginCommandErrors("TEST", true);
+  OpenTee strict(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  MvProductId result;
+  EXPECT_TRUE(strict.DoJoin(result, true, false, false)) << DescribeTable(table);
+  EXPECT_EQ(MvGe::angleTolerance, 3.0);
+  EXPECT_NE(AddedOf(ids, "VCircBend"), nullptr) << "a sewer solution\n" << DescribeTable(table);
+  const std::string errors = aerodux::test::CommandErrorText();
+  EXPECT_NE(errors.find("Couldn't connect directly"), std::string::npos) << errors;
+  EXPECT_EQ(errors.find("90 degree bend"), std::string::npos) << "no one-bend try in a sewer system";
+
+  table.Set(&saved);
+  OpenTee kept(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  EXPECT_TRUE(kept.DoJoin(result, true, true, false)) << DescribeTable(table);
+  EXPECT_EQ(MvGe::angleTolerance, 3.0);
+  EXPECT_EQ(AddedOf(ids, "VCircBend"), nullptr) << "the direct tee\n" << DescribeTable(table);
+  EXPECT_NE(AddedOf(ids, "VCircTee"), nullptr);
+}
+
+}  // namespace

@@ -73,5 +73,3 @@ void MvSystemResolver::AuditJoints(MvProductTable* table, bool directionAudit) {
     }
   }
 }
-
-void MvSystemResolver::SimpleAdjust(MvProductTable*, bool, bool, bool) {}

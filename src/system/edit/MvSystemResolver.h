@@ -11,8 +11,7 @@
 // of reducer chains, the repairs of straight runs (straights stretched back onto the
 // fixed products they meet, soft joints put back, one product switched for another),
 // the audit of the table's connections (the free joints that lie together are not
-// joined again yet), and the adjustment that the outline block asks after shrinking
-// products, so far for tables whose connected joints already meet.
+// joined again yet), and the adjustment of systems whose products were moved.
 // Beside those: the fit check, on which every joining and repair solution depends (the
 // guard of a solution is MvSystemFitController), and the chains of circular reducers
 // between two diameters.
@@ -101,12 +100,25 @@ class MvSystemResolver {
   static bool RemoveReducerChain(MvProductTable& table, MvProduct* product, int joint, MvProductId& farId,
                                  int& farJoint);
 
-  // Moves and stretches the table's products to their connections; products with
-  // keepUnadjusted stay as they are. So far every connected pair of joints is taken to
-  // meet already (as after a plain copy of the drawing's products), which leaves the
-  // table as it is; the three flags belong to the straight runs' adjustment (the outline
-  // block passes false, true, false).
-  static void SimpleAdjust(MvProductTable* table, bool, bool, bool);
+  // --- Adjustment of systems after products moved (the walks of MvSystemAdjust).
+  // From every product with the keep-length mark outwards, as far as joints do not meet:
+  // straights stretched where they aim at their neighbour, else neighbours moved onto
+  // them. reducersOnly walks into reducers only; breakAtLocked disconnects a
+  // position-locked neighbour instead of moving it; deleteUntouched deletes from the
+  // table every product that took part in no gap (disconnected first), the guides kept.
+  static void SimpleAdjust(MvProductTable* table, bool deleteUntouched, bool reducersOnly, bool breakAtLocked);
+  // Everything reachable from the product, each gap closed by a stretch where the
+  // straight aims at its neighbour, else by moving the neighbour (never one with the
+  // keep-length mark).
+  static void CompleteAdjust(MvProductTable* table, MvProduct* product);
+  // The runs between corners (bends, tees, terminals, side outlets) adjusted from each
+  // corner in turn; the corners themselves are never moved by it. deleteUntouched as
+  // above.
+  static void CornerAdjust(MvProductTable* table, bool deleteUntouched);
+  // Pulls the products beyond joint startJoint of start up against it, one after the
+  // other, each straight shrunk to its minimum length (end excepted), as far as end, a
+  // free joint, a product without exactly two joints or one met before.
+  static void SectionAdjust(MvProductTable& table, MvProduct* start, int startJoint, MvProduct* end);
 
   // --- Straight runs and soft joints.
   // Stretches each straight (any stretchable product) whose end lies apart from the

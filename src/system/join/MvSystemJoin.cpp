@@ -36,7 +36,10 @@
 #include "products/flatoval/VFlatOvalInsulationStop.h"
 #include "products/flatoval/VFlatOvalStraight.h"
 #include "products/rectangular/VRectStraight.h"
+#include "products/terminal/VGenericTerminal.h"
 #include "products/terminal/VGrillCircSaddle.h"
+#include "products/terminal/VTerminal.h"
+#include "system/edit/MvSystemResolver.h"
 #include "util/MvGe.h"
 #include "util/MvUtil.h"
 
@@ -47,10 +50,6 @@ namespace {
 // The system classes a radiator or coil gives the fittings at its two sides.
 constexpr int kSupplyClass = 0;
 constexpr int kReturnClass = 4;
-
-MvJoint* JointAt(MvProduct* product, int index) {
-  return index < 0 ? nullptr : product->joints[static_cast<unsigned int>(index)];
-}
 
 // Puts one-joint products back onto the openings of circular straights, where a moved
 // or resized straight left them: a grasping end sits on a curved opening, facing it.
@@ -65,8 +64,8 @@ void AlignOpeningProducts(MvProductTable& table) {
       const MvProductConnection* connection = straight->connections.GetAt(position);
       MvProduct* other = table.GetProduct(connection->otherProductId);
       if (other == nullptr || other->joints.size() != 1) continue;
-      if (!IsOfRegisteredClass<VCircCurvedOpening>(JointAt(straight, connection->jointIndex))) continue;
-      if (!IsOfRegisteredClass<VCircGrasp>(JointAt(other, connection->otherJointIndex))) continue;
+      if (!IsOfRegisteredClass<VCircCurvedOpening>(MvSystemJoin::JointAt(straight, connection->jointIndex))) continue;
+      if (!IsOfRegisteredClass<VCircGrasp>(MvSystemJoin::JointAt(other, connection->otherJointIndex))) continue;
       if (VGrillCircSaddle* grille = MvClassFamily::Cast<VGrillCircSaddle>(other))
         grille->SetDiameter(straight->GetDimension()->GetWidth());
       const MvSituation opening = straight->GetGlobalJointSituation(connection->jointIndex);
@@ -140,14 +139,6 @@ AimMode AimModeOf(MvProduct* product) {
   if (IsOfRegisteredClass<VCircTee>(product) || IsOfRegisteredClass<VCircXTee>(product)) return AimMode::kPivot;
   if (IsOfRegisteredClass<VCircSaddle>(product)) return AimMode::kSaddle;
   return AimMode::kRefused;
-}
-
-// A copy of the dimension, owned by the caller; null for null.
-std::unique_ptr<MvDimension> CloneDimension(MvDimension* dimension) {
-  if (dimension == nullptr) return nullptr;
-  std::unique_ptr<MvObject> copy(dimension->Clone());
-  if (MvDimension::Cast(copy.get()) == nullptr) return nullptr;
-  return std::unique_ptr<MvDimension>(static_cast<MvDimension*>(copy.release()));
 }
 
 }  // namespace
@@ -374,10 +365,31 @@ bool MvSystemJoin::AimProduct(MvProductTable* table, MvProduct* product, int a, 
   return false;
 }
 
+bool MvSystemJoin::IsAirTerminal(MvProduct* product) {
+  return IsOfRegisteredClass<VTerminal>(product) || IsOfRegisteredClass<VGenericTerminal>(product);
+}
+
 bool MvSystemJoin::IsPerpendicular(AcGeVector3d u, AcGeVector3d w) {
   return MvGe::IsTolerant(std::abs(u.angleTo(w) - std::numbers::pi / 2) * 180.0 / std::numbers::pi);
 }
 
 void MvSystemJoin::SetDimension(MvDimension* dimension) {
   joinDimension = CloneDimension(dimension);
+}
+
+std::unique_ptr<MvDimension> MvSystemJoin::CloneDimension(MvDimension* dimension) {
+  if (dimension == nullptr) return nullptr;
+  std::unique_ptr<MvObject> copy(dimension->Clone());
+  if (MvDimension::Cast(copy.get()) == nullptr) return nullptr;
+  return std::unique_ptr<MvDimension>(static_cast<MvDimension*>(copy.release()));
+}
+
+MvJoint* MvSystemJoin::JointAt(MvProduct* product, int index) {
+  if (product == nullptr || index < 0 || index >= static_cast<int>(product->joints.size())) return nullptr;
+  return product->joints[static_cast<unsigned int>(index)];
+}
+
+bool MvSystemJoin::Connect(MvProductTable* table, MvProduct* a, MvProduct* b, int ja, int jb) {
+  return MvSystemResolver::ConnectWithReductionCheck(table, workspace->GetSelector(), a, b, ja, jb, false, false, "",
+                                                     false, true);
 }

@@ -26,6 +26,7 @@
 #include "product/MvSituation.h"
 
 class MvDimension;
+class MvJoint;
 class MvProductTable;
 class MvWorkspace;
 
@@ -57,6 +58,8 @@ class MvSystemJoin {
   void SetProperties(MvProduct* product);
   // The discipline names of the two products are equal, ignoring case.
   static bool CompatibleSystems(MvProduct* p1, MvProduct* p2);
+  // The product's joint at the index; null for a null product or an index it has none at.
+  static MvJoint* JointAt(MvProduct* product, int index);
 
   // --- Fitting factories. Every product made is new and belongs to the caller; none is
   // added to a table, connected or given the properties. Null when the selector makes
@@ -118,8 +121,17 @@ class MvSystemJoin {
   bool AimProduct(MvProductTable* table, MvProduct* product, int a, AcGePoint3d start, AcGePoint3d end);
   // The angle of the two vectors is a right angle within the angle tolerance.
   static bool IsPerpendicular(AcGeVector3d u, AcGeVector3d w);
+  // An air terminal (a VTerminal or a VGenericTerminal, or derived): the end a flexible
+  // duct may reach.
+  static bool IsAirTerminal(MvProduct* product);
   // The join dimension becomes a copy of the dimension.
   void SetDimension(MvDimension* dimension);
+  // A copy of the dimension, owned by the caller; null for null.
+  static std::unique_ptr<MvDimension> CloneDimension(MvDimension* dimension);
+  // ConnectWithReductionCheck of joint ja of a to joint jb of b in the table, through the
+  // workspace's selector, with no eccentric reducers, no fitting name and offset
+  // reducers where the ends are offset.
+  bool Connect(MvProductTable* table, MvProduct* a, MvProduct* b, int ja, int jb);
 
   // The static NewBend with the joiner's workspace, not of an exact angle.
   MvProduct* NewBend(double angle, MvDimension* dimension, AcGePoint3d corner, AcGeVector3d firstLeg,

@@ -14,6 +14,11 @@
 //               two ends joined through the reduction check with the workspace's
 //               selector, written back; "connected" and the product codes it added, or
 //               "not connected" with the drawing unchanged.
+//   SYSJOIN     asks for a product (handle) and joint, and another product and joint: the
+//               two free ends joined by the edge joiner (flexible duct, directly, one
+//               bend, a reduction or two bends) with the workspace's selector, written
+//               back; "joined" and the product codes it added, or "not joined" with the
+//               drawing unchanged.
 //   SYSMODELCHECK  asks for the report path and the category: the model check over a
 //               table filled from model space, its report written; "issues n", or "not
 //               written" when the report could not be written.
@@ -41,6 +46,7 @@
 #include "system/edit/ModelCheck.h"
 #include "system/edit/MvAcErrorLog.h"
 #include "system/edit/MvSystemResolver.h"
+#include "system/join/MvSystemJoinEdges.h"
 #include "util/MvErrorHandler.h"
 #include "util/MvUtil.h"
 
@@ -108,17 +114,26 @@ std::string AddedCodes(const MvProductTable& before, const MvProductTable& trial
   return codes;
 }
 
+// The two products and joints that a joining command asks for, with the products
+// connected to them copied into the table too; false when an answer is missing.
+bool AskTwoEnds(MvProductTable& table, MvProduct*& product, int& joint, MvProduct*& other, int& otherJoint) {
+  product = AskProduct(table, L"\nFirst product (handle): ");
+  if (product == nullptr || !AskJoint(L"\nJoint: ", joint)) return false;
+  other = AskProduct(table, L"\nSecond product (handle): ");
+  if (other == nullptr || !AskJoint(L"\nJoint: ", otherJoint)) return false;
+  MvAcCollectConnectedProducts(&table, nullptr, false, false);
+  table.UpdateProductIds();
+  return true;
+}
+
 void SystemConnect() {
   RunCommand("SYSCONNECT", [] {
     MvProductTable table;
+    MvProduct* product = nullptr;
+    MvProduct* other = nullptr;
     int joint = 0;
     int otherJoint = 0;
-    MvProduct* product = AskProduct(table, L"\nFirst product (handle): ");
-    if (product == nullptr || !AskJoint(L"\nJoint: ", joint)) return;
-    MvProduct* other = AskProduct(table, L"\nSecond product (handle): ");
-    if (other == nullptr || !AskJoint(L"\nJoint: ", otherJoint)) return;
-    MvAcCollectConnectedProducts(&table, nullptr, false, false);
-    table.UpdateProductIds();
+    if (!AskTwoEnds(table, product, joint, other, otherJoint)) return;
 
     // Tried on a copy: a failed try may leave fittings behind.
     MvProductTable trial;
@@ -133,6 +148,28 @@ void SystemConnect() {
     const std::string codes = AddedCodes(table, trial);
     UpdateEntitiesFromTable(&trial, acdbHostApplicationServices()->workingDatabase(), false);
     PrintLine("connected" + codes);
+  });
+}
+
+void SystemJoin() {
+  RunCommand("SYSJOIN", [] {
+    MvProductTable table;
+    MvProduct* product = nullptr;
+    MvProduct* other = nullptr;
+    int joint = 0;
+    int otherJoint = 0;
+    if (!AskTwoEnds(table, product, joint, other, otherJoint)) return;
+    MvProductTable before;
+    before.Set(&table);
+    MvSystemJoinEdges joiner(&MvAcMain::Workspace(), &table, product->GetId(), other->GetId(), joint, otherJoint);
+    joiner.SetPropertyProduct(product);
+    if (!joiner.DoJoin(true)) {
+      PrintLine("not joined");
+      return;
+    }
+    const std::string codes = AddedCodes(before, table);
+    UpdateEntitiesFromTable(&table, acdbHostApplicationServices()->workingDatabase(), false);
+    PrintLine("joined" + codes);
   });
 }
 
@@ -228,6 +265,7 @@ extern "C" AcRx::AppRetCode acrxEntryPoint(AcRx::AppMsgCode msg, void* appId) {
     const AcRx::AppRetCode result = aerodux::test::ForwardToHvacModule(msg, appId);
     acedRegCmds->addCommand(kGroup, L"SYSFIT", L"SYSFIT", ACRX_CMD_MODAL, SystemFit);
     acedRegCmds->addCommand(kGroup, L"SYSCONNECT", L"SYSCONNECT", ACRX_CMD_MODAL, SystemConnect);
+    acedRegCmds->addCommand(kGroup, L"SYSJOIN", L"SYSJOIN", ACRX_CMD_MODAL, SystemJoin);
     acedRegCmds->addCommand(kGroup, L"SYSSPLIT", L"SYSSPLIT", ACRX_CMD_MODAL, SystemSplit);
     acedRegCmds->addCommand(kGroup, L"SYSFIXSTRAIGHTS", L"SYSFIXSTRAIGHTS", ACRX_CMD_MODAL, SystemFixStraights);
     acedRegCmds->addCommand(kGroup, L"SYSMODELCHECK", L"SYSMODELCHECK", ACRX_CMD_MODAL, SystemModelCheck);

@@ -24,5 +24,6 @@ void MvAcRegisterDeveloperCommands() {
   AddDeveloperCommand(L"AduxDevSampleSheet", LayOutCatalogueSamples);
   AddDeveloperCommand(L"AduxDevExportModel", ExportModelCommand);
   AddDeveloperCommand(L"AduxDevRenameRect", RenameOldRectFittingCodes);
+  AddDeveloperCommand(L"AduxDevJoinEnds", JoinTwoSelectedEnds);
   AddDeveloperCommand(L"AduxDevPartQueries", SamplePartQueries);
 }

@@ -8,6 +8,7 @@
 #include "catalogue/MvCatalogueCodes.h"
 #include "catalogue/MvProductBuilder.h"
 #include "host/MvAcMain.h"
+#include "host/MvAcSelection.h"
 #include "host/MvAcTableWriteBack.h"
 #include "host/MvWorkspace.h"
 #include "product/MvProduct.h"
@@ -15,6 +16,7 @@
 #include "settings/MvInstallation.h"
 #include "settings/MvRegUnits.h"
 #include "settings/MvRegistryAccess.h"
+#include "system/join/MvSystemJoinEdges.h"
 
 namespace {
 
@@ -103,4 +105,24 @@ void RenameOldRectFittingCodes() {
   if (count == 0) return;
   UpdateEntitiesFromTable(&table, WorkingDatabase(), false);
   acutPrintf(L"\nReplaced %d rectangular fittings", count);
+}
+
+void JoinTwoSelectedEnds() {
+  MvProductTable table;
+  AcDbObjectId firstEntity;
+  AcDbObjectId secondEntity;
+  int firstJoint = -1;
+  int secondJoint = -1;
+  MvProduct* first = MvAcSelectNearestFreeJoint(firstEntity, firstJoint, "\nSelect first object...", nullptr);
+  if (first == nullptr) return;
+  const MvProductId firstId = table.AddProduct(first);
+  MvProduct* second = MvAcSelectNearestFreeJoint(secondEntity, secondJoint, "\nSelect second object...", nullptr);
+  if (second == nullptr) return;
+  const MvProductId secondId = table.AddProduct(second);
+  MvAcCollectConnectedProducts(&table, nullptr, true, true);
+  table.UpdateProductIds();
+
+  MvSystemJoinEdges joiner(&MvAcMain::Workspace(), &table, firstId, secondId, firstJoint, secondJoint);
+  joiner.SetPropertyProduct(first);
+  if (joiner.DoJoin(true)) UpdateEntitiesFromTable(&table, WorkingDatabase(), false);
 }

@@ -31,6 +31,11 @@ std::string FixedModelExportPath();
 // "\nReplaced %d rectangular fittings" is printed; with no match nothing is written or
 // printed.
 void RenameOldRectFittingCodes();
+// Asks "\nSelect first object..." and "\nSelect second object..." for two products and
+// joins the free end of each nearest its pick through the edge joiner (its property
+// product the first one), writing the result back; a cancelled pick, a product connected
+// at every end or a failed join changes nothing.
+void JoinTwoSelectedEnds();
 // The (old name, new name) pairs of the renaming: the settings' pairs where set, else
 // the catalogue-code table's.
 std::vector<std::pair<std::string, std::string>> RectFittingRenames();

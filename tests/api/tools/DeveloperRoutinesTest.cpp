@@ -97,7 +97,7 @@ TEST_F(DeveloperRoutines, TheCatalogueGridPutsAProductNameInAColumnAndSkipsWhatM
 TEST_F(DeveloperRoutines, TheDeveloperCommandsHaveAGroupOfTheirOwn) {
   MvAcRegisterDeveloperCommands();
   for (const wchar_t* name : {L"AduxDevCatalogueGrid", L"AduxDevSampleSheet", L"AduxDevExportModel",
-                              L"AduxDevRenameRect", L"AduxDevPartQueries"}) {
+                              L"AduxDevRenameRect", L"AduxDevJoinEnds", L"AduxDevPartQueries"}) {
     const AcEdCommand* command = acedRegCmds->lookupCmd(name);
     ASSERT_NE(command, nullptr) << name;
     EXPECT_EQ(command->group, kMvDeveloperCommandGroup) << name;

@@ -110,6 +110,12 @@ enum class MvCatalogueCodeRole {
   RectEndCapModel,
   // The maker's series prefix that begins the dimension name of a nozzle tube.
   NozzleTubeSeriesPrefix,
+  // Old names of rectangular fittings that drawings of one country still hold; each is
+  // renamed to the model of the role beside it in MvRectFittingRenames.
+  OldRectBendName,
+  OldRectSharpBendName,
+  OldRectConnectorName,
+  OldRectDamperName,
 };
 
 struct MvCatalogueCode {
@@ -194,6 +200,22 @@ inline constexpr MvCatalogueCode kCatalogueCodes[] = {
     {MvCatalogueCodeRole::RectDamperModel, "RectDamperModel", "AXRD", ""},
     {MvCatalogueCodeRole::RectEndCapModel, "RectEndCapModel", "AXRE", ""},
     {MvCatalogueCodeRole::NozzleTubeSeriesPrefix, "NozzleTubeSeriesPrefix", "MNT-", ""},
+    {MvCatalogueCodeRole::OldRectBendName, "OldRectBendName", "HURB", ""},
+    {MvCatalogueCodeRole::OldRectSharpBendName, "OldRectSharpBendName", "HURV", ""},
+    {MvCatalogueCodeRole::OldRectConnectorName, "OldRectConnectorName", "HURC", ""},
+    {MvCatalogueCodeRole::OldRectDamperName, "OldRectDamperName", "HURD", ""},
+};
+
+// The renaming of old rectangular fitting names: (old name, new name) by role.
+struct MvRectFittingRename {
+  MvCatalogueCodeRole oldName;
+  MvCatalogueCodeRole newName;
+};
+inline constexpr MvRectFittingRename kRectFittingRenames[] = {
+    {MvCatalogueCodeRole::OldRectBendName, MvCatalogueCodeRole::RectBendModel},
+    {MvCatalogueCodeRole::OldRectSharpBendName, MvCatalogueCodeRole::RectSharpBendModel},
+    {MvCatalogueCodeRole::OldRectConnectorName, MvCatalogueCodeRole::RectConnectorModel},
+    {MvCatalogueCodeRole::OldRectDamperName, MvCatalogueCodeRole::RectDamperModel},
 };
 
 // The code of a role.

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "api/tools/DeveloperCommands.h"
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcEdInput.h"
@@ -128,6 +129,7 @@ void MvAcInitApplication() {
   SetupPreview2D(true);
   AddCommand(L"AduxResolution", MvAcResolutionCommand);
   AddCommand(L"AduxHide2D", MvAcMain::Delete2D);
+  MvAcRegisterDeveloperCommands();
 }
 
 void MvAcUnloadApplication() {

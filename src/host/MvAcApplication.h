@@ -13,7 +13,7 @@ inline constexpr const wchar_t* kMvCommandGroup = L"AERODUX";
 
 // The one-time initialisation: service, host classes, class registry, tolerances,
 // project settings, entity resolution, editor reactor, catalogue, generic definitions,
-// plan preview and the two commands, in this order.
+// plan preview, the two commands and the developer commands, in this order.
 void MvAcInitApplication();
 // Switches the plan preview off, removes the editor reactor, deletes the host classes and
 // frees the class registry and the drawing-settings table; the service and the command

@@ -11,6 +11,7 @@
 #include "host/MvAcTableWriteBack.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
+#include "product/MvProductTable.h"
 #include "settings/MvProjectSettings.h"
 
 namespace importtest {

@@ -3,9 +3,9 @@
 #include "api/table_import/ImportComponentCreation.h"
 #include "api/table_import/ImportRecordJoints.h"
 #include "api/table_import/MvTableImport.h"
-#include "catalogue/MvSelector.h"
-#include "host/MvWorkspace.h"
-#include "joint/MvDimension.h"
+#include "selector/MvSelector.h"
+#include "selector/MvWorkspace.h"
+#include "filing/MvDimension.h"
 #include "products/circular/VCircFlex.h"
 
 MvProduct* CreateProduct(MvTableImport& import, MvImportRecord& record) {

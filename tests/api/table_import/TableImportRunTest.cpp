@@ -10,7 +10,7 @@
 #include "api/table_import/MvImportRecord.h"
 #include "api/table_import/MvTableImport.h"
 #include "arx/AcEdStatusBar.h"
-#include "host/MvWorkspace.h"
+#include "selector/MvWorkspace.h"
 #include "joint/MvJoint.h"
 #include "product/MvProduct.h"
 

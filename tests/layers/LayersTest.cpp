@@ -82,7 +82,7 @@ struct Findings {
 // tree against the order.
 Findings Check(const fs::path& src, const LayerOrder& order) {
   Findings found;
-  static const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+  static const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     const std::string ext = entry.path().extension().string();

@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 
 namespace bench {
 

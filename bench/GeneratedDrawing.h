@@ -20,7 +20,7 @@
 #include "arx/AcDbDatabase.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcProductInterface.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "product/MvProduct.h"
 #include "settings/MvProjectSettings.h"
 

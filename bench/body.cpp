@@ -9,7 +9,7 @@
 #include <numbers>
 #include <vector>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvBodyDispatch.h"
 #include "modeler/BooleanKernel.h"
 #include "object/MvBuildAllClasses.h"

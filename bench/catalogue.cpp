@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "arx/AcDbDatabase.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "object/MvBuildAllClasses.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "product/MvProductTable.h"

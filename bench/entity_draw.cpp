@@ -11,7 +11,7 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcGiRegeneration.h"
 #include "host/MvAcEntity.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"

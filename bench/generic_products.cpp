@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "dataproduct/GeneratedGenericData.h"
 #include "dataproduct/MvTubeSettings.h"
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "dataproduct/VGenericProduct.h"
-#include "host/MvAcMain.h"
-#include "host/MvWorkspace.h"
+#include "settings/MvAcMain.h"
+#include "selector/MvWorkspace.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "settings/MvProjectSettings.h"

@@ -10,7 +10,7 @@
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "joint/MvInsulation.h"
 #include "object/MvBuildAllClasses.h"
 #include "outline/MvAcPlaneProjectionCreator.h"

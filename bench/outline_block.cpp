@@ -11,8 +11,8 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
-#include "host/MvAcMain.h"
-#include "host/MvWorkspace.h"
+#include "settings/MvAcMain.h"
+#include "selector/MvWorkspace.h"
 #include "object/MvBuildAllClasses.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/SingleLineVentilation.h"  // of the tests

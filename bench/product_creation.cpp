@@ -16,9 +16,9 @@
 #include <unistd.h>
 
 #include "GeneratedCatalogue.h"
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "joint/VCircFemale.h"
 #include "object/ExchangeMap.h"
 #include "object/MvObjectClass.h"

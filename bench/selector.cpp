@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "GeneratedCatalogue.h"
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
-#include "catalogue/MvSelector.h"
-#include "catalogue/MvSelectorJointGroup.h"
+#include "selector/MvSelector.h"
+#include "selector/MvSelectorJointGroup.h"
 #include "object/MvObjectClass.h"
 #include "products/circular/VCircStraight.h"
 

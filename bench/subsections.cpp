@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "calc/MvSubSection.h"
-#include "calc/MvSubSectionCreator.h"
+#include "outline/MvSubSection.h"
+#include "outline/MvSubSectionCreator.h"
 #include "joint/MvCircJoint.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProduct.h"

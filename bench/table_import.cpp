@@ -11,10 +11,10 @@
 #include "api/table_import/ImportConnectionPairing.h"
 #include "api/table_import/MvImportRecord.h"
 #include "api/table_import/MvTableImport.h"
-#include "host/MvWorkspace.h"
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "joint/MvCircJoint.h"
 #include "object/MvBuildAllClasses.h"
+#include "selector/MvWorkspace.h"
 
 namespace {
 

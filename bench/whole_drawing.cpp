@@ -21,7 +21,7 @@
 #include "catalogue/MvProportions.h"
 #include "host/MvAcBodyCache.h"
 #include "host/MvAcEntity.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "outline/MvPreview2D.h"

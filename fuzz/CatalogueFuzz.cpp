@@ -1,7 +1,7 @@
 // The catalogue file products.qpd: arbitrary bytes read into a catalogue. (Writing is
 // left out: each write waits for the disk.)
 #include "FuzzSupport.h"
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -1,7 +1,7 @@
 // The designation registry: arbitrary bytes read as the registry, looked up and sorted
 // by every field. (Writing is left out: each write waits for the disk.)
 #include "FuzzSupport.h"
-#include "filing/MvLittFiler.h"
+#include "product/MvLittFiler.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::RegisterClasses();

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "host/MvAcApplication.h"
+#include "module/MvAcApplication.h"
 #include "object/MvBuildAllClasses.h"
 
 namespace fuzz {

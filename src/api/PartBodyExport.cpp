@@ -4,7 +4,7 @@
 
 #include "api/ExportTexts.h"
 #include "api/PartQuery.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "modeler/ErrorCode.h"
 #include "product/MvProduct.h"
 

@@ -1,6 +1,6 @@
 #include "body/MvAcisModelGenerator.h"
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "joint/MvInsulation.h"
 #include "products/circular/VCircSocketConnector.h"
 #include "products/circular/VCircStraight.h"

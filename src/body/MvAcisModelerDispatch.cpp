@@ -1,9 +1,9 @@
 // One pass of a product body: the frame of the class dispatch.
 #include "body/MvAcisModelGenerator.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvBodyDispatch.h"
 #include "product/MvProduct.h"
-#include "settings/MvPipeDimensions.h"
+#include "product/MvPipeDimensions.h"
 #include "settings/MvPipeSerieLookup.h"
 
 namespace {

@@ -1,13 +1,13 @@
 // The body entry: the passes of the six modes, the collars and flange frames at the
 // joints, and the placement in the product's situation.
-#include "body/MvAcisModeler.h"
-#include "body/MvBodyTransform.h"
+#include "product/MvAcisModeler.h"
+#include "product/MvBodyTransform.h"
 #include "catalogue/MvProportions.h"
 #include "dataproduct/VDynamicGeometryProduct.h"
 #include "dataproduct/VGenericProduct.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvInsulation.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircSurplus.h"
 #include "products/circular/VTelescopeWallDuct.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "body/MvAcisModeler.h"
-#include "body/MvBodyTransform.h"
-#include "body/MvGraphicalChain.h"
+#include "product/MvAcisModeler.h"
+#include "product/MvBodyTransform.h"
+#include "product/MvGraphicalChain.h"
 #include "products/terminal/VTerminal.h"
 
 using AModeler::Body;

@@ -1,7 +1,7 @@
 // The inspection-hatch collar, the sliding gate and the accessories of dampers.
 #include <numbers>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "settings/MvRegUnits.h"
 
 using AModeler::Body;

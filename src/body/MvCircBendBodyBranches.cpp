@@ -1,8 +1,8 @@
 // The dispatch branches of circular bends and reducers.
 #include <utility>
 
-#include "body/MvAcisModeler.h"
-#include "body/MvBodyTransform.h"
+#include "product/MvAcisModeler.h"
+#include "product/MvBodyTransform.h"
 #include "body/MvCircBodyBranches.h"
 #include "joint/MvJoint.h"
 #include "joint/VCircFemale.h"

@@ -1,7 +1,7 @@
 // The circular bends: radiused, mitred, and radiused with a cleaning spigot.
 #include <cmath>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 
 using AModeler::Body;
 using AModeler::Point3d;

@@ -2,8 +2,8 @@
 
 #include <numbers>
 
-#include "body/MvAcisModeler.h"
-#include "body/MvBodyTransform.h"
+#include "product/MvAcisModeler.h"
+#include "product/MvBodyTransform.h"
 
 using AModeler::Body;
 using AModeler::Vector3d;

@@ -1,6 +1,6 @@
 // The dispatch branches of circular tees, crosses, saddles, the Y branch and the
 // inspection hatch.
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvCircBodyBranches.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircYBranch.h"

@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "body/MvAcisModeler.h"
-#include "body/MvBodyTransform.h"
+#include "product/MvAcisModeler.h"
+#include "product/MvBodyTransform.h"
 
 using AModeler::Body;
 using AModeler::Line3d;

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvCircBodyBranches.h"
 #include "body/MvDamperActuator.h"
 #include "product/MvProduct.h"

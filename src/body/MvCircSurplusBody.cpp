@@ -1,4 +1,4 @@
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "modeler/Line3d.h"
 
 namespace {

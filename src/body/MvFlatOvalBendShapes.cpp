@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 
 using AModeler::Body;
 using AModeler::ErrorCode;

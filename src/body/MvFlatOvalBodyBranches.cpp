@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "catalogue/MvProportionValues.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"

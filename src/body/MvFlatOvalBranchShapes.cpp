@@ -6,7 +6,7 @@
 #include <numbers>
 #include <utility>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "util/MvGe.h"
 
 using AModeler::Body;

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <utility>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 
 using AModeler::Body;
 using AModeler::Line3d;

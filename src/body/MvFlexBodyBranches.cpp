@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvBodyBuilders.h"
 #include "joint/MvInsulation.h"
 #include "products/circular/VCircFlex.h"

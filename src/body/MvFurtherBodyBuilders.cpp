@@ -6,9 +6,9 @@
 #include <numbers>
 #include <vector>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvBodyBuilders.h"
-#include "body/MvBodyTransform.h"
+#include "product/MvBodyTransform.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvJointIterator.h"
 #include "joint/MvRectJoint.h"

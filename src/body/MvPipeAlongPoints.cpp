@@ -1,6 +1,6 @@
 // A pipe along a polyline, with an elbow at every corner.
-#include "body/MvAcisModeler.h"
-#include "body/MvBodyTransform.h"
+#include "product/MvAcisModeler.h"
+#include "product/MvBodyTransform.h"
 
 using AModeler::Body;
 using AModeler::Point3d;

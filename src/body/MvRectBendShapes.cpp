@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "settings/MvRegUnits.h"
 
 using AModeler::Body;

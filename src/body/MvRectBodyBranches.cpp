@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "joint/MvInsulation.h"
 #include "product/MvProduct.h"
 #include "products/rectangular/VRectRadiusBranch.h"

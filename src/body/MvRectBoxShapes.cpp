@@ -5,8 +5,8 @@
 #include <numbers>
 #include <vector>
 
-#include "body/MvAcisModeler.h"
-#include "body/MvBodyTransform.h"
+#include "product/MvAcisModeler.h"
+#include "product/MvBodyTransform.h"
 #include "util/MvUtil.h"
 
 using AModeler::Body;

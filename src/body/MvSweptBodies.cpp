@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "acge/AcGeLineSeg3d.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvBodyBuilders.h"
-#include "body/MvBodyTransform.h"
-#include "product/MvSituation.h"
-#include "system/edit/RoundHalfAwayFromZero.h"
+#include "product/MvBodyTransform.h"
+#include "util/MvSituation.h"
+#include "util/RoundHalfAwayFromZero.h"
 
 using AModeler::Body;
 using AModeler::Line3d;

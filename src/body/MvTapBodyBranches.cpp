@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 
 namespace {
 

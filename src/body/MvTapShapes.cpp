@@ -10,7 +10,7 @@
 
 #include "acge/AcGeMatrix3d.h"
 #include "acge/AcGeVector3d.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "catalogue/MvProportionValues.h"
 #include "products/flatoval/MvFlatOvalRules.h"
 #include "util/MvUtil.h"

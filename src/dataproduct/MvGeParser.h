@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "body/MvChainLink.h"
+#include "product/MvChainLink.h"
 #include "dataproduct/MvGeParserContext.h"
 #include "dataproduct/MvGeParserObjBase.h"
 #include "joint/MvJoint.h"

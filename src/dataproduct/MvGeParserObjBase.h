@@ -16,9 +16,9 @@
 #include <memory>
 #include <vector>
 
-#include "body/MvChainLink.h"
+#include "product/MvChainLink.h"
 #include "joint/MvJoint.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class MvGeParserObjBase {
  public:

@@ -10,7 +10,7 @@
 
 #include "dataproduct/mv_less_case_cmp.h"
 #include "object/MvClassFamily.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class MvXMLfilerX;
 

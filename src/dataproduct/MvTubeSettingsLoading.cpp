@@ -10,7 +10,7 @@
 #include "dataproduct/MvProductInstanceHolder.h"
 #include "dataproduct/MvTubeSettings.h"
 #include "dataproduct/VGenericProduct.h"
-#include "host/MvDebugLog.h"
+#include "settings/MvDebugLog.h"
 #include "msxml/SafeXml.h"
 #include "msxml/comerror.h"
 #include "settings/MvInstallation.h"

@@ -4,8 +4,7 @@
 #include <numbers>
 
 #include "arx/AcDbDatabase.h"
-#include "body/MvAcisModeler.h"
-#include "catalogue/MvProductBuilder.h"
+#include "product/MvAcisModeler.h"
 #include "dataproduct/MvFlatRep.h"
 #include "dataproduct/MvGeParser.h"
 #include "dataproduct/MvProductDefInstance.h"
@@ -13,10 +12,8 @@
 #include "dataproduct/MvTubeSettings.h"
 #include "dataproduct/MvTubeSettingsLoading.h"
 #include "filing/MvRecordRead.h"
-#include "host/MvAcBlocks.h"
-#include "host/MvAcMain.h"
-#include "host/MvWorkspace.h"
-#include "joint/MvCircDim.h"
+#include "filing/MvAcDrawingPath.h"
+#include "filing/MvCircDim.h"
 #include "joint/VPipeEnd.h"
 #include "object/ExchangeMap.h"
 #include "settings/MvContextSystem.h"
@@ -247,11 +244,10 @@ void VGenericProduct::TransformByAccordingToProductDefinition() {
 
 MvProductDefinition* VGenericProduct::GetProductDefinition() {
   if (ProdDefName.empty()) return nullptr;
-  MvProductBuilder* catalogue = MvAcMain::Workspace().GetCatalogue();
-  if (catalogue == nullptr) return nullptr;
-  const auto& definitions = catalogue->GetProductDefinitions(&MvAcMain::ProjSettings());
-  const auto found = definitions.find(ProdDefName);
-  return found != definitions.end() ? found->second : nullptr;
+  const std::map<std::string, MvProductDefinition*>* definitions = WorkspaceProductDefinitions();
+  if (definitions == nullptr) return nullptr;
+  const auto found = definitions->find(ProdDefName);
+  return found != definitions->end() ? found->second : nullptr;
 }
 
 MvProductDefInstance* VGenericProduct::GetProductDefinitionInstance() {

@@ -18,11 +18,12 @@
 // then the clone takes the symbols, scales and shrunk state as they are.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "dataproduct/MvFlatRepDefinition.h"
 #include "product/VProduct.h"
 
@@ -137,3 +138,8 @@ class VGenericProduct : public VProduct {
   bool shrunk = false;
   bool shrunkHorizontal = false;
 };
+
+// The generic product definitions by name of the workspace's catalogue for its project
+// settings (owned by the catalogue); null while the workspace has no catalogue. Defined
+// with the load-time objects, beside the workspace.
+std::map<std::string, MvProductDefinition*>* WorkspaceProductDefinitions();

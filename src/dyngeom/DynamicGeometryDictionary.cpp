@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "host/MvAcClassRegistration.h"
+#include "object/MvAcClassRegistration.h"
 
 namespace {
 

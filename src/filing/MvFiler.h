@@ -21,10 +21,10 @@
 #include "acge/AcGeVector3d.h"
 #include "filing/MvDef.h"
 #include "filing/MvFilerItem.h"
-#include "joint/MvCircDim.h"
-#include "joint/MvFlatOvalDim.h"
-#include "joint/MvRectDim.h"
-#include "product/MvSituation.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvFlatOvalDim.h"
+#include "filing/MvRectDim.h"
+#include "util/MvSituation.h"
 
 // The item kinds a filer carries, as (name, type) pairs: one list for the base's virtual
 // operations and for the overrides every carrier declares with MV_FILER_ITEM_OVERRIDES.

@@ -8,10 +8,10 @@
 
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
-#include "joint/MvCircDim.h"
-#include "joint/MvFlatOvalDim.h"
-#include "joint/MvRectDim.h"
-#include "product/MvSituation.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvFlatOvalDim.h"
+#include "filing/MvRectDim.h"
+#include "util/MvSituation.h"
 
 class MvFilerItem {
  public:

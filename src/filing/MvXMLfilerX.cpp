@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "dataproduct/ParseDoubleList.h"
+#include "util/ParseDoubleList.h"
 #include "filing/MvSafeTextFile.h"
 #include "filing/MvXMLNumberText.h"
 #include "filing/MvXMLfilerXMarkState.h"

@@ -4,7 +4,7 @@
 
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
-#include "host/MvAcClassRegistration.h"
+#include "object/MvAcClassRegistration.h"
 
 namespace {
 

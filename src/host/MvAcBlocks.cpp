@@ -13,7 +13,7 @@
 #include "host/MvAcProductInterface.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "util/MvUtil.h"
 #include "win/WinPath.h"
 
@@ -106,12 +106,6 @@ MvAcEntity* MvAcAppendProductEntity(AcDbDatabase* database, MvProduct* product) 
   model->close();
   table->close();
   return result;
-}
-
-std::wstring MvAcDrawingPath(const std::string& path) { return acut_detail::Utf8ToWide(win::HostPath(path)); }
-
-bool MvAcIsSafeBlockName(const std::string& name) {
-  return name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
 }
 
 bool MvAcInsertBlockFromFile(AcDbDatabase* database, const std::string& folder, const std::string& name,

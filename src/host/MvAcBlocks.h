@@ -16,6 +16,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
+#include "filing/MvAcDrawingPath.h"
 #include "host/ArxObjectHolder.h"
 
 class MvAcEntity;
@@ -30,11 +31,6 @@ AcDbBlockTableRecord* MvAcAddAnonymousBlockRecord(AcDbDatabase* database);
 // model space, open for write; null on failure.
 MvAcEntity* MvAcAppendProductEntity(AcDbDatabase* database, MvProduct* product);
 
-// False for a name holding '\', '/' or ':', and for "." or "..": such a name, taken from
-// stored data, could reach a file outside the folder it is joined to.
-bool MvAcIsSafeBlockName(const std::string& name);
-// The host's name of a module path ('\' separators, ANSI text) for readDwgFile.
-std::wstring MvAcDrawingPath(const std::string& path);
 // Reads the drawing folder/name (name alone for an empty folder), retrying with ".dwg"
 // appended, and inserts it as the block definition of the name; id receives the new
 // record. A name that is not safe (MvAcIsSafeBlockName) is refused.

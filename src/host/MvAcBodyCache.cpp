@@ -5,7 +5,7 @@
 
 #include "arx/AcDbDwgByteFiler.h"
 #include "filing/MvDef.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "product/MvProduct.h"
 #include "settings/MvRegUnits.h"
 

@@ -9,7 +9,7 @@
 #include "arx/AcGiViewportGeometry.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
-#include "host/MvAcClassRegistration.h"
+#include "object/MvAcClassRegistration.h"
 #include "host/MvAcEntity.h"
 #include "joint/MvJointIterator.h"
 #include "product/MvProduct.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "arx/AcGiGeometry.h"
-#include "host/MvAcMain.h"
-#include "joint/MvDimension.h"
+#include "settings/MvAcMain.h"
+#include "filing/MvDimension.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvJointIterator.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircStraight.h"

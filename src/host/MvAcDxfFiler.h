@@ -24,7 +24,7 @@
 
 #include "arx/AcResBuf.h"
 #include "arx/Acad.h"
-#include "host/MvAcHostFiler.h"
+#include "filing/MvAcHostFiler.h"
 
 class AcDbDxfFiler;
 

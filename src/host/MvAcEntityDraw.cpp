@@ -13,16 +13,16 @@
 #include "arx/AcGiProxyGraphics.h"
 #include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "host/MvAcBodyCache.h"
 #include "host/MvAcBodyDrawing.h"
 #include "host/MvAcDuctMeshes.h"
 #include "host/MvAcEntity.h"
-#include "host/MvDebugLog.h"
-#include "host/MvAcMain.h"
+#include "settings/MvDebugLog.h"
+#include "settings/MvAcMain.h"
 #include "host/MvAcPieceLabels.h"
+#include "host/MvAcPlanPreview.h"
 #include "joint/MvJointIterator.h"
-#include "outline/MvPreview2D.h"
 #include "product/MvProduct.h"
 #include "products/equipment/VAirHandler.h"
 #include "products/equipment/VGenericComponent.h"
@@ -224,7 +224,7 @@ bool MvAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
   drawnBody = BuildBody(*product, bodyMode);
   keeper.Restore();
   if (drawnBody == nullptr) return worldDrawThreadModel(geometry);
-  if (type == kAcGiStandardDisplay && IsPreview2DEnabled()) return false;
+  if (type == kAcGiStandardDisplay && MvAcPlanPreview::On()) return false;
 
   try {
     if (IsShaded(type)) {
@@ -242,7 +242,7 @@ void MvAcEntity::subViewportDraw(AcGiViewportDraw* mode) {
   assertReadEnabled();
   MvProduct* product = GetProduct();
   if (product == nullptr || mode->regenAbort()) return;
-  if (!DrawPreview2D(mode, this) && mode->regenType() == kAcGiStandardDisplay && drawnBody != nullptr &&
+  if (!MvAcPlanPreview::DrawPlan(mode, this) && mode->regenType() == kAcGiStandardDisplay && drawnBody != nullptr &&
       !drawnBody->isNull()) {
     try {
       DrawBodyEdges(*drawnBody, mode->geometry());

@@ -5,7 +5,7 @@
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLinetypeTable.h"
 #include "host/ArxObjectHolder.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "settings/MvFloorModel.h"
 #include "settings/MvProjectSettings.h"
 #include "win/WinCodePage.h"

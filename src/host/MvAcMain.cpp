@@ -1,4 +1,4 @@
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
@@ -6,8 +6,8 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
-#include "host/MvWorkspace.h"
-#include "outline/Delete2DBlockReferences.h"
+#include "selector/MvWorkspace.h"
+#include "host/Delete2DBlockReferences.h"
 #include "settings/MvDrawingSettings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "host/MvAcProductDiscipline.h"
 
-#include "host/MvAcMain.h"
-#include "host/MvWorkspace.h"
+#include "settings/MvAcMain.h"
+#include "selector/MvWorkspace.h"
 #include "product/MvProduct.h"
 #include "settings/MvContextSystem.h"
 #include "settings/MvDisciplineVent.h"

@@ -9,7 +9,7 @@
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcDbEntity.h"
 #include "host/MvAcConvertLegacyProduct.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "host/MvAcDxfFiler.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"

@@ -22,7 +22,7 @@
 #include "arx/Acad.h"
 #include "product/MvProductId.h"
 #include "product/MvProductTable.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class AcDbDatabase;
 class AcDbDwgFiler;

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "joint/MvShapeJoint.h"
 
 class MvCircJoint : public MvShapeJoint<MvCircDim, 0> {

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "filing/MvFiler.h"
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 
 void MvDimensionGroup::AddRow(const std::vector<double>& row) {
   if (columns.empty()) columns.resize(row.size());

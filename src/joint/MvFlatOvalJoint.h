@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "joint/MvShapeJoint.h"
 
 class MvFlatOvalJoint : public MvShapeJoint<MvFlatOvalDim, 2> {

@@ -9,7 +9,7 @@
 #include "acge/AcGePoint3d.h"
 #include "joint/MvInsulationSegment.h"
 #include "object/MvClassFamily.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class MvInsulation : public MvObject {
   MV_DECLARE_CLASS(MvInsulation)

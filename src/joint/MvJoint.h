@@ -12,7 +12,7 @@
 #include "acge/AcGeMatrix3d.h"
 #include "acge/AcGePoint3d.h"
 #include "object/MvClassFamily.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class MvDimension;
 class MvJointPList;

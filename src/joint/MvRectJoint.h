@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "joint/MvShapeJoint.h"
 
 class MvRectJoint : public MvShapeJoint<MvRectDim, 2> {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "acge/AcGeContext.h"
-#include "joint/MvDimension.h"
+#include "filing/MvDimension.h"
 #include "joint/MvInsulation.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "product/MvProduct.h"

@@ -6,10 +6,10 @@
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbPolyline.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "host/ArxOStream.h"
 #include "host/ArxObjectHolder.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "host/MvAcProgressMeter.h"
 #include "modeler/Body.h"
 #include "modeler/ErrorCode.h"

@@ -17,7 +17,7 @@
 #include "acge/AcGePoint3d.h"
 #include "arx/AcDbObjectId.h"
 #include "product/MvProductId.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 namespace AModeler {
 class Body;

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "arx/AcDbHatch.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "host/ArxObjectHolder.h"
 #include "modeler/Body.h"
 #include "outline/MvAcPlaneProjectionCreator.h"

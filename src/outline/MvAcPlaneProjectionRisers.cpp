@@ -11,7 +11,7 @@
 #include "arx/AcDbPolyline.h"
 #include "arx/AcEdSelection.h"
 #include "host/ArxObjectHolder.h"
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvRectJoint.h"
 #include "outline/MvAcPlaneProjectionCreator.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "body/MvBodyTransform.h"
+#include "product/MvBodyTransform.h"
 #include "modeler/Body.h"
 #include "util/MvGe.h"
 

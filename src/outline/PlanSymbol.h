@@ -10,7 +10,7 @@
 #include "acge/AcGeMatrix3d.h"
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGePoint3d.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class AcDbEntity;
 class MvAcPlaneProjectionCreator;

@@ -6,8 +6,8 @@
 
 #include "arx/AcDbPolyline.h"
 #include "catalogue/MvCatalogueCodes.h"
-#include "joint/MvDimension.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvDimension.h"
+#include "filing/MvRectDim.h"
 #include "joint/MvRectJoint.h"
 #include "outline/PlanSymbol.h"
 #include "products/circular/VCircBalancingDamper.h"

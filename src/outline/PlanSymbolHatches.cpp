@@ -8,7 +8,7 @@
 
 #include "arx/AcDbHatch.h"
 #include "arx/AcDbPolyline.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "joint/MvRectJoint.h"
 #include "outline/PlanSymbol.h"
 #include "products/circular/VCircRoofTransition.h"

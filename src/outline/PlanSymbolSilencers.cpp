@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "joint/MvRectJoint.h"
 #include "outline/PlanSymbol.h"
 #include "products/circular/VCircBendSilencer.h"

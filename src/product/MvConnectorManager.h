@@ -9,7 +9,7 @@
 
 #include "product/MvProductId.h"
 #include "product/SavedOrderLength.h"
-#include "system/edit/MvErrorLogEntry.h"
+#include "product/MvErrorLogEntry.h"
 
 class MvConnectorManager {
  public:

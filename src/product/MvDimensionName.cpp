@@ -4,7 +4,7 @@
 #include <map>
 
 #include "joint/MvFlatOvalJoint.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvCodePatternInterpreter.h"
 #include "product/MvProduct.h"
 #include "product/VProduct.h"

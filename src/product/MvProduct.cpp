@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "calc/MvDiagram.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"

@@ -27,7 +27,7 @@
 #include "product/MvJointSizeMap.h"
 #include "product/MvProductConnectionPList.h"
 #include "product/MvProductId.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "settings/MvSystemClass.h"
 
 class AcDbObjectId;

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "arx/AcDbHostApplicationServices.h"
-#include "host/MvAcProductInterface.h"
-#include "host/MvAcTableWriteBack.h"
+#include "arx/AcDbObjectId.h"
 #include "joint/MvJoint.h"
 #include "product/MvProduct.h"
+#include "product/MvProductDrawing.h"
 #include "product/MvProductTable.h"
 
 bool MvProduct::AddConnection(MvProduct* other, int ownJoint, int otherJoint) {
@@ -122,11 +122,12 @@ MvProduct* MvProduct::GetConnProduct(int ownJoint, MvProductConnection*& own) co
   if (!record) return nullptr;
   own = record;
   AcDbObjectId id;
-  if (!MvAcProductInterface::ObjectIdOfHandle(acdbHostApplicationServices()->workingDatabase(), record->otherHandle.text,
-                                              id)) {
+  const MvProductDrawing* drawing = MvProductDrawing::installed;
+  if (drawing == nullptr ||
+      !drawing->ObjectIdOfHandle(acdbHostApplicationServices()->workingDatabase(), record->otherHandle.text, id)) {
     return nullptr;
   }
-  return CopyEntityProduct(id);
+  return drawing->CopyEntityProduct(id);
 }
 
 MvProduct* MvProduct::GetConnProduct(int ownJoint) const {

@@ -4,13 +4,13 @@
 
 #include "acge/AcGeContext.h"
 #include "catalogue/MvProportions.h"
-#include "joint/MvCircDim.h"
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
-#include "joint/MvRectDim.h"
-#include "joint/VFlatOvalFlanged.h"
-#include "joint/VRectFlanged.h"
+#include "filing/MvRectDim.h"
+#include "product/VFlatOvalFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvProduct.h"
 #include "util/MvGe.h"
 

@@ -7,7 +7,7 @@
 
 #include "acge/AcGePoint3d.h"
 #include "product/MvGrip.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 // End points closer than this (mm) give no direction to stretch along.
 inline constexpr double kSurplusCoincidentEnds = 1e-6;

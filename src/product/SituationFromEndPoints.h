@@ -5,7 +5,7 @@
 #pragma once
 
 #include "acge/AcGePoint3d.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 // old is the straight's placement before the stretch. Equal end points leave no
 // direction: the axes of old are kept and only the origin moves.

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "settings/MvContextSystem.h"
 #include "settings/MvProjectSettings.h"
 

@@ -5,8 +5,8 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbText.h"
 #include "host/MvAcLayers.h"
-#include "host/MvAcMain.h"
-#include "host/MvWorkspace.h"
+#include "settings/MvAcMain.h"
+#include "selector/MvWorkspace.h"
 #include "room_text/MvLayerTemplate.h"
 #include "settings/MvProjectSettings.h"
 

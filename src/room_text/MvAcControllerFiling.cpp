@@ -1,6 +1,6 @@
 #include "room_text/MvAcControllerFiling.h"
 
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "room_text/MvTextPatternRegistry.h"
 
 namespace controller_filing {

@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "host/MvAcClassRegistration.h"
+#include "object/MvAcClassRegistration.h"
 #include "host/MvAcEntity.h"
-#include "host/MvAcEntityEditReactor.h"
+#include "room_text/MvAcEntityEditReactor.h"
 #include "room_text/MvAcControllerFiling.h"
 #include "room_text/MvAcControllerNotify.h"
 #include "util/MvUtil.h"

@@ -5,8 +5,8 @@
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbPolyline.h"
 #include "filing/MvDef.h"
-#include "host/MvAcClassRegistration.h"
-#include "host/MvAcDwgFiler.h"
+#include "object/MvAcClassRegistration.h"
+#include "filing/MvAcDwgFiler.h"
 #include "room_text/MvSpace.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <new>
 
-#include "host/MvAcClassRegistration.h"
-#include "host/MvAcDwgFiler.h"
+#include "object/MvAcClassRegistration.h"
+#include "filing/MvAcDwgFiler.h"
 #include "host/MvAcSystemVariables.h"
 #include "room_text/MvAcControllerFiling.h"
 #include "room_text/MvAcControllerNotify.h"

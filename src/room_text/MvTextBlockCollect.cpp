@@ -11,7 +11,7 @@
 #include "arx/AcDbSpline.h"
 #include "arx/AcDbText.h"
 #include "host/MvAcEntity.h"
-#include "host/MvAcEntityEditReactor.h"
+#include "room_text/MvAcEntityEditReactor.h"
 #include "product/MvProduct.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"

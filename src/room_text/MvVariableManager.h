@@ -21,7 +21,7 @@
 #include <utility>
 #include <vector>
 
-#include "filing/MvLittFiler.h"
+#include "product/MvLittFiler.h"
 #include "product/MvProductStatus.h"
 #include "room_text/MvAutoTextStatus.h"
 #include "settings/MvMaterials.h"

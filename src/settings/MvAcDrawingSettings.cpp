@@ -8,7 +8,7 @@
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcRxClass.h"
-#include "host/MvAcClassRegistration.h"
+#include "object/MvAcClassRegistration.h"
 #include "settings/MvDrawingSettingsTable.h"
 
 namespace {

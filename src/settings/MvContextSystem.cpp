@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvMedium.h"
 #include "settings/MvProjectSettings.h"

@@ -1,7 +1,7 @@
 #include "settings/MvDrawingSettingsTable.h"
 
 #include "arx/AcDbDwgFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "settings/MvDrawingSettings.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "settings/MvFloorModel.h"
 
 #include "filing/MvFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 
 MV_DEFINE_CLASS(MvFloorModel, "MvFloorModel", "MvObject")
 

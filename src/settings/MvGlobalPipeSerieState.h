@@ -6,6 +6,8 @@
 
 #include "settings/MvPipeSerie.h"
 
+class MvPipeSeries;
+
 struct MvGlobalPipeSerieState {
   // The global pipe serie: its Name is the path its items were read from.
   MvPipeSerie cache;
@@ -15,3 +17,7 @@ struct MvGlobalPipeSerieState {
 };
 
 MvGlobalPipeSerieState& GlobalPipeSerieState();
+
+// The pipe series that the generic product definitions loaded (those of the tube
+// settings), which the lookups search; defined with the load-time objects, which own it.
+MvPipeSeries& GlobalPipeSeriesStore();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "dataproduct/MvTubeSettings.h"
 #include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvPipeSeriesTarget.h"
 #include "settings/MvProjectSettings.h"
@@ -16,7 +15,7 @@ namespace {
 
 MvPipeSerie& TheGlobalPipeSerie() { return GlobalPipeSerieState().cache; }
 
-MvPipeSeries& Store() { return MvTubeSettings::Instance().pipeSeries; }
+MvPipeSeries& Store() { return GlobalPipeSeriesStore(); }
 
 bool SameIgnoringCase(const std::string& a, const char* b) { return _stricmp(a.c_str(), b) == 0; }
 

@@ -1,7 +1,7 @@
 #include "settings/MvPlaneProjectionSettings.h"
 
 #include "filing/MvFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "settings/MvRegUnits.h"
 
 MV_DEFINE_CLASS(MvPlaneProjectionSettings, "MvPlaneProjectionSettings", "MvObject")

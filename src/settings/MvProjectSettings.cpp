@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "object/MvObjectClass.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvInstallation.h"

@@ -8,7 +8,7 @@
 #include "catalogue/MvProportions.h"
 #include "filing/MvFileEnd.h"
 #include "filing/MvFileFiler.h"
-#include "host/MvDebugLog.h"
+#include "settings/MvDebugLog.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"

@@ -10,7 +10,7 @@
 #include "ExchangeTestSupport.h"
 #include "api/PartBodyExport.h"
 #include "arx/AcDbHostApplicationServices.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "host/MvAcProductInterface.h"
 #include "host/MvAcTableWriteBack.h"
 #include "modeler/Body.h"

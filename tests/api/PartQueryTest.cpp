@@ -12,7 +12,7 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcProductInterface.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/MvObjectClass.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircFlex.h"

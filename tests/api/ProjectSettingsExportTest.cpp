@@ -6,7 +6,7 @@
 
 #include "ExchangeTestSupport.h"
 #include "api/exchange/ProjectSettingsExport.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
 #include "support/TestSupport.h"
 

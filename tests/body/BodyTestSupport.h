@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "modeler/Body.h"
 #include "product/VProduct.h"
 #include "products/rectangular/VPlenumChamber.h"

@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
-#include "product/MvSituation.h"
+#include "product/MvAcisModeler.h"
+#include "util/MvSituation.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvBodyDispatch.h"
 #include "dataproduct/MvTubeSettings.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "joint/MvInsulation.h"
 #include "object/MvObjectClass.h"
 #include "products/circular/VCircCAVDamper.h"

@@ -7,8 +7,8 @@
 #include <numbers>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
-#include "body/MvGraphicalChain.h"
+#include "product/MvAcisModeler.h"
+#include "product/MvGraphicalChain.h"
 #include "products/circular/VCircStraight.h"
 #include "products/terminal/VTerminal.h"
 

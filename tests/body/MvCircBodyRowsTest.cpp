@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "catalogue/MvProportions.h"
 #include "joint/MvInsulation.h"
 #include "products/circular/VCircCleanCap.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvCircBodyBranches.h"
 #include "catalogue/MvCatalogueCodes.h"
 #include "object/MvObjectClass.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "joint/MvInsulation.h"
 #include "object/MvObject.h"
 #include "product/MvProduct.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "settings/MvRegUnits.h"
 
 namespace {

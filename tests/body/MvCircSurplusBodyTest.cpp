@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcRxClass.h"
 #include "host/MvAcEntity.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircCleanBend.h"
 #include "products/circular/VCircCleanYBend.h"

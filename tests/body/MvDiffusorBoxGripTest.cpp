@@ -5,7 +5,7 @@
 
 #include "BodyTestSupport.h"
 #include "body/MvDiffusorBoxGrip.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "products/terminal/VCircDiffusorCircBox.h"
 #include "products/terminal/VRectDiffusorCircBox.h"
 

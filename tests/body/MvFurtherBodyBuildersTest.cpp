@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvBodyBuilders.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvFlatOvalJoint.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "catalogue/MvProportions.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvInsulation.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "settings/MvRegUnits.h"
 
 namespace {

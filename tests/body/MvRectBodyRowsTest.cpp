@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvBodyDispatch.h"
 #include "body/MvRectBodyBranches.h"
 #include "settings/MvRegUnits.h"

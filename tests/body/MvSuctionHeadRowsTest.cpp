@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "body/MvBodyDispatch.h"
 #include "products/terminal/VSuctionHead.h"
 #include "products/terminal/VVerticalSuctionHead.h"

@@ -1,4 +1,4 @@
-#include "calc/MvSubSectionCreator.h"
+#include "outline/MvSubSectionCreator.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "calc/MvSubSection.h"
-#include "joint/MvCircDim.h"
+#include "outline/MvSubSection.h"
+#include "filing/MvCircDim.h"
 #include "SubSectionTestSupport.h"
 
 namespace {

@@ -1,10 +1,10 @@
-#include "calc/MvSubSection.h"
+#include "outline/MvSubSection.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvRectJoint.h"

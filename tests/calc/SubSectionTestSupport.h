@@ -10,7 +10,7 @@
 
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
-#include "calc/MvSubSection.h"
+#include "outline/MvSubSection.h"
 #include "joint/MvCircJoint.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvClassFamily.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "support/TestSupport.h"
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CatalogueTestProducts.h"
-#include "catalogue/MvDbProducts.h"
+#include "selector/MvDbProducts.h"
 #include "product/MvProductTable.h"
 
 namespace {

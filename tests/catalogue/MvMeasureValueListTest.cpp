@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "catalogue/MvMeasureValueList.h"
-#include "catalogue/MvSelectorJointGroup.h"
+#include "selector/MvSelectorJointGroup.h"
 
 namespace {
 

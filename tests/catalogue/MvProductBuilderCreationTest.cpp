@@ -9,7 +9,7 @@
 #include "joint/VCircMale.h"
 #include "joint/VRectSlipEnd.h"
 #include "product/MvSetGroupManager.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "joint/MvInsulation.h"
 #include "settings/MvContextSystem.h"
 #include "settings/MvProjectSettings.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "CatalogueTestProducts.h"
-#include "catalogue/MvResizeMeasureTable.h"
+#include "selector/MvResizeMeasureTable.h"
 #include "support/ProductJoints.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/rectangular/VRectBranch.h"
 
 namespace {

@@ -10,7 +10,7 @@
 
 #include "CatalogueTestProducts.h"
 #include "catalogue/MvMeasureMap.h"
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "dataproduct/MvTubeSettings.h"
 #include "joint/VPipeEnd.h"
 #include "settings/MvContextSystem.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CatalogueTestBase.h"
-#include "catalogue/MvSelector.h"
-#include "catalogue/MvSelectorJointGroup.h"
+#include "selector/MvSelector.h"
+#include "selector/MvSelectorJointGroup.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircStraight.h"
 #include "util/MvUtil.h"

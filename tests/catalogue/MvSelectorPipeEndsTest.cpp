@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "CatalogueTestProducts.h"
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "joint/VCircEnd.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircGrasp.h"

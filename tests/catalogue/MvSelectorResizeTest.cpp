@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "CatalogueTestProducts.h"
-#include "catalogue/MvSelector.h"
-#include "joint/MvCircDim.h"
+#include "selector/MvSelector.h"
+#include "filing/MvCircDim.h"
 #include "product/MvSetGroupManager.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircFlex.h"

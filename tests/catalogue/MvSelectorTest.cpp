@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "catalogue/MvMeasureMap.h"
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
-#include "catalogue/MvSelector.h"
-#include "catalogue/MvSelectorJointGroup.h"
+#include "selector/MvSelector.h"
+#include "selector/MvSelectorJointGroup.h"
 
 namespace {
 

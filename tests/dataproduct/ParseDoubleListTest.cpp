@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "dataproduct/ParseDoubleList.h"
+#include "util/ParseDoubleList.h"
 
 namespace {
 

@@ -7,17 +7,17 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "dataproduct/MvProductDefinition.h"
 #include "dataproduct/VFlowMeter.h"
 #include "dataproduct/VGenericProduct.h"
 #include "filing/MvCopyFiler.h"
 #include "filing/MvFileFiler.h"
-#include "host/MvAcMain.h"
-#include "host/MvWorkspace.h"
+#include "settings/MvAcMain.h"
+#include "selector/MvWorkspace.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VPipeEnd.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "support/Bytes.h"

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "ProductFileTestSupport.h"
-#include "filing/MvComponentFileManager.h"
+#include "product/MvComponentFileManager.h"
 #include "filing/MvFileFiler.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvRegistryAccess.h"

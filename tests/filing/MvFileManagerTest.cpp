@@ -4,7 +4,7 @@
 
 #include "ProductFileTestSupport.h"
 #include "filing/MvFileFiler.h"
-#include "filing/MvFileManager.h"
+#include "product/MvFileManager.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "filing/MvLittFiler.h"
+#include "product/MvLittFiler.h"
 #include "object/MvBuildAllClasses.h"
 #include "support/TestSupport.h"
 

@@ -4,7 +4,7 @@
 #include "joint/MvCircJoint.h"
 #include "joint/MvInsulation.h"
 #include "joint/VCircFemale.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/MvObjectClass.h"
 #include "productmodule/TestDuct.h"
 #include "products/circular/VCircBend.h"

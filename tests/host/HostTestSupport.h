@@ -9,7 +9,7 @@
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcRxClass.h"
 #include "host/MvAcBlockActivator.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "host/MvAcEntity.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvInsulation.h"

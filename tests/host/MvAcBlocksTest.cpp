@@ -11,7 +11,7 @@
 #include "arx/AcDbProxy.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "host/MvAcBlocks.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "support/BlockRecords.h"
 #include "support/TestSupport.h"
 

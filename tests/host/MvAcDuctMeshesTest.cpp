@@ -11,7 +11,7 @@
 #include "host/MvAcDuctMeshes.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvInsulation.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/circular/VCircBend.h"
 #include "products/circular/VCircStraight.h"
 #include "settings/MvDisciplinePipe.h"

@@ -10,7 +10,7 @@
 
 #include "acge/AcGeMatrix3d.h"
 #include "arx/AcDbDwgByteFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 
 namespace {
 

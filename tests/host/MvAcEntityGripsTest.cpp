@@ -5,7 +5,7 @@
 
 #include "DrawTestSupport.h"
 #include "EntityTestSupport.h"
-#include "host/MvAcEntityEditReactor.h"
+#include "room_text/MvAcEntityEditReactor.h"
 #include "joint/MvJoint.h"
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircFlex2.h"

@@ -12,7 +12,7 @@
 #include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcRxDictionary.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "support/DxfGroups.h"
 #include "support/TestSupport.h"
 

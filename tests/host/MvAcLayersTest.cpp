@@ -8,7 +8,7 @@
 #include "arx/AcDbLine.h"
 #include "arx/AcDbLinetypeTable.h"
 #include "host/MvAcLayers.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "settings/MvFloorModel.h"
 #include "settings/MvProjectSettings.h"
 

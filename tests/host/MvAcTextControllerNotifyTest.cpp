@@ -10,7 +10,7 @@
 #include "EntityTestSupport.h"
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbPolyline.h"
-#include "host/MvAcEntityEditReactor.h"
+#include "room_text/MvAcEntityEditReactor.h"
 #include "room_text/AddIfLine.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"

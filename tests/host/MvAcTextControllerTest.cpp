@@ -14,7 +14,7 @@
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "host/MvAcBlocks.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"
 #include "room_text/MvAcTextControllerDictionaries.h"

@@ -2,7 +2,7 @@
 // process of its own.
 #include <gtest/gtest.h>
 
-#include "host/MvDebugLog.h"
+#include "settings/MvDebugLog.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvRegistryAccess.h"
 #include "support/TestSupport.h"

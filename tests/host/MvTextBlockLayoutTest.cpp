@@ -15,7 +15,7 @@
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
 #include "arx/AcDbText.h"
-#include "host/MvAcEntityEditReactor.h"
+#include "room_text/MvAcEntityEditReactor.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextControllerDictionaries.h"
 #include "room_text/MvTextBlockCollect.h"

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "filing/MvCopyFiler.h"
-#include "joint/MvCircDim.h"
-#include "joint/MvFlatOvalDim.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvFlatOvalDim.h"
+#include "filing/MvRectDim.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "arx/AcDbDatabase.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"

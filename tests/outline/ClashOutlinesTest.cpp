@@ -17,7 +17,7 @@
 
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcEdStatusBar.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "modeler/Body.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/PlotClashItem.h"

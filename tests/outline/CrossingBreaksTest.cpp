@@ -12,7 +12,7 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcEdSystemVariables.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "joint/MvInsulation.h"
 #include "joint/VCircCurvedOpening.h"
 #include "outline/MvAcPlaneProjectionCreator.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "arx/AcDbHatch.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "joint/MvInsulation.h"
 #include "modeler/Body.h"
 #include "outline/MvAcPlaneProjectionCreator.h"

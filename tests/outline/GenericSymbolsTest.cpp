@@ -12,7 +12,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "dataproduct/VGenericProduct.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "joint/MvCircJoint.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "OutlineTestProducts.h"

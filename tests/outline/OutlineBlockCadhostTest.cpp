@@ -12,8 +12,8 @@
 
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbHostApplicationServices.h"
-#include "host/MvAcMain.h"
-#include "host/MvWorkspace.h"
+#include "settings/MvAcMain.h"
+#include "selector/MvWorkspace.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"

@@ -4,7 +4,7 @@
 // them.
 #pragma once
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "dataproduct/VGenericProduct.h"
 #include "modeler/ErrorCode.h"
 #include "product/VProduct.h"

@@ -14,7 +14,7 @@
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcBodyCache.h"
 #include "host/MvAcEntity.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "joint/MvInsulation.h"
 #include "LinetypeNames.h"
 #include "modeler/Body.h"

@@ -12,7 +12,7 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"

@@ -12,7 +12,7 @@
 #include "arx/AcGiRecordingViewport.h"
 #include "arx/AcGiRegeneration.h"
 #include "arx/AcGiSvgPlot.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "OutlineTestProducts.h"
 #include "OutlineTestSupport.h"

@@ -10,7 +10,7 @@
 #include "arx/AcDbHatch.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "modeler/Body.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "OutlineTestSupport.h"

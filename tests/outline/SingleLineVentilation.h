@@ -3,7 +3,7 @@
 // it found are put back when it goes.
 #pragma once
 
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "products/circular/VCircStraight.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvProjectSettings.h"

@@ -8,7 +8,7 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcEdGrDraw.h"
 #include "modeler/Body.h"
-#include "outline/MvVectorDraw.h"
+#include "host/MvVectorDraw.h"
 
 namespace {
 

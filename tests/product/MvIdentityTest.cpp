@@ -4,7 +4,7 @@
 
 #include "product/MvHandle.h"
 #include "product/MvProductId.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 namespace {
 

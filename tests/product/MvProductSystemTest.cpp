@@ -4,7 +4,7 @@
 
 #include "catalogue/MvProportions.h"
 #include "filing/MvCopyFiler.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "joint/MvJoint.h"
 #include "joint/VPipeEnd.h"
 #include "object/MvBuildAllClasses.h"

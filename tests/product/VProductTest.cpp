@@ -5,7 +5,7 @@
 
 #include "calc/MvRestriction.h"
 #include "filing/MvCopyFiler.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/VFlowControler.h"

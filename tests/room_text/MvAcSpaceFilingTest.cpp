@@ -10,7 +10,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbProxy.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "support/ObjectBytes.h"
 #include "support/TestSupport.h"
 

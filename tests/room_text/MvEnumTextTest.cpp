@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "room_text/MvEnumText.h"
+#include "settings/MvEnumText.h"
 #include "settings/MvMaterials.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 namespace aerodux::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "arx/AcDbDwgByteFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "product/MvProduct.h"
 
 namespace aerodux::test {

@@ -9,7 +9,7 @@
 #include "host/MvAcEntity.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvJoint.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"

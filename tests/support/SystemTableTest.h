@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "support/SystemWorkspace.h"

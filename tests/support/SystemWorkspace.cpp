@@ -5,11 +5,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "catalogue/MvProductBuilder.h"
-#include "catalogue/MvSelector.h"
+#include "selector/MvProductBuilder.h"
+#include "selector/MvSelector.h"
 #include "dataproduct/MvTubeSettings.h"
-#include "host/MvAcApplication.h"
-#include "host/MvWorkspace.h"
+#include "module/MvAcApplication.h"
+#include "selector/MvWorkspace.h"
 #include "joint/MvJoint.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"

@@ -15,7 +15,7 @@
 
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
 
 class MvProduct;

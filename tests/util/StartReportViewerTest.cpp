@@ -9,7 +9,7 @@
 
 #include "settings/MvInstallation.h"
 #include "support/TestSupport.h"
-#include "util/StartReportViewer.h"
+#include "settings/StartReportViewer.h"
 #include "win/WinRegistry.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 
 void MvCatalogueCodeCheck::Check(const MvProductBuilder& builder) {
   for (const MvCatalogueCode& row : kCatalogueCodes) {

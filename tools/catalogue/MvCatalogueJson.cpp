@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 #include "dataproduct/MvProductDefinition.h"
 #include "filing/MvCopyFiler.h"

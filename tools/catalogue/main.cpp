@@ -15,7 +15,7 @@
 #include "MvCatalogueCodeCheck.h"
 #include "MvCatalogueJson.h"
 #include "MvSubClassList.h"
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "catalogue/MvProportions.h"
 #include "filing/MvFileFiler.h"
 #include "filing/MvSafeTextFile.h"

@@ -16,7 +16,7 @@
 #include "arx/AcRxClass.h"
 #include "arx/AcUtText.h"
 #include "host/MvAcEntity.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "object/MvBuildAllClasses.h"
 #include "settings/MvProjectSettings.h"
 

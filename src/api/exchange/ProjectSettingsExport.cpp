@@ -2,7 +2,7 @@
 
 #include "filing/MvSafeTextFile.h"
 #include "filing/XmlTextOutput.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
 #include "win/WinPath.h"
 

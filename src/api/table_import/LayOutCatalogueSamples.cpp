@@ -6,12 +6,12 @@
 #include <utility>
 
 #include "arx/AcDbHostApplicationServices.h"
-#include "filing/MvComponentFileManager.h"
-#include "host/MvAcMain.h"
 #include "host/MvAcTableWriteBack.h"
-#include "host/MvWorkspace.h"
+#include "product/MvComponentFileManager.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
+#include "selector/MvWorkspace.h"
+#include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
 
 namespace {

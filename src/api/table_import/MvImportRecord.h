@@ -11,7 +11,7 @@
 #include "arx/AcDbObjectId.h"
 #include "joint/MvJointPList.h"
 #include "product/MvProductId.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class MvImportRecord {
  public:

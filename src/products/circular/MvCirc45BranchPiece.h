@@ -6,7 +6,7 @@
 #pragma once
 
 #include "acge/AcGePoint3d.h"
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "product/VProduct.h"
 
 class MvCirc45BranchPiece : public VProduct {

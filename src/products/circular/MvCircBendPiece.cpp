@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "acge/AcGeVector3d.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <numbers>
 
 #include "acge/AcGeVector3d.h"
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "joint/VCircGrasp.h"
 #include "joint/VCircMale.h"
 #include "product/MvProduct.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "settings/MvDisciplineBase.h"
-#include "settings/MvPipeDimensions.h"
+#include "product/MvPipeDimensions.h"
 #include "settings/MvRegUnits.h"
 
 void PlaceCircMainRun(MvJointPList& joints, const MvCircDim& inlet, const MvCircDim& outlet, double length) {

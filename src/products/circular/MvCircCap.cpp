@@ -1,6 +1,6 @@
 #include "products/circular/MvCircCap.h"
 
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MvCircCap::MvCircCap(int typeFromVersion, JointType oldType) : typeFromVersion(typeFromVersion), oldType(oldType) {
   MvCircCap::Initialize();

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "product/VProduct.h"
 #include "products/circular/MvCircField.h"
 

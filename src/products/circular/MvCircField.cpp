@@ -2,10 +2,10 @@
 
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
-#include "joint/MvCircDim.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvRectDim.h"
 #include "object/ExchangeMap.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "products/circular/MvCircInLinePiece.h"
 
 #include "joint/MvCircJoint.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MvCircInLinePiece::MvCircInLinePiece(EndMaker newEnd) : newEnd(newEnd) {}
 

@@ -1,7 +1,7 @@
 #include "products/circular/MvCircJoiningPiece.h"
 
 #include "joint/MvCircJoint.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MvCircJoiningPiece::MvCircJoiningPiece(EndMaker newEnd, const char* diameterName)
     : newEnd(newEnd), diameterName(diameterName) {

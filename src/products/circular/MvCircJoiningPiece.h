@@ -11,10 +11,10 @@
 #include <array>
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "product/VProduct.h"
 #include "products/circular/MvCircField.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 class MvCircJoiningPiece : public VProduct {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "settings/MvDisciplineBase.h"
-#include "settings/MvPipeDimensions.h"
+#include "product/MvPipeDimensions.h"
 
 namespace {
 

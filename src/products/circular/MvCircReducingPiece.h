@@ -15,10 +15,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "product/VProduct.h"
 #include "products/circular/MvCircField.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 class MvCircReducingPiece : public VProduct {
  public:

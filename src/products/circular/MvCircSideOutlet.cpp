@@ -6,7 +6,7 @@
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
 #include "catalogue/MvCatalogueCodes.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "products/rectangular/MvRectRules.h"
 #include "settings/MvRegUnits.h"
 

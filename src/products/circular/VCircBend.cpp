@@ -4,9 +4,9 @@
 
 #include "joint/VCircMale.h"
 #include "products/circular/MvCircBendPiece.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "settings/MvDisciplineBase.h"
-#include "settings/MvPipeDimensions.h"
+#include "product/MvPipeDimensions.h"
 
 MV_DEFINE_CLASS(VCircBend, "VCircBend", "VProduct")
 

@@ -5,7 +5,7 @@
 
 #include "joint/VCircMale.h"
 #include "products/circular/MvCircBendPiece.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircCleanBend, "VCircCleanBend", "VProduct")
 

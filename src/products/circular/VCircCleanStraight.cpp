@@ -1,7 +1,7 @@
 #include "products/circular/VCircCleanStraight.h"
 
 #include "joint/VCircMale.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircCleanStraight, "VCircCleanStraight", "VProduct")
 

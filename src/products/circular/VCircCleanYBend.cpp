@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "products/circular/MvCircBendPiece.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircCleanYBend, "VCircCleanYBend", "VCircCleanBend")
 

@@ -1,7 +1,7 @@
 #include "products/circular/VCircClips.h"
 
 #include "joint/VTransferClipEnd.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircClips, "VCircClips", "VProduct")
 

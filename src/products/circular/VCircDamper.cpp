@@ -3,7 +3,7 @@
 #include "joint/MvCircJoint.h"
 #include "joint/VCircMale.h"
 #include "object/MvObjectClass.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircDamper, "VCircDamper", "VFlowControler")
 

@@ -12,10 +12,10 @@
 #include <array>
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "product/VFlowControler.h"
 #include "products/circular/MvCircField.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 class VCircDamper : public VFlowControler {
   MV_DECLARE_CLASS(VCircDamper)

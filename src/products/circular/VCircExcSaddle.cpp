@@ -2,7 +2,7 @@
 
 #include "acge/AcGeVector3d.h"
 #include "products/circular/MvCircBranchPiece.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircExcSaddle, "VCircExcSaddle", "VCircSaddle")
 

@@ -9,10 +9,10 @@
 #include "joint/VCircEnd.h"
 #include "object/ExchangeMap.h"
 #include "product/MvDimensionName.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "products/circular/MvCircField.h"
 #include "products/circular/MvCircLengthName.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "util/MvGe.h"
 
 MV_DEFINE_CLASS(VCircFlex, "VCircFlex", "VProduct")

@@ -16,7 +16,7 @@
 
 #include "acge/AcGePoint3d.h"
 #include "arx/AcGePoint3dArray.h"
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "product/VProduct.h"
 
 class MvSituation;

@@ -10,7 +10,7 @@
 #include "joint/MvJoint.h"
 #include "joint/VCircEnd.h"
 #include "products/circular/MvCircLengthName.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "products/circular/VCircFlex.h"
 #include "util/MvUtil.h"
 

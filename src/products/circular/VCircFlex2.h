@@ -20,7 +20,7 @@
 
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/circular/MvCircField.h"
 #include "products/circular/VMultiSegmentProduct.h"
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/MvCatalogueCodes.h"
 #include "joint/VCircGrasp.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "products/rectangular/MvRectRules.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"

@@ -1,7 +1,7 @@
 #include "products/circular/VCircMeasureUnit.h"
 
 #include "joint/VCircFemale.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "products/rectangular/MvRectRules.h"
 #include "util/MvUtil.h"
 

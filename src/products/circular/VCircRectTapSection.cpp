@@ -7,10 +7,10 @@
 #include "acge/AcGeVector3d.h"
 #include "catalogue/MvCatalogueCodes.h"
 #include "joint/VCircMale.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/ExchangeMap.h"
 #include "products/circular/MvCircRegisterRules.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(VCircRectTapSection, "VCircRectTapSection", "VProduct")

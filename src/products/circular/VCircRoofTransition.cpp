@@ -4,7 +4,7 @@
 #include "acge/AcGeVector3d.h"
 #include "catalogue/MvCatalogueCodes.h"
 #include "joint/VCircFemale.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "products/rectangular/MvRectRules.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"

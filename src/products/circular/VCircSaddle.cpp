@@ -5,7 +5,7 @@
 #include <string>
 
 #include "products/circular/MvCircBranchPiece.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircSaddle, "VCircSaddle", "VProduct")
 

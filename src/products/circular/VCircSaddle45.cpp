@@ -3,7 +3,7 @@
 #include <string>
 
 #include "products/circular/MvCircBranchPiece.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircSaddle45, "VCircSaddle45", "VProduct")
 

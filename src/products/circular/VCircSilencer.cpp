@@ -1,7 +1,7 @@
 #include "products/circular/VCircSilencer.h"
 
 #include "joint/VCircMale.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircSilencer, "VCircSilencer", "VProduct")
 

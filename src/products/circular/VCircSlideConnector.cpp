@@ -4,7 +4,7 @@
 
 #include "joint/VCircFemale.h"
 #include "product/SituationFromEndPoints.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircSlideConnector, "VCircSlideConnector", "VProduct")
 

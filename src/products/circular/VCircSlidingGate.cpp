@@ -5,7 +5,7 @@
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
 #include "joint/VTransferEnd.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircSlidingGate, "VCircSlidingGate", "VCircDamper")
 

@@ -1,7 +1,7 @@
 #include "products/circular/VCircSocketConnector.h"
 
 #include "joint/VCircFemale.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircSocketConnector, "VCircSocketConnector", "VProduct")
 

@@ -2,7 +2,7 @@
 
 #include "catalogue/MvProportions.h"
 #include "joint/VCircMale.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircSpigotConnector, "VCircSpigotConnector", "VProduct")
 

@@ -17,7 +17,7 @@
 #include "joint/VCircGrasp.h"
 #include "joint/VFlatOvalCurvedOpening.h"
 #include "joint/VFlatOvalGrasp.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "product/SituationFromEndPoints.h"
 #include "settings/MvDisciplineBase.h"
 

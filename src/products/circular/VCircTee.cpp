@@ -6,7 +6,7 @@
 
 #include "joint/VCircMale.h"
 #include "products/circular/MvCircBranchPiece.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircTee, "VCircTee", "VProduct")
 

@@ -4,7 +4,7 @@
 
 #include "joint/VCircMale.h"
 #include "products/circular/MvCircBranchPiece.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VCircTee45, "VCircTee45", "VProduct")
 

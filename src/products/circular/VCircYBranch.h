@@ -13,7 +13,7 @@
 #include <array>
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "product/VProduct.h"
 #include "products/circular/MvCircField.h"
 

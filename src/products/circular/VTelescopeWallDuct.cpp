@@ -8,9 +8,9 @@
 #include "filing/MvFiler.h"
 #include "joint/VCircMale.h"
 #include "object/ExchangeMap.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "products/circular/MvCircLengthName.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "util/MvUtil.h"
 
 MV_DEFINE_CLASS(VTelescopeWallDuct, "VTelescopeWallDuct", "VProduct")

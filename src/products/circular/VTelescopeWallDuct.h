@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "acge/AcGeVector3d.h"
-#include "joint/MvCircDim.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvRectDim.h"
 #include "product/VProduct.h"
 #include "products/circular/MvCircField.h"
 

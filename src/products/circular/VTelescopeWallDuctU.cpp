@@ -1,6 +1,6 @@
 #include "products/circular/VTelescopeWallDuctU.h"
 
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VTelescopeWallDuctU, "VTelescopeWallDuctU", "VTelescopeWallDuct")
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 struct MvFunctionPart {
   double height = 0.0;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "products/equipment/MvStartJoint.h"
 
 struct MvGenericJointData {

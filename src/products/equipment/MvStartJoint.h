@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "calc/MvSoundArray.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "settings/MvSystemClass.h"
 
 struct MvStartJoint {

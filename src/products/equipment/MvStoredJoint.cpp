@@ -2,7 +2,7 @@
 
 #include "joint/VCircEnd.h"
 #include "joint/VFlatOvalMale.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/equipment/MvStartJoint.h"
 
 namespace {

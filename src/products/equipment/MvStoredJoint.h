@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class MvJoint;
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "products/equipment/MvHeatOutput.h"
 #include "products/equipment/MvWaterProduct.h"
 

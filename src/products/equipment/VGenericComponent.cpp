@@ -4,7 +4,7 @@
 
 #include "filing/MvFiler.h"
 #include "filing/MvRecordRead.h"
-#include "joint/MvDimension.h"
+#include "filing/MvDimension.h"
 #include "joint/MvJoint.h"
 #include "products/equipment/MvStoredJoint.h"
 #include "products/rectangular/RectFlangedEnds.h"

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "arx/AcGePoint3dArray.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "filing/MvFiler.h"
 #include "filing/MvRecordRead.h"
 #include "products/equipment/MvHeatOutput.h"

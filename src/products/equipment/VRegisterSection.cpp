@@ -12,7 +12,7 @@
 #include "object/ExchangeMap.h"
 #include "products/circular/MvCircField.h"
 #include "products/circular/MvCircRegisterRules.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"
 

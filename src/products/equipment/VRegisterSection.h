@@ -19,7 +19,7 @@
 
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "product/VFlowControler.h"
 #include "products/equipment/MvGrillType.h"
 

@@ -4,11 +4,11 @@
 
 #include "filing/MvFiler.h"
 #include "filing/MvRecordRead.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "joint/VCircMale.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/ExchangeMap.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "products/rectangular/MvRectJoints.h"
 
 MV_DEFINE_CLASS(VVAVunitA, "VVAVunitA", "VVAVunit")

@@ -4,7 +4,7 @@
 #include "filing/MvRecordRead.h"
 #include "joint/VCircMale.h"
 #include "object/ExchangeMap.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 
 MV_DEFINE_CLASS(VVAVunitB, "VVAVunitB", "VVAVunit")
 

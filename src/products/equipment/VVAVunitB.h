@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/equipment/VVAVunit.h"
 
 class VVAVunitB : public VVAVunit {

@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "joint/MvFlatOvalDim.h"
-#include "product/MvSituation.h"
+#include "filing/MvFlatOvalDim.h"
+#include "util/MvSituation.h"
 #include "products/flatoval/MvFlatOvalField.h"
 
 class MvJointPList;

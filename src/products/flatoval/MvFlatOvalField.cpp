@@ -2,9 +2,9 @@
 
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
-#include "joint/MvCircDim.h"
-#include "joint/MvFlatOvalDim.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvFlatOvalDim.h"
+#include "filing/MvRectDim.h"
 #include "object/ExchangeMap.h"
 #include "product/MvProduct.h"
 #include "products/flatoval/MvFlatOvalRules.h"

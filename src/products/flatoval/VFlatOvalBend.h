@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "products/flatoval/MvFlatOvalField.h"
 #include "product/VProduct.h"
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "acge/AcGeVector3d.h"
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "product/VProduct.h"
 
 class MvDimension;

@@ -1,7 +1,7 @@
 #include "products/flatoval/VFlatOvalBullheadCircTee.h"
 
 #include "catalogue/MvProportionValues.h"
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VCircMale.h"
 #include "joint/VFlatOvalMale.h"

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/flatoval/VFlatOvalTeeBase.h"
 
 class VFlatOvalCircTee : public VFlatOvalTeeBase {

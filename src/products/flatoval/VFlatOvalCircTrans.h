@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/flatoval/VFlatOvalOffsetFitting.h"
 
 enum class MvCatalogueCodeRole;

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/flatoval/VFlatOvalCrossBase.h"
 
 class VFlatOvalCircX : public VFlatOvalCrossBase {

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "joint/VFlatOvalMale.h"
 #include "product/VProduct.h"
 #include "products/flatoval/MvFlatOvalBranchRules.h"

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "product/VProduct.h"
 #include "products/flatoval/MvFlatOvalField.h"
 

@@ -2,7 +2,7 @@
 
 #include "object/ExchangeMap.h"
 #include "product/MvDimensionName.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "products/flatoval/MvFlatOvalRules.h"
 
 namespace {

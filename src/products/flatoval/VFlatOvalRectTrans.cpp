@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "catalogue/MvProportionValues.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "joint/VFlatOvalMale.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/flatoval/MvFlatOvalRules.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "util/MvUtil.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "products/flatoval/VFlatOvalOffsetFitting.h"
 
 class VFlatOvalRectTrans : public VFlatOvalOffsetFitting {

@@ -6,7 +6,7 @@
 
 #include "catalogue/MvProportionValues.h"
 #include "joint/MvFlatOvalJoint.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "joint/VFlatOvalMale.h"
 #include "product/MvDimensionName.h"
 #include "products/flatoval/MvFlatOvalRules.h"

@@ -7,7 +7,7 @@
 #include "acge/AcGeMatrix3d.h"
 #include "acge/AcGeTol.h"
 #include "catalogue/MvProportionValues.h"
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/VCircCurvedOpening.h"

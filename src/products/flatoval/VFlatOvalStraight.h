@@ -15,7 +15,7 @@
 #include <array>
 #include <vector>
 
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "products/flatoval/MvFlatOvalField.h"
 #include "products/rectangular/VRectSideProduct.h"
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "product/VProduct.h"
 #include "products/flatoval/MvFlatOvalField.h"
 

@@ -2,7 +2,7 @@
 
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "object/ExchangeMap.h"
 
 void ExchangeRectFields(ExchangeMap* map, std::span<const MvRectField> fields) {

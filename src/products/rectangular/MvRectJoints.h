@@ -4,7 +4,7 @@
 #pragma once
 
 #include "joint/MvJointPList.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class MvRectDim;
 

@@ -1,7 +1,7 @@
 #include "products/rectangular/RectFlangedEnds.h"
 
 #include "joint/MvJointPList.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "settings/MvRegUnits.h"
 

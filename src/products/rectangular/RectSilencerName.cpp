@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/ExchangeMap.h"
 #include "product/MvProduct.h"
 #include "product/MvDimensionName.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvDimensionName.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "products/rectangular/MvRectRules.h"

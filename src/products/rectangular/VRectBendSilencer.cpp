@@ -4,7 +4,7 @@
 
 #include "catalogue/MvCatalogueCodes.h"
 #include "product/MvDimensionName.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "products/rectangular/RectFlangedEnds.h"
 #include "products/rectangular/RectSilencerName.h"

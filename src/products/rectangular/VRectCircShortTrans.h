@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "joint/MvCircDim.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvRectDim.h"
 #include "product/VProduct.h"
 #include "products/rectangular/MvRectField.h"
 

@@ -5,7 +5,7 @@
 #include "filing/MvDef.h"
 #include "filing/MvFiler.h"
 #include "joint/VCircMale.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "products/rectangular/MvRectField.h"
 #include "products/rectangular/MvRectJoints.h"
 

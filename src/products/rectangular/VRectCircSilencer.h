@@ -11,8 +11,8 @@
 
 #include <vector>
 
-#include "joint/MvCircDim.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvRectDim.h"
 #include "product/VProduct.h"
 #include "products/rectangular/MvRectRules.h"
 

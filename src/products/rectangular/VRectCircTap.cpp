@@ -10,7 +10,7 @@
 #include "joint/VCircFemale.h"
 #include "joint/VCircMale.h"
 #include "object/ExchangeMap.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "product/VProduct.h"
 
 class VRectCircTap : public VProduct {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "product/VFlowControler.h"
 #include "products/rectangular/MvRectField.h"
 #include "products/rectangular/MvRectRules.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvDimensionName.h"
 #include "products/rectangular/MvRectJoints.h"
 

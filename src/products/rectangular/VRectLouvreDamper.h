@@ -2,7 +2,7 @@
 // type of its first joint, its own validity rule and article text.
 #pragma once
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/rectangular/VRectDamper.h"
 
 class VRectLouvreDamper : public VRectDamper {

@@ -1,6 +1,6 @@
 #include "products/rectangular/VRectRadiusTee.h"
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvDimensionName.h"
 #include "products/rectangular/MvRectJoints.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvGrip.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "settings/MvRegUnits.h"

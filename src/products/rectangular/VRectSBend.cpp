@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvDimensionName.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "products/rectangular/MvRectRules.h"

@@ -10,7 +10,7 @@
 #include "joint/MvRectJoint.h"
 #include "joint/VCircEnd.h"
 #include "joint/VCircOpening.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "joint/VRectOpening.h"
 #include "product/MvProductConnection.h"
 #include "product/SituationFromEndPoints.h"

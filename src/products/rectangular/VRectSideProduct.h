@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "product/VProduct.h"
 
 class MvJoint;

@@ -11,7 +11,7 @@
 #include <array>
 #include <vector>
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "products/rectangular/MvRectField.h"
 #include "products/rectangular/VRectSideProduct.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "product/MvSurplusPiece.h"
 
 MV_DEFINE_CLASS(VRectSurplus, "VRectSurplus", "VProduct")

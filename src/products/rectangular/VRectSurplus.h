@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "product/VProduct.h"
 #include "products/rectangular/MvRectField.h"
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvDimensionName.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "products/rectangular/MvRectRules.h"

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "products/rectangular/MvRectField.h"
 #include "products/rectangular/VRectSideProduct.h"
 

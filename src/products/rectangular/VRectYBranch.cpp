@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvDimensionName.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "products/rectangular/MvRectRules.h"

@@ -1,6 +1,6 @@
 #include "products/terminal/MvBoxDiffusor.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "joint/MvCircJoint.h"
 #include "products/rectangular/MvRectJoints.h"
 

@@ -15,7 +15,7 @@
 
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/terminal/VTerminalCombination.h"
 
 class MvBoxDiffusor : public VTerminalCombination {

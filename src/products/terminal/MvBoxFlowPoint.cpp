@@ -1,14 +1,14 @@
 #include "products/terminal/MvBoxFlowPoint.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "filing/MvFiler.h"
 #include "filing/MvRecordRead.h"
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "joint/MvFlatOvalJoint.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "joint/MvRectJoint.h"
 #include "joint/VFlatOvalMale.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/ExchangeMap.h"
 #include "products/rectangular/MvRectJoints.h"
 

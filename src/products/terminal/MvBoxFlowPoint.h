@@ -10,8 +10,8 @@
 // VFlatOvalFlowPoint are.
 #pragma once
 
-#include "joint/MvFlatOvalDim.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvFlatOvalDim.h"
+#include "filing/MvRectDim.h"
 #include "products/terminal/VFlowPoint.h"
 
 template <class Section, class Joint, class Family, bool kBodyFollowsSection>

@@ -1,6 +1,6 @@
 #include "products/terminal/MvBoxGrille.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "joint/MvCircJoint.h"
 #include "products/rectangular/MvRectJoints.h"
 
@@ -8,9 +8,6 @@ namespace {
 
 // Records up to this version hold no combination part.
 constexpr int kLastWithoutCombination = 8;
-
-// The box link's connection in the middle of its -x face, where the grille plate sits.
-constexpr int kFrontFace = 4;
 
 }  // namespace
 
@@ -71,7 +68,8 @@ void MvBoxGrille::GetLocalGripPoints(std::vector<MvGrip>& grips) {
 
 void MvBoxGrille::GetGraphicalChain(MvGraphicalChain& chain) {
   const MvBoxLink* box = chain.AddBoxLink(height1, width1, length1);
-  chain.Advance(*box, kFrontFace);
+  // The grille plate sits in the middle of the box link's -x face.
+  chain.Advance(*box, MvBoxLink::kMinusXSide);
   chain.AddBoxLink(length2, height2, width2);
   const Spigot spigot = SpigotOf();
   chain.Advance(*box, spigot.face);

@@ -19,7 +19,7 @@
 
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/circular/MvCircField.h"
 #include "products/terminal/MvShortList.h"
 #include "products/terminal/MvWallGrille.h"

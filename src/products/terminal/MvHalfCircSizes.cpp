@@ -1,6 +1,6 @@
 #include "products/terminal/MvHalfCircSizes.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MvHalfCircSizes::MvHalfCircSizes(double width, double diameter, double radius, double length1, double length2,
                                  double height, double distance)

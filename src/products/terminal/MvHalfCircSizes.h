@@ -12,7 +12,7 @@
 
 #include <cstdint>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/terminal/MvLowImpulsUnit.h"
 
 class MvBoxLink;

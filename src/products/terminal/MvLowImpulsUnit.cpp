@@ -3,7 +3,7 @@
 #include <numbers>
 
 #include "joint/MvCircJoint.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/rectangular/MvRectJoints.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "products/terminal/MvQuartCircSizes.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MvQuartCircSizes::MvQuartCircSizes(double width, double diameter, double length, double height, double distance)
     : width(width), diameter(diameter), length(length), height(height), distance(distance) {}

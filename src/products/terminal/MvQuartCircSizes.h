@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/terminal/MvLowImpulsUnit.h"
 
 class MvGraphicalChain;

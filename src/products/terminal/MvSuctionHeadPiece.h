@@ -13,8 +13,8 @@
 #include <array>
 #include <vector>
 
-#include "joint/MvCircDim.h"
-#include "product/MvSituation.h"
+#include "filing/MvCircDim.h"
+#include "util/MvSituation.h"
 #include "product/VProduct.h"
 
 class MvSuctionHeadPiece : public VProduct {

@@ -10,7 +10,7 @@
 
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/terminal/VTerminal.h"
 
 class MvTopDiffusor : public VTerminal {

@@ -1,6 +1,6 @@
 #include "products/terminal/VCircAngledRoofTop.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MV_DEFINE_CLASS(VCircAngledRoofTop, "VCircAngledRoofTop", "VTerminal")
 

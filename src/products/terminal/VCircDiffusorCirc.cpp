@@ -1,6 +1,6 @@
 #include "products/terminal/VCircDiffusorCirc.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MV_DEFINE_CLASS(VCircDiffusorCirc, "VCircDiffusorCirc", "VTerminal")
 

@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/circular/MvCircField.h"
 #include "products/terminal/MvTopDiffusor.h"
 

@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/circular/MvCircField.h"
 #include "products/terminal/MvBoxDiffusor.h"
 

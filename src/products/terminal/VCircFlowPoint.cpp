@@ -1,6 +1,6 @@
 #include "products/terminal/VCircFlowPoint.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "filing/MvRecordRead.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VCircMale.h"

@@ -5,7 +5,7 @@
 // diameter (a circular-dimension item), length, the declared flow and pressure loss.
 #pragma once
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/terminal/VFlowPoint.h"
 
 class VCircFlowPoint : public VFlowPoint {

@@ -1,6 +1,6 @@
 #include "products/terminal/VCircNetSilencer.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VCircMale.h"
 #include "products/rectangular/MvRectJoints.h"

@@ -11,7 +11,7 @@
 #include <array>
 #include <string>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/circular/MvCircField.h"
 #include "products/terminal/VTerminal.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "calc/MvStandardDiagram.h"
 #include "catalogue/MvCatalogueCodes.h"
 #include "joint/MvCircJoint.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/circular/MvCircField.h"
 #include "products/terminal/VTerminal.h"
 

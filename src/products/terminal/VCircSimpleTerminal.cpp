@@ -1,7 +1,7 @@
 #include "products/terminal/VCircSimpleTerminal.h"
 
 #include "joint/MvCircJoint.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "products/rectangular/MvRectJoints.h"
 
 MV_DEFINE_CLASS(VCircSimpleTerminal, "VCircSimpleTerminal", "VProduct")

@@ -1,6 +1,6 @@
 #include "products/terminal/VEccSuctionHead.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VTransferEnd.h"
 #include "object/ExchangeMap.h"

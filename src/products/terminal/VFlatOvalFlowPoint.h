@@ -5,7 +5,7 @@
 // Named parameters: "width", "height" and "length".
 #pragma once
 
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "products/terminal/MvBoxFlowPoint.h"
 
 class MvFlatOvalJoint;

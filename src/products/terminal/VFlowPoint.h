@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "products/terminal/VTerminal.h"
 
 class VFlowPoint : public VTerminal {

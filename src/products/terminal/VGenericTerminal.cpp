@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "joint/MvDimension.h"
+#include "filing/MvDimension.h"
 #include "joint/MvJoint.h"
 #include "joint/VCircEnd.h"
 #include "joint/VFlatOvalEnd.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/rectangular/MvRectJoints.h"
 
 MV_DEFINE_CLASS(VGenericTerminal, "VGenericTerminal", "VFlowControler")

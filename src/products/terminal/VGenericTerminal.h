@@ -13,7 +13,7 @@
 #include <cstdint>
 #include <string>
 
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "product/VFlowControler.h"
 #include "products/circular/MvCircField.h"
 

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "catalogue/MvGrillDimension.h"
 #include "joint/VCircGrasp.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "util/MvUtil.h"
 

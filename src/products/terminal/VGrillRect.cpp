@@ -1,18 +1,11 @@
 #include "products/terminal/VGrillRect.h"
 
-#include "body/MvGraphicalChain.h"
-#include "joint/MvRectDim.h"
-#include "joint/VRectFlanged.h"
+#include "product/MvGraphicalChain.h"
+#include "filing/MvRectDim.h"
+#include "product/VRectFlanged.h"
 #include "products/rectangular/MvRectJoints.h"
 
 MV_DEFINE_CLASS(VGrillRect, "VGrillRect", "VTerminal")
-
-namespace {
-
-// The box link's connection in the middle of its -x face.
-constexpr int kFrontFace = 4;
-
-}  // namespace
 
 VGrillRect::VGrillRect() { VGrillRect::Initialize(); }
 
@@ -55,7 +48,7 @@ void VGrillRect::GetLocalGripPoints(std::vector<MvGrip>& grips) {
 void VGrillRect::GetGraphicalChain(MvGraphicalChain& chain) {
   chain.Translate(-length1 / 2, 0, -minor / 2);
   const MvBoxLink* neck = chain.AddBoxLink(minor, major, length1);
-  chain.Advance(*neck, kFrontFace);
+  chain.Advance(*neck, MvBoxLink::kMinusXSide);
   chain.AddBoxLink(length2, height, width);
 }
 

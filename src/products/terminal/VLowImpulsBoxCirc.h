@@ -12,7 +12,7 @@
 // circJointType.
 #pragma once
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/terminal/MvLowImpulsUnit.h"
 
 class VLowImpulsBoxCirc : public MvLowImpulsUnit {

@@ -1,6 +1,6 @@
 #include "products/terminal/VLowImpulsBoxRect.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MV_DEFINE_CLASS(VLowImpulsBoxRect, "VLowImpulsBoxRect", "VTerminal")
 

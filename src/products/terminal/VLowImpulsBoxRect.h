@@ -12,7 +12,7 @@
 // height1, height2, height3 (doubles).
 #pragma once
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "products/terminal/MvLowImpulsUnit.h"
 
 class VLowImpulsBoxRect : public MvLowImpulsUnit {

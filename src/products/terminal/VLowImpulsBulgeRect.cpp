@@ -1,6 +1,6 @@
 #include "products/terminal/VLowImpulsBulgeRect.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MV_DEFINE_CLASS(VLowImpulsBulgeRect, "VLowImpulsBulgeRect", "VTerminal")
 

@@ -11,7 +11,7 @@
 // length, radius, width1, height, height1 (doubles).
 #pragma once
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "products/terminal/MvLowImpulsUnit.h"
 
 class VLowImpulsBulgeRect : public MvLowImpulsUnit {

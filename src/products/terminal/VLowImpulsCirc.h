@@ -8,7 +8,7 @@
 // distance, height1, height2 (doubles) and circJointType.
 #pragma once
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/terminal/MvLowImpulsUnit.h"
 
 class VLowImpulsCirc : public MvLowImpulsUnit {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MV_DEFINE_CLASS(VLowImpulsCornerCirc, "VLowImpulsCornerCirc", "VTerminal")
 

@@ -11,7 +11,7 @@
 // always a right angle.
 #pragma once
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/terminal/MvLowImpulsUnit.h"
 
 class VLowImpulsCornerCirc : public MvLowImpulsUnit {

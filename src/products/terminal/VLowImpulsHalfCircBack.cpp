@@ -1,6 +1,6 @@
 #include "products/terminal/VLowImpulsHalfCircBack.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MV_DEFINE_CLASS(VLowImpulsHalfCircBack, "VLowImpulsHalfCircBack", "VTerminal")
 

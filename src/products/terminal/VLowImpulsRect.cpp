@@ -1,6 +1,6 @@
 #include "products/terminal/VLowImpulsRect.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MV_DEFINE_CLASS(VLowImpulsRect, "VLowImpulsRect", "VTerminal")
 

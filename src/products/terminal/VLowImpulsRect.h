@@ -11,7 +11,7 @@
 // height2 (doubles).
 #pragma once
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "products/terminal/MvLowImpulsUnit.h"
 
 class VLowImpulsRect : public MvLowImpulsUnit {

@@ -1,6 +1,6 @@
 #include "products/terminal/VRectBoxRoofTop.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MV_DEFINE_CLASS(VRectBoxRoofTop, "VRectBoxRoofTop", "VRectRoofTop")
 

@@ -1,6 +1,6 @@
 #include "products/terminal/VRectDiffusorCirc.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 
 MV_DEFINE_CLASS(VRectDiffusorCirc, "VRectDiffusorCirc", "VTerminal")
 

@@ -1,6 +1,6 @@
 #include "products/terminal/VRectDiffusorCircSide.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "calc/MvDiagram.h"
 #include "joint/MvCircJoint.h"
 #include "products/rectangular/MvRectJoints.h"

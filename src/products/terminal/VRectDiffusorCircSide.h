@@ -16,7 +16,7 @@
 #include <array>
 #include <string>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/circular/MvCircField.h"
 #include "products/terminal/MvSideDiffusor.h"
 

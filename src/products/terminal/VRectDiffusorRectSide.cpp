@@ -1,7 +1,7 @@
 #include "products/terminal/VRectDiffusorRectSide.h"
 
-#include "body/MvGraphicalChain.h"
-#include "joint/VRectFlanged.h"
+#include "product/MvGraphicalChain.h"
+#include "product/VRectFlanged.h"
 #include "products/rectangular/MvRectJoints.h"
 #include "settings/MvRegUnits.h"
 

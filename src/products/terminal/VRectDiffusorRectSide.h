@@ -15,7 +15,7 @@
 #include <array>
 #include <string>
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "products/circular/MvCircField.h"
 #include "products/terminal/MvSideDiffusor.h"
 

@@ -4,7 +4,7 @@
 // Named parameters: "width", "height" and "length".
 #pragma once
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "products/terminal/MvBoxFlowPoint.h"
 
 class MvRectJoint;

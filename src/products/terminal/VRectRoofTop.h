@@ -14,7 +14,7 @@
 
 #include <array>
 
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "products/circular/MvCircField.h"
 #include "products/terminal/MvRoofTerminal.h"
 

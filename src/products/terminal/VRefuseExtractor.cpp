@@ -1,6 +1,6 @@
 #include "products/terminal/VRefuseExtractor.h"
 
-#include "body/MvGraphicalChain.h"
+#include "product/MvGraphicalChain.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VTransferEnd.h"
 #include "products/rectangular/MvRectJoints.h"

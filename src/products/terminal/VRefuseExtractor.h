@@ -13,7 +13,7 @@
 #include <array>
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "products/circular/MvCircField.h"
 #include "products/terminal/MvHungTerminal.h"
 

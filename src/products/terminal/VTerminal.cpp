@@ -6,15 +6,15 @@
 #include <numbers>
 
 #include "acge/AcGeTol.h"
-#include "body/MvChainLink.h"
-#include "body/MvGraphicalChain.h"
+#include "product/MvChainLink.h"
+#include "product/MvGraphicalChain.h"
 #include "calc/MvDiagram.h"
 #include "calc/MvNoiseRating.h"
 #include "calc/MvStandardDiagram.h"
 #include "filing/MvFiler.h"
 #include "filing/MvRecordRead.h"
 #include "joint/MvJoint.h"
-#include "products/circular/MvCircStraightPiece.h"
+#include "product/MvCircStraightPiece.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvUtil.h"
 

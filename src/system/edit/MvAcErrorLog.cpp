@@ -15,10 +15,10 @@
 #include "host/MvAcEntity.h"
 #include "host/MvAcSystemVariables.h"
 #include "host/MvAcTableWriteBack.h"
-#include "outline/MvVectorDraw.h"
+#include "host/MvVectorDraw.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "system/edit/MvErrorLog.h"
 #include "util/MvUtil.h"
 

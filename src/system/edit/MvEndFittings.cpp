@@ -2,16 +2,16 @@
 
 #include <utility>
 
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "joint/MvCircJoint.h"
-#include "joint/MvDimension.h"
+#include "filing/MvDimension.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircMale.h"
 #include "joint/VFlatOvalFemale.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "joint/VFlatOvalMale.h"
 #include "joint/VTransferEnd.h"
 #include "product/MvProduct.h"

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "system/edit/MvErrorLogEntry.h"
+#include "product/MvErrorLogEntry.h"
 
 class MvErrorLog {
  public:

@@ -1,8 +1,8 @@
 #include "system/edit/MvNumberingKey.h"
 
-#include "joint/VRectFlanged.h"
 #include "object/MvClassFamily.h"
 #include "product/MvProduct.h"
+#include "product/VRectFlanged.h"
 #include "products/circular/VCircStraight.h"
 #include "products/rectangular/VRectStraight.h"
 #include "settings/MvContextSystem.h"

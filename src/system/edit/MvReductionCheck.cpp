@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "joint/MvDimension.h"
+#include "filing/MvDimension.h"
 #include "joint/MvJoint.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"

@@ -14,7 +14,7 @@
 #include <optional>
 #include <string>
 
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class MvJoint;
 class MvObjectClass;

@@ -11,7 +11,7 @@
 
 #include "catalogue/MvProportionValues.h"
 #include "joint/MvJoint.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "product/MvProduct.h"
 #include "product/OffsetType.h"
 #include "products/circular/VCircStraight.h"
@@ -32,7 +32,7 @@
 #include "settings/MvRegUnits.h"
 #include "system/edit/MvEndFittings.h"
 #include "system/edit/MvReductionCheck.h"
-#include "system/edit/RoundHalfAwayFromZero.h"
+#include "util/RoundHalfAwayFromZero.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvGe.h"
 #include "util/MvUtil.h"

@@ -5,8 +5,6 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/MvProductBuilder.h"
-#include "catalogue/MvSelector.h"
 #include "filing/MvCopyFiler.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
@@ -22,6 +20,8 @@
 #include "products/circular/VCircSaddle.h"
 #include "products/circular/VCircSaddle45.h"
 #include "products/terminal/VGrillCircSaddle.h"
+#include "selector/MvProductBuilder.h"
+#include "selector/MvSelector.h"
 #include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvSystemResolver.h"
 #include "system/edit/ReductionRepair.h"

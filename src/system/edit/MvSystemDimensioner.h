@@ -10,7 +10,7 @@
 #include <set>
 #include <vector>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "product/MvProductId.h"
 
 class MvDimension;

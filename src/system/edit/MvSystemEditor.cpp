@@ -8,7 +8,7 @@
 
 #include "acge/AcGeMatrix3d.h"
 #include "joint/MvJoint.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"

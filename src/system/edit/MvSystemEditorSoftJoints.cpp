@@ -6,7 +6,7 @@
 #include "acge/AcGeMatrix3d.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "joint/VRectOpening.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "joint/MvCircJoint.h"
-#include "joint/MvDimension.h"
+#include "filing/MvDimension.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvJoint.h"
 #include "joint/MvJointIterator.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VCircEnd.h"
 #include "joint/VCircFemale.h"

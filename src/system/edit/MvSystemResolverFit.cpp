@@ -5,7 +5,7 @@
 #include <set>
 
 #include "joint/MvCircJoint.h"
-#include "joint/MvDimension.h"
+#include "filing/MvDimension.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"

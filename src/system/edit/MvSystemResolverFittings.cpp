@@ -5,7 +5,7 @@
 #include <numbers>
 #include <string>
 
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "joint/MvJoint.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"

@@ -6,10 +6,10 @@
 #include <numbers>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
-#include "joint/MvCircDim.h"
+#include "selector/MvSelector.h"
+#include "filing/MvCircDim.h"
 #include "joint/MvCircJoint.h"
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
 #include "joint/VRectOpening.h"

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "catalogue/MvSelector.h"
 #include "joint/MvJoint.h"
 #include "object/MvClassFamily.h"
 #include "product/MvProduct.h"
@@ -16,6 +15,7 @@
 #include "products/circular/VCircStraight.h"
 #include "products/flatoval/VFlatOvalStraight.h"
 #include "products/rectangular/VRectStraight.h"
+#include "selector/MvSelector.h"
 #include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/MvSystemEditor.h"

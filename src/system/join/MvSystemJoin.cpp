@@ -7,10 +7,10 @@
 #include <string>
 #include <utility>
 
-#include "catalogue/MvSelector.h"
-#include "host/MvWorkspace.h"
+#include "selector/MvSelector.h"
+#include "selector/MvWorkspace.h"
 #include "joint/MvCircJoint.h"
-#include "joint/MvDimension.h"
+#include "filing/MvDimension.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"

@@ -23,7 +23,7 @@
 #include "acge/AcGeVector3d.h"
 #include "product/MvProduct.h"
 #include "product/MvProductId.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class MvDimension;
 class MvJoint;

@@ -5,16 +5,16 @@
 #include <numbers>
 #include <utility>
 
-#include "catalogue/MvSelector.h"
-#include "host/MvWorkspace.h"
+#include "filing/MvRectDim.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvJoint.h"
-#include "joint/MvRectDim.h"
 #include "object/MvClassFamily.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircFlex.h"
 #include "products/rectangular/VRectStraight.h"
+#include "selector/MvSelector.h"
+#include "selector/MvWorkspace.h"
 #include "settings/MvProjectSettings.h"
 #include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemFitController.h"

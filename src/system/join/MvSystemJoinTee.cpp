@@ -5,15 +5,15 @@
 #include <numbers>
 #include <utility>
 
-#include "catalogue/MvSelector.h"
-#include "host/MvWorkspace.h"
 #include "joint/MvJoint.h"
 #include "object/MvClassFamily.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
-#include "products/rectangular/VPlenumChamber.h"
 #include "products/flatoval/VFlatOvalStraight.h"
+#include "products/rectangular/VPlenumChamber.h"
 #include "products/rectangular/VRectSideProduct.h"
+#include "selector/MvSelector.h"
+#include "selector/MvWorkspace.h"
 #include "settings/MvContextSystem.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvDisciplineSewer.h"

@@ -10,12 +10,12 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
-#include "host/MvWorkspace.h"
-#include "joint/MvCircDim.h"
-#include "joint/MvDimension.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvDimension.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircStraight.h"
+#include "selector/MvSelector.h"
+#include "selector/MvWorkspace.h"
 #include "settings/MvRegUnits.h"
 #include "system/edit/MvSystemFitController.h"
 #include "system/edit/MvSystemResolver.h"

@@ -7,11 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvProductBuilder.h"
-#include "catalogue/MvSelector.h"
-#include "host/MvWorkspace.h"
+#include "filing/MvDimension.h"
 #include "joint/MvCircJoint.h"
-#include "joint/MvDimension.h"
 #include "joint/MvJoint.h"
 #include "joint/MvRectJoint.h"
 #include "joint/VCircFemale.h"
@@ -25,6 +22,9 @@
 #include "products/rectangular/VRectCircTap.h"
 #include "products/rectangular/VRectSideProduct.h"
 #include "products/rectangular/VRectStraight.h"
+#include "selector/MvProductBuilder.h"
+#include "selector/MvSelector.h"
+#include "selector/MvWorkspace.h"
 #include "settings/MvRegUnits.h"
 #include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemFitController.h"

@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
-#include "host/MvWorkspace.h"
-#include "joint/MvDimension.h"
+#include "filing/MvDimension.h"
+#include "filing/MvRectDim.h"
 #include "joint/MvJoint.h"
-#include "joint/MvRectDim.h"
 #include "product/MvProductTable.h"
+#include "selector/MvSelector.h"
+#include "selector/MvWorkspace.h"
 #include "settings/MvContextSystem.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvDisciplineVent.h"

@@ -13,8 +13,7 @@
 #include "api/table_import/ImportDuctCreation.h"
 #include "api/table_import/MvImportRecord.h"
 #include "api/table_import/MvTableImport.h"
-#include "host/MvWorkspace.h"
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "joint/MvCircJoint.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircBend.h"
@@ -22,6 +21,7 @@
 #include "products/circular/VCircReducer.h"
 #include "products/circular/VCircSpigotConnector.h"
 #include "products/circular/VCircStraight.h"
+#include "selector/MvWorkspace.h"
 #include "support/GeTolerance.h"
 #include "support/SystemWorkspace.h"
 

@@ -8,7 +8,7 @@
 
 #include "TableImportTestSupport.h"
 #include "api/table_import/LayOutCatalogueSamples.h"
-#include "filing/MvComponentFileManager.h"
+#include "product/MvComponentFileManager.h"
 #include "products/circular/VCircStraight.h"
 #include "products/rectangular/VRectStraight.h"
 #include "support/TestSupport.h"

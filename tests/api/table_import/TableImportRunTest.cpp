@@ -11,7 +11,7 @@
 #include "api/table_import/MvImportRecord.h"
 #include "api/table_import/MvTableImport.h"
 #include "arx/AcEdStatusBar.h"
-#include "host/MvWorkspace.h"
+#include "selector/MvWorkspace.h"
 #include "joint/MvJoint.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"

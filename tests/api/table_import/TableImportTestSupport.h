@@ -7,7 +7,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "host/MvAcEntity.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "host/MvAcTableWriteBack.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"

@@ -4,10 +4,10 @@
 #include <cstdio>
 
 #include "arx/AcRx.h"
-#include "body/MvAcisModeler.h"
-#include "host/MvAcMain.h"
+#include "product/MvAcisModeler.h"
+#include "settings/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
-#include "host/MvWorkspace.h"
+#include "selector/MvWorkspace.h"
 #include "object/MvObjectClass.h"
 #include "products/circular/VCircBend.h"
 #include "product/MvProduct.h"

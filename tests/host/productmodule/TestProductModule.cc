@@ -27,7 +27,7 @@
 #include "arx/AcRx.h"
 #include "arx/AcUt.h"
 #include "host/MvAcBlockActivator.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcProductInterface.h"
 #include "joint/MvCircJoint.h"

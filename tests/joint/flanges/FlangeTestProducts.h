@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "FlangeTestSupport.h"
-#include "joint/MvFlatOvalDim.h"
+#include "filing/MvFlatOvalDim.h"
 #include "object/ExchangeMap.h"
 #include "product/MvProduct.h"
 

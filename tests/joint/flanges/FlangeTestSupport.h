@@ -9,9 +9,9 @@
 
 #include "joint/JointTestClasses.h"
 #include "joint/VFlatOvalFemale.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "joint/VFlatOvalMale.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "joint/VRectOpening.h"
 
 class FlangeRegistryTest : public JointRegistryTest {

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "FlangeTestProducts.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "settings/MvRegUnits.h"
 #include "support/TestSupport.h"
 

@@ -7,8 +7,8 @@
 
 #include "FlangeTestProducts.h"
 #include "catalogue/MvProportions.h"
-#include "joint/VFlatOvalFlanged.h"
-#include "joint/VRectFlangedLegs.h"
+#include "product/VFlatOvalFlanged.h"
+#include "product/VRectFlangedLegs.h"
 #include "settings/MvRegUnits.h"
 
 namespace {

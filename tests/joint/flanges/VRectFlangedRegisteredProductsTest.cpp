@@ -6,7 +6,7 @@
 
 #include "support/TestSupport.h"
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/rectangular/VRectDamper.h"
 #include "products/rectangular/VRectSharpBend.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 
 namespace {
 

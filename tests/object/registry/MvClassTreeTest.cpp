@@ -12,7 +12,7 @@
 #include "dyngeom/Accessory.h"
 #include "joint/VCircFlexFemale.h"
 #include "joint/VPipeEnd.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "joint/VTransferEnd.h"
 #include "joint/VTransferMale.h"
 #include "object/MvBuildAllClasses.h"

@@ -11,7 +11,7 @@
 #include "catalogue/MvCatalogueCodes.h"
 #include "dataproduct/MvTubeSettings.h"
 #include "filing/MvCopyFiler.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircBend.h"

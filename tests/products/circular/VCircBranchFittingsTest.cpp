@@ -7,7 +7,7 @@
 
 #include "arx/AcDbDwgByteFiler.h"
 #include "filing/MvCopyFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "host/MvAcProductInterface.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/circular/MvCircField.h"

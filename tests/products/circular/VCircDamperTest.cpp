@@ -10,7 +10,7 @@
 #include "arx/AcDbDwgByteFiler.h"
 #include "calc/MvRestriction.h"
 #include "filing/MvCopyFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProductTable.h"
 #include "support/FlipFixture.h"

@@ -7,7 +7,7 @@
 
 #include "filing/MvCopyFiler.h"
 #include "object/MvBuildAllClasses.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircFlexSilencer.h"
 

@@ -16,7 +16,7 @@
 #include "host/MvAcEntity.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvJoint.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/ExchangeMap.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvDimensionName.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "body/BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "catalogue/MvProportions.h"
 #include "modeler/Vertex.h"
 #include "joint/VCircFemale.h"

@@ -9,11 +9,11 @@
 
 #include "arx/AcDbDwgByteFiler.h"
 #include "catalogue/MvProportions.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvRectJoint.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/equipment/RadiatorSample.h"
 #include "products/equipment/VGenericComponent.h"

@@ -9,7 +9,7 @@
 #include "arx/AcDbDwgByteFiler.h"
 #include "filing/MvXMLfilerLoader.h"
 #include "filing/MvXMLfilerWriter.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvVisitor.h"
 #include "object/MvVisitorImpl.h"

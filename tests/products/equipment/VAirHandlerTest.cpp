@@ -10,7 +10,7 @@
 
 #include "arx/AcDbDwgByteFiler.h"
 #include "filing/MvCopyFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvRectJoint.h"

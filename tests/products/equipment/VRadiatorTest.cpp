@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "arx/AcDbDwgByteFiler.h"
-#include "body/MvAcisModeler.h"
-#include "host/MvAcDwgFiler.h"
+#include "product/MvAcisModeler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "joint/MvCircJoint.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/equipment/RadiatorSample.h"

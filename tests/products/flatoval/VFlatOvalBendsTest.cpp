@@ -10,7 +10,7 @@
 #include <utility>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "products/flatoval/FlatOvalTestFixture.h"
 #include "products/flatoval/VFlatOvalBend.h"
 #include "products/flatoval/VFlatOvalEasyBend.h"

@@ -13,7 +13,7 @@
 #include "joint/MvCircJoint.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvInsulation.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/flatoval/FlatOvalTestFixture.h"
 #include "products/flatoval/MvFlatOvalBranchRules.h"

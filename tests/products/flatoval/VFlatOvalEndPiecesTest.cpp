@@ -6,7 +6,7 @@
 #include <string>
 
 #include "joint/VFlatOvalFemale.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "joint/VFlatOvalMale.h"
 #include "products/flatoval/FlatOvalTestFixture.h"
 #include "products/flatoval/VFlatOvalConnector.h"

@@ -8,9 +8,9 @@
 
 #include "joint/VCircMale.h"
 #include "joint/VFlatOvalFemale.h"
-#include "joint/VFlatOvalFlanged.h"
+#include "product/VFlatOvalFlanged.h"
 #include "joint/VFlatOvalMale.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/flatoval/FlatOvalTestFixture.h"
 #include "products/flatoval/VFlatOvalCircEccTrans.h"
 #include "products/flatoval/VFlatOvalEccReducer.h"

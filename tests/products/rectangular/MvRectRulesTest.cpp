@@ -10,7 +10,7 @@
 
 #include "catalogue/MvCatalogueCodes.h"
 #include "joint/MvCircJoint.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "joint/VUnconnectableRectJoint.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/rectangular/MvRectJoints.h"

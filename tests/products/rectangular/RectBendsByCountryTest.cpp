@@ -7,7 +7,7 @@
 #include <numbers>
 #include <string>
 
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/rectangular/RectTestFixture.h"
 #include "products/rectangular/VRectBend.h"

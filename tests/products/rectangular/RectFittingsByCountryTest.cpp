@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "arx/AcDbDwgByteFiler.h"
-#include "host/MvAcDwgFiler.h"
-#include "joint/VRectFlanged.h"
+#include "filing/MvAcDwgFiler.h"
+#include "product/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvGrip.h"
 #include "products/kit/ProductKit.h"

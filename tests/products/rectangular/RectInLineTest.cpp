@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "body/BodyTestSupport.h"
-#include "body/MvAcisModeler.h"
+#include "product/MvAcisModeler.h"
 #include "calc/MvSoundArray.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvRectJoint.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvProductTable.h"
 #include "support/FlipFixture.h"
 #include "products/rectangular/RectTestFixture.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/rectangular/RectSilencerName.h"
 #include "products/rectangular/RectTestFixture.h"
 #include "products/rectangular/VRectBendSilencer.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "products/kit/ProductKit.h"
 #include "products/rectangular/RectTestFixture.h"
 #include "products/rectangular/VRectDovetail.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "catalogue/MvProportions.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvProduct.h"
 #include "products/rectangular/VRectStraight.h"

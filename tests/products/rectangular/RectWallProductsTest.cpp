@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "arx/AcDbDwgByteFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "joint/MvInsulation.h"
 #include "joint/VCircOpening.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "joint/VRectOpening.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/rectangular/RectTestFixture.h"

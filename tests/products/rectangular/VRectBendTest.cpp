@@ -12,8 +12,8 @@
 
 #include "arx/AcDbDwgByteFiler.h"
 #include "filing/MvFileFiler.h"
-#include "host/MvAcDwgFiler.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvAcDwgFiler.h"
+#include "filing/MvRectDim.h"
 #include "products/kit/ProductKit.h"
 #include "products/rectangular/RectTestFixture.h"
 #include "products/rectangular/VRectBend.h"

@@ -10,7 +10,7 @@
 #include "joint/VCircEnd.h"
 #include "joint/VCircMale.h"
 #include "joint/VCircOpening.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "joint/VRectOpening.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/rectangular/VRectDouble.h"

@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "catalogue/MvCatalogueCodes.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/MvDimensionName.h"
 #include "products/rectangular/VRectStraight.h"

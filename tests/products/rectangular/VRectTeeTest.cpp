@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "arx/AcDbDwgByteFiler.h"
-#include "host/MvAcDwgFiler.h"
-#include "joint/VRectFlanged.h"
+#include "filing/MvAcDwgFiler.h"
+#include "product/VRectFlanged.h"
 #include "products/rectangular/RectTestFixture.h"
 #include "products/rectangular/VRectDovetail.h"
 #include "products/rectangular/VRectDovetailX.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "arx/AcDbDwgByteFiler.h"
-#include "body/MvAcisModeler.h"
-#include "body/MvChainLink.h"
-#include "body/MvGraphicalChain.h"
-#include "host/MvAcDwgFiler.h"
+#include "product/MvAcisModeler.h"
+#include "product/MvChainLink.h"
+#include "product/MvGraphicalChain.h"
+#include "filing/MvAcDwgFiler.h"
 #include "modeler/Body.h"
 #include "object/MvBuildAllClasses.h"
 #include "product/VProduct.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "acge/AcGePoint3d.h"
-#include "product/MvSituation.h"
+#include "util/MvSituation.h"
 
 class MvProduct;
 class VTerminal;

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "TerminalTestSupport.h"
-#include "body/MvChainLink.h"
-#include "body/MvGraphicalChain.h"
+#include "product/MvChainLink.h"
+#include "product/MvGraphicalChain.h"
 #include "calc/MvStandardDiagram.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VCircMale.h"

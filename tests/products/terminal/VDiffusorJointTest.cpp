@@ -10,7 +10,7 @@
 
 #include "TerminalTestSupport.h"
 #include "joint/MvCircJoint.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/terminal/VCircDiffusorCirc.h"
 #include "products/terminal/VCircDiffusorCircBox.h"

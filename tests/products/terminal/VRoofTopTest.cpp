@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "TerminalTestSupport.h"
-#include "body/MvChainLink.h"
-#include "body/MvGraphicalChain.h"
+#include "product/MvChainLink.h"
+#include "product/MvGraphicalChain.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvRectJoint.h"
 #include "products/kit/ProductKit.h"

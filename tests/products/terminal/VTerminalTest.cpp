@@ -8,7 +8,7 @@
 
 #include "TerminalTestSupport.h"
 #include "arx/AcDbDwgByteFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/kit/ProductKit.h"
 #include "products/terminal/VCircFlowPoint.h"

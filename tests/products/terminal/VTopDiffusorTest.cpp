@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "TerminalTestSupport.h"
-#include "body/MvChainLink.h"
-#include "body/MvGraphicalChain.h"
+#include "product/MvChainLink.h"
+#include "product/MvGraphicalChain.h"
 #include "joint/MvCircJoint.h"
 #include "object/MvBuildAllClasses.h"
 #include "products/kit/ProductKit.h"

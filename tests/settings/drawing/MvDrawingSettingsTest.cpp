@@ -13,7 +13,7 @@
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "filing/MvCopyFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "settings/MvAcDrawingSettings.h"
 #include "settings/MvDrawingSettings.h"
 #include "settings/MvDrawingSettingsTable.h"

@@ -7,7 +7,7 @@
 
 #include "arx/AcDbDwgByteFiler.h"
 #include "filing/MvCopyFiler.h"
-#include "host/MvAcDwgFiler.h"
+#include "filing/MvAcDwgFiler.h"
 #include "settings/MvFloorModel.h"
 #include "settings/MvRegUnits.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PipeSeriesTestSupport.h"
-#include "settings/MvPipeDimensions.h"
+#include "product/MvPipeDimensions.h"
 
 namespace {
 

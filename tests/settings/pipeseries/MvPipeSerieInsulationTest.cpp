@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "joint/MvPipeSerieInsulation.h"
+#include "product/MvPipeSerieInsulation.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "catalogue/MvProportions.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "object/MvBuildAllClasses.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvInstallation.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
-#include "host/MvAcMain.h"
+#include "selector/MvSelector.h"
+#include "settings/MvAcMain.h"
 #include "joint/MvCircJoint.h"
 #include "joint/MvJoint.h"
 #include "product/MvProduct.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "joint/VCircFemale.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"

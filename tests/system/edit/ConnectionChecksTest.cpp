@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircOpening.h"
 #include "object/MvBuildAllClasses.h"

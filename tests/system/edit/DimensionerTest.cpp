@@ -7,18 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
-#include "joint/MvCircDim.h"
+#include "CircRunTest.h"
+#include "filing/MvCircDim.h"
 #include "object/MvClassFamily.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircStraight.h"
+#include "selector/MvSelector.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/MvSystemDimensioner.h"
 #include "system/edit/MvSystemResolver.h"
-#include "CircRunTest.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "calc/MvDiagram.h"
 #include "calc/MvSoundArray.h"
 #include "calc/MvSoundConstraint.h"
-#include "host/MvAcMain.h"
+#include "settings/MvAcMain.h"
 #include "joint/VCircFemale.h"
 #include "joint/VRectOpening.h"
 #include "object/MvBuildAllClasses.h"

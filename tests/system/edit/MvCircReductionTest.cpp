@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "joint/MvCircJoint.h"
 #include "joint/VCircFemale.h"
 #include "joint/VCircMale.h"
 #include "joint/VPipeEnd.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "joint/VTransferEnd.h"
 #include "joint/VTransferMale.h"
 #include "product/MvProduct.h"

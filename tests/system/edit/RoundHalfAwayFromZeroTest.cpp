@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "system/edit/RoundHalfAwayFromZero.h"
+#include "util/RoundHalfAwayFromZero.h"
 #include "util/MvUtil.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "joint/VCircFemale.h"
-#include "joint/VRectFlanged.h"
+#include "product/VRectFlanged.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <utility>
 
-#include "joint/MvCircDim.h"
-#include "joint/MvFlatOvalDim.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvFlatOvalDim.h"
+#include "filing/MvRectDim.h"
 #include "joint/VCircFemale.h"
 #include "joint/VRectOpening.h"
 #include "product/MvProduct.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvProductBuilder.h"
+#include "selector/MvProductBuilder.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
 #include "object/MvObjectClass.h"

@@ -2,7 +2,7 @@
 // run of catalogue products laid by the helpers, which the fit check takes as whole.
 #include <gtest/gtest.h>
 
-#include "catalogue/MvSelector.h"
+#include "selector/MvSelector.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "settings/MvContextSystem.h"

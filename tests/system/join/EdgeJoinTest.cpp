@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
 #include "joint/MvJoint.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/terminal/VCircFlowPoint.h"
+#include "selector/MvSelector.h"
 #include "settings/FlexConnectionSetting.h"
 #include "support/GeTolerance.h"
 #include "support/SystemTableTest.h"

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
-#include "joint/MvCircDim.h"
-#include "joint/MvDimension.h"
-#include "joint/MvFlatOvalDim.h"
+#include "selector/MvSelector.h"
+#include "filing/MvCircDim.h"
+#include "filing/MvDimension.h"
+#include "filing/MvFlatOvalDim.h"
 #include "joint/MvJoint.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "settings/MvRegUnits.h"

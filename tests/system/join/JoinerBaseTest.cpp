@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
-#include "joint/MvCircDim.h"
+#include "selector/MvSelector.h"
+#include "filing/MvCircDim.h"
 #include "joint/MvJoint.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"

@@ -10,9 +10,9 @@
 #include <numbers>
 #include <string>
 
-#include "joint/MvCircDim.h"
+#include "filing/MvCircDim.h"
 #include "joint/MvJoint.h"
-#include "joint/MvRectDim.h"
+#include "filing/MvRectDim.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"

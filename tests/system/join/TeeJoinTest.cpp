@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
 #include "joint/MvJoint.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
+#include "selector/MvSelector.h"
 #include "support/GeTolerance.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "catalogue/MvSelector.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
+#include "selector/MvSelector.h"
 #include "support/GeTolerance.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"

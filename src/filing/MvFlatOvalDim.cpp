@@ -1,0 +1,3 @@
+#include "filing/MvFlatOvalDim.h"
+
+MV_DEFINE_CLASS(MvFlatOvalDim, "MvFlatOvalDim", "MvDimension")

@@ -1,0 +1,3 @@
+#include "filing/MvRectDim.h"
+
+MV_DEFINE_CLASS(MvRectDim, "MvRectDim", "MvDimension")

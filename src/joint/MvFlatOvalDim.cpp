@@ -1,3 +1,0 @@
-#include "joint/MvFlatOvalDim.h"
-
-MV_DEFINE_CLASS(MvFlatOvalDim, "MvFlatOvalDim", "MvDimension")

@@ -1,3 +1,0 @@
-#include "joint/MvRectDim.h"
-
-MV_DEFINE_CLASS(MvRectDim, "MvRectDim", "MvDimension")

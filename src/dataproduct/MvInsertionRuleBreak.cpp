@@ -24,20 +24,24 @@ MvInsertionRuleBreak::MvInsertionRuleBreak(std::unique_ptr<MvProduct> straightCo
 
 MvInsertionRuleBreak::~MvInsertionRuleBreak() = default;
 
+void MvInsertionRuleBreak::TakeSide(const AcGePoint3d& q, const AcGePoint3d& start, const AcGeVector3d& near,
+                                    const AcGeVector3d& far, const AcGeVector3d& xNear) {
+  if (q.distanceTo(MvGe::Polar(start, near, 10)) <= q.distanceTo(MvGe::Polar(start, far, 10))) {
+    targetPlacement.xAxis = xNear;
+    targetPlacement.yAxis = near;
+  } else {
+    targetPlacement.xAxis = -xNear;
+    targetPlacement.yAxis = far;
+  }
+}
+
 void MvInsertionRuleBreak::OrientTarget(const AcGePoint3d& point, const AcGePoint3d& q) {
   const AcGePoint3d& a = startPoint;
   const AcGePoint3d& b = endPoint;
   if (VRectStraight::Cast(straight.get()) != nullptr || VFlatOvalStraight::Cast(straight.get()) != nullptr) {
     // The side of the straight's own y axis that the sample lies on.
     const AcGeVector3d v = straight->situation.yAxis;
-    const AcGeVector3d w = AcGeVector3d(v).rotateBy(M_PI, AcGeVector3d::kZAxis);
-    if (q.distanceTo(MvGe::Polar(a, v, 10)) <= q.distanceTo(MvGe::Polar(a, w, 10))) {
-      targetPlacement.xAxis = a - b;
-      targetPlacement.yAxis = v;
-    } else {
-      targetPlacement.xAxis = b - a;
-      targetPlacement.yAxis = w;
-    }
+    TakeSide(q, a, v, AcGeVector3d(v).rotateBy(M_PI, AcGeVector3d::kZAxis), a - b);
   } else if (VCircStraight::Cast(straight.get()) != nullptr) {
     const AcGeVector3d axis = b - a;
     // The height difference of the ends itself, not of a unit vector.
@@ -50,13 +54,7 @@ void MvInsertionRuleBreak::OrientTarget(const AcGePoint3d& point, const AcGePoin
     const AcGeVector3d h = flatB - flatA;
     const AcGeVector3d h1 = AcGeVector3d(h).rotateBy(M_PI / 2, AcGeVector3d::kZAxis);
     const AcGeVector3d h2 = AcGeVector3d(h).rotateBy(4.71238898038469, AcGeVector3d::kZAxis);
-    if (q.distanceTo(MvGe::Polar(a, h2, 10)) <= q.distanceTo(MvGe::Polar(a, h1, 10))) {
-      targetPlacement.xAxis = flatB - flatA;
-      targetPlacement.yAxis = h2;
-    } else {
-      targetPlacement.xAxis = flatA - flatB;
-      targetPlacement.yAxis = h1;
-    }
+    TakeSide(q, a, h2, h1, h);
   }
 }
 

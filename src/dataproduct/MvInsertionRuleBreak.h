@@ -41,6 +41,10 @@ struct MvInsertionRuleBreak : public MvInsertionRule {
   // The x and y axes of targetPlacement for the sample point q (z dropped) and the axis
   // vector a of the straight; unchanged for a product that is no straight.
   void OrientTarget(const AcGePoint3d& point, const AcGePoint3d& q);
+  // The target's y axis near when the sample q lies as close to the point 10 from start
+  // along near as to the one along far (x axis xNear), else far (x axis −xNear).
+  void TakeSide(const AcGePoint3d& q, const AcGePoint3d& start, const AcGeVector3d& near, const AcGeVector3d& far,
+                const AcGeVector3d& xNear);
   // Turns the product: its x axis against the target's, then its insert joints' line
   // onto its own x axis.
   void OrientProduct(MvProduct* product, int first, int second) const;

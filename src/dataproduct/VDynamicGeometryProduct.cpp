@@ -35,14 +35,6 @@ AcDbDatabase* DatabaseOf(MvFiler* filer) {
   return acdbHostApplicationServices()->workingDatabase();
 }
 
-bool IsHexadecimal(const std::string& text) {
-  if (text.empty() || text.size() > 16) return false;
-  for (const char c : text) {
-    if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-  }
-  return true;
-}
-
 bool EqualsNoCase(const std::string& a, const char* b) {
   std::string::size_type i = 0;
   for (; i < a.size() && b[i] != '\0'; ++i) {
@@ -102,10 +94,8 @@ void VDynamicGeometryProduct::InFields(MvFiler* filer) {
     pendingDefinition = std::move(embedded);
   }
   if (AcDbDatabase* database = DatabaseOf(filer); database != nullptr) {
-    definitionId = AcDbObjectId::kNull;
-    if (IsHexadecimal(handleText)) {
-      database->getAcDbObjectId(definitionId, false, AcDbHandle(ToWideString(handleText).c_str()));
-    }
+    // A text that is not wholly hexadecimal gives the null handle, which names nothing.
+    database->getAcDbObjectId(definitionId, false, AcDbHandle(ToWideString(handleText).c_str()));
   }
   // A definition of the drawing replaces the one a product file brought.
   if (!definitionId.isNull()) pendingDefinition = kept;

@@ -50,19 +50,7 @@ class DefinitionDrawing : public Drawing {
     return product;
   }
 
-  AcDbObjectId LeafUnder(const std::vector<std::wstring>& keys) {
-    AcDbObjectId id = db->namedObjectsDictionaryId();
-    for (const std::wstring& key : keys) {
-      AcDbDictionary* dictionary = nullptr;
-      if (acdbOpenObject(dictionary, id, AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
-      AcDbObjectId next;
-      const bool found = dictionary->getAt(key.c_str(), next) == Acad::eOk;
-      dictionary->close();
-      if (!found) return AcDbObjectId::kNull;
-      id = next;
-    }
-    return id;
-  }
+  AcDbObjectId LeafUnder(const std::vector<std::wstring>& keys) { return dgtest::Under(*db, keys); }
 };
 
 TEST_F(DefinitionDrawing, ProductsAndTheirSharedLeafComeBackFromTheDrawing) {

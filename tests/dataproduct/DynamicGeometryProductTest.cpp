@@ -15,7 +15,9 @@
 #include "dataproduct/MvInsertionRuleJoint.h"
 #include "dataproduct/MvInsertionRuleRotatable.h"
 #include "dyngeom/MvAcDynamicGeometryTree.h"
+#include "filing/MvCopyFiler.h"
 #include "filing/MvFileFiler.h"
+#include "util/MvUtil.h"
 #include "joint/MvJoint.h"
 #include "product/MvAcDeepCloneInterface.h"
 #include "arx/AcDbDwgByteFiler.h"
@@ -29,21 +31,6 @@ namespace {
 using dgtest::Drawing;
 using dgtest::FanInstance;
 using dgtest::FanShape;
-
-// The object under the keys, from the named-object dictionary down; null when missing.
-AcDbObjectId Under(AcDbDatabase& db, const std::vector<std::wstring>& keys) {
-  AcDbObjectId id = db.namedObjectsDictionaryId();
-  for (const std::wstring& key : keys) {
-    AcDbDictionary* dictionary = nullptr;
-    if (acdbOpenObject(dictionary, id, AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
-    AcDbObjectId next;
-    const bool found = dictionary->getAt(key.c_str(), next) == Acad::eOk;
-    dictionary->close();
-    if (!found) return AcDbObjectId::kNull;
-    id = next;
-  }
-  return id;
-}
 
 std::wstring TitleOf(const AcDbObjectId& id) {
   DynamicGeometryDictionary* level = nullptr;
@@ -182,11 +169,11 @@ TEST_F(Drawing, StartPointsTakeTheJointsSystemTypes) {
 
 TEST_F(Drawing, StoringPutsTheLeafUnderItsLevelsAndSharesIt) {
   auto first = Stored(FanShape(), FanInstance(), {"Maker", "Fans", "Unused"}, {"The maker", "Fans"});
-  const AcDbObjectId leaf = Under(*db, {kDynamicGeometryRootKey, L"maker", L"FANS", L"fan-1"});
+  const AcDbObjectId leaf = dgtest::Under(*db, {kDynamicGeometryRootKey, L"maker", L"FANS", L"fan-1"});
   ASSERT_FALSE(leaf.isNull()) << "two levels: the third key has no title";
   EXPECT_EQ(first->GetProductDefinitionId(), leaf);
-  EXPECT_EQ(TitleOf(Under(*db, {kDynamicGeometryRootKey})), L"");
-  EXPECT_EQ(TitleOf(Under(*db, {kDynamicGeometryRootKey, L"Maker"})), L"The maker");
+  EXPECT_EQ(TitleOf(dgtest::Under(*db, {kDynamicGeometryRootKey})), L"");
+  EXPECT_EQ(TitleOf(dgtest::Under(*db, {kDynamicGeometryRootKey, L"Maker"})), L"The maker");
   EXPECT_EQ(first->joints.size(), 2);
 
   // The same keys and InstanceID: the leaf is reused with the new definition, and a level
@@ -201,7 +188,7 @@ TEST_F(Drawing, StoringPutsTheLeafUnderItsLevelsAndSharesIt) {
   DynamicGeometry::ProductInstance read;
   EXPECT_TRUE(first->GetProductDefinition(read));
   EXPECT_EQ(read.Names.at("GB"), "Newer fan");
-  EXPECT_EQ(TitleOf(Under(*db, {kDynamicGeometryRootKey, L"Maker"})), L"The maker");
+  EXPECT_EQ(TitleOf(dgtest::Under(*db, {kDynamicGeometryRootKey, L"Maker"})), L"The maker");
 
   Dependencies dependencies;
   first->AddDeepCloneDependencies(dependencies);
@@ -227,7 +214,7 @@ TEST_F(Drawing, StoringNothingKeepsThePendingDefinition) {
   product.UpdateJointStructure();
   EXPECT_EQ(product.joints.size(), 2) << "the product keeps its geometry";
   EXPECT_TRUE(product.UseCenterJig()) << "the given text took effect";
-  EXPECT_TRUE(Under(*db, {kDynamicGeometryRootKey}).isNull());
+  EXPECT_TRUE(dgtest::Under(*db, {kDynamicGeometryRootKey}).isNull());
 
   // The root's entry of another class: nothing stored either.
   AcDbDictionary* named = nullptr;
@@ -317,6 +304,21 @@ TEST_F(Drawing, ADrawingRecordNamesTheLeafInTheDrawingItIsReadFrom) {
   EXPECT_TRUE(stranger->GetProductDefinitionId().isNull());
   EXPECT_EQ(stranger->GetProductTypeTag(), "") << "no definition";
   EXPECT_EQ(stranger->joints.size(), 0);
+}
+
+TEST_F(Drawing, AHandleTextThatIsNotHexadecimalNamesNothing) {
+  auto product = Stored(FanShape(), FanInstance());
+  const std::string handle = ToNarrowString(product->GetProductDefinitionId().handle().text());
+  for (const std::string& text : {handle + "G", " " + handle, std::string("-") + handle, std::string()}) {
+    VDynamicGeometryProduct written;
+    MvCopyFiler filer;
+    written.VEquipment::OutFields(&filer);
+    filer.WriteInt(0);
+    filer.WriteString(text);
+    VDynamicGeometryProduct read;
+    read.InFields(&filer);
+    EXPECT_TRUE(read.GetProductDefinitionId().isNull()) << text;
+  }
 }
 
 TEST_F(Drawing, ACloneSharesThePendingDefinitionAndNamesTheLeaf) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbDictionary.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "dataproduct/MvGeomDataBox.h"
 #include "dataproduct/MvGeomDataCircJoint.h"
@@ -57,6 +58,22 @@ inline DynamicGeometry::ProductInstance FanInstance(const char* id = "FAN-1") {
   instance.Names = {{"SE", "Fläkt"}, {"GB", "Fan"}};
   instance.Descriptions = {{"GB", "A fan"}};
   return instance;
+}
+
+// The object under the keys, from the named-object dictionary of the database down;
+// null when an entry is missing.
+inline AcDbObjectId Under(AcDbDatabase& db, const std::vector<std::wstring>& keys) {
+  AcDbObjectId id = db.namedObjectsDictionaryId();
+  for (const std::wstring& key : keys) {
+    AcDbDictionary* dictionary = nullptr;
+    if (acdbOpenObject(dictionary, id, AcDb::kForRead) != Acad::eOk) return AcDbObjectId::kNull;
+    AcDbObjectId next;
+    const bool found = dictionary->getAt(key.c_str(), next) == Acad::eOk;
+    dictionary->close();
+    if (!found) return AcDbObjectId::kNull;
+    id = next;
+  }
+  return id;
 }
 
 class Drawing : public ::testing::Test {

@@ -23,21 +23,16 @@ namespace {
 
 using shape_test::ShapeTree;
 
-std::shared_ptr<MvGeomDataCircJoint> Circular(const char* direction, const char* sound) {
-  auto joint = std::make_shared<MvGeomDataCircJoint>();
+template <class Joint>
+std::shared_ptr<Joint> Tagged(const char* direction, const char* sound) {
+  auto joint = std::make_shared<Joint>();
   joint->TagDirection = direction;
   joint->TagSoundType = sound;
-  joint->Dimension = 100;
   return joint;
 }
 
-std::shared_ptr<MvGeomDataRectJoint> Rectangular(const char* direction, const char* sound) {
-  auto joint = std::make_shared<MvGeomDataRectJoint>();
-  joint->TagDirection = direction;
-  joint->TagSoundType = sound;
-  joint->Height = 100;
-  return joint;
-}
+auto Circular = Tagged<MvGeomDataCircJoint>;
+auto Rectangular = Tagged<MvGeomDataRectJoint>;
 
 // box, circular joint, insert point without rotation, rectangular joint; a joint inside
 // a Boolean and one inside a plane cut, neither of which counts.

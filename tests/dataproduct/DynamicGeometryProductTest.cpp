@@ -321,6 +321,45 @@ TEST_F(Drawing, AHandleTextThatIsNotHexadecimalNamesNothing) {
   }
 }
 
+TEST_F(Drawing, AProductFilesInstanceTextThatDoesNotParseIsWrittenBackUnchanged) {
+  aerodux::test::TempDir dir("dg-damaged-file");
+  const std::string path = (dir / "product.bin").string();
+  const std::string damaged = "<ProductInstance><Names";
+  auto write = [&](auto&& items) {
+    MvFileFiler filer;
+    ASSERT_EQ(filer.SetFileName(path.c_str(), MvFileFiler::eWrite), MvDef::eOk);
+    items(filer);
+  };
+  write([&](MvFileFiler& filer) {
+    VDynamicGeometryProduct written;
+    written.VEquipment::OutFields(&filer);
+    filer.WriteInt(0);
+    filer.WriteString("0");
+    FanShape().OutFields(&filer);
+    filer.WriteString(damaged);
+  });
+  VDynamicGeometryProduct read;
+  {
+    MvFileFiler filer;
+    ASSERT_EQ(filer.SetFileName(path.c_str(), MvFileFiler::eRead), MvDef::eOk);
+    read.InFields(&filer);
+  }
+  EXPECT_EQ(read.GetProductTypeTag(), "FAN") << "the shape is read";
+  write([&](MvFileFiler& filer) { read.OutFields(&filer); });
+  MvFileFiler filer;
+  ASSERT_EQ(filer.SetFileName(path.c_str(), MvFileFiler::eRead), MvDef::eOk);
+  VDynamicGeometryProduct skipped;
+  skipped.VEquipment::InFields(&filer);
+  int setting = 0;
+  std::string text;
+  filer.ReadInt(&setting);
+  filer.ReadString(&text);
+  MvGeomDataShape shape;
+  shape.InFields(&filer);
+  filer.ReadString(&text);
+  EXPECT_EQ(text, damaged);
+}
+
 TEST_F(Drawing, ACloneSharesThePendingDefinitionAndNamesTheLeaf) {
   VDynamicGeometryProduct pending;
   DynamicGeometry::ProductInstance instance = FanInstance();

@@ -6,8 +6,8 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDictionary.h"
 #include "arx/AcDbDrawingFile.h"
-#include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbDxfFile.h"
+#include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcDbNamedTables.h"
@@ -207,8 +207,11 @@ Acad::ErrorStatus AcDbDatabase::getAcDbObjectId(AcDbObjectId& retId, bool create
                                                 const AcDbHandle& objHandle, Adesk::UInt32) {
   retId = AcDbObjectId::kNull;
   if (objHandle.isNull()) return Acad::eInvalidInput;
+  // An id made for the handle before its object is read counts: the drawing reader makes
+  // one for every record first, so a record may resolve a handle it keeps as text to an
+  // object filed after it.
   auto it = stubs_.find(objHandle.value());
-  if (it != stubs_.end() && (it->second->object != nullptr || createIfNotFound)) {
+  if (it != stubs_.end()) {
     retId = AcDbObjectId(it->second.get());
     return Acad::eOk;
   }

@@ -36,6 +36,12 @@ class AcDbDictionary : public AcDbObject {
   Acad::ErrorStatus setName(const ACHAR* oldName, const ACHAR* newName);
   // The caller deletes the iterator.
   AcDbDictionaryIterator* newIterator() const;
+  // Whether the entries are hard-owned, so that they travel with the dictionary when the
+  // host copies objects. This host files every dictionary's entries as hard-owned and
+  // clones owned entries with their owner, so the setting is kept for its callers and
+  // changes nothing else; it is not filed.
+  void setTreatElementsAsHard(bool doIt) { treatElementsAsHard_ = doIt; }
+  bool isTreatElementsAsHard() const { return treatElementsAsHard_; }
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
@@ -47,6 +53,7 @@ class AcDbDictionary : public AcDbObject {
   friend class AcDbDictionaryIterator;
   std::wstring uniqueKey() const;
   Entries entries_;
+  bool treatElementsAsHard_ = false;
 };
 
 class AcDbDictionaryIterator {

@@ -310,6 +310,31 @@ Acad::ErrorStatus WriteImage(const AcDbDatabase& db, ImageOut& out, std::wstring
   return Acad::eOk;
 }
 
+// Gives every record's handle its id before any record is read, so that a record can
+// resolve a handle it holds as text (not as a pointer item) to an object filed after it.
+// Stops quietly at a damaged record: the reading proper reports it.
+void BindRecordHandles(AcDbDwgByteFiler& in, AcDbDatabase& db, std::string_view body, std::uint32_t count,
+                       std::wstring& className) {
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const size_t at = in.position();
+    if (body.size() - at < 4) return;
+    const std::uint32_t length = LoadU32(body.data() + at);
+    if (length > body.size() - at - 4) return;
+    in.seek(at + 4);
+    in.setReadLimit(at + 4 + length);
+    AcDbHandle handle;
+    in.readString(className);
+    in.readAcDbHandle(&handle);
+    const bool read = in.filerStatus() == Acad::eOk;
+    in.resetFilerStatus();
+    in.setReadLimit(body.size());
+    if (!read) return;
+    AcDbObjectId id;
+    if (!handle.isNull()) db.getAcDbObjectId(id, true, handle);
+    in.seek(at + 4 + length);
+  }
+}
+
 }  // namespace
 
 std::string DrawingFileBytes(const AcDbDatabase& db) {
@@ -384,6 +409,9 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
   std::vector<ProxyRecord> proxied;
   // Kept across records, so reading a class name reuses its room.
   std::wstring className;
+  const size_t recordsAt = in.position();
+  BindRecordHandles(in, db, body, count, className);
+  in.seek(recordsAt);
   for (std::uint32_t i = 0; i < count; ++i) {
     const size_t at = in.position();
     if (body.size() - at < 4) {

@@ -9,6 +9,7 @@
 
 #include "acge/AcGePoint3d.h"
 #include "arx/AcAdesk.h"
+#include "arx/AcDbObjectId.h"
 
 class AcDbEntity;
 
@@ -31,6 +32,17 @@ class AcEdJig {
     kCancel = -4,
     kNull = -5,
     kNoChange = -6,
+  };
+
+  // What the next acquisitions accept, or-ed together. They become the editor's flags of
+  // the prompt (RSG_NONULL without kNullResponseAccepted: an empty answer is asked again;
+  // RSG_NOZERO and RSG_NONEG with the two others, as the prompt applies them); without
+  // kAccept3dCoordinates a point lies in the UCS's XY plane (its typed z taken as 0).
+  enum UserInputControls {
+    kNullResponseAccepted = 2,
+    kNoZeroResponseAccepted = 32,
+    kNoNegativeResponseAccepted = 64,
+    kAccept3dCoordinates = 128,
   };
 
   AcEdJig() = default;
@@ -62,10 +74,27 @@ class AcEdJig {
   // for anything else. point is untouched unless the answer is kNormal.
   DragStatus acquirePoint(AcGePoint3d& point);
   DragStatus acquirePoint(AcGePoint3d& point, const AcGePoint3d& basePoint);
+  // Asks for an angle (radians) about the base point (world coordinates), typed or shown
+  // by a second point as the editor's acedGetAngle takes it: the same statuses as a
+  // point; angle is untouched unless the answer is kNormal.
+  DragStatus acquireAngle(double& angle, const AcGePoint3d& basePoint);
+
+  // The controls of the next acquisitions. A new jig accepts an empty answer and 3D
+  // points, as this host's jigs always did.
+  void setUserInputControls(UserInputControls controls) { controls_ = controls; }
+  UserInputControls userInputControls() const { return controls_; }
+
+  // Appends entity() to the current space of the working database and gives its new id;
+  // the entity stays open for write, owned by the database. The null id (nothing
+  // appended) without a working database or entity, or when the space cannot be opened.
+  AcDbObjectId append();
 
  private:
   DragStatus acquire(AcGePoint3d& point, const AcGePoint3d* basePoint);
+  // Sets the editor's flags and keywords of the next prompt from the controls.
+  void initGet() const;
 
   std::wstring prompt_;
   std::wstring keywords_;
+  UserInputControls controls_ = static_cast<UserInputControls>(kNullResponseAccepted | kAccept3dCoordinates);
 };

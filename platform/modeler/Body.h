@@ -29,6 +29,17 @@
 //   segment); skin: one ring per profile in list order; rectangleToCircleReducer: the
 //   convex hull of the rectangle and the circle ring, its faces between the two end
 //   faces one smooth surface.
+// - sphere: its axis parallel to Z through the centre; the north pole (centre + r·Z)
+//   first, then m − 1 rings of `approximation` points from north to south, m =
+//   max(2, ceil(approximation / 2)), ring k at the polar angle πk/m, each in ring order
+//   about Z (first point on +X, turning towards +Y), then the south pole; one surface.
+// - torus: `approximationRing` steps around the axis, each a ring of
+//   `approximationTube` points about the tube's centre circle: vertex i·tube + j at
+//   the angle 2πi/ring about the axis from u = ringStart(axis), and 2πj/tube about the
+//   tube from the radial direction outward towards the axis direction; one surface.
+//   The major radius must exceed the minor one.
+// - section: keeps the part of the body behind the plane (where signedDistance ≤ 0),
+//   so the cut face's normal is the plane's normal.
 // - extrusion: the profile ring first, then the moved ring; the extrusion vector is
 //   taken literally, the normal only orients arcs; a profile given clockwise is fine.
 // - Sides that are not planar (twisted or reducing shapes) are split into triangles.
@@ -54,6 +65,7 @@
 #include "modeler/Line3d.h"
 #include "modeler/OutputPolylineCallback.h"
 #include "modeler/OutputTriangleCallback.h"
+#include "modeler/Plane.h"
 #include "modeler/PolygonVertexData.h"
 #include "modeler/Transf3d.h"
 #include "modeler/Vector2d.h"
@@ -75,6 +87,10 @@ class MergeCallback {
   virtual ~MergeCallback() = default;
   virtual void facesMerged(Face* kept, Face* absorbed) = 0;
 };
+
+// The modeler's setting that section passes on when the caller does not choose: true
+// (the default) keeps a body whose Boolean failed as it was.
+extern bool keepInputBodiesWhenBooleanOperationsFail;
 
 class Body : public Entity {
  public:
@@ -144,6 +160,10 @@ class Body : public Entity {
   static Body rectangleToCircleReducer(const Point3d& corner, const Vector2d& size,
                                        const Line3d& circleAxis, double radius, int approximation);
   static Body convexHull(const Point3d* points, int count);
+  static Body sphere(const Point3d& centre, double radius, int approximation);
+  // A torus about the axis through its point (the direction's length plays no part).
+  static Body torus(const Line3d& axis, double majorRadius, double minorRadius, int approximationRing,
+                    int approximationTube);
 
   // --- transforms (entities stay) ---
   void translate(const Vector3d& v);
@@ -157,6 +177,11 @@ class Body : public Entity {
   Body operator+(const Body& other) const;
   Body operator-(const Body& other) const;
   Body operator*(const Body& other) const;
+
+  // Cuts the body by the plane and keeps the part behind it (see the frozen choices).
+  // Throws ErrorCode for a plane without a normal or an invalid body; the body is then
+  // kept as it was with keepInputBodies, else emptied.
+  void section(const Plane& plane, bool keepInputBodies = keepInputBodiesWhenBooleanOperationsFail);
 
   Interference interfere(const Body& other) const;
 

@@ -2,6 +2,8 @@
 
 #include "dataproduct/MvGeomDataExchange.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataBend, "MvGeomDataBend", "MvGeomDataObject")
 
@@ -40,5 +42,32 @@ bool MvGeomDataBend::Serialize(MvXMLfilerX* filer, const MvVariableTexts* parame
   ExchangeParameter(filer, parameters, Normal, "Normal");
   ExchangeParameter(filer, parameters, Radius, "Radius");
   ExchangeParameter(filer, parameters, Angle, "Angle");
+  return true;
+}
+
+// Elbow pieces about the axis through CenterBend perpendicular to Normal and to the line
+// from CenterCircle to CenterBend; beyond 3.14 radians (not π) two pieces of half the
+// angle, since one elbow turns by less than half a turn.
+bool MvGeomDataBend::CreateLocalBody(AModeler::Body& body, unsigned int resolution) {
+  AcGePoint3d start = CenterCircle;
+  const AcGeVector3d axis = Normal.crossProduct(CenterBend - CenterCircle);
+  if (axis.length() == 0) return false;
+  double step = Angle;
+  int pieces = 1;
+  if (Angle > 3.14 || Angle < -3.14) {
+    step = Angle / 2;
+    pieces = 2;
+  }
+  AcGeMatrix3d turn;
+  turn.setToRotation(step, axis, CenterBend);
+  const int facets = static_cast<int>(resolution);
+  for (int i = 0; i < pieces; ++i) {
+    if (i > 0) start.transformBy(turn);
+    const AcGePoint3d end = AcGePoint3d(start).transformBy(turn);
+    const AModeler::Body piece = AModeler::Body::reducingElbow(MvToModeler(CenterBend), MvToModeler(start),
+                                                               MvToModeler(end), Radius, Radius, facets, facets);
+    if (i == 0) body = piece;
+    else body += piece;
+  }
   return true;
 }

@@ -13,6 +13,7 @@ class MvGeomDataBend : public MvGeomDataObject {
   void OutFields(MvFiler* filer) override;
   MvGeomDataBend* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   AcGePoint3d CenterCircle{0.0, 0.0, 0.0};  // centre of the section where the bend starts
   AcGePoint3d CenterBend{0.0, 0.0, 0.0};    // centre of the bend

@@ -3,6 +3,7 @@
 #include "dataproduct/MvGeomDataExchange.h"
 #include "dataproduct/MvGeomDataOperands.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
 
 MV_DEFINE_CLASS(MvGeomDataBool, "MvGeomDataBool", "MvGeomDataObject")
 
@@ -33,4 +34,26 @@ bool MvGeomDataBool::Serialize(MvXMLfilerX* filer, const MvVariableTexts* parame
   MvGeomDataOperands::Serialize(filer, parameters, first);
   MvGeomDataOperands::Serialize(filer, parameters, second);
   return true;
+}
+
+bool MvGeomDataBool::CreateLocalBody(AModeler::Body& body, unsigned int resolution) {
+  if (!first || !second) return false;
+  AModeler::Body a;
+  if (!first->CreateBody(a, resolution)) return false;
+  AModeler::Body b;
+  if (!second->CreateBody(b, resolution)) return false;
+  body = std::move(a);
+  switch (Type) {
+    case 0:
+      body += b;
+      return true;
+    case 1:
+      body *= b;
+      return true;
+    case 2:
+      body -= b;
+      return true;
+    default:
+      return false;
+  }
 }

@@ -12,6 +12,7 @@ class MvGeomDataBool : public MvGeomDataObject {
   void OutFields(MvFiler* filer) override;
   MvGeomDataBool* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   // The operands, still owned by the operation; null when empty.
   MvGeomDataObject* GetFirst() const { return first.get(); }

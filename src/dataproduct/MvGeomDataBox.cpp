@@ -2,6 +2,8 @@
 
 #include "dataproduct/MvGeomDataExchange.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataBox, "MvGeomDataBox", "MvGeomDataObject")
 
@@ -25,5 +27,10 @@ bool MvGeomDataBox::Serialize(MvXMLfilerX* filer, const MvVariableTexts* paramet
   MvGeomDataObject::Serialize(filer, parameters);
   ExchangeParameter(filer, parameters, Position, "Position");
   ExchangeParameter(filer, parameters, Size, "Size");
+  return true;
+}
+
+bool MvGeomDataBox::CreateLocalBody(AModeler::Body& body, unsigned int) {
+  body = AModeler::Body::box(MvToModeler(Position), MvToModeler(Size));
   return true;
 }

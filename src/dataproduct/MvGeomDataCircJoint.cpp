@@ -2,6 +2,9 @@
 
 #include "dataproduct/MvGeomDataExchange.h"
 #include "filing/MvRecordRead.h"
+#include "joint/MvJointPList.h"
+#include "joint/VCircFemale.h"
+#include "joint/VCircMale.h"
 
 MV_DEFINE_CLASS(MvGeomDataCircJoint, "MvGeomDataCircJoint", "MvGeomDataJointBase")
 
@@ -25,5 +28,16 @@ bool MvGeomDataCircJoint::Serialize(MvXMLfilerX* filer, const MvVariableTexts* p
   MvGeomDataJointBase::Serialize(filer, parameters);
   ExchangeParameter(filer, parameters, Dimension, "Dimension");
   ExchangeParameter(filer, nullptr, Connection, "Connection");
+  return true;
+}
+
+// "Female", in exactly this case, makes a female end, every other text a male one; the
+// system type is the text of the end's own system class.
+bool MvGeomDataCircJoint::CreateJoints(MvJointPList* joints) {
+  MvCircJoint* joint = Connection == "Female" ? static_cast<MvCircJoint*>(new VCircFemale) : new VCircMale;
+  joint->situation = JointPlacement();
+  joint->dimension.Set(Dimension);
+  joint->systemType = SystemTypeToText(SystemTypeFromText(SystemClass));
+  joints->Insert(joint);
   return true;
 }

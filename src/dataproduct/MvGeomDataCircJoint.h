@@ -15,6 +15,8 @@ class MvGeomDataCircJoint : public MvGeomDataJointBase {
   MvGeomDataCircJoint* Copy() const override;
   // "Connection" is never evaluated.
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  // Makes the product's joint of this end (see the source); always true.
+  bool CreateJoints(MvJointPList* joints) override;
 
   double Dimension = 0.0;
   std::string Connection;

@@ -2,6 +2,8 @@
 
 #include "dataproduct/MvGeomDataExchange.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataCone, "MvGeomDataCone", "MvGeomDataObject")
 
@@ -34,5 +36,12 @@ bool MvGeomDataCone::Serialize(MvXMLfilerX* filer, const MvVariableTexts* parame
   ExchangeParameter(filer, parameters, EndPoint, "EndPoint");
   ExchangeParameter(filer, parameters, StartRadius, "StartRadius");
   ExchangeParameter(filer, parameters, EndRadius, "EndRadius");
+  return true;
+}
+
+bool MvGeomDataCone::CreateLocalBody(AModeler::Body& body, unsigned int resolution) {
+  if ((EndPoint - StartPoint).length() == 0) return false;
+  body = AModeler::Body::cone(AModeler::Line3d(MvToModeler(StartPoint), MvToModeler(EndPoint)), StartRadius, EndRadius,
+                              static_cast<int>(resolution));
   return true;
 }

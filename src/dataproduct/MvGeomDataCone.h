@@ -12,6 +12,7 @@ class MvGeomDataCone : public MvGeomDataObject {
   void OutFields(MvFiler* filer) override;
   MvGeomDataCone* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   AcGePoint3d StartPoint{0.0, 0.0, 0.0};
   AcGePoint3d EndPoint{0.0, 0.0, 0.0};

@@ -2,6 +2,8 @@
 
 #include "dataproduct/MvGeomDataExchange.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataCylinder, "MvGeomDataCylinder", "MvGeomDataObject")
 
@@ -31,5 +33,13 @@ bool MvGeomDataCylinder::Serialize(MvXMLfilerX* filer, const MvVariableTexts* pa
   ExchangeParameter(filer, parameters, StartPoint, "StartPoint");
   ExchangeParameter(filer, parameters, EndPoint, "EndPoint");
   ExchangeParameter(filer, parameters, Radius, "Radius");
+  return true;
+}
+
+bool MvGeomDataCylinder::CreateLocalBody(AModeler::Body& body, unsigned int resolution) {
+  const AcGeVector3d axis = EndPoint - StartPoint;
+  if (axis.length() == 0) return false;
+  body = AModeler::Body::cylinder(AModeler::Line3d(MvToModeler(StartPoint), MvToModeler(EndPoint)), MvToModeler(axis),
+                                  Radius, static_cast<int>(resolution));
   return true;
 }

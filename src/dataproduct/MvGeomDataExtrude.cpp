@@ -2,6 +2,8 @@
 
 #include "dataproduct/MvGeomDataExchange.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataExtrude, "MvGeomDataExtrude", "MvGeomDataSketch")
 
@@ -25,5 +27,13 @@ bool MvGeomDataExtrude::Serialize(MvXMLfilerX* filer, const MvVariableTexts* par
   MvGeomDataSketch::Serialize(filer, parameters);
   ExchangeParameter(filer, parameters, ExtDirection, "ExtDirection");
   ExchangeParameter(filer, parameters, Angle, "Angle");
+  return true;
+}
+
+bool MvGeomDataExtrude::CreateLocalBody(AModeler::Body& body, unsigned int resolution) {
+  Profile profile;
+  if (!MakeProfile(profile, resolution)) return false;
+  body = AModeler::Body::extrusion(profile.points.data(), profile.vertices.data(), profile.count(), MvToModeler(Normal),
+                                   MvToModeler(ExtDirection), profile.points.front(), 1.0, Angle);
   return true;
 }

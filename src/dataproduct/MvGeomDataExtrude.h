@@ -12,6 +12,7 @@ class MvGeomDataExtrude : public MvGeomDataSketch {
   void OutFields(MvFiler* filer) override;
   MvGeomDataExtrude* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   AcGeVector3d ExtDirection{0.0, 0.0, 0.0};
   double Angle = 0.0;

@@ -1,8 +1,12 @@
 #include "dataproduct/MvGeomDataHull.h"
 
+#include <vector>
+
 #include "dataproduct/MvGeomDataExchange.h"
 #include "dataproduct/MvGeomDataOperands.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataHull, "MvGeomDataHull", "MvGeomDataObject")
 
@@ -33,5 +37,13 @@ bool MvGeomDataHull::Serialize(MvXMLfilerX* filer, const MvVariableTexts* parame
                             [parameters](MvXMLfilerX* f, AcGePoint3d& item, const char* name) {
                               return ExchangeParameterItem(f, parameters, item, name);
                             });
+  return true;
+}
+
+bool MvGeomDataHull::CreateLocalBody(AModeler::Body& body, unsigned int) {
+  std::vector<AModeler::Point3d> corners;
+  corners.reserve(points.size());
+  for (const AcGePoint3d& point : points) corners.push_back(MvToModeler(point));
+  body = AModeler::Body::convexHull(corners.data(), static_cast<int>(corners.size()));
   return true;
 }

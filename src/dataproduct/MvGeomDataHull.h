@@ -13,6 +13,7 @@ class MvGeomDataHull : public MvGeomDataObject {
   void OutFields(MvFiler* filer) override;
   MvGeomDataHull* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   std::vector<AcGePoint3d> points;
 };

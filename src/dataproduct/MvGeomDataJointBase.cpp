@@ -56,3 +56,8 @@ int SystemTypeFromText(const std::string& text) {
   }
   return MvDef::eNoSystemClass;
 }
+
+MvSituation MvGeomDataJointBase::JointPlacement() {
+  if (Rotation.length() == 0) Rotation = Direction.perpVector();
+  return MvSituation(Position, Direction, Rotation);
+}

@@ -23,6 +23,12 @@ class MvGeomDataJointBase : public MvGeomDataObject {
   // Name the end for the product's queries.
   std::string TagDirection;
   std::string TagSoundType;
+
+ protected:
+  // The placement of the product's joint of this end: Position, Direction, Rotation. A
+  // Rotation of length 0 first becomes a perpendicular of Direction, which the marker
+  // keeps.
+  MvSituation JointPlacement();
 };
 
 // "Supply", "Exhaust", "Outlet", "Inlet", "Return", "Surplus", "Circulation", "Smoke"

@@ -3,6 +3,8 @@
 #include "dataproduct/MvGeomDataExchange.h"
 #include "dataproduct/MvGeomDataOperands.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataMultiInsert, "MvGeomDataMultiInsert", "MvGeomDataObject")
 
@@ -25,5 +27,18 @@ MvGeomDataMultiInsert* MvGeomDataMultiInsert::Copy() const {
 bool MvGeomDataMultiInsert::Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) {
   MvGeomDataObject::Serialize(filer, parameters);
   MvGeomDataOperands::Serialize(filer, parameters, object);
+  return true;
+}
+
+// The operand is built once and copied for each placement.
+bool MvGeomDataMultiInsert::CreateLocalBody(AModeler::Body& body, unsigned int resolution) {
+  if (!object) return false;
+  AModeler::Body operand;
+  if (!object->CreateBody(operand, resolution)) return false;
+  for (const MvSituation& at : placements) {
+    AModeler::Body copy(operand);
+    copy.transform(MvToModeler(at.GetMatrix()));
+    body += copy;
+  }
   return true;
 }

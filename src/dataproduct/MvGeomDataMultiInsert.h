@@ -14,6 +14,7 @@ class MvGeomDataMultiInsert : public MvGeomDataObject {
   void OutFields(MvFiler* filer) override;
   MvGeomDataMultiInsert* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   // The operand, still owned by the insertion; null when empty.
   MvGeomDataObject* GetObject() const { return object.get(); }

@@ -12,7 +12,11 @@
 #include "object/MvClassFamily.h"
 #include "util/MvSituation.h"
 
+class MvJointPList;
 class MvXMLfilerX;
+namespace AModeler {
+class Body;
+}
 
 class MvGeomDataObject : public MvObject {
   MV_DECLARE_CLASS(MvGeomDataObject)
@@ -32,6 +36,17 @@ class MvGeomDataObject : public MvObject {
   // element ("Origin", "Vector", "RotVector" first); with parameters, the values read
   // are evaluated with them. Always true.
   virtual bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters);
+  // The object's solid in its parent's coordinates, written into body (the caller's,
+  // passed empty): CreateLocalBody, then the placement applied. False, with body
+  // emptied, when the solid is invalid or null or the modeler raised an error; false
+  // with what CreateLocalBody left when that refused.
+  virtual bool CreateBody(AModeler::Body& body, unsigned int resolution);
+  // The object's solid in its own coordinates, resolution the facet count of curved
+  // shapes. Markers and the base make none and answer false. Modeler errors pass on.
+  virtual bool CreateLocalBody(AModeler::Body& body, unsigned int resolution);
+  // Inserts the object's joint into the list (which takes it); only joint markers have
+  // one, the others answer false.
+  virtual bool CreateJoints(MvJointPList* joints);
 
   MvSituation placement;
 

@@ -3,6 +3,8 @@
 #include "dataproduct/MvGeomDataExchange.h"
 #include "dataproduct/MvGeomDataOperands.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataPlaneCut, "MvGeomDataPlaneCut", "MvGeomDataObject")
 
@@ -31,5 +33,15 @@ bool MvGeomDataPlaneCut::Serialize(MvXMLfilerX* filer, const MvVariableTexts* pa
   ExchangeParameter(filer, parameters, Point, "Point");
   ExchangeParameter(filer, parameters, Normal, "Normal");
   MvGeomDataOperands::Serialize(filer, parameters, object);
+  return true;
+}
+
+bool MvGeomDataPlaneCut::CreateLocalBody(AModeler::Body& body, unsigned int resolution) {
+  const AModeler::Plane plane(MvToModeler(Point), MvToModeler(Normal));
+  if (!object) return false;
+  AModeler::Body operand;
+  if (!object->CreateBody(operand, resolution)) return false;
+  body = std::move(operand);
+  body.section(plane, AModeler::keepInputBodiesWhenBooleanOperationsFail);
   return true;
 }

@@ -11,6 +11,7 @@ class MvGeomDataPlaneCut : public MvGeomDataObject {
   void OutFields(MvFiler* filer) override;
   MvGeomDataPlaneCut* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   // The operand, still owned by the cut; null when empty.
   MvGeomDataObject* GetObject() const { return object.get(); }

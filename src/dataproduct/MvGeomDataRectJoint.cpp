@@ -2,6 +2,8 @@
 
 #include "dataproduct/MvGeomDataExchange.h"
 #include "filing/MvRecordRead.h"
+#include "joint/MvJointPList.h"
+#include "product/VRectFlanged.h"
 
 MV_DEFINE_CLASS(MvGeomDataRectJoint, "MvGeomDataRectJoint", "MvGeomDataJointBase")
 
@@ -25,5 +27,14 @@ bool MvGeomDataRectJoint::Serialize(MvXMLfilerX* filer, const MvVariableTexts* p
   MvGeomDataJointBase::Serialize(filer, parameters);
   ExchangeParameter(filer, parameters, Height, "Height");
   ExchangeParameter(filer, parameters, Width, "Width");
+  return true;
+}
+
+// A flanged end of the default flange settings; no system type is set.
+bool MvGeomDataRectJoint::CreateJoints(MvJointPList* joints) {
+  auto* joint = new VRectFlanged;
+  joint->situation = JointPlacement();
+  joint->dimension.Set(Height, Width);
+  joints->Insert(joint);
   return true;
 }

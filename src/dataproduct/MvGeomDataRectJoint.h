@@ -11,6 +11,8 @@ class MvGeomDataRectJoint : public MvGeomDataJointBase {
   void OutFields(MvFiler* filer) override;
   MvGeomDataRectJoint* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  // Makes the product's joint of this end (see the source); always true.
+  bool CreateJoints(MvJointPList* joints) override;
 
   double Height = 0.0;
   double Width = 0.0;

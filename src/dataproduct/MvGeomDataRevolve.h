@@ -12,6 +12,7 @@ class MvGeomDataRevolve : public MvGeomDataSketch {
   void OutFields(MvFiler* filer) override;
   MvGeomDataRevolve* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   AcGePoint3d AxisStart{0.0, 0.0, 0.0};
   AcGePoint3d AxisEnd{0.0, 0.0, 0.0};

@@ -4,6 +4,7 @@
 #include "dyngeom/CatalogueText.h"
 #include "filing/MvRecordRead.h"
 #include "filing/MvXMLfilerX.h"
+#include "modeler/Body.h"
 
 MV_DEFINE_CLASS(MvGeomDataShape, "MvGeomDataShape", "MvObject")
 
@@ -59,4 +60,22 @@ bool MvGeomDataShape::UseBreakJig() const {
 
 bool MvGeomDataShape::UseCenterJig() const {
   return DynamicGeometry::IsCatalogueFlag(useCenterJigText);
+}
+
+bool MvGeomDataShape::CreateBody(AModeler::Body& body, unsigned int resolution) {
+  for (const MvGeomDataObjectPtr& child : children) {
+    // One child that fails must not take the product's drawing with it: its error stays
+    // here and the other children still build.
+    try {
+      AModeler::Body local;
+      if (child->CreateLocalBody(local, resolution)) body += local;
+    } catch (...) {
+    }
+  }
+  return true;
+}
+
+bool MvGeomDataShape::CreateJoints(MvJointPList* joints) {
+  for (const MvGeomDataObjectPtr& child : children) child->CreateJoints(joints);
+  return true;
 }

@@ -9,7 +9,11 @@
 #include "dataproduct/MvGeomDataObject.h"
 #include "object/MvClassFamily.h"
 
+class MvJointPList;
 class MvXMLfilerX;
+namespace AModeler {
+class Body;
+}
 
 class MvGeomDataShape : public MvObject {
   MV_DECLARE_CLASS(MvGeomDataShape)
@@ -27,6 +31,14 @@ class MvGeomDataShape : public MvObject {
   // element per child. Reading appends children until an element names no geometry
   // object class; that element and the ones after it stay unread. Always true.
   virtual bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters);
+  // Unites the solid of each child, in its own coordinates (the child's placement is not
+  // applied: catalogue shapes are authored so), into body, which is not emptied first. A
+  // child that makes no solid, or whose build or union raises any error, adds nothing.
+  // Always true.
+  virtual bool CreateBody(AModeler::Body& body, unsigned int resolution);
+  // Inserts the joint of each circular and rectangular child, in child order, into the
+  // list (which takes them); joints inside operations are not made. Always true.
+  virtual bool CreateJoints(MvJointPList* joints);
 
   // Whether the text "ControlSupport", "UseBreakJig" or UseCenterJig is set: not empty
   // and its leading integer greater than 0.

@@ -3,6 +3,9 @@
 #include "dataproduct/MvGeomDataExchange.h"
 #include "dataproduct/MvGeomDataOperands.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "modeler/PolyMesh.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataSketch, "MvGeomDataSketch", "MvGeomDataObject")
 
@@ -47,5 +50,39 @@ bool MvGeomDataSketch::Serialize(MvXMLfilerX* filer, const MvVariableTexts* para
                        [parameters](MvXMLfilerX* f, double& item, const char* name) {
                          return ExchangeParameterItem(f, parameters, item, name);
                        });
+  return true;
+}
+
+bool MvGeomDataSketch::MakeProfile(Profile& profile, unsigned int resolution) const {
+  if (points.empty()) return false;
+  profile.points.reserve(points.size());
+  profile.vertices.reserve(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    profile.points.push_back(MvToModeler(points[i]));
+    profile.vertices.emplace_back(AModeler::PolygonVertexData::kBulge, i < bulges.size() ? bulges[i] : 0.0,
+                                  static_cast<int>(resolution));
+  }
+  return true;
+}
+
+bool MvGeomDataSketch::CreateLocalBody(AModeler::Body& body, unsigned int resolution) {
+  Profile profile;
+  if (!MakeProfile(profile, resolution)) return false;
+  const AModeler::Body face =
+      AModeler::Body::planarFace(profile.points.data(), profile.vertices.data(), profile.count(), MvToModeler(Normal));
+  if (body.isNull()) {
+    body = face;
+    return true;
+  }
+  // The face joins what the body holds, as a face of its own.
+  AModeler::PolyMesh mesh = body.toMesh();
+  const AModeler::PolyMesh added = face.toMesh();
+  const int offset = static_cast<int>(mesh.points.size());
+  mesh.points.insert(mesh.points.end(), added.points.begin(), added.points.end());
+  for (AModeler::PolyFace f : added.faces) {
+    for (int& index : f.loop) index += offset;
+    mesh.faces.push_back(std::move(f));
+  }
+  body = AModeler::Body::fromMesh(mesh);
   return true;
 }

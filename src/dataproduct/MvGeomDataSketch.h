@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "dataproduct/MvGeomDataObject.h"
+#include "modeler/PolygonVertexData.h"
 
 class MvGeomDataSketch : public MvGeomDataObject {
   MV_DECLARE_CLASS(MvGeomDataSketch)
@@ -16,6 +17,8 @@ class MvGeomDataSketch : public MvGeomDataObject {
   void OutFields(MvFiler* filer) override;
   MvGeomDataSketch* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  // Adds the outline's planar face to body; false without points.
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   std::vector<AcGePoint3d> GetPoints() const { return points; }
   std::vector<double> GetBulges() const { return bulges; }
@@ -24,4 +27,15 @@ class MvGeomDataSketch : public MvGeomDataObject {
   std::vector<AcGePoint3d> points;
   std::vector<double> bulges;
   AcGeVector3d Normal{0.0, 0.0, 0.0};
+
+ protected:
+  // The outline in the modeler's form: the points and for each an arc vertex of its
+  // bulge (a missing bulge counts 0) cut at the resolution.
+  struct Profile {
+    std::vector<AModeler::Point3d> points;
+    std::vector<AModeler::PolygonVertexData> vertices;
+    int count() const { return static_cast<int>(points.size()); }
+  };
+  // False, with profile untouched, for an outline without points.
+  bool MakeProfile(Profile& profile, unsigned int resolution) const;
 };

@@ -2,6 +2,8 @@
 
 #include "dataproduct/MvGeomDataExchange.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataSphere, "MvGeomDataSphere", "MvGeomDataObject")
 
@@ -25,5 +27,10 @@ bool MvGeomDataSphere::Serialize(MvXMLfilerX* filer, const MvVariableTexts* para
   MvGeomDataObject::Serialize(filer, parameters);
   ExchangeParameter(filer, parameters, Center, "Center");
   ExchangeParameter(filer, parameters, Radius, "Radius");
+  return true;
+}
+
+bool MvGeomDataSphere::CreateLocalBody(AModeler::Body& body, unsigned int resolution) {
+  body = AModeler::Body::sphere(MvToModeler(Center), Radius, static_cast<int>(resolution));
   return true;
 }

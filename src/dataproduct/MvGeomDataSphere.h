@@ -11,6 +11,7 @@ class MvGeomDataSphere : public MvGeomDataObject {
   void OutFields(MvFiler* filer) override;
   MvGeomDataSphere* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   AcGePoint3d Center{0.0, 0.0, 0.0};
   double Radius = 0.0;

@@ -2,6 +2,8 @@
 
 #include "dataproduct/MvGeomDataExchange.h"
 #include "filing/MvRecordRead.h"
+#include "modeler/Body.h"
+#include "product/MvBodyTransform.h"
 
 MV_DEFINE_CLASS(MvGeomDataTorus, "MvGeomDataTorus", "MvGeomDataObject")
 
@@ -31,5 +33,13 @@ bool MvGeomDataTorus::Serialize(MvXMLfilerX* filer, const MvVariableTexts* param
   ExchangeParameter(filer, parameters, Normal, "Normal");
   ExchangeParameter(filer, parameters, Minor, "Minor");
   ExchangeParameter(filer, parameters, Major, "Major");
+  return true;
+}
+
+// Twice the resolution around the ring, the resolution around the tube.
+bool MvGeomDataTorus::CreateLocalBody(AModeler::Body& body, unsigned int resolution) {
+  const int facets = static_cast<int>(resolution);
+  body = AModeler::Body::torus(AModeler::Line3d(MvToModeler(Center), MvToModeler(Center + Normal)), Major, Minor,
+                               2 * facets, facets);
   return true;
 }

@@ -12,6 +12,7 @@ class MvGeomDataTorus : public MvGeomDataObject {
   void OutFields(MvFiler* filer) override;
   MvGeomDataTorus* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   AcGePoint3d Center{0.0, 0.0, 0.0};
   AcGeVector3d Normal{0.0, 0.0, 0.0};

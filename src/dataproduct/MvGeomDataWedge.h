@@ -12,6 +12,7 @@ class MvGeomDataWedge : public MvGeomDataObject {
   void OutFields(MvFiler* filer) override;
   MvGeomDataWedge* Copy() const override;
   bool Serialize(MvXMLfilerX* filer, const MvVariableTexts* parameters) override;
+  bool CreateLocalBody(AModeler::Body& body, unsigned int resolution) override;
 
   AcGePoint3d Position{0.0, 0.0, 0.0};
   AcGeVector3d Size{0.0, 0.0, 0.0};

@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "arx/AcDbDwgFiler.h"
 #include "object/MvAcClassRegistration.h"
 
 namespace {
@@ -23,3 +24,22 @@ AcRxClass* DynamicGeometryDictionary::rxInitClass(AppNameChangeFuncPtr appNameCh
 }
 
 void DynamicGeometryDictionary::rxUninit() { MvAcDeleteClass(gClass); }
+
+void DynamicGeometryDictionary::SetTitle(const std::wstring& text) {
+  assertWriteEnabled();
+  title = text;
+}
+
+Acad::ErrorStatus DynamicGeometryDictionary::dwgInFields(AcDbDwgFiler* filer) {
+  assertWriteEnabled();
+  AcDbDictionary::dwgInFields(filer);
+  filer->readString(title);
+  return filer->filerStatus();
+}
+
+Acad::ErrorStatus DynamicGeometryDictionary::dwgOutFields(AcDbDwgFiler* filer) const {
+  assertReadEnabled();
+  AcDbDictionary::dwgOutFields(filer);
+  filer->writeString(title);
+  return filer->filerStatus();
+}

@@ -1,8 +1,8 @@
-// The drawing's dictionary of manufacturer catalogue records (dynamic geometry).
-//
-// So far the class is registered with the host and files only its base data, so that
-// drawings holding such objects open, save and list; its own data come with its record.
+// A level of the drawing's tree of dynamic-geometry definitions: a host dictionary of
+// further levels and leaves, with a title to show for the level.
 #pragma once
+
+#include <string>
 
 #include "arx/AcDbDictionary.h"
 #include "arx/AcRxClass.h"
@@ -16,4 +16,15 @@ class DynamicGeometryDictionary : public AcDbDictionary {
   static AcRxClass* rxInitClass(AppNameChangeFuncPtr appNameChange);
   // Deletes the class object from the host (at unload).
   static void rxUninit();
+
+  // The record: the dictionary's, then the title.
+  Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
+  Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
+
+  const std::wstring& GetTitle() const { return title; }
+  // The dictionary must be open for write.
+  void SetTitle(const std::wstring& text);
+
+ private:
+  std::wstring title;
 };

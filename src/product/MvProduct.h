@@ -27,10 +27,11 @@
 #include "product/MvJointSizeMap.h"
 #include "product/MvProductConnectionPList.h"
 #include "product/MvProductId.h"
-#include "util/MvSituation.h"
 #include "settings/MvSystemClass.h"
+#include "util/MvSituation.h"
 
 class AcDbObjectId;
+class MvAcDeepCloneInterface;
 class MvAcisModeler;
 class MvContextSystem;
 class MvDiagram;
@@ -40,6 +41,7 @@ class MvInsulation;
 class MvJoint;
 class MvProductTable;
 class MvProportions;
+struct MvInsertionRule;
 
 // One published parameter handed out by GetParams.
 struct MvParamHolder {
@@ -139,6 +141,12 @@ class MvProduct : public MvObject {
   virtual void UpdateJointStructure();
   virtual void UpdateJoints() {}
   virtual void GetLocalGripPoints(std::vector<MvGrip>&) {}
+  // Appends the rules by which the insertion command places the product; the base has
+  // none.
+  virtual void GetInsertRules(std::vector<std::shared_ptr<MvInsertionRule>>&) {}
+  // Names to the caller the drawing objects to copy with the product's entity; the base
+  // names none.
+  virtual void AddDeepCloneDependencies(MvAcDeepCloneInterface&) {}
   virtual bool ConnectToSide(MvProduct*, int) { return false; }
   virtual double MaxSideLength() { return 0.0; }
   virtual double Area(double) { return 0.0; }

@@ -2,11 +2,15 @@
 // with its keywords numbered in list order and its points in world coordinates.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
+#include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLayout.h"
+#include "arx/AcDbLine.h"
 #include "arx/AcEdInput.h"
 #include "arx/AcEdInputSource.h"
 #include "arx/AcEdJig.h"
@@ -96,6 +100,81 @@ TEST_F(Jig, AnAnswerThatIsNoPointOrKeywordIsAskedAgain) {
   jig.setKeywordList(L"R");
   EXPECT_EQ(Drag(jig, "X;R"), AcEdJig::kKW1);
   EXPECT_EQ(jig.point, AcGePoint3d(-1, -1, -1)) << "untouched";
+}
+
+// Samples an angle about its base point; appends its line.
+class AngleJig : public AcEdJig {
+ public:
+  DragStatus sampler() override { return acquireAngle(angle, base); }
+  bool update() override { return true; }
+  AcDbEntity* entity() const override { return line; }
+
+  AcGePoint3d base{100, 100, 0};
+  double angle = -1;
+  AcDbLine* line = nullptr;
+};
+
+TEST_F(Jig, AnAngleIsTypedOrShownAboutTheBasePoint) {
+  const struct {
+    std::string line;
+    AcEdJig::DragStatus status;
+    double angle;
+  } cases[] = {
+      {"90", AcEdJig::kNormal, M_PI / 2}, {"100,200", AcEdJig::kNormal, M_PI / 2},
+      {"200,100", AcEdJig::kNormal, 0},   {";", AcEdJig::kNull, -1},
+      {"*Cancel*", AcEdJig::kCancel, -1}, {"", AcEdJig::kCancel, -1},
+  };
+  for (const auto& c : cases) {
+    AngleJig jig;
+    input = AcEdInputSource::FromInline(c.line);
+    acedSetInputSource(&input);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(jig.drag(), c.status) << c.line;
+    testing::internal::GetCapturedStdout();
+    EXPECT_NEAR(jig.angle, c.angle, 1e-12) << c.line;
+  }
+}
+
+TEST_F(Jig, TheControlsDecideWhatAnAnswerMayBe) {
+  // Without kNullResponseAccepted an empty answer is asked again; without
+  // kAccept3dCoordinates a point's z is dropped.
+  AngleJig angle;
+  angle.setUserInputControls(AcEdJig::kNoZeroResponseAccepted);
+  input = AcEdInputSource::FromInline(";45");
+  acedSetInputSource(&input);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(angle.drag(), AcEdJig::kNormal);
+  testing::internal::GetCapturedStdout();
+  EXPECT_NEAR(angle.angle, M_PI / 4, 1e-12);
+
+  PointJig flat;
+  flat.setUserInputControls(AcEdJig::kNullResponseAccepted);
+  EXPECT_EQ(Drag(flat, "1,2,3"), AcEdJig::kNormal);
+  EXPECT_EQ(flat.point, AcGePoint3d(1, 2, 0));
+  PointJig solid;
+  EXPECT_EQ(solid.userInputControls(), AcEdJig::kNullResponseAccepted | AcEdJig::kAccept3dCoordinates);
+  EXPECT_EQ(Drag(solid, "1,2,3"), AcEdJig::kNormal);
+  EXPECT_EQ(solid.point, AcGePoint3d(1, 2, 3));
+}
+
+TEST_F(Jig, AppendPutsTheEntityIntoTheCurrentSpace) {
+  AngleJig jig;
+  EXPECT_TRUE(jig.append().isNull()) << "no entity";
+  jig.line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
+  const AcDbObjectId id = jig.append();
+  ASSERT_FALSE(id.isNull());
+  EXPECT_EQ(jig.line->objectId(), id);
+  jig.line->close();
+  AcDbBlockTableRecord* space = nullptr;
+  ASSERT_EQ(acdbOpenObject(space, acdbHostApplicationServices()->layoutManager()->currentSpaceId(&db), AcDb::kForRead),
+            Acad::eOk);
+  EXPECT_EQ(space->entityIds().back(), id);
+  space->close();
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  AngleJig homeless;
+  AcDbLine stray;
+  homeless.line = &stray;
+  EXPECT_TRUE(homeless.append().isNull()) << "no working database";
 }
 
 }  // namespace

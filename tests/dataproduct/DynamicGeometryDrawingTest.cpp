@@ -1,0 +1,214 @@
+// Dynamic-geometry definitions in drawings saved and read back: the tree of levels and
+// leaves, the products that name them, and the records a reader cannot take over.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DynamicGeometryTestSupport.h"
+#include "arx/AcDbDictionary.h"
+#include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbDwgByteFiler.h"
+#include "arx/AcDbProxy.h"
+#include "dyngeom/MvAcDynamicGeometryTree.h"
+#include "filing/MvAcDwgFiler.h"
+#include "host/MvAcProductInterface.h"
+#include "product/MvAcisModeler.h"
+#include "support/ProductEntities.h"
+#include "support/SystemCadhost.h"
+#include "support/TestSupport.h"
+#include "util/MvUtil.h"
+
+namespace {
+
+using dgtest::Drawing;
+using dgtest::FanInstance;
+using dgtest::FanShape;
+
+class DefinitionDrawing : public Drawing {
+ protected:
+  // The working drawing saved and read into a new database, which becomes the working one.
+  void Reopen() {
+    std::string bytes;
+    std::wstring error;
+    ASSERT_EQ(acdb_detail::DrawingFileBytes(*db, bytes, error), Acad::eOk) << ToNarrowString(error);
+    auto read = std::make_unique<AcDbDatabase>(false);
+    acdbHostApplicationServices()->setWorkingDatabase(read.get());
+    ASSERT_EQ(acdb_detail::ReadDrawingBytes(bytes, *read, error), Acad::eOk) << ToNarrowString(error);
+    db = std::move(read);
+  }
+
+  // The product of the entity of that handle (the id's in the drawing it was made in).
+  VDynamicGeometryProduct* ProductOf(const AcDbHandle& handle) {
+    AcDbObjectId id;
+    if (db->getAcDbObjectId(id, false, handle) != Acad::eOk) return nullptr;
+    MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
+    if (entity == nullptr) return nullptr;
+    auto* product = VDynamicGeometryProduct::Cast(entity->GetProduct());
+    entity->close();
+    return product;
+  }
+
+  AcDbObjectId LeafUnder(const std::vector<std::wstring>& keys) { return dgtest::Under(*db, keys); }
+};
+
+TEST_F(DefinitionDrawing, ProductsAndTheirSharedLeafComeBackFromTheDrawing) {
+  MvGeomDataShape shape = FanShape();
+  shape.useBreakJigText = "1";
+  std::vector<AcDbHandle> entities;
+  for (int i = 0; i < 2; ++i) {
+    auto product = Stored(shape, FanInstance(), {"Maker", "Fans", "Unused"}, {"The maker", ""});
+    product->situation.origin.set(1000.0 * i, 0, 0);
+    product->SetControlSetting(DynamicGeometry::ProductInstance::kTransformer);
+    entities.push_back(aerodux::test::AppendProduct(*db, product.release()).handle());
+  }
+  Reopen();
+
+  const AcDbObjectId leafId = LeafUnder({kDynamicGeometryRootKey, L"Maker", L"Fans", L"FAN-1"});
+  ASSERT_FALSE(leafId.isNull()) << "at level 2";
+  for (const AcDbHandle& entity : entities) {
+    VDynamicGeometryProduct* product = ProductOf(entity);
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->GetProductDefinitionId(), leafId);
+    EXPECT_EQ(product->GetControlSetting(), DynamicGeometry::ProductInstance::kTransformer);
+    EXPECT_EQ(product->joints.size(), 2);
+    MvAcisModeler modeler;
+    product->Draw(&modeler);
+    EXPECT_NEAR(modeler.GetBody().volume(), 400.0 * 200 * 200, 1e-6);
+    std::vector<std::shared_ptr<MvInsertionRule>> rules;
+    product->GetInsertRules(rules);
+    EXPECT_EQ(rules.size(), 3u) << "break, joint 0, joint 1";
+    EXPECT_FALSE(product->UseCenterJig()) << "not kept by the leaf";
+  }
+  DynamicGeometryLeaf* leaf = nullptr;
+  ASSERT_EQ(acdbOpenObject(leaf, leafId, AcDb::kForRead), Acad::eOk);
+  const auto* kept = MvGeomDataShape::Cast(leaf->GetShape());
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->ProductTypeTag, "FAN");
+  EXPECT_EQ(kept->ControlSupport, "1");
+  EXPECT_EQ(kept->useBreakJigText, "1");
+  EXPECT_EQ(kept->children.size(), 3u);
+  EXPECT_EQ(kept->ID, "");
+  EXPECT_EQ(kept->useCenterJigText, "");
+  EXPECT_EQ(leaf->GetInstance().InstanceID, "FAN-1");
+  EXPECT_EQ(leaf->GetInstance().Names.at("SE"), "Fläkt");
+  leaf->close();
+
+  const auto title = [&](const std::vector<std::wstring>& keys) {
+    DynamicGeometryDictionary* level = nullptr;
+    EXPECT_EQ(acdbOpenObject(level, LeafUnder(keys), AcDb::kForRead), Acad::eOk);
+    std::wstring text = level != nullptr ? level->GetTitle() : L"<none>";
+    if (level != nullptr) level->close();
+    return text;
+  };
+  EXPECT_EQ(title({kDynamicGeometryRootKey, L"Maker"}), L"The maker");
+  EXPECT_EQ(title({kDynamicGeometryRootKey, L"Maker", L"Fans"}), L"") << "an empty title stays empty";
+  EXPECT_EQ(title({kDynamicGeometryRootKey}), L"");
+}
+
+TEST_F(DefinitionDrawing, AProductReadBeforeItsLeafIsBoundToIt) {
+  // The entity is made before the leaf, so its record comes first in the file.
+  auto* product = new VDynamicGeometryProduct;
+  DynamicGeometry::ProductInstance instance = FanInstance();
+  product->SetTempProductData(instance, FanShape(), {"Maker"}, {"Maker"});
+  const AcDbHandle entity = aerodux::test::AppendProduct(*db, product).handle();
+  ASSERT_TRUE(product->BuildProductDataFromTemp(nullptr, nullptr));
+  product->UpdateJointStructure();
+  ASSERT_LT(entity.value(), product->GetProductDefinitionId().handle().value());
+  Reopen();
+  VDynamicGeometryProduct* read = ProductOf(entity);
+  ASSERT_NE(read, nullptr);
+  EXPECT_FALSE(read->GetProductDefinitionId().isNull());
+  EXPECT_EQ(read->GetProductDefinitionId(), LeafUnder({kDynamicGeometryRootKey, L"Maker", L"FAN-1"}));
+  // Its joints come with the next update, once the leaf is read.
+  read->UpdateJointStructure();
+  EXPECT_EQ(read->joints.size(), 2);
+}
+
+TEST_F(DefinitionDrawing, AnInstanceTextThatDoesNotParseIsKeptByteForByte) {
+  auto product = Stored(FanShape(), FanInstance());
+  const AcDbObjectId leafId = product->GetProductDefinitionId();
+  const std::string damaged = "<ProductInstance><Names><Name country=\"SE\">Fl\xE4kt</Na";
+  DynamicGeometryLeaf* leaf = nullptr;
+  ASSERT_EQ(acdbOpenObject(leaf, leafId, AcDb::kForWrite), Acad::eOk);
+  EXPECT_FALSE(leaf->SetInstanceText(damaged));
+  leaf->close();
+  Reopen();
+  Reopen();
+  ASSERT_EQ(acdbOpenObject(leaf, LeafUnder({kDynamicGeometryRootKey, L"Maker", L"Fans", L"FAN-1"}), AcDb::kForWrite),
+            Acad::eOk);
+  EXPECT_EQ(leaf->GetUnreadInstanceText(), damaged);
+  EXPECT_EQ(leaf->GetInstance().InstanceID, "") << "a default instance meanwhile";
+  EXPECT_EQ(MvGeomDataShape::Cast(leaf->GetShape())->ProductTypeTag, "FAN") << "the shape is read";
+  // A definition stored into the leaf replaces the text.
+  leaf->SetDefinition(std::make_unique<MvGeomDataShape>(FanShape()), FanInstance());
+  EXPECT_EQ(leaf->GetUnreadInstanceText(), "");
+  leaf->close();
+}
+
+TEST_F(DefinitionDrawing, ALeafWhoseShapeIsRefusedBecomesAProxy) {
+  // The record of a leaf whose shape names a class that is no shape-tree class.
+  AcDbDwgByteFiler out(AcDb::kFileFiler, db.get());
+  DynamicGeometryLeaf written;
+  written.AcDbObject::dwgOutFields(&out);
+  {
+    MvAcDwgFiler adapter(&out);
+    for (const char* text : {"FAN", "1", "0"}) adapter.WriteString(text);
+    adapter.WriteInt(1);
+    adapter.WriteString("VDynamicGeometryProduct");
+    adapter.WriteString("<ProductInstance/>");
+  }
+  const std::string bytes = out.bytes();
+  AcDbDwgByteFiler in(AcDb::kFileFiler, db.get(), bytes);
+  DynamicGeometryLeaf read;
+  EXPECT_EQ(read.dwgInFields(&in), Acad::eMakeMeProxy);
+}
+
+TEST_F(DefinitionDrawing, CadhostKeepsTheDefinitionsOfADrawingItOpensAndSaves) {
+  std::vector<AcDbHandle> entities;
+  for (int i = 0; i < 2; ++i) {
+    entities.push_back(aerodux::test::AppendProduct(
+        *db, Stored(FanShape(), FanInstance(), {"Maker", "Fans", "Unused"}, {"The maker", ""}).release()).handle());
+  }
+  // A second definition whose instance text does not parse.
+  auto damaged = Stored(FanShape(), FanInstance("FAN-2"));
+  const std::string text = "<ProductInstance><Names";
+  DynamicGeometryLeaf* leaf = nullptr;
+  ASSERT_EQ(acdbOpenObject(leaf, damaged->GetProductDefinitionId(), AcDb::kForWrite), Acad::eOk);
+  leaf->SetInstanceText(text);
+  leaf->close();
+
+  aerodux::test::TempDir dir("dg-cadhost");
+  std::string bytes;
+  std::wstring error;
+  ASSERT_EQ(acdb_detail::DrawingFileBytes(*db, bytes, error), Acad::eOk);
+  aerodux::test::WriteFileBytes(dir / "in.drw", bytes);
+  aerodux::test::WriteFileBytes(dir / "run.scr", "SAVE " + (dir / "out.drw").string() + "\nQUIT\n");
+  const aerodux::test::ProcessResult run =
+      aerodux::test::RunProcess(aerodux::test::BinPath("cadhost"),
+                                {"--install", aerodux::test::SampleInstallDir(), "--drawing", (dir / "in.drw").string(),
+                                 "--script", (dir / "run.scr").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+
+  auto saved = std::make_unique<AcDbDatabase>(false);
+  acdbHostApplicationServices()->setWorkingDatabase(saved.get());
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(aerodux::test::ReadFileBytes(dir / "out.drw"), *saved, error), Acad::eOk)
+      << ToNarrowString(error) << run.output;
+  db = std::move(saved);
+  const AcDbObjectId shared = LeafUnder({kDynamicGeometryRootKey, L"Maker", L"Fans", L"FAN-1"});
+  ASSERT_FALSE(shared.isNull());
+  for (const AcDbHandle& entity : entities) {
+    VDynamicGeometryProduct* product = ProductOf(entity);
+    ASSERT_NE(product, nullptr);
+    EXPECT_EQ(product->GetProductDefinitionId(), shared);
+    EXPECT_EQ(product->joints.size(), 2);
+    EXPECT_EQ(product->GetProductTypeTag(), "FAN");
+  }
+  ASSERT_EQ(acdbOpenObject(leaf, LeafUnder({kDynamicGeometryRootKey, L"Maker", L"Fans", L"FAN-2"}), AcDb::kForRead),
+            Acad::eOk);
+  EXPECT_EQ(leaf->GetUnreadInstanceText(), text);
+  leaf->close();
+}
+
+}  // namespace

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "arx/AcDbLine.h"
-#include "host/ArxObjectHolder.h"
+#include "util/ArxObjectHolder.h"
 
 namespace {
 

@@ -6,15 +6,12 @@
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbHandle.h"
 #include "arx/AcDbHostApplicationServices.h"
-#include "dataproduct/MvCreateInsertRuleVisitor.h"
 #include "dataproduct/MvGeomDataShape.h"
-#include "dataproduct/MvInsertionRuleBreakable.h"
-#include "dataproduct/MvInsertionRuleCenterRotate.h"
+#include "dyngeom/MvAcLeafReference.h"
 #include "dyngeom/ProductInstanceText.h"
 #include "filing/MvAcDwgFiler.h"
 #include "filing/MvFileFiler.h"
 #include "filing/MvRecordRead.h"
-#include "host/MvAcLeafReference.h"
 #include "joint/MvJoint.h"
 #include "joint/MvJointIterator.h"
 #include "product/MvAcDeepCloneInterface.h"
@@ -144,10 +141,7 @@ void VDynamicGeometryProduct::GetInsertRules(std::vector<std::shared_ptr<MvInser
   MvAcLeafReference reference;
   if (!OpenDefinition(reference)) return;
   const MvGeomDataShape& shape = *ShapeOf(reference);
-  if (shape.UseBreakJig() && joints.size() > 0) rules.push_back(std::make_shared<MvInsertionRuleBreakable>());
-  if (shape.UseCenterJig()) rules.push_back(std::make_shared<MvInsertionRuleCenterRotate>());
-  MvCreateInsertRuleVisitor visitor(&rules);
-  shape.AcceptVisitor(&visitor);
+  if (insertRuleMaker != nullptr) insertRuleMaker(shape, shape.UseBreakJig() && joints.size() > 0, rules);
 }
 
 void VDynamicGeometryProduct::AddDeepCloneDependencies(MvAcDeepCloneInterface& clones) {

@@ -56,6 +56,13 @@ class VDynamicGeometryProduct : public VEquipment {
   // when UseCenterJig, then the rules of the shape's joints and insert points; nothing
   // without definition.
   void GetInsertRules(std::vector<std::shared_ptr<MvInsertionRule>>& rules) override;
+  // Appends the rules of a shape, as GetInsertRules describes them (withBreak: the shape
+  // asks for the break jig and the product has joints). The rules drive the host's jigs
+  // and entities, so they live in a layer above the product classes, which installs its
+  // maker at load; null (no rules) until then.
+  using InsertRuleMaker = void (*)(const MvGeomDataShape& shape, bool withBreak,
+                                   std::vector<std::shared_ptr<MvInsertionRule>>& rules);
+  static InsertRuleMaker insertRuleMaker;
   // The definition's leaf.
   void AddDeepCloneDependencies(MvAcDeepCloneInterface& clones) override;
   // A record per joint, all values 0, its system type 3 for "Inlet", 1 for "Exhaust", 2

@@ -9,7 +9,7 @@
 #include "dataproduct/MvGeomJointCollector.h"
 #include "dataproduct/MvGeomJointQueryTags.h"
 #include "dataproduct/VDynamicGeometryProduct.h"
-#include "host/MvAcLeafReference.h"
+#include "dyngeom/MvAcLeafReference.h"
 
 namespace {
 

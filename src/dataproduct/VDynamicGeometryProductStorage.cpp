@@ -6,7 +6,7 @@
 #include "dataproduct/VDynamicGeometryProduct.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
 #include "dyngeom/MvAcDynamicGeometryTree.h"
-#include "host/MvAcLeafReference.h"
+#include "dyngeom/MvAcLeafReference.h"
 #include "util/MvUtil.h"
 
 void VDynamicGeometryProduct::SetTempProductData(DynamicGeometry::ProductInstance& instance,

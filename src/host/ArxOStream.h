@@ -19,7 +19,7 @@
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcDbNamedTables.h"
 #include "arx/AcDbTextStyleTable.h"
-#include "host/ArxObjectHolder.h"
+#include "util/ArxObjectHolder.h"
 
 // Container tags.
 struct BlockTable {};

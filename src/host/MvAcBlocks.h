@@ -17,7 +17,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDictionary.h"
 #include "filing/MvAcDrawingPath.h"
-#include "host/ArxObjectHolder.h"
+#include "util/ArxObjectHolder.h"
 
 class MvAcEntity;
 class MvProduct;

@@ -4,10 +4,10 @@
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLinetypeTable.h"
-#include "host/ArxObjectHolder.h"
 #include "settings/MvAcMain.h"
 #include "settings/MvFloorModel.h"
 #include "settings/MvProjectSettings.h"
+#include "util/ArxObjectHolder.h"
 #include "win/WinCodePage.h"
 
 namespace {

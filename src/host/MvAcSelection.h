@@ -15,6 +15,7 @@ class AcDbEntity;
 class MvAcEntity;
 class MvProduct;
 class MvProductTable;
+class MvSelector;
 
 // How the selection treats a pick, as the settings prompt sets it: 0 "Hide", 1 "Multiple
 // objects", 2 "Non planar object" (only 2 changes MvAcSelectEnt). Stored nowhere: every
@@ -66,6 +67,10 @@ MvProduct* MvAcSelectAndSetFlange(const char* prompt, AcGePoint3d* point);
 // index into joint and a copy of the product for the caller; null, with a message, when
 // every joint is connected.
 MvProduct* MvAcSelectNearestFreeJoint(AcDbObjectId& id, int& joint, const char* prompt, const char* keyword);
+
+// A product predicate that accepts every product (insertion rules pass it where any
+// selector will do).
+inline bool AcceptAnySelector(MvProduct*, MvSelector*) { return true; }
 
 // The entity picked with "\nSelect an entity: ", open in the mode (the caller closes it);
 // null when the pick or the open fails.

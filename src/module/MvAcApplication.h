@@ -4,9 +4,6 @@
 
 #include <string>
 
-class MvProduct;
-class MvSelector;
-
 // Names the host sees.
 inline constexpr const wchar_t* kMvServiceName = L"Mervik_Aerodux";
 inline constexpr const wchar_t* kMvCommandGroup = L"AERODUX";
@@ -39,7 +36,3 @@ void MvAcLoadProductCatalogue(const std::string& path);
 void MvAcResolutionCommand();
 // The resolution the command offers (16 at load).
 int MvAcCurrentResolution();
-
-// A product predicate that accepts every product (insertion rules pass it where any
-// selector will do).
-inline bool AcceptAnySelector(MvProduct*, MvSelector*) { return true; }

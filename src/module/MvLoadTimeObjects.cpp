@@ -10,24 +10,26 @@
 #include <map>
 #include <string>
 
-#include "product/MvAcisModeler.h"
 #include "catalogue/MvProportions.h"
 #include "dataproduct/MvTubeSettings.h"
+#include "dataproduct/VDynamicGeometryProduct.h"
 #include "dataproduct/VGenericProduct.h"
+#include "dataproduct/insertion/MvCreateInsertRuleVisitor.h"
 #include "host/MvAcEntity.h"
-#include "room_text/MvAcEntityEditReactor.h"
-#include "settings/MvAcMain.h"
 #include "host/MvAcProductDrawing.h"
 #include "host/MvAcProductInterface.h"
-#include "selector/MvProductBuilder.h"
-#include "selector/MvWorkspace.h"
 #include "outline/MvPreview2DEntityDraw.h"
 #include "outline/OutlineSegmentStore.h"
+#include "product/MvAcisModeler.h"
 #include "product/MvPatternTrace.h"
 #include "product/MvProduct.h"
+#include "room_text/MvAcEntityEditReactor.h"
 #include "room_text/MvAcSpace.h"
-#include "settings/MvEnumText.h"
 #include "room_text/MvTextPatternRegistry.h"
+#include "selector/MvProductBuilder.h"
+#include "selector/MvWorkspace.h"
+#include "settings/MvAcMain.h"
+#include "settings/MvEnumText.h"
 #include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvRegUnits.h"
 #include "util/MvLoadedModule.h"
@@ -52,6 +54,9 @@ namespace {
 const MvPreview2DEntityDraw planPreview{};
 }  // namespace
 const MvAcPlanPreview* MvAcPlanPreview::installed = &planPreview;
+
+// The insertion rules of the dynamic-geometry products, installed likewise.
+VDynamicGeometryProduct::InsertRuleMaker VDynamicGeometryProduct::insertRuleMaker = &MvMakeInsertRules;
 
 // The workspace and its project settings, with their defaults.
 MvWorkspace MvAcMain::workspace;

@@ -6,22 +6,22 @@
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbPolyline.h"
-#include "product/MvAcisModeler.h"
 #include "host/ArxOStream.h"
-#include "host/ArxObjectHolder.h"
-#include "settings/MvAcMain.h"
 #include "host/MvAcProgressMeter.h"
 #include "modeler/Body.h"
 #include "modeler/ErrorCode.h"
 #include "outline/MvAModelerCallBack.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/PlotClashItem.h"
+#include "product/MvAcisModeler.h"
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircSaddle.h"
 #include "products/terminal/VTerminal.h"
+#include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
+#include "util/ArxObjectHolder.h"
 
 namespace {
 

@@ -15,14 +15,14 @@
 #include <vector>
 
 #include "arx/AcDbHatch.h"
-#include "product/MvAcisModeler.h"
-#include "host/ArxObjectHolder.h"
 #include "modeler/Body.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/OutlineTarget.h"
+#include "product/MvAcisModeler.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "room_text/MvVariableManager.h"
+#include "util/ArxObjectHolder.h"
 
 namespace {
 

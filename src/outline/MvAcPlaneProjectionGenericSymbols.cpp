@@ -8,11 +8,11 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "dataproduct/VGenericProduct.h"
-#include "host/ArxObjectHolder.h"
 #include "host/MvAcBlocks.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/OutlineTarget.h"
 #include "product/MvProductTable.h"
+#include "util/ArxObjectHolder.h"
 
 namespace {
 

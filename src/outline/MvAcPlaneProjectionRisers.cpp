@@ -10,7 +10,7 @@
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
 #include "arx/AcEdSelection.h"
-#include "host/ArxObjectHolder.h"
+#include "dataproduct/VGenericProduct.h"
 #include "filing/MvCircDim.h"
 #include "joint/MvFlatOvalJoint.h"
 #include "joint/MvRectJoint.h"
@@ -23,7 +23,6 @@
 #include "products/circular/VCircTee.h"
 #include "products/flatoval/VFlatOvalStraight.h"
 #include "products/rectangular/VRectStraight.h"
-#include "dataproduct/VGenericProduct.h"
 #include "room_text/MvVariableManager.h"
 #include "settings/MvDisciplineBase.h"
 #include "settings/MvDisciplinePipe.h"
@@ -31,6 +30,7 @@
 #include "settings/MvDisciplineVent.h"
 #include "settings/MvRegUnits.h"
 #include "settings/MvSystemClass.h"
+#include "util/ArxObjectHolder.h"
 
 namespace {
 

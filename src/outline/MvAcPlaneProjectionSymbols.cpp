@@ -4,8 +4,6 @@
 
 #include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
-#include "host/ArxObjectHolder.h"
-#include "settings/MvAcMain.h"
 #include "filing/MvRectDim.h"
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/OutlineTarget.h"
@@ -15,8 +13,10 @@
 #include "product/VProduct.h"
 #include "products/circular/VCircFlex.h"
 #include "room_text/MvVariableManager.h"
+#include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
+#include "util/ArxObjectHolder.h"
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbGroup.h"
 #include "arx/AcDbIdMapping.h"
-#include "host/ArxObjectHolder.h"
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcBlocks.h"
 #include "host/MvAcEntity.h"
@@ -19,6 +18,7 @@
 #include "room_text/MvAcTextController.h"
 #include "room_text/MvAcTextControllerDictionaries.h"
 #include "settings/MvAcDrawingSettings.h"
+#include "util/ArxObjectHolder.h"
 #include "util/MvUtil.h"
 
 bool MvAcEntityEditReactor::reviseBlockActivators = true;

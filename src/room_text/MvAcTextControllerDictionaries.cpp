@@ -1,10 +1,10 @@
 #include "room_text/MvAcTextControllerDictionaries.h"
 
 #include "arx/AcDbDictionary.h"
-#include "host/ArxObjectHolder.h"
 #include "host/MvAcBlocks.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"
+#include "util/ArxObjectHolder.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "ShapeTreeTestSupport.h"
-#include "dataproduct/MvCreateInsertRuleVisitor.h"
 #include "dataproduct/MvGeomDataBool.h"
 #include "dataproduct/MvGeomDataBox.h"
 #include "dataproduct/MvGeomDataCircJoint.h"
@@ -16,8 +15,9 @@
 #include "dataproduct/MvGeomDataShape.h"
 #include "dataproduct/MvGeomJointCollector.h"
 #include "dataproduct/MvGeomJointQueryTags.h"
-#include "dataproduct/MvInsertionRuleJoint.h"
-#include "dataproduct/MvInsertionRuleRotatable.h"
+#include "dataproduct/insertion/MvCreateInsertRuleVisitor.h"
+#include "dataproduct/insertion/MvInsertionRuleJoint.h"
+#include "dataproduct/insertion/MvInsertionRuleRotatable.h"
 
 namespace {
 

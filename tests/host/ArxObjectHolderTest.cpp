@@ -9,9 +9,9 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbLine.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
-#include "host/ArxObjectHolder.h"
-#include "host/MvAcLeafReference.h"
+#include "dyngeom/MvAcLeafReference.h"
 #include "support/TestSupport.h"
+#include "util/ArxObjectHolder.h"
 
 namespace {
 

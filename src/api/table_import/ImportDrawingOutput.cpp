@@ -9,11 +9,11 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbLayerTable.h"
-#include "host/ArxObjectHolder.h"
 #include "host/MvAcBlocks.h"
 #include "host/MvAcLayers.h"
 #include "host/MvAcProductInterface.h"
 #include "room_text/GetTextObjectIds.h"
+#include "util/ArxObjectHolder.h"
 #include "util/MvUtil.h"
 #include "win/WinCodePage.h"
 

@@ -1,9 +1,9 @@
-#include "dataproduct/MvInsertionRuleCenterRotate.h"
+#include "dataproduct/insertion/MvInsertionRuleCenterRotate.h"
 
 #include <cwctype>
 
 #include "arx/AcEdInput.h"
-#include "dataproduct/MvInsertionRuleRotation.h"
+#include "dataproduct/insertion/MvInsertionRuleRotation.h"
 #include "product/MvProduct.h"
 
 bool MvInsertionRuleCenterRotate::Update(const AcGePoint3d& point, MvProduct* product, MvInsertionJig*, bool accepted,

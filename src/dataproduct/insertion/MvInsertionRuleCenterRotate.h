@@ -2,7 +2,7 @@
 // point, asks for a world axis to turn the product about.
 #pragma once
 
-#include "dataproduct/MvInsertionRule.h"
+#include "dataproduct/insertion/MvInsertionRule.h"
 
 struct MvInsertionRuleCenterRotate : public MvInsertionRule {
   MvInsertionRuleCenterRotate() = default;

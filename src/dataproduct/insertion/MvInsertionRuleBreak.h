@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "arx/AcDbObjectId.h"
-#include "dataproduct/MvInsertionRule.h"
+#include "dataproduct/insertion/MvInsertionRule.h"
 #include "util/MvSituation.h"
 
 struct MvInsertionRuleBreak : public MvInsertionRule {

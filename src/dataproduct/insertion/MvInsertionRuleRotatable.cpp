@@ -1,8 +1,8 @@
-#include "dataproduct/MvInsertionRuleRotatable.h"
+#include "dataproduct/insertion/MvInsertionRuleRotatable.h"
 
 #include "acge/AcGeMatrix3d.h"
-#include "dataproduct/MvInsertionJig.h"
-#include "dataproduct/MvInsertionRuleRotation.h"
+#include "dataproduct/insertion/MvInsertionJig.h"
+#include "dataproduct/insertion/MvInsertionRuleRotation.h"
 #include "host/MvAcEntity.h"
 #include "product/MvProduct.h"
 

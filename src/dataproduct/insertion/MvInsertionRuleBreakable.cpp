@@ -1,6 +1,6 @@
-#include "dataproduct/MvInsertionRuleBreakable.h"
+#include "dataproduct/insertion/MvInsertionRuleBreakable.h"
 
-#include "dataproduct/MvInsertionRuleBreak.h"
+#include "dataproduct/insertion/MvInsertionRuleBreak.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcSelection.h"
 #include "product/MvProduct.h"

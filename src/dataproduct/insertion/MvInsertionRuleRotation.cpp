@@ -1,7 +1,7 @@
-#include "dataproduct/MvInsertionRuleRotation.h"
+#include "dataproduct/insertion/MvInsertionRuleRotation.h"
 
 #include "acge/AcGeMatrix3d.h"
-#include "dataproduct/MvInsertionJig.h"
+#include "dataproduct/insertion/MvInsertionJig.h"
 #include "host/MvAcSystemVariables.h"
 #include "product/MvProduct.h"
 

@@ -3,7 +3,7 @@
 // dragging.
 #pragma once
 
-#include "dataproduct/MvInsertionRule.h"
+#include "dataproduct/insertion/MvInsertionRule.h"
 
 struct MvInsertionRuleBreakable : public MvInsertionRule {
   MvInsertionRuleBreakable() = default;

@@ -11,7 +11,7 @@
 #include "dataproduct/MvGeomDataInsertPoint.h"
 #include "dataproduct/MvGeomDataRectJoint.h"
 #include "dataproduct/MvGeomDataShape.h"
-#include "dataproduct/MvInsertionRule.h"
+#include "dataproduct/insertion/MvInsertionRule.h"
 #include "object/MvVisitor.h"
 #include "object/MvVisitorImpl.h"
 
@@ -34,3 +34,8 @@ struct MvCreateInsertRuleVisitor : public MvVisitor,
  private:
   bool AddJointRule();
 };
+
+// The rules of a shape: a break-up rule with withBreak, a centre-rotate rule when the
+// shape asks for the centre jig, then the rules of its joints and insert points; appended
+// to the caller's list. The dynamic-geometry products' rule maker.
+void MvMakeInsertRules(const MvGeomDataShape& shape, bool withBreak, std::vector<MvInsertionRulePtr>& rules);

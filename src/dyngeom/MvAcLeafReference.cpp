@@ -1,4 +1,4 @@
-#include "host/MvAcLeafReference.h"
+#include "dyngeom/MvAcLeafReference.h"
 
 void MvAcOpenDynamicGeometryLeaf(MvAcLeafReference& reference, AcDbObjectId id,
                                  std::shared_ptr<DynamicGeometryLeaf> fallback) {

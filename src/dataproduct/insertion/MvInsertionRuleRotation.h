@@ -3,7 +3,7 @@
 // about direction through position (world coordinates).
 #pragma once
 
-#include "dataproduct/MvInsertionRule.h"
+#include "dataproduct/insertion/MvInsertionRule.h"
 #include "util/MvSituation.h"
 
 struct MvInsertionRuleRotation : public MvInsertionRule {

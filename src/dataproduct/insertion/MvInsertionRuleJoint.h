@@ -2,7 +2,7 @@
 // caller reads jointIndex (the joint's position in the product's joint list).
 #pragma once
 
-#include "dataproduct/MvInsertionRule.h"
+#include "dataproduct/insertion/MvInsertionRule.h"
 
 struct MvInsertionRuleJoint : public MvInsertionRule {
   explicit MvInsertionRuleJoint(int jointIndex) : jointIndex(jointIndex) {

@@ -6,7 +6,7 @@
 
 #include "arx/AcDbObjectId.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
-#include "host/ArxObjectHolder.h"
+#include "util/ArxObjectHolder.h"
 
 struct MvAcLeafReference {
   // The leaf to use, or null: the held one or the fallback's (which the reference never

@@ -1,6 +1,6 @@
-#include "dataproduct/MvInsertionRule.h"
+#include "dataproduct/insertion/MvInsertionRule.h"
 
-#include "dataproduct/MvInsertionJig.h"
+#include "dataproduct/insertion/MvInsertionJig.h"
 #include "host/MvAcEntity.h"
 #include "product/MvProduct.h"
 

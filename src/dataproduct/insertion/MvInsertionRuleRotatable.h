@@ -3,7 +3,7 @@
 // insert point's direction.
 #pragma once
 
-#include "dataproduct/MvInsertionRule.h"
+#include "dataproduct/insertion/MvInsertionRule.h"
 
 struct MvInsertionRuleRotatable : public MvInsertionRule {
   using MvInsertionRule::MvInsertionRule;

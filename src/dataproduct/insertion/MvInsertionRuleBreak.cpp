@@ -1,13 +1,13 @@
-#include "dataproduct/MvInsertionRuleBreak.h"
+#include "dataproduct/insertion/MvInsertionRuleBreak.h"
 
 #include <cmath>
 
 #include "acge/AcGeContext.h"
 #include "acge/AcGeMatrix3d.h"
-#include "dataproduct/MvInsertionJig.h"
+#include "dataproduct/insertion/MvInsertionJig.h"
 #include "host/MvAcEntity.h"
+#include "host/MvAcSelection.h"
 #include "joint/MvJoint.h"
-#include "module/MvAcApplication.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircStraight.h"
 #include "products/flatoval/VFlatOvalStraight.h"

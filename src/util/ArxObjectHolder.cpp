@@ -1,4 +1,4 @@
-#include "host/ArxObjectHolder.h"
+#include "util/ArxObjectHolder.h"
 
 #include <new>
 #include <vector>

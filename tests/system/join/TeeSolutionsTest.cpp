@@ -300,4 +300,39 @@ TEST_F(TeeSolutions, ABranchAHairPastSquareTakesASquareTee) {
   EXPECT_TRUE(Fits()) << DescribeTable(table);
 }
 
+// An unlined Ø160 branch square to a Ø315 main with its axis along the main's wall (77.5
+// above or below the main's axis): with the eccentric flag the eccentric tee or saddle,
+// its outlet on the branch's axis, the saddle not turned off it; without the flag the
+// concentric ones.
+TEST_F(TeeSolutions, ABranchAlongTheWallTakesAnEccentricFitting) {
+  const struct {
+    double z;
+    bool tap;
+    bool eccentric;
+    const char* fitting;
+  } cases[] = {
+      {77.5, false, true, "VCircExcTee"},    {-77.5, false, true, "VCircExcTee"},
+      {77.5, true, true, "VCircExcSaddle"},  {-77.5, true, true, "VCircExcSaddle"},
+      {77.5, false, false, "VCircTee"},      {77.5, true, false, "VCircSaddle"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fitting << " " << c.z);
+    table.Clear(true);
+    main = Straight(315, 3000);
+    PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+    MvProduct* branch = Straight(160, 1000);
+    PutJoint(branch, 1, AcGePoint3d(1500, 500, c.z), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+    const std::set<MvProductId> ids = Ids();
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, c.tap, false, false);
+    joiner.eccentric = c.eccentric;
+    ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+    MvProduct* fitting = AddedOf(ids, c.fitting);
+    ASSERT_NE(fitting, nullptr) << DescribeTable(table);
+    if (c.eccentric) {
+      EXPECT_NEAR(fitting->GetGlobalJointPosition(1).z, c.z, 1e-6) << DescribeTable(table);
+    }
+    EXPECT_TRUE(Fits()) << DescribeTable(table);
+  }
+}
+
 }  // namespace

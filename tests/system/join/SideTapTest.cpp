@@ -3,6 +3,7 @@
 // flat-oval one, nothing for a branch aimed past the main's end.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
+#include "products/rectangular/VPlenumChamber.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
@@ -145,6 +147,51 @@ TEST_F(SideTap, ABranchAimedPastTheEndIsNotJoined) {
   MvProductId result;
   EXPECT_FALSE(joiner.DoJoin(result, true, false, false)) << DescribeTable(table);
   EXPECT_EQ(DescribeTable(table), before);
+}
+
+// A plenum chamber takes a square circular tap, placed with no search, with or without
+// the tap flag; a rectangular branch gets a saddle on it only in tap mode, for the
+// chamber cannot be split for a tee.
+TEST_F(SideTap, APlenumChamberTakesTapsAndSaddlesButNoTee) {
+  const struct {
+    bool circular;
+    bool tap;
+    const char* fitting;  // null: not joined
+  } cases[] = {
+      {true, false, "VRectCircTap"},
+      {true, true, "VRectCircTap"},
+      {false, false, nullptr},
+      {false, true, "VRectBranch"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.circular << " " << c.tap);
+    table.Clear(true);
+    MvProduct* chamber = Add(new VPlenumChamber(300, 600, 3000));
+    PutJoint(chamber, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+    MvProduct* branch = c.circular ? Make("VCircStraight", {{"diameter", 200}})
+                                   : Make("VRectStraight", {{"a", 300}, {"b", 200}});
+    chamber->systemName = branch->systemName;
+    chamber->disciplineName = branch->disciplineName;
+    branch->SetLength(1000);
+    PutJoint(branch, 1, AcGePoint3d(1500, 550, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+    const std::string before = DescribeTable(table);
+    const std::set<MvProductId> ids = Ids();
+    OpenTee joiner(Workspace(), &table, branch->GetId(), chamber->GetId(), 1, c.tap, false, false);
+    if (c.fitting == nullptr) {
+      EXPECT_FALSE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+      EXPECT_EQ(DescribeTable(table), before);
+      continue;
+    }
+    ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+    MvProduct* fitting = Joined(ids, branch);
+    ASSERT_NE(fitting, nullptr) << DescribeTable(table);
+    EXPECT_EQ(fitting->GetClassName(), c.fitting);
+    if (c.circular) {
+      EXPECT_NEAR(fitting->GetData("angle"), std::numbers::pi / 2, 1e-9);
+    }
+    EXPECT_TRUE(joiner.resultId.IsNull());
+    EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+  }
 }
 
 }  // namespace

@@ -194,4 +194,29 @@ TEST_F(SideTap, APlenumChamberTakesTapsAndSaddlesButNoTee) {
   }
 }
 
+// The circular tap's joint code follows the branch end: a female end asks "CeMa" (a male
+// spigot), a transfer end "CeTe" (the transfer tap).
+TEST_F(SideTap, TheCircularTapsJointCodeFollowsTheBranchEnd) {
+  const struct {
+    const char* range;
+    const char* model;
+    const char* spigot;
+  } cases[] = {{"", "AXRT", "VCircMale"}, {"Transfer", "TRRT", "VTransferEnd"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    table.Clear(true);
+    SetUp();
+    MvProduct* branch = Make("VCircStraight", {{"diameter", 200}}, c.range);
+    Aim(branch, 1500);
+    const std::set<MvProductId> ids = Ids();
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+    ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+    MvProduct* tap = Joined(ids, branch);
+    ASSERT_NE(tap, nullptr) << DescribeTable(table);
+    EXPECT_EQ(tap->GetModelName(), c.model);
+    EXPECT_EQ(tap->joints[1]->GetClassName(), c.spigot);
+    EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+  }
+}
+
 }  // namespace

@@ -219,4 +219,30 @@ TEST_F(SideTap, TheCircularTapsJointCodeFollowsTheBranchEnd) {
   }
 }
 
+// A 300 x 200 branch's saddle: "a" its "b" and "d" its "a" with its second axis along the
+// main, exchanged with its second axis square to the main.
+TEST_F(SideTap, ARectangularSaddleTakesTheBranchSectionAsItLies) {
+  const struct {
+    AcGeVector3d yAxis;
+    double a;
+    double d;
+  } cases[] = {{AcGeVector3d::kXAxis, 200, 300}, {AcGeVector3d::kZAxis, 300, 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    table.Clear(true);
+    SetUp();
+    MvProduct* branch = Make("VRectStraight", {{"a", 300}, {"b", 200}});
+    branch->SetLength(1000);
+    PutJoint(branch, 1, AcGePoint3d(1500, 500, 0), -AcGeVector3d::kYAxis, c.yAxis);
+    const std::set<MvProductId> ids = Ids();
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, true, false, false);
+    ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+    MvProduct* saddle = AddedOf(ids, "VRectBranch");
+    ASSERT_NE(saddle, nullptr) << DescribeTable(table);
+    EXPECT_EQ(saddle->GetData("a"), c.a);
+    EXPECT_EQ(saddle->GetData("d"), c.d);
+    EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+  }
+}
+
 }  // namespace

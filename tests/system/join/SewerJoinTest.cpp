@@ -112,4 +112,59 @@ TEST_F(SewerJoin, TheTeeAngleIsTheAcuteAngleOfTheAxes) {
   }
 }
 
+// A level branch end is never refused by the slope check, wherever the main lies.
+TEST_F(SewerJoin, ALevelBranchIsNeverRefusedForItsSlope) {
+  for (const double z : {100.0, -100.0}) {
+    SCOPED_TRACE(z);
+    table.Clear(true);
+    Lay(0, AcGePoint3d(1500, 500, z), AcGeVector3d(0, -1, 0));
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+    joiner.FindSewerSolutions();
+    EXPECT_EQ(CommandErrorText().find("sloping"), std::string::npos);
+  }
+}
+
+// The direct search adds nothing for a branch end that points away from the main, or a
+// tee that would have to point back along it.
+TEST_F(SewerJoin, TheDirectSearchSkipsEndsPointingAway) {
+  Lay(0, AcGePoint3d(1500, 500, 0), AcGeVector3d(0, 1, 0));
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  const MvSituation end = table.GetProduct(branch->GetId())->GetGlobalJointSituation(1);
+  const struct {
+    AcGePoint3d origin;
+    AcGeVector3d along;
+  } mains[] = {
+      {{1000, 0, 0}, {1, 0, 0}},  // the end turned 135 degrees from the tee
+      {{2000, 0, 0}, {1, 0, 0}},  // the tee at 135 degrees
+  };
+  for (const auto& m : mains) {
+    SCOPED_TRACE(m.origin.x);
+    EXPECT_FALSE(joiner.FindDirectSewerSolution(end, MvSituation(m.origin, m.along, AcGeVector3d::kYAxis), 200, 400));
+    EXPECT_TRUE(joiner.sewerSolutions.empty());
+  }
+}
+
+// The search starts at the main's point nearest the pick point when that lies downstream
+// of where the branch line crosses the main (x 1500), else at the crossing.
+TEST_F(SewerJoin, TheSearchStartsAtThePickPointOnlyDownstream) {
+  const struct {
+    double pickX;
+    double from;
+    double to;
+  } cases[] = {{2500, 2500, 3000}, {500, 1500, 2500}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.pickX);
+    table.Clear(true);
+    Lay(0.01, AcGePoint3d(1500, 500, 50), AcGeVector3d(0, -1, -0.02));
+    const std::set<MvProductId> ids = aerodux::test::IdsOf(table);
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+    joiner.SetPickPoint(c.pickX, 0, -c.pickX / 100);
+    ASSERT_TRUE(joiner.CreateSewerSolution(0)) << CommandErrorText() << DescribeTable(table);
+    MvProduct* tee = aerodux::test::AddedOf(table, ids, "VCircTee");
+    ASSERT_NE(tee, nullptr) << DescribeTable(table);
+    EXPECT_GE(tee->GetCrossPoint().x, c.from - 1);
+    EXPECT_LT(tee->GetCrossPoint().x, c.to);
+  }
+}
+
 }  // namespace

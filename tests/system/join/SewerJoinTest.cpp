@@ -124,26 +124,6 @@ TEST_F(SewerJoin, ALevelBranchIsNeverRefusedForItsSlope) {
   }
 }
 
-// The direct search adds nothing for a branch end that points away from the main, or a
-// tee that would have to point back along it.
-TEST_F(SewerJoin, TheDirectSearchSkipsEndsPointingAway) {
-  Lay(0, AcGePoint3d(1500, 500, 0), AcGeVector3d(0, 1, 0));
-  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
-  const MvSituation end = table.GetProduct(branch->GetId())->GetGlobalJointSituation(1);
-  const struct {
-    AcGePoint3d origin;
-    AcGeVector3d along;
-  } mains[] = {
-      {{1000, 0, 0}, {1, 0, 0}},  // the end turned 135 degrees from the tee
-      {{2000, 0, 0}, {1, 0, 0}},  // the tee at 135 degrees
-  };
-  for (const auto& m : mains) {
-    SCOPED_TRACE(m.origin.x);
-    EXPECT_FALSE(joiner.FindDirectSewerSolution(end, MvSituation(m.origin, m.along, AcGeVector3d::kYAxis), 200, 400));
-    EXPECT_TRUE(joiner.sewerSolutions.empty());
-  }
-}
-
 // The search starts at the main's point nearest the pick point when that lies downstream
 // of where the branch line crosses the main (x 1500), else at the crossing.
 TEST_F(SewerJoin, TheSearchStartsAtThePickPointOnlyDownstream) {

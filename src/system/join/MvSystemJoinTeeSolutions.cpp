@@ -342,7 +342,9 @@ bool MvSystemJoinTee::CreateTeeSolution(MvProduct* bend, MvSituation placement, 
         SquareTo(placed->situation.xAxis, bend->GetGlobalJointPosition(1) - placed->situation.origin);
     if (!InsertBend(table, bend, branch, placed, CircularStraight(), StraightTurn::kNone)) return false;
   } else {
-    if (!IsOfRegisteredClass<VCircExcTee>(placed)) {
+    // An eccentric tee or saddle keeps its frame: turning it towards the branch would
+    // tilt the offset outlet off the branch axis.
+    if (teeClass != VCircExcTee::gpDesc) {
       const AcGeVector3d v = branch->situation.origin - placed->situation.origin;
       if (v.isPerpendicularTo(placed->situation.xAxis)) placed->situation.yAxis = SquareTo(placed->situation.xAxis, v);
     }

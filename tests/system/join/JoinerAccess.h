@@ -18,6 +18,7 @@ class Open : public Joiner {
   }
   using Joiner::SetTemporaryTable;
   using MvSystemJoin::AimProduct;
+  using MvSystemJoin::eccentric;
   using MvSystemJoin::IsPerpendicular;
   using MvSystemJoin::NewBend;
   using MvSystemJoin::NewTee;

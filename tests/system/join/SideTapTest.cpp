@@ -3,6 +3,7 @@
 // flat-oval one, nothing for a branch aimed past the main's end.
 #include <gtest/gtest.h>
 
+#include <numbers>
 #include <set>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
+#include "products/rectangular/VPlenumChamber.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
@@ -145,6 +147,102 @@ TEST_F(SideTap, ABranchAimedPastTheEndIsNotJoined) {
   MvProductId result;
   EXPECT_FALSE(joiner.DoJoin(result, true, false, false)) << DescribeTable(table);
   EXPECT_EQ(DescribeTable(table), before);
+}
+
+// A plenum chamber takes a square circular tap, placed with no search, with or without
+// the tap flag; a rectangular branch gets a saddle on it only in tap mode, for the
+// chamber cannot be split for a tee.
+TEST_F(SideTap, APlenumChamberTakesTapsAndSaddlesButNoTee) {
+  const struct {
+    bool circular;
+    bool tap;
+    const char* fitting;  // null: not joined
+  } cases[] = {
+      {true, false, "VRectCircTap"},
+      {true, true, "VRectCircTap"},
+      {false, false, nullptr},
+      {false, true, "VRectBranch"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.circular << " " << c.tap);
+    table.Clear(true);
+    MvProduct* chamber = Add(new VPlenumChamber(300, 600, 3000));
+    PutJoint(chamber, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+    MvProduct* branch = c.circular ? Make("VCircStraight", {{"diameter", 200}})
+                                   : Make("VRectStraight", {{"a", 300}, {"b", 200}});
+    chamber->systemName = branch->systemName;
+    chamber->disciplineName = branch->disciplineName;
+    branch->SetLength(1000);
+    PutJoint(branch, 1, AcGePoint3d(1500, 550, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+    const std::string before = DescribeTable(table);
+    const std::set<MvProductId> ids = Ids();
+    OpenTee joiner(Workspace(), &table, branch->GetId(), chamber->GetId(), 1, c.tap, false, false);
+    if (c.fitting == nullptr) {
+      EXPECT_FALSE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+      EXPECT_EQ(DescribeTable(table), before);
+      continue;
+    }
+    ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+    MvProduct* fitting = Joined(ids, branch);
+    ASSERT_NE(fitting, nullptr) << DescribeTable(table);
+    EXPECT_EQ(fitting->GetClassName(), c.fitting);
+    if (c.circular) {
+      EXPECT_NEAR(fitting->GetData("angle"), std::numbers::pi / 2, 1e-9);
+    }
+    EXPECT_TRUE(joiner.resultId.IsNull());
+    EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+  }
+}
+
+// The circular tap's joint code follows the branch end: a female end asks "CeMa" (a male
+// spigot), a transfer end "CeTe" (the transfer tap).
+TEST_F(SideTap, TheCircularTapsJointCodeFollowsTheBranchEnd) {
+  const struct {
+    const char* range;
+    const char* model;
+    const char* spigot;
+  } cases[] = {{"", "AXRT", "VCircMale"}, {"Transfer", "TRRT", "VTransferEnd"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.model);
+    table.Clear(true);
+    SetUp();
+    MvProduct* branch = Make("VCircStraight", {{"diameter", 200}}, c.range);
+    Aim(branch, 1500);
+    const std::set<MvProductId> ids = Ids();
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+    ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+    MvProduct* tap = Joined(ids, branch);
+    ASSERT_NE(tap, nullptr) << DescribeTable(table);
+    EXPECT_EQ(tap->GetModelName(), c.model);
+    EXPECT_EQ(tap->joints[1]->GetClassName(), c.spigot);
+    EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+  }
+}
+
+// A 300 x 200 branch's saddle: "a" its "b" and "d" its "a" with its second axis along the
+// main, exchanged with its second axis square to the main.
+TEST_F(SideTap, ARectangularSaddleTakesTheBranchSectionAsItLies) {
+  const struct {
+    AcGeVector3d yAxis;
+    double a;
+    double d;
+  } cases[] = {{AcGeVector3d::kXAxis, 200, 300}, {AcGeVector3d::kZAxis, 300, 200}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.a);
+    table.Clear(true);
+    SetUp();
+    MvProduct* branch = Make("VRectStraight", {{"a", 300}, {"b", 200}});
+    branch->SetLength(1000);
+    PutJoint(branch, 1, AcGePoint3d(1500, 500, 0), -AcGeVector3d::kYAxis, c.yAxis);
+    const std::set<MvProductId> ids = Ids();
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, true, false, false);
+    ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+    MvProduct* saddle = AddedOf(ids, "VRectBranch");
+    ASSERT_NE(saddle, nullptr) << DescribeTable(table);
+    EXPECT_EQ(saddle->GetData("a"), c.a);
+    EXPECT_EQ(saddle->GetData("d"), c.d);
+    EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+  }
 }
 
 }  // namespace

@@ -14,7 +14,10 @@
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
+#include "selector/MvProductBuilder.h"
 #include "selector/MvSelector.h"
+#include "selector/MvSelector.h"
+#include "selector/MvWorkspace.h"
 #include "support/GeTolerance.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
@@ -107,6 +110,27 @@ TEST_F(TeeJoin, SnapAngleToListTakesTheLargerAtATie) {
   EXPECT_EQ(OpenTee::SnapAngleToList(DegToRad(100), sewer), 90);
   EXPECT_EQ(OpenTee::SnapAngleToList(DegToRad(30), {45}), 0) << "a list of one";
   EXPECT_EQ(OpenTee::SnapAngleToList(DegToRad(30), {}), 0);
+}
+
+// The tee is asked with "MaMaMa" only where the catalogue holds a group of its class in the
+// main's range with that joint code.
+TEST_F(TeeJoin, TheCatalogueGroupNeedsTheClassTheRangeAndTheJointCode) {
+  MvProductBuilder* catalogue = MvAcMain::Workspace().GetCatalogue();
+  const struct {
+    const char* range;
+    const char* className;
+    const char* code;
+    bool found;
+  } cases[] = {
+      {"Vexa", "VCircTee", "MaMaMa", true},         {"Vexa", "VCircExcTee", "MaMaMa", true},
+      {"Vexa Lined", "VCircTee", "MaMaMa", false},  {"Vexa", "VCircTee", "", false},
+      {"Vexa", "VCircSaddle", "MaMaMa", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.range << " " << c.className << " " << c.code);
+    EXPECT_EQ(OpenTee::HasCatalogueGroup(catalogue, c.range, c.className, c.code), c.found);
+  }
+  EXPECT_FALSE(OpenTee::HasCatalogueGroup(nullptr, "Vexa", "VCircTee", "MaMaMa"));
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -243,6 +245,94 @@ TEST_F(TeeSolutions, ASewerSystemsDirectTryIsStrict) {
   EXPECT_EQ(MvGe::angleTolerance, 3.0);
   EXPECT_EQ(AddedOf(ids, "VCircBend"), nullptr) << "the direct tee\n" << DescribeTable(table);
   EXPECT_NE(AddedOf(ids, "VCircTee"), nullptr);
+}
+
+// A tee joiner whose table copy throws, after noting the angle tolerance it ran with.
+class ThrowingTee : public OpenTee {
+ public:
+  using OpenTee::OpenTee;
+  MvProductTable* CreateTemporaryTable(MvProduct*& /*branch*/, MvProduct*& /*main*/) override {
+    seen = MvGe::angleTolerance;
+    throw std::runtime_error("no copy");
+  }
+  double seen = 0.0;
+};
+
+TEST_F(TeeSolutions, ADirectTryThatThrowsStillGetsTheToleranceBack) {
+  MvProduct* branch = Branch(AcGePoint3d(1500, 500, 0), AcGeVector3d(0, -1, 0));
+  for (MvProduct* product : {main, branch}) product->systemName = aerodux::test::kSewerSystem;
+  ThrowingTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  MvProductId result;
+  EXPECT_THROW(joiner.DoJoin(result, true, false, false), std::runtime_error);
+  EXPECT_EQ(joiner.seen, 0.1) << "the sewer system's direct try";
+  EXPECT_EQ(MvGe::angleTolerance, 3.0);
+}
+
+// A rectangular branch whose end already meets another product cannot meet the tap: the
+// try fails and the working table stays as it was.
+TEST_F(TeeSolutions, ARefusedTapConnectionLeavesTheWorkingTable) {
+  table.Clear(true);
+  main = Straight(250, 3000);
+  PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  MvProduct* branch = Make("VRectStraight", {{"a", 300}, {"b", 200}});
+  branch->SetLength(1000);
+  PutJoint(branch, 1, AcGePoint3d(1500, 500, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+  MvProduct* blocker = Make("VRectStraight", {{"a", 300}, {"b", 200}});
+  blocker->SetLength(100);
+  ASSERT_TRUE(aerodux::test::Connect(branch, 1, blocker, 0));
+  const std::string before = DescribeTable(table);
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, true, false, false);
+  EXPECT_FALSE(joiner.JoinCircRectTap()) << DescribeTable(table);
+  EXPECT_EQ(DescribeTable(table), before);
+}
+
+// A branch a hair past square to the main still takes a square tee, which fits.
+TEST_F(TeeSolutions, ABranchAHairPastSquareTakesASquareTee) {
+  const double axes = std::numbers::pi / 2 + 1e-6;
+  const AcGeVector3d direction(std::cos(axes), -std::sin(axes), 0);
+  MvProduct* branch = Branch(AcGePoint3d(1500, 0, 0) - direction * 600, direction);
+  const std::set<MvProductId> ids = Ids();
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+  MvProduct* tee = AddedOf(ids, "VCircTee");
+  ASSERT_NE(tee, nullptr) << DescribeTable(table);
+  EXPECT_NEAR(RadToDeg(tee->GetData("angle")), 90.0, 1e-9);
+  EXPECT_TRUE(Fits()) << DescribeTable(table);
+}
+
+// An unlined Ø160 branch square to a Ø315 main with its axis along the main's wall (77.5
+// above or below the main's axis): with the eccentric flag the eccentric tee or saddle,
+// its outlet on the branch's axis, the saddle not turned off it; without the flag the
+// concentric ones.
+TEST_F(TeeSolutions, ABranchAlongTheWallTakesAnEccentricFitting) {
+  const struct {
+    double z;
+    bool tap;
+    bool eccentric;
+    const char* fitting;
+  } cases[] = {
+      {77.5, false, true, "VCircExcTee"},    {-77.5, false, true, "VCircExcTee"},
+      {77.5, true, true, "VCircExcSaddle"},  {-77.5, true, true, "VCircExcSaddle"},
+      {77.5, false, false, "VCircTee"},      {77.5, true, false, "VCircSaddle"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.fitting << " " << c.z);
+    table.Clear(true);
+    main = Straight(315, 3000);
+    PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+    MvProduct* branch = Straight(160, 1000);
+    PutJoint(branch, 1, AcGePoint3d(1500, 500, c.z), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+    const std::set<MvProductId> ids = Ids();
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, c.tap, false, false);
+    joiner.eccentric = c.eccentric;
+    ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+    MvProduct* fitting = AddedOf(ids, c.fitting);
+    ASSERT_NE(fitting, nullptr) << DescribeTable(table);
+    if (c.eccentric) {
+      EXPECT_NEAR(fitting->GetGlobalJointPosition(1).z, c.z, 1e-6) << DescribeTable(table);
+    }
+    EXPECT_TRUE(Fits()) << DescribeTable(table);
+  }
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// The kinds of another writer's file that DXFIN keeps whole are drawn from their groups:
+// every entity of the sample file draws, each as its kind, and the entities of a block
+// take the inserting entity's layer and colour where they ask for it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcDbDxfRecord.h"
+#include "arx/AcDbEntity.h"
+#include "arx/AcDbLayerTable.h"
+#include "arx/AcGiRecordingSession.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using Kind = AcGiRecordedItem::Kind;
+
+constexpr const char* kPython = "/usr/bin/python3";
+
+std::string SampleScript() { return std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/SampleDxf.py"; }
+
+struct Drawn {
+  std::wstring type;
+  std::vector<AcGiRecordedItem> items;
+};
+
+// Each model-space entity of the drawing, drawn alone.
+std::vector<Drawn> DrawEach(AcDbDatabase& db) {
+  std::vector<Drawn> out;
+  AcDbBlockTable* blocks = nullptr;
+  EXPECT_EQ(db.getSymbolTable(blocks, AcDb::kForRead), Acad::eOk);
+  AcDbBlockTableRecord* model = nullptr;
+  EXPECT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead), Acad::eOk);
+  blocks->close();
+  for (const AcDbObjectId& id : model->entityIds()) {
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+    AcGiGeometryRecorder recorder;
+    AcGiRecordingSession session(recorder, &db);
+    session.drawEntity(entity);
+    out.push_back({acdbDxfTypeOf(entity), recorder.items()});
+    entity->close();
+  }
+  model->close();
+  return out;
+}
+
+AcDbObjectId LayerNamed(AcDbDatabase& db, const wchar_t* name) {
+  AcDbLayerTable* layers = nullptr;
+  AcDbObjectId id;
+  EXPECT_EQ(db.getSymbolTable(layers, AcDb::kForRead), Acad::eOk);
+  layers->getAt(name, id);
+  layers->close();
+  return id;
+}
+
+size_t CountKind(const Drawn& drawn, Kind kind) {
+  return static_cast<size_t>(std::count_if(drawn.items.begin(), drawn.items.end(),
+                                           [kind](const AcGiRecordedItem& item) { return item.kind == kind; }));
+}
+
+std::vector<std::wstring> Texts(const Drawn& drawn) {
+  std::vector<std::wstring> texts;
+  for (const auto& item : drawn.items) {
+    if (item.kind == Kind::kText) texts.push_back(item.text);
+  }
+  return texts;
+}
+
+}  // namespace
+
+TEST(KeptRecordDrawing, EveryEntityOfTheSampleDrawsAsItsKind) {
+  aerodux::test::TempDir dir;
+  const std::string in = (dir / "in.dxf").string();
+  ASSERT_EQ(aerodux::test::RunProcess(kPython, {SampleScript(), "write", "R2018", in}).exitCode, 0);
+  AcDbDatabase db(false);
+  ASSERT_EQ(db.dxfIn((dir / "in.dxf").wstring().c_str()), Acad::eOk);
+  const std::vector<Drawn> drawn = DrawEach(db);
+  ASSERT_EQ(drawn.size(), 13u);
+  std::map<std::wstring, std::vector<const Drawn*>> byType;
+  for (const Drawn& d : drawn) {
+    EXPECT_FALSE(d.items.empty()) << std::string(d.type.begin(), d.type.end()) << " draws nothing";
+    byType[d.type].push_back(&d);
+  }
+  const AcDbObjectId pipes = LayerNamed(db, L"Pipes");
+
+  // The 2D polyline in its plane, the 3D one through its points as given.
+  ASSERT_EQ(byType[L"POLYLINE"].size(), 2u);
+  const auto& flat = byType[L"POLYLINE"][0]->items, &spatial = byType[L"POLYLINE"][1]->items;
+  ASSERT_EQ(flat.size(), 1u);
+  EXPECT_EQ(flat[0].points, (std::vector<AcGePoint3d>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}));
+  ASSERT_EQ(spatial.size(), 1u);
+  EXPECT_EQ(spatial[0].points, (std::vector<AcGePoint3d>{{0, 0, 0}, {1, 0, 1}, {1, 1, 2}}));
+
+  // A point is a stroke of no length.
+  const auto& point = byType[L"POINT"].at(0)->items;
+  ASSERT_EQ(point.size(), 1u);
+  EXPECT_EQ(point[0].points, (std::vector<AcGePoint3d>{{2, 2, 0}, {2, 2, 0}}));
+
+  // The paragraphs of the MTEXT, one below the other, its first baseline a height below
+  // its top-left insertion point.
+  const Drawn& mtext = *byType[L"MTEXT"].at(0);
+  EXPECT_EQ(Texts(mtext), (std::vector<std::wstring>{L"Zuluft", L"zweite Zeile"}));
+  ASSERT_EQ(mtext.items.size(), 2u);
+  EXPECT_LT(mtext.items[1].points[0].y, mtext.items[0].points[0].y);
+  EXPECT_NEAR(mtext.items[0].points[0].y, -mtext.items[0].height, 1e-9);
+
+  // The spline: a clamped cubic, from its first control point to its last, off the
+  // control polygon in between.
+  const auto& spline = byType[L"SPLINE"].at(0)->items;
+  ASSERT_EQ(spline.size(), 1u);
+  ASSERT_GT(spline[0].points.size(), 16u);
+  EXPECT_TRUE(spline[0].points.front().isEqualTo({0, 0, 0}));
+  EXPECT_TRUE(spline[0].points.back().isEqualTo({4, 4, 0}));
+
+  // The ellipse: 2 along x, 1 along y.
+  const auto& ellipse = byType[L"ELLIPSE"].at(0)->items;
+  ASSERT_EQ(ellipse.size(), 1u);
+  double maxX = 0, maxY = 0;
+  for (const auto& p : ellipse[0].points) {
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+  }
+  EXPECT_NEAR(maxX, 2.0, 1e-9);
+  EXPECT_NEAR(maxY, 1.0, 1e-3);
+
+  // The hatch: its boundary, and (it is solid) the area filled.
+  const Drawn& hatch = *byType[L"HATCH"].at(0);
+  ASSERT_FALSE(hatch.items.empty());
+  EXPECT_EQ(hatch.items[0].kind, Kind::kPolyline);
+  EXPECT_EQ(hatch.items[0].traits.fillType, kAcGiFillNever);
+  EXPECT_TRUE(std::any_of(hatch.items.begin(), hatch.items.end(), [](const AcGiRecordedItem& item) {
+    return item.kind == Kind::kPolygon && item.traits.fillType == kAcGiFillAlways;
+  }));
+  EXPECT_EQ(hatch.items[0].traits.color, 2);
+
+  // The block reference: the block's line, on layer 0 in the block, drawn on the
+  // reference's layer, and the attribute's value.
+  const Drawn& insert = *byType[L"INSERT"].at(0);
+  EXPECT_EQ(Texts(insert), std::vector<std::wstring>{L"V1"});
+  ASSERT_EQ(CountKind(insert, Kind::kPolyline), 1u);
+  for (const auto& item : insert.items) EXPECT_EQ(item.traits.layerId, pipes);
+  EXPECT_TRUE(insert.items[0].points[0].isEqualTo({3, 3, 0}));
+  EXPECT_TRUE(insert.items[0].points[1].isEqualTo({4, 4, 0}));
+}

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -147,4 +148,60 @@ TEST(KeptRecordDrawing, EveryEntityOfTheSampleDrawsAsItsKind) {
   for (const auto& item : insert.items) EXPECT_EQ(item.traits.layerId, pipes);
   EXPECT_TRUE(insert.items[0].points[0].isEqualTo({3, 3, 0}));
   EXPECT_TRUE(insert.items[0].points[1].isEqualTo({4, 4, 0}));
+}
+
+namespace {
+
+// The elements of the SVG group of the layer, one a line.
+std::vector<std::string> GroupElements(const std::string& svg, const std::string& layer) {
+  std::vector<std::string> elements;
+  const std::string open = "<g id=\"" + layer + "\">\n";
+  const size_t begin = svg.find(open);
+  if (begin == std::string::npos) return elements;
+  const size_t end = svg.find("</g>", begin);
+  for (size_t at = begin + open.size(); at < end;) {
+    const size_t next = svg.find('\n', at);
+    elements.push_back(svg.substr(at, next - at));
+    at = next + 1;
+  }
+  return elements;
+}
+
+size_t CountWith(const std::vector<std::string>& elements, const std::string& part) {
+  return static_cast<size_t>(std::count_if(elements.begin(), elements.end(),
+                                           [&](const std::string& e) { return e.find(part) != std::string::npos; }));
+}
+
+}  // namespace
+
+// Through cadhost: every entity of the sample is an element of its layer's group, the
+// solid hatch a filled one, and the block's line on layer 0 is drawn in the colour of
+// the reference's layer; rsvg-convert renders the picture.
+TEST(KeptRecordDrawing, ThePlotOfTheSampleShowsEveryEntity) {
+  aerodux::test::TempDir dir;
+  const std::string in = (dir / "in.dxf").string(), svg = (dir / "in.svg").string();
+  ASSERT_EQ(aerodux::test::RunProcess(kPython, {SampleScript(), "write", "R2018", in}).exitCode, 0);
+  const auto run = aerodux::test::RunProcess(aerodux::test::BinPath("cadhost"),
+                                             {"-c", "APPUNLOAD; DXFIN " + in + "; PLOT " + svg + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string picture = aerodux::test::ReadFileBytes(svg);
+  // Line, circle, arc, both POLYLINEs, point, LWPOLYLINE, spline, ellipse, and the
+  // hatch's boundary and its fill; the hatch in its own yellow, the rest in the layer's
+  // green.
+  const std::vector<std::string> ventilation = GroupElements(picture, "L\xC3\xBC" "ftung_\xC3\x98" "200");
+  EXPECT_EQ(ventilation.size(), 11u) << picture;
+  EXPECT_EQ(CountWith(ventilation, "stroke=\"#00ff00\""), 9u) << picture;
+  EXPECT_EQ(CountWith(ventilation, "stroke=\"#ffff00\""), 2u) << picture;
+  EXPECT_EQ(CountWith(ventilation, "fill=\"#ffff00\""), 1u) << picture;
+  // The text, the attribute, the MTEXT's two paragraphs, and the block's line in blue.
+  const std::vector<std::string> pipes = GroupElements(picture, "Pipes");
+  EXPECT_EQ(pipes.size(), 5u) << picture;
+  EXPECT_EQ(CountWith(pipes, "<polyline"), 1u) << picture;
+  EXPECT_EQ(CountWith(pipes, "stroke=\"#0000ff\""), 1u) << picture;
+  for (const std::string text : {">DN 100 \xC3\xBC<", ">V1<", ">Zuluft<", ">zweite Zeile<"}) {
+    EXPECT_EQ(CountWith(pipes, text), 1u) << text;
+  }
+  if (std::filesystem::exists("/usr/bin/rsvg-convert")) {
+    EXPECT_EQ(aerodux::test::RunProcess("/usr/bin/rsvg-convert", {svg, "-o", svg + ".png"}).exitCode, 0);
+  }
 }

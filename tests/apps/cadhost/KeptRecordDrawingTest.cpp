@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDxfRecord.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbLayerTable.h"
-#include "arx/AcGiRecordingSession.h"
+#include "support/DrawnEntities.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -30,24 +29,15 @@ struct Drawn {
   std::vector<AcGiRecordedItem> items;
 };
 
-// Each model-space entity of the drawing, drawn alone.
+// Each model-space entity of the drawing, drawn alone, under its DXF type.
 std::vector<Drawn> DrawEach(AcDbDatabase& db) {
   std::vector<Drawn> out;
-  AcDbBlockTable* blocks = nullptr;
-  EXPECT_EQ(db.getSymbolTable(blocks, AcDb::kForRead), Acad::eOk);
-  AcDbBlockTableRecord* model = nullptr;
-  EXPECT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead), Acad::eOk);
-  blocks->close();
-  for (const AcDbObjectId& id : model->entityIds()) {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-    AcGiGeometryRecorder recorder;
-    AcGiRecordingSession session(recorder, &db);
-    session.drawEntity(entity);
-    out.push_back({acdbDxfTypeOf(entity), recorder.items()});
-    entity->close();
+  for (auto& entity : aerodux::test::DrawModelSpaceEntities(db)) {
+    AcDbObject* obj = nullptr;
+    EXPECT_EQ(acdbOpenObject(obj, entity.id, AcDb::kForRead), Acad::eOk);
+    out.push_back({acdbDxfTypeOf(obj), std::move(entity.items)});
+    obj->close();
   }
-  model->close();
   return out;
 }
 

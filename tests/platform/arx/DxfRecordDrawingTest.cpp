@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDxfRecord.h"
-#include "arx/AcDbEntity.h"
 #include "arx/AcGiDxfProxyGraphics.h"
-#include "arx/AcGiRecordingSession.h"
+#include "support/DrawnEntities.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -27,23 +25,11 @@ std::vector<std::vector<AcGiRecordedItem>> DrawnFrom(const std::string& entities
   aerodux::test::WriteFileBytes(dir / "in.dxf", "0\nSECTION\n2\nENTITIES\n" + entities + "0\nENDSEC\n0\nEOF\n");
   AcDbDatabase db(false);
   EXPECT_EQ(db.dxfIn((dir / "in.dxf").wstring().c_str()), Acad::eOk);
-  AcDbBlockTable* blocks = nullptr;
-  EXPECT_EQ(db.getSymbolTable(blocks, AcDb::kForRead), Acad::eOk);
-  AcDbBlockTableRecord* model = nullptr;
-  EXPECT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead), Acad::eOk);
-  blocks->close();
   std::vector<std::vector<AcGiRecordedItem>> drawn;
-  for (const AcDbObjectId& id : model->entityIds()) {
-    AcDbEntity* entity = nullptr;
-    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-    EXPECT_NE(AcDbDxfRecordEntity::cast(entity), nullptr);
-    AcGiGeometryRecorder recorder;
-    AcGiRecordingSession session(recorder, &db);
-    session.drawEntity(entity);
-    drawn.push_back(recorder.items());
-    entity->close();
+  for (auto& entity : aerodux::test::DrawModelSpaceEntities(db)) {
+    EXPECT_EQ(entity.cls, AcDbDxfRecordEntity::desc());
+    drawn.push_back(std::move(entity.items));
   }
-  model->close();
   return drawn;
 }
 

@@ -4,6 +4,7 @@
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbDxfRecordDrawing.h"
 #include "arx/AcRxClass.h"
 
 namespace {
@@ -96,4 +97,9 @@ std::wstring acdbDxfTypeOf(const AcDbObject* obj) {
   if (const auto* entity = AcDbDxfRecordEntity::cast(obj); entity != nullptr) return entity->dxfType();
   if (const auto* object = AcDbDxfRecordObject::cast(obj); object != nullptr) return object->dxfType();
   return obj->isA()->dxfName();
+}
+
+bool AcDbDxfRecordEntity::subWorldDraw(AcGiWorldDraw* mode) {
+  acdbDrawDxfRecord(data(), database(), mode);
+  return true;
 }

@@ -14,7 +14,14 @@
 // The type and groups of one kept record; the values are the file's texts, decoded.
 class AcDbDxfRecordData {
  public:
+  struct Group {
+    Adesk::Int16 code;
+    std::wstring value;
+  };
+
   const std::wstring& type() const { return type_; }
+  // The record's own groups, then its sub-entities' (each from its 0 group).
+  const std::vector<Group>& groups() const { return groups_; }
   // Takes groups[first, last) of a file in the given encoding.
   void assign(std::string_view type, const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last,
               AcDbDxfEncoding encoding);
@@ -25,10 +32,6 @@ class AcDbDxfRecordData {
   Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
 
  private:
-  struct Group {
-    Adesk::Int16 code;
-    std::wstring value;
-  };
   std::wstring type_;
   std::vector<Group> groups_;
 };
@@ -69,6 +72,9 @@ class AcDbDxfRecordEntity : public AcDbDxfRecordOf<AcDbEntity> {
 
  protected:
   void subList() const override { listCommon(dxfType()); }
+  // The kinds the host draws from their groups (arx/AcDbDxfRecordDrawing.h), and any
+  // other from the proxy graphics it carries.
+  bool subWorldDraw(AcGiWorldDraw* mode) override;
 };
 
 class AcDbDxfRecordObject : public AcDbDxfRecordOf<AcDbObject> {

@@ -1,7 +1,9 @@
 #include "arx/AcGiDxfProxyGraphics.h"
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <vector>
 
 #include "arx/AcGiProxyGraphics.h"
 #include "arx/AcUtText.h"
@@ -158,7 +160,176 @@ void PutItem(CommandWriter& out, const AcGiRecordedItem& item) {
   out.end();
 }
 
+// Reads one command's data; every read past its end fails the command.
+class CommandReader {
+ public:
+  explicit CommandReader(std::string_view data) : data_(data) {}
+
+  bool ok() const { return ok_; }
+  std::uint32_t u32() {
+    if (!need(4)) return 0;
+    std::uint32_t value = 0;
+    for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<unsigned char>(data_[at_ + static_cast<std::size_t>(i)]);
+    at_ += 4;
+    return value;
+  }
+  double real() {
+    if (!need(8)) return 0.0;
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(data_[at_ + static_cast<std::size_t>(i)]);
+    at_ += 8;
+    return std::bit_cast<double>(bits);
+  }
+  AcGePoint3d point() {
+    const double x = real(), y = real();
+    return {x, y, real()};
+  }
+  AcGeVector3d vector() {
+    const double x = real(), y = real();
+    return {x, y, real()};
+  }
+  // count points, refused when they cannot all be there.
+  std::vector<AcGePoint3d> points(std::uint32_t count) {
+    std::vector<AcGePoint3d> out;
+    if (!need(static_cast<std::size_t>(count) * 24)) return out;
+    out.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i) out.push_back(point());
+    return out;
+  }
+  std::wstring text() {
+    std::wstring out;
+    while (need(2)) {
+      const auto unit = static_cast<char16_t>(static_cast<unsigned char>(data_[at_]) |
+                                              (static_cast<unsigned char>(data_[at_ + 1]) << 8));
+      at_ += 2;
+      if (unit == 0) return out;
+      if (unit >= 0xD800 && unit < 0xDC00 && need(2)) {
+        const auto low = static_cast<char16_t>(static_cast<unsigned char>(data_[at_]) |
+                                               (static_cast<unsigned char>(data_[at_ + 1]) << 8));
+        at_ += 2;
+        out += static_cast<wchar_t>(0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+      } else {
+        out += static_cast<wchar_t>(unit);
+      }
+    }
+    return out;
+  }
+
+ private:
+  bool need(std::size_t n) {
+    if (!ok_ || data_.size() - at_ < n) ok_ = false;
+    return ok_;
+  }
+  std::string_view data_;
+  std::size_t at_ = 0;
+  bool ok_ = true;
+};
+
+// The edge visibilities of a mesh or shell when its edge flags say they follow.
+void ReadMeshTraits(CommandReader& in, AcGiRecordedItem& item, std::size_t edges) {
+  if ((in.u32() & kEdgeVisibilities) == 0) return;
+  item.edgeVisibility.reserve(edges);
+  for (std::size_t e = 0; e < edges && in.ok(); ++e) item.edgeVisibility.push_back(static_cast<Adesk::UInt8>(in.u32()));
+}
+
+// The item of one command; false for a command of another type.
+bool ReadItem(std::uint32_t type, CommandReader& in, AcGiRecordedItem& item) {
+  switch (type) {
+    case kPolyline:
+    case kPolygon:
+      item.kind = type == kPolyline ? Kind::kPolyline : Kind::kPolygon;
+      item.points = in.points(in.u32());
+      return true;
+    case kCircle:
+      item.kind = Kind::kCircle;
+      item.points = {in.point()};
+      item.radius = in.real();
+      item.normal = in.vector();
+      item.direction = item.normal.perpVector().normal() * item.radius;
+      item.sweep = 2.0 * M_PI;
+      return true;
+    case kCircularArc:
+      item.kind = Kind::kArc;
+      item.points = {in.point()};
+      item.radius = in.real();
+      item.normal = in.vector();
+      item.direction = in.vector().normal() * item.radius;
+      item.sweep = in.real();
+      item.arcType = static_cast<AcGiArcType>(in.u32());
+      return true;
+    case kMesh: {
+      item.kind = Kind::kMesh;
+      item.rows = in.u32();
+      item.columns = in.u32();
+      item.points = in.points(item.rows * item.columns);
+      const std::size_t rows = item.rows, columns = item.columns;
+      ReadMeshTraits(in, item, rows * (columns > 0 ? columns - 1 : 0) + (rows > 0 ? rows - 1 : 0) * columns);
+      return true;
+    }
+    case kShell: {
+      item.kind = Kind::kShell;
+      item.points = in.points(in.u32());
+      const std::uint32_t size = in.u32();
+      std::size_t edges = 0;
+      for (std::uint32_t i = 0; i < size && in.ok(); ++i) item.faceList.push_back(static_cast<Adesk::Int32>(in.u32()));
+      for (std::size_t at = 0; at < item.faceList.size();) {
+        const auto n = static_cast<std::size_t>(std::abs(item.faceList[at]));
+        edges += n;
+        for (std::size_t k = 1; k <= n; ++k) {
+          if (at + k >= item.faceList.size() || item.faceList[at + k] < 0 ||
+              static_cast<std::size_t>(item.faceList[at + k]) >= item.points.size()) {
+            item.faceList.clear();
+            return true;
+          }
+        }
+        at += n + 1;
+      }
+      ReadMeshTraits(in, item, edges);
+      return true;
+    }
+    case kUnicodeText:
+      item.kind = Kind::kText;
+      item.points = {in.point()};
+      item.normal = in.vector();
+      item.direction = in.vector();
+      item.height = in.real();
+      item.widthFactor = in.real();
+      item.oblique = in.real();
+      item.text = in.text();
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
+
+bool acgiDecodeDxfProxyGraphics(std::string_view bytes, AcGiGeometryRecorder& recording) {
+  CommandReader header(bytes.substr(0, 8));
+  const std::uint32_t total = header.u32(), count = header.u32();
+  if (!header.ok() || total > bytes.size() || total < 8) return false;
+  AcGiGeometryRecorder read;
+  Adesk::UInt16 color = 256;
+  std::size_t at = 8;
+  for (std::uint32_t c = 0; c < count; ++c) {
+    CommandReader head(bytes.substr(at, 8));
+    const std::uint32_t size = head.u32(), type = head.u32();
+    if (!head.ok() || size < 8 || size > total - at) return false;
+    CommandReader in(bytes.substr(at + 8, size - 8));
+    at += size;
+    if (type == kAttributeColor) {
+      color = static_cast<Adesk::UInt16>(in.u32());
+      continue;
+    }
+    AcGiRecordedItem item;
+    if (!ReadItem(type, in, item)) continue;
+    if (!in.ok()) return false;
+    item.traits.color = color;
+    if (DrawsSomething(item)) read.append(std::move(item));
+  }
+  recording = std::move(read);
+  return true;
+}
 
 std::string acgiEncodeDxfProxyGraphics(const AcGiGeometryRecorder& recording) {
   CommandWriter out;

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "arx/AcGiGeometryRecorder.h"
 
@@ -26,3 +27,8 @@ class AcDbEntity;
 std::string acgiEncodeDxfProxyGraphics(const AcGiGeometryRecorder& recording);
 // The entity's world drawing for saving, in that format.
 std::string acgiDxfProxyGraphicsOf(AcDbEntity* entity);
+// The graphics of that format, read back: the commands above, each item with the colour
+// set before it; commands of other types (other writers' traits and primitives) are
+// passed over by their size. False for bytes whose sizes do not add up (nothing is
+// kept then).
+bool acgiDecodeDxfProxyGraphics(std::string_view bytes, AcGiGeometryRecorder& recording);

@@ -174,6 +174,11 @@ std::string acgiProxyGraphicsOf(AcDbEntity* entity) {
 bool acgiDrawProxyGraphics(std::string_view bytes, AcGiWorldDraw* mode) {
   AcGiGeometryRecorder recording;
   if (!acgiDecodeProxyGraphics(bytes, recording)) return false;
+  acgiDrawRecordedGraphics(recording, mode);
+  return true;
+}
+
+void acgiDrawRecordedGraphics(const AcGiGeometryRecorder& recording, AcGiWorldDraw* mode) {
   AcGiSubEntityTraits& traits = mode->subEntityTraits();
   const Adesk::UInt16 color = traits.color();
   for (const AcGiRecordedItem& item : recording.items()) {
@@ -181,5 +186,4 @@ bool acgiDrawProxyGraphics(std::string_view bytes, AcGiWorldDraw* mode) {
     acgiReplayRecordedItem(item, mode->geometry());
   }
   traits.setColor(color);
-  return true;
 }

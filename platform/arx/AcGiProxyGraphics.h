@@ -33,6 +33,8 @@ bool acgiDecodeProxyGraphics(std::string_view bytes, AcGiGeometryRecorder& recor
 // drawing's colour is restored afterwards); false for damaged bytes, then nothing is
 // drawn.
 bool acgiDrawProxyGraphics(std::string_view bytes, AcGiWorldDraw* mode);
+// The same for graphics already decoded.
+void acgiDrawRecordedGraphics(const AcGiGeometryRecorder& recording, AcGiWorldDraw* mode);
 // Draws one recorded item through the geometry as it was recorded (its traits are the
 // caller's to set).
 void acgiReplayRecordedItem(const AcGiRecordedItem& item, AcGiGeometry& geometry);

@@ -1,6 +1,9 @@
 #include "arx/AcGiRecordingSession.h"
 
+#include <cstdlib>
+
 #include "arx/AcDbEntity.h"
+#include "arx/AcDbLayerTable.h"
 #include "arx/AcEdStatusBar.h"
 #include "arx/AcGiDrawable.h"
 
@@ -88,10 +91,37 @@ bool AcGiRecordingSession::drawNested(AcGiDrawable* drawable) {
   return abort_;
 }
 
+namespace {
+
+// The colour index of the layer, or ByLayer when it cannot be opened.
+Adesk::UInt16 LayerColour(AcDbObjectId layerId) {
+  AcDbLayerTableRecord* layer = nullptr;
+  if (layerId.isNull() || acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return 256;
+  const auto colour = static_cast<Adesk::UInt16>(std::abs(static_cast<int>(layer->colorIndex())));
+  layer->close();
+  return colour;
+}
+
+bool IsLayerZero(AcDbObjectId layerId) {
+  AcDbLayerTableRecord* layer = nullptr;
+  if (layerId.isNull() || acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return false;
+  const bool zero = layer->getName() == L"0";
+  layer->close();
+  return zero;
+}
+
+}  // namespace
+
 void AcGiRecordingSession::applyEntityTraits(const AcDbEntity& entity, bool keepByBlock) {
-  // Colour 0 and a null linetype inside a block take the inserting entity's values.
-  if (!keepByBlock || entity.colorIndex() != 0) traits_.setColor(entity.colorIndex());
+  // Inside a block, colour 0 and a null linetype take the inserting entity's values (its
+  // layer's colour when that is ByLayer), and an entity on layer 0 takes the inserting
+  // entity's layer.
+  if (keepByBlock && entity.colorIndex() == 0) {
+    if (traits_.state().color == 256 && !traits_.state().trueColor) traits_.setColor(LayerColour(traits_.layerId()));
+  } else {
+    traits_.setColor(entity.colorIndex());
+  }
   if (!keepByBlock || !entity.linetypeId().isNull()) traits_.setLineType(entity.linetypeId());
-  traits_.setLayer(entity.layerId());
+  if (!keepByBlock || traits_.layerId().isNull() || !IsLayerZero(entity.layerId())) traits_.setLayer(entity.layerId());
   traits_.setLineTypeScale(entity.linetypeScale());
 }

@@ -3,6 +3,7 @@
 // reported and left out while the host goes on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -242,4 +243,44 @@ TEST(CadhostPlot, TheSamplePlanDashesItsCentreLines) {
   const std::string svg = ReadFileBytes(plan);
   EXPECT_NE(svg.find("<g id=\"0\">"), std::string::npos);
   EXPECT_GE(Count(svg, "stroke-dasharray=\""), 5u) << "one centre line a product";
+}
+
+namespace {
+
+// The point lists of the strokes of a plot, sorted: two plots of the same graphics
+// compare equal whatever order their layers and entities come in.
+std::vector<std::string> SortedStrokes(const std::string& svg) {
+  std::vector<std::string> strokes;
+  for (const char* tag : {"<polyline points=\"", "<polygon points=\""}) {
+    const std::string open = tag;
+    for (size_t at = svg.find(open); at != std::string::npos; at = svg.find(open, at + 1)) {
+      const size_t begin = at + open.size();
+      strokes.push_back(open + svg.substr(begin, svg.find('"', begin) - begin));
+    }
+  }
+  std::sort(strokes.begin(), strokes.end());
+  return strokes;
+}
+
+}  // namespace
+
+// The sample written as DXF and read again without the module: its six products are
+// kept as records and drawn from the proxy graphics they carry, the same graphics the
+// drawing file keeps for its proxies.
+TEST(CadhostPlot, ProductsReadFromDxfWithoutTheModuleDrawTheirProxyGraphics) {
+  TempDir dir;
+  const std::string dxf = (dir / "DuctRun.dxf").string(), fromDxf = (dir / "dxf.svg").string(),
+                    fromDrawing = (dir / "drawing.svg").string();
+  const ProcessResult run = RunProcess(
+      BinPath("cadhost"), {"-c", "OPEN " + kSampleRun + "; DXFOUT " + dxf + "; CLOSE; APPUNLOAD; DXFIN " + dxf +
+                                     "; LIST; PLOT " + fromDxf + "; CLOSE; OPEN " + kSampleRun + "; PLOT " +
+                                     fromDrawing + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Count(run.output, "MV_HVAC_ENTITY  Layer: "), 6u) << run.output;
+  const std::vector<std::string> dxfStrokes = SortedStrokes(ReadFileBytes(fromDxf));
+  EXPECT_GT(dxfStrokes.size(), 6u);
+  EXPECT_EQ(dxfStrokes, SortedStrokes(ReadFileBytes(fromDrawing)));
+  if (std::filesystem::exists(kRsvg)) {
+    EXPECT_EQ(RunProcess(kRsvg, {fromDxf, "-o", fromDxf + ".png"}).exitCode, 0);
+  }
 }

@@ -3,10 +3,13 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbCircle.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"
+#include "support/BlockRecords.h"
 #include "arx/AcGiEdgeData.h"
 #include "arx/AcGiRecordingSession.h"
 #include "arx/AcGiRegeneration.h"
@@ -196,4 +199,70 @@ TEST(GiRecording, ArcsOfLinesCirclesAndArcsFollowModelTransformsAndMirrors) {
   ExpectPoint(through.points[0], {0, 0, 0});
   EXPECT_NEAR(through.sweep, std::numbers::pi, 1e-12);
   EXPECT_NEAR(through.normal.z, 1.0, 1e-12);
+}
+
+namespace {
+
+AcDbObjectId AddLayer(AcDbDatabase& db, const wchar_t* name, Adesk::UInt16 colour) {
+  AcDbLayerTable* layers = nullptr;
+  EXPECT_EQ(db.getSymbolTable(layers, AcDb::kForWrite), Acad::eOk);
+  auto* layer = new AcDbLayerTableRecord;
+  layer->setName(name);
+  layer->setColorIndex(colour);
+  AcDbObjectId id;
+  EXPECT_EQ(layers->add(id, layer), Acad::eOk);
+  layer->close();
+  layers->close();
+  return id;
+}
+
+}  // namespace
+
+// Inside a block an entity on layer 0 is drawn on the inserting entity's layer, and a
+// colour ByBlock is the inserting entity's colour, its layer's when that is ByLayer;
+// every other entity keeps its own layer and colour.
+TEST(GiRecording, EntitiesOfABlockTakeTheReferencesLayerAndColourWhereTheyAskForIt) {
+  AcDbDatabase db;
+  const AcDbObjectId pipes = AddLayer(db, L"Pipes", 5), ducts = AddLayer(db, L"Ducts", 3);
+  const AcDbObjectId block = aerodux::test::AddBlockRecord(db, L"Symbol");
+  const struct {
+    const wchar_t* layer;
+    Adesk::UInt16 colour;        // of the line in the block
+    Adesk::UInt16 insertColour;  // of the reference, on layer Pipes
+    AcDbObjectId drawnLayer;
+    Adesk::UInt16 drawnColour;
+  } cases[] = {
+      {L"0", 256, 256, pipes, 256},   {L"0", 256, 1, pipes, 256},   {L"0", 0, 1, pipes, 1},
+      {L"0", 0, 256, pipes, 5},       {L"Ducts", 0, 256, ducts, 5}, {L"Ducts", 256, 1, ducts, 256},
+      {L"Ducts", 4, 1, ducts, 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::wstring(c.layer) + L" " + std::to_wstring(c.colour) + L" " + std::to_wstring(c.insertColour));
+    AcDbBlockTableRecord* record = nullptr;
+    ASSERT_EQ(acdbOpenObject(record, block, AcDb::kForWrite), Acad::eOk);
+    for (const AcDbObjectId& id : record->entityIds()) {
+      AcDbEntity* old = nullptr;
+      if (acdbOpenObject(old, id, AcDb::kForWrite) == Acad::eOk) {
+        old->erase();
+        old->close();
+      }
+    }
+    auto* line = new AcDbLine({0, 0, 0}, {1, 1, 0});
+    line->setDatabaseDefaults(&db);
+    ASSERT_EQ(record->appendAcDbEntity(line), Acad::eOk);
+    ASSERT_EQ(line->setLayer(c.layer), Acad::eOk);
+    line->setColorIndex(c.colour);
+    line->close();
+    record->close();
+    AcDbBlockReference reference({3, 3, 0}, block);
+    reference.setDatabaseDefaults(&db);
+    ASSERT_EQ(reference.setLayer(pipes), Acad::eOk);
+    reference.setColorIndex(c.insertColour);
+    AcGiGeometryRecorder recorder;
+    AcGiRecordingSession session(recorder, &db);
+    session.drawEntity(&reference);
+    ASSERT_EQ(recorder.size(), 1u);
+    EXPECT_EQ(recorder.items()[0].traits.layerId, c.drawnLayer);
+    EXPECT_EQ(recorder.items()[0].traits.color, c.drawnColour);
+  }
 }

@@ -216,6 +216,83 @@ TEST(DxfProxyGraphics, ItemsAreWrittenAsOtherProgramsReadThem) {
   EXPECT_EQ(acgiEncodeDxfProxyGraphics(AcGiGeometryRecorder()), "");
 }
 
+// The DXF commands read back give the same commands; a command of a type not drawn here
+// is passed over by its size, and sizes that do not add up are refused.
+TEST(DxfProxyGraphics, CommandsAreReadBackAndOthersPassedOver) {
+  AcGiGeometryRecorder recording;
+  AcGiRecordedItem line;
+  line.points = {{1, 2, 3}, {4, 5, 6}};
+  line.traits.color = 3;
+  recording.append(line);
+  AcGiRecordedItem circle;
+  circle.kind = Kind::kCircle;
+  circle.points = {{1, 1, 0}};
+  circle.radius = 2;
+  circle.traits.color = 3;
+  recording.append(circle);
+  AcGiRecordedItem arc;
+  arc.kind = Kind::kArc;
+  arc.points = {{0, 0, 0}};
+  arc.radius = 2;
+  arc.direction = {0, 2, 0};
+  arc.sweep = 1;
+  arc.arcType = kAcGiArcChord;
+  arc.traits.color = 1;
+  recording.append(arc);
+  AcGiRecordedItem mesh;
+  mesh.kind = Kind::kMesh;
+  mesh.rows = 2;
+  mesh.columns = 2;
+  mesh.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+  mesh.edgeVisibility = {1, 1, 0, 1};
+  recording.append(mesh);
+  AcGiRecordedItem shell;
+  shell.kind = Kind::kShell;
+  shell.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+  shell.faceList = {3, 0, 1, 2};
+  recording.append(shell);
+  AcGiRecordedItem text;
+  text.kind = Kind::kText;
+  text.points = {{5, 5, 0}};
+  text.text = L"\u00d8 \U0001F600";
+  text.height = 100;
+  text.widthFactor = 0.5;
+  recording.append(text);
+  const std::string bytes = acgiEncodeDxfProxyGraphics(recording);
+  AcGiGeometryRecorder back;
+  ASSERT_TRUE(acgiDecodeDxfProxyGraphics(bytes, back));
+  EXPECT_EQ(acgiEncodeDxfProxyGraphics(back), bytes);
+  ASSERT_EQ(back.size(), 6u);
+  EXPECT_EQ(back.items()[1].traits.color, 3);
+  EXPECT_EQ(back.items()[2].traits.color, 1);
+  EXPECT_EQ(back.items()[3].edgeVisibility, mesh.edgeVisibility);
+  EXPECT_EQ(back.items()[5].text, text.text);
+
+  // A lineweight command (type 23) of another writer before the items.
+  Commands foreign;
+  foreign.U32(0);
+  foreign.U32(0);
+  foreign.U32(12);
+  foreign.U32(23);
+  foreign.U32(50);
+  std::string withForeign = foreign.bytes + bytes.substr(8);
+  const auto size = static_cast<std::uint32_t>(withForeign.size()), count = static_cast<std::uint32_t>(back.size() + 4);
+  std::memcpy(withForeign.data(), &size, 4);
+  std::memcpy(withForeign.data() + 4, &count, 4);
+  AcGiGeometryRecorder passed;
+  ASSERT_TRUE(acgiDecodeDxfProxyGraphics(withForeign, passed));
+  EXPECT_EQ(acgiEncodeDxfProxyGraphics(passed), bytes);
+
+  EXPECT_FALSE(acgiDecodeDxfProxyGraphics(bytes.substr(0, bytes.size() - 4), back));
+  std::string bigCommand = bytes;
+  bigCommand[8] = '\x7f';  // the first command's size beyond the bytes
+  EXPECT_FALSE(acgiDecodeDxfProxyGraphics(bigCommand, back));
+  std::string bigCount = bytes;
+  bigCount[4 + 3] = '\x01';  // more commands than the bytes hold
+  EXPECT_FALSE(acgiDecodeDxfProxyGraphics(bigCount, back));
+  EXPECT_FALSE(acgiDecodeDxfProxyGraphics("", back));
+}
+
 TEST(ProxyGraphics, ADrawingOpenedWithoutTheApplicationShowsWhatItsEntitySavedForProxies) {
   savedCircleClass = newAcRxClass(L"SavedCircle", L"AcDbEntity", 0, 0, 0, &SavedCircle::make);
   std::string file;

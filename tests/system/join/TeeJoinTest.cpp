@@ -16,7 +16,6 @@
 #include "product/MvProductTable.h"
 #include "selector/MvProductBuilder.h"
 #include "selector/MvSelector.h"
-#include "selector/MvSelector.h"
 #include "selector/MvWorkspace.h"
 #include "support/GeTolerance.h"
 #include "support/SystemTableTest.h"

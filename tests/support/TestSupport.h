@@ -30,8 +30,10 @@ struct ProcessResult {
   std::string output; // standard output and standard error together
 };
 
-// Runs a program (no shell) with the given arguments and collects its output.
-ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args);
+// Runs a program (no shell) with the given arguments and collects its output; in the
+// working folder when one is given, else in this process's.
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& args,
+                         const std::filesystem::path& workingFolder = {});
 
 // The full path of a file built into the build tree's bin folder.
 std::string BinPath(const std::string& name);

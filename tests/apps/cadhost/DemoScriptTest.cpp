@@ -131,8 +131,11 @@ TEST_F(DemoScript, TheJoinsAddTwoStraightsAndTheExportLeadsFromTheSilencerToTheF
       if (!other.empty() && other != previous && !seen.contains(other)) next = other;
     previous = at;
     at = next;
-    if (!at.empty()) seen.insert(at);
-    if (at.empty()) EXPECT_EQ(parts.at(previous).objectClass, "VCircFlowPoint");
+    if (at.empty()) {
+      EXPECT_EQ(parts.at(previous).objectClass, "VCircFlowPoint");
+    } else {
+      seen.insert(at);
+    }
   }
   EXPECT_EQ(seen.size(), 5u);
 }
@@ -169,7 +172,7 @@ TEST_F(DemoScript, TheReopenedDrawingHoldsTheExportedProductsUnderTheirHandles) 
   EXPECT_EQ(listed.size(), 5u);
 }
 
-// The plan is plotted in the window the script zooms to, 1300,0 with a height of 2000: at
+// The plan is plotted in the window the script zooms to, 1350,0 with a height of 2000: at
 // the screen's proportions 2666.67 wide, so 0.375 pixels a unit on the 1000-pixel canvas.
 TEST_F(DemoScript, ThePlanShowsTheLineWhereItIs) {
   if (!std::filesystem::exists(kRsvg)) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) missing";
@@ -187,7 +190,7 @@ TEST_F(DemoScript, ThePlanShowsTheLineWhereItIs) {
                                        {2550, 580, false}, {1025, -580, false}};
   std::vector<std::string> args = {std::string(AERODUX_SOURCE_DIR) + "/tests/platform/arx/SamplePng.py", png};
   for (const Sample& s : samples)
-    args.push_back(std::to_string(static_cast<int>(500 + (s.x - 1300) * 0.375)) + "," +
+    args.push_back(std::to_string(static_cast<int>(500 + (s.x - 1350) * 0.375)) + "," +
                    std::to_string(static_cast<int>(375 - s.y * 0.375)));
   const ProcessResult sampled = RunProcess(kPython, args);
   ASSERT_EQ(sampled.exitCode, 0) << sampled.output;

@@ -165,7 +165,7 @@ TEST_F(DemoScript, TheReopenedDrawingHoldsTheExportedProductsUnderTheirHandles) 
   const auto parts = ExportedParts(ReadFileBytes(File("Parts.xml")));
   std::set<std::string> exported;
   for (const auto& [handle, part] : parts) exported.insert(handle);
-  const std::size_t opened = run->output.find("OPEN SupplyLine.drw");
+  const std::size_t opened = run->output.find("Opened SupplyLine.drw");
   ASSERT_NE(opened, std::string::npos) << run->output;
   const auto listed = ListedHandles(run->output, opened, run->output.find("Regenerated", opened));
   EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), exported);

@@ -21,7 +21,11 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstddef>
+#include <map>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 namespace AModeler {
@@ -115,6 +119,100 @@ int sourceOf(const std::array<Exact::Point_3, 3>& t, const std::vector<SourceFac
   return first;
 }
 
+// The result's triangles made manifold: where parts of one shell touch along an edge,
+// more than two triangles share it, and each triangle is paired with the one next to it
+// around the edge on its inner side (the solid between them); every point then gets a
+// copy for each fan of corners that such pairs join, so that each edge has exactly its
+// two triangles and the parts come apart along it. Edges whose triangles do not alternate
+// in direction are left as they are (the checks after this refuse what they leave open).
+void splitTouchingEdges(std::vector<Exact::Point_3>& points, std::vector<std::vector<std::size_t>>& polygons) {
+  struct Side {
+    std::size_t triangle;
+    int corner;    // the corner of the edge's lower point in the triangle
+    bool forward;  // the triangle runs the edge from its lower point to its higher one
+  };
+  std::map<std::pair<std::size_t, std::size_t>, std::vector<Side>> edges;
+  for (std::size_t t = 0; t < polygons.size(); ++t) {
+    if (polygons[t].size() != 3) return;
+    for (int k = 0; k < 3; ++k) {
+      const std::size_t u = polygons[t][k], v = polygons[t][(k + 1) % 3];
+      edges[{std::min(u, v), std::max(u, v)}].push_back({t, u < v ? k : (k + 1) % 3, u < v});
+    }
+  }
+  std::vector<std::size_t> parent(3 * polygons.size());
+  std::iota(parent.begin(), parent.end(), std::size_t{0});
+  auto find = [&](std::size_t c) {
+    while (parent[c] != c) c = parent[c] = parent[parent[c]];
+    return c;
+  };
+  auto join = [&](std::size_t a, std::size_t b) { parent[find(a)] = find(b); };
+  auto cornerOf = [&](std::size_t t, std::size_t point) {
+    for (std::size_t k = 0; k < 3; ++k)
+      if (polygons[t][k] == point) return 3 * t + k;
+    return 3 * t;
+  };
+  bool touching = false;
+  for (auto& [edge, sides] : edges) {
+    const std::size_t lo = edge.first, hi = edge.second;
+    std::vector<std::pair<Side, Side>> pairs;
+    if (sides.size() == 2) {
+      if (sides[0].forward == sides[1].forward) continue;
+      pairs.emplace_back(sides[0], sides[1]);
+    } else {
+      touching = true;
+      // The sides in turn about the edge, each with the way its solid lies.
+      const Exact::Point_3& a = points[lo];
+      const Exact::Vector_3 axisExact = points[hi] - a;
+      const Vector3d axis = Vector3d(CGAL::to_double(axisExact.x()), CGAL::to_double(axisExact.y()),
+                                     CGAL::to_double(axisExact.z())).normalize();
+      const Vector3d across = axis.ringStart().normalize();
+      const Vector3d up = axis.cross(across);
+      struct Turned {
+        double angle;
+        Side side;
+      };
+      std::vector<Turned> turned;
+      for (const Side& side : sides) {
+        std::size_t third = 0;
+        for (std::size_t point : polygons[side.triangle])
+          if (point != lo && point != hi) third = point;
+        const Exact::Vector_3 w = points[third] - a;
+        const Vector3d d(CGAL::to_double(w.x()), CGAL::to_double(w.y()), CGAL::to_double(w.z()));
+        turned.push_back({std::atan2(d.dot(up), d.dot(across)), side});
+      }
+      std::sort(turned.begin(), turned.end(), [](const Turned& x, const Turned& y) { return x.angle < y.angle; });
+      // A forward side (lo to hi) faces out towards larger angles, so its solid lies
+      // towards smaller ones: it pairs with the side before it.
+      bool alternate = turned.size() % 2 == 0;
+      for (std::size_t i = 0; alternate && i < turned.size(); ++i)
+        alternate = turned[i].side.forward != turned[(i + 1) % turned.size()].side.forward;
+      if (!alternate) continue;
+      for (std::size_t i = 0; i < turned.size(); ++i)
+        if (turned[i].side.forward)
+          pairs.emplace_back(turned[i].side, turned[(i + turned.size() - 1) % turned.size()].side);
+    }
+    for (const auto& [p, q] : pairs) {
+      join(cornerOf(p.triangle, lo), cornerOf(q.triangle, lo));
+      join(cornerOf(p.triangle, hi), cornerOf(q.triangle, hi));
+    }
+  }
+  if (!touching) return;
+  // Each fan of corners its own point.
+  std::map<std::size_t, std::size_t> pointOfFan;
+  std::vector<std::size_t> taken(points.size(), 0);
+  for (std::size_t t = 0; t < polygons.size(); ++t) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      const std::size_t point = polygons[t][k];
+      const auto [slot, fresh] = pointOfFan.try_emplace(find(3 * t + k), point);
+      if (fresh && taken[point]++ > 0) {
+        slot->second = points.size();
+        points.push_back(points[point]);
+      }
+      polygons[t][k] = slot->second;
+    }
+  }
+}
+
 }  // namespace
 
 long nefBooleanCount() { return nefBooleans.load(); }
@@ -163,8 +261,8 @@ TriangleSoup nefBooleanOf(const TriangleSoup& a, const TriangleSoup& b, BooleanO
   TriangleSoup empty;
   if (polygons.empty()) return empty;
 
-  // Edges that more than two triangles share (parts of one shell touching along an edge)
-  // get points of their own; false only tells that some had to.
+  splitTouchingEdges(points, polygons);
+  // Points where parts still touch get twins of their own; false only tells that some had to.
   static_cast<void>(PMP::orient_polygon_soup(points, polygons));
   SourcedMesh out;
   PMP::polygon_soup_to_polygon_mesh(points, polygons, out.mesh);

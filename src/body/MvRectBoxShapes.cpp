@@ -90,7 +90,7 @@ void MvAcisModeler::MakeCornerFillet(double R, double Ht) {
   // the modeler refuses the cut itself, where the cylinder's facets touch the square's
   // sides only in their first and last ring points. The profile runs from the corner
   // (R, R) along the ring from (R, 0) through its points below a quarter turn to where
-  // the ring crosses x = 0.
+  // the ring crosses x = 0, and up that line to (0, R).
   const int n = resolution;
   const double step = 2 * std::numbers::pi / n;
   std::vector<Point3d> profile = {Point3d(R, R, 0)};
@@ -101,7 +101,11 @@ void MvAcisModeler::MakeCornerFillet(double R, double Ht) {
   const Point3d a(R * std::cos((i - 1) * step), R * std::sin((i - 1) * step), 0);
   const Point3d b(R * std::cos(i * step), R * std::sin(i * step), 0);
   const double t = a.x / (a.x - b.x);
-  profile.emplace_back(0, a.y + t * (b.y - a.y), 0);
+  const double crossing = a.y + t * (b.y - a.y);
+  profile.emplace_back(0, crossing, 0);
+  // Where n is no multiple of 4 the ring crosses x = 0 below the square's corner (0, R),
+  // which then closes the profile; without it the closing side would cut the last chord.
+  if (crossing < R * (1 - 1e-12)) profile.emplace_back(0, R, 0);
   body = Body::extrusion(profile.data(), nullptr, static_cast<int>(profile.size()), Vector3d::kZDir,
                          Vector3d(0, 0, Ht));
 }

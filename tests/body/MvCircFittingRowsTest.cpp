@@ -262,7 +262,7 @@ namespace {
 
 // The hollow shells whose void shares the end faces of the body (corefinement refuses
 // the subtraction; the exact Nef path makes it): the body less the void, to the volume.
-// (The gate's shell at 16 facets is still refused.)
+// The gate's shell at 16 facets touches itself along edges, where it comes apart.
 TEST_F(MvCircFittingRowsTest, ShellsWhoseVoidSharesTheEndFacesAreTheBodyLessTheVoid) {
   const struct {
     const char* className;
@@ -273,7 +273,7 @@ TEST_F(MvCircFittingRowsTest, ShellsWhoseVoidSharesTheEndFacesAreTheBodyLessTheV
       {"VCircSharpBend", {{"diameter1", 315}, {"length", 100}, {"length1", 100}, {"angle", kPi / 3}}, {8, 16}},
       {"VCircSlidingGate",
        {{"diameter", 200}, {"length", 150}, {"length2", 50}, {"height1", 400}, {"height2", 500}, {"width", 300}},
-       {8}},
+       {8, 16}},
       {"VCircYBranch",
        {{"diameter1", 200}, {"diameter3", 160}, {"diameter4", 125}, {"length1", 60}, {"length2", 110},
         {"angle", kPi / 4}},

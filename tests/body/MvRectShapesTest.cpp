@@ -222,6 +222,23 @@ TEST(MvRectShapes, TeeFilletsItsInnerCorners) {
   EXPECT_NEAR(outlet.max.y, Wi / 2 + 40, 1e-9);
 }
 
+// At every resolution, also where the ring does not pass through the square's corner
+// (facets no multiple of 4), each fillet is the square less what the faceted disc covers
+// of it: no less than the exact quarter disc leaves, no more than an inscribed polygon's
+// share of it leaves.
+TEST(MvRectShapes, TeeFilletsAtEveryResolution) {
+  const double Wi = 300, Wb = 200, Wo = 250, Ht = 100, Li = 150, Lo = 120, Lb = 80, R = 20;
+  const double boxes = (Li * Wi + Wb * (Wo + Lb) + Lo * Wo) * Ht;
+  for (int facets = 4; facets <= 13; ++facets) {
+    const Body tee = BuiltBy(facets, 0, [&](MvAcisModeler& m) { m.MakeRectTee(Wi, Wb, Wo, Ht, Li, Lo, Lb, R); });
+    ASSERT_TRUE(tee.isValid()) << facets;
+    const double fillet = (tee.volume() - boxes) / 2 / Ht;
+    const double inscribed = facets / (2 * kPi) * std::sin(2 * kPi / facets);
+    EXPECT_GT(fillet, R * R * (1 - kPi / 4) - 1e-6) << facets;
+    EXPECT_LT(fillet, R * R * (1 - 0.99 * inscribed * kPi / 4)) << facets;
+  }
+}
+
 TEST(MvRectShapes, RectRoofTransitionIsATubeWithItsPlate) {
   const double Wd = 400, Hd = 300, Ln = 1000, Dp = 200;
   const double tube = ((Wd + 100) * (Hd + 100) - Wd * Hd) * Ln;

@@ -115,6 +115,26 @@ TEST(MvTapShapes, SecondRegisterOrTapByItsFlag) {
                  "grown register section");
 }
 
+// The section of a common size (315 duct, taps 300 × 200 and 400 × 150 a quarter turn
+// apart) at the resolutions drawings use: the two taps meet only inside the duct, so the
+// section is the duct, 410 long, with both taps, each 6 beyond the duct, added whole.
+// (At 24 facets the modeler still refuses the union with the second tap.)
+TEST(MvTapShapes, TapSectionOfTwoTapsAtEachResolution) {
+  const double D = 315, turn = kPi / 2;
+  for (int facets : {8, 12, 16, 32}) {
+    SCOPED_TRACE(facets);
+    const Body section =
+        BuiltBy(facets, 0, [&](MvAcisModeler& m) { m.MakeCircRectTapSection(D, 300, 200, 400, 150, turn, 1); });
+    ASSERT_TRUE(section.isValid()) << facets;
+    const Body duct = BuiltBy(facets, 0, [&](MvAcisModeler& m) { m.MakeCenteredCylinder(D, 410); });
+    const Body first = BuiltBy(facets, 0, [&](MvAcisModeler& m) { m.MakeCircRectTap(D, 6, 200, 300, 0); });
+    const Body second = BuiltBy(facets, 0, [&](MvAcisModeler& m) { m.MakeCircRectTap(D, 6, 150, 400, 0); });
+    EXPECT_NEAR(section.volume(), duct.volume() + first.volume() + second.volume(), 1e-6 * duct.volume()) << facets;
+    EXPECT_NEAR(ExtentsOf(section).max.y, D / 2 + 6, 1e-9) << facets;
+    EXPECT_NEAR(ExtentsOf(section).max.z, D / 2 + 6, 1e-9) << facets;
+  }
+}
+
 // --- suction heads ---
 
 // The rings of the nozzles' ends in the plane z, each as its centre and radius.

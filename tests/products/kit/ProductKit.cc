@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <utility>
 
@@ -33,6 +35,7 @@ namespace kit {
 
 namespace {
 
+constexpr double kPi = std::numbers::pi;
 constexpr char kDwgBoolTag = 2;
 constexpr char kDwgInt32Tag = 6;
 constexpr char kDwgDoubleTag = 9;
@@ -526,6 +529,48 @@ TEST_P(ProductKit, ItsBodyIsClosedAtEachResolution) {
     EXPECT_TRUE(built) << facets;
     EXPECT_TRUE(modeler.GetBody().isValid()) << facets;
     EXPECT_GT(modeler.GetBody().volume(), 0) << facets;
+  }
+}
+
+// Every body the dispatch builds for the sample, in each mode an entity is drawn in
+// (plain, insulated, hollow shell, insulated hollow shell, with 25 mm of external
+// insulation), is closed, faces outward (its enclosed volume is positive) and is near the
+// solid it facets at every resolution drawings use. Near: against the same body at 64
+// facets, no more than a little larger, and no smaller than an inscribed polygon's share
+// of its circle at the resolution (the round parts lose at most that). Disabled: it takes
+// minutes over the kit, and some shells are still refused; run it with
+// --gtest_also_run_disabled_tests.
+TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) {
+  const Row& row = GetParam();
+  std::unique_ptr<MvProduct> product = Sampled();
+  ASSERT_NE(product, nullptr);
+  const MvBodyDispatchRow* dispatch = MvBodyDispatch::Find(*product);
+  if (row.body == kOwnBody || !dispatch || !dispatch->branch || row.bodyRefused)
+    GTEST_SKIP() << "the dispatch builds no body for the row";
+  product->insulation = std::make_unique<MvInsulation>();
+  product->insulation->AddSingleLayerSegment(25, true, true);
+  auto volumeAt = [&](int facets, int mode, bool& built) {
+    MvAcisModeler modeler;
+    EXPECT_TRUE(modeler.SetResolution(facets));
+    built = false;
+    EXPECT_NO_THROW(built = modeler.MakeProductBody(product.get(), mode, 0, false, false));
+    const AModeler::Body& body = modeler.GetBody();
+    EXPECT_TRUE(!built || body.isValid()) << "mode " << mode << " at " << facets << " facets: not closed";
+    return built ? body.volume() : 0.0;
+  };
+  for (int mode : {MvAcisModeler::kPlain, MvAcisModeler::kInsulated, MvAcisModeler::kShell,
+                   MvAcisModeler::kInsulatedShell}) {
+    bool built = false;
+    const double ideal = volumeAt(64, mode, built);
+    ASSERT_TRUE(built) << "mode " << mode << " at 64 facets";
+    for (int facets : {4, 5, 8, 12, 16, 24, 32}) {
+      const double volume = volumeAt(facets, mode, built);
+      EXPECT_TRUE(built) << "mode " << mode << " at " << facets << " facets";
+      if (!built) continue;
+      const double inscribed = facets / (2 * kPi) * std::sin(2 * kPi / facets);
+      EXPECT_GT(volume, 0.95 * inscribed * ideal) << "mode " << mode << " at " << facets << " facets";
+      EXPECT_LT(volume, 1.05 * ideal) << "mode " << mode << " at " << facets << " facets";
+    }
   }
 }
 

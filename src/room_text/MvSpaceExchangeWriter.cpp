@@ -10,6 +10,7 @@
 #include "products/terminal/VTerminal.h"
 #include "room_text/MvSpace.h"
 #include "room_text/MvSpaceExchangeProducts.h"
+#include "system/edit/MvConnectionWalk.h"
 #include "util/MvUtil.h"
 #include "win/WinPath.h"
 
@@ -75,16 +76,11 @@ void WriteProduct(std::ostream& out, MvProduct& product, const std::string& dbId
 void WriteProducts(std::ostream& out, const MvSpace& room, const MvProductTable& table,
                    std::vector<std::string>& handles) {
   out << "\n<Products>";
-  // Ids are given out one after the other, so walking them in turn follows the table.
-  MvProductId id;
-  for (std::uint32_t value = 1; value <= table.GetLastId().Data(); ++value) {
-    id.Set(value);
+  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(&table)) {
     MvProduct* product = table.GetProduct(id);
-    if (product == nullptr) continue;
-    const std::string dbId = KlimoraValue(*product, "DbId");
-    const std::string flowPattern = KlimoraValue(*product, "FlowPattern");
     if (VTerminal::Cast(product) == nullptr || !IsProductInSpace(product, room, kProductMargin)) continue;
-    WriteProduct(out, *product, dbId, flowPattern);
+    const std::string dbId = KlimoraValue(*product, "DbId");
+    WriteProduct(out, *product, dbId, KlimoraValue(*product, "FlowPattern"));
     if (!dbId.empty()) handles.push_back(product->handle.text);
   }
   out << "\n</Products>";

@@ -13,6 +13,7 @@
 #include "selector/MvWorkspace.h"
 #include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
+#include "system/edit/MvConnectionWalk.h"
 
 namespace {
 
@@ -34,11 +35,8 @@ void LayOutCatalogueSamples() {
   // owner at a time. Products are visited in library order (ascending id), so of two of
   // one class and model the first read is the sample.
   std::map<SampleKey, std::unique_ptr<MvProduct>> samples;
-  for (std::uint32_t i = 1; i <= library.GetLastId().Data(); ++i) {
-    MvProductId id;
-    id.Set(i);
+  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(&library)) {
     MvProduct* product = library.GetProduct(id);
-    if (product == nullptr) continue;
     SampleKey key{product->GetClassName(), product->model};
     if (samples.contains(key)) continue;
     std::unique_ptr<MvProduct> copy(static_cast<MvProduct*>(product->Clone()));

@@ -49,12 +49,10 @@ class DeveloperRoutines : public ::testing::Test {
     MvProductTable drawing;
     MvAcFillTableFromDatabase(&drawing, &db);
     std::vector<std::tuple<std::string, std::string, double, double>> placed;
-    for (std::uint32_t i = 1; i <= drawing.GetLastId().Data(); ++i) {
-      MvProductId id;
-      id.Set(i);
-      if (MvProduct* product = drawing.GetProduct(id))
-        placed.emplace_back(product->model, product->productSizeName, product->situation.origin.x,
-                            product->situation.origin.y);
+    for (MvProductTableIterator it(&drawing); !it.Done(); it.Next()) {
+      MvProduct* product = it.GetCurrentProduct();
+      placed.emplace_back(product->model, product->productSizeName, product->situation.origin.x,
+                          product->situation.origin.y);
     }
     std::sort(placed.begin(), placed.end());
     return placed;

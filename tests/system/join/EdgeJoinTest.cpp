@@ -99,14 +99,16 @@ TEST_F(EdgeJoin, CoaxialStraightsFacingEachOtherBecomeOne) {
   MvProduct* saddle = Make("VCircSaddle", {{"diameter", 200}, {"diameter3", 100}});
   saddle->situation = MvSituation(AcGePoint3d(3500, 0, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
   ASSERT_TRUE(b->ConnectToSide(saddle, 0)) << DescribeTable(table);
-  OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
+  // The join may replace the table's products: only ids are kept across it.
+  const MvProductId aId = a->GetId(), bId = b->GetId(), saddleId = saddle->GetId();
+  OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   ASSERT_TRUE(joiner.TryConnectDirectly()) << DescribeTable(table);
-  MvProduct* first = table.GetProduct(a->GetId());
+  MvProduct* first = table.GetProduct(aId);
   EXPECT_TRUE(first->GetGlobalJointPosition(1).isEqualTo(far, Loose(1e-6))) << DescribeTable(table);
   EXPECT_NEAR(first->GetLength(), 5000, 1e-6);
-  EXPECT_TRUE(table.GetProduct(b->GetId())->deleted);
+  EXPECT_TRUE(table.GetProduct(bId)->deleted);
   MvProductConnection* record = nullptr;
-  EXPECT_EQ(table.GetProduct(saddle->GetId())->GetConnProduct(0, &table, record), first)
+  EXPECT_EQ(table.GetProduct(saddleId)->GetConnProduct(0, &table, record), first)
       << "the side opening moved onto the first\n"
       << DescribeTable(table);
   EXPECT_TRUE(Fits());
@@ -118,13 +120,14 @@ TEST_F(EdgeJoin, TheFirstIsConnectedToWhatTheSecondsFarEndMet) {
   FaceEnds(a, 1, b, 0, AcGePoint3d(3000, 0, 0));
   MvProduct* bend = Make("VCircBend", {{"diameter1", 200}, {"angle", 90}});
   ASSERT_TRUE(aerodux::test::Connect(b, 1, bend, 0));
-  OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
+  const MvProductId aId = a->GetId(), bId = b->GetId(), bendId = bend->GetId();
+  OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   ASSERT_TRUE(joiner.TryConnectDirectly()) << DescribeTable(table);
-  MvProduct* first = table.GetProduct(a->GetId());
+  MvProduct* first = table.GetProduct(aId);
   MvProductConnection* record = nullptr;
-  EXPECT_EQ(first->GetConnProduct(1, &table, record), table.GetProduct(bend->GetId())) << DescribeTable(table);
-  EXPECT_TRUE(table.GetProduct(b->GetId())->deleted);
-  EXPECT_TRUE(table.GetProduct(b->GetId())->connections.size() == 0) << "its far end let go";
+  EXPECT_EQ(first->GetConnProduct(1, &table, record), table.GetProduct(bendId)) << DescribeTable(table);
+  EXPECT_TRUE(table.GetProduct(bId)->deleted);
+  EXPECT_TRUE(table.GetProduct(bId)->connections.size() == 0) << "its far end let go";
   EXPECT_TRUE(Fits());
 }
 
@@ -163,7 +166,8 @@ TEST_F(EdgeJoin, CoaxialEndsOfTwoSizesAreJoinedThroughAReducer) {
   MvProduct* a = Straight(250);
   MvProduct* b = Straight(160);
   FaceEnds(a, 1, b, 0, AcGePoint3d(500, 0, 0));
-  OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
+  const MvProductId aId = a->GetId(), bId = b->GetId();
+  OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   workspace.Selector()->SetCurrent("Vexa");
   const std::string before = DescribeTable(table);
   EXPECT_FALSE(joiner.TryConnectDirectly());
@@ -174,7 +178,7 @@ TEST_F(EdgeJoin, CoaxialEndsOfTwoSizesAreJoinedThroughAReducer) {
   ASSERT_TRUE(joiner.TryConnectWithReducer(false, "")) << DescribeTable(table);
   EXPECT_EQ(Added(ids), (std::vector<std::string>{"VCircReducer", "VCircReducer"})) << "250-200, 200-160";
   EXPECT_EQ(workspace.Selector()->GetCurrent(), "Vexa") << "the range as before the try";
-  EXPECT_TRUE(JoinedThrough(table, table.GetProduct(a->GetId()), 1, table.GetProduct(b->GetId()), 0));
+  EXPECT_TRUE(JoinedThrough(table, table.GetProduct(aId), 1, table.GetProduct(bId), 0));
   EXPECT_TRUE(Fits());
 }
 
@@ -195,14 +199,15 @@ TEST_F(EdgeJoin, AxesCrossingAtFortyFiveDegreesTakeOneBend) {
   MvProduct* b = Straight(200);
   CrossAt(a, b, 45);
   const std::set<MvProductId> ids = Ids();
-  OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
+  const MvProductId aId = a->GetId(), bId = b->GetId();
+  OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   ASSERT_TRUE(joiner.TryConnectWithOneBend(false, false)) << DescribeTable(table);
   MvProduct* bend = AddedOf(ids, "VCircBend");
   ASSERT_NE(bend, nullptr) << DescribeTable(table);
   EXPECT_EQ(Added(ids).size(), 1u);
   EXPECT_NEAR(RadToDeg(bend->GetData("angle")), 45, 1e-9);
   EXPECT_TRUE(bend->GetCrossPoint().isEqualTo(AcGePoint3d(1000, 0, 0), Loose(1e-6)));
-  EXPECT_TRUE(JoinedThrough(table, table.GetProduct(a->GetId()), 1, table.GetProduct(b->GetId()), 0));
+  EXPECT_TRUE(JoinedThrough(table, table.GetProduct(aId), 1, table.GetProduct(bId), 0));
   EXPECT_TRUE(Fits()) << DescribeTable(table);
 }
 
@@ -243,12 +248,13 @@ TEST_F(EdgeJoin, AStraightWithNoRoomIsDroppedForTheProductBehindIt) {
   // The corner one leg in front of the elbow's end, the second duct coming from +y.
   PutJoint(b, 0, AcGePoint3d(leg, 1000, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
   const std::set<MvProductId> ids = Ids();
-  OpenEdges joiner(Workspace(), &table, elbow->GetId(), b->GetId(), 1, 0);
+  const MvProductId elbowId = elbow->GetId();
+  OpenEdges joiner(Workspace(), &table, elbowId, b->GetId(), 1, 0);
   ASSERT_TRUE(joiner.TryConnectWithOneBend(false, false)) << DescribeTable(table);
   MvProduct* bend = AddedOf(ids, "VRectSharpBend");
   ASSERT_NE(bend, nullptr) << DescribeTable(table);
   MvProductConnection* record = nullptr;
-  EXPECT_EQ(bend->GetConnProduct(0, &table, record), table.GetProduct(elbow->GetId())) << DescribeTable(table);
+  EXPECT_EQ(bend->GetConnProduct(0, &table, record), table.GetProduct(elbowId)) << DescribeTable(table);
   int dropped = 0;
   for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
     MvProduct* p = it.GetCurrentProduct();
@@ -272,6 +278,8 @@ class FlexJoin : public EdgeJoin {
     terminal = Add(new VCircFlowPoint(200, 0, 0));
     terminal->disciplineName = duct->disciplineName;
     terminal->systemName = duct->systemName;
+    ductId = duct->GetId();
+    terminalId = terminal->GetId();
   }
   void PlaceTerminal(double height) {
     PutJoint(terminal, 0, AcGePoint3d(500, height, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
@@ -282,8 +290,11 @@ class FlexJoin : public EdgeJoin {
     setting.maxFlexLength = 1000;
     return setting;
   }
+  // A join or a restored table replaces the products: the tests name them by id after it.
   MvProduct* duct = nullptr;
   MvProduct* terminal = nullptr;
+  MvProductId ductId{};
+  MvProductId terminalId{};
 };
 
 TEST_F(FlexJoin, TheModeDecidesBetweenBendAndFlexibleDuct) {
@@ -299,7 +310,7 @@ TEST_F(FlexJoin, TheModeDecidesBetweenBendAndFlexibleDuct) {
     saved.Set(&table);
     ScopedSetting<FlexConnectionSetting> flex(&MvProjectSettings::flexConnection, Flex(c.mode));
     const std::set<MvProductId> ids = Ids();
-    OpenEdges joiner(Workspace(), &table, duct->GetId(), terminal->GetId(), 1, 0);
+    OpenEdges joiner(Workspace(), &table, ductId, terminalId, 1, 0);
     EXPECT_EQ(joiner.TryConnectFlex(), !c.added.empty()) << DescribeTable(table);
     std::vector<std::string> added = Added(ids);
     std::sort(added.begin(), added.end());
@@ -309,9 +320,9 @@ TEST_F(FlexJoin, TheModeDecidesBetweenBendAndFlexibleDuct) {
       continue;
     }
     EXPECT_TRUE(Fits()) << DescribeTable(table);
-    EXPECT_TRUE(table.GetProduct(terminal->GetId())->keepUnadjusted);
+    EXPECT_TRUE(table.GetProduct(terminalId)->keepUnadjusted);
     // A flexible duct alone marks both ends; with a bend only the terminal.
-    EXPECT_EQ(table.GetProduct(duct->GetId())->keepUnadjusted, c.mode == 2);
+    EXPECT_EQ(table.GetProduct(ductId)->keepUnadjusted, c.mode == 2);
     table.Set(&saved);
   }
 }

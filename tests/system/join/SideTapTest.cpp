@@ -32,6 +32,7 @@ class SideTap : public aerodux::test::SystemTableTest {
     main = Make("VRectStraight", {{"a", 600}, {"b", 300}});
     main->SetLength(3000);
     PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+    mainId = main->GetId();
   }
   // The branch's free end 500 off the main's axis at x, pointing at it (-y).
   void Aim(MvProduct* branch, double x) {
@@ -39,9 +40,9 @@ class SideTap : public aerodux::test::SystemTableTest {
     PutJoint(branch, 1, AcGePoint3d(x, 500, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
   }
   // The joined fitting: the one new product connected to the branch's joint 1.
-  MvProduct* Joined(const std::set<MvProductId>& before, MvProduct* branch) {
+  MvProduct* Joined(const std::set<MvProductId>& before, MvProductId branch) {
     MvProductConnection* record = nullptr;
-    MvProduct* fitting = table.GetProduct(branch->GetId())->GetConnProduct(1, &table, record);
+    MvProduct* fitting = table.GetProduct(branch)->GetConnProduct(1, &table, record);
     return fitting != nullptr && before.count(fitting->GetId()) == 0 ? fitting : nullptr;
   }
   std::set<MvProductId> Ids() const { return aerodux::test::IdsOf(table); }
@@ -53,7 +54,9 @@ class SideTap : public aerodux::test::SystemTableTest {
     for (MvProductTableIterator it(&table); !it.Done(); it.Next()) count += it.GetCurrentProduct()->deleted ? 0 : 1;
     return count;
   }
+  // A join replaces the table's products: after one the tests name them by id.
   MvProduct* main = nullptr;
+  MvProductId mainId{};
 };
 
 TEST_F(SideTap, ACircularBranchGetsATapOnASideOpening) {
@@ -61,18 +64,19 @@ TEST_F(SideTap, ACircularBranchGetsATapOnASideOpening) {
   Aim(branch, 1500);
   const int joints = main->joints.size();
   const std::set<MvProductId> ids = Ids();
-  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  const MvProductId branchId = branch->GetId();
+  OpenTee joiner(Workspace(), &table, branchId, mainId, 1, false, false, false);
   MvProductId result;
   ASSERT_TRUE(joiner.DoJoin(result, true, false, false)) << DescribeTable(table);
-  MvProduct* tap = Joined(ids, branch);
+  MvProduct* tap = Joined(ids, branchId);
   ASSERT_NE(tap, nullptr) << DescribeTable(table);
   EXPECT_EQ(tap->GetClassName(), "VRectCircTap");
   EXPECT_EQ(tap->joints[1]->GetClassName(), "VCircMale") << "asked \"CeMa\" for the female end";
   MvProductConnection* record = nullptr;
-  EXPECT_EQ(tap->GetConnProduct(0, &table, record), table.GetProduct(main->GetId()));
-  EXPECT_FALSE(table.GetProduct(main->GetId())->joints[static_cast<unsigned>(record->otherJointIndex)]->IsHard())
+  EXPECT_EQ(tap->GetConnProduct(0, &table, record), table.GetProduct(mainId));
+  EXPECT_FALSE(table.GetProduct(mainId)->joints[static_cast<unsigned>(record->otherJointIndex)]->IsHard())
       << "a soft joint";
-  EXPECT_EQ(table.GetProduct(main->GetId())->joints.size(), joints + 1);
+  EXPECT_EQ(table.GetProduct(mainId)->joints.size(), joints + 1);
   EXPECT_EQ(Count(), 3) << "the main is not split";
   EXPECT_TRUE(result.IsNull());
   EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
@@ -82,10 +86,11 @@ TEST_F(SideTap, AFlatOvalBranchGetsABellmouthTap) {
   MvProduct* branch = Make("VFlatOvalStraight", {{"width", 400}, {"height", 200}});
   Aim(branch, 1500);
   const std::set<MvProductId> ids = Ids();
-  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  const MvProductId branchId = branch->GetId();
+  OpenTee joiner(Workspace(), &table, branchId, mainId, 1, false, false, false);
   MvProductId result;
   ASSERT_TRUE(joiner.DoJoin(result, true, false, false)) << DescribeTable(table);
-  MvProduct* tap = Joined(ids, branch);
+  MvProduct* tap = Joined(ids, branchId);
   ASSERT_NE(tap, nullptr) << DescribeTable(table);
   EXPECT_EQ(tap->GetClassName(), "VRectFlatOvalBellmouthTap");
   EXPECT_EQ(tap->GetData("height"), 200.0);
@@ -100,7 +105,6 @@ TEST_F(SideTap, ARectangularBranchGetsATeeASaddleOrAnOpening) {
   MvProduct* branch = Make("VRectStraight", {{"a", 300}, {"b", 200}});
   Aim(branch, 1500);
   const MvProductId branchId = branch->GetId();
-  const MvProductId mainId = main->GetId();
   MvProductTable saved;
   saved.Set(&table);
   const std::set<MvProductId> ids = Ids();
@@ -132,7 +136,8 @@ TEST_F(SideTap, ARectangularBranchGetsATeeASaddleOrAnOpening) {
 TEST_F(SideTap, AimingAtASideProductGivesNoDirectSolution) {
   MvProduct* branch = Make("VCircStraight", {{"diameter", 200}});
   Aim(branch, 1500);
-  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  const MvProductId branchId = branch->GetId();
+  OpenTee joiner(Workspace(), &table, branchId, mainId, 1, false, false, false);
   EXPECT_EQ(joiner.CreateDirectSolution(true), nullptr);
   MvProductTable* solution = joiner.CreateDirectSolution(false);
   EXPECT_NE(solution, nullptr);
@@ -143,7 +148,8 @@ TEST_F(SideTap, ABranchAimedPastTheEndIsNotJoined) {
   MvProduct* branch = Make("VCircStraight", {{"diameter", 200}});
   Aim(branch, 4000);
   const std::string before = DescribeTable(table);
-  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  const MvProductId branchId = branch->GetId();
+  OpenTee joiner(Workspace(), &table, branchId, mainId, 1, false, false, false);
   MvProductId result;
   EXPECT_FALSE(joiner.DoJoin(result, true, false, false)) << DescribeTable(table);
   EXPECT_EQ(DescribeTable(table), before);
@@ -176,14 +182,15 @@ TEST_F(SideTap, APlenumChamberTakesTapsAndSaddlesButNoTee) {
     PutJoint(branch, 1, AcGePoint3d(1500, 550, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
     const std::string before = DescribeTable(table);
     const std::set<MvProductId> ids = Ids();
-    OpenTee joiner(Workspace(), &table, branch->GetId(), chamber->GetId(), 1, c.tap, false, false);
+    const MvProductId branchId = branch->GetId();
+    OpenTee joiner(Workspace(), &table, branchId, chamber->GetId(), 1, c.tap, false, false);
     if (c.fitting == nullptr) {
       EXPECT_FALSE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
       EXPECT_EQ(DescribeTable(table), before);
       continue;
     }
     ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
-    MvProduct* fitting = Joined(ids, branch);
+    MvProduct* fitting = Joined(ids, branchId);
     ASSERT_NE(fitting, nullptr) << DescribeTable(table);
     EXPECT_EQ(fitting->GetClassName(), c.fitting);
     if (c.circular) {
@@ -209,9 +216,10 @@ TEST_F(SideTap, TheCircularTapsJointCodeFollowsTheBranchEnd) {
     MvProduct* branch = Make("VCircStraight", {{"diameter", 200}}, c.range);
     Aim(branch, 1500);
     const std::set<MvProductId> ids = Ids();
-    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+    const MvProductId branchId = branch->GetId();
+    OpenTee joiner(Workspace(), &table, branchId, mainId, 1, false, false, false);
     ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
-    MvProduct* tap = Joined(ids, branch);
+    MvProduct* tap = Joined(ids, branchId);
     ASSERT_NE(tap, nullptr) << DescribeTable(table);
     EXPECT_EQ(tap->GetModelName(), c.model);
     EXPECT_EQ(tap->joints[1]->GetClassName(), c.spigot);
@@ -235,7 +243,8 @@ TEST_F(SideTap, ARectangularSaddleTakesTheBranchSectionAsItLies) {
     branch->SetLength(1000);
     PutJoint(branch, 1, AcGePoint3d(1500, 500, 0), -AcGeVector3d::kYAxis, c.yAxis);
     const std::set<MvProductId> ids = Ids();
-    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, true, false, false);
+    const MvProductId branchId = branch->GetId();
+    OpenTee joiner(Workspace(), &table, branchId, mainId, 1, true, false, false);
     ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
     MvProduct* saddle = AddedOf(ids, "VRectBranch");
     ASSERT_NE(saddle, nullptr) << DescribeTable(table);

@@ -66,7 +66,9 @@ class TeeJoin : public aerodux::test::SystemTableTest {
 
 TEST_F(TeeJoin, ABranchSquareOntoTheMainGetsATeeThatSplitsIt) {
   const std::set<MvProductId> ids = Ids();
-  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  // The join replaces the table's products: after it they are named by id.
+  const MvProductId branchId = branch->GetId(), mainId = main->GetId();
+  OpenTee joiner(Workspace(), &table, branchId, mainId, 1, false, false, false);
   MvProductId result;
   ASSERT_TRUE(joiner.DoJoin(result, true, false, false)) << DescribeTable(table);
   MvProduct* tee = AddedOf(ids, "VCircTee");
@@ -80,9 +82,9 @@ TEST_F(TeeJoin, ABranchSquareOntoTheMainGetsATeeThatSplitsIt) {
   EXPECT_EQ(piece->GetClassName(), "VCircStraight");
   EXPECT_EQ(ids.count(result), 0u);
   MvProductConnection* record = nullptr;
-  EXPECT_EQ(table.GetProduct(branch->GetId())->GetConnProduct(1, &table, record), tee) << DescribeTable(table);
+  EXPECT_EQ(table.GetProduct(branchId)->GetConnProduct(1, &table, record), tee) << DescribeTable(table);
   EXPECT_EQ(record->otherJointIndex, 1);
-  EXPECT_EQ(table.GetProduct(main->GetId())->GetConnProduct(1, &table, record), tee);
+  EXPECT_EQ(table.GetProduct(mainId)->GetConnProduct(1, &table, record), tee);
   EXPECT_EQ(piece->GetConnProduct(0, &table, record), tee);
   EXPECT_TRUE(Fits()) << DescribeTable(table);
 }

@@ -129,15 +129,17 @@ TEST_F(TeeSolutions, ATeeNearTheMainsEndCutsItBack) {
   ASSERT_TRUE(aerodux::test::Connect(main, 1, bend, 0));
   MvProduct* branch = Branch(AcGePoint3d(2855, 500, 0), AcGeVector3d(0, -1, 0));
   const std::set<MvProductId> ids = Ids();
-  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  // The join replaces the table's products: after it they are named by id.
+  const MvProductId bendId = bend->GetId(), mainId = main->GetId();
+  OpenTee joiner(Workspace(), &table, branch->GetId(), mainId, 1, false, false, false);
   ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
   MvProduct* tee = AddedOf(ids, "VCircTee");
   ASSERT_NE(tee, nullptr);
   EXPECT_EQ(AddedOf(ids, "VCircStraight"), nullptr) << "no new piece\n" << DescribeTable(table);
   EXPECT_TRUE(joiner.resultId.IsNull());
   MvProductConnection* record = nullptr;
-  EXPECT_EQ(table.GetProduct(bend->GetId())->GetConnProduct(0, &table, record), tee) << DescribeTable(table);
-  EXPECT_EQ(table.GetProduct(main->GetId())->GetConnProduct(1, &table, record), tee);
+  EXPECT_EQ(table.GetProduct(bendId)->GetConnProduct(0, &table, record), tee) << DescribeTable(table);
+  EXPECT_EQ(table.GetProduct(mainId)->GetConnProduct(1, &table, record), tee);
   EXPECT_TRUE(Fits()) << DescribeTable(table);
 }
 
@@ -152,7 +154,8 @@ TEST_F(TeeSolutions, AFlexibleDuctRunsFromTheTeeToANearTerminal) {
   flex.maxFlexLength = 1000;
   ScopedSetting<FlexConnectionSetting> setting(&MvProjectSettings::flexConnection, flex);
   const std::set<MvProductId> ids = Ids();
-  OpenTee joiner(Workspace(), &table, terminal->GetId(), main->GetId(), 0, false, false, false);
+  const MvProductId terminalId = terminal->GetId();
+  OpenTee joiner(Workspace(), &table, terminalId, main->GetId(), 0, false, false, false);
   joiner.SetPickPoint(1500, 0, 0);
   ASSERT_TRUE(joiner.TryConnectFlex()) << DescribeTable(table);
   MvProduct* tee = AddedOf(ids, "VCircTee");
@@ -161,7 +164,7 @@ TEST_F(TeeSolutions, AFlexibleDuctRunsFromTheTeeToANearTerminal) {
   ASSERT_NE(duct, nullptr) << DescribeTable(table);
   MvProductConnection* record = nullptr;
   EXPECT_EQ(duct->GetConnProduct(1, &table, record), tee) << DescribeTable(table);
-  EXPECT_EQ(duct->GetConnProduct(0, &table, record), table.GetProduct(terminal->GetId()));
+  EXPECT_EQ(duct->GetConnProduct(0, &table, record), table.GetProduct(terminalId));
   EXPECT_EQ(AddedOf(ids, "VCircStraight") != nullptr, !joiner.resultId.IsNull()) << "only the main's new piece";
   EXPECT_TRUE(Fits()) << DescribeTable(table);
 }
@@ -179,18 +182,20 @@ TEST_F(TeeSolutions, ARectangularTapTakesTheBranchSectionAsItLies) {
   PutJoint(branch, 1, AcGePoint3d(1500, 500, 0), -AcGeVector3d::kYAxis, AcGeVector3d(0, 0, 1));
   ASSERT_GT(std::abs(branch->situation.yAxis.z), 0.99999) << "its second axis vertical";
   const std::string before = DescribeTable(table);
-  OpenTee vertical(Workspace(), &table, branch->GetId(), main->GetId(), 1, true, false, false);
+  // A try, even a refused one, may replace the table's products: they are named by id.
+  const MvProductId branchId = branch->GetId(), mainId = main->GetId();
+  OpenTee vertical(Workspace(), &table, branchId, mainId, 1, true, false, false);
   EXPECT_FALSE(vertical.JoinCircRectTap()) << "a tap 300 high on a Ø250 main";
   EXPECT_EQ(DescribeTable(table), before);
 
-  PutJoint(branch, 1, AcGePoint3d(1500, 500, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+  PutJoint(table.GetProduct(branchId), 1, AcGePoint3d(1500, 500, 0), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
   const std::set<MvProductId> ids = Ids();
-  OpenTee level(Workspace(), &table, branch->GetId(), main->GetId(), 1, true, false, false);
+  OpenTee level(Workspace(), &table, branchId, mainId, 1, true, false, false);
   ASSERT_TRUE(level.JoinCircRectTap()) << DescribeTable(table);
   MvProduct* tap = AddedOf(ids, "VCircRectTap");
   ASSERT_NE(tap, nullptr);
   MvProductConnection* record = nullptr;
-  EXPECT_EQ(table.GetProduct(branch->GetId())->GetConnProduct(1, &table, record), tap) << DescribeTable(table);
+  EXPECT_EQ(table.GetProduct(branchId)->GetConnProduct(1, &table, record), tap) << DescribeTable(table);
   EXPECT_TRUE(Fits()) << DescribeTable(table);
 }
 
@@ -230,7 +235,9 @@ TEST_F(TeeSolutions, ASewerSystemsDirectTryIsStrict) {
   saved.Set(&table);
   const std::set<MvProductId> ids = Ids();
   BeginCommandErrors("TEST", true);
-  OpenTee strict(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  // The join and the restored table replace the products: they are named by id.
+  const MvProductId branchId = branch->GetId(), mainId = main->GetId();
+  OpenTee strict(Workspace(), &table, branchId, mainId, 1, false, false, false);
   MvProductId result;
   EXPECT_TRUE(strict.DoJoin(result, true, false, false)) << DescribeTable(table);
   EXPECT_EQ(MvGe::angleTolerance, 3.0);
@@ -240,7 +247,7 @@ TEST_F(TeeSolutions, ASewerSystemsDirectTryIsStrict) {
   EXPECT_EQ(errors.find("90 degree bend"), std::string::npos) << "no one-bend try in a sewer system";
 
   table.Set(&saved);
-  OpenTee kept(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  OpenTee kept(Workspace(), &table, branchId, mainId, 1, false, false, false);
   EXPECT_TRUE(kept.DoJoin(result, true, true, false)) << DescribeTable(table);
   EXPECT_EQ(MvGe::angleTolerance, 3.0);
   EXPECT_EQ(AddedOf(ids, "VCircBend"), nullptr) << "the direct tee\n" << DescribeTable(table);

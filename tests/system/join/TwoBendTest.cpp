@@ -42,6 +42,8 @@ class TwoBends : public aerodux::test::SystemTableTest {
     b = Straight(200);
     PutJoint(a, 1, AcGePoint3d(0, 0, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
     PutJoint(b, 0, AcGePoint3d(2000, 1000, 0), -AcGeVector3d::kXAxis, -AcGeVector3d::kYAxis);
+    aId = a->GetId();
+    bId = b->GetId();
   }
   MvProduct* Straight(double diameter) {
     MvProduct* straight = Make("VCircStraight", {{"diameter", diameter}});
@@ -49,14 +51,17 @@ class TwoBends : public aerodux::test::SystemTableTest {
     return straight;
   }
   bool Fits(MvProductTable* t) { return MvSystemResolver::HasCorrectFit(t, nullptr, nullptr); }
+  // A join replaces the table's products: after one the tests name them by id.
   MvProduct* a = nullptr;
   MvProduct* b = nullptr;
+  MvProductId aId{};
+  MvProductId bId{};
 };
 
 // The search at the end comes first: at 90 degrees the cone of directions flattens into
 // a plane that never lies ahead of the end, so the largest workable pair is 60 and 60.
 TEST_F(TwoBends, StopWhenBestFindsOneSolutionWithTheLargestWorkableAngles) {
-  OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
+  OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   joiner.SetStopWhenBestSolutionFound(true);
   const Angles angles = joiner.FindTwoBendSolutions();
   ASSERT_EQ(angles.size(), 1u);
@@ -75,14 +80,14 @@ TEST_F(TwoBends, StopWhenBestFindsOneSolutionWithTheLargestWorkableAngles) {
     if (!product->deleted && before.count(product->GetId()) == 0) added.push_back(product->GetClassName());
   }
   EXPECT_EQ(added, (std::vector<std::string>{"VCircBend", "VCircBend", "VCircStraight"})) << DescribeTable(table);
-  EXPECT_TRUE(JoinedThrough(table, table.GetProduct(a->GetId()), 1, table.GetProduct(b->GetId()), 0));
+  EXPECT_TRUE(JoinedThrough(table, table.GetProduct(aId), 1, table.GetProduct(bId), 0));
   EXPECT_TRUE(Fits(&table)) << DescribeTable(table);
 }
 
 // On parallel lines the closest-point search puts both bends halfway between the first
 // end and the second's far end: m = cos(beta) |AB| / 2 along each line.
 TEST_F(TwoBends, OnParallelLinesTheBendsSitSymmetrically) {
-  OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
+  OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   joiner.FindTwoBendSolutions();
   const double m = b->GetGlobalJointPosition(1).x / 2;
   int found = 0;
@@ -96,7 +101,7 @@ TEST_F(TwoBends, OnParallelLinesTheBendsSitSymmetrically) {
 }
 
 TEST_F(TwoBends, EveryListedPairIsUniqueAndNoAngleIsZero) {
-  OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
+  OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   const Angles angles = joiner.FindTwoBendSolutions();
   ASSERT_FALSE(angles.empty());
   std::set<std::pair<double, double>> snapped;
@@ -116,7 +121,7 @@ TEST_F(TwoBends, EveryListedPairIsUniqueAndNoAngleIsZero) {
 // of the pairs that do, only the first found is listed, here the search at the end's 88
 // and 88 (its 90 never works); the closest-point search's 90 and 90 then is no new pair.
 TEST_F(TwoBends, ASewerSearchListsOnePairOfTheAnglesThatSnapToNinety) {
-  OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
+  OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   workspace.Selector()->SetSystem(aerodux::test::kSewerSystem);
   const Angles angles = joiner.FindTwoBendSolutions();
   ASSERT_FALSE(angles.empty());
@@ -130,7 +135,7 @@ TEST_F(TwoBends, ASewerSearchListsOnePairOfTheAnglesThatSnapToNinety) {
 }
 
 TEST_F(TwoBends, IndicesOutsideTheListGiveNothing) {
-  OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
+  OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   joiner.SetStopWhenBestSolutionFound(true);
   ASSERT_EQ(joiner.FindTwoBendSolutions().size(), 1u);
   EXPECT_EQ(joiner.CreateTwoBendSolution(1, nullptr), nullptr);
@@ -159,12 +164,12 @@ TEST_F(TwoBends, WithoutAnyDimensionNothingIsSearched) {
 }
 
 TEST_F(TwoBends, DoJoinTakesTwoBendsOnlyWhenAllowed) {
-  OpenEdges joiner(Workspace(), &table, a->GetId(), b->GetId(), 1, 0);
+  OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   const std::string before = DescribeTable(table);
   EXPECT_FALSE(joiner.DoJoin(false));
   EXPECT_EQ(DescribeTable(table), before) << "product by product as it was";
   ASSERT_TRUE(joiner.DoJoin(true)) << DescribeTable(table);
-  EXPECT_TRUE(JoinedThrough(table, table.GetProduct(a->GetId()), 1, table.GetProduct(b->GetId()), 0));
+  EXPECT_TRUE(JoinedThrough(table, table.GetProduct(aId), 1, table.GetProduct(bId), 0));
   EXPECT_TRUE(Fits(&table));
 }
 

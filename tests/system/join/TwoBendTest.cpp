@@ -134,6 +134,40 @@ TEST_F(TwoBends, ASewerSearchListsOnePairOfTheAnglesThatSnapToNinety) {
   EXPECT_EQ(nineties, 1);
 }
 
+// No listed pair has its second bend more than the allowance behind the second's far
+// end (the closest-point search's corners ahead of the end), nor its two corners at one
+// point (axes that cross: the closest points meet). A short second straight puts the
+// flatter candidates far behind its end.
+TEST_F(TwoBends, NoPairSitsBehindTheFarEndOrOnOneCorner) {
+  const struct {
+    const char* name;
+    double length;
+    AcGePoint3d end;
+    AcGeVector3d direction;
+  } cases[] = {
+      {"parallel", 1000, AcGePoint3d(2000, 1000, 0), -AcGeVector3d::kXAxis},
+      {"parallel, short", 200, AcGePoint3d(2000, 1000, 0), -AcGeVector3d::kXAxis},
+      {"crossing", 1000, AcGePoint3d(1000, 1000, 0), -AcGeVector3d::kYAxis},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    table.Clear(true);
+    SetUp();
+    MvProduct* second = table.GetProduct(bId);
+    second->SetLength(c.length);
+    PutJoint(second, 0, c.end, c.direction, c.direction.perpVector());
+    OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
+    ASSERT_FALSE(joiner.FindTwoBendSolutions().empty());
+    for (const auto& [near, far] : joiner.twoBendSolutions) {
+      const AcGePoint3d corner = far->GetCrossPoint();
+      EXPECT_GT(near->GetCrossPoint().distanceTo(corner), 1e-6);
+      // Behind the end: further from the second's joint 0 than its far end is.
+      const double along = (corner - c.end).dotProduct(-c.direction);
+      EXPECT_LT(along, c.length + 2.5) << corner.x << " " << corner.y;
+    }
+  }
+}
+
 TEST_F(TwoBends, IndicesOutsideTheListGiveNothing) {
   OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   joiner.SetStopWhenBestSolutionFound(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <iterator>
 #include <numbers>
 #include <string>
@@ -36,6 +37,8 @@ std::string Sample() { return std::string(AERODUX_DATA_DIR) + "/Samples/DuctRun.
 struct Expected {
   const char* className;
   const char* sizeName;
+  const char* model;  // the catalogue's product id of the size
+  const char* artNr;  // the size's article number in the catalogue
   AcGePoint3d inlet;
   AcGePoint3d origin;
   AcGeVector3d flow;  // the product's first axis: the flow at its inlet
@@ -46,19 +49,21 @@ struct Expected {
 };
 
 const Expected kRun[] = {
-    {"VCircStraight", "SR-200", {0, 0, 0}, {750, 0, 0}, {1, 0, 0}, 1, "VCircFemale", 2,
+    {"VCircStraight", "SR-200", "SR", "10200", {0, 0, 0}, {750, 0, 0}, {1, 0, 0}, 1, "VCircFemale", 2,
      {{"diameter", 200}, {"length", 1500}}},
-    {"VCircBend", "AXB90 200", {1500, 0, 0}, {1500, 225, 0}, {1, 0, 0}, -1, "VCircMale", 2,
+    {"VCircBend", "AXB90 200", "AXB90", "290200", {1500, 0, 0}, {1500, 225, 0}, {1, 0, 0}, -1, "VCircMale", 2,
      {{"diameter1", 200}, {"angle", std::numbers::pi / 2}, {"length", 225}, {"length1", 225}}},
-    {"VCircStraight", "SR-200", {1725, 225, 0}, {1725, 1225, 0}, {0, 1, 0}, 1, "VCircFemale", 2,
+    {"VCircStraight", "SR-200", "SR", "10200", {1725, 225, 0}, {1725, 1225, 0}, {0, 1, 0}, 1, "VCircFemale", 2,
      {{"diameter", 200}, {"length", 2000}}},
-    {"VCircReducer", "AXR 200-160", {1725, 2225, 0}, {1725, 2275, 0}, {0, 1, 0}, 1, "VCircMale", 2,
+    {"VCircReducer", "AXR 200-160", "AXR", "4200160", {1725, 2225, 0}, {1725, 2275, 0}, {0, 1, 0}, 1, "VCircMale", 2,
      {{"diameter1", 200}, {"diameter2", 160}, {"length", 100}}},
-    {"VCircStraight", "SR-160", {1725, 2325, 0}, {1725, 2825, 0}, {0, 1, 0}, 1, "VCircFemale", 2,
+    {"VCircStraight", "SR-160", "SR", "10160", {1725, 2325, 0}, {1725, 2825, 0}, {0, 1, 0}, 1, "VCircFemale", 2,
      {{"diameter", 160}, {"length", 1000}}},
-    {"VCircEndCap", "AXEC 160", {1725, 3325, 0}, {1725, 3350, 0}, {0, 1, 0}, 1, "VCircMale", 1,
-     {{"diameter1", 160}, {"length", 50}}},
+    {"VCircEndCap", "AXEC 160", "AXEC", "52160", {1725, 3325, 0}, {1725, 3345, 0}, {0, 1, 0}, 1, "VCircMale", 1,
+     {{"diameter1", 160}, {"length", 40}}},
 };
+// The maker the sample catalogue gives each of the run's series.
+constexpr const char* kMaker = "AERODUX SAMPLE";
 constexpr int kProducts = static_cast<int>(std::size(kRun));
 
 aerodux::test::ProcessResult Cadhost(const std::string& commands) {
@@ -123,15 +128,32 @@ TEST(SampleDrawingTool, WritesTheSameSampleSilentlyAndReportsAFailure) {
   TempDir dir;
   const std::string file = (dir / "DuctRun.drw").string();
   const std::string linetypes = std::string(AERODUX_SOURCE_DIR) + "/data/Aerodux.lin";
-  const auto made = RunProcess(BinPath("sampledrawing"), {file, linetypes});
+  const std::string catalogue = std::string(AERODUX_DATA_DIR) + "/Db/SE/products.qpd";
+  const auto made = RunProcess(BinPath("sampledrawing"), {file, linetypes, catalogue});
   EXPECT_EQ(made.exitCode, 0);
   EXPECT_EQ(made.output, "");
   EXPECT_EQ(ReadFileBytes(file), ReadFileBytes(Sample()));
 
   const std::string nowhere = (dir / "no such folder" / "DuctRun.drw").string();
-  const auto failed = RunProcess(BinPath("sampledrawing"), {nowhere, linetypes});
+  const auto failed = RunProcess(BinPath("sampledrawing"), {nowhere, linetypes, catalogue});
   EXPECT_EQ(failed.exitCode, 1);
   EXPECT_EQ(failed.output.rfind("sampledrawing: cannot save " + nowhere, 0), 0u) << failed.output;
+}
+
+// Without its catalogue the tool makes nothing: a missing file and one that is no
+// catalogue are named, and no drawing is written.
+TEST(SampleDrawingTool, RefusesACatalogueItCannotRead) {
+  TempDir dir;
+  const std::string linetypes = std::string(AERODUX_SOURCE_DIR) + "/data/Aerodux.lin";
+  const std::string notACatalogue = (dir / "products.qpd").string();
+  aerodux::test::WriteFileBytes(notACatalogue, "not a catalogue");
+  for (const std::string& catalogue : {(dir / "missing.qpd").string(), notACatalogue}) {
+    const std::string file = (dir / "DuctRun.drw").string();
+    const auto refused = RunProcess(BinPath("sampledrawing"), {file, linetypes, catalogue});
+    EXPECT_EQ(refused.exitCode, 1) << catalogue;
+    EXPECT_EQ(refused.output, "sampledrawing: cannot read the catalogue " + catalogue + "\n");
+    EXPECT_FALSE(std::filesystem::exists(file)) << catalogue;
+  }
 }
 
 TEST(SampleDrawingInCadhost, OpenSaveReopenSaveKeepsTheFileAndEveryProduct) {
@@ -177,6 +199,9 @@ TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizesPlacementsAndConnec
     EXPECT_EQ(product->productSizeName, kRun[i].sizeName);
     EXPECT_EQ(product->systemName, "KX1");
     EXPECT_EQ(product->setName, "Vexa");
+    EXPECT_EQ(product->model, kRun[i].model);
+    EXPECT_EQ(product->GetArtNr(), kRun[i].artNr);
+    EXPECT_EQ(product->maker, kMaker);
     EXPECT_EQ(product->GetPieceLabel(), std::to_string(i + 1));
     EXPECT_FALSE(product->GetGuid().empty());
     EXPECT_EQ(product->GetGuid(), made[i]->GetGuid());

@@ -1,7 +1,8 @@
 // sampledrawing: writes the installation's sample drawing, a connected circular duct
-// run of product entities, in cadhost's drawing format.
+// run of product entities made from sizes of the sample catalogue, in cadhost's drawing
+// format.
 //
-//   sampledrawing <drawing.drw> <linetypes.lin>
+//   sampledrawing <drawing.drw> <linetypes.lin> <products.qpd>
 //
 // The drawing holds the program linetypes of the linetype file (those the plan outlines
 // are drawn with: centre lines dashed).
@@ -18,6 +19,7 @@
 #include "host/MvAcEntity.h"
 #include "settings/MvAcMain.h"
 #include "object/MvBuildAllClasses.h"
+#include "selector/MvProductBuilder.h"
 #include "settings/MvProjectSettings.h"
 
 namespace {
@@ -39,11 +41,11 @@ void Save(AcDbDatabase& db, const std::string& path) {
 // The run is saved, read back and saved again: the drawing then holds what the module
 // writes for the products as they read back (classes that do not yet hold their sizes
 // read back with other joints, and the graphics saved for proxies follow them).
-void WriteSample(const std::string& path, const std::string& linetypes) {
+void WriteSample(const std::string& path, const std::string& linetypes, MvProductBuilder& catalogue) {
   {
     AcDbDatabase db;
     WorkingDatabase working(db);
-    MvAddSampleDuctRun(db);
+    MvAddSampleDuctRun(db, catalogue);
     // After the products, which keep the handles they have always had.
     if (db.loadLineTypeFile(L"AERODUX_*", acut_detail::Utf8ToWide(linetypes).c_str()) != Acad::eOk)
       throw std::runtime_error("cannot read the program linetypes of " + linetypes);
@@ -59,18 +61,23 @@ void WriteSample(const std::string& path, const std::string& linetypes) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: sampledrawing <drawing.drw> <linetypes.lin>\n";
+  if (argc != 4) {
+    std::cerr << "usage: sampledrawing <drawing.drw> <linetypes.lin> <products.qpd>\n";
     return 1;
   }
-  // What the module's start-up makes for product entities and their system, without
-  // the rest of the start-up (installation, registry, catalogue).
+  // What the module's start-up makes for product entities, their system and their
+  // catalogue, without the rest of the start-up (installation, registry).
   MvBuildAllClasses();
   MvAcEntity::rxInit();
   acrxBuildClassHierarchy();
   MvAcMain::ProjSettings().SetActiveSystemName("KX1", false, "");
+  MvProductBuilder catalogue;
+  if (catalogue.ReadFile(argv[3]) != MvDef::eOk) {
+    std::cerr << "sampledrawing: cannot read the catalogue " << argv[3] << "\n";
+    return 1;
+  }
   try {
-    WriteSample(argv[1], argv[2]);
+    WriteSample(argv[1], argv[2], catalogue);
   } catch (const std::exception& error) {
     std::cerr << "sampledrawing: " << error.what() << "\n";
     return 1;

@@ -70,7 +70,7 @@ TEST(TeeInCadhost, SysteeTakesBranchesIntoCircularAndFlatOvalMains) {
   const auto run = RunSystemProbe(SampleInstallDir(), drawing.string(), script);
   ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
   const std::string& output = run.process.output;
-  EXPECT_NE(output.find("\njoined AXT 400-200"), std::string::npos) << output;
+  EXPECT_NE(output.find("\njoined AXTV 400-200"), std::string::npos) << output;
   EXPECT_NE(output.find("\nnot joined\n"), std::string::npos) << output;
   EXPECT_NE(output.find("Couldn't connect using a 90 degree bend"), std::string::npos) << output;
   EXPECT_NE(output.find("\nfit\n", output.find("Opened " + reopened)), std::string::npos) << output;
@@ -85,7 +85,7 @@ TEST(TeeInCadhost, SysteeTakesBranchesIntoCircularAndFlatOvalMains) {
   const SavedProduct* tee = WithHandle(run.products, branch->connections[0].otherHandle);
   ASSERT_NE(tee, nullptr);
   EXPECT_EQ(tee->className, "VCircTee");
-  EXPECT_EQ(tee->productCode, "AXT 400-200");
+  EXPECT_EQ(tee->productCode, "AXTV 400-200");
   EXPECT_EQ(branch->connections[0].otherJoint, 1);
   ASSERT_EQ(tee->connections.size(), 3u);
   int straights = 0;
@@ -96,9 +96,9 @@ TEST(TeeInCadhost, SysteeTakesBranchesIntoCircularAndFlatOvalMains) {
   }
   EXPECT_EQ(straights, 2) << "the main and its new piece";
   // The line ends with the handle of the result, the new piece of the main.
-  const std::size_t line = output.find("\njoined AXT 400-200 SR400 ");
+  const std::size_t line = output.find("\njoined AXTV 400-200 SR400 ");
   ASSERT_NE(line, std::string::npos) << output;
-  const std::size_t from = line + std::string("\njoined AXT 400-200 SR400 ").size();
+  const std::size_t from = line + std::string("\njoined AXTV 400-200 SR400 ").size();
   const std::string result = output.substr(from, output.find('\n', from) - from);
   const SavedProduct* piece = WithHandle(run.products, result);
   ASSERT_NE(piece, nullptr) << result;

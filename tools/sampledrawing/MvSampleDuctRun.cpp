@@ -51,8 +51,6 @@ MvProduct* MakeProduct(MvProductBuilder& catalogue, const Piece& piece, std::uin
   std::unique_ptr<MvProduct> product(catalogue.NewProduct(piece.sizeName, "", false));
   if (product == nullptr) throw std::runtime_error(std::string("the catalogue makes no product of ") + piece.sizeName);
   if (!product->SetSystem(kSystem)) throw std::runtime_error(std::string("the project has no system ") + kSystem);
-  // Once more with the system bound, so that the joints are placed as the system's.
-  catalogue.SetMeasures(product.get());
   if (piece.cutLength > 0) product->SetData("length", piece.cutLength);
   product->situation = MvSituation(inlet, flow, AcGeVector3d::kZAxis.crossProduct(flow) * piece.side);
   product->situation.origin += inlet - product->GetGlobalJointPosition(0);

@@ -2,9 +2,10 @@
 // GeneratedDrawing.h, seeded, at N = 100, 1,000 and 10,000): making it in memory, OPEN of
 // it saved, REGEN in plan (bodies and plan outlines) and in 3D, a second REGEN of the
 // unchanged drawing, SAVE after a REGEN and without one (every entity drawn for its proxy
-// graphics), and DXFOUT after a REGEN. Each step but the first starts from the drawing
+// graphics), DXFOUT after a REGEN, and PLOT (regenerated for plotting, then written as
+// a picture) after a REGEN and without one. Each step but the first starts from the drawing
 // opened afresh, as the user's session would; only the step itself is timed, once per
-// size. Counters: the time per product, and the bodies the step built.
+// size, in wall-clock time. Counters: the time per product, and the bodies the step built.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -14,10 +15,11 @@
 #include <memory>
 #include <string>
 
-#include "GeneratedDrawing.h"
+#include "support/GeneratedDrawing.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcGiRegeneration.h"
+#include "arx/AcGiSvgPlot.h"
 #include "catalogue/MvProportions.h"
 #include "host/MvAcBodyCache.h"
 #include "host/MvAcEntity.h"
@@ -83,13 +85,24 @@ class OpenDrawing {
 
   bool Regenerate(const AcGeVector3d& view) {
     AcGiGeometryRecorder recorder;
-    const AcGiRegenerationResult result =
-        AcGiRegeneration::regenerate(&db, AcGiRecordingViewport(view), recorder, kAcGiStandardDisplay);
-    return !result.aborted && result.failed == 0;
+    return Regenerate(view, recorder, false);
+  }
+
+  // PLOT file in the view: the drawing regenerated for plotting, written as its picture.
+  bool Plot(const AcGeVector3d& view, const std::string& file) {
+    AcGiGeometryRecorder recorder;
+    return Regenerate(view, recorder, true) && AcGiSvgPlot::Write(file, recorder, AcGiRecordingViewport(view));
   }
 
   AcDbDatabase db;
   bool ok = false;
+
+ private:
+  bool Regenerate(const AcGeVector3d& view, AcGiGeometryRecorder& recorder, bool plot) {
+    const AcGiRegenerationResult result =
+        AcGiRegeneration::regenerate(&db, AcGiRecordingViewport(view), recorder, kAcGiStandardDisplay, plot);
+    return !result.aborted && result.failed == 0;
+  }
 };
 
 const AcGeVector3d kPlan = AcGeVector3d::kZAxis;
@@ -185,8 +198,18 @@ void BM_DxfOutAfterRegen(benchmark::State& state) {
   });
 }
 
+std::string PlotPath() { return (BenchFolder() / "plotted.svg").string(); }
+
+void BM_PlotAfterRegen(benchmark::State& state) {
+  OnOpenDrawing(state, true, [](OpenDrawing& drawing) { return drawing.Plot(kPlan, PlotPath()); });
+}
+
+void BM_PlotCold(benchmark::State& state) {
+  OnOpenDrawing(state, false, [](OpenDrawing& drawing) { return drawing.Plot(kPlan, PlotPath()); });
+}
+
 #define WHOLE_DRAWING_SIZES(bm) \
-  BENCHMARK(bm)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond)
+  BENCHMARK(bm)->Arg(100)->Arg(1000)->Arg(10000)->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond)
 
 WHOLE_DRAWING_SIZES(BM_Create);
 WHOLE_DRAWING_SIZES(BM_Open);
@@ -196,6 +219,8 @@ WHOLE_DRAWING_SIZES(BM_RegenAgain);
 WHOLE_DRAWING_SIZES(BM_SaveAfterRegen);
 WHOLE_DRAWING_SIZES(BM_SaveCold);
 WHOLE_DRAWING_SIZES(BM_DxfOutAfterRegen);
+WHOLE_DRAWING_SIZES(BM_PlotAfterRegen);
+WHOLE_DRAWING_SIZES(BM_PlotCold);
 
 // The saved drawings go with the process.
 struct Cleanup {

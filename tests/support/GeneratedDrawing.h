@@ -1,14 +1,17 @@
-// A generated drawing of joined duct runs, the load of the whole-drawing benchmark: runs
-// of six product entities (straight, bend, straight, tee, straight, reducer), each run of
-// one family in turn (circular, rectangular, flat-oval), its sizes drawn from a seeded
-// generator, so that a seed always gives the same drawing. Each product is made by its
+// A generated drawing of joined duct runs, the load of the whole-drawing benchmark and of
+// the tests that compare whole drawings: runs of six product entities (straight, bend,
+// straight, tee, straight, reducer), each run of one family in turn (circular,
+// rectangular, flat-oval), its sizes drawn from a seeded generator, so that a seed
+// always gives the same drawing. Each product is made by its
 // class name and sized through its named parameters, as the catalogue makes products,
-// placed with its inlet on the previous product's outlet and joined to it. Runs lie side
+// placed with its inlet on the previous product's outlet and joined to it, and numbered
+// in order, its GUID made from its number. Runs lie side
 // by side, 10 m apart (a run reaches about 7 m across after its bend).
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 #include <random>
 #include <stdexcept>
@@ -90,6 +93,14 @@ inline std::array<Piece, kRunLength> RunPieces(int family, std::mt19937& random)
              {"offsetWidth", 0}, {"length", 300}}}}};
 }
 
+// The product's GUID, made from its number so that the drawing read back holds the same
+// one every time (a product read without one gets a random one).
+inline std::string Guid(std::uint32_t productNumber) {
+  char text[40];
+  std::snprintf(text, sizeof text, "{00000000-0000-4000-8000-%012u}", productNumber);
+  return text;
+}
+
 // A product entity for the product in model space; the entity takes its handle.
 inline void AppendEntity(AcDbBlockTableRecord& model, MvProduct* product) {
   auto* entity = new MvAcEntity(MvAcProductInterface::AddProduct(product));
@@ -132,6 +143,7 @@ inline void AppendGeneratedRuns(AcDbDatabase& db, int count, std::uint32_t seed)
         product->situation = MvSituation(inlet, flow, AcGeVector3d::kZAxis.crossProduct(flow));
         product->situation.origin += inlet - product->GetGlobalJointPosition(0);
         product->productNumber = static_cast<std::uint32_t>(++made);
+        product->guid = generated::Guid(product->productNumber);
         generated::AppendEntity(*model, product);
         if (previous != nullptr && !previous->ConnectWith(product, 1, 0)) {
           throw std::runtime_error(std::string("cannot join a ") + piece.className);

@@ -6,11 +6,14 @@
 // a picture) after a REGEN and without one. Each step but the first starts from the drawing
 // opened afresh, as the user's session would; only the step itself is timed, once per
 // size, in wall-clock time. Counters: the time per product, and the bodies the step built.
+// The bodies are built ahead of the drawings on the machine's cores, as the module builds
+// them; WHOLE_DRAWING_THREADS=n takes n threads (1: every drawing builds its own body).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,11 +21,13 @@
 #include "support/GeneratedDrawing.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcGiDrawingPreparer.h"
 #include "arx/AcGiRegeneration.h"
 #include "arx/AcGiSvgPlot.h"
 #include "catalogue/MvProportions.h"
 #include "host/MvAcBodyCache.h"
 #include "host/MvAcEntity.h"
+#include "host/MvAcParallelBodies.h"
 #include "settings/MvAcMain.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
@@ -45,6 +50,9 @@ void Prepare() {
     acrxBuildClassHierarchy();
     MvProduct::pProportions = &MvProportions::Instance();
     SetupPreview2D(true);
+    const char* threads = std::getenv("WHOLE_DRAWING_THREADS");
+    static MvAcParallelBodies bodies(threads != nullptr ? static_cast<unsigned>(std::atoi(threads)) : 0);
+    acgiSetDrawingPreparer(&bodies);
     return true;
   }();
   (void)prepared;

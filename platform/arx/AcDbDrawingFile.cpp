@@ -13,6 +13,7 @@
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbProxy.h"
+#include "arx/AcGiDrawingPreparer.h"
 #include "arx/AcGiProxyGraphics.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
@@ -283,6 +284,7 @@ Acad::ErrorStatus WriteImage(const AcDbDatabase& db, ImageOut& out, std::wstring
   }
   std::vector<AcDbObjectId> ids = db.objectIds();
   std::erase_if(ids, [](const AcDbObjectId& id) { return id.isErased(); });
+  acgiPrepareDrawings(ids, kAcGiSaveWorldDrawForProxy);
   header.writeUInt32(static_cast<std::uint32_t>(ids.size()));
   // Room for records of a typical size up front: growing a text of many megabytes step by
   // step copies it again and again into fresh pages. Room not written is never touched.

@@ -17,6 +17,7 @@
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbMInsertBlock.h"
 #include "arx/AcDbProxy.h"
+#include "arx/AcGiDrawingPreparer.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcUt.h"
@@ -117,6 +118,7 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
   AcDbDxfTextWriter out(&db, text, encoding);
   ObjectWriter writeObject(out, text);
   const std::vector<AcDbObjectId> ids = db.objectIds();
+  acgiPrepareDrawings(ids, kAcGiSaveWorldDrawForProxy);
   // BLOCK and ENDBLK need handles of their own: they get numbers above the seed.
   Adesk::UInt64 extra = db.handseed().value();
 

@@ -6,6 +6,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcGiDrawingPreparer.h"
 #include "arx/AcGiRecordingSession.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
@@ -35,6 +36,7 @@ AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, cons
   AcGiRecordingSession session(recorder, database, viewport, type);
   session.context().setPlotGeneration(plotGeneration);
   session.watchBreakKey();
+  acgiPrepareDrawings(model->entityIds(), type);
   AcDbBlockTableRecordIterator* it = nullptr;
   model->newIterator(it);
   for (; !it->done() && !session.regenAbort(); it->step()) {

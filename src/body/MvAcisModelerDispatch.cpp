@@ -20,15 +20,17 @@ class ModelAsPipeSerie {
 
 }  // namespace
 
+// A product without pipe items leaves the current series name alone: its body then reads
+// nothing shared that changes, and can be built beside others on other threads.
 double MvAcisModeler::PipeExcess(MvProduct* product, double nominal) {
-  if (product == nullptr) return 0.0;
+  if (!TakesPipeItems(product)) return 0.0;
   const ModelAsPipeSerie serie(*product);
   return GetPipeOuterDiameterExcess(product, nominal);
 }
 
 void MvAcisModeler::PipeItem(MvProduct* product, double nominal, double& outer, double& inner, double& wall) {
   outer = inner = wall = 0.0;
-  if (product == nullptr) return;
+  if (!TakesPipeItems(product)) return;
   const ModelAsPipeSerie serie(*product);
   double reductionAngle = 0.0;
   GetPipeItemDimensions(outer, inner, wall, reductionAngle, product, nominal);

@@ -44,6 +44,22 @@ struct MvAcBodyBuildParams {
   static MvAcBodyBuildParams Current(int resolution, int bodyMode);
 };
 
+// A body build that an entity's drawing will ask for, done ahead of that drawing (on
+// any thread) and then kept by the entity as the drawing would have kept it.
+struct MvAcBodyBuildJob {
+  enum class Outcome {
+    kPending,   // not built yet; a build that threw what the drawing itself must see stays so
+    kBuilt,     // body holds it
+    kFailed,    // no body: the build failed
+    kRefused,   // no body: the modeler refused it with refusal
+  };
+  MvProduct* product = nullptr;  // the entity's product (owned by the product table)
+  MvAcBodyBuildParams params;
+  Outcome outcome = Outcome::kPending;
+  AModeler::ErrorCode refusal = AModeler::eOk;
+  AModeler::Body body;
+};
+
 class MvAcBodyCache {
  public:
   static constexpr int kBuilds = 2;

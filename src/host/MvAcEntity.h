@@ -33,12 +33,15 @@
 #include <string>
 
 #include "arx/AcDbEntity.h"
+#include "arx/AcGi.h"
 #include "arx/AcRxClass.h"
 #include "host/MvAcDxfRecord.h"
 #include "product/MvProductId.h"
 
 class AcGiGeometry;
 class MvAcBodyCache;
+struct MvAcBodyBuildJob;
+class MvAcisModeler;
 namespace AModeler {
 class Body;
 }
@@ -163,6 +166,21 @@ class MvAcEntity : public AcDbEntity {
   // What the entity keeps of its drawings (its bodies, its plan outline), made at the
   // first use; owned by the entity.
   MvAcBodyCache& KeptGraphics();
+  // The body build the world drawing of the type would make now, for a build that may
+  // run on any thread (ahead of the drawing, MvAcParallelBodies.h): true with the job's
+  // product and parameters set (its outcome pending). False when the drawing builds no
+  // body, finds it kept, or must build it itself: a product without a ventilation
+  // discipline (the pipe series it reads are loaded on demand), or whose geometry a
+  // build would first repair. Main thread.
+  bool PlanBodyBuild(AcGiRegenType type, MvAcBodyBuildJob& job);
+  // Keeps the outcome of the planned job as the drawing would have kept its own build
+  // (the body moves into the entity's cache; a refusal is logged as the drawing logs
+  // it); a pending job keeps nothing. Main thread.
+  void KeepBodyBuild(MvAcBodyBuildJob& job);
+  // Runs the job's build in the context (at the job's resolution and mode; the context
+  // is left at that resolution); what the build throws besides the modeler's refusal
+  // leaves the job pending. The context's body is left empty.
+  static void RunBodyBuild(MvAcisModeler& modeler, MvAcBodyBuildJob& job);
 
  protected:
   // The product as a solid (a shaded shell for hide, shade, render and proxy graphics,
@@ -226,6 +244,9 @@ class MvAcEntity : public AcDbEntity {
   // (owned by the entity's cache, or by the context when it cannot be kept). Null when
   // the body cannot be built or the modeler refuses it.
   const AModeler::Body* BuildBody(MvProduct& product, int bodyMode);
+
+  // True for an entity of the working database, which draws at the project's resolution.
+  bool InWorkingDatabase() const;
 
   // Deletes the held product and forgets an unread record.
   void ReleaseProduct();

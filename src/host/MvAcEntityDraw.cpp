@@ -4,6 +4,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acge/AcGeContext.h"
@@ -24,6 +25,9 @@
 #include "host/MvAcPlanPreview.h"
 #include "joint/MvJointIterator.h"
 #include "product/MvProduct.h"
+#include "product/MvPipeDimensions.h"
+#include "products/circular/VCircBend.h"
+#include "products/circular/VCircStraight.h"
 #include "products/equipment/VAirHandler.h"
 #include "products/equipment/VGenericComponent.h"
 #include "products/equipment/VStartSymbol.h"
@@ -45,6 +49,44 @@ bool IsExactly(const MvProduct& product, const MvObjectClass* cls) { return cls 
 
 bool IsShaded(AcGiRegenType type) {
   return type == kAcGiHideOrShadeCommand || type == kAcGiRenderCommand || type == kAcGiSaveWorldDrawForProxy;
+}
+
+// The body mode of a product's drawing of the type.
+int BodyModeOf(const MvProduct& product, AcGiRegenType type) {
+  if (MvAcMain::ProjSettings().showInsulation && type != kAcGiSaveWorldDrawForProxy) {
+    return MvAcisModeler::kInsulatedShell;
+  }
+  return IsExactly(product, VPlenumChamber::Desc()) ? MvAcisModeler::kPlain : MvAcisModeler::kInsulated;
+}
+
+// The resolution a drawing of the type builds at, in a context at the one given.
+int BuildResolution(int resolution, AcGiRegenType type) {
+  if (type == kAcGiSaveWorldDrawForProxy && (resolution > kMaxProxyResolution || resolution < kMinProxyResolution)) {
+    return kProxyResolution;
+  }
+  return resolution;
+}
+
+void ReportRefusedBody(const MvProduct& product, AModeler::ErrorCode code) {
+  MvWriteDebugLog("Body of " + product.GetClassName() + " refused by the modeler (error " +
+                  std::to_string(static_cast<int>(code)) + ")");
+}
+
+// The body of the product in the mode at the context's resolution, left in the context:
+// true when built. A body the modeler refuses is a failed build too (refusal then holds
+// the code); what a failed build left behind is no body to draw, the context is emptied.
+bool BuildInContext(MvAcisModeler& modeler, MvProduct& product, int bodyMode, AModeler::ErrorCode& refusal) {
+  refusal = AModeler::eOk;
+  bool built = false;
+  try {
+    built = modeler.MakeProductBody(&product, bodyMode, 0.0, true, false);
+  } catch (const AModeler::ErrorCode& code) {
+    // Sizes that describe no solid reach the modeler, which refuses them.
+    refusal = code;
+    built = false;
+  }
+  if (!built) modeler.Clear();
+  return built;
 }
 
 bool IsFinite(const AcGePoint3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
@@ -150,22 +192,63 @@ const AModeler::Body* MvAcEntity::BuildBody(MvProduct& product, int bodyMode) {
   MvAcisModeler& modeler = MvAcisModeler::Global();
   const MvAcBodyBuildParams params = MvAcBodyBuildParams::Current(modeler.GetResolution(), bodyMode);
   if (const MvAcBodyCache::Build* kept = KeptGraphics().Find(product, params)) return kept->built ? &kept->body : nullptr;
-  // A body the modeler refuses is a failed build too: the line model, as for one that
-  // could not be built.
-  bool built = false;
-  try {
-    built = modeler.MakeProductBody(&product, bodyMode, 0.0, true, false);
-  } catch (const AModeler::ErrorCode& code) {
-    // Sizes that describe no solid reach the modeler, which refuses them.
-    MvWriteDebugLog("Body of " + product.GetClassName() + " refused by the modeler (error " +
-                    std::to_string(static_cast<int>(code)) + ")");
-    built = false;
-  }
-  // What a failed build left behind is no body to draw.
-  if (!built) modeler.Clear();
+  // A failed or refused build draws the line model.
+  AModeler::ErrorCode refusal = AModeler::eOk;
+  const bool built = BuildInContext(modeler, product, bodyMode, refusal);
+  if (refusal != AModeler::eOk) ReportRefusedBody(product, refusal);
   const MvAcBodyCache::Build* kept = bodyCache->Keep(product, params, built, modeler.GetBody());
   if (!built) return nullptr;
   return kept != nullptr ? &kept->body : &modeler.GetBody();
+}
+
+bool MvAcEntity::InWorkingDatabase() const {
+  return database() != nullptr && database() == acdbHostApplicationServices()->workingDatabase();
+}
+
+bool MvAcEntity::PlanBodyBuild(AcGiRegenType type, MvAcBodyBuildJob& job) {
+  if (HoldsUnreadRecord()) return false;
+  MvProduct* product = GetProduct();
+  if (product == nullptr || product->IsKindOf(VStartSymbol::Desc())) return false;
+  // The resolution as the world drawing sets it.
+  int resolution = MvAcisModeler::Global().GetResolution();
+  const int project = MvAcMain::ProjSettings().entityResolution;
+  if (InWorkingDatabase() && project >= MvAcisModeler::kMinResolution && project <= MvAcisModeler::kMaxResolution) {
+    resolution = project;
+  }
+  resolution = BuildResolution(resolution, type);
+  if (resolution < kMinSolidResolution) return false;
+  // Shaded, plain circular straights and bends draw their surfaces, without a body.
+  if (IsShaded(type) && (IsExactly(*product, VCircStraight::Desc()) || IsExactly(*product, VCircBend::Desc()))) {
+    return false;
+  }
+  // Asked here, on the main thread, the discipline is made before any build reads it.
+  if (product->GetDiscipline() == nullptr || TakesPipeItems(product) || !product->GeometryOK()) return false;
+  job.product = product;
+  job.params = MvAcBodyBuildParams::Current(resolution, BodyModeOf(*product, type));
+  job.outcome = MvAcBodyBuildJob::Outcome::kPending;
+  return KeptGraphics().Find(*product, job.params) == nullptr;
+}
+
+void MvAcEntity::RunBodyBuild(MvAcisModeler& modeler, MvAcBodyBuildJob& job) {
+  modeler.SetResolution(job.params.resolution);
+  try {
+    if (BuildInContext(modeler, *job.product, job.params.bodyMode, job.refusal)) {
+      job.body = std::move(modeler.GetBody());
+      job.outcome = MvAcBodyBuildJob::Outcome::kBuilt;
+    } else {
+      job.outcome = job.refusal != AModeler::eOk ? MvAcBodyBuildJob::Outcome::kRefused : MvAcBodyBuildJob::Outcome::kFailed;
+    }
+  } catch (...) {
+    // Left for the drawing, which reports what its own build throws.
+    job.outcome = MvAcBodyBuildJob::Outcome::kPending;
+  }
+  modeler.Clear();
+}
+
+void MvAcEntity::KeepBodyBuild(MvAcBodyBuildJob& job) {
+  if (job.outcome == MvAcBodyBuildJob::Outcome::kPending) return;
+  if (job.outcome == MvAcBodyBuildJob::Outcome::kRefused) ReportRefusedBody(*job.product, job.refusal);
+  KeptGraphics().Keep(*job.product, job.params, job.outcome == MvAcBodyBuildJob::Outcome::kBuilt, job.body);
 }
 
 bool MvAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
@@ -189,20 +272,11 @@ bool MvAcEntity::subWorldDraw(AcGiWorldDraw* mode) {
   if (settings.showOpenEnds && type != kAcGiForExplode && type != kAcGiSaveWorldDrawForProxy && !plenum) {
     DrawJointMarkers(geometry, product);
   }
-  int bodyMode = MvAcisModeler::kInsulated;
-  if (settings.showInsulation && type != kAcGiSaveWorldDrawForProxy) {
-    bodyMode = MvAcisModeler::kInsulatedShell;
-  } else if (plenum) {
-    bodyMode = MvAcisModeler::kPlain;
-  }
+  const int bodyMode = BodyModeOf(*product, type);
 
-  AcDbDatabase* working = acdbHostApplicationServices()->workingDatabase();
-  if (database() != nullptr && database() == working) modeler.SetResolution(settings.entityResolution);
+  if (InWorkingDatabase()) modeler.SetResolution(settings.entityResolution);
   ResolutionKeeper keeper(modeler);
-  if (type == kAcGiSaveWorldDrawForProxy &&
-      (keeper.Kept() > kMaxProxyResolution || keeper.Kept() < kMinProxyResolution)) {
-    modeler.SetResolution(kProxyResolution);
-  }
+  modeler.SetResolution(BuildResolution(keeper.Kept(), type));
 
   if (product->IsKindOf(VStartSymbol::Desc())) {
     DrawStartSymbol(geometry, *product);

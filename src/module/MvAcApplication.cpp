@@ -10,6 +10,7 @@
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcEdInput.h"
 #include "arx/AcEditor.h"
+#include "arx/AcGiDrawingPreparer.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxService.h"
 #include "arx/AcUt.h"
@@ -19,6 +20,7 @@
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcCenterlineOsnap.h"
 #include "host/MvAcEntity.h"
+#include "host/MvAcParallelBodies.h"
 #include "msxml/SafeXml.h"
 #include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
@@ -127,6 +129,7 @@ void MvAcInitApplication() {
   MvAcLoadProductCatalogue(MvAcGetDbFolder() + "\\" + MvRegUnits::GetCountryName() + "\\products.qpd");
   StartTubeSettingsLoading(LoadGenericProductDefinitions, &MvAcMain::ProjSettings());
   SetupPreview2D(true);
+  acgiSetDrawingPreparer(&MvAcParallelBodies::Module());
   AddCommand(L"AduxResolution", MvAcResolutionCommand);
   AddCommand(L"AduxHide2D", MvAcMain::Delete2D);
   MvAcRegisterDeveloperCommands();
@@ -136,6 +139,7 @@ void MvAcUnloadApplication() {
   // The loader reads into the module's data: it must not outlive the module.
   WaitTubeSettingsLoading();
   SetupPreview2D(false);
+  acgiSetDrawingPreparer(nullptr);
   acedEditor->removeReactor(editReactor.get());
   editReactor.reset();
   DeleteHostClasses();

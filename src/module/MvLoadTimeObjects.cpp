@@ -16,6 +16,7 @@
 #include "dataproduct/VGenericProduct.h"
 #include "dataproduct/insertion/MvCreateInsertRuleVisitor.h"
 #include "host/MvAcEntity.h"
+#include "host/MvAcParallelBodies.h"
 #include "host/MvAcProductDrawing.h"
 #include "host/MvAcProductInterface.h"
 #include "outline/MvPreview2DEntityDraw.h"
@@ -112,6 +113,13 @@ MvAcisModeler entityModeler;
 }  // namespace
 
 MvAcisModeler& MvAcisModeler::Global() { return entityModeler; }
+
+// The builder of product bodies ahead of the host's drawings, on the machine's cores.
+namespace {
+MvAcParallelBodies parallelBodies;
+}  // namespace
+
+MvAcParallelBodies& MvAcParallelBodies::Module() { return parallelBodies; }
 
 // The products of the drawings; unmaking it deletes the products still in it.
 MvProductTable MvAcProductInterface::productTable;

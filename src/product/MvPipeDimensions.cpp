@@ -1,5 +1,7 @@
 #include "product/MvPipeDimensions.h"
 
+#include <string_view>
+
 #include "settings/MvAcMain.h"
 #include "product/MvProduct.h"
 #include "settings/MvDisciplineBase.h"
@@ -12,11 +14,8 @@ constexpr char kVentilationGroup[] = "Ventilation";
 
 // The pipe item a circular pipe fitting takes its sizes from, or null (see the header).
 const MvPipeItem* ProductPipeItem(MvProduct* product, double nominal) {
-  if (product == nullptr) return nullptr;
-  const MvDisciplineBase* discipline = product->GetDiscipline();
-  if (discipline == nullptr) return nullptr;
-  const std::string group = discipline->queryGroup();
-  if (group == kVentilationGroup) return nullptr;
+  if (!TakesPipeItems(product)) return nullptr;
+  const std::string group = product->GetDiscipline()->queryGroup();
   MvProjectSettings& settings = MvAcMain::ProjSettings();
   const MvContextSystem* system = settings.GetSystem(product->systemName.c_str());
   if (system == nullptr) return nullptr;
@@ -28,6 +27,12 @@ const MvPipeItem* ProductPipeItem(MvProduct* product, double nominal) {
 }
 
 }  // namespace
+
+bool TakesPipeItems(MvProduct* product) {
+  if (product == nullptr) return false;
+  const MvDisciplineBase* discipline = product->GetDiscipline();
+  return discipline != nullptr && std::string_view(discipline->queryGroup()) != kVentilationGroup;
+}
 
 double GetDefaultBendRadius(const char* systemName, double diameter) {
   MvProjectSettings& settings = MvAcMain::ProjSettings();

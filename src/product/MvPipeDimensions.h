@@ -14,6 +14,9 @@
 
 class MvProduct;
 
+// True when the product's sizes can come from a pipe item: it has a discipline, and not
+// a ventilation one. Every lookup below finds nothing for any other product.
+bool TakesPipeItems(MvProduct* product);
 // The bend radius of the item of the named system's pipe series (an empty name: the
 // current system) that fits the diameter, as DefaultBendRadiusIn picks it; 0 without
 // such a system or series.

@@ -1,0 +1,17 @@
+#include "arx/AcGiDrawingPreparer.h"
+
+namespace {
+
+AcGiDrawingPreparer* installed = nullptr;  // not owned
+
+}  // namespace
+
+AcGiDrawingPreparer* acgiSetDrawingPreparer(AcGiDrawingPreparer* preparer) {
+  AcGiDrawingPreparer* before = installed;
+  installed = preparer;
+  return before;
+}
+
+void acgiPrepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type) {
+  if (installed != nullptr && !ids.empty()) installed->prepareDrawings(ids, type);
+}

@@ -1,0 +1,65 @@
+#include "host/MvAcParallelBodies.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <thread>
+
+#include "arx/AcDbEntity.h"
+#include "host/MvAcBodyCache.h"
+#include "host/MvAcEntity.h"
+#include "product/MvAcisModeler.h"
+
+namespace {
+
+// The jobs' builds, taken one after the other from a shared counter by each thread
+// that runs this, in a context of its own like the global one.
+void RunJobs(std::vector<MvAcBodyBuildJob>& jobs, std::atomic<std::size_t>& next, double shellThickness) {
+  MvAcisModeler modeler;
+  modeler.shellThickness = shellThickness;
+  for (std::size_t i = next.fetch_add(1); i < jobs.size(); i = next.fetch_add(1)) {
+    MvAcEntity::RunBodyBuild(modeler, jobs[i]);
+  }
+}
+
+}  // namespace
+
+MvAcParallelBodies::MvAcParallelBodies(unsigned threads)
+    : threads_(threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency())) {}
+
+void MvAcParallelBodies::prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type) {
+  if (threads_ < 2) return;
+  // Planned on the main thread, the entities open for read until their builds are kept.
+  std::vector<MvAcEntity*> entities;
+  std::vector<MvAcBodyBuildJob> jobs;
+  for (const AcDbObjectId& id : ids) {
+    MvAcEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+    MvAcBodyBuildJob job;
+    // A regeneration leaves out what is invisible; proxy graphics are made for everything.
+    const bool drawn = type == kAcGiSaveWorldDrawForProxy || entity->visibility() == AcDb::kVisible;
+    if (drawn && entity->PlanBodyBuild(type, job)) {
+      entities.push_back(entity);
+      jobs.push_back(std::move(job));
+    } else {
+      entity->close();
+    }
+  }
+  if (!jobs.empty()) {
+    std::atomic<std::size_t> next{0};
+    const double shellThickness = MvAcisModeler::Global().shellThickness;
+    const std::size_t helpers = std::min<std::size_t>(threads_, jobs.size()) - 1;
+    std::vector<std::jthread> pool;
+    pool.reserve(helpers);
+    for (std::size_t t = 0; t < helpers; ++t) {
+      pool.emplace_back(RunJobs, std::ref(jobs), std::ref(next), shellThickness);
+    }
+    RunJobs(jobs, next, shellThickness);
+    // Joined here, before any outcome is kept.
+    pool.clear();
+  }
+  for (std::size_t i = 0; i < entities.size(); ++i) {
+    entities[i]->KeepBodyBuild(jobs[i]);
+    entities[i]->close();
+  }
+}

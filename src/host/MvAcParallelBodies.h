@@ -1,0 +1,36 @@
+// The bodies of many product entities built together before the host draws them (a
+// regeneration, the proxy graphics of a save or of a DXF file): the entities whose
+// drawing will build a body they do not keep yet, and whose body depends on nothing but
+// their product (MvAcEntity::PlanBodyBuild), get it built on the machine's cores, each
+// thread with a modeler context of its own. The outcomes are then kept in the entities'
+// caches on the main thread, in the order of the ids, where the drawings find them. The
+// drawings themselves are the host's as before, one after the other, so what they draw
+// is byte for byte what they draw without this.
+//
+// A build reads its own product only (and what every build only reads: the proportion
+// table, the project settings, the class registry); products of one drawing are built
+// side by side, never the same product twice.
+//
+// Ownership: the module owns its object (Module), installed as the host's drawing
+// preparer while the module is loaded.
+#pragma once
+
+#include <vector>
+
+#include "arx/AcGiDrawingPreparer.h"
+
+class MvAcParallelBodies : public AcGiDrawingPreparer {
+ public:
+  // Builds on threads threads, the main thread among them; 0 takes the machine's cores,
+  // 1 builds nothing ahead.
+  explicit MvAcParallelBodies(unsigned threads = 0);
+
+  // The module's, on the machine's cores (a load-time object).
+  static MvAcParallelBodies& Module();
+
+  unsigned Threads() const { return threads_; }
+  void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type) override;
+
+ private:
+  unsigned threads_;
+};

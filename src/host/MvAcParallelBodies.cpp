@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <system_error>
 #include <thread>
 
 #include "arx/AcDbEntity.h"
@@ -51,8 +52,12 @@ void MvAcParallelBodies::prepareDrawings(const std::vector<AcDbObjectId>& ids, A
     const std::size_t helpers = std::min<std::size_t>(threads_, jobs.size()) - 1;
     std::vector<std::jthread> pool;
     pool.reserve(helpers);
-    for (std::size_t t = 0; t < helpers; ++t) {
-      pool.emplace_back(RunJobs, std::ref(jobs), std::ref(next), shellThickness);
+    try {
+      for (std::size_t t = 0; t < helpers; ++t) {
+        pool.emplace_back(RunJobs, std::ref(jobs), std::ref(next), shellThickness);
+      }
+    } catch (const std::system_error&) {
+      // A thread the system will not start leaves its share to the others.
     }
     RunJobs(jobs, next, shellThickness);
     // Joined here, before any outcome is kept.

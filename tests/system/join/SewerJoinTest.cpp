@@ -1,6 +1,7 @@
 // The sewer branch solutions of the tee joiner: the slope check and its message, the
-// parallel branch, the builders' index checks, and a sloping branch joined into a falling
-// main through DoJoin.
+// parallel branch, the builders' index checks, a sloping branch joined into a falling
+// main through DoJoin, the bends' turn limits, the direct search and the tee-only
+// candidates.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -160,27 +161,41 @@ class CountingTee : public OpenTee {
   int copies = 0;
 };
 
-// A level branch whose line crosses the main's axis at x 1500, turned from square by the
-// angle towards -x (against the flow, which runs along +x), and the main's situation 10
-// downstream of the crossing: the bend of a tee of angle a turns by |90 - a + angle|.
-// A bend below 12 degrees is not tried: the 88 degree tee's turns by 2, 11 and 13. (The
-// 90 degree tee is never tried here: the cone of a right angle about the main has no
-// point strictly on its side.)
+// A level branch of 1000 whose free end lies 600 before the main's axis, turned from
+// square by the angle towards -x (against the flow, which runs along +x), and the main's
+// situation downstream of the crossing: the bend of a tee of angle a turns by
+// |90 - a + angle|. A bend below 12 degrees is not tried: with the main's situation 10
+// downstream, the 88 degree tee's turns by 2, 11 and 13. Nor is one above 90: with the
+// situation 1700 downstream and a branch of 400, the 45 degree tee's corner lies just
+// behind the branch's far end and its bend turns by 89 and 95 (the 67 degree tee's is
+// tried, the 88 degree tee's corner lies further off than the main). The 90 degree tee is
+// never tried here: the cone of a right angle about the main has no point strictly on
+// its side.
 TEST_F(SewerJoin, BendsOutsideTheTurnLimitsAreNotTried) {
   const struct {
-    double turned;  // degrees
+    double turned;      // degrees
+    double crossing;    // x of the branch line on the main's axis
+    double downstream;  // of the main's situation from there
+    double length;      // of the branch
     int tried;
-  } cases[] = {{0, 2}, {9, 2}, {11, 3}};
+  } cases[] = {
+      {0, 1500, 10, 1000, 2}, {9, 1500, 10, 1000, 2}, {11, 1500, 10, 1000, 3},
+      {44, 500, 1700, 400, 2}, {50, 500, 1700, 400, 1},
+  };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.turned);
     table.Clear(true);
     const double a = DegToRad(c.turned);
     const AcGeVector3d direction(-std::sin(a), -std::cos(a), 0);
-    Lay(0, AcGePoint3d(1500, 0, 0) - direction * 600, direction);
+    const AcGePoint3d end = AcGePoint3d(c.crossing, 0, 0) - direction * 600;
+    Lay(0, end, direction);
+    branch->SetLength(c.length);
+    PutJoint(branch, 1, end, direction, direction.perpVector());
     CountingTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
     const MvSituation along = branch->GetGlobalJointSituation(0).Opposite();
-    const MvSituation downstream(AcGePoint3d(1510, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
-    joiner.FindSewerSolutions(along, downstream, 200, 400);
+    const MvSituation situation(AcGePoint3d(c.crossing + c.downstream, 0, 0), -AcGeVector3d::kXAxis,
+                                AcGeVector3d::kYAxis);
+    joiner.FindSewerSolutions(along, situation, 200, 400);
     EXPECT_EQ(joiner.copies, c.tried);
   }
 }

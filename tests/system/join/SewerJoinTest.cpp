@@ -250,4 +250,19 @@ TEST_F(SewerJoin, TeeOnlyCandidatesTakeTwoBendsAndOneOfEachSnappedAngle) {
   EXPECT_TRUE(MvSystemResolver::HasCorrectFit(solution.get(), nullptr, nullptr)) << DescribeTable(*solution);
 }
 
+// A level branch square to the main whose free end points away from it: every bend from
+// it towards a tee would turn by more than a right angle, so no tee-and-bend candidate is
+// tried anywhere. Tees alone are then tried at the crossing and 25, 50 and 75 (over the
+// square root of 2) downstream of it, four angles each, none of which two bends can reach
+// from an end pointing away; the direct search tries nothing either. One more table copy
+// is the search's own.
+TEST_F(SewerJoin, WithoutBendCandidatesTeesAloneAreTriedAtFourPositions) {
+  Lay(0, AcGePoint3d(1500, 1500, 0), AcGeVector3d(0, 1, 0));
+  CountingTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  joiner.SetPickPoint(2500, 0, 0);
+  EXPECT_TRUE(joiner.FindSewerSolutions().empty());
+  EXPECT_EQ(joiner.copies, 1 + 4 * 4);
+  EXPECT_EQ(CommandErrorText(), "");
+}
+
 }  // namespace

@@ -4,9 +4,7 @@
 // whose side connection is tried in all four quarter turns.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
-#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,7 +17,6 @@
 #include "products/rectangular/VRectSideProduct.h"
 #include "products/rectangular/VRectStraight.h"
 #include "selector/MvSelector.h"
-#include "support/GeTolerance.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
@@ -31,7 +28,6 @@ namespace {
 
 using aerodux::test::DescribeTable;
 using aerodux::test::DirectPlacement;
-using aerodux::test::Loose;
 using aerodux::test::OpenTee;
 using aerodux::test::PutJoint;
 using aerodux::test::RunMember;
@@ -100,6 +96,7 @@ TEST_F(SideMembers, TheCircularTapAsksNoCodeForAPlainEndAndNothingWithoutAPoint)
 TEST_F(SideMembers, ATeeDropsAnInsertedStraightOfNoLength) {
   // Where the tee's outlet ends, from a plain branch straight.
   AcGePoint3d outlet;
+  const MvProductId mainId = main->GetId();
   {
     MvProductTable saved;
     saved.Set(&table);
@@ -107,14 +104,15 @@ TEST_F(SideMembers, ATeeDropsAnInsertedStraightOfNoLength) {
     straight->SetLength(1000);
     Aim(straight, 1500);
     const std::set<MvProductId> ids = Ids();
-    OpenTee plain(Workspace(), &table, straight->GetId(), main->GetId(), 1, false, false, false);
+    OpenTee plain(Workspace(), &table, straight->GetId(), mainId, 1, false, false, false);
     ASSERT_TRUE(plain.TryConnectDirectly(false)) << DescribeTable(table);
     MvProduct* tee = aerodux::test::AddedOf(table, ids, "VRectTee");
     ASSERT_NE(tee, nullptr) << DescribeTable(table);
     outlet = tee->GetGlobalJointPosition(1);
     table.Set(&saved);
   }
-  main = table.GetProduct(main->GetId());
+  // The join and the restore replaced the table's products.
+  main = table.GetProduct(mainId);
   MvProduct* bend = Make("VRectBend", {{"a", 300}, {"b", 200}});
   ASSERT_FALSE(bend->IsStretchable());
   PutJoint(bend, 1, outlet, -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);

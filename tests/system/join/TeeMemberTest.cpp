@@ -216,14 +216,15 @@ TEST_F(TeeMembers, TheRectangularTapTakesTheBranchSectionAsItLies) {
     Main("VCircStraight", {{"diameter", 400}});
     MvProduct* branch = Branch(Make("VRectStraight", {{"a", 300}, {"b", 200}}), AtAngle(90), 0, c.secondAxis);
     const std::set<MvProductId> ids = Ids();
-    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+    const MvProductId branchId = branch->GetId();
+    OpenTee joiner(Workspace(), &table, branchId, main->GetId(), 1, false, false, false);
     ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
     MvProduct* tap = aerodux::test::AddedOf(table, ids, "VCircRectTap");
     ASSERT_NE(tap, nullptr) << DescribeTable(table);
     EXPECT_EQ(tap->GetData("height"), c.height);
     EXPECT_EQ(tap->GetData("width"), c.width);
     MvProductConnection* record = nullptr;
-    EXPECT_EQ(table.GetProduct(branch->GetId())->GetConnProduct(1, &table, record), tap) << DescribeTable(table);
+    EXPECT_EQ(table.GetProduct(branchId)->GetConnProduct(1, &table, record), tap) << DescribeTable(table);
     EXPECT_TRUE(Fits(table)) << DescribeTable(table);
   }
 }

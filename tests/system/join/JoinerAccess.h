@@ -1,6 +1,14 @@
 // The joiners with their protected operations and members open to the tests.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "object/MvClassFamily.h"
+#include "product/MvProductTable.h"
 #include "system/join/MvSystemJoinEdges.h"
 #include "system/join/MvSystemJoinTee.h"
 
@@ -61,5 +69,37 @@ class OpenTee : public Open<MvSystemJoinTee> {
   using MvSystemJoinTee::resultId;
   using MvSystemJoinTee::sewerSolutions;
 };
+
+// The placement of the direct try: where the branch ray meets the main, measured in a
+// table copy that goes again.
+inline MvSituation DirectPlacement(OpenTee& joiner) {
+  MvProduct* branch = nullptr;
+  MvProduct* main = nullptr;
+  const std::unique_ptr<MvProductTable> copy(joiner.CreateTemporaryTable(branch, main));
+  MvSituation ray = joiner.first->GetGlobalJointSituation(std::abs(joiner.j1 - 1));
+  ray.SetOpposite();
+  std::vector<MvProduct*> bends;
+  MvSituation placement;
+  EXPECT_TRUE(joiner.FindSolutionsForTee(joiner.second->StartPoint(), joiner.second->EndPoint(), ray, bends, placement));
+  for (MvProduct* bend : bends) delete bend;
+  return placement;
+}
+
+// The tee solution for the branch and main classes run in a table copy that the caller
+// keeps (and owns): what it asked for and placed stays readable whatever the fit check
+// would say of it. made receives the member's result.
+template <class Branch, class Main>
+std::unique_ptr<MvProductTable> RunMember(OpenTee& joiner, MvProduct* bend, const MvSituation& placement,
+                                          bool& made) {
+  MvProduct* branch = nullptr;
+  MvProduct* main = nullptr;
+  std::unique_ptr<MvProductTable> copy(joiner.CreateTemporaryTable(branch, main));
+  auto* b = MvClassFamily::Cast<Branch>(joiner.first);
+  auto* m = MvClassFamily::Cast<Main>(joiner.second);
+  EXPECT_NE(b, nullptr);
+  EXPECT_NE(m, nullptr);
+  made = b != nullptr && m != nullptr && joiner.CreateTeeSolution(bend, placement, b, m, copy.get());
+  return copy;
+}
 
 }  // namespace aerodux::test

@@ -1,9 +1,11 @@
 // The sewer branch solutions of the tee joiner: the slope check and its message, the
-// parallel branch, the builders' index checks, and a sloping branch joined into a falling
-// main through DoJoin.
+// parallel branch, the builders' index checks, a sloping branch joined into a falling
+// main through DoJoin, the bends' turn limits, the direct search and the tee-only
+// candidates.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <string>
@@ -145,6 +147,122 @@ TEST_F(SewerJoin, TheSearchStartsAtThePickPointOnlyDownstream) {
     EXPECT_GE(tee->GetCrossPoint().x, c.from - 1);
     EXPECT_LT(tee->GetCrossPoint().x, c.to);
   }
+}
+
+// A tee joiner that counts its table copies: each sewer candidate it tries is built once
+// in a copy of its own.
+class CountingTee : public OpenTee {
+ public:
+  using OpenTee::OpenTee;
+  MvProductTable* CreateTemporaryTable(MvProduct*& one, MvProduct*& other) override {
+    ++copies;
+    return OpenTee::CreateTemporaryTable(one, other);
+  }
+  int copies = 0;
+};
+
+// A level branch of 1000 whose free end lies 600 before the main's axis, turned from
+// square by the angle towards -x (against the flow, which runs along +x), and the main's
+// situation downstream of the crossing: the bend of a tee of angle a turns by
+// |90 - a + angle|. A bend below 12 degrees is not tried: with the main's situation 10
+// downstream, the 88 degree tee's turns by 2, 11 and 13. Nor is one above 90: with the
+// situation 1700 downstream and a branch of 400, the 45 degree tee's corner lies just
+// behind the branch's far end and its bend turns by 89 and 95 (the 67 degree tee's is
+// tried, the 88 degree tee's corner lies further off than the main). The 90 degree tee is
+// never tried here: the cone of a right angle about the main has no point strictly on
+// its side.
+TEST_F(SewerJoin, BendsOutsideTheTurnLimitsAreNotTried) {
+  const struct {
+    double turned;      // degrees
+    double crossing;    // x of the branch line on the main's axis
+    double downstream;  // of the main's situation from there
+    double length;      // of the branch
+    int tried;
+  } cases[] = {
+      {0, 1500, 10, 1000, 2}, {9, 1500, 10, 1000, 2}, {11, 1500, 10, 1000, 3},
+      {44, 500, 1700, 400, 2}, {50, 500, 1700, 400, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.turned);
+    table.Clear(true);
+    const double a = DegToRad(c.turned);
+    const AcGeVector3d direction(-std::sin(a), -std::cos(a), 0);
+    const AcGePoint3d end = AcGePoint3d(c.crossing, 0, 0) - direction * 600;
+    Lay(0, end, direction);
+    branch->SetLength(c.length);
+    PutJoint(branch, 1, end, direction, direction.perpVector());
+    CountingTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+    const MvSituation along = branch->GetGlobalJointSituation(0).Opposite();
+    const MvSituation situation(AcGePoint3d(c.crossing + c.downstream, 0, 0), -AcGeVector3d::kXAxis,
+                                AcGeVector3d::kYAxis);
+    joiner.FindSewerSolutions(along, situation, 200, 400);
+    EXPECT_EQ(joiner.copies, c.tried);
+  }
+}
+
+// The direct search: a tee at the main's point pointing at the branch end, and a bend at
+// the end. An end downstream of that point (the tee would lean back beyond 90 degrees)
+// or one that points away from it by more than 90 degrees is not tried.
+TEST_F(SewerJoin, TheDirectSearchTriesNothingBeyondARightAngle) {
+  const struct {
+    AcGePoint3d end;
+    AcGeVector3d axis;
+    int tried;
+  } cases[] = {
+      {{1000, 500, 0}, {0, -1, 0}, 1},   // upstream, 45 degrees off the main's point
+      {{2000, 500, 0}, {-1, -1, 0}, 0},  // downstream of it
+      {{1000, 500, 0}, {-1, 0, 0}, 0},   // upstream, 135 degrees off it
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.end.x << " " << c.axis.x << "," << c.axis.y);
+    table.Clear(true);
+    Lay(0, c.end, c.axis);
+    CountingTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+    const MvSituation point(AcGePoint3d(1500, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+    joiner.FindDirectSewerSolution(branch->GetGlobalJointSituation(1), point, 200, 400);
+    EXPECT_EQ(joiner.copies, c.tried);
+  }
+}
+
+// Tee-only candidates at one position: one of each sewer angle is tried, each completed by
+// two bends of an edge joiner; of the 88 and 90 degree tees, which both snap to 90, only
+// the first that fits is listed.
+TEST_F(SewerJoin, TeeOnlyCandidatesTakeTwoBendsAndOneOfEachSnappedAngle) {
+  Lay(0, AcGePoint3d(1500, 500, 0), AcGeVector3d(0, -1, 0));
+  CountingTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  const MvSituation along = branch->GetGlobalJointSituation(0).Opposite();
+  const MvSituation downstream(AcGePoint3d(2000, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  const bool found = joiner.FindTwoBendSewerSolutions(along, downstream, 200, 400);
+  EXPECT_EQ(joiner.copies, 4) << "one of each sewer angle";
+  ASSERT_TRUE(found) << DescribeTable(table);
+  std::set<double> snapped;
+  for (const auto& [tee, bend] : joiner.sewerSolutions) {
+    EXPECT_EQ(bend, nullptr) << "tee only";
+    EXPECT_TRUE(snapped.insert(MvGe::GetDiscreteBendAngle(tee->GetData("angle"))).second) << "unique";
+  }
+  const std::set<MvProductId> ids = aerodux::test::IdsOf(table);
+  const std::unique_ptr<MvProductTable> solution(joiner.CreateSewerSolution(0, nullptr));
+  ASSERT_NE(solution, nullptr);
+  int bends = 0;
+  for (MvProductTableIterator it(solution.get()); !it.Done(); it.Next())
+    bends += ids.count(it.GetCurrentProduct()->GetId()) == 0 && it.GetCurrentProduct()->GetClassName() == "VCircBend";
+  EXPECT_EQ(bends, 2) << DescribeTable(*solution);
+  EXPECT_TRUE(MvSystemResolver::HasCorrectFit(solution.get(), nullptr, nullptr)) << DescribeTable(*solution);
+}
+
+// A level branch square to the main whose free end points away from it: every bend from
+// it towards a tee would turn by more than a right angle, so no tee-and-bend candidate is
+// tried anywhere. Tees alone are then tried at the crossing and 25, 50 and 75 (over the
+// square root of 2) downstream of it, four angles each, none of which two bends can reach
+// from an end pointing away; the direct search tries nothing either. One more table copy
+// is the search's own.
+TEST_F(SewerJoin, WithoutBendCandidatesTeesAloneAreTriedAtFourPositions) {
+  Lay(0, AcGePoint3d(1500, 1500, 0), AcGeVector3d(0, 1, 0));
+  CountingTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  joiner.SetPickPoint(2500, 0, 0);
+  EXPECT_TRUE(joiner.FindSewerSolutions().empty());
+  EXPECT_EQ(joiner.copies, 1 + 4 * 4);
+  EXPECT_EQ(CommandErrorText(), "");
 }
 
 }  // namespace

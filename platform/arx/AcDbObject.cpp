@@ -293,6 +293,10 @@ AcRxObject* AcDbObject::clone() const {
     delete copy;
     return nullptr;
   }
+  // The extended data goes along (a record kept whole files its own).
+  if (const AcDbDxfKeptGroups* kept = acdbDxfKeptGroups(this); kept != nullptr) {
+    acdb_detail::SetExtendedData(copy, kept->extendedData());
+  }
   return copy;
 }
 

@@ -103,8 +103,9 @@ class AcDbObject : public AcGiDrawable {
   // Reads one partial-undo record of the class (the base reads its own: extended data).
   virtual Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj);
 
-  // A copy of this object outside any database, made through its own DWG filing (the
-  // caller owns it); null when the class has no creator or the filing fails.
+  // A copy of this object outside any database, made through its own DWG filing, with
+  // its extended data (the caller owns it); null when the class has no creator or the
+  // filing fails.
   virtual AcRxObject* clone() const;
 
   // Clones the object into owner's database, owned by owner, recording the pair in the

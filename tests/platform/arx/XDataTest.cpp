@@ -313,6 +313,15 @@ TEST_F(XData, SurvivesTheDrawingFileDxfAndCopies) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(XDataOf(all[1]), Join(kFirst, kSecond));
   }
+  // A copy outside the drawing.
+  {
+    AcDbObject* obj = nullptr;
+    ASSERT_EQ(acdbOpenObject(obj, line, AcDb::kForRead), Acad::eOk);
+    const std::unique_ptr<AcDbObject> copy(AcDbObject::cast(obj->clone()));
+    obj->close();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(Describe(Own(copy->xData()).get()), Join(kFirst, kSecond));
+  }
   // WBLOCK into a new drawing, which registers the applications, and INSERT of that
   // drawing into a third.
   {

@@ -49,13 +49,12 @@ struct resbuf {
 // buffers own by their types; null is nothing to free.
 resbuf* acutNewRb(int type);
 int acutRelRb(resbuf* chain);
-// A chain of the type and value pairs up to a type 0 or RTNONE (arx/AcEdInput.h), each
-// value as its type holds it: a text (RTSTR, text group codes) as const ACHAR*, a binary
-// chunk (1004, 310 to 319) as const ads_binary*, a point (RTPOINT, RT3DPOINT, point group
-// codes) as const ads_real* of three, a real as double, a short (RTSHORT, 16-bit group
-// codes) or a long (RTLONG, 32-bit group codes) as int. Texts and bytes are copied. Null
-// for a type the chain cannot carry or a null text; the caller frees the chain with
-// acutRelRb.
+// A chain of the type and value pairs up to a type 0 or RTNONE (arx/AcEdInput.h), each value as its type
+// holds it: a text (RTSTR, text group codes) as const ACHAR*, a binary chunk (1004, 310
+// to 319) as const ads_binary*, a point (RTPOINT, RT3DPOINT, point group codes) as
+// const ads_real* of three, a real as double, a short (RTSHORT, 16-bit group codes) or
+// a long (RTLONG, 32-bit group codes) as int. Texts and bytes are copied. Null for a
+// type the chain cannot carry or a null text; the caller frees the chain with acutRelRb.
 resbuf* acutBuildList(int type, ...);
 
 namespace acut_detail {

@@ -87,7 +87,22 @@ enum DxfCode {
   kDxfSoftOwnershipId = 350,
   kDxfHardOwnershipId = 360,
   kDxfComment = 999,
+  // Extended data: the application's name starts its part, the rest are its values.
+  kDxfXdAsciiString = 1000,
+  kDxfRegAppName = 1001,
+  kDxfXdControlString = 1002,
+  kDxfXdLayerName = 1003,
+  kDxfXdBinaryChunk = 1004,
+  kDxfXdHandle = 1005,
+  kDxfXdXCoord = 1010,
+  kDxfXdWorldXCoord = 1011,
+  kDxfXdWorldXDisp = 1012,
+  kDxfXdWorldXDir = 1013,
   kDxfXdReal = 1040,
+  kDxfXdDist = 1041,
+  kDxfXdScale = 1042,
+  kDxfXdInteger16 = 1070,
+  kDxfXdInteger32 = 1071,
 };
 
 // Number of digits a DXF filer writes for a real; kDfltPrec writes as many as the value

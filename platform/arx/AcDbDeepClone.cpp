@@ -16,6 +16,7 @@
 #include "arx/AcDbIdMapping.h"
 #include "arx/AcDbNamedTables.h"
 #include "arx/AcDbSymbolTable.h"
+#include "arx/AcDbXData.h"
 #include "arx/AcEditor.h"
 #include "arx/AcRxClass.h"
 
@@ -104,15 +105,16 @@ Acad::ErrorStatus AcDbCloner::addToOwner(AcDbObject* copy, const AcDbObject& sou
 
 namespace {
 
-// Adds the applications the drawing's table of registered applications lacks.
-void RegisterApplications(AcDbDatabase& db, const std::vector<std::wstring>& names) {
-  if (names.empty()) return;
+// Adds the applications of the extended data that the drawing's table of registered
+// applications lacks.
+void RegisterApplications(AcDbDatabase& db, const AcDbXDataGroups& xdata) {
+  if (xdata.empty()) return;
   AcDbRegAppTable* table = nullptr;
   if (db.getSymbolTable(table, AcDb::kForWrite) != Acad::eOk) return;
-  for (const std::wstring& name : names) {
-    if (table->has(name.c_str())) continue;
+  for (const AcDbXDataGroup& group : xdata) {
+    if (group.code != AcDb::kDxfRegAppName || table->has(group.value.c_str())) continue;
     auto* record = new AcDbRegAppTableRecord;
-    if (record->setName(name.c_str()) != Acad::eOk || table->add(record) != Acad::eOk) {
+    if (record->setName(group.value.c_str()) != Acad::eOk || table->add(record) != Acad::eOk) {
       delete record;
       continue;
     }
@@ -151,11 +153,12 @@ Acad::ErrorStatus AcDbCloner::cloneObject(const AcDbObject& source, AcDbObject* 
     delete copy;
     return es;
   }
-  // The groups kept from a DXF record go along; in another drawing without the handles
-  // they hold, which would name other objects there, and with the applications of their
-  // extended data registered there.
+  // The extended data goes along (kept groups, or a record's own), its applications
+  // registered in another drawing. The other groups kept from a DXF record go along
+  // too; in another drawing without the handles they hold, which would name other
+  // objects there.
+  if (dest != source.database()) RegisterApplications(*dest, acdb_detail::ExtendedDataOf(&source));
   if (const AcDbDxfKeptGroups* kept = acdbDxfKeptGroups(&source); kept != nullptr) {
-    if (dest != source.database()) RegisterApplications(*dest, kept->applications());
     acdbSetDxfKeptGroups(copy, dest == source.database() ? std::make_unique<AcDbDxfKeptGroups>(*kept)
                                                          : kept->withoutReferences());
   }

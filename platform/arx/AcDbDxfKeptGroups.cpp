@@ -219,11 +219,24 @@ std::unique_ptr<AcDbDxfKeptGroups> AcDbDxfKeptGroups::withoutReferences() const 
   return out;
 }
 
-std::vector<std::wstring> AcDbDxfKeptGroups::applications() const {
-  std::vector<std::wstring> out;
-  for (const Group& group : groups_) {
-    if (group.code == kExtendedDataStart) out.push_back(group.value);
-  }
+AcDbXDataGroups AcDbDxfKeptGroups::extendedData() const {
+  AcDbXDataGroups out;
+  const auto first = std::find_if(groups_.begin(), groups_.end(),
+                                  [](const Group& group) { return group.code == kExtendedDataStart; });
+  for (auto it = first; it != groups_.end(); ++it) out.push_back({it->code, it->value});
+  return out;
+}
+
+std::unique_ptr<AcDbDxfKeptGroups> AcDbDxfKeptGroups::withExtendedData(const AcDbDxfKeptGroups* kept,
+                                                                       const AcDbXDataGroups& xdata) {
+  auto out = kept != nullptr ? std::make_unique<AcDbDxfKeptGroups>(*kept) : std::make_unique<AcDbDxfKeptGroups>();
+  std::vector<Group>& groups = out->groups_;
+  groups.erase(std::find_if(groups.begin(), groups.end(), [](const Group& group) { return group.code == kExtendedDataStart; }),
+               groups.end());
+  // Extended data ends the record whatever the object writes: after every group it read.
+  const auto after = static_cast<Adesk::UInt32>(out->read_.size());
+  for (const AcDbXDataGroup& group : xdata) groups.push_back({group.code, group.value, after});
+  if (groups.empty()) return nullptr;
   return out;
 }
 

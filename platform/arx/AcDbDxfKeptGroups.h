@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "arx/AcDbDxfTextFiler.h"
+#include "arx/AcDbXData.h"
 
 class AcDbDatabase;
 class AcDbDwgFiler;
@@ -44,8 +45,12 @@ class AcDbDxfKeptGroups {
   // A copy for a clone in another drawing: without the groups that name objects by
   // handle (ids and 102 groups), which name nothing there. Null when nothing is left.
   std::unique_ptr<AcDbDxfKeptGroups> withoutReferences() const;
-  // The applications whose extended data the groups hold (the values of their 1001 groups).
-  std::vector<std::wstring> applications() const;
+  // The extended data: every group from the first 1001 on.
+  AcDbXDataGroups extendedData() const;
+  // The kept groups (none when kept is null) with the extended data in place of theirs,
+  // which DXFOUT writes at the record's end; null when no group is left.
+  static std::unique_ptr<AcDbDxfKeptGroups> withExtendedData(const AcDbDxfKeptGroups* kept,
+                                                             const AcDbXDataGroups& xdata);
 
   Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
   Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;

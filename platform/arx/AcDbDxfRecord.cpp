@@ -103,3 +103,27 @@ bool AcDbDxfRecordEntity::subWorldDraw(AcGiWorldDraw* mode) {
   acdbDrawDxfRecord(data(), database(), mode);
   return true;
 }
+
+std::pair<size_t, size_t> AcDbDxfRecordData::extendedDataRange() const {
+  const auto own = std::find_if(groups_.begin(), groups_.end(), [](const Group& g) { return g.code == 0; });
+  const auto first =
+      std::find_if(groups_.begin(), own, [](const Group& g) { return g.code == AcDb::kDxfRegAppName; });
+  return {static_cast<size_t>(first - groups_.begin()), static_cast<size_t>(own - groups_.begin())};
+}
+
+AcDbXDataGroups AcDbDxfRecordData::extendedData() const {
+  const auto [first, last] = extendedDataRange();
+  AcDbXDataGroups out;
+  for (size_t i = first; i < last; ++i) out.push_back({groups_[i].code, groups_[i].value});
+  return out;
+}
+
+void AcDbDxfRecordData::setExtendedData(const AcDbXDataGroups& xdata) {
+  const auto [first, last] = extendedDataRange();
+  std::vector<Group> replacement;
+  replacement.reserve(xdata.size());
+  for (const AcDbXDataGroup& group : xdata) replacement.push_back({group.code, group.value});
+  const auto at = groups_.erase(groups_.begin() + static_cast<std::ptrdiff_t>(first),
+                                groups_.begin() + static_cast<std::ptrdiff_t>(last));
+  groups_.insert(at, replacement.begin(), replacement.end());
+}

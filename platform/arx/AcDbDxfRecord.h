@@ -6,10 +6,12 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcDbXData.h"
 
 // The type and groups of one kept record; the values are the file's texts, decoded.
 class AcDbDxfRecordData {
@@ -30,8 +32,15 @@ class AcDbDxfRecordData {
   Acad::ErrorStatus writeTo(AcDbDxfFiler* filer, const AcDbHandle& handle) const;
   Acad::ErrorStatus dwgIn(AcDbDwgFiler* filer);
   Acad::ErrorStatus dwgOut(AcDbDwgFiler* filer) const;
+  // The record's own extended data (from its first 1001 to its first sub-entity), and
+  // other extended data in its place.
+  AcDbXDataGroups extendedData() const;
+  void setExtendedData(const AcDbXDataGroups& xdata);
 
  private:
+  // The range of the record's own extended data.
+  std::pair<size_t, size_t> extendedDataRange() const;
+
   std::wstring type_;
   std::vector<Group> groups_;
 };

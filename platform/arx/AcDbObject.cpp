@@ -7,6 +7,7 @@
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbDxfRead.h"
+#include "arx/AcDbXData.h"
 #include "arx/AcRxClass.h"
 
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbObject, AcRxObject, L"", nullptr)
@@ -266,7 +267,11 @@ Acad::ErrorStatus AcDbObject::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 Acad::ErrorStatus AcDbObject::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) {
-  return Acad::eWrongObjectType;
+  if (classObj != AcDbObject::desc()) return Acad::eWrongObjectType;
+  AcDbXDataGroups groups;
+  if (Acad::ErrorStatus es = acdb_detail::ReadXDataGroups(undoFiler, groups); es != Acad::eOk) return es;
+  acdb_detail::SetExtendedData(this, groups);
+  return Acad::eOk;
 }
 
 AcRxObject* AcDbObject::clone() const {
@@ -287,6 +292,10 @@ AcRxObject* AcDbObject::clone() const {
   if (copy->dwgInFields(&in) != Acad::eOk) {
     delete copy;
     return nullptr;
+  }
+  // The extended data goes along (a record kept whole files its own).
+  if (const AcDbDxfKeptGroups* kept = acdbDxfKeptGroups(this); kept != nullptr) {
+    acdb_detail::SetExtendedData(copy, kept->extendedData());
   }
   return copy;
 }

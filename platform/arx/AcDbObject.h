@@ -15,6 +15,7 @@
 #include "arx/AcDb.h"
 #include "arx/AcDbObjectId.h"
 #include "arx/AcGiDrawable.h"
+#include "arx/AcResBuf.h"
 #include "arx/Acad.h"
 
 class AcDbDwgFiler;
@@ -79,16 +80,32 @@ class AcDbObject : public AcGiDrawable {
   // array belongs to the object and changes with its reactors.
   const AcDbVoidPtrArray* reactors() const;
 
+  // Extended data: values of registered applications, each application's part its
+  // name (1001) and its values (1000 to 1071), filed with the object in DXF and the
+  // drawing file and taken along by its clones. xData gives a chain of the part of the
+  // application (in any case), or of every part when regappName is null; null when
+  // there is none. The caller owns the chain and frees it with acutRelRb.
+  resbuf* xData(const ACHAR* regappName = nullptr) const;
+  // Sets the part of each application of the chain (which starts with a 1001); an
+  // application's 1001 alone removes its part, and the parts of other applications
+  // stay. The object must be open for write (eNotOpenForWrite); every application must
+  // be registered in the APPID table of the object's database, or of the working one
+  // for an object in none (eRegappIdNotFound, eNoDatabase); a chain extended data
+  // cannot hold is eInvalidInput. Nothing changes on a refusal. UNDO puts the former
+  // parts back.
+  Acad::ErrorStatus setXData(const resbuf* xdata);
+
   // Filing. The base files the persistent reactors (and in DXF the handle and owner).
   virtual Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer);
   virtual Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const;
   virtual Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer);
   virtual Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const;
-  // Reads one partial-undo record of the class (the base knows none).
+  // Reads one partial-undo record of the class (the base reads its own: extended data).
   virtual Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj);
 
-  // A copy of this object outside any database, made through its own DWG filing (the
-  // caller owns it); null when the class has no creator or the filing fails.
+  // A copy of this object outside any database, made through its own DWG filing, with
+  // its extended data (the caller owns it); null when the class has no creator or the
+  // filing fails.
   virtual AcRxObject* clone() const;
 
   // Clones the object into owner's database, owned by owner, recording the pair in the

@@ -54,6 +54,7 @@ const wchar_t* acadErrorStatusText(Acad::ErrorStatus status) {
     ACAD_STATUS_TEXT(eInvalidDxfSectionName)
     ACAD_STATUS_TEXT(eNoActiveTransactions)
     ACAD_STATUS_TEXT(eNoDocument)
+    ACAD_STATUS_TEXT(eRegappIdNotFound)
     ACAD_STATUS_TEXT(eMakeMeProxy)
 #undef ACAD_STATUS_TEXT
   }

@@ -54,6 +54,7 @@ enum ErrorStatus {
   eInvalidDxfSectionName = 111,
   eNoActiveTransactions = 160,
   eNoDocument = 161,
+  eRegappIdNotFound = 170,
   eMakeMeProxy = 301,
 };
 

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "object/MvObject.h"
+
 template <class Item, class T>
 MvDef::ErrorStatus MvCopyFiler::Put(T value) {
   return PushItem(new Item(std::move(value)));
@@ -40,3 +42,9 @@ MvDef::ErrorStatus MvCopyFiler::ReadRectDim(MvRectDim* v) { return Take<MvFilerR
 MvDef::ErrorStatus MvCopyFiler::WriteRectDim(MvRectDim v) { return Put<MvFilerRectDim>(v); }
 MvDef::ErrorStatus MvCopyFiler::ReadFlatOvalDim(MvFlatOvalDim* v) { return Take<MvFilerFlatOvalDim>(v); }
 MvDef::ErrorStatus MvCopyFiler::WriteFlatOvalDim(MvFlatOvalDim v) { return Put<MvFilerFlatOvalDim>(v); }
+
+void MvCopyFields(MvObject& source, MvObject& target) {
+  MvCopyFiler filer;
+  source.OutFields(&filer);
+  target.InFields(&filer);
+}

@@ -7,6 +7,8 @@
 
 #include "filing/MvFiler.h"
 
+class MvObject;
+
 class MvCopyFiler : public MvFiler {
  public:
   MvCopyFiler() = default;
@@ -19,3 +21,7 @@ class MvCopyFiler : public MvFiler {
   template <class Item, class T>
   MvDef::ErrorStatus Take(T* target);
 };
+
+// Files source's fields out into a fresh copy filer and reads them into target: the field
+// copy of MvObject::Clone, which the module installs. An exception of either side passes on.
+void MvCopyFields(MvObject& source, MvObject& target);

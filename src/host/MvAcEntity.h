@@ -27,6 +27,7 @@
 // reads another record; it owns its kept bodies.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -123,6 +124,12 @@ class MvAcEntity : public AcDbEntity {
   // The module-wide holder of a grip number, the same for every entity; kept until the
   // process ends.
   static int* GripIndexHolder(int index);
+  // Notes the entity whose grip a move takes and the joint at that grip (-1 for none)
+  // where the suite's other modules read it: the editor reactor's per-document record
+  // (MvAcEntityEditReactor::SetLastGripObject), which the module installs at load. While
+  // none is installed (null, the default) a grip move notes nothing.
+  using GripMoveNote = void (*)(AcDbObjectId entity, std::int32_t joint);
+  static GripMoveNote gripMoveNote;
 
   // Connections: the product's records of its connected joints, seen from the drawing
   // (see MvAcEntityConnections.cpp). Each is without effect, false for the bool ones,

@@ -14,7 +14,6 @@
 #include "product/MvAcisModeler.h"
 #include "body/MvDiffusorBoxGrip.h"
 #include "host/MvAcEntity.h"
-#include "room_text/MvAcEntityEditReactor.h"
 #include "settings/MvAcMain.h"
 #include "host/MvAcProductDiscipline.h"
 #include "host/MvAcProductInterface.h"
@@ -121,6 +120,8 @@ void MoveFlex2Points(VCircFlex2& flex, const AcDbIntArray& indices, const AcGeVe
 }
 
 }  // namespace
+
+MvAcEntity::GripMoveNote MvAcEntity::gripMoveNote = nullptr;
 
 int* MvAcEntity::GripIndexHolder(int index) {
   std::map<int, int*>& table = GripIndexTable();
@@ -231,9 +232,11 @@ Acad::ErrorStatus MvAcEntity::subMoveGripPointsAt(const AcDbIntArray& indices, c
         break;
       }
     }
-    MvAcEntityEditReactor::SetLastGripObject(objectId(), joint);
-    // The reactor's record may look the product up; it is current again for the move.
-    product = GetProduct();
+    if (gripMoveNote != nullptr) {
+      gripMoveNote(objectId(), joint);
+      // The note may look the product up; it is made current again for the move.
+      product = GetProduct();
+    }
   }
 
   if (VCircFlex2* flex = VCircFlex2::Cast(product)) {

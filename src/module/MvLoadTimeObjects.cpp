@@ -9,16 +9,21 @@
 // A new load-time object takes its place here, at its row in the order of making.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "catalogue/MvProportions.h"
+#include "catalogue/MvProportionsFlangeLimit.h"
 #include "dataproduct/MvTubeSettings.h"
 #include "dataproduct/VDynamicGeometryProduct.h"
 #include "dataproduct/VGenericProduct.h"
 #include "dataproduct/insertion/MvCreateInsertRuleVisitor.h"
+#include "filing/MvCopyFiler.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcParallelBodies.h"
 #include "host/MvAcProductDrawing.h"
 #include "host/MvAcProductInterface.h"
+#include "module/MvLoadTimeObjects.h"
+#include "object/MvObject.h"
 #include "outline/MvPreview2DEntityDraw.h"
 #include "outline/OutlineSegmentStore.h"
 #include "product/MvAcisModeler.h"
@@ -30,10 +35,41 @@
 #include "selector/MvProductBuilder.h"
 #include "selector/MvWorkspace.h"
 #include "settings/MvAcMain.h"
+#include "settings/MvDisciplineBase.h"
 #include "settings/MvEnumText.h"
 #include "settings/MvGlobalPipeSerieState.h"
 #include "settings/MvRegUnits.h"
+#include "util/MvGe.h"
 #include "util/MvLoadedModule.h"
+
+// The seams through which a lower folder reaches what lies above it, installed before any
+// load-time object is made. Each lower folder defines its seam with the default it keeps
+// while none is installed, so a program of the lower folders alone links and runs.
+namespace {
+
+// An object's copy carries its fields through the filing layer's copy filer.
+const bool fieldCopyInstalled = (MvObject::fieldCopy = &MvCopyFields, true);
+
+// The bend angles of a discipline are the discipline's own.
+std::vector<double> DisciplineBendAngles(const MvDisciplineBase* discipline, double size) {
+  std::vector<double> angles;
+  discipline->GetPossibleAngles(size, angles);
+  return angles;
+}
+const bool disciplineAnglesInstalled = (MvGe::disciplineAngles = &DisciplineBendAngles, true);
+
+// The project file keeps its flat-oval flange limit in the one proportions table.
+const MvProportionsFlangeLimit proportionsFlangeLimit{};
+const bool flangeLimitInstalled = (MvFlatOvalFlangeLimit::installed = &proportionsFlangeLimit, true);
+
+// A grip move is noted in the editor reactor's record of the current document.
+const bool gripMoveNoteInstalled = (MvAcEntity::gripMoveNote = &MvAcEntityEditReactor::SetLastGripObject, true);
+
+}  // namespace
+
+bool MvSeamsInstalled() {
+  return fieldCopyInstalled && disciplineAnglesInstalled && flangeLimitInstalled && gripMoveNoteInstalled;
+}
 
 // The plan segments of the outline passes, by layer and linetype: empty; every pass
 // writes them out before it returns.

@@ -2,11 +2,12 @@
 
 #include <memory>
 
-#include "filing/MvCopyFiler.h"
 #include "object/ExchangeMap.h"
 #include "object/MvClassFamily.h"
 
 MV_DEFINE_CLASS(MvObject, "MvObject", "MvUnknown")
+
+MvObject::FieldCopy MvObject::fieldCopy = nullptr;
 
 void MvObject::SetData(const DataMap& data) {
   ExchangeMap map;
@@ -30,15 +31,14 @@ void MvObject::InFields(MvFiler* filer) {}
 void MvObject::OutFields(MvFiler* filer) {}
 
 MvObject* MvObject::Clone() {
-  MvCopyFiler filer;
-  OutFields(&filer);
+  if (fieldCopy == nullptr) return nullptr;
   const MvObjectClass* own = IsA();
   // The copy is made by name from the root, so a class left loose or never registered
   // gives none.
   MvObjectClass* found = own ? MvObjectClass::Get(own->GetName().c_str()) : nullptr;
   std::unique_ptr<MvObject> copy(found ? found->CreateMvObject() : nullptr);
   // A reader that refuses the record throws; the half-read copy goes with it.
-  if (copy) copy->InFields(&filer);
+  if (copy) fieldCopy(*this, *copy);
   return copy.release();
 }
 

@@ -38,8 +38,9 @@ class MvObject {
   virtual void InFields(MvFiler* filer);
   virtual void OutFields(MvFiler* filer);
   // A new object of the same registered class carrying what OutFields files, read back
-  // through an in-memory copy filer; null when the class cannot be made by name. Owned
-  // by the caller. An exception of OutFields or InFields passes on, the copy freed.
+  // through the installed field copy; null when the class cannot be made by name or no
+  // field copy is installed. Owned by the caller. An exception of OutFields or InFields
+  // passes on, the copy freed.
   virtual MvObject* Clone();
   // Adds (key, pattern) to the class's own map unless the key is there already.
   virtual void SetProductCodePattern(std::string key, std::string pattern);
@@ -74,4 +75,11 @@ class MvObject {
   static MvObject* Create(const char* name);
   static MvObject* Cast(MvObject* object);
   static const MvObject* Cast(const MvObject* object);
+
+  // What Clone carries the fields with: files source's fields out (OutFields) and reads
+  // them into target (InFields). The carrier is the filing layer's (MvCopyFields, on its
+  // in-memory copy filer) and the module installs it at load; null, the default, while
+  // none is installed, and Clone then makes no copy.
+  using FieldCopy = void (*)(MvObject& source, MvObject& target);
+  static FieldCopy fieldCopy;
 };

@@ -1,5 +1,6 @@
 #include "product/MvProductTable.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,6 +102,13 @@ bool MvProductTable::Set(MvProductTable* other) {
   }
   lastId = other->lastId;
   return true;
+}
+
+std::vector<MvProductId> MvProductTable::IdsInOrder() const {
+  std::vector<MvProductId> ids;
+  for (MvProductTableIterator it(this); !it.Done(); it.Next()) ids.push_back(it.GetCurrent().id);
+  std::sort(ids.begin(), ids.end());
+  return ids;
 }
 
 MvProductTable* MvProductTable::Clone() {

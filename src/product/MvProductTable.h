@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "product/AvlTree.h"
 #include "product/AvlTreeIterator.h"
@@ -51,6 +52,10 @@ class MvProductTable {
   // Connections with a handle text take the id of the product holding that handle, or
   // the null id when no product here does.
   void UpdateProductIds();
+
+  // The ids of the products in ascending order, as they are when a walk begins (the
+  // iterator goes in tree order).
+  std::vector<MvProductId> IdsInOrder() const;
 
   const MvProductId& GetLastId() const { return lastId; }
   const AvlTree<MvProductTableRecord>& GetTree() const { return tree; }

@@ -10,7 +10,6 @@
 #include "products/terminal/VTerminal.h"
 #include "room_text/MvSpace.h"
 #include "room_text/MvSpaceExchangeProducts.h"
-#include "system/edit/MvConnectionWalk.h"
 #include "util/MvUtil.h"
 #include "win/WinPath.h"
 
@@ -76,7 +75,7 @@ void WriteProduct(std::ostream& out, MvProduct& product, const std::string& dbId
 void WriteProducts(std::ostream& out, const MvSpace& room, const MvProductTable& table,
                    std::vector<std::string>& handles) {
   out << "\n<Products>";
-  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(&table)) {
+  for (const MvProductId& id : table.IdsInOrder()) {
     MvProduct* product = table.GetProduct(id);
     if (VTerminal::Cast(product) == nullptr || !IsProductInSpace(product, room, kProductMargin)) continue;
     const std::string dbId = KlimoraValue(*product, "DbId");

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <type_traits>
 
-#include "catalogue/MvProportions.h"
 #include "filing/MvFileEnd.h"
 #include "filing/MvFileFiler.h"
 #include "settings/MvDebugLog.h"
+#include "settings/MvFlatOvalFlangeLimit.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
@@ -29,7 +29,15 @@ std::string ExistingOr(const std::string& path, const std::string& fallback) {
   return fallback;
 }
 
+// The flange limit an older file gives: the kept one in whole units, as files hold it.
+std::int32_t OlderFlangeLimit() {
+  const MvFlatOvalFlangeLimit* kept = MvFlatOvalFlangeLimit::installed;
+  return kept != nullptr ? static_cast<std::int32_t>(std::trunc(kept->Limit())) : 0;
+}
+
 }  // namespace
+
+const MvFlatOvalFlangeLimit* MvFlatOvalFlangeLimit::installed = nullptr;
 
 // Files the members of one settings object in either direction.
 class MvProjectFileItems {
@@ -39,7 +47,7 @@ class MvProjectFileItems {
 
   // True when every read or write so far succeeded.
   bool Ok() const { return !broken && filer.Status() == MvDef::eOk; }
-  // Whether the file gave the flat-oval flange limit (to be copied to the proportions).
+  // Whether the file gave the flat-oval flange limit (to be handed to its keeper).
   bool ReadFlangeLimit() const { return reading && version >= 32; }
 
   void Body();
@@ -218,8 +226,7 @@ void MvProjectFileItems::Body() {
   Item(s.value89, 31, MvRegUnits::MeasureValue(125.0));
   Item(s.textStyle, 31, std::string("ISOCP"));
   Item(s.value91, 31, 50.0);
-  Item(s.flatOvalFlangeLimit, 32,
-       static_cast<std::int32_t>(std::trunc(MvProportions::Instance().Values().foFlangeLimit)));
+  Item(s.flatOvalFlangeLimit, 32, OlderFlangeLimit());
   Item(s.defaultLiningType, 33, 1);
   Item(s.value94, 34, 50.0);
   Item(s.value95, 35, false);
@@ -510,7 +517,8 @@ bool MvProjectSettings::ReadFileData(std::string path) {
   // The file is written back whole: a save after reading it would drop what follows its
   // last item, so such a file is refused rather than read in part.
   if (!MvEndsAfterLastItem(filer, "project", path, "it is not read")) return false;
-  if (items.ReadFlangeLimit()) MvProportions::Instance().SetFoFlangeLimit(read.flatOvalFlangeLimit);
+  const MvFlatOvalFlangeLimit* kept = MvFlatOvalFlangeLimit::installed;
+  if (items.ReadFlangeLimit() && kept != nullptr) kept->SetLimit(read.flatOvalFlangeLimit);
   *this = std::move(read);
   return true;
 }

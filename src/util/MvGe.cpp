@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "acge/AcGeContext.h"
-#include "settings/MvDisciplineBase.h"
 #include "util/MvUtil.h"
 
 double MvGe::distanceTolerance = 1.0;
 double MvGe::angleTolerance = 3.0;
 std::vector<double> MvGe::circAngles;
+MvGe::DisciplineAngles MvGe::disciplineAngles = nullptr;
 
 namespace {
 
@@ -43,12 +43,6 @@ double Snap(double angle, const std::vector<double>& allowed) {
     result = allowed[i + 1];
   }
   return result;
-}
-
-std::vector<double> DisciplineAngles(double size, const MvDisciplineBase* discipline) {
-  std::vector<double> allowed;
-  discipline->GetPossibleAngles(size, allowed);
-  return allowed;
 }
 
 AcGeVector3d Rotated(AcGeVector3d v, double angle, const AcGeVector3d& axis) {
@@ -92,7 +86,8 @@ bool MvGe::IsInBetween(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d q, double all
 double MvGe::GetDiscreteBendAngle(double angle) { return Snap(angle, circAngles); }
 
 double MvGe::GetDiscreteBendAngle(double angle, double size, MvDisciplineBase* discipline) {
-  return Snap(angle, DisciplineAngles(size, discipline));
+  if (disciplineAngles == nullptr) return GetDiscreteBendAngle(angle);
+  return Snap(angle, disciplineAngles(discipline, size));
 }
 
 double MvGe::GetDiscreteBendAngleRad(double angle) { return ToRadians(GetDiscreteBendAngle(angle)); }

@@ -32,6 +32,12 @@ class MvGe {
   // The allowed bend angles in degrees, ascending, when no discipline is given; start-up
   // fills it with 0, 15, 30, 45, 60, 90.
   static std::vector<double> circAngles;
+  // The allowed bend angles in degrees, ascending, that a discipline gives for a size: the
+  // disciplines are the settings' (MvDisciplineBase::GetPossibleAngles) and the module
+  // installs their list at load. While none is installed (null, the default) every
+  // discipline is taken to allow circAngles.
+  using DisciplineAngles = std::vector<double> (*)(const MvDisciplineBase* discipline, double size);
+  static DisciplineAngles disciplineAngles;
 
   // Tolerances and comparisons.
   static double DistTol();

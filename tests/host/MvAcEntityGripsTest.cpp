@@ -15,6 +15,7 @@
 #include "products/terminal/VRectDiffusorCircBox.h"
 #include "settings/MvContextSystem.h"
 #include "settings/MvDisciplinePipe.h"
+#include "support/ScopedValue.h"
 #include "util/MvUtil.h"
 
 namespace {
@@ -150,6 +151,23 @@ TEST_F(EntityGrips, AStraightOffersItsCentreAndJointsAndItsGripsStretchOrMoveIt)
     EXPECT_EQ(object, id);
     EXPECT_EQ(joint, c.joint);
   }
+}
+
+TEST_F(EntityGrips, WithoutAGripMoveNoteAGripMoveStillMovesAndNotesNothing) {
+  const AcDbObjectId id = Straight();
+  const AcGePoint3d end = Joint(id, 1);
+  const AcGeVector3d offset = (end - Joint(id, 0)).normal() * 300.0;
+  AcDbObjectId noted;
+  std::int32_t joint = 99;
+  MvAcEntityEditReactor::SetLastGripObject(AcDbObjectId(), 7);
+  {
+    aerodux::test::ScopedValue<MvAcEntity::GripMoveNote> none(MvAcEntity::gripMoveNote, nullptr);
+    EXPECT_EQ(MoveGrip(id, 2, offset), Acad::eOk);
+  }
+  ExpectNear(Joint(id, 1), end + offset);
+  MvAcEntityEditReactor::GetLastGripObject(noted, joint);
+  EXPECT_TRUE(noted.isNull());
+  EXPECT_EQ(joint, 7);
 }
 
 TEST_F(EntityGrips, UndoingAGripMovePutsTheStraightBack) {

@@ -2,6 +2,7 @@
 // folders below it, in the order src/Layers.txt lists them from the ground up. These tests
 // read every #include "..." of src/ and name each one that runs up the order.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -159,13 +160,13 @@ TEST(Layers, TheExceptionsAreFewAndEachIsStillNeeded) {
 TEST(Layers, AnIncludeUpTheOrderIsNamedWithItsFileLineAndFolders) {
   const fs::path root = fs::temp_directory_path() / ("aerodux_layers_" + std::to_string(::getpid()));
   fs::remove_all(root);
-  Write(root / "Layers.txt", "# lowest first\nlow\nhigh\nallow high/Allowed.h low/Up.cpp\n");
+  Write(root / "Layers.txt", "# lowest first\nlow\nhigh\nallow low/Allowed.cpp high/Top.h\n");
   Write(root / "low/Base.h", "#pragma once\n#include <vector>\n#include \"arx/AcDb.h\"\n");
-#include <unistd.h>
   Write(root / "low/deep/Part.h", "#include \"low/Base.h\"\n");
   Write(root / "low/Up.cpp", "#include \"low/deep/Part.h\"\n\n  #  include \"high/Top.h\"\n");
-  Write(root / "high/Top.h", "#include \"low/Base.h\"\n#include \"high/Allowed.h\"\n");
-  Write(root / "high/Allowed.h", "#include \"low/Up.cpp\"\n");
+  Write(root / "high/Top.h", "#include \"low/Base.h\"\n#include \"high/Low.h\"\n");
+  Write(root / "high/Low.h", "#include \"low/Up.cpp\"\n");
+  Write(root / "low/Allowed.cpp", "#include \"high/Top.h\"\n");
   const LayerOrder order = LayerOrder::Read(root / "Layers.txt");
   ASSERT_TRUE(order.errors.empty()) << Lines(order.errors);
   Findings found = Check(root, order);
@@ -174,6 +175,7 @@ TEST(Layers, AnIncludeUpTheOrderIsNamedWithItsFileLineAndFolders) {
   EXPECT_EQ(found.upward[0],
             "src/low/Up.cpp:3: includes \"high/Top.h\": low may not use high, which lies above it in "
             "src/Layers.txt");
+  EXPECT_EQ(found.usedExceptions, (std::set<std::pair<std::string, std::string>>{{"low/Allowed.cpp", "high/Top.h"}}));
 
   Write(root / "other/Loose.h", "#pragma once\n");
   found = Check(root, order);

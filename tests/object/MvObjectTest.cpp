@@ -5,6 +5,7 @@
 
 #include "TestClasses.h"
 #include "filing/MvDef.h"
+#include "support/ScopedValue.h"
 
 namespace {
 
@@ -78,6 +79,30 @@ TEST_F(MvObjectTest, ACopyWhoseReaderRefusesTheRecordIsFreed) {
   bend.code = TestBend::kRefusedCode;
   const int alive = TestBend::alive;
   EXPECT_THROW(std::unique_ptr<MvObject>(bend.Clone()), MvDef::ErrorStatus);
+  EXPECT_EQ(TestBend::alive, alive);
+}
+
+TEST_F(MvObjectTest, CloneCarriesTheFieldsFromTheObjectToItsCopyThroughTheInstalledFieldCopy) {
+  static const MvObject* source = nullptr;
+  static const MvObject* target = nullptr;
+  aerodux::test::ScopedValue<MvObject::FieldCopy> recording(MvObject::fieldCopy, [](MvObject& from, MvObject& to) {
+    source = &from;
+    target = &to;
+  });
+  TestBend bend;
+  bend.diameter1 = 315.0;
+  std::unique_ptr<MvObject> copy(bend.Clone());
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(source, &bend);
+  EXPECT_EQ(target, copy.get());
+  EXPECT_EQ(TestBend::Cast(copy.get())->diameter1, 100.0);  // the recording copied nothing
+}
+
+TEST_F(MvObjectTest, WithoutAFieldCopyCloneMakesNoCopy) {
+  aerodux::test::ScopedValue<MvObject::FieldCopy> none(MvObject::fieldCopy, nullptr);
+  TestBend bend;
+  const int alive = TestBend::alive;
+  EXPECT_EQ(bend.Clone(), nullptr);
   EXPECT_EQ(TestBend::alive, alive);
 }
 

@@ -97,6 +97,23 @@ TEST_F(MvProductTableTest, TenProductsInPreOrderAndAfterARemoval) {
   EXPECT_EQ(Order(table), (std::vector<std::uint32_t>{5, 2, 1, 3, 8, 6, 7, 9, 10}));
 }
 
+TEST_F(MvProductTableTest, IdsInOrderAscendWhateverTheTreeOrder) {
+  MvProductTable table;
+  EXPECT_TRUE(table.IdsInOrder().empty());
+  for (int i = 0; i < 10; ++i) table.AddProduct(new MvProduct);
+  MvProductId four;
+  four.Set(4);
+  std::unique_ptr<MvProduct> removed(table.GetProduct(four));
+  ASSERT_TRUE(table.RemoveProduct(four));
+  MvProductId seven;
+  seven.Set(7);
+  table.GetProduct(seven)->deleted = true;  // a product marked deleted is still listed
+  ASSERT_EQ(Order(table), (std::vector<std::uint32_t>{5, 2, 1, 3, 8, 6, 7, 9, 10}));
+  std::vector<std::uint32_t> ids;
+  for (const MvProductId& id : table.IdsInOrder()) ids.push_back(id.Data());
+  EXPECT_EQ(ids, (std::vector<std::uint32_t>{1, 2, 3, 5, 6, 7, 8, 9, 10}));
+}
+
 TEST_F(MvProductTableTest, ReplaceAndDelete) {
   MvProductTable table;
   const MvProductId id = table.AddProduct(new MvProduct);

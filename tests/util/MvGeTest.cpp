@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "settings/MvDisciplineBase.h"
+#include "support/ScopedValue.h"
 #include "util/MvGe.h"
 #include "util/MvUtil.h"
 
@@ -81,6 +82,34 @@ TEST_F(MvGeTest, SnapsToADisciplineList) {
   EXPECT_EQ(MvGe::GetDiscreteBendAngle(Radians(50), 100.0, &base), 0.0);
   EXPECT_TRUE(MvGe::IsValidAngle(Radians(88.5), 200.0, &sewer));
   EXPECT_FALSE(MvGe::IsValidAngle(Radians(80), 200.0, &sewer));
+}
+
+// Allows every fifth degree below 200 mm and only right angles from there.
+class SizedDiscipline : public MvDisciplineBase {
+ public:
+  void GetPossibleAngles(double size, std::vector<double>& out) const override {
+    if (size >= 200.0) {
+      out.insert(out.end(), {0, 90});
+      return;
+    }
+    for (int angle = 0; angle <= 90; angle += 5) out.push_back(angle);
+  }
+};
+
+TEST_F(MvGeTest, TheDisciplinesListIsAskedForTheSize) {
+  SizedDiscipline sized;
+  EXPECT_EQ(MvGe::GetDiscreteBendAngle(Radians(37), 100.0, &sized), 35);
+  EXPECT_EQ(MvGe::GetDiscreteBendAngle(Radians(37), 200.0, &sized), 0);
+  EXPECT_TRUE(MvGe::IsValidAngle(Radians(36), 199.0, &sized));
+  EXPECT_FALSE(MvGe::IsValidAngle(Radians(36), 250.0, &sized));
+}
+
+TEST_F(MvGeTest, WithoutAnInstalledAngleListEveryDisciplineAllowsTheStartUpList) {
+  aerodux::test::ScopedValue<MvGe::DisciplineAngles> none(MvGe::disciplineAngles, nullptr);
+  ListDiscipline sewer({0, 15, 22, 30, 45, 67, 88, 90});
+  EXPECT_EQ(MvGe::GetDiscreteBendAngle(Radians(80), 200.0, &sewer), 90);  // the sewer list gives 88
+  EXPECT_EQ(MvGe::GetDiscreteBendAngleRad(Radians(40), 200.0, nullptr), Radians(45));
+  EXPECT_TRUE(MvGe::IsValidAngle(Radians(61), 200.0, &sewer));
 }
 
 TEST_F(MvGeTest, ValidAnglesLieWithinTheToleranceOfTheirSignedSnap) {

@@ -13,7 +13,6 @@
 #include "selector/MvWorkspace.h"
 #include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
-#include "system/edit/MvConnectionWalk.h"
 
 namespace {
 
@@ -35,7 +34,7 @@ void LayOutCatalogueSamples() {
   // owner at a time. Products are visited in library order (ascending id), so of two of
   // one class and model the first read is the sample.
   std::map<SampleKey, std::unique_ptr<MvProduct>> samples;
-  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(&library)) {
+  for (const MvProductId& id : library.IdsInOrder()) {
     MvProduct* product = library.GetProduct(id);
     SampleKey key{product->GetClassName(), product->model};
     if (samples.contains(key)) continue;

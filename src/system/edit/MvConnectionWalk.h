@@ -3,8 +3,6 @@
 // with the other product when the table holds it.
 #pragma once
 
-#include <algorithm>
-#include <vector>
 
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
@@ -13,15 +11,6 @@
 namespace MvConnectionWalk {
 
 enum class Deleted { kIncluded, kLeftOut };
-
-// The ids of the table's products in ascending order, as they are when a walk begins (the
-// table's iterator goes in tree order).
-inline std::vector<MvProductId> IdsInOrder(const MvProductTable* table) {
-  std::vector<MvProductId> ids;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) ids.push_back(it.GetCurrent().id);
-  std::sort(ids.begin(), ids.end());
-  return ids;
-}
 
 // Calls visit(product, connection, other); connections to a product the table lacks are
 // passed over.

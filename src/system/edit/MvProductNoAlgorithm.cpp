@@ -6,7 +6,6 @@
 #include "products/equipment/VCoil.h"
 #include "products/equipment/VRadiator.h"
 #include "products/equipment/VStartSymbol.h"
-#include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvNumberingKey.h"
 
 void MvProductNoAlgorithm::Run(MvProduct* start, int joint) {
@@ -20,7 +19,7 @@ void MvProductNoAlgorithm::CollectExistingNumbers() {
   std::string key;
   std::string series;
   if (numberedTable != nullptr) {
-    for (const MvProductId& id : MvConnectionWalk::IdsInOrder(numberedTable)) {
+    for (const MvProductId& id : numberedTable->IdsInOrder()) {
       MvProduct* product = numberedTable->GetProduct(id);
       if (product == nullptr || product->productNumber == 0 || product->designStatus != 0) continue;
       NumberingKey(keyKind, product, key, series);

@@ -4,11 +4,10 @@
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/equipment/VEquipment.h"
-#include "system/edit/MvConnectionWalk.h"
 
 std::vector<std::pair<MvProductId, int>> GetStartPoints(MvProductTable& table) {
   std::vector<std::pair<MvProductId, int>> points;
-  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(&table)) {
+  for (const MvProductId& id : table.IdsInOrder()) {
     auto* equipment = VEquipment::Cast(table.GetProduct(id));
     if (equipment == nullptr) continue;
     for (const auto& [joint, data] : equipment->GetStartPoints()) points.emplace_back(id, joint);

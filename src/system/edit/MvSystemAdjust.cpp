@@ -29,7 +29,6 @@
 #include "products/terminal/VCircSimpleTerminal.h"
 #include "products/terminal/VGenericTerminal.h"
 #include "products/terminal/VTerminal.h"
-#include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvGe.h"
 
@@ -113,7 +112,7 @@ bool MvSystemAdjust::DoComplete(MvProduct* product, int arrival) {
 
 void MvSystemAdjust::DoFromCorners(bool deleteUntouched) {
   touched.clear();
-  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(table)) {
+  for (const MvProductId& id : table->IdsInOrder()) {
     MvProduct* product = table->GetProduct(id);
     if (product == nullptr) continue;
     // A snapshot of the corner's joints: its walks may move its records, never its joints.
@@ -160,7 +159,7 @@ bool MvSystemAdjust::DoFromCorners(MvProduct* product, int joint, bool first) {
 void MvSystemAdjust::DoFromGuide(bool deleteUntouched, bool reducersOnly) {
   touched.clear();
   visited.clear();
-  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(table)) {
+  for (const MvProductId& id : table->IdsInOrder()) {
     MvProduct* guide = table->GetProduct(id);
     if (guide == nullptr || !guide->keepUnadjusted) continue;
     touched.insert(id);
@@ -326,7 +325,7 @@ bool MvSystemAdjust::TryStretch(MvProduct* stretched, MvProduct* other, MvProduc
 
 void MvSystemAdjust::DeleteUntouched() {
   std::vector<MvProductId> untouched;
-  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(table)) {
+  for (const MvProductId& id : table->IdsInOrder()) {
     if (touched.count(id) == 0) untouched.push_back(id);
   }
   // Disconnected first, so that no product left keeps a record of one deleted.

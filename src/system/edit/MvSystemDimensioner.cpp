@@ -22,7 +22,6 @@
 #include "products/terminal/VGrillCircSaddle.h"
 #include "selector/MvProductBuilder.h"
 #include "selector/MvSelector.h"
-#include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvSystemResolver.h"
 #include "system/edit/ReductionRepair.h"
 #include "util/MvUtil.h"
@@ -54,7 +53,7 @@ bool IsFollower(const MvProduct* product, bool withHatches) {
 // Adds to ids every follower whose joint 0 meets a product of ids; one pass in id order,
 // so a follower of a follower counts only after the one it hangs on.
 void AddFollowers(MvProductTable* table, std::set<MvProductId>& ids, bool withHatches) {
-  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(table)) {
+  for (const MvProductId& id : table->IdsInOrder()) {
     MvProduct* product = table->GetProduct(id);
     if (!IsFollower(product, withHatches)) continue;
     const MvProductConnection* base = product->connections.GetAtJointIndex(0);

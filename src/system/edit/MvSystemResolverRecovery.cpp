@@ -19,7 +19,6 @@
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
 #include "products/circular/VCircInsulationStop.h"
-#include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvSystemResolver.h"
 #include "util/MvGe.h"
 #include "util/MvUtil.h"
@@ -42,7 +41,7 @@ struct FreeJointRecord {
 // joint index order.
 std::vector<FreeJointRecord> CollectFreeJoints(MvProductTable* table) {
   std::vector<FreeJointRecord> records;
-  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(table)) {
+  for (const MvProductId& id : table->IdsInOrder()) {
     MvProduct* product = table->GetProduct(id);
     if (product == nullptr || product->deleted) continue;
     for (const auto& [index, joint] : product->joints.GetEntries()) {
@@ -192,7 +191,7 @@ bool MvSystemResolver::SideconnectAdjacentConnections(MvProductTable* table) {
   if (table == nullptr) return true;
   VRectOpening probe;
   std::vector<FreeJointRecord> ends;
-  const std::vector<MvProductId> ids = MvConnectionWalk::IdsInOrder(table);
+  const std::vector<MvProductId> ids = table->IdsInOrder();
   for (const MvProductId& id : ids) {
     MvProduct* product = table->GetProduct(id);
     if (product == nullptr || product->deleted) continue;

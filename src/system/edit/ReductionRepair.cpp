@@ -16,7 +16,6 @@
 #include "products/flatoval/VFlatOvalStraight.h"
 #include "products/rectangular/VRectStraight.h"
 #include "selector/MvSelector.h"
-#include "system/edit/MvConnectionWalk.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemResolver.h"
@@ -65,7 +64,7 @@ ReductionRepair::ReductionRepair(MvProductTable* table, MvSelector* selector, co
 bool ReductionRepair::Run() {
   result = true;
   if (table == nullptr || selector == nullptr) return result;
-  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(table)) {
+  for (const MvProductId& id : table->IdsInOrder()) {
     MvProduct* product = table->GetProduct(id);
     if (MvSystemResolver::IsReducer(product, false) || VCircInsulationStop::Cast(product) != nullptr)
       ExamineChain(product);
@@ -74,7 +73,7 @@ bool ReductionRepair::Run() {
   // A new chain is seldom as long as the one it replaces: the straights at it are
   // stretched to meet it, so that the repaired run fits.
   if (!pending.empty()) MvSystemResolver::FixStraights(table);
-  for (const MvProductId& id : MvConnectionWalk::IdsInOrder(table)) {
+  for (const MvProductId& id : table->IdsInOrder()) {
     MvProduct* product = table->GetProduct(id);
     if (product == nullptr || product->deleted || changed.count(id) == 0) continue;
     if (!MvSystemResolver::ControlProductConnections(product, table, selector, log)) result = false;

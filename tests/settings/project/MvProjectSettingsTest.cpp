@@ -10,9 +10,11 @@
 #include "settings/MvAcMain.h"
 #include "object/MvBuildAllClasses.h"
 #include "settings/MvDisciplineBase.h"
+#include "settings/MvFlatOvalFlangeLimit.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvProjectSettings.h"
 #include "settings/MvRegUnits.h"
+#include "support/ScopedValue.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -307,6 +309,30 @@ std::string WithInt(std::string bytes, std::size_t at, std::int32_t value) {
 }
 
 // A negative count anywhere is damage: the read is refused and the object stays as it was.
+// The limit is the proportions' own: a file that carries one hands it to them. Without a
+// keeper installed it stays in the settings, and an older file gives 0.
+TEST_F(MvProjectSettingsTest, TheFlangeLimitAFileCarriesGoesToItsKeeper) {
+  ScopedValue<MvProportions> proportions(MvProportions::Instance());
+  TempDir dir;
+  const std::string path = (dir / "p.qpf").string();
+  settings.flatOvalFlangeLimit = 321;
+  ASSERT_TRUE(settings.WriteFileData(path, true));
+  settings.flatOvalFlangeLimit = 0;
+  ASSERT_TRUE(settings.ReadFileData(path));
+  EXPECT_EQ(settings.flatOvalFlangeLimit, 321);
+  EXPECT_EQ(MvProportions::Instance().Values().foFlangeLimit, 321.0);
+
+  ScopedValue<const MvFlatOvalFlangeLimit*> none(MvFlatOvalFlangeLimit::installed, nullptr);
+  settings.flatOvalFlangeLimit = 455;
+  ASSERT_TRUE(settings.WriteFileData(path, true));
+  ASSERT_TRUE(settings.ReadFileData(path));
+  EXPECT_EQ(settings.flatOvalFlangeLimit, 455);
+  EXPECT_EQ(MvProportions::Instance().Values().foFlangeLimit, 321.0);
+  WriteFileBytes(dir / "old.qpf", Version17File());
+  ASSERT_TRUE(settings.ReadFileData((dir / "old.qpf").string()));
+  EXPECT_EQ(settings.flatOvalFlangeLimit, 0);
+}
+
 TEST_F(MvProjectSettingsTest, NegativeCountsRefused) {
   TempDir dir;
   Mark(dir);

@@ -13,6 +13,9 @@ namespace {
 constexpr double kInnerRadius = 0.0001;
 // The sharp bend's legs stop this short of their ends, as a centred cylinder does.
 constexpr double kSharpLegPullIn = 0.0001;
+// The share of the bend radius by which a sharp bend's duct radius must fall short of it
+// for the plain sweep (below it the mitre's inner point is as good as on the end planes).
+constexpr double kSharpInnerClearance = 1e-6;
 
 // The centreline radius of a bend whose end tangents meet legLength from its ends.
 double CentrelineRadius(double legLength, double angle) { return legLength / std::tan(angle / 2); }
@@ -56,9 +59,22 @@ void MvAcisModeler::MakeCircSharpBend(double diameter, double legLength, double 
   const double reach = legLength - kSharpLegPullIn;
   const Point3d corner(bendRadius, legLength, 0);
   const Vector3d second(-std::sin(angle), std::cos(angle), 0);
-  const Point3d path[3] = {corner - Vector3d::kYDir * reach, corner, corner + second * reach};
-  const Body profile = Body::circleFace(path[0], Vector3d::kYDir, diameter / 2, resolution);
+  // A duct radius that reaches the bend radius (to within rounding) puts the mitre's inner
+  // point on or behind the legs' end planes: the sweep would fold through itself there (or
+  // touch itself at one point), which no Boolean takes. Such a bend is swept along legs
+  // drawn out beyond their ends until the mitre lies clear of them, and cut back to its
+  // end planes.
+  const double radius = diameter / 2;
+  const bool clear = radius < bendRadius * (1 - kSharpInnerClearance);
+  const double drawnOut = clear ? 0 : radius - bendRadius + radius;
+  const Point3d ends[2] = {corner - Vector3d::kYDir * reach, corner + second * reach};
+  const Point3d path[3] = {ends[0] - Vector3d::kYDir * drawnOut, corner, ends[1] + second * drawnOut};
+  const Body profile = Body::circleFace(path[0], Vector3d::kYDir, radius, resolution);
   body = Body::extrusionAlongPath(profile, path, 3);
+  if (drawnOut > 0) {
+    body.section(AModeler::Plane(ends[0], -Vector3d::kYDir));
+    body.section(AModeler::Plane(ends[1], second));
+  }
   const Vector3d beyondMitre = (second + Vector3d::kYDir).normalize();
   const int secondLeg = Body::newSurface();
   for (AModeler::Face* f = body.faceList(); f; f = f->next()) {

@@ -13,8 +13,8 @@ namespace {
 constexpr double kInnerRadius = 0.0001;
 // The sharp bend's legs stop this short of their ends, as a centred cylinder does.
 constexpr double kSharpLegPullIn = 0.0001;
-// The share of the bend radius by which a sharp bend's duct radius must fall short of it
-// for the plain sweep (below it the mitre's inner point is as good as on the end planes).
+// The share of its leg by which a mitred sweep's inner mitre point must fall short of the
+// leg's end for the plain sweep (beyond it the point is as good as on the end plane).
 constexpr double kSharpInnerClearance = 1e-6;
 
 // The centreline radius of a bend whose end tangents meet legLength from its ends.
@@ -23,6 +23,46 @@ double CentrelineRadius(double legLength, double angle) { return legLength / std
 // A bend turns through a positive angle; one of 0 (a cleaning bend made without one keeps
 // 0), a negative or a non-finite one has no arc: its radius t/tan(0) would be infinite.
 bool Turns(double angle) { return angle > 0 && std::isfinite(angle); }
+
+// The mitred bend of two legs: the profile sheet (lying in the plane normal to the first
+// leg at `ends[0]`) swept from ends[0] to the corner and on to ends[1], meeting in the
+// plane that halves the turn. One sweep, no Boolean: legs cut there and united would
+// share the mitre face, and a shell's void would share the end faces of such a union.
+// A profile that reaches `halfWidth` from its leg's axis on the inner side, where that
+// reaches (to within rounding) the end planes at the mitre, would fold the sweep through
+// itself (or touch itself in one point), which no Boolean takes: it is swept along legs
+// drawn out beyond their ends and cut back to the end planes. Each leg is a surface of
+// its own, so the mitre shows as an edge.
+Body MitredSweep(const Body& profile, const Point3d ends[2], const Point3d& corner, double halfWidth) {
+  const Vector3d first = (corner - ends[0]).normalize(), second = (ends[1] - corner).normalize();
+  // The mitre's inner point lies halfWidth · tan(turn / 2) from the corner along each leg.
+  const double turn = std::acos(std::fmax(-1.0, std::fmin(1.0, first.dot(second))));
+  const double inner = halfWidth * std::tan(turn / 2);
+  const double legs = std::fmin((corner - ends[0]).length(), (ends[1] - corner).length());
+  const double drawnOut = inner < legs * (1 - kSharpInnerClearance) ? 0 : inner - legs + halfWidth;
+  const Point3d path[3] = {ends[0] - first * drawnOut, corner, ends[1] + second * drawnOut};
+  Body profileThere = profile;
+  profileThere.translate(path[0] - ends[0]);
+  Body swept = Body::extrusionAlongPath(profileThere, path, 3);
+  if (drawnOut > 0) {
+    swept.section(AModeler::Plane(ends[0], -first));
+    swept.section(AModeler::Plane(ends[1], second));
+  }
+  const Vector3d beyondMitre = (second + first).normalize();
+  const int secondLeg = Body::newSurface();
+  for (AModeler::Face* f = swept.faceList(); f; f = f->next()) {
+    if (f->surface() == 0) continue;
+    Vector3d sum;
+    const AModeler::Edge* e = f->edgeLoop();
+    do {
+      sum += e->point() - corner;
+      e = e->next();
+    } while (e != f->edgeLoop());
+    if (sum.dot(beyondMitre) > 0) f->setSurface(secondLeg);
+  }
+  swept.updateEdgeFlags();
+  return swept;
+}
 
 }  // namespace
 
@@ -51,45 +91,14 @@ void MvAcisModeler::MakeCircSharpBend(double diameter, double legLength, double 
     return;
   }
   // The legs run from their ends (pulled in as a centred cylinder's are) to the corner at
-  // (R, t, 0), where they meet in the plane that halves the turn: one sweep of the duct's
-  // circle along both, its ring at the corner in that plane. (Two legs cut there and
-  // united would share the mitre face, and a shell's void would share the end faces of
-  // such a union.) Each leg is a surface of its own: the mitre shows as an edge.
+  // (R, t, 0).
   const double bendRadius = CentrelineRadius(legLength, angle);
   const double reach = legLength - kSharpLegPullIn;
   const Point3d corner(bendRadius, legLength, 0);
   const Vector3d second(-std::sin(angle), std::cos(angle), 0);
-  // A duct radius that reaches the bend radius (to within rounding) puts the mitre's inner
-  // point on or behind the legs' end planes: the sweep would fold through itself there (or
-  // touch itself at one point), which no Boolean takes. Such a bend is swept along legs
-  // drawn out beyond their ends until the mitre lies clear of them, and cut back to its
-  // end planes.
-  const double radius = diameter / 2;
-  const bool clear = radius < bendRadius * (1 - kSharpInnerClearance);
-  const double drawnOut = clear ? 0 : radius - bendRadius + radius;
   const Point3d ends[2] = {corner - Vector3d::kYDir * reach, corner + second * reach};
-  const Point3d path[3] = {ends[0] - Vector3d::kYDir * drawnOut, corner, ends[1] + second * drawnOut};
-  const Body profile = Body::circleFace(path[0], Vector3d::kYDir, radius, resolution);
-  body = Body::extrusionAlongPath(profile, path, 3);
-  if (drawnOut > 0) {
-    body.section(AModeler::Plane(ends[0], -Vector3d::kYDir));
-    body.section(AModeler::Plane(ends[1], second));
-  }
-  const Vector3d beyondMitre = (second + Vector3d::kYDir).normalize();
-  const int secondLeg = Body::newSurface();
-  for (AModeler::Face* f = body.faceList(); f; f = f->next()) {
-    if (f->surface() == 0) continue;
-    Vector3d sum;
-    int count = 0;
-    const AModeler::Edge* e = f->edgeLoop();
-    do {
-      sum += e->point() - corner;
-      ++count;
-      e = e->next();
-    } while (e != f->edgeLoop());
-    if (sum.dot(beyondMitre) > 0) f->setSurface(secondLeg);
-  }
-  body.updateEdgeFlags();
+  body = MitredSweep(Body::circleFace(ends[0], Vector3d::kYDir, diameter / 2, resolution), ends, corner,
+                     diameter / 2);
 }
 
 void MvAcisModeler::MakeCircCleanBend(double diameter, double spigotDiameter, double legLength,

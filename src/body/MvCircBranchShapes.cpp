@@ -28,7 +28,7 @@ Point3d BranchEnd(const Point3d& start, double length, double angle, double side
 // top edge, where the branch's end ring touches the run's surface, and the hollowing of
 // the shell then meets faces the rounded results fold through one another.
 double EccentricLift(double diameter, double branch) {
-  constexpr double kBelowFlush = 0.0001;
+  constexpr double kBelowFlush = 5e-8;
   return (diameter - branch) / 2 - kBelowFlush;
 }
 

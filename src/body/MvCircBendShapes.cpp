@@ -25,7 +25,7 @@ double CentrelineRadius(double legLength, double angle) { return legLength / std
 bool Turns(double angle) { return angle > 0 && std::isfinite(angle); }
 
 // The mitred bend of two legs: the profile sheet (lying in the plane normal to the first
-// leg at `ends[0]`) swept from ends[0] to the corner and on to ends[1], meeting in the
+// leg at `legEnds[0]`) swept from legEnds[0] to the corner and on to legEnds[1], meeting in the
 // plane that halves the turn. One sweep, no Boolean: legs cut there and united would
 // share the mitre face, and a shell's void would share the end faces of such a union.
 // A profile that reaches `halfWidth` from its leg's axis on the inner side, where that
@@ -33,8 +33,12 @@ bool Turns(double angle) { return angle > 0 && std::isfinite(angle); }
 // itself (or touch itself in one point), which no Boolean takes: it is swept along legs
 // drawn out beyond their ends and cut back to the end planes. Each leg is a surface of
 // its own, so the mitre shows as an edge.
-Body MitredSweep(const Body& profile, const Point3d ends[2], const Point3d& corner, double halfWidth) {
-  const Vector3d first = (corner - ends[0]).normalize(), second = (ends[1] - corner).normalize();
+// `beyond` carries both ends on past the end planes (the void of a shell, which then
+// opens them instead of sharing their faces).
+Body MitredSweep(const Body& profile, const Point3d legEnds[2], const Point3d& corner, double halfWidth,
+                 double beyond) {
+  const Vector3d first = (corner - legEnds[0]).normalize(), second = (legEnds[1] - corner).normalize();
+  const Point3d ends[2] = {legEnds[0] - first * beyond, legEnds[1] + second * beyond};
   // The mitre's inner point lies halfWidth · tan(turn / 2) from the corner along each leg.
   const double turn = std::acos(std::fmax(-1.0, std::fmin(1.0, first.dot(second))));
   const double inner = halfWidth * std::tan(turn / 2);
@@ -42,7 +46,7 @@ Body MitredSweep(const Body& profile, const Point3d ends[2], const Point3d& corn
   const double drawnOut = inner < legs * (1 - kSharpInnerClearance) ? 0 : inner - legs + halfWidth;
   const Point3d path[3] = {ends[0] - first * drawnOut, corner, ends[1] + second * drawnOut};
   Body profileThere = profile;
-  profileThere.translate(path[0] - ends[0]);
+  profileThere.translate(path[0] - legEnds[0]);
   Body swept = Body::extrusionAlongPath(profileThere, path, 3);
   if (drawnOut > 0) {
     swept.section(AModeler::Plane(ends[0], -first));
@@ -97,8 +101,11 @@ void MvAcisModeler::MakeCircSharpBend(double diameter, double legLength, double 
   const Point3d corner(bendRadius, legLength, 0);
   const Vector3d second(-std::sin(angle), std::cos(angle), 0);
   const Point3d ends[2] = {corner - Vector3d::kYDir * reach, corner + second * reach};
+  // The void of a shell (the pass that shrinks the section and adds a length) runs on
+  // through the ends by that length.
+  const double beyond = sizeOffset < 0 ? lengthOffset : 0;
   body = MitredSweep(Body::circleFace(ends[0], Vector3d::kYDir, diameter / 2, resolution), ends, corner,
-                     diameter / 2);
+                     diameter / 2, beyond);
 }
 
 void MvAcisModeler::MakeCircCleanBend(double diameter, double spigotDiameter, double legLength,

@@ -170,7 +170,12 @@ class Body : public Entity {
   void rotate(const Line3d& axis, double angle);
   void transform(const Transf3d& t);  // a mirror re-orients the loops
 
-  // --- Booleans: throw ErrorCode only for invalid operands (open, NaN, degenerate), body unchanged ---
+  // --- Booleans: throw ErrorCode only for invalid operands, body unchanged: eInvalidBody for
+  // one that is not closed, holds a point that is not finite or a face without area, or
+  // crosses or touches itself (a sweep folded through itself, two parts meeting in one
+  // point); eBooleanFailed where both paths (corefinement, then Nef polyhedra) still fail
+  // on such input. Operands that share faces, touch along a face or overlap coplanarly are
+  // valid and are united, cut or intersected. ---
   Body& operator+=(const Body& other);
   Body& operator-=(const Body& other);
   Body& operator*=(const Body& other);

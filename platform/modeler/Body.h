@@ -170,7 +170,7 @@ class Body : public Entity {
   void rotate(const Line3d& axis, double angle);
   void transform(const Transf3d& t);  // a mirror re-orients the loops
 
-  // --- Booleans: throw ErrorCode only for invalid operands (open, NaN, degenerate), body unchanged ---
+  // --- Booleans: throw ErrorCode only for invalid operands, body unchanged (what refuses: end of file) ---
   Body& operator+=(const Body& other);
   Body& operator-=(const Body& other);
   Body& operator*=(const Body& other);
@@ -256,3 +256,11 @@ class Body : public Entity {
 };
 
 }  // namespace AModeler
+
+// What the Booleans still refuse, and why: only invalid operands. eInvalidBody for one that
+// is not closed, holds a point that is not finite or a built face without area, or crosses
+// or touches itself (a sweep folded through itself, two parts of it meeting in one point),
+// as the kernels take it; eBooleanFailed where both paths (corefinement, then Nef
+// polyhedra) fail on such input, or where doubles cannot show the result. Operands that
+// share faces, touch along a face or overlap coplanarly are valid: the second path takes
+// what corefinement refuses. section refuses a plane without a normal and an invalid body.

@@ -13,6 +13,9 @@ namespace {
 constexpr double kInnerRadius = 0.0001;
 // The sharp bend's legs stop this short of their ends, as a centred cylinder does.
 constexpr double kSharpLegPullIn = 0.0001;
+// The share of its leg by which a mitred sweep's inner mitre point must fall short of the
+// leg's end for the plain sweep (beyond it the point is as good as on the end plane).
+constexpr double kSharpInnerClearance = 1e-6;
 
 // The centreline radius of a bend whose end tangents meet legLength from its ends.
 double CentrelineRadius(double legLength, double angle) { return legLength / std::tan(angle / 2); }
@@ -20,6 +23,50 @@ double CentrelineRadius(double legLength, double angle) { return legLength / std
 // A bend turns through a positive angle; one of 0 (a cleaning bend made without one keeps
 // 0), a negative or a non-finite one has no arc: its radius t/tan(0) would be infinite.
 bool Turns(double angle) { return angle > 0 && std::isfinite(angle); }
+
+// The mitred bend of two legs: the profile sheet (lying in the plane normal to the first
+// leg at `legEnds[0]`) swept from legEnds[0] to the corner and on to legEnds[1], meeting in the
+// plane that halves the turn. One sweep, no Boolean: legs cut there and united would
+// share the mitre face, and a shell's void would share the end faces of such a union.
+// A profile that reaches `halfWidth` from its leg's axis on the inner side, where that
+// reaches (to within rounding) the end planes at the mitre, would fold the sweep through
+// itself (or touch itself in one point), which no Boolean takes: it is swept along legs
+// drawn out beyond their ends and cut back to the end planes. Each leg is a surface of
+// its own, so the mitre shows as an edge.
+// `beyond` carries both ends on past the end planes (the void of a shell, which then
+// opens them instead of sharing their faces).
+Body MitredSweep(const Body& profile, const Point3d legEnds[2], const Point3d& corner, double halfWidth,
+                 double beyond) {
+  const Vector3d first = (corner - legEnds[0]).normalize(), second = (legEnds[1] - corner).normalize();
+  const Point3d ends[2] = {legEnds[0] - first * beyond, legEnds[1] + second * beyond};
+  // The mitre's inner point lies halfWidth · tan(turn / 2) from the corner along each leg.
+  const double turn = std::acos(std::fmax(-1.0, std::fmin(1.0, first.dot(second))));
+  const double inner = halfWidth * std::tan(turn / 2);
+  const double legs = std::fmin((corner - ends[0]).length(), (ends[1] - corner).length());
+  const double drawnOut = inner < legs * (1 - kSharpInnerClearance) ? 0 : inner - legs + halfWidth;
+  const Point3d path[3] = {ends[0] - first * drawnOut, corner, ends[1] + second * drawnOut};
+  Body profileThere = profile;
+  profileThere.translate(path[0] - legEnds[0]);
+  Body swept = Body::extrusionAlongPath(profileThere, path, 3);
+  if (drawnOut > 0) {
+    swept.section(AModeler::Plane(ends[0], -first));
+    swept.section(AModeler::Plane(ends[1], second));
+  }
+  const Vector3d beyondMitre = (second + first).normalize();
+  const int secondLeg = Body::newSurface();
+  for (AModeler::Face* f = swept.faceList(); f; f = f->next()) {
+    if (f->surface() == 0) continue;
+    Vector3d sum;
+    const AModeler::Edge* e = f->edgeLoop();
+    do {
+      sum += e->point() - corner;
+      e = e->next();
+    } while (e != f->edgeLoop());
+    if (sum.dot(beyondMitre) > 0) f->setSurface(secondLeg);
+  }
+  swept.updateEdgeFlags();
+  return swept;
+}
 
 }  // namespace
 
@@ -48,32 +95,17 @@ void MvAcisModeler::MakeCircSharpBend(double diameter, double legLength, double 
     return;
   }
   // The legs run from their ends (pulled in as a centred cylinder's are) to the corner at
-  // (R, t, 0), where they meet in the plane that halves the turn: one sweep of the duct's
-  // circle along both, its ring at the corner in that plane. (Two legs cut there and
-  // united would share the mitre face, and a shell's void would share the end faces of
-  // such a union.) Each leg is a surface of its own: the mitre shows as an edge.
+  // (R, t, 0).
   const double bendRadius = CentrelineRadius(legLength, angle);
   const double reach = legLength - kSharpLegPullIn;
   const Point3d corner(bendRadius, legLength, 0);
   const Vector3d second(-std::sin(angle), std::cos(angle), 0);
-  const Point3d path[3] = {corner - Vector3d::kYDir * reach, corner, corner + second * reach};
-  const Body profile = Body::circleFace(path[0], Vector3d::kYDir, diameter / 2, resolution);
-  body = Body::extrusionAlongPath(profile, path, 3);
-  const Vector3d beyondMitre = (second + Vector3d::kYDir).normalize();
-  const int secondLeg = Body::newSurface();
-  for (AModeler::Face* f = body.faceList(); f; f = f->next()) {
-    if (f->surface() == 0) continue;
-    Vector3d sum;
-    int count = 0;
-    const AModeler::Edge* e = f->edgeLoop();
-    do {
-      sum += e->point() - corner;
-      ++count;
-      e = e->next();
-    } while (e != f->edgeLoop());
-    if (sum.dot(beyondMitre) > 0) f->setSurface(secondLeg);
-  }
-  body.updateEdgeFlags();
+  const Point3d ends[2] = {corner - Vector3d::kYDir * reach, corner + second * reach};
+  // The void of a shell (the pass that shrinks the section and adds a length) runs on
+  // through the ends by that length.
+  const double beyond = sizeOffset < 0 ? lengthOffset : 0;
+  body = MitredSweep(Body::circleFace(ends[0], Vector3d::kYDir, diameter / 2, resolution), ends, corner,
+                     diameter / 2, beyond);
 }
 
 void MvAcisModeler::MakeCircCleanBend(double diameter, double spigotDiameter, double legLength,

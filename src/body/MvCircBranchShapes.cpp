@@ -23,6 +23,15 @@ Point3d BranchEnd(const Point3d& start, double length, double angle, double side
   return start + Vector3d(length * std::cos(angle), side * length * std::sin(angle), 0);
 }
 
+// How far the axis of an eccentric branch lies above the run's: its top just below the
+// run's top. Flush, the two top lines of the facets would meet in one point on the run's
+// top edge, where the branch's end ring touches the run's surface, and the hollowing of
+// the shell then meets faces the rounded results fold through one another.
+double EccentricLift(double diameter, double branch) {
+  constexpr double kBelowFlush = 5e-8;
+  return (diameter - branch) / 2 - kBelowFlush;
+}
+
 // The frame that swaps X and Y: it takes a shape built along X onto the +Y branch side.
 AcGeMatrix3d SwapXY(const AcGePoint3d& origin) {
   return AcGeMatrix3d().setCoordSystem(origin, AcGeVector3d(0, 1, 0), AcGeVector3d(1, 0, 0),
@@ -86,12 +95,12 @@ void MvAcisModeler::MakeCircCross45(double inlet, double branch, double branch2,
 void MvAcisModeler::MakeCircEccTee(double diameter, double branch, double length, double branchLength) {
   MakeCutCylinder(diameter, length, AcGeMatrix3d::kIdentity, 0, 0);
   CombineCylinder(body, branch, branchLength, 0,
-                  SwapXY(AcGePoint3d(0, branchLength / 2, (diameter - branch) / 2)));
+                  SwapXY(AcGePoint3d(0, branchLength / 2, EccentricLift(diameter, branch))));
 }
 
 void MvAcisModeler::MakeCircEccCross(double diameter, double branch, double length, double branchLength) {
   MakeCutCylinder(diameter, length, AcGeMatrix3d::kIdentity, 0, 0);
-  CombineCylinder(body, branch, 2 * branchLength, 0, SwapXY(AcGePoint3d(0, 0, (diameter - branch) / 2)));
+  CombineCylinder(body, branch, 2 * branchLength, 0, SwapXY(AcGePoint3d(0, 0, EccentricLift(diameter, branch))));
 }
 
 void MvAcisModeler::MakeCircSaddle(double duct, double branch, double branchLength, double bootAngle,

@@ -152,6 +152,12 @@ void MvAcisModeler::MakeTeeBody(double Wi, double Wb, double Wo, double Ht, doub
 }
 
 void MvAcisModeler::MakeRectRoofTransition(double Wd, double Hd, double Ln, double Dp, double An) {
+  // The tube has walls of its own: its inner passes have no void to take out of it (the
+  // tube less itself would leave nothing of the shell), as the circular one's.
+  if (sizeOffset < 0) {
+    Clear();
+    return;
+  }
   const Body tube = Body::box(Point3d(-(Wd + kRoofTubeWalls) / 2, -(Hd + kRoofTubeWalls) / 2, -Ln / 2),
                               Vector3d(Wd + kRoofTubeWalls, Hd + kRoofTubeWalls, Ln)) -
                     Body::box(Point3d(-Wd / 2, -Hd / 2, -Ln / 2), Vector3d(Wd, Hd, Ln));

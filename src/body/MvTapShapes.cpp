@@ -118,14 +118,26 @@ void MvAcisModeler::MakeCircRectTap(double d, double len, double h, double w, do
 void MvAcisModeler::MakeCircRectTapSection(double diameter1, double width1, double height1, double width2,
                                            double height2, double angle, double doubleRegister) {
   const double g = sizeOffset;
-  MakeCenteredCylinder(diameter1 + g, std::max(width1, width2) + kSectionDuctAddition);
+  const double ductLength = std::max(width1, width2) + kSectionDuctAddition;
+  // A tap within the duct's length goes on as its whole box: the duct and the tap (the
+  // box less the duct's cylinder) make the same solid, but share the duct's facets, where
+  // rounding folds the faces of the union through one another.
+  auto tap = [&](double height, double width) {
+    if (width + g > ductLength) {
+      MakeCircRectTap(diameter1, kSectionTapLength, height, width, g);
+    } else {
+      const double boxHeight = (diameter1 + g) / 2 + kSectionTapLength + g;
+      MakeCenteredBox(height + g, boxHeight, width + g, AcGeMatrix3d::translation(AcGeVector3d(0, boxHeight / 2, 0)));
+    }
+    return std::move(body);
+  };
+  MakeCenteredCylinder(diameter1 + g, ductLength);
   Body kept = std::move(body);
-  MakeCircRectTap(diameter1, kSectionTapLength, height1, width1, g);
-  kept += body;
+  kept += tap(height1, width1);
   if (RoundToInt(doubleRegister) != 0) {
-    MakeCircRectTap(diameter1, kSectionTapLength, height2, width2, g);
-    body.rotate(XAxis(), angle);
-    kept += body;
+    Body second = tap(height2, width2);
+    second.rotate(XAxis(), angle);
+    kept += second;
   }
   body = std::move(kept);
 }

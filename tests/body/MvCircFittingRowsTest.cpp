@@ -261,14 +261,17 @@ TEST_F(MvCircFittingRowsTest, AnInsulatedCrossGrowsEveryEndByTwiceTheExternalThi
 namespace {
 
 // The hollow shells whose void shares the end faces of the body (corefinement refuses
-// the subtraction; the exact Nef path makes it): the body less the void, to the volume.
-// The gate's shell at 16 facets touches itself along edges, where it comes apart.
+// the subtraction; the exact Nef path makes it) or, for the sharp bends, runs on through
+// them: the body less the void, to the volume. The gate's shell at 16 facets touches
+// itself along edges, where it comes apart. The first sharp bend's duct reaches its bend
+// radius (the legs are drawn out and cut back).
 TEST_F(MvCircFittingRowsTest, ShellsWhoseVoidSharesTheEndFacesAreTheBodyLessTheVoid) {
   const struct {
     const char* className;
     MvObject::DataMap data;
     std::vector<int> facets;
   } cases[] = {
+      {"VCircSharpBend", {{"diameter1", 200}, {"length", 100}, {"length1", 100}, {"angle", kPi / 2}}, {8, 12, 16}},
       {"VCircSharpBend", {{"diameter1", 200}, {"length", 150}, {"length1", 150}, {"angle", kPi / 2}}, {8, 16}},
       {"VCircSharpBend", {{"diameter1", 315}, {"length", 100}, {"length1", 100}, {"angle", kPi / 3}}, {8, 16}},
       {"VCircSlidingGate",
@@ -290,9 +293,10 @@ TEST_F(MvCircFittingRowsTest, ShellsWhoseVoidSharesTheEndFacesAreTheBodyLessTheV
       modeler.sizeOffset = -wall;
       modeler.lengthOffset = wall;
       ASSERT_TRUE(modeler.MakeBodyByClass(product.get(), false, false, false));
-      const double voidVolume = modeler.GetBody().volume();
+      const AModeler::Body cavity = modeler.GetBody();
       ASSERT_TRUE(Pass(*product, 0));
       const double outer = modeler.GetBody().volume();
+      const double voidVolume = (modeler.GetBody() * cavity).volume();
       ASSERT_TRUE(modeler.MakeProductBody(product.get(), MvAcisModeler::kShell, 0, false, false));
       const AModeler::Body& shell = modeler.GetBody();
       EXPECT_TRUE(shell.isValid());

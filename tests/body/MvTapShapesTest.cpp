@@ -118,10 +118,9 @@ TEST(MvTapShapes, SecondRegisterOrTapByItsFlag) {
 // The section of a common size (315 duct, taps 300 × 200 and 400 × 150 a quarter turn
 // apart) at the resolutions drawings use: the two taps meet only inside the duct, so the
 // section is the duct, 410 long, with both taps, each 6 beyond the duct, added whole.
-// (At 24 facets the modeler still refuses the union with the second tap.)
 TEST(MvTapShapes, TapSectionOfTwoTapsAtEachResolution) {
   const double D = 315, turn = kPi / 2;
-  for (int facets : {8, 12, 16, 32}) {
+  for (int facets : {8, 12, 16, 24, 32}) {
     SCOPED_TRACE(facets);
     const Body section =
         BuiltBy(facets, 0, [&](MvAcisModeler& m) { m.MakeCircRectTapSection(D, 300, 200, 400, 150, turn, 1); });

@@ -13,11 +13,11 @@
 #include "host/MvAcEntity.h"
 #include "settings/MvAcMain.h"
 #include "host/MvAcProductInterface.h"
-#include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "products/circular/VCircStraight.h"
 #include "products/circular/VCircSurplus.h"
 #include "settings/MvProjectSettings.h"
+#include "support/ModuleClasses.h"
 
 namespace {
 
@@ -27,10 +27,7 @@ enum Products { kStraights = 0, kSurplusPieces = 1 };
 
 std::unique_ptr<AcDbDatabase> MakeDrawing(Products products) {
   static const bool registered = [] {
-    MvBuildAllClasses();
-    MvObjectClass::BuildHierarchy();
-    MvAcEntity::rxInit();
-    acrxBuildClassHierarchy();
+    aerodux::test::RegisterModuleClasses();
     return true;
   }();
   (void)registered;

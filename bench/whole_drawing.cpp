@@ -29,11 +29,11 @@
 #include "host/MvAcEntity.h"
 #include "host/MvAcParallelBodies.h"
 #include "settings/MvAcMain.h"
-#include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "outline/MvPreview2D.h"
 #include "product/MvProduct.h"
 #include "settings/MvProjectSettings.h"
+#include "support/ModuleClasses.h"
 
 namespace {
 
@@ -44,10 +44,7 @@ constexpr int kResolution = 8;
 
 void Prepare() {
   static const bool prepared = [] {
-    MvBuildAllClasses();
-    MvObjectClass::BuildHierarchy();
-    MvAcEntity::rxInit();
-    acrxBuildClassHierarchy();
+    aerodux::test::RegisterModuleClasses();
     MvProduct::pProportions = &MvProportions::Instance();
     SetupPreview2D(true);
     const char* threads = std::getenv("WHOLE_DRAWING_THREADS");

@@ -9,11 +9,11 @@
 
 #include "arx/AcRxClass.h"
 #include "host/MvAcEntity.h"
-#include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
 #include "support/ProductEntities.h"
 #include "support/TestSupport.h"
+#include "support/ModuleClasses.h"
 
 namespace exchangetest {
 
@@ -33,10 +33,7 @@ inline std::filesystem::path UnreplaceableFile(const std::filesystem::path& fold
 
 // The product classes and the product entity's host class, registered for a test suite.
 inline void RegisterProductClasses() {
-  MvBuildAllClasses();
-  MvObjectClass::BuildHierarchy();
-  MvAcEntity::rxInit();
-  acrxBuildClassHierarchy();
+  aerodux::test::RegisterModuleClasses();
 }
 
 // A new product entity in model space for the product, placed and in the system.

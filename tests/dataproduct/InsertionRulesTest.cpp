@@ -20,12 +20,12 @@
 #include "dataproduct/insertion/MvInsertionRuleRotation.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcProductInterface.h"
-#include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "products/circular/VCircStraight.h"
 #include "products/rectangular/VRectStraight.h"
 #include "support/ProductEntities.h"
 #include "util/MvUtil.h"
+#include "support/ModuleClasses.h"
 
 namespace {
 
@@ -44,10 +44,7 @@ class ScriptedJig : public MvInsertionJig {
 class InsertionRules : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    MvBuildAllClasses();
-    MvObjectClass::BuildHierarchy();
-    MvAcEntity::rxInit();
-    acrxBuildClassHierarchy();
+    aerodux::test::RegisterModuleClasses();
   }
   void SetUp() override { acdbHostApplicationServices()->setWorkingDatabase(&db); }
   void TearDown() override {

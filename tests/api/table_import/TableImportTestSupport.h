@@ -9,20 +9,17 @@
 #include "host/MvAcEntity.h"
 #include "settings/MvAcMain.h"
 #include "host/MvAcTableWriteBack.h"
-#include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProductTable.h"
 #include "settings/MvProjectSettings.h"
+#include "support/ModuleClasses.h"
 
 namespace importtest {
 
 class ImportTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    MvBuildAllClasses();
-    MvObjectClass::BuildHierarchy();
-    MvAcEntity::rxInit();
-    acrxBuildClassHierarchy();
+    aerodux::test::RegisterModuleClasses();
   }
   ImportTest() : savedSettings(MvAcMain::ProjSettings()) {
     MvAcMain::ProjSettings().SetStartValues();

@@ -16,7 +16,6 @@
 #include "arx/AcEdCommandStack.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcTableWriteBack.h"
-#include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProductTable.h"
 #include "products/rectangular/VRectBend.h"
@@ -27,16 +26,14 @@
 #include "settings/MvRegistryAccess.h"
 #include "support/ProductEntities.h"
 #include "support/TestSupport.h"
+#include "support/ModuleClasses.h"
 
 namespace {
 
 class DeveloperRoutines : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    MvBuildAllClasses();
-    MvObjectClass::BuildHierarchy();
-    MvAcEntity::rxInit();
-    acrxBuildClassHierarchy();
+    aerodux::test::RegisterModuleClasses();
   }
   DeveloperRoutines() { acdbHostApplicationServices()->setWorkingDatabase(&db); }
   ~DeveloperRoutines() override {

@@ -17,7 +17,6 @@
 #include "host/MvAcBodyCache.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcParallelBodies.h"
-#include "object/MvBuildAllClasses.h"
 #include "object/MvObjectClass.h"
 #include "outline/MvPreview2D.h"
 #include "product/MvProduct.h"
@@ -25,6 +24,7 @@
 #include "settings/MvProjectSettings.h"
 #include "support/GeneratedDrawing.h"
 #include "support/TestSupport.h"
+#include "support/ModuleClasses.h"
 
 namespace {
 
@@ -44,10 +44,7 @@ struct Outputs {
 class ParallelBodies : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    MvBuildAllClasses();
-    MvObjectClass::BuildHierarchy();
-    MvAcEntity::rxInit();
-    acrxBuildClassHierarchy();
+    aerodux::test::RegisterModuleClasses();
     MvProduct::pProportions = &MvProportions::Instance();
     SetupPreview2D(true);
   }

@@ -2,9 +2,10 @@
 // it out and in again through the clone filer; the clone is added to its owner at once
 // and its ids still name the source objects. When every object is cloned, the
 // translation stage files each clone out and in once more with its ids translated
-// through the id map.
+// through the id map, and translates the handles its extended data holds.
 #include <algorithm>
 #include <memory>
+#include <string>
 
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbBlockTable.h"
@@ -121,6 +122,35 @@ void RegisterApplications(AcDbDatabase& db, const AcDbXDataGroups& xdata) {
     record->close();
   }
   table->close();
+}
+
+// A handle in extended data (1005) names an object of the source drawing. One the
+// operation took along (cloned, or mapped onto a record the destination holds) is then
+// named by its translation. One it did not take along names nothing in another drawing,
+// where the handle becomes null, and within the drawing still names what it named.
+// The map is complete here, so a handle may name an object cloned after its holder.
+void TranslateXDataHandles(const AcDbObject* clone, const AcDbIdMapping& map, AcDbDatabase* orig,
+                           bool withinDrawing) {
+  AcDbXDataGroups groups = acdb_detail::ExtendedDataOf(clone);
+  bool changed = false;
+  for (AcDbXDataGroup& group : groups) {
+    if (group.code != AcDb::kDxfXdHandle) continue;
+    AcDbObjectId named;
+    const bool found = orig->getAcDbObjectId(named, false, AcDbHandle(group.value.c_str())) == Acad::eOk;
+    AcDbIdPair target(named, AcDbObjectId::kNull, false);
+    std::wstring text;
+    if (found && map.compute(target) && !target.value().isNull()) {
+      text = target.value().handle().text();
+    } else if (!withinDrawing) {
+      text = AcDbHandle().text();
+    } else {
+      continue;
+    }
+    if (text == group.value) continue;
+    group.value = std::move(text);
+    changed = true;
+  }
+  if (changed) acdb_detail::SetExtendedData(clone, groups);
 }
 
 }  // namespace
@@ -249,6 +279,7 @@ Acad::ErrorStatus AcDbCloner::translate(AcDbIdMapping& map) {
       AcDbCloneFiler in(clone->database(), out.bytes(), out.refs());
       es = clone->dwgInFields(&in);
     }
+    if (es == Acad::eOk) TranslateXDataHandles(clone, map, orig, withinDrawing);
     if (es == Acad::eOk && !pair.isOwnerXlated()) {
       AcDbIdPair owner(clone->ownerId(), AcDbObjectId::kNull, false);
       if (map.compute(owner)) clone->setOwnerId(owner.value());

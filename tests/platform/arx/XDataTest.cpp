@@ -1,9 +1,11 @@
 // Extended data through the object's chains (xData / setXData): two applications on one
 // line, the filter by name, refusals that change nothing, removal, undo, and the data
-// kept through the drawing file, DXF, copies, WBLOCK and INSERT; a DXF written by hand
-// shows its chains, on a line the host models and on a record it keeps whole.
+// kept through the drawing file, DXF, copies, WBLOCK and INSERT, the handles it holds
+// translated by them; a DXF written by hand shows its chains, on a line the host models
+// and on a record it keeps whole.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -323,8 +325,10 @@ TEST_F(XData, SurvivesTheDrawingFileDxfAndCopies) {
     EXPECT_EQ(Describe(Own(copy->xData()).get()), Join(kFirst, kSecond));
   }
   // WBLOCK into a new drawing, which registers the applications, and INSERT of that
-  // drawing into a third.
+  // drawing into a third; the handle names no object taken along, so there it is null.
   {
+    std::vector<std::string> elsewhere = Join(kFirst, kSecond);
+    std::replace(elsewhere.begin(), elsewhere.end(), std::string("1005 1F"), std::string("1005 0"));
     AcDbObjectIdArray ids;
     ids.append(line);
     AcDbDatabase* out = nullptr;
@@ -333,7 +337,7 @@ TEST_F(XData, SurvivesTheDrawingFileDxfAndCopies) {
     EXPECT_TRUE(Registered(*written, L"AERODUX_A") && Registered(*written, L"OTHER"));
     const auto copies = ModelSpaceEntities(*written);
     ASSERT_EQ(copies.size(), 1u);
-    EXPECT_EQ(XDataOf(copies[0]), Join(kFirst, kSecond));
+    EXPECT_EQ(XDataOf(copies[0]), elsewhere);
 
     AcDbDatabase third;
     AcDbObjectId blockId;
@@ -341,7 +345,79 @@ TEST_F(XData, SurvivesTheDrawingFileDxfAndCopies) {
     EXPECT_TRUE(Registered(third, L"AERODUX_A") && Registered(third, L"OTHER"));
     const auto inserted = EntitiesOf(blockId);
     ASSERT_EQ(inserted.size(), 1u);
-    EXPECT_EQ(XDataOf(inserted[0]), Join(kFirst, kSecond));
+    EXPECT_EQ(XDataOf(inserted[0]), elsewhere);
+  }
+}
+
+// Line A's extended data names line B, which is cloned after it, and a handle that no
+// object has. A copy within the drawing names the copy of B when B came along and B
+// itself otherwise; in another drawing a handle whose object did not come along is null.
+TEST(XDataHandles, NameTheCloneOfTheirObject) {
+  enum class Op { kCopy, kWblock, kInsert };
+  struct Case {
+    const char* what;
+    Op op;
+    bool withTarget;
+  };
+  const Case cases[] = {
+      {"COPY of both", Op::kCopy, true},     {"COPY of A alone", Op::kCopy, false},
+      {"WBLOCK of both", Op::kWblock, true}, {"WBLOCK of A alone", Op::kWblock, false},
+      {"INSERT of both", Op::kInsert, true}, {"INSERT with B erased", Op::kInsert, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AcDbDatabase db;
+    Register(db, L"AERODUX_A");
+    const AcDbObjectId a = AddLine(db);
+    const AcDbObjectId b = AddLine(db);
+    const std::wstring bHandle = b.handle().text();
+    ASSERT_EQ(SetXData(a, Own(acutBuildList(AcDb::kDxfRegAppName, L"AERODUX_A", AcDb::kDxfXdHandle, bHandle.c_str(),
+                                            AcDb::kDxfXdHandle, L"FFFFF", RTNONE)).get()),
+              Acad::eOk);
+    AcDbObjectIdArray ids;
+    ids.append(a);
+    if (c.withTarget) ids.append(b);
+    // The clones of A and B (when it came along), in that order.
+    std::vector<AcDbObjectId> clones;
+    std::unique_ptr<AcDbDatabase> other;
+    if (c.op == Op::kCopy) {
+      AcDbIdMapping map;
+      ASSERT_EQ(db.deepCloneObjects(ids, aerodux::test::BlockRecordId(db, ACDB_MODEL_SPACE), map), Acad::eOk);
+      for (const AcDbObjectId& id : ids) {
+        AcDbIdPair pair(id, AcDbObjectId::kNull, false);
+        ASSERT_TRUE(map.compute(pair));
+        clones.push_back(pair.value());
+      }
+    } else if (c.op == Op::kWblock) {
+      AcDbDatabase* out = nullptr;
+      ASSERT_EQ(db.wblock(out, ids, {0, 0, 0}), Acad::eOk);
+      other.reset(out);
+      clones = ModelSpaceEntities(*other);
+    } else {
+      if (!c.withTarget) {
+        AcDbObject* obj = nullptr;
+        ASSERT_EQ(acdbOpenObject(obj, b, AcDb::kForWrite), Acad::eOk);
+        ASSERT_EQ(obj->erase(), Acad::eOk);
+        obj->close();
+      }
+      other = std::make_unique<AcDbDatabase>();
+      AcDbObjectId blockId;
+      ASSERT_EQ(other->insert(blockId, L"PART", &db), Acad::eOk);
+      clones = EntitiesOf(blockId);
+    }
+    ASSERT_EQ(clones.size(), static_cast<size_t>(ids.length()));
+    const bool withinDrawing = c.op == Op::kCopy;
+    const std::string bText = acut_detail::WideToUtf8(bHandle);
+    const std::string named = c.withTarget    ? acut_detail::WideToUtf8(clones[1].handle().text())
+                              : withinDrawing ? bText
+                                              : "0";
+    if (withinDrawing && c.withTarget) {
+      EXPECT_NE(named, bText);
+    }
+    EXPECT_EQ(XDataOf(clones[0]), (std::vector<std::string>{"1001 AERODUX_A", "1005 " + named,
+                                                             withinDrawing ? "1005 FFFFF" : "1005 0"}));
+    EXPECT_EQ(XDataOf(a), (std::vector<std::string>{"1001 AERODUX_A", "1005 " + bText, "1005 FFFFF"}))
+        << "the source keeps its own";
   }
 }
 

@@ -201,6 +201,36 @@ TEST_F(TeeMembers, APlacementOffTheBranchAxisTakesASquareFitting) {
   }
 }
 
+// In tap mode a Ø200 branch at 45 degrees asks the saddle at 45 degrees, which the
+// catalogue has for a Ø315 main only (AXS45 315-200). On a Ø315 main it is taken; on a
+// Ø400 one it is asked again (the branch already below the main) and, its "diameter"
+// still not the main's, refused: nothing is placed.
+TEST_F(TeeMembers, ASaddleForAnotherMainIsRefused) {
+  const struct {
+    double main;
+    bool made;
+  } cases[] = {{315, true}, {400, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.main);
+    table.Clear(true);
+    Main("VCircStraight", {{"diameter", c.main}});
+    MvProduct* branch = Branch(Make("VCircStraight", {{"diameter", 200}}), AtAngle(45));
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, true, false, false);
+    bool made = false;
+    const std::unique_ptr<MvProductTable> copy =
+        RunMember<VCircStraight, VCircStraight>(joiner, nullptr, DirectPlacement(joiner), made);
+    EXPECT_EQ(made, c.made) << DescribeTable(*copy);
+    MvProduct* saddle = OnlyOf(*copy, "VCircSaddle");
+    if (!c.made) {
+      EXPECT_EQ(aerodux::test::IdsOf(*copy), Ids()) << "nothing added\n" << DescribeTable(*copy);
+      continue;
+    }
+    ASSERT_NE(saddle, nullptr) << DescribeTable(*copy);
+    EXPECT_EQ(saddle->GetModelName(), "AXS45");
+    EXPECT_EQ(saddle->GetData("diameter"), c.main);
+  }
+}
+
 // A 300 x 200 rectangular branch ("a" 300, "b" 200) square onto a Ø400 main: the tap's
 // height is the branch's "b" when the branch's second axis runs along the main, its "a"
 // when it stands a quarter turn from there.

@@ -95,7 +95,7 @@ TEST_F(SideMembers, TheCircularTapAsksNoCodeForAPlainEndAndNothingWithoutAPoint)
 }
 
 // A Ø200 branch at 60 and at 120 degrees to the main's axis, in the plane of its second
-// axis, its far end's second axis z x (its direction): both ask the tap leaning at 60
+// axis, its far end's second axis z × direction: both ask the tap leaning at 60
 // degrees (the catalogue's AXRT60). Arriving at 120 the tap is turned half a turn about
 // the branch axis against the one at 60, so that in both its base faces straight into
 // the side it sits on and its spigot meets the branch.

@@ -30,13 +30,14 @@ using aerodux::test::DescribeTable;
 using aerodux::test::OpenTee;
 using aerodux::test::PutJoint;
 
-// A Ø400 main of 3000 from the origin along +x, falling by the slope; a Ø200 branch of
-// 1000 in a drainage system.
+// A main of 3000 (Ø400 unless another is given) from the origin along +x, falling by the
+// slope; a Ø200 branch of 1000 in a drainage system.
 class SewerJoin : public aerodux::test::SystemTableTest {
  protected:
   MvWorkspace* Workspace() { return &MvAcMain::Workspace(); }
-  void Lay(double mainSlope, const AcGePoint3d& branchEnd, const AcGeVector3d& branchDirection) {
-    main = Make("VCircStraight", {{"diameter", 400}});
+  void Lay(double mainSlope, const AcGePoint3d& branchEnd, const AcGeVector3d& branchDirection,
+           MvProduct* mainProduct = nullptr) {
+    main = mainProduct != nullptr ? mainProduct : Make("VCircStraight", {{"diameter", 400}});
     main->SetLength(3000);
     const AcGeVector3d along = AcGeVector3d(1, 0, -mainSlope).normal();
     PutJoint(main, 0, AcGePoint3d(0, 0, 0), -along, AcGeVector3d(0, 1, 0));
@@ -85,6 +86,21 @@ TEST_F(SewerJoin, ASlopingBranchJoinsAFallingMainDownstream) {
   EXPECT_GT(tee->GetCrossPoint().x, 1500.0) << "downstream of the crossing";
   EXPECT_NE(table.GetProduct(result), nullptr) << "the piece the split gave";
   EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+}
+
+// A rectangular main has no diameter: the search takes it as one of 10, and the tee of
+// the solution it lists for the sloping branch is asked with runs of 10 (the pipe series
+// sizes the first run to its smallest pipe, 32) and the branch's 200 for its outlet.
+TEST_F(SewerJoin, ARectangularMainIsTakenAsOneOfDiameter10) {
+  Lay(0.01, AcGePoint3d(1500, 500, 50), AcGeVector3d(0, -1, -0.02), Make("VRectStraight", {{"a", 600}, {"b", 300}}));
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  joiner.SetPickPoint(2500, 0, -25);
+  ASSERT_FALSE(joiner.FindSewerSolutions().empty()) << CommandErrorText() << DescribeTable(table);
+  for (const auto& [tee, bend] : joiner.sewerSolutions) {
+    EXPECT_EQ(tee->GetData("diameter2"), 10.0);
+    EXPECT_EQ(tee->GetData("diameter1"), 32.0);
+    EXPECT_EQ(tee->GetData("diameter3"), 200.0);
+  }
 }
 
 // The tee's angle comes from the acute angle of the axes, snapped to the sewer angles: a

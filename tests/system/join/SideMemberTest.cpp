@@ -4,7 +4,9 @@
 // whose side connection is tried in all four quarter turns.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <set>
 #include <string>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "products/rectangular/VRectSideProduct.h"
 #include "products/rectangular/VRectStraight.h"
 #include "selector/MvSelector.h"
+#include "support/GeTolerance.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
@@ -28,6 +31,7 @@ namespace {
 
 using aerodux::test::DescribeTable;
 using aerodux::test::DirectPlacement;
+using aerodux::test::Loose;
 using aerodux::test::OpenTee;
 using aerodux::test::PutJoint;
 using aerodux::test::RunMember;
@@ -87,6 +91,49 @@ TEST_F(SideMembers, TheCircularTapAsksNoCodeForAPlainEndAndNothingWithoutAPoint)
     if (*c.range != '\0') {
       EXPECT_EQ(workspace.Selector()->GetCurrent(), c.range) << "the request changes it";
     }
+  }
+}
+
+// A Ø200 branch at 60 and at 120 degrees to the main's axis, in the plane of its second
+// axis, its far end's second axis z × direction: both ask the tap leaning at 60
+// degrees (the catalogue's AXRT60). Arriving at 120 the tap is turned half a turn about
+// the branch axis against the one at 60, so that in both its base faces straight into
+// the side it sits on and its spigot meets the branch.
+TEST_F(SideMembers, ACircularBranchPastSquareTakesTheTapTurnedAboutItsAxis) {
+  const struct {
+    double degrees;
+    double turned;  // the tap's spigot second axis along the far end's (+1) or against it
+  } cases[] = {{60, -1}, {120, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.degrees);
+    table.Clear(true);
+    SetUp();
+    const double a = DegToRad(c.degrees);
+    const AcGeVector3d direction(std::cos(a), -std::sin(a), 0);
+    const AcGeVector3d farSecond = AcGeVector3d::kZAxis.crossProduct(direction);
+    MvProduct* branch = Make("VCircStraight", {{"diameter", 200}});
+    branch->SetLength(1000);
+    PutJoint(branch, 0, AcGePoint3d(1500, 0, 0) - direction * 1600, -direction, farSecond);
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+    bool made = false;
+    const std::unique_ptr<MvProductTable> copy =
+        RunMember<VCircStraight, VRectSideProduct>(joiner, nullptr, DirectPlacement(joiner), made);
+    EXPECT_TRUE(made) << DescribeTable(*copy);
+    MvProduct* tap = aerodux::test::AddedOf(*copy, Ids(), "VRectCircTap");
+    ASSERT_NE(tap, nullptr) << DescribeTable(*copy);
+    EXPECT_EQ(tap->GetModelName(), "AXRT60");
+    EXPECT_NEAR(tap->GetData("angle"), std::numbers::pi / 3, 1e-9);
+    const MvSituation spigot = tap->GetGlobalJointSituation(1);
+    EXPECT_TRUE(spigot.xAxis.isEqualTo(-direction, Loose(1e-9))) << "towards the branch";
+    EXPECT_TRUE(spigot.yAxis.isEqualTo(farSecond * c.turned, Loose(1e-9)))
+        << spigot.yAxis.x << " " << spigot.yAxis.y << " " << spigot.yAxis.z;
+    const AcGeVector3d base = tap->GetGlobalJointSituation(0).xAxis;
+    EXPECT_TRUE(base.isEqualTo(-AcGeVector3d::kYAxis, Loose(1e-9))) << base.x << " " << base.y << " " << base.z;
+
+    const std::set<MvProductId> ids = Ids();
+    ASSERT_TRUE(joiner.TryConnectDirectly(false)) << DescribeTable(table);
+    EXPECT_NE(aerodux::test::AddedOf(table, ids, "VRectCircTap"), nullptr) << DescribeTable(table);
+    EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
   }
 }
 

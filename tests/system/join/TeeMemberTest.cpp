@@ -11,6 +11,7 @@
 #include <numbers>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
@@ -73,9 +74,28 @@ class TeeMembers : public aerodux::test::SystemTableTest {
     PutJoint(branch, 1, AcGePoint3d(1500, 0, z) - direction * 600, direction, secondAxis);
     return branch;
   }
+  // A Ø200 branch straight square to a Ø400 main, 300 above its plane, with an air
+  // terminal (terminalOfBranch) at its far end.
+  MvProduct* TerminalBranch() {
+    Main("VCircStraight", {{"diameter", 400}});
+    MvProduct* branch = Make("VCircStraight", {{"diameter", 200}});
+    branch->SetLength(1000);
+    PutJoint(branch, 1, AcGePoint3d(1500, 500, 300), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+    terminalOfBranch = Add(new VCircFlowPoint(200, 0, 0));
+    terminalOfBranch->disciplineName = main->disciplineName;
+    EXPECT_TRUE(aerodux::test::Connect(branch, 0, terminalOfBranch, 0));
+    return branch;
+  }
+  static FlexConnectionSetting FlexWithBend() {
+    FlexConnectionSetting flex;
+    flex.flexMode = FlexConnectionSetting::eFlexWithBend;
+    flex.maxFlexLength = 2000;
+    return flex;
+  }
   std::set<MvProductId> Ids() const { return aerodux::test::IdsOf(table); }
   bool Fits(MvProductTable& t) { return MvSystemResolver::HasCorrectFit(&t, nullptr, nullptr); }
   MvProduct* main = nullptr;
+  MvProduct* terminalOfBranch = nullptr;
 };
 
 // On a 600 x 300 flat-oval main of 8000 (long enough to be split into two of its
@@ -201,6 +221,36 @@ TEST_F(TeeMembers, APlacementOffTheBranchAxisTakesASquareFitting) {
   }
 }
 
+// In tap mode a Ø200 branch at 45 degrees asks the saddle at 45 degrees, which the
+// catalogue has for a Ø315 main only (AXS45 315-200). On a Ø315 main it is taken; on a
+// Ø400 one it is asked again (the branch already below the main) and, its "diameter"
+// still not the main's, refused: nothing is placed.
+TEST_F(TeeMembers, ASaddleForAnotherMainIsRefused) {
+  const struct {
+    double main;
+    bool made;
+  } cases[] = {{315, true}, {400, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.main);
+    table.Clear(true);
+    Main("VCircStraight", {{"diameter", c.main}});
+    MvProduct* branch = Branch(Make("VCircStraight", {{"diameter", 200}}), AtAngle(45));
+    OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, true, false, false);
+    bool made = false;
+    const std::unique_ptr<MvProductTable> copy =
+        RunMember<VCircStraight, VCircStraight>(joiner, nullptr, DirectPlacement(joiner), made);
+    EXPECT_EQ(made, c.made) << DescribeTable(*copy);
+    MvProduct* saddle = OnlyOf(*copy, "VCircSaddle");
+    if (!c.made) {
+      EXPECT_EQ(aerodux::test::IdsOf(*copy), Ids()) << "nothing added\n" << DescribeTable(*copy);
+      continue;
+    }
+    ASSERT_NE(saddle, nullptr) << DescribeTable(*copy);
+    EXPECT_EQ(saddle->GetModelName(), "AXS45");
+    EXPECT_EQ(saddle->GetData("diameter"), c.main);
+  }
+}
+
 // A 300 x 200 rectangular branch ("a" 300, "b" 200) square onto a Ø400 main: the tap's
 // height is the branch's "b" when the branch's second axis runs along the main, its "a"
 // when it stands a quarter turn from there.
@@ -233,19 +283,10 @@ TEST_F(TeeMembers, TheRectangularTapTakesTheBranchSectionAsItLies) {
 // 300 above its plane: in flexible mode 1 the one-bend solution drops the straight and
 // joins the terminal to the bend itself.
 TEST_F(TeeMembers, AOneBendSolutionJoinsTheTerminalToTheBendInFlexibleModeOne) {
-  Main("VCircStraight", {{"diameter", 400}});
-  MvProduct* branch = Make("VCircStraight", {{"diameter", 200}});
-  branch->SetLength(1000);
-  PutJoint(branch, 1, AcGePoint3d(1500, 500, 300), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
-  MvProduct* terminal = Add(new VCircFlowPoint(200, 0, 0));
-  terminal->disciplineName = main->disciplineName;
-  ASSERT_TRUE(aerodux::test::Connect(branch, 0, terminal, 0));
-  FlexConnectionSetting flex;
-  flex.flexMode = FlexConnectionSetting::eFlexWithBend;
-  flex.maxFlexLength = 2000;
-  aerodux::test::ScopedSetting<FlexConnectionSetting> setting(&MvProjectSettings::flexConnection, flex);
+  MvProduct* branch = TerminalBranch();
+  const aerodux::test::ScopedSetting<FlexConnectionSetting> setting(&MvProjectSettings::flexConnection, FlexWithBend());
   const MvProductId branchId = branch->GetId();
-  const MvProductId terminalId = terminal->GetId();
+  const MvProductId terminalId = terminalOfBranch->GetId();
   const std::set<MvProductId> ids = Ids();
   OpenTee joiner(Workspace(), &table, branchId, main->GetId(), 1, false, false, false);
   ASSERT_TRUE(joiner.TryConnectWithOneBend()) << DescribeTable(table);
@@ -257,6 +298,36 @@ TEST_F(TeeMembers, AOneBendSolutionJoinsTheTerminalToTheBendInFlexibleModeOne) {
       << DescribeTable(table);
   EXPECT_NE(aerodux::test::AddedOf(table, ids, "VCircTee"), nullptr);
   EXPECT_TRUE(Fits(table)) << DescribeTable(table);
+}
+
+// The same one-bend solution built for its angle, the branch straight left as it is or
+// marked deleted. Left, it is dropped and the terminal meets the bend through a flexible
+// duct; marked deleted, it keeps the terminal and nothing is joined in its place. The
+// bend and the tee are built all the same.
+TEST_F(TeeMembers, ADeletedBranchStraightKeepsItsTerminal) {
+  MvProduct* branch = TerminalBranch();
+  const aerodux::test::ScopedSetting<FlexConnectionSetting> setting(&MvProjectSettings::flexConnection, FlexWithBend());
+  const MvProductId branchId = branch->GetId();
+  const MvProductId terminalId = terminalOfBranch->GetId();
+  const std::set<MvProductId> ids = Ids();
+  OpenTee joiner(Workspace(), &table, branchId, main->GetId(), 1, false, false, false);
+  const std::vector<double> angles = joiner.FindOneBendSolutions();
+  ASSERT_FALSE(angles.empty()) << DescribeTable(table);
+  for (const bool deleted : {false, true}) {
+    SCOPED_TRACE(deleted);
+    table.GetProduct(branchId)->deleted = deleted;
+    const std::unique_ptr<MvProductTable> solution(joiner.CreateOneBendSolution(angles.front()));
+    ASSERT_NE(solution, nullptr) << DescribeTable(table);
+    MvProduct* bend = aerodux::test::AddedOf(*solution, ids, "VCircBend");
+    ASSERT_NE(bend, nullptr) << DescribeTable(*solution);
+    EXPECT_NE(aerodux::test::AddedOf(*solution, ids, "VCircTee"), nullptr) << DescribeTable(*solution);
+    MvProduct* terminal = solution->GetProduct(terminalId);
+    MvProduct* straight = solution->GetProduct(branchId);
+    MvProductConnection* record = nullptr;
+    EXPECT_EQ(straight->GetConnProduct(0, solution.get(), record), deleted ? terminal : nullptr)
+        << DescribeTable(*solution);
+    EXPECT_TRUE(aerodux::test::JoinedThrough(*solution, terminal, 0, bend, 0).has_value()) << DescribeTable(*solution);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <set>
 #include <stdexcept>
@@ -119,6 +120,54 @@ TEST_F(TeeSolutions, TheOneBendSearchOrdersTheAngles) {
   EXPECT_NE(AddedOf(ids, "VCircBend"), nullptr) << DescribeTable(table);
   EXPECT_NE(AddedOf(ids, "VCircTee"), nullptr);
   EXPECT_TRUE(Fits()) << DescribeTable(table);
+}
+
+// In a drainage system a Ø125 pipe square to a Ø200 main, 300 above its plane: the
+// bends come at the discipline's angles (15, 22, 30, 45, 67, 88, 90), of which those up
+// to 67 turn it down onto the main. Without the discipline-angle flag the ascending
+// search names each by the global bend angles (22 as 15, 67 as 60), but a solution is
+// built for the angle by the discipline's: no bend is one of 60 degrees, and the
+// one-bend try for a preferred 60 fails, the table unchanged. With the flag the names
+// are the discipline's and the try builds the 67 degree bend.
+TEST_F(TeeSolutions, WithoutTheDisciplineAnglesTheSearchNamesAnAngleNoBendHas) {
+  // What the selector makes is made for the drainage system, its pipes among them.
+  const ScopedSetting<std::string> current(&MvProjectSettings::currentSystemName, aerodux::test::kSewerSystem);
+  table.Clear(true);
+  main = Straight(200, 3000);
+  PutJoint(main, 0, AcGePoint3d(0, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  MvProduct* branch = Straight(125, 1000);
+  PutJoint(branch, 1, AcGePoint3d(1500, 500, 300), AcGeVector3d(0, -1, 0), AcGeVector3d::kXAxis);
+  for (MvProduct* product : {main, branch}) product->systemName = aerodux::test::kSewerSystem;
+  // A try replaces the table's products: they are named by id.
+  const MvProductId branchId = branch->GetId(), mainId = main->GetId();
+  MvProductTable saved;
+  saved.Set(&table);
+  const std::set<MvProductId> ids = Ids();
+  const struct {
+    bool disciplineAngles;
+    std::vector<double> angles;
+    bool joins;  // for a preferred angle of 60 or 67, the last named
+  } cases[] = {{false, {15, 15, 30, 45, 60}, false}, {true, {15, 22, 30, 45, 67}, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.disciplineAngles);
+    table.Set(&saved);
+    OpenTee joiner(Workspace(), &table, branchId, mainId, 1, false, false, c.disciplineAngles);
+    joiner.ascendingAngles = true;
+    EXPECT_EQ(joiner.FindOneBendSolutions(), c.angles) << DescribeTable(table);
+    const std::unique_ptr<MvProductTable> named(joiner.CreateOneBendSolution(c.angles.back()));
+    EXPECT_EQ(named != nullptr, c.joins);
+    joiner.preferredBendAngle = c.angles.back();
+    const std::string before = DescribeTable(table);
+    EXPECT_EQ(joiner.TryConnectWithOneBend(), c.joins) << DescribeTable(table);
+    if (!c.joins) {
+      EXPECT_EQ(DescribeTable(table), before);
+      continue;
+    }
+    MvProduct* bend = AddedOf(ids, "VCircBend");
+    ASSERT_NE(bend, nullptr) << DescribeTable(table);
+    EXPECT_NEAR(RadToDeg(bend->GetData("angle")), 67.0, 1e-9);
+    EXPECT_TRUE(Fits()) << DescribeTable(table);
+  }
 }
 
 // The branch meets the main where the tee's run (150 to each side) ends 5 before the

@@ -176,8 +176,15 @@ MvDef::ErrorStatus MvFileFiler::WriteFailed() { return status = MvDef::eFilerErr
 MvDef::ErrorStatus MvFileFiler::WriteString(std::string value) {
   // The reader refuses a count of the limit or more, so such a text would be lost.
   if (value.size() + 1 >= kStringCountLimit) return WriteFailed();
-  if (PutUnsigned(static_cast<std::uint32_t>(value.size() + 1)) != MvDef::eOk) return status;
-  return WriteBytes(value.c_str(), value.size() + 1) ? status : WriteFailed();
+  const std::size_t count = value.size() + 1;
+  if (PutUnsigned(static_cast<std::uint32_t>(count)) != MvDef::eOk) return status;
+  // A short text, the usual one, goes straight into the buffer with its zero byte.
+  if (buffer.size() - bufferEnd >= count) {
+    std::memcpy(buffer.data() + bufferEnd, value.c_str(), count);
+    bufferEnd += count;
+    return status;
+  }
+  return WriteBytes(value.c_str(), count) ? status : WriteFailed();
 }
 
 MvDef::ErrorStatus MvFileFiler::WriteSituation(MvSituation value) {

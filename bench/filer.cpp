@@ -1,7 +1,10 @@
 // Writes and reads 1,000,000 mixed items (Int, Double, Boolean, String, Point) through
-// MvFileFiler, beside a plain fwrite/fread of the same bytes, and reports MB/s; and reads
-// such a file only, beside one fread of the same bytes.
+// MvFileFiler, beside a plain fwrite/fread of the same bytes and beside one durable bulk
+// write and one read of them, and reports MB/s; and reads such a file only, beside one
+// fread of the same bytes.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -94,6 +97,26 @@ void BM_PlainStdioWriteRead(benchmark::State& state) {
   std::filesystem::remove(path);
 }
 
+// The peer of a durable write: the same bytes written at once, flushed to the disk and
+// read back at once, as a bulk writer that keeps its file safe would.
+void BM_BulkWriteSyncRead(benchmark::State& state) {
+  const std::string path = BenchPath("aerodux-bench-bulk.bin");
+  std::vector<char> bytes(kBytes, '\x5A');
+  for (auto _ : state) {
+    FILE* out = std::fopen(path.c_str(), "wb");
+    const bool written = std::fwrite(bytes.data(), 1, kBytes, out) == kBytes && std::fflush(out) == 0 &&
+                         ::fsync(::fileno(out)) == 0;
+    std::fclose(out);
+    FILE* in = std::fopen(path.c_str(), "rb");
+    const std::size_t got = std::fread(bytes.data(), 1, kBytes, in);
+    std::fclose(in);
+    if (!written || got != kBytes) state.SkipWithError("short");
+    benchmark::DoNotOptimize(bytes.data());
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * 2 * kBytes));
+  std::filesystem::remove(path);
+}
+
 // The file read back only, item by item.
 void BM_FileFilerRead(benchmark::State& state) {
   const std::string path = BenchPath("aerodux-bench-filer-read.bin");
@@ -127,3 +150,4 @@ BENCHMARK(BM_FileFilerRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainFreadWhole)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FileFilerWriteRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainStdioWriteRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BulkWriteSyncRead)->Unit(benchmark::kMillisecond);

@@ -102,9 +102,7 @@ void IXMLDOMDocument::Replace(std::shared_ptr<DomDocumentState> state, ParseErro
   parseError_ = std::move(error);
 }
 
-bool IXMLDOMDocument::Parse(const std::string& bytes, const std::string& url, bool utf8) {
-  ParseErrorInfo error;
-  xmlDocPtr doc = msxml_detail::ReadXml(bytes, url, utf8, error);
+bool IXMLDOMDocument::Adopt(xmlDocPtr doc, std::string_view bytes, ParseErrorInfo error) {
   if (!doc) {
     Replace(DomDocumentState::CreateEmpty(), std::move(error));
     return false;
@@ -114,26 +112,31 @@ bool IXMLDOMDocument::Parse(const std::string& bytes, const std::string& url, bo
   return true;
 }
 
+void IXMLDOMDocument::DropContent() { Replace(DomDocumentState::CreateEmpty(), {}); }
+
 bool IXMLDOMDocument::load(const std::wstring& url) {
+  DropContent();
   ParseErrorInfo error;
-  error.url = url;
   const std::string path = msxml_detail::LocalPath(url);
-  std::string bytes;
   if (path.empty()) {
     error.errorCode = msxml_detail::kAccessDenied;
     error.reason = L"Access is denied.";
-  } else if (!msxml_detail::ReadLocalFile(path, bytes)) {
-    error.errorCode = msxml_detail::kObjectNotFound;
-    error.reason = L"The system cannot locate the object specified.";
-  } else {
-    return Parse(bytes, path, false);
+    error.url = url;
+    return Adopt(nullptr, {}, std::move(error));
   }
-  Replace(DomDocumentState::CreateEmpty(), std::move(error));
-  return false;
+  std::string head;
+  xmlDocPtr doc = msxml_detail::ReadXmlFile(path, head, error);
+  // A file that is not there is reported by the name asked for.
+  if (!doc && error.errorCode == msxml_detail::kObjectNotFound) error.url = url;
+  return Adopt(doc, head, std::move(error));
 }
 
 bool IXMLDOMDocument::loadXML(const std::wstring& text) {
-  return Parse(ToUtf8(text), std::string(), true);
+  DropContent();
+  const std::string bytes = ToUtf8(text);
+  ParseErrorInfo error;
+  xmlDocPtr doc = msxml_detail::ReadXml(bytes, std::string(), true, error);
+  return Adopt(doc, bytes, std::move(error));
 }
 
 void IXMLDOMDocument::setProperty(const std::wstring& name, bool /*value*/) {

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "msxml/DOMNodeType.h"
 #include "msxml/IXMLDOMElement.h"
@@ -74,7 +75,13 @@ class IXMLDOMDocument : public IXMLDOMNode {
   friend class IXMLDOMNode;  // a transformation fills its output document
   void Replace(std::shared_ptr<msxml_detail::DomDocumentState> state,
                msxml_detail::ParseErrorInfo error);
-  bool Parse(const std::string& bytes, const std::string& url, bool utf8);
+  // Takes the parsed document (presented as the DOM shows it; `bytes` are its text or
+  // its file's first bytes), or on null an empty one with the error.
+  bool Adopt(_xmlDoc* doc, std::string_view bytes, msxml_detail::ParseErrorInfo error);
+  // A load replaces the content whatever its outcome, so it lets the old tree go before
+  // it reads: unless a node reference still holds it, the parse reuses that memory
+  // instead of holding two trees at once.
+  void DropContent();
 
   bool async_ = true;
   bool validateOnParse_ = true;

@@ -59,17 +59,25 @@ std::string LocalPath(std::wstring_view url);
 // Reads a whole local file; false when it cannot be read.
 bool ReadLocalFile(const std::string& path, std::string& bytes);
 
-// Parses a document from bytes. `url` becomes its base (for relative references in style
-// sheets); `utf8` says the bytes are UTF-8 whatever the declaration says. Returns null and
-// fills `error` (a code in 0xC00CE000..0xC00CEFFF carrying the parser's error number)
-// when the bytes are not a well-formed document.
+// Parses a document from bytes, as the DOM presents it: text of white space only is left
+// out (except under xml:space="preserve" and in xsl:text). `url` becomes its base (for
+// relative references in style sheets); `utf8` says the bytes are UTF-8 whatever the
+// declaration says. Returns null and fills `error` (a code in 0xC00CE000..0xC00CEFFF
+// carrying the parser's error number) when the bytes are not a well-formed document.
 _xmlDoc* ReadXml(std::string_view bytes, const std::string& url, bool utf8,
                  ParseErrorInfo& error);
 
-// Shapes a freshly parsed document the way the DOM presents it: white-space-only text
-// is dropped (outside xml:space="preserve" and xsl:text), and an XML declaration found
-// at the start of `bytes` becomes the document's first child, a processing instruction
-// with target "xml" holding the declaration's text.
+// The same for the document in a local file (a host path), read piece by piece as the
+// parser asks for it, as libxml2 reads its own files: no whole copy of the file is held,
+// nor converted at once, which costs more than the parse. Null with kObjectNotFound when
+// the file cannot be opened or read to its end. `head` receives the file's first bytes,
+// which hold any declaration (for PresentParsed).
+_xmlDoc* ReadXmlFile(const std::string& path, std::string& head, ParseErrorInfo& error);
+
+// Completes a document that ReadXml parsed from `bytes` (or ReadXmlFile from a file whose
+// first bytes they are) the way the DOM presents it: an XML declaration found at their
+// start becomes the document's first child, a processing instruction with target "xml"
+// holding the declaration's text.
 void PresentParsed(_xmlDoc* doc, std::string_view bytes);
 
 }  // namespace msxml_detail

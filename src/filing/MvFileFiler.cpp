@@ -26,10 +26,6 @@ std::string DriveAndFolder(const std::string& path) {
   return {};
 }
 
-void StoreLittleEndian(unsigned char* bytes, std::uint64_t value, int count) {
-  for (int i = 0; i < count; ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
 }  // namespace
 
 MvFileFiler::MvFileFiler() = default;
@@ -177,51 +173,18 @@ bool MvFileFiler::WriteBytes(const void* source, std::size_t size) {
 
 MvDef::ErrorStatus MvFileFiler::WriteFailed() { return status = MvDef::eFilerError; }
 
-MvDef::ErrorStatus MvFileFiler::WriteU32(std::uint32_t value) {
-  if (status != MvDef::eOk) return WriteFailed();
-  unsigned char bytes[4];
-  StoreLittleEndian(bytes, value, 4);
-  return WriteBytes(bytes, sizeof bytes) ? status : WriteFailed();
-}
-
-MvDef::ErrorStatus MvFileFiler::WriteU64(std::uint64_t value) {
-  if (status != MvDef::eOk) return WriteFailed();
-  unsigned char bytes[8];
-  StoreLittleEndian(bytes, value, 8);
-  return WriteBytes(bytes, sizeof bytes) ? status : WriteFailed();
-}
-
 MvDef::ErrorStatus MvFileFiler::WriteString(std::string value) {
   // The reader refuses a count of the limit or more, so such a text would be lost.
   if (value.size() + 1 >= kStringCountLimit) return WriteFailed();
-  if (WriteU32(static_cast<std::uint32_t>(value.size() + 1)) != MvDef::eOk) return status;
-  return WriteBytes(value.c_str(), value.size() + 1) ? status : WriteFailed();
-}
-
-MvDef::ErrorStatus MvFileFiler::WriteInt(int value) {
-  return WriteU32(static_cast<std::uint32_t>(static_cast<std::int32_t>(value)));
-}
-
-MvDef::ErrorStatus MvFileFiler::WriteULong(std::uint32_t value) { return WriteU32(value); }
-
-MvDef::ErrorStatus MvFileFiler::WriteBoolean(bool value) { return WriteU32(value ? 1u : 0u); }
-
-MvDef::ErrorStatus MvFileFiler::WriteDouble(double value) {
-  std::uint64_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return WriteU64(bits);
-}
-
-MvDef::ErrorStatus MvFileFiler::WritePoint(AcGePoint3d value) {
-  WriteDouble(value.x);
-  WriteDouble(value.y);
-  return WriteDouble(value.z);
-}
-
-MvDef::ErrorStatus MvFileFiler::WriteVector(AcGeVector3d value) {
-  WriteDouble(value.x);
-  WriteDouble(value.y);
-  return WriteDouble(value.z);
+  const std::size_t count = value.size() + 1;
+  if (PutUnsigned(static_cast<std::uint32_t>(count)) != MvDef::eOk) return status;
+  // A short text, the usual one, goes straight into the buffer with its zero byte.
+  if (buffer.size() - bufferEnd >= count) {
+    std::memcpy(buffer.data() + bufferEnd, value.c_str(), count);
+    bufferEnd += count;
+    return status;
+  }
+  return WriteBytes(value.c_str(), count) ? status : WriteFailed();
 }
 
 MvDef::ErrorStatus MvFileFiler::WriteSituation(MvSituation value) {

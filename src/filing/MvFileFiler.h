@@ -17,8 +17,10 @@
 // one buffer of fixed size, so reading a large file touches no more fresh memory than
 // writing it; every item is taken from that buffer.
 //
-// The reads are defined here, so a caller that holds an MvFileFiler (the class is final)
-// reads each item inline, without a call through the table of the typed filer.
+// The reads and the writes of the fixed-size kinds are defined here, so a caller that
+// holds an MvFileFiler (the class is final) files each item inline, without a call
+// through the table of the typed filer; a write stores straight into the buffer while
+// it has room.
 #pragma once
 
 #include <bit>
@@ -98,8 +100,25 @@ class MvFileFiler final : public MvFiler {
   // Writes size bytes through the buffer; false (status 53) on any failure.
   bool WriteBytes(const void* source, std::size_t size);
   bool FlushBuffer();
-  MvDef::ErrorStatus WriteU32(std::uint32_t value);
-  MvDef::ErrorStatus WriteU64(std::uint64_t value);
+  // Puts the value's sizeof(T) little-endian bytes after the others; 53 when an earlier
+  // failure stands or nothing is open for writing.
+  template <class T>
+  MvDef::ErrorStatus PutUnsigned(T value) {
+    if (status != MvDef::eOk) return WriteFailed();
+    unsigned char bytes[sizeof(T)];
+    if constexpr (std::endian::native == std::endian::little) {
+      std::memcpy(bytes, &value, sizeof(T));
+    } else {
+      for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
+    }
+    // Only a write holds a buffer of which bytes remain; else through the checks.
+    if (writing && buffer.size() - bufferEnd >= sizeof(T)) {
+      std::memcpy(buffer.data() + bufferEnd, bytes, sizeof(T));
+      bufferEnd += sizeof(T);
+      return status;
+    }
+    return WriteBytes(bytes, sizeof(T)) ? status : WriteFailed();
+  }
   MvDef::ErrorStatus WriteFailed();
   // The rectangular and flat-oval kinds: the height, then the width.
   MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
@@ -160,6 +179,30 @@ inline MvDef::ErrorStatus MvFileFiler::ReadDouble(double* value) {
   std::uint64_t bits = 0;
   if (TakeUnsigned(bits)) *value = std::bit_cast<double>(bits);
   return status;
+}
+
+inline MvDef::ErrorStatus MvFileFiler::WriteInt(int value) {
+  return PutUnsigned(static_cast<std::uint32_t>(static_cast<std::int32_t>(value)));
+}
+
+inline MvDef::ErrorStatus MvFileFiler::WriteULong(std::uint32_t value) { return PutUnsigned(value); }
+
+inline MvDef::ErrorStatus MvFileFiler::WriteBoolean(bool value) { return PutUnsigned(value ? 1u : 0u); }
+
+inline MvDef::ErrorStatus MvFileFiler::WriteDouble(double value) {
+  return PutUnsigned(std::bit_cast<std::uint64_t>(value));
+}
+
+inline MvDef::ErrorStatus MvFileFiler::WritePoint(AcGePoint3d value) {
+  WriteDouble(value.x);
+  WriteDouble(value.y);
+  return WriteDouble(value.z);
+}
+
+inline MvDef::ErrorStatus MvFileFiler::WriteVector(AcGeVector3d value) {
+  WriteDouble(value.x);
+  WriteDouble(value.y);
+  return WriteDouble(value.z);
 }
 
 // The compound kinds read their doubles one by one, so the first failure stops the rest.

@@ -483,6 +483,8 @@ class MvProductBuilder : public MvObject {
   void FillClassTables();
   // The items after the section counts; false at the first failure (in the reader).
   bool ReadSections(MvCatalogueReader& reader, int version, const int (&counts)[6]);
+  // The group records of the file, with their class and priority links.
+  bool ReadGroupRecords(MvCatalogueReader& reader, int version, int count);
   bool ReadJointGroups(MvCatalogueReader& reader);
   bool ReadClassMeasures(MvCatalogueReader& reader);
   bool ReadProductDefinitions(MvCatalogueReader& reader);

@@ -59,11 +59,14 @@ constexpr std::size_t kGroupRecordBytes = 4 * kMinTextBytes + 8;
 using ClassLinks = std::multimap<std::string, std::string>;
 
 // What the group records of one class name share while a file is read: the class's
-// prototype, looked up once (a catalogue names few classes, but many records), and the
-// class's last priority link.
+// prototype, looked up once (a catalogue names few classes, but many records), the
+// class's last priority link, and its product ids in file order. A file lists the
+// records by product id, which mixes the classes: gathered by class and appended class
+// after class, the class links come in order and need no sort.
 struct RecordClass {
   MvProduct* prototype = nullptr;
   std::optional<ClassLinks::iterator> lastPriority;
+  std::vector<std::string> productIds;
 };
 
 RecordClass& RecordClassOf(std::map<std::string, RecordClass>& classes, const std::string& className) {
@@ -157,30 +160,7 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     typeDescriptions.emplace_hint(typeDescriptions.end(), std::move(className),
                                   std::move(description));
   }
-  std::map<std::string, RecordClass> classes;
-  reader.Reserve(classProducts, counts[3], kGroupRecordBytes);
-  reader.Reserve(groupInfos, counts[3], kGroupRecordBytes);
-  for (int i = 0; i < counts[3]; ++i) {
-    std::string productId;
-    GroupInfo record;
-    if (!(reader.Text(productId) && reader.Text(record.className) && reader.Bool(record.female) &&
-          reader.Int(record.priority) && reader.Text(record.setName) &&
-          reader.Text(record.description)))
-      return false;
-    if (version >= kJointGroupsVersion && !reader.Text(record.jointGroupName)) return false;
-    if (version >= kPictureVersion && !reader.Text(record.picture)) return false;
-    if (version >= kCodePatternVersion && !reader.Text(record.codePattern)) return false;
-    if (version >= kMakerVersion && !reader.Text(record.maker)) return false;
-    if (version >= kGroupArtNrVersion && !reader.Text(record.artNr)) return false;
-    RecordClass& recordClass = RecordClassOf(classes, record.className);
-    // An empty pattern is registered too: the class keeps the first pattern of an id.
-    if (recordClass.prototype) recordClass.prototype->SetProductCodePattern(productId, record.codePattern);
-    classProducts.Append(record.className, productId);
-    if (record.priority > 0) AppendLink(prioritySets, recordClass.lastPriority, record.className, record.setName);
-    // A repeated product id: the later record's fields replace the earlier ones, while
-    // the class links keep both.
-    groupInfos.Append(std::move(productId), std::move(record));
-  }
+  if (!ReadGroupRecords(reader, version, counts[3])) return false;
   for (int i = 0; i < counts[4]; ++i) {
     std::string dimensionId;
     DefaultInsulation insulation;
@@ -222,6 +202,41 @@ bool MvProductBuilder::ReadSections(MvCatalogueReader& reader, int version,
     }
   }
   return true;
+}
+
+bool MvProductBuilder::ReadGroupRecords(MvCatalogueReader& reader, int version, int count) {
+  std::map<std::string, RecordClass> classes;
+  reader.Reserve(classProducts, count, kGroupRecordBytes);
+  reader.Reserve(groupInfos, count, kGroupRecordBytes);
+  const auto readRecord = [&] {
+    std::string productId;
+    GroupInfo record;
+    if (!(reader.Text(productId) && reader.Text(record.className) && reader.Bool(record.female) &&
+          reader.Int(record.priority) && reader.Text(record.setName) &&
+          reader.Text(record.description)))
+      return false;
+    if (version >= kJointGroupsVersion && !reader.Text(record.jointGroupName)) return false;
+    if (version >= kPictureVersion && !reader.Text(record.picture)) return false;
+    if (version >= kCodePatternVersion && !reader.Text(record.codePattern)) return false;
+    if (version >= kMakerVersion && !reader.Text(record.maker)) return false;
+    if (version >= kGroupArtNrVersion && !reader.Text(record.artNr)) return false;
+    RecordClass& recordClass = RecordClassOf(classes, record.className);
+    // An empty pattern is registered too: the class keeps the first pattern of an id.
+    if (recordClass.prototype) recordClass.prototype->SetProductCodePattern(productId, record.codePattern);
+    recordClass.productIds.push_back(productId);
+    if (record.priority > 0) AppendLink(prioritySets, recordClass.lastPriority, record.className, record.setName);
+    // A repeated product id: the later record's fields replace the earlier ones, while
+    // the class links keep both.
+    groupInfos.Append(std::move(productId), std::move(record));
+    return true;
+  };
+  bool whole = true;
+  for (int i = 0; i < count && whole; ++i) whole = readRecord();
+  // The links of the records read whole, also when a later one could not be read.
+  for (auto& [className, recordClass] : classes) {
+    for (std::string& productId : recordClass.productIds) classProducts.Append(className, std::move(productId));
+  }
+  return whole;
 }
 
 bool MvProductBuilder::ReadJointGroups(MvCatalogueReader& reader) {

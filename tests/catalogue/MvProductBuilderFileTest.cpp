@@ -257,6 +257,38 @@ TEST_F(CatalogueFileTest, RepeatedGroupIdTakesTheLaterFieldsAndKeepsBothClassLin
   EXPECT_EQ(builder.prioritySets, (std::multimap<std::string, std::string>{{"C1", "S1"}}));
 }
 
+// Records of classes mixed in the file: each class's links in file order, the classes in
+// name order; a file cut inside a record keeps the links of the records before it.
+TEST_F(CatalogueFileTest, ClassLinksOfMixedRecordsComeInClassOrder) {
+  const char* const classes[] = {"VRectBend", "VCircBend", "VRectBend", "VCircStraight", "VCircBend"};
+  catalogue_test::Sections s;
+  s.counts[3] = 5;
+  std::vector<std::size_t> recordEnds;
+  for (int i = 0; i < 5; ++i) {
+    catalogue_test::GroupRecord(s.records[3], 11, "G" + std::to_string(i), classes[i], false, 0, "S", "d", "J",
+                                "p", "x", "m", "a");
+    recordEnds.push_back(s.records[3].str().size());
+  }
+  const std::multimap<std::string, std::string> all = {{"VCircBend", "G1"}, {"VCircBend", "G4"},
+                                                       {"VCircStraight", "G3"}, {"VRectBend", "G0"},
+                                                       {"VRectBend", "G2"}};
+  const std::string file = CatalogueFile(11, s);
+  ASSERT_EQ(ReadBytes(builder, file), MvDef::eOk);
+  EXPECT_EQ(Entries(builder.classProducts), Entries(all));
+
+  // Cut one byte short of the fourth record's end: three records are whole.
+  const std::size_t recordsStart = file.find(std::string("G0")) - 4;
+  MvProportions table("SE");
+  MvProductBuilder part(&table);
+  ByteFiler filer(file.substr(0, recordsStart + recordEnds[3] - 1));
+  part.InFields(&filer);
+  EXPECT_NE(part.GetReadStatus(), MvDef::eOk);
+  const std::multimap<std::string, std::string> three = {{"VCircBend", "G1"}, {"VRectBend", "G0"},
+                                                         {"VRectBend", "G2"}};
+  EXPECT_EQ(Entries(part.classProducts), Entries(three));
+  EXPECT_EQ(part.groupInfos.size(), 3u);
+}
+
 TEST_F(CatalogueFileTest, RepeatedKeysOfTheOtherTables) {
   catalogue_test::Sections s;
   s.counts[0] = 2;

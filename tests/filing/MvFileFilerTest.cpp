@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -229,6 +230,33 @@ TEST_F(MvFileFilerTest, ValuesWithoutAnOpenFileFail) {
   EXPECT_EQ(filer.ReadInt(&i), MvDef::eFilerError);
   MvFileFiler writer;
   EXPECT_EQ(writer.WriteInt(1), MvDef::eFilerError);
+}
+
+// A file open for reading takes no value of any kind, and the failure stands for the
+// reads after it; the file keeps its bytes.
+TEST_F(MvFileFilerTest, AFileOpenForReadingTakesNoWrite) {
+  const std::string path = Path("read.bin");
+  WriteFileBytes(path, Bytes({7, 0, 0, 0, 8, 0, 0, 0}));
+  const std::function<MvDef::ErrorStatus(MvFileFiler&)> writes[] = {
+      [](MvFileFiler& f) { return f.WriteInt(1); },
+      [](MvFileFiler& f) { return f.WriteULong(1); },
+      [](MvFileFiler& f) { return f.WriteBoolean(true); },
+      [](MvFileFiler& f) { return f.WriteDouble(1.5); },
+      [](MvFileFiler& f) { return f.WritePoint(AcGePoint3d(1, 2, 3)); },
+      [](MvFileFiler& f) { return f.WriteVector(AcGeVector3d(1, 0, 0)); },
+      [](MvFileFiler& f) { return f.WriteString("abc"); },
+  };
+  for (const auto& write : writes) {
+    MvFileFiler filer;
+    ASSERT_EQ(filer.SetFileName(path.c_str(), MvFileFiler::eRead), MvDef::eOk);
+    int first = 0;
+    ASSERT_EQ(filer.ReadInt(&first), MvDef::eOk);
+    EXPECT_EQ(write(filer), MvDef::eFilerError);
+    int second = 0;
+    EXPECT_EQ(filer.ReadInt(&second), MvDef::eFilerError);
+    EXPECT_EQ(second, 0);
+  }
+  EXPECT_EQ(ReadFileBytes(path), Bytes({7, 0, 0, 0, 8, 0, 0, 0}));
 }
 
 TEST_F(MvFileFilerTest, TheTargetIsReplacedOnlyAtClose) {

@@ -33,6 +33,10 @@ double BranchShift(double width1, double angle) {
 // the boot value along its width.
 Body FlatOvalBranch(MvAcisModeler& modeler, double h, double w, double base, double l, double angle, bool flat,
                     double boot, double shift) {
+  // The void of a shell (a pass that shrinks the sections) shrinks the base with them: a
+  // base kept whole would make a circular branch's void the hull of two circles a hair
+  // apart, whose union the next Boolean refuses, and its wall thinner at the foot.
+  if (modeler.sizeOffset < 0) base += modeler.sizeOffset;
   modeler.MakeFlatOvalTransition(h, base, h, w, 0, (w - base) / 2 - boot, l);
   Body branch = std::move(modeler.body);
   const double c = std::cos(angle), s = std::sin(angle);

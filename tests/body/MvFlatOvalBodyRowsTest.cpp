@@ -175,10 +175,17 @@ TEST_F(MvFlatOvalBodyRowsTest, SuctionHeadDiametersGrow) {
                  "grown suction head");
 }
 
+// A tee of a 300 x 500 run with a branch of diameter 200 at a right angle; its lengths
+// come from its rules.
+MvObject::DataMap CircularBranchTee() {
+  return {{"height1", 300}, {"width1", 500}, {"diameter", 200}, {"angle", kPi / 2}, {"bootAngle", 0.25}};
+}
+
 // The hollow shells of the flat-oval fittings at the resolutions drawings use: closed,
 // and the plain or insulated body less its void (the shell modes' inner pass, 0.5 inside
 // and run on through the ends). Each row a product whose shells the Booleans once
-// refused at some of its resolutions.
+// refused at some of its resolutions: the sharp bends, and the tees whose circular
+// branch starts from a base as wide as its diameter (the void's base shrinks with it).
 TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
   body_test::RegisterClasses();
   const struct {
@@ -190,11 +197,15 @@ TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
        {4, 5, 8, 12, 16, 24, 32, 64}},
       {"VFlatOvalSharpEasyBend", {{"height", 300}, {"width", 500}, {"length", 200.8}, {"angle", kPi / 2}},
        {4, 5, 8, 12, 16, 24, 32, 64}},
+      {"VFlatOvalCircTee", CircularBranchTee(), {5, 8, 16, 32}},
+      {"VFlatOvalFlatCircTee", CircularBranchTee(), {5, 16}},
+      {"VFlatOvalRadiussedCircTee", CircularBranchTee(), {8, 16}},
   };
   for (const auto& c : cases) {
     std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));
     ASSERT_NE(product, nullptr) << c.className;
     product->SetData(c.data);
+    product->SetDefaultData();
     product->insulation = std::make_unique<MvInsulation>();
     product->insulation->AddSingleLayerSegment(25, true, true);
     for (int facets : c.facets) {

@@ -115,17 +115,21 @@ void MvAcisModeler::MakeFlatOvalY(double width, double height, double length1, d
     piece.translate(Vector3d(from + length / 2, 0, 0));
     return piece;
   };
-  Body first = prism(length2, 0);
+  // The void of a shell runs on through the three ends by the length offset instead of
+  // sharing their faces.
+  const double beyond = sizeOffset < 0 ? lengthOffset : 0;
+  const double inlet = length1 + beyond;
+  Body first = prism(length2 + beyond, 0);
   Body second = first;
   first.rotate(Axis(Vector3d::kZDir), kPi / 4);
   second.rotate(Axis(Vector3d::kZDir), -kPi / 4);
   // The legs are united first and cut, as the pieces of a tee, before they join
   // the inlet: the modeler's union of the inlet with one leg does not always
   // take the second.
-  const Body cutter = prism(2 * length1, -3 * length1);
-  Body legs = CutBeyond(first, cutter, -length1);
-  legs += CutBeyond(second, cutter, -length1);
-  body = legs + prism(length1, -length1);
+  const Body cutter = prism(2 * inlet, -3 * inlet);
+  Body legs = CutBeyond(first, cutter, -inlet);
+  legs += CutBeyond(second, cutter, -inlet);
+  body = legs + prism(inlet, -inlet);
 }
 
 void MvAcisModeler::MakeFlatOvalBullheadTee(double width1, double height1, double width2, double height2, double width3,

@@ -184,8 +184,9 @@ MvObject::DataMap CircularBranchTee() {
 // The hollow shells of the flat-oval fittings at the resolutions drawings use: closed,
 // and the plain or insulated body less its void (the shell modes' inner pass, 0.5 inside
 // and run on through the ends). Each row a product whose shells the Booleans once
-// refused at some of its resolutions: the sharp bends, and the tees whose circular
-// branch starts from a base as wide as its diameter (the void's base shrinks with it).
+// refused at some of its resolutions: the sharp bends and the Y (whose voids now run on
+// through their ends), and the tees whose circular branch starts from a base as wide as
+// its diameter (the void's base shrinks with it).
 TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
   body_test::RegisterClasses();
   const struct {
@@ -200,6 +201,7 @@ TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
       {"VFlatOvalCircTee", CircularBranchTee(), {5, 8, 16, 32}},
       {"VFlatOvalFlatCircTee", CircularBranchTee(), {5, 16}},
       {"VFlatOvalRadiussedCircTee", CircularBranchTee(), {8, 16}},
+      {"VFlatOvalY", {{"height", 200}, {"width", 400}, {"length1", 10}, {"length2", 20}}, {12, 64}},
   };
   for (const auto& c : cases) {
     std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));

@@ -132,12 +132,19 @@ void MvAcisModeler::MakeCutCylinder(double diameter, double length, const AcGeMa
   body -= cutter;
   if (shear > 0) {
     // Drawing the +Y half of the base out leans the +Y side wall by the shear (the shoe
-    // of a boot tap).
+    // of a boot tap): the stub gets the hull of its +Y half (from y = 0 on) and that
+    // half's base drawn out. (Moving the base's vertices would twist the side facets, and
+    // a shell's void, split along other diagonals than its body, would come through the
+    // thin wall.)
     const double shift = length * std::tan(shear);
-    for (AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
+    std::vector<Point3d> shoe;
+    for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
       const Point3d p = v->point();
-      if (p.y > 1e-7 && std::fabs(p.x - base) < 1e-6) v->setPoint(Point3d(p.x, p.y + shift, p.z));
+      if (!(p.y > -1e-7)) continue;
+      shoe.push_back(p);
+      if (p.y > 1e-7 && std::fabs(p.x - base) < 1e-6) shoe.push_back(Point3d(p.x, p.y + shift, p.z));
     }
+    if (shoe.size() >= 4) body += ConvexHull(shoe);
   }
   body.transform(MvToModeler(matrix));
 }

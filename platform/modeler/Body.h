@@ -261,6 +261,12 @@ class Body : public Entity {
 // is not closed, holds a point that is not finite or a built face without area, or crosses
 // or touches itself (a sweep folded through itself, two parts of it meeting in one point),
 // as the kernels take it; eBooleanFailed where both paths (corefinement, then Nef
-// polyhedra) fail on such input, or where doubles cannot show the result. Operands that
+// polyhedra) fail on such input, where doubles cannot show the result, or where the Nef
+// result holds a facet whose points lie on one line, which its conversion back to
+// triangles cannot take (the 45-degree circular cross's shell at 64 facets). A result
+// with slivers thinner than rounding can be such an invalid operand of the next Boolean:
+// the union of two frustums that meet in one circle (the circular branch of a flat-oval
+// tee or cross widened to a boot or an expanded base), whose shell's void then cannot be
+// subtracted. Operands that
 // share faces, touch along a face or overlap coplanarly are valid: the second path takes
 // what corefinement refuses. section refuses a plane without a normal and an invalid body.

@@ -213,6 +213,36 @@ void splitTouchingEdges(std::vector<Exact::Point_3>& points, std::vector<std::ve
   }
 }
 
+// Whether every facet of the result is one the conversion to polygons can take: each of
+// its cycles a ring of edges, not a loop without vertices, and its points spanning a
+// plane. The conversion triangulates a facet in its plane and reads past its own work
+// list on a facet whose points all lie on one line (a sliver of no area the operations
+// left), where it would crash the process.
+bool convertible(const Nef& nef) {
+  for (auto f = nef.halffacets_begin(); f != nef.halffacets_end(); ++f) {
+    const Exact::Point_3* first = nullptr;
+    const Exact::Point_3* second = nullptr;
+    bool spans = false;
+    for (auto cycle = f->facet_cycles_begin(); cycle != f->facet_cycles_end(); ++cycle) {
+      if (!cycle.is_shalfedge()) return false;
+      const Nef::SHalfedge_const_handle edge(cycle);
+      Nef::SHalfedge_around_facet_const_circulator start(edge), end(start);
+      CGAL_For_all(start, end) {
+        const Exact::Point_3& p = start->source()->center_vertex()->point();
+        if (!first) {
+          first = &p;
+        } else if (!second) {
+          if (p != *first) second = &p;
+        } else if (!spans && !CGAL::collinear(*first, *second, p)) {
+          spans = true;
+        }
+      }
+    }
+    if (!spans) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 long nefBooleanCount() { return nefBooleans.load(); }
@@ -242,6 +272,7 @@ TriangleSoup nefBooleanOf(const TriangleSoup& a, const TriangleSoup& b, BooleanO
     // Closure of the interior: faces, edges and points left over by the operands' shared
     // boundaries go.
     result = result.regularization();
+    if (!convertible(result)) throw eBooleanFailed;
     // Every shell of every volume (a volume's inner shells are its closed cavities), each
     // shell's points its own, so that parts touching at a point or along an edge come
     // apart there.

@@ -15,6 +15,9 @@ class VCircStraight;
 // and hidden-line output draws only its silhouettes.
 void SmoothBodyFaces(AModeler::Body& body);
 
+// The mean of the face's loop points.
+AModeler::Point3d FaceCentroid(const AModeler::Face& face);
+
 // Rounds the x, y and z of every point to the decimals, halves away from zero.
 void RoundPointCoordinates(std::vector<AcGePoint3d>& points, int decimals);
 

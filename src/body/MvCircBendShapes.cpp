@@ -1,7 +1,11 @@
 // The circular bends: radiused, mitred, and radiused with a cleaning spigot.
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "product/MvAcisModeler.h"
+#include "body/MvBodyBuilders.h"
 
 using AModeler::Body;
 using AModeler::Point3d;
@@ -24,6 +28,8 @@ double CentrelineRadius(double legLength, double angle) { return legLength / std
 // 0), a negative or a non-finite one has no arc: its radius t/tan(0) would be infinite.
 bool Turns(double angle) { return angle > 0 && std::isfinite(angle); }
 
+}  // namespace
+
 // The mitred bend of two legs: the profile sheet (lying in the plane normal to the first
 // leg at `legEnds[0]`) swept from legEnds[0] to the corner and on to legEnds[1], meeting in the
 // plane that halves the turn. One sweep, no Boolean: legs cut there and united would
@@ -31,12 +37,12 @@ bool Turns(double angle) { return angle > 0 && std::isfinite(angle); }
 // A profile that reaches `halfWidth` from its leg's axis on the inner side, where that
 // reaches (to within rounding) the end planes at the mitre, would fold the sweep through
 // itself (or touch itself in one point), which no Boolean takes: it is swept along legs
-// drawn out beyond their ends and cut back to the end planes. Each leg is a surface of
-// its own, so the mitre shows as an edge.
+// drawn out beyond their ends and cut back to the end planes. Each curved surface of the
+// second leg is a surface of its own, so the mitre shows as an edge.
 // `beyond` carries both ends on past the end planes (the void of a shell, which then
 // opens them instead of sharing their faces).
-Body MitredSweep(const Body& profile, const Point3d legEnds[2], const Point3d& corner, double halfWidth,
-                 double beyond) {
+Body MvAcisModeler::MitredSweep(const Body& profile, const Point3d legEnds[2], const Point3d& corner,
+                                double halfWidth, double beyond) {
   const Vector3d first = (corner - legEnds[0]).normalize(), second = (legEnds[1] - corner).normalize();
   const Point3d ends[2] = {legEnds[0] - first * beyond, legEnds[1] + second * beyond};
   // The mitre's inner point lies halfWidth · tan(turn / 2) from the corner along each leg.
@@ -53,22 +59,19 @@ Body MitredSweep(const Body& profile, const Point3d legEnds[2], const Point3d& c
     swept.section(AModeler::Plane(ends[1], second));
   }
   const Vector3d beyondMitre = (second + first).normalize();
-  const int secondLeg = Body::newSurface();
+  // The surfaces of the first leg and their counterparts on the second (a round profile
+  // has one, a profile of arcs and lines one per arc).
+  std::vector<std::pair<int, int>> secondLeg;
   for (AModeler::Face* f = swept.faceList(); f; f = f->next()) {
-    if (f->surface() == 0) continue;
-    Vector3d sum;
-    const AModeler::Edge* e = f->edgeLoop();
-    do {
-      sum += e->point() - corner;
-      e = e->next();
-    } while (e != f->edgeLoop());
-    if (sum.dot(beyondMitre) > 0) f->setSurface(secondLeg);
+    if (f->surface() == 0 || !((FaceCentroid(*f) - corner).dot(beyondMitre) > 0)) continue;
+    auto match =
+        std::find_if(secondLeg.begin(), secondLeg.end(), [f](const auto& s) { return s.first == f->surface(); });
+    if (match == secondLeg.end()) match = secondLeg.insert(secondLeg.end(), {f->surface(), Body::newSurface()});
+    f->setSurface(match->second);
   }
   swept.updateEdgeFlags();
   return swept;
 }
-
-}  // namespace
 
 void MvAcisModeler::MakeCircBend(double diameter, double legLength, double angle) {
   if (!Turns(angle)) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "product/MvAcisModeler.h"
+#include "body/MvBodyBuilders.h"
 
 using AModeler::Body;
 using AModeler::ErrorCode;
@@ -24,10 +25,35 @@ constexpr double kMiddleInset = 0.01;
 // The offset bend's middle reaches this fraction of its straight-line slope
 // into the straights.
 constexpr double kSBendOverlap = 0.75;
+// How far the second leg of a grown mitred bend reaches past the mitre into the first.
+constexpr double kMitreOverlap = 0.0001;
 
 const Line3d& ZAxis() {
   static const Line3d axis(Point3d::kOrigin, Vector3d::kZDir);
   return axis;
+}
+
+// Gives the facets of each curved end of each leg of a swept mitred flat-oval bend one
+// surface and the flat sides none, as a straight flat oval has them (the sweep of a
+// profile of lines and arcs makes every facet a surface of its own). `along[k]` is leg k's
+// direction of flow, in the XY plane; the curved ends lie along Z when `endsAcross` is
+// false, else across the leg in that plane; `vertex` lies on both axes.
+void GroupFlatOvalFacets(Body& swept, const Point3d& vertex, const Vector3d along[2], bool endsAcross) {
+  const Vector3d beyondMitre = (along[0] + along[1]).normalize();
+  const int surfaces[2][2] = {{Body::newSurface(), Body::newSurface()}, {Body::newSurface(), Body::newSurface()}};
+  for (AModeler::Face* f = swept.faceList(); f; f = f->next()) {
+    if (f->surface() == 0) continue;
+    const Vector3d fromVertex = FaceCentroid(*f) - vertex;
+    const int leg = fromVertex.dot(beyondMitre) > 0 ? 1 : 0;
+    const Vector3d across = Vector3d::kZDir.cross(along[leg]);
+    const Vector3d end = endsAcross ? across : Vector3d::kZDir;
+    const Vector3d flat = endsAcross ? Vector3d::kZDir : across;
+    if (std::fabs(f->normal().dot(flat)) > 1 - 1e-9)
+      f->setSurface(0);
+    else
+      f->setSurface(surfaces[leg][fromVertex.dot(end) > 0 ? 1 : 0]);
+  }
+  swept.updateEdgeFlags();
 }
 
 }  // namespace
@@ -76,6 +102,22 @@ void MvAcisModeler::MakeFlatOvalSharpBend(double h, double w, double L, double a
   const double a = easy ? w : h, s = easy ? h : w;
   const double c0 = (s - g) / 2;
   const double legLength = L + c0;
+  const Vector3d u(-std::sin(angle), std::cos(angle), 0);
+  const Vector3d v(-std::cos(angle), -std::sin(angle), 0);
+  const Point3d vertex(c0, L, 0);
+  if (g <= 0) {
+    // Not grown, the mitre halves the turn: one sweep of the section makes the same body
+    // as the legs cut and united, without the two cut faces that rounding leaves a hair
+    // apart (a body that then fails the next Boolean). The void of a shell runs on
+    // through the end planes by the length offset instead of sharing the end faces.
+    const Point3d ends[2] = {Point3d(c0, 0, 0), vertex + u * L};
+    Body profile = FlatOvalFace(a, s);
+    profile.transform(Transf3d::coordinateSystem(ends[0], Vector3d::kYDir, -Vector3d::kXDir, Vector3d::kZDir));
+    body = MitredSweep(profile, ends, vertex, s / 2, g < 0 ? lengthOffset : 0);
+    const Vector3d along[2] = {Vector3d::kYDir, u};
+    GroupFlatOvalFacets(body, vertex, along, a < s);
+    return;
+  }
   // A leg is the centred prism of the section (its in-plane size along local Y)
   // laid with local X along the leg's axis; local Y goes where the turn is
   // proper.
@@ -89,9 +131,6 @@ void MvAcisModeler::MakeFlatOvalSharpBend(double h, double w, double L, double a
   Body first = leg(Point3d(c0, legLength / 2, 0), Vector3d::kYDir, -Vector3d::kXDir);
   // Leg 2 from its end face L along u from the vertex back towards it, as far
   // again.
-  const Vector3d u(-std::sin(angle), std::cos(angle), 0);
-  const Vector3d v(-std::cos(angle), -std::sin(angle), 0);
-  const Point3d vertex(c0, L, 0);
   const Point3d face = vertex + u * L;
   Body second = leg(face - u * (legLength / 2), -u, -v);
   // The mitre cutters: hulls on either side of the line from the inner corner
@@ -104,7 +143,11 @@ void MvAcisModeler::MakeFlatOvalSharpBend(double h, double w, double L, double a
     return ConvexHull(points);
   };
   first -= cutter(Vector3d(-1, 1, 0));
-  second -= cutter(Vector3d(1, -1, 0));
+  // Leg 2 keeps a hair beyond the mitre: the legs then overlap instead of meeting in two
+  // cut faces that rounding leaves a hair apart, which the next Boolean refuses.
+  Body secondCutter = cutter(Vector3d(1, -1, 0));
+  secondCutter.translate(Vector3d(1, -1, 0).normalize() * kMitreOverlap);
+  second -= secondCutter;
   body = first + second;
 }
 

@@ -33,6 +33,10 @@ double BranchShift(double width1, double angle) {
 // the boot value along its width.
 Body FlatOvalBranch(MvAcisModeler& modeler, double h, double w, double base, double l, double angle, bool flat,
                     double boot, double shift) {
+  // The void of a shell (a pass that shrinks the sections) shrinks the base with them: a
+  // base kept whole would make a circular branch's void the hull of two circles a hair
+  // apart, whose union the next Boolean refuses, and its wall thinner at the foot.
+  if (modeler.sizeOffset < 0) base += modeler.sizeOffset;
   modeler.MakeFlatOvalTransition(h, base, h, w, 0, (w - base) / 2 - boot, l);
   Body branch = std::move(modeler.body);
   const double c = std::cos(angle), s = std::sin(angle);
@@ -111,17 +115,21 @@ void MvAcisModeler::MakeFlatOvalY(double width, double height, double length1, d
     piece.translate(Vector3d(from + length / 2, 0, 0));
     return piece;
   };
-  Body first = prism(length2, 0);
+  // The void of a shell runs on through the three ends by the length offset instead of
+  // sharing their faces.
+  const double beyond = sizeOffset < 0 ? lengthOffset : 0;
+  const double inlet = length1 + beyond;
+  Body first = prism(length2 + beyond, 0);
   Body second = first;
   first.rotate(Axis(Vector3d::kZDir), kPi / 4);
   second.rotate(Axis(Vector3d::kZDir), -kPi / 4);
   // The legs are united first and cut, as the pieces of a tee, before they join
   // the inlet: the modeler's union of the inlet with one leg does not always
   // take the second.
-  const Body cutter = prism(2 * length1, -3 * length1);
-  Body legs = CutBeyond(first, cutter, -length1);
-  legs += CutBeyond(second, cutter, -length1);
-  body = legs + prism(length1, -length1);
+  const Body cutter = prism(2 * inlet, -3 * inlet);
+  Body legs = CutBeyond(first, cutter, -inlet);
+  legs += CutBeyond(second, cutter, -inlet);
+  body = legs + prism(inlet, -inlet);
 }
 
 void MvAcisModeler::MakeFlatOvalBullheadTee(double width1, double height1, double width2, double height2, double width3,

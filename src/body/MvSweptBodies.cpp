@@ -34,6 +34,18 @@ void SmoothBodyFaces(Body& body) {
   body.updateEdgeFlags();
 }
 
+Point3d FaceCentroid(const AModeler::Face& face) {
+  Vector3d sum;
+  int count = 0;
+  const AModeler::Edge* e = face.edgeLoop();
+  do {
+    sum += e->point() - Point3d::kOrigin;
+    ++count;
+    e = e->next();
+  } while (e != face.edgeLoop());
+  return Point3d::kOrigin + sum / count;
+}
+
 void RoundPointCoordinates(std::vector<AcGePoint3d>& points, int decimals) {
   for (AcGePoint3d& p : points)
     p.set(RoundHalfAwayFromZero(p.x, decimals), RoundHalfAwayFromZero(p.y, decimals),

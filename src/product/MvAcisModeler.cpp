@@ -30,21 +30,41 @@ ProfileVertex Straight(const Point3d& point) { return {point, false, Point3d::kO
 // The edge from this vertex to the next is an arc about the centre.
 ProfileVertex Arc(const Point3d& point, const Point3d& centre) { return {point, true, centre}; }
 
-// The prism of the profile along the extrusion vector; arcs get `facets` per turn. A
-// straight edge of no length (the flat part of a flat oval that is a circle) is left
-// out, since the modeler would take it for a degenerate edge.
-Body ExtrudeProfile(const std::vector<ProfileVertex>& profile, int facets, const Vector3d& normal,
-                    const Vector3d& extrusion) {
-  std::vector<Point3d> points;
-  std::vector<PolygonVertexData> data;
+// The points and arc data of a profile; arcs get `facets` per turn. A straight edge of no
+// length (the flat part of a flat oval that is a circle) is left out, since the modeler
+// would take it for a degenerate edge.
+void ProfilePoints(const std::vector<ProfileVertex>& profile, int facets, std::vector<Point3d>& points,
+                   std::vector<PolygonVertexData>& data) {
   for (std::size_t i = 0; i < profile.size(); ++i) {
     const ProfileVertex& v = profile[i];
     if (!v.arc && v.point == profile[(i + 1) % profile.size()].point) continue;
     points.push_back(v.point);
     data.push_back(v.arc ? PolygonVertexData(v.centre, facets) : PolygonVertexData());
   }
+}
+
+// The prism of the profile along the extrusion vector.
+Body ExtrudeProfile(const std::vector<ProfileVertex>& profile, int facets, const Vector3d& normal,
+                    const Vector3d& extrusion) {
+  std::vector<Point3d> points;
+  std::vector<PolygonVertexData> data;
+  ProfilePoints(profile, facets, points, data);
   return Body::extrusion(points.data(), data.data(), static_cast<int>(points.size()), normal,
                          extrusion);
+}
+
+// The flat oval of the sizes in the plane x, centred on the X axis.
+std::vector<ProfileVertex> FlatOvalProfile(double sizeZ, double sizeY, double x) {
+  if (sizeZ < sizeY) {
+    // Half circles of diameter sizeZ at ±Y.
+    const double c = (sizeY - sizeZ) / 2, r = sizeZ / 2;
+    return {Arc(Point3d(x, -c, r), Point3d(x, -c, 0)), Straight(Point3d(x, -c, -r)),
+            Arc(Point3d(x, c, -r), Point3d(x, c, 0)), Straight(Point3d(x, c, r))};
+  }
+  // Half circles of diameter sizeY at ±Z.
+  const double c = (sizeZ - sizeY) / 2, r = sizeY / 2;
+  return {Straight(Point3d(x, -r, c)), Arc(Point3d(x, -r, -c), Point3d(x, 0, -c)),
+          Straight(Point3d(x, r, -c)), Arc(Point3d(x, r, c), Point3d(x, 0, c))};
 }
 
 }  // namespace
@@ -112,31 +132,33 @@ void MvAcisModeler::MakeCutCylinder(double diameter, double length, const AcGeMa
   body -= cutter;
   if (shear > 0) {
     // Drawing the +Y half of the base out leans the +Y side wall by the shear (the shoe
-    // of a boot tap).
+    // of a boot tap): the stub gets the hull of its +Y half (from y = 0 on) and that
+    // half's base drawn out. (Moving the base's vertices would twist the side facets, and
+    // a shell's void, split along other diagonals than its body, would come through the
+    // thin wall.)
     const double shift = length * std::tan(shear);
-    for (AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
+    std::vector<Point3d> shoe;
+    for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
       const Point3d p = v->point();
-      if (p.y > 1e-7 && std::fabs(p.x - base) < 1e-6) v->setPoint(Point3d(p.x, p.y + shift, p.z));
+      if (!(p.y > -1e-7)) continue;
+      shoe.push_back(p);
+      if (p.y > 1e-7 && std::fabs(p.x - base) < 1e-6) shoe.push_back(Point3d(p.x, p.y + shift, p.z));
     }
+    if (shoe.size() >= 4) body += ConvexHull(shoe);
   }
   body.transform(MvToModeler(matrix));
 }
 
 Body MvAcisModeler::CenteredFlatOval(double sizeZ, double sizeY, double length) const {
-  const double x = -length / 2;
-  std::vector<ProfileVertex> profile;
-  if (sizeZ < sizeY) {
-    // Half circles of diameter sizeZ at ±Y.
-    const double c = (sizeY - sizeZ) / 2, r = sizeZ / 2;
-    profile = {Arc(Point3d(x, -c, r), Point3d(x, -c, 0)), Straight(Point3d(x, -c, -r)),
-               Arc(Point3d(x, c, -r), Point3d(x, c, 0)), Straight(Point3d(x, c, r))};
-  } else {
-    // Half circles of diameter sizeY at ±Z.
-    const double c = (sizeZ - sizeY) / 2, r = sizeY / 2;
-    profile = {Straight(Point3d(x, -r, c)), Arc(Point3d(x, -r, -c), Point3d(x, 0, -c)),
-               Straight(Point3d(x, r, -c)), Arc(Point3d(x, r, c), Point3d(x, 0, c))};
-  }
-  return ExtrudeProfile(profile, resolution, Vector3d::kXDir, Vector3d(length, 0, 0));
+  return ExtrudeProfile(FlatOvalProfile(sizeZ, sizeY, -length / 2), resolution, Vector3d::kXDir,
+                        Vector3d(length, 0, 0));
+}
+
+Body MvAcisModeler::FlatOvalFace(double sizeZ, double sizeY) const {
+  std::vector<Point3d> points;
+  std::vector<PolygonVertexData> data;
+  ProfilePoints(FlatOvalProfile(sizeZ, sizeY, 0), resolution, points, data);
+  return Body::planarFace(points.data(), data.data(), static_cast<int>(points.size()), Vector3d::kXDir);
 }
 
 void MvAcisModeler::MakeCenteredFlatOval(double sizeZ, double sizeY, double length,

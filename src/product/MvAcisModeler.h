@@ -481,6 +481,8 @@ class MvAcisModeler {
   // The shapes above as new bodies, in their own frames (no matrix).
   static AModeler::Body CenteredBox(double sizeZ, double sizeY, double sizeX);
   AModeler::Body CenteredFlatOval(double sizeZ, double sizeY, double length) const;
+  // The profile sheet of CenteredFlatOval in the plane x = 0, facing +X.
+  AModeler::Body FlatOvalFace(double sizeZ, double sizeY) const;
   AModeler::Body AxisCylinder(double diameter, double from, double to) const;
   // The cylinder of the radius from one point to the other.
   AModeler::Body Cylinder(const AModeler::Point3d& from, const AModeler::Point3d& to, double radius) const;
@@ -488,6 +490,12 @@ class MvAcisModeler {
   // diameter. Branches are cut before they join the run: the run ends in that plane,
   // and cutting the united body there is what the modeler most often refuses.
   static AModeler::Body CutBeyondInlet(AModeler::Body branch, double inletEnd, double diameter);
+  // The mitred bend of two legs: the profile sheet, lying in the plane normal to the first
+  // leg at legEnds[0], swept to the corner and on to legEnds[1], the legs meeting in the
+  // plane that halves the turn; `halfWidth` is how far the profile reaches from the leg's
+  // axis on the inner side, `beyond` how far both ends go on past their end planes.
+  static AModeler::Body MitredSweep(const AModeler::Body& profile, const AModeler::Point3d legEnds[2],
+                                    const AModeler::Point3d& corner, double halfWidth, double beyond);
   // The rectangular tee; sloped makes the middle the hull up to the outlet raised by V.
   void MakeTeeBody(double Wi, double Wb, double Wo, double Ht, double Li, double Lo, double Lb, double R, double V,
                    bool sloped);

@@ -127,11 +127,33 @@ TEST(MvBasicSolidsTest, ShearDrawsThePlusYHalfOfTheBaseOut) {
   EXPECT_NEAR(b.max.y, 50 + shift, 1e-7);
   EXPECT_NEAR(b.min.y, -50, 1e-7);  // the −Y half stays
   EXPECT_NEAR(ExtentsOf(body, top).max.y, 50, 1e-7);
-  // Every base vertex above y = 0 moved by the same amount: on the base ring, shifted.
+  // Every base vertex above y = 0 drawn out by the same amount, onto the base ring
+  // shifted: the 7 of the 16 there, and none beyond the base's outline (the half ring,
+  // its shifted copy and the lines between them).
+  int drawnOut = 0;
   for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
     const Point3d p = v->point();
     if (!base(p) || p.y <= 1e-7) continue;
-    EXPECT_NEAR(std::hypot(p.y - shift, p.z), 50, 1e-7);
+    const double fromShifted = std::hypot(p.y - shift, p.z);
+    if (std::fabs(fromShifted - 50) < 1e-7) ++drawnOut;
+    EXPECT_TRUE(fromShifted < 50 + 1e-7 || (p.y <= shift && std::fabs(p.z) <= 50)) << p.y << " " << p.z;
+  }
+  EXPECT_EQ(drawnOut, 7);
+}
+
+// The stub of a boot tap less the void of its shell, 0.5 inside: the wall between them
+// at every resolution (drawn out by moving the base's vertices, the side facets were
+// twisted, and the void's, split along other diagonals, came through the thin wall).
+TEST(MvBasicSolidsTest, ABootStubLessItsVoidIsItsWall) {
+  for (int facets : {5, 8, 12, 16}) {
+    const Body stub = body_test::BuiltBy(facets, 0, [](MvAcisModeler& m) {
+      m.MakeCutCylinder(200, 170, AcGeMatrix3d::kIdentity, 0.3, std::numbers::pi / 4);
+    });
+    const Body cavity = body_test::BuiltBy(facets, 0, [](MvAcisModeler& m) {
+      m.MakeCutCylinder(199, 170, AcGeMatrix3d::kIdentity, 0.3, std::numbers::pi / 4);
+    });
+    const double wall = stub.volume() - cavity.volume();
+    EXPECT_NEAR((stub - cavity).volume(), wall, 1e-6 * stub.volume()) << facets;
   }
 }
 

@@ -13,6 +13,7 @@
 #include "BodyTestSupport.h"
 #include "product/MvAcisModeler.h"
 #include "joint/MvInsulation.h"
+#include "modeler/ErrorCode.h"
 #include "object/MvObject.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircBend.h"
@@ -239,6 +240,24 @@ TEST_F(MvCircFittingRowsTest, ASaddlesShellIsItsBodyWithTheInnerPassCutOut) {
         EXPECT_NEAR(shell.volume(), plain.volume() - (plain * cavity).volume(), 1e-6 * plain.volume()) << what;
       }
     }
+  }
+}
+
+// The hollow shell of the 45-degree cross at 64 facets leaves a facet of no area in the
+// exact path's result, which the conversion back to triangles cannot take: the modeler
+// refuses the Boolean (the body entry lets its error out) where it crashed the process.
+TEST_F(MvCircFittingRowsTest, AShellTheExactPathCannotConvertIsRefusedNotACrash) {
+  const std::unique_ptr<MvProduct> cross = Made(
+      "VCircXTee45", {{"diameter1", 300}, {"diameter3", 200}, {"diameter4", 160}, {"length", 600}, {"length2", 250}});
+  ASSERT_NE(cross, nullptr);
+  ASSERT_TRUE(modeler.SetResolution(64));
+  bool built = false;
+  try {
+    built = modeler.MakeProductBody(cross.get(), MvAcisModeler::kShell, 0, false, false);
+  } catch (const AModeler::ErrorCode&) {
+  }
+  if (built) {
+    EXPECT_TRUE(modeler.GetBody().isValid());
   }
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <string>
+#include <utility>
 #include <numbers>
 #include <vector>
 
@@ -12,6 +15,8 @@
 #include "body/MvBodyDispatch.h"
 #include "body/MvFlatOvalBodyBranches.h"
 #include "body/MvTapBodyBranches.h"
+#include "joint/MvInsulation.h"
+#include "product/MvProduct.h"
 #include "products/circular/VCircClips.h"
 #include "products/circular/VCircRectTap.h"
 #include "products/equipment/VRegisterSection.h"
@@ -168,6 +173,67 @@ TEST_F(MvFlatOvalBodyRowsTest, SuctionHeadDiametersGrow) {
   ExpectSameBody(Branch(&MvTapBodyBranches::VerticalSuctionHead, *head, 12, 10),
                  BuiltBy(12, 10, [](MvAcisModeler& m) { m.MakeVerticalSuctionHead(170, 110, 10, 90, 10, 100, 150, 400); }),
                  "grown suction head");
+}
+
+// A tee of a 300 x 500 run with a branch of diameter 200 at a right angle; its lengths
+// come from its rules.
+MvObject::DataMap CircularBranchTee() {
+  return {{"height1", 300}, {"width1", 500}, {"diameter", 200}, {"angle", kPi / 2}, {"bootAngle", 0.25}};
+}
+
+// The hollow shells of the flat-oval fittings at the resolutions drawings use: closed,
+// and the plain or insulated body less its void (the shell modes' inner pass, 0.5 inside
+// and run on through the ends). Each row a product whose shells the Booleans once
+// refused at some of its resolutions: the sharp bends and the Y (whose voids now run on
+// through their ends), and the tees whose circular branch starts from a base as wide as
+// its diameter (the void's base shrinks with it).
+TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
+  body_test::RegisterClasses();
+  const struct {
+    const char* className;
+    MvObject::DataMap data;
+    std::vector<int> facets;
+  } cases[] = {
+      {"VFlatOvalSharpBend", {{"height", 300}, {"width", 500}, {"length", 300.8}, {"angle", kPi / 2}},
+       {4, 5, 8, 12, 16, 24, 32, 64}},
+      {"VFlatOvalSharpEasyBend", {{"height", 300}, {"width", 500}, {"length", 200.8}, {"angle", kPi / 2}},
+       {4, 5, 8, 12, 16, 24, 32, 64}},
+      {"VFlatOvalCircTee", CircularBranchTee(), {5, 8, 16, 32}},
+      {"VFlatOvalFlatCircTee", CircularBranchTee(), {5, 16}},
+      {"VFlatOvalRadiussedCircTee", CircularBranchTee(), {8, 16}},
+      {"VFlatOvalY", {{"height", 200}, {"width", 400}, {"length1", 10}, {"length2", 20}}, {12, 64}},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));
+    ASSERT_NE(product, nullptr) << c.className;
+    product->SetData(c.data);
+    product->SetDefaultData();
+    product->insulation = std::make_unique<MvInsulation>();
+    product->insulation->AddSingleLayerSegment(25, true, true);
+    for (int facets : c.facets) {
+      MvAcisModeler modeler;
+      ASSERT_TRUE(modeler.SetResolution(facets));
+      const double wall = 2 * modeler.shellThickness;
+      modeler.sizeOffset = -wall;
+      modeler.lengthOffset = wall;
+      ASSERT_TRUE(modeler.MakeBodyByClass(product.get(), false, false, false)) << c.className;
+      const Body cavity = modeler.GetBody();
+      for (auto [solid, shell] : {std::pair{MvAcisModeler::kPlain, MvAcisModeler::kShell},
+                                  std::pair{MvAcisModeler::kInsulated, MvAcisModeler::kInsulatedShell}}) {
+        SCOPED_TRACE(std::string(c.className) + " mode " + std::to_string(shell) + " at " + std::to_string(facets));
+        ASSERT_TRUE(modeler.MakeProductBody(product.get(), solid, 0, false, false));
+        const Body outer = modeler.GetBody();
+        bool built = false;
+        EXPECT_NO_THROW(built = modeler.MakeProductBody(product.get(), shell, 0, false, false));
+        if (!built) {
+          ADD_FAILURE() << "no shell";
+          continue;
+        }
+        EXPECT_TRUE(modeler.GetBody().isValid());
+        EXPECT_NEAR(modeler.GetBody().volume(), outer.volume() - (outer * cavity).volume(), 1e-6 * outer.volume());
+      }
+    }
+  }
 }
 
 }  // namespace

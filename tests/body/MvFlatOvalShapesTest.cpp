@@ -2,6 +2,7 @@
 // on where their ends lie and on their volumes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -166,6 +167,26 @@ TEST(MvFlatOvalShapes, MitredBendLegsMeetInTheMitre) {
   EXPECT_TRUE(HasVertex(easy, Point3d(0, 400, 100), 1e-6));
   EXPECT_TRUE(HasVertex(easy, Point3d(200, 600, 100), 1e-6));
   EXPECT_NEAR(easy.volume(), 2 * FlatOvalArea(h, s) * L, 1e-6 * easy.volume());
+}
+
+// Swept in one piece, the mitred bend still shows as two straight flat ovals: the facets
+// of each curved end of each leg are one surface, the flat sides none.
+TEST(MvFlatOvalShapes, MitredBendShowsEachCurvedEndOfEachLegAsOneSurface) {
+  for (bool easy : {false, true}) {
+    const Body bend = Built([&](MvAcisModeler& m) { m.MakeFlatOvalSharpBend(200, 400, 500, kPi / 2, 0, easy); });
+    std::vector<int> surfaces;
+    int flat = 0;
+    for (const AModeler::Face* f = bend.faceList(); f; f = f->next()) {
+      if (f->surface() == 0) {
+        ++flat;
+      } else if (std::find(surfaces.begin(), surfaces.end(), f->surface()) == surfaces.end()) {
+        surfaces.push_back(f->surface());
+      }
+    }
+    EXPECT_EQ(surfaces.size(), 4u) << easy;
+    // Two end faces and two flat sides per leg.
+    EXPECT_EQ(flat, 6) << easy;
+  }
 }
 
 TEST(MvFlatOvalShapes, GrownMitredBendKeepsItsCentreAndMitreCorners) {

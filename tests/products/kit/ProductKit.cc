@@ -538,8 +538,10 @@ TEST_P(ProductKit, ItsBodyIsClosedAtEachResolution) {
 // solid it facets at every resolution drawings use. Near: against the same body at 64
 // facets, no more than a little larger, and no smaller than an inscribed polygon's share
 // of its circle at the resolution (the round parts lose at most that). Disabled: it takes
-// minutes over the kit, and some shells are still refused; run it with
-// --gtest_also_run_disabled_tests.
+// more than half an hour over the kit, some shells are still refused (see the README), and
+// bodies that cut round parts away (the rectangular silencer with a circular duct, the
+// 45-degree saddle, the taps, the inspection hatch) come out more than a little larger at
+// 4 to 12 facets, where less is cut; run it with --gtest_also_run_disabled_tests.
 TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) {
   const Row& row = GetParam();
   std::unique_ptr<MvProduct> product = Sampled();

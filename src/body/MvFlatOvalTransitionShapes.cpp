@@ -6,6 +6,7 @@
 #include <numbers>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 #include "product/MvAcisModeler.h"
 
@@ -29,6 +30,50 @@ Body Frustum(const Point3d& from, const Point3d& to, double r1, double r2, int f
   return Body::cone(Line3d(from, to), Vector3d::kXDir, r1, r2, facets);
 }
 
+// The surface of the body's curved faces (0 for a body without one).
+int CurvedSurface(const Body& body) {
+  for (const AModeler::Face* f = body.faceList(); f; f = f->next())
+    if (f->surface() != 0) return f->surface();
+  return 0;
+}
+
+bool IsVertexOf(const Body& body, const Point3d& p) {
+  for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next())
+    if (v->point().isEqualTo(p, 1e-9)) return true;
+  return false;
+}
+
+// A transition whose curved ends' frustums share one end circle, as one solid: the hull
+// of the frustums' and the middle's vertices (the shape is convex). United, the two
+// frustums touch along that circle, which leaves slivers thinner than rounding, and the
+// next Boolean (a shell's void, the run of a tee) refuses them. Each frustum's side faces
+// keep its surface, the flat middle's stay plane.
+Body OneSolid(const Body& a, const Body& middle, const Body& b, double x0, double x1) {
+  std::vector<Point3d> points;
+  for (const Body* piece : {&a, &middle, &b})
+    for (const AModeler::Vertex* v = piece->vertexList(); v; v = v->next()) points.push_back(v->point());
+  Body hull = MvAcisModeler::ConvexHull(points);
+  const int surfaceA = CurvedSurface(a), surfaceB = CurvedSurface(b);
+  for (AModeler::Face* f = hull.faceList(); f; f = f->next()) {
+    bool atStart = false, atEnd = false, onA = true, onB = true;
+    const AModeler::Edge* e = f->edgeLoop();
+    do {
+      const Point3d p = e->point();
+      atStart = atStart || std::fabs(p.x - x0) < 1e-9;
+      atEnd = atEnd || std::fabs(p.x - x1) < 1e-9;
+      onA = onA && IsVertexOf(a, p);
+      onB = onB && IsVertexOf(b, p);
+      e = e->next();
+    } while (e != f->edgeLoop());
+    // A side face runs from one end to the other; the end faces stay plane.
+    if (!atStart || !atEnd) continue;
+    if (onA) f->setSurface(surfaceA);
+    else if (onB) f->setSurface(surfaceB);
+  }
+  hull.updateEdgeFlags();
+  return hull;
+}
+
 }  // namespace
 
 void MvAcisModeler::MakeFlatOvalTransition(double h1, double w1, double h2, double w2, double offsetHeight,
@@ -41,7 +86,7 @@ void MvAcisModeler::MakeFlatOvalTransition(double h1, double w1, double h2, doub
     const Body a = Frustum(Point3d(x0, e1, 0), Point3d(x1, yc + e2, zc), h1 / 2, h2 / 2, resolution);
     const Body b = Frustum(Point3d(x0, -e1, 0), Point3d(x1, yc - e2, zc), h1 / 2, h2 / 2, resolution);
     MakeRectReducerHull(h1, w1 - h1, h2, w2 - h2, -offsetHeight, (h2 - h1) / 2 - offsetWidth, L);
-    body = a + body + b;
+    body = e2 > 0 ? a + body + b : OneSolid(a, body, b, x0, x1);
     return;
   }
   const double s1 = (h1 - w1) / 2, s2 = (h2 - w2) / 2;
@@ -53,7 +98,7 @@ void MvAcisModeler::MakeFlatOvalTransition(double h1, double w1, double h2, doub
   }
   const Body b = Frustum(Point3d(x0, 0, -s1), Point3d(x1, yc, zc - s2), w1 / 2, w2 / 2, resolution);
   MakeRectReducerHull(2 * s1, w1, 2 * s2, w2, (h2 - h1) / 2 - offsetHeight - s2 + s1, -offsetWidth, L);
-  body = a + body + b;
+  body = s1 > 0 && s2 > 0 ? a + body + b : OneSolid(a, body, b, x0, x1);
 }
 
 void MvAcisModeler::AddFlatOvalReducerTail(double h1, double w1, double h2, double w2, double offZ, double offY,

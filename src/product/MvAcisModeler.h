@@ -271,7 +271,9 @@ class MvAcisModeler {
   // (curved ends at ±Y) when the height is below the width, else upright. The start
   // section's orientation rules: an end section of the other orientation is turned a
   // quarter to match it. Each curved end is a frustum between the end planes, the flat
-  // middle a reducer hull (its offsets to whole units, as MakeRectReducerHull takes them).
+  // middle a reducer hull (its offsets to whole units, as MakeRectReducerHull takes them);
+  // where one end is a circle, MakeFlatOvalTransition makes the hull of all three pieces
+  // instead, one solid whose curved sides keep their frustum's surface.
 
   // From h1 × w1 centred in x = −L/2 to h2 × w2 in x = L/2, the end's top edge
   // offsetHeight above the start's and its −Y edge offsetWidth beyond the start's (both

@@ -181,12 +181,28 @@ MvObject::DataMap CircularBranchTee() {
   return {{"height1", 300}, {"width1", 500}, {"diameter", 200}, {"angle", kPi / 2}, {"bootAngle", 0.25}};
 }
 
+// The same tee whose run ends in a 250 x 400 reducer.
+MvObject::DataMap ReducerCircularBranchTee() {
+  MvObject::DataMap data = CircularBranchTee();
+  data["height2"] = 250;
+  data["width2"] = 400;
+  return data;
+}
+
+// A cross of a 300 x 500 run with branches of diameters 200 and 160.
+MvObject::DataMap CircularBranchCross() {
+  return {{"height1", 300}, {"width1", 500}, {"diameter3", 200}, {"diameter4", 160}, {"bootAngle", 0.25}};
+}
+
 // The hollow shells of the flat-oval fittings at the resolutions drawings use: closed,
 // and the plain or insulated body less its void (the shell modes' inner pass, 0.5 inside
 // and run on through the ends). Each row a product whose shells the Booleans once
 // refused at some of its resolutions: the sharp bends and the Y (whose voids now run on
-// through their ends), and the tees whose circular branch starts from a base as wide as
-// its diameter (the void's base shrinks with it).
+// through their ends), the tees whose circular branch starts from a base as wide as its
+// diameter (the void's base shrinks with it), and the tees and crosses whose circular
+// branch widens to a boot or an expanded base and the bullhead tee with circular run ends
+// (each transition from a flat oval to a circle one solid, not two frustums united along
+// their common circle).
 TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
   body_test::RegisterClasses();
   const struct {
@@ -202,6 +218,14 @@ TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
       {"VFlatOvalFlatCircTee", CircularBranchTee(), {5, 16}},
       {"VFlatOvalRadiussedCircTee", CircularBranchTee(), {8, 16}},
       {"VFlatOvalY", {{"height", 200}, {"width", 400}, {"length1", 10}, {"length2", 20}}, {12, 64}},
+      {"VFlatOvalBootCircTee", CircularBranchTee(), {32}},
+      {"VFlatOvalReducerBootCircTee", ReducerCircularBranchTee(), {24}},
+      {"VFlatOvalCircExpTee", CircularBranchTee(), {8, 16}},
+      {"VFlatOvalReducerCircExpTee", ReducerCircularBranchTee(), {16}},
+      {"VFlatOvalBootCircX", CircularBranchCross(), {32}},
+      {"VFlatOvalCircExpX", CircularBranchCross(), {5}},
+      {"VFlatOvalBullheadCircTee", {{"height1", 300}, {"width1", 500}, {"diameter2", 300}, {"diameter3", 300}},
+       {8, 32}},
   };
   for (const auto& c : cases) {
     std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));

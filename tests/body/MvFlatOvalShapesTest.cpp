@@ -115,6 +115,27 @@ TEST(MvFlatOvalShapes, TheHullRoundsAnOffsetTheFrustumsTakeExactly) {
   EXPECT_NEAR(ExtentsOf(t).max.z, 163, 1e-9);
 }
 
+// A flat oval to a circle (the widened circular branch of a tee) is one convex solid of
+// the shape its pieces had: at a resolution with ring points at the flat sides, the
+// circle's facets and the flat middle tapering to nothing, and each curved end's sides
+// one smooth surface.
+TEST(MvFlatOvalShapes, AFlatOvalToACircleKeepsThePiecesShapeAndSurfaces) {
+  const double L = 170;
+  for (bool lying : {true, false}) {
+    const Body t = Built([&](MvAcisModeler& m) {
+      if (lying) m.MakeFlatOvalTransition(200, 400, 200, 200, 0, -50, L);
+      else m.MakeFlatOvalTransition(400, 200, 200, 200, -50, 0, L);
+    });
+    EXPECT_TRUE(t.isValid()) << lying;
+    EXPECT_NEAR(t.volume(), L * (PolygonArea(kFacets, 100) + 100 * 200), 1e-6) << lying;
+    std::vector<int> surfaces;
+    for (const AModeler::Face* f = t.faceList(); f; f = f->next())
+      if (f->surface() != 0 && std::find(surfaces.begin(), surfaces.end(), f->surface()) == surfaces.end())
+        surfaces.push_back(f->surface());
+    EXPECT_EQ(surfaces.size(), 2u) << lying;
+  }
+}
+
 TEST(MvFlatOvalShapes, ReducerTailRunsOnFromX0AndKeepsTheBody) {
   const double L = 300, x0 = 400;
   const Body tee = Built([&](MvAcisModeler& m) { m.MakeCenteredFlatOval(300, 500, 2 * x0, AcGeMatrix3d::kIdentity); });

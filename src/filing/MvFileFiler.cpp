@@ -178,13 +178,8 @@ MvDef::ErrorStatus MvFileFiler::WriteString(std::string value) {
   if (value.size() + 1 >= kStringCountLimit) return WriteFailed();
   const std::size_t count = value.size() + 1;
   if (PutUnsigned(static_cast<std::uint32_t>(count)) != MvDef::eOk) return status;
-  // A short text, the usual one, goes straight into the buffer with its zero byte.
-  if (buffer.size() - bufferEnd >= count) {
-    std::memcpy(buffer.data() + bufferEnd, value.c_str(), count);
-    bufferEnd += count;
-    return status;
-  }
-  return WriteBytes(value.c_str(), count) ? status : WriteFailed();
+  // With its zero byte.
+  return PutBytes(value.c_str(), count);
 }
 
 MvDef::ErrorStatus MvFileFiler::WriteSituation(MvSituation value) {

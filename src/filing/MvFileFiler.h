@@ -111,13 +111,17 @@ class MvFileFiler final : public MvFiler {
     } else {
       for (std::size_t i = 0; i < sizeof(T); ++i) bytes[i] = static_cast<unsigned char>(value >> (8 * i));
     }
-    // Only a write holds a buffer of which bytes remain; else through the checks.
-    if (writing && buffer.size() - bufferEnd >= sizeof(T)) {
-      std::memcpy(buffer.data() + bufferEnd, bytes, sizeof(T));
-      bufferEnd += sizeof(T);
+    return PutBytes(bytes, sizeof(T));
+  }
+  // Puts size bytes after the others: straight into the buffer while a write holds room
+  // for them (the usual case), else through WriteBytes and its checks.
+  MvDef::ErrorStatus PutBytes(const void* source, std::size_t size) {
+    if (writing && buffer.size() - bufferEnd >= size) {
+      std::memcpy(buffer.data() + bufferEnd, source, size);
+      bufferEnd += size;
       return status;
     }
-    return WriteBytes(bytes, sizeof(T)) ? status : WriteFailed();
+    return WriteBytes(source, size) ? status : WriteFailed();
   }
   MvDef::ErrorStatus WriteFailed();
   // The rectangular and flat-oval kinds: the height, then the width.

@@ -14,15 +14,15 @@
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbSymbolTable, AcDbObject, L"", nullptr)
 ACRX_DEFINE_BUILTIN_MEMBERS(AcDbSymbolTableRecord, AcDbObject, L"", nullptr)
 
-namespace {
-
-bool SameName(const std::wstring& a, const std::wstring& b) {
+bool acdb_detail::SameSymbolName(std::wstring_view a, std::wstring_view b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i) {
     if (std::towupper(a[i]) != std::towupper(b[i])) return false;
   }
   return true;
 }
+
+namespace {
 
 // A record named "*" and one letter is anonymous: the table gives it "*U<n>".
 bool IsAnonymousRequest(const std::wstring& name) { return name.size() == 2 && name[0] == L'*'; }
@@ -52,7 +52,7 @@ Acad::ErrorStatus AcDbSymbolTable::getAt(const ACHAR* entryName, AcDbObjectId& r
     const AcDbObject* obj = id.stub() != nullptr ? id.stub()->object : nullptr;
     const auto* record = AcDbSymbolTableRecord::cast(obj);
     if (record == nullptr || (record->isErased() && !getErasedRecord)) continue;
-    if (SameName(record->name_, wanted)) {
+    if (acdb_detail::SameSymbolName(record->name_, wanted)) {
       recordId = id;
       return Acad::eOk;
     }

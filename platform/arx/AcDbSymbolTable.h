@@ -5,10 +5,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arx/AcDbObject.h"
 #include "arx/AcResBuf.h"
+
+namespace acdb_detail {
+// Whether two names name one record of a table: letters compare without case.
+bool SameSymbolName(std::wstring_view a, std::wstring_view b);
+}  // namespace acdb_detail
 
 class AcDbSymbolTableRecord;
 class AcDbSymbolTableIterator;

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <cwctype>
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
@@ -20,16 +19,6 @@ namespace acdb_detail {
 namespace {
 
 using acut_detail::RbValue;
-
-// Application names are compared as the table of registered applications compares them.
-bool SameName(const std::wstring& a, const ACHAR* b) {
-  const size_t length = std::wcslen(b);
-  if (a.size() != length) return false;
-  for (size_t i = 0; i < length; ++i) {
-    if (std::towupper(a[i]) != std::towupper(b[i])) return false;
-  }
-  return true;
-}
 
 // The codes extended data holds after an application's name.
 bool IsXDataValueCode(int code) {
@@ -191,7 +180,7 @@ resbuf* XDataChain(const AcDbXDataGroups& groups, const ACHAR* application) {
     const AcDbXDataGroup& group = groups[at];
     resbuf* rb = nullptr;
     if (group.code == AcDb::kDxfRegAppName) {
-      taking = application == nullptr || SameName(group.value, application);
+      taking = application == nullptr || SameSymbolName(group.value, application);
       if (taking) rb = BufferOf(groups, at);
     } else if (taking && IsXDataValueCode(group.code)) {
       rb = BufferOf(groups, at);
@@ -228,7 +217,7 @@ void ReplaceXData(AcDbXDataGroups& groups, const std::vector<XDataPart>& parts) 
     }
     auto first = groups.begin();
     while (first != groups.end() &&
-           !(first->code == AcDb::kDxfRegAppName && SameName(first->value, part.application.c_str()))) {
+           !(first->code == AcDb::kDxfRegAppName && SameSymbolName(first->value, part.application))) {
       ++first;
     }
     auto last = first == groups.end() ? first : first + 1;

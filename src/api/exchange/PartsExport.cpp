@@ -217,11 +217,9 @@ bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, std::st
   std::ostream& out = file.Stream();
   out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
   out << "\n<Parts version=\"1.0\">";
-  // The table gives ids out one after the other, so walking them in turn visits the
+  // The table gives ids out one after the other, so walking them in order visits the
   // products in the order model space yielded them.
-  MvProductId id;
-  for (std::uint32_t value = 1; value <= table.GetLastId().Data(); ++value) {
-    id.Set(value);
+  for (const MvProductId& id : table.IdsInOrder()) {
     MvProduct* product = table.GetProduct(id);
     if (!product || !IsExported(*product)) continue;
     WritePart(out, *product, FindRoomOfProduct(product, rooms), enumTexts);

@@ -35,12 +35,14 @@ void BM_BoxMinusCylinder(benchmark::State& state) {
   state.counters["ops/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-// Hidden-line output of a chain of 1,000 horizontal 32-facet cylinders laid out in a
-// grid seen from above, every other row raised so that rows cross and cover each other.
-void BM_HiddenLineChain(benchmark::State& state) {
+// Hidden-line output of a chain of N horizontal 32-facet cylinders laid out in rows of
+// 40 seen from above, every other row raised so that rows cross and cover each other;
+// more bodies add rows.
+void BM_HiddenLineChainN(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
   std::vector<Body> bodies;
-  bodies.reserve(1000);
-  for (int i = 0; i < 1000; ++i) {
+  bodies.reserve(static_cast<size_t>(n));
+  for (int i = 0; i < n; ++i) {
     const double x = (i % 40) * 300.0, y = (i / 40) * 300.0;
     const bool raised = (i / 40) % 2 == 1;
     const Point3d from(x, y, raised ? 200 : 0);
@@ -54,12 +56,12 @@ void BM_HiddenLineChain(benchmark::State& state) {
   } count;
   for (auto _ : state) bodies.front().hideDisplay(Transf3d(), &count);
   state.counters["bodies/s"] =
-      benchmark::Counter(1000.0 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+      benchmark::Counter(n * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["pieces"] = static_cast<double>(count.pieces) / static_cast<double>(state.iterations());
 }
 
 }  // namespace
 
-BENCHMARK(BM_HiddenLineChain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HiddenLineChainN)->Arg(1000)->Arg(2000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CylinderUnionBox)->Iterations(1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BoxMinusCylinder)->Iterations(1000)->Unit(benchmark::kMillisecond);

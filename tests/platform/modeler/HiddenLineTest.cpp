@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -185,4 +186,173 @@ TEST(HiddenLine, EdgesRunTowardsTheLaterVertexWhereverTheBodyLives) {
   std::sort(blocks.begin(), blocks.end(), [](const auto& a, const auto& b) { return a.get() < b.get(); });
   for (auto& block : blocks) block.reset();
   EXPECT_EQ(output(made), first);
+}
+
+namespace {
+
+// A chain whose bodies cover each other partly, fully and not at all: crossing rows of
+// cylinders (every other row raised over the one below), a plate high over a corner of
+// them, a long bar over every row, boxes standing clear beside them and one cylinder
+// far away from all, which sets the scene's extent.
+class CoverScene {
+ public:
+  CoverScene() {
+    for (int i = 0; i < 36; ++i) {
+      const double x = (i % 6) * 300.0, y = (i / 6) * 300.0;
+      const bool raised = (i / 6) % 2 == 1;
+      const Point3d from(x, y, raised ? 200 : 0);
+      const Point3d to = raised ? Point3d(x + 500, y, 200) : Point3d(x, y + 500, 0);
+      bodies_.push_back(Body::cylinder(Line3d(from, to), 50, 16));
+    }
+    bodies_.push_back(Body::box(Point3d(-100, -100, 400), Vector3d(750, 650, 20)));   // covers a corner
+    bodies_.push_back(Body::box(Point3d(-200, 700, 300), Vector3d(2400, 40, 30)));    // across every column
+    bodies_.push_back(Body::box(Point3d(2400, 0, 0), Vector3d(100, 100, 100)));       // clear
+    bodies_.push_back(Body::box(Point3d(2400, 200, -50), Vector3d(100, 100, 300)));  // clear
+    bodies_.push_back(Body::cylinder(Line3d(Point3d(1e5, 1e5, 0), Point3d(1e5 + 400, 1e5, 0)), 50, 16));
+    bodies_[1].setHiddenLineParams(0);
+    bodies_[7].setHiddenLineParams(0);
+    link(all());
+  }
+
+  std::vector<Body*> all() {
+    std::vector<Body*> chain;
+    for (Body& b : bodies_) chain.push_back(&b);
+    return chain;
+  }
+  Body& far() { return bodies_.back(); }
+
+  // Links the bodies into one chain in the order given; the first one heads it.
+  static void link(const std::vector<Body*>& chain) {
+    for (size_t i = 0; i < chain.size(); ++i) chain[i]->setNext(i + 1 < chain.size() ? chain[i + 1] : nullptr);
+  }
+
+ private:
+  std::vector<Body> bodies_;
+};
+
+// A piece in terms that stay put when the chain changes: the edge by its vertex
+// positions in its body, the points exactly.
+using PieceKey = std::tuple<int, int, double, double, double, double, double, double, bool>;
+
+std::map<const Body*, std::vector<PieceKey>> piecesByBody(const Collector& c) {
+  std::map<const Body*, std::vector<PieceKey>> out;
+  for (const Piece& p : c.pieces)
+    out[p.edge->face()->body()].emplace_back(indexOf(p.edge->vertex()), indexOf(p.edge->next()->vertex()), p.a.x,
+                                             p.a.y, p.a.z, p.b.x, p.b.y, p.b.z, p.visible);
+  return out;
+}
+
+std::vector<bool> faceFlags(const Body& b) {
+  std::vector<bool> flags;
+  for (Face* f = b.faceList(); f; f = f->next()) flags.push_back(f->isFlagOn(Entity::kVisibleFlag));
+  return flags;
+}
+
+struct Box2 {
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  bool meets(const Box2& o, double margin) const {
+    return x0 <= o.x1 + margin && o.x0 <= x1 + margin && y0 <= o.y1 + margin && o.y0 <= y1 + margin;
+  }
+};
+
+Box2 viewBox(const Body& b, const Transf3d& view) {
+  Box2 box;
+  for (const Vertex* v = b.vertexList(); v; v = v->next()) {
+    const Point3d p = view * v->point();
+    box = {std::min(box.x0, p.x), std::min(box.y0, p.y), std::max(box.x1, p.x), std::max(box.y1, p.y)};
+  }
+  return box;
+}
+
+const Transf3d kOblique = Transf3d::view(Point3d(900, -400, 600), Point3d(0, 0, 0), Vector3d(0, 0, 1));
+
+}  // namespace
+
+// Only faces that overlap an edge in the view can cut or hide it: every body's pieces and
+// face flags in the whole chain must be those of a chain of just that body, the bodies
+// overlapping it and the far body (kept so that the scene's extent, and with it the
+// tolerance, stays the same). The small chains are searched with quite different cells.
+TEST(HiddenLine, EachBodyShowsAsAmongOnlyTheBodiesOverlappingIt) {
+  for (const Transf3d* view : {&kTop, &kOblique}) {
+    CoverScene scene;
+    const std::vector<Body*> bodies = scene.all();
+    Collector whole;
+    bodies.front()->hideDisplay(*view, &whole);
+    auto expected = piecesByBody(whole);
+    std::map<const Body*, std::vector<bool>> expectedFlags;
+    for (const Body* b : bodies) expectedFlags[b] = faceFlags(*b);
+
+    int covered = 0;
+    for (Body* body : bodies) {
+      const Box2 own = viewBox(*body, *view);
+      std::vector<Body*> near;
+      for (Body* other : bodies)
+        if (other == body || other == &scene.far() || viewBox(*other, *view).meets(own, 1)) near.push_back(other);
+      covered += static_cast<int>(near.size()) > 2;
+      CoverScene::link(near);
+      Collector alone;
+      near.front()->hideDisplay(*view, &alone);
+      EXPECT_EQ(piecesByBody(alone)[body], expected[body]) << "body " << body - bodies.front();
+      EXPECT_EQ(faceFlags(*body), expectedFlags[body]) << "body " << body - bodies.front();
+    }
+    EXPECT_GT(covered, 10);
+  }
+}
+
+// The scene's output as recorded: the same pieces, in the same order, with the same flags,
+// whatever structure finds the faces near an edge.
+TEST(HiddenLine, CoverSceneOutputStaysAsRecorded) {
+  struct Case {
+    const Transf3d* view;
+    size_t pieces;
+    int visible, flaggedFaces;
+    uint64_t digest;  // FNV-1a over every piece's body, edge, exact points and flag, in output order
+  };
+  for (const Case& expected : {Case{&kTop, 1314, 634, 268, 0x1ad1b07fe82035b1ull},
+                               Case{&kOblique, 1378, 850, 345, 0xe5f60cce0a3461b9ull}}) {
+    CoverScene scene;
+    const std::vector<Body*> bodies = scene.all();
+    Collector c;
+    bodies.front()->hideDisplay(*expected.view, &c);
+    uint64_t digest = 1469598103934665603ull;
+    auto mix = [&](const void* data, size_t size) {
+      for (size_t i = 0; i < size; ++i) digest = (digest ^ static_cast<const unsigned char*>(data)[i]) * 1099511628211ull;
+    };
+    for (const Piece& p : c.pieces) {
+      const int body = static_cast<int>(std::find(bodies.begin(), bodies.end(), p.edge->face()->body()) - bodies.begin());
+      for (int v : {body, indexOf(p.edge->vertex()), indexOf(p.edge->next()->vertex()), p.visible ? 1 : 0}) mix(&v, sizeof v);
+      for (double v : {p.a.x, p.a.y, p.a.z, p.b.x, p.b.y, p.b.z}) mix(&v, sizeof v);
+    }
+    int flagged = 0;
+    for (const Body* b : bodies)
+      for (Face* f = b->faceList(); f; f = f->next()) flagged += f->isFlagOn(Entity::kVisibleFlag);
+    EXPECT_EQ(c.pieces.size(), expected.pieces);
+    EXPECT_EQ(c.count(true), expected.visible);
+    EXPECT_EQ(flagged, expected.flaggedFaces);
+    EXPECT_EQ(digest, expected.digest);
+  }
+}
+
+TEST(HiddenLine, CoverSceneFromAboveHidesTheCoveredAndShowsTheClear) {
+  CoverScene scene;
+  const std::vector<Body*> bodies = scene.all();
+  Collector c;
+  bodies.front()->hideDisplay(kTop, &c);
+  std::map<const Body*, std::pair<int, int>> visibleHidden;
+  for (const Piece& p : c.pieces) {
+    auto& [visible, hidden] = visibleHidden[p.edge->face()->body()];
+    ++(p.visible ? visible : hidden);
+  }
+  EXPECT_EQ(visibleHidden[bodies[0]].first, 0);  // wholly under the plate
+  EXPECT_GT(visibleHidden[bodies[0]].second, 0);
+  EXPECT_EQ(visibleHidden[bodies[1]].first, 0);  // under the plate, hidden pieces not wanted
+  EXPECT_EQ(visibleHidden[bodies[1]].second, 0);
+  // Bodies in the clear hide only their own bottoms: the boxes' bottom edges, the lower
+  // halves of the cylinder's end rings.
+  for (const auto& [clear, hidden] : {std::pair<const Body*, int>{bodies[38], 4}, {bodies[39], 4}, {&scene.far(), 16}}) {
+    EXPECT_GT(visibleHidden[clear].first, 0);
+    EXPECT_EQ(visibleHidden[clear].second, hidden);
+  }
+  EXPECT_GT(visibleHidden[bodies[14]].first, 0);  // partly under the bar
+  EXPECT_GT(visibleHidden[bodies[14]].second, 0);
 }

@@ -133,6 +133,7 @@ void Body::build(const PolyMesh& mesh) {
     faces_.emplace_back();
     Face& f = faces_.back();
     f.body_ = this;
+    f.index_ = static_cast<int>(faces_.size() - 1);
     f.surface_ = pf.surface;
     f.setFlags(pf.flags);
     f.edgeCount_ = static_cast<int>(m);

@@ -33,6 +33,7 @@ class Face : public Entity {
   int edgeCount_ = 0;
   Face* next_ = nullptr;
   int surface_ = 0;
+  int index_ = 0;  // position in the body's face list
   mutable Plane plane_;
 };
 

@@ -192,11 +192,12 @@ namespace {
 
 // A chain whose bodies cover each other partly, fully and not at all: crossing rows of
 // cylinders (every other row raised over the one below), a plate high over a corner of
-// them, a long bar over every row, boxes standing clear beside them and one cylinder
-// far away from all, which sets the scene's extent.
+// them, a long bar over every row, boxes standing clear beside them and, last, one
+// cylinder apart from all about `apart` on −X. Its distance from the origin, more than
+// √3 times that of any other point, makes it set the scene's extent in any view.
 class CoverScene {
  public:
-  CoverScene() {
+  explicit CoverScene(double apart = 6000) {
     for (int i = 0; i < 36; ++i) {
       const double x = (i % 6) * 300.0, y = (i / 6) * 300.0;
       const bool raised = (i / 6) % 2 == 1;
@@ -208,7 +209,7 @@ class CoverScene {
     bodies_.push_back(Body::box(Point3d(-200, 700, 300), Vector3d(2400, 40, 30)));    // across every column
     bodies_.push_back(Body::box(Point3d(2400, 0, 0), Vector3d(100, 100, 100)));       // clear
     bodies_.push_back(Body::box(Point3d(2400, 200, -50), Vector3d(100, 100, 300)));  // clear
-    bodies_.push_back(Body::cylinder(Line3d(Point3d(1e5, 1e5, 0), Point3d(1e5 + 400, 1e5, 0)), 50, 16));
+    bodies_.push_back(Body::cylinder(Line3d(Point3d(-apart - 400, 900, 0), Point3d(-apart, 900, 0)), 50, 16));
     bodies_[1].setHiddenLineParams(0);
     bodies_[7].setHiddenLineParams(0);
     link(all());
@@ -219,7 +220,7 @@ class CoverScene {
     for (Body& b : bodies_) chain.push_back(&b);
     return chain;
   }
-  Body& far() { return bodies_.back(); }
+  Body& apart() { return bodies_.back(); }
 
   // Links the bodies into one chain in the order given; the first one heads it.
   static void link(const std::vector<Body*>& chain) {
@@ -270,8 +271,9 @@ const Transf3d kOblique = Transf3d::view(Point3d(900, -400, 600), Point3d(0, 0, 
 
 // Only faces that overlap an edge in the view can cut or hide it: every body's pieces and
 // face flags in the whole chain must be those of a chain of just that body, the bodies
-// overlapping it and the far body (kept so that the scene's extent, and with it the
-// tolerance, stays the same). The small chains are searched with quite different cells.
+// overlapping it and the body apart (kept so that the scene's extent, and with it the
+// tolerance, stays the same). The whole chain spreads its faces over many cells, the bar
+// over a row of them; a small chain over a few large ones.
 TEST(HiddenLine, EachBodyShowsAsAmongOnlyTheBodiesOverlappingIt) {
   for (const Transf3d* view : {&kTop, &kOblique}) {
     CoverScene scene;
@@ -287,7 +289,7 @@ TEST(HiddenLine, EachBodyShowsAsAmongOnlyTheBodiesOverlappingIt) {
       const Box2 own = viewBox(*body, *view);
       std::vector<Body*> near;
       for (Body* other : bodies)
-        if (other == body || other == &scene.far() || viewBox(*other, *view).meets(own, 1)) near.push_back(other);
+        if (other == body || other == &scene.apart() || viewBox(*other, *view).meets(own, 1)) near.push_back(other);
       covered += static_cast<int>(near.size()) > 2;
       CoverScene::link(near);
       Collector alone;
@@ -300,17 +302,21 @@ TEST(HiddenLine, EachBodyShowsAsAmongOnlyTheBodiesOverlappingIt) {
 }
 
 // The scene's output as recorded: the same pieces, in the same order, with the same flags,
-// whatever structure finds the faces near an edge.
+// whatever structure finds the faces near an edge, also with one body so far away that
+// all others crowd into a small corner of the view.
 TEST(HiddenLine, CoverSceneOutputStaysAsRecorded) {
   struct Case {
+    double apart;
     const Transf3d* view;
     size_t pieces;
     int visible, flaggedFaces;
     uint64_t digest;  // FNV-1a over every piece's body, edge, exact points and flag, in output order
   };
-  for (const Case& expected : {Case{&kTop, 1314, 634, 268, 0x1ad1b07fe82035b1ull},
-                               Case{&kOblique, 1378, 850, 345, 0xe5f60cce0a3461b9ull}}) {
-    CoverScene scene;
+  for (const Case& expected : {Case{6000, &kTop, 1314, 634, 268, 0xd6cb3db893eb2d31ull},
+                               Case{6000, &kOblique, 1378, 850, 345, 0xed44f8d8b3f6b186ull},
+                               Case{1e5, &kTop, 1314, 634, 268, 0x934dfb2e116224c5ull},
+                               Case{1e5, &kOblique, 1378, 850, 345, 0x900dcbcb23a2affcull}}) {
+    CoverScene scene(expected.apart);
     const std::vector<Body*> bodies = scene.all();
     Collector c;
     bodies.front()->hideDisplay(*expected.view, &c);
@@ -349,7 +355,7 @@ TEST(HiddenLine, CoverSceneFromAboveHidesTheCoveredAndShowsTheClear) {
   EXPECT_EQ(visibleHidden[bodies[1]].second, 0);
   // Bodies in the clear hide only their own bottoms: the boxes' bottom edges, the lower
   // halves of the cylinder's end rings.
-  for (const auto& [clear, hidden] : {std::pair<const Body*, int>{bodies[38], 4}, {bodies[39], 4}, {&scene.far(), 16}}) {
+  for (const auto& [clear, hidden] : {std::pair<const Body*, int>{bodies[38], 4}, {bodies[39], 4}, {&scene.apart(), 16}}) {
     EXPECT_GT(visibleHidden[clear].first, 0);
     EXPECT_EQ(visibleHidden[clear].second, hidden);
   }

@@ -1,5 +1,10 @@
 // The body entry: the passes of the six modes, the collars and flange frames at the
 // joints, and the placement in the product's situation.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
 #include "product/MvAcisModeler.h"
 #include "product/MvBodyTransform.h"
 #include "catalogue/MvProportions.h"
@@ -40,6 +45,51 @@ bool KeepsOuterShell(const MvProduct& product) {
 // Products whose passes take no size offset: the void of their shell is the body itself
 // (subtracted, nothing would be left), so they keep the outer body whole in both shell modes.
 bool HasNoWall(const MvProduct& product) { return product.IsKindOf(VTelescopeWallDuct::Desc()); }
+
+// The box round a body's vertices.
+struct Box {
+  AModeler::Point3d min{1e300, 1e300, 1e300}, max{-1e300, -1e300, -1e300};
+
+  explicit Box(const AModeler::Body& body) {
+    for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
+      const AModeler::Point3d& p = v->point();
+      min = {std::fmin(min.x, p.x), std::fmin(min.y, p.y), std::fmin(min.z, p.z)};
+      max = {std::fmax(max.x, p.x), std::fmax(max.y, p.y), std::fmax(max.z, p.z)};
+    }
+  }
+  // Apart by more than rounding: the bodies inside touch nowhere.
+  bool IsApartFrom(const Box& other) const {
+    const double gap = 1e-6 * (1 + std::fmax((max - min).length(), (other.max - other.min).length()));
+    return min.x > other.max.x + gap || other.min.x > max.x + gap || min.y > other.max.y + gap ||
+           other.min.y > max.y + gap || min.z > other.max.z + gap || other.min.z > max.z + gap;
+  }
+};
+
+// Unites the pieces with the body. Pieces apart from one another go in together, as one
+// body of several lumps, so that the body takes one Boolean for them all; a piece that
+// meets one already taken goes in a later round.
+void UniteApart(AModeler::Body& body, const std::vector<AModeler::Body>& pieces) {
+  std::vector<Box> boxes;
+  boxes.reserve(pieces.size());
+  for (const AModeler::Body& piece : pieces) boxes.emplace_back(piece);
+  std::vector<char> done(pieces.size(), 0);
+  for (std::size_t left = pieces.size(); left > 0;) {
+    std::vector<const AModeler::Body*> apart;
+    std::vector<const Box*> taken;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (done[i] || !std::all_of(taken.begin(), taken.end(), [&](const Box* b) { return boxes[i].IsApartFrom(*b); }))
+        continue;
+      done[i] = 1;
+      apart.push_back(&pieces[i]);
+      taken.push_back(&boxes[i]);
+    }
+    left -= apart.size();
+    if (apart.size() == 1)
+      body += *apart.front();
+    else
+      body += AModeler::Body::lumps(apart.data(), static_cast<int>(apart.size()));
+  }
+}
 
 }  // namespace
 
@@ -88,6 +138,7 @@ void MvAcisModeler::AddFlatOvalCollars(MvProduct* product) {
   const double ring = proportions.foFlangeThickness;
   const double sleeve = proportions.foFlangeCollar + 0.01;
   const double grow = proportions.foConnectorThickness + 0.01;
+  std::vector<AModeler::Body> collars;
   for (const auto& [index, joint] : product->joints.GetEntries()) {
     MvFlatOvalJoint* flatOval = MvFlatOvalJoint::Cast(joint);
     if (flatOval == nullptr) continue;
@@ -95,17 +146,13 @@ void MvAcisModeler::AddFlatOvalCollars(MvProduct* product) {
     const double b = flatOval->dimension.GetWidth();
     const AModeler::Transf3d placement = MvToModeler(flatOval->GetMatrix());
     // A product that cannot be split carries its sleeve; a breakable one only the ring.
-    if (!product->IsBreakable()) {
-      AModeler::Body piece = CenteredFlatOval(a, b, sleeve);
-      piece.translate(AModeler::Vector3d(-sleeve / 2 - ring, 0, 0));
-      piece.transform(placement);
-      body += piece;
-    }
-    AModeler::Body piece = CenteredFlatOval(a + grow, b + grow, ring);
-    piece.translate(AModeler::Vector3d(-ring / 2, 0, 0));
-    piece.transform(placement);
-    body += piece;
+    // The collar is built whole, a stepped prism, so that it takes one Boolean with the body.
+    AModeler::Body& collar = collars.emplace_back(
+        product->IsBreakable() ? SteppedFlatOval({{a + grow, b + grow, ring}}, -ring)
+                               : SteppedFlatOval({{a, b, sleeve}, {a + grow, b + grow, ring}}, -sleeve - ring));
+    collar.transform(placement);
   }
+  UniteApart(body, collars);
 }
 
 void MvAcisModeler::AddRectFlangeFrames(MvProduct* product, int mode, double extraSize) {

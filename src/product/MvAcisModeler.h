@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -483,6 +484,12 @@ class MvAcisModeler {
   // The shapes above as new bodies, in their own frames (no matrix).
   static AModeler::Body CenteredBox(double sizeZ, double sizeY, double sizeX);
   AModeler::Body CenteredFlatOval(double sizeZ, double sizeY, double length) const;
+  // Flat ovals one after another along +X from x = start, each of its sizes and length
+  // and each lying inside the next or round the next: one stepped prism, as their union.
+  struct FlatOvalStep {
+    double sizeZ, sizeY, length;
+  };
+  AModeler::Body SteppedFlatOval(std::initializer_list<FlatOvalStep> steps, double start) const;
   // The profile sheet of CenteredFlatOval in the plane x = 0, facing +X.
   AModeler::Body FlatOvalFace(double sizeZ, double sizeY) const;
   AModeler::Body AxisCylinder(double diameter, double from, double to) const;

@@ -42,7 +42,8 @@
 //   so the cut face's normal is the plane's normal.
 // - extrusion: the profile ring first, then the moved ring; the extrusion vector is
 //   taken literally, the normal only orients arcs; a profile given clockwise is fine.
-//   steppedExtrusion: each section's near ring, then its far ring, section by section.
+//   steppedExtrusion: each section's near ring, then its far ring, section by section, then
+//   the inner rings of split ends (the near end's first).
 // - Sides that are not planar (twisted or reducing shapes) are split into triangles.
 // - Booleans run on exact arithmetic; every face of a result is a connected part of one
 //   source face and keeps that face's plane (reversed for a face of the subtracted body,
@@ -151,9 +152,12 @@ class Body : public Entity {
   // points, and between two sections one must lie inside the other, their first points
   // joined by a segment across the face between them (sections of one shape about the same
   // centres, as a flat oval and the flat oval grown by a margin). That face is one flat
-  // face with a hole, as a union of the prisms gives it.
+  // face with a hole, as a union of the prisms gives it. With `splitEnds` an end whose
+  // section holds the next one is split along that one's outline into a rim and an inner
+  // face, as where the inner prism runs on to the end (a duct united with rings flush with
+  // its ends).
   static Body steppedExtrusion(const Point3d* points, const PolygonVertexData* vertexData, int count, int steps,
-                               const Vector3d& normal, const double* lengths);
+                               const Vector3d& normal, const double* lengths, bool splitEnds = false);
   // The bodies, each a closed solid and no two touching (the caller answers for that), as
   // one body of several lumps: one Boolean with it does what one with each would.
   // Vertices and faces body by body, each in its own order.

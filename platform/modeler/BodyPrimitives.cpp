@@ -278,11 +278,33 @@ Body Body::extrusion(const Point3d* points, const PolygonVertexData* vd, int cou
   return finish(m);
 }
 
+namespace {
+
+// The flat face between two rings of one plane, one inside the other, with the winding the
+// band from `from` to `to` would have: `from` forwards, over a bridge from its first point
+// to the first point of `to`, `to` backwards and back over the bridge.
+void addRingStep(PolyMesh& m, const std::vector<int>& from, const std::vector<int>& to) {
+  PolyFace& step = m.addFace({});
+  for (size_t i = 0; i <= from.size(); ++i) step.loop.push_back(from[i % from.size()]);
+  for (size_t i = 0; i <= to.size(); ++i) step.loop.push_back(to[(to.size() - i) % to.size()]);
+  step.bridge.assign(step.loop.size(), 0);
+  step.bridge[from.size()] = step.bridge.back() = 1;
+}
+
+double sectionArea(const std::vector<Point3d>& section) {
+  std::vector<int> loop(section.size());
+  for (size_t i = 0; i < loop.size(); ++i) loop[i] = static_cast<int>(i);
+  return newellVector(section, loop).length();
+}
+
+}  // namespace
+
 Body Body::steppedExtrusion(const Point3d* points, const PolygonVertexData* vd, int count, int steps,
-                            const Vector3d& normal, const double* lengths) {
+                            const Vector3d& normal, const double* lengths, bool splitEnds) {
   if (steps < 1 || !points || !lengths || !isFinite(normal) || normal.isZero(0)) throw eInvalidInput;
   const Vector3d n = normal.normalize();
   PolyMesh m;
+  std::vector<std::vector<Point3d>> sections;
   std::vector<int> first, last;
   double at = 0;
   for (int k = 0; k < steps; ++k) {
@@ -294,23 +316,33 @@ Body Body::steppedExtrusion(const Point3d* points, const PolygonVertexData* vd, 
     for (size_t i = 0; i < size; ++i) near[i] = m.addPoint(pr.points[i] + n * at);
     at += lengths[k];
     for (size_t i = 0; i < size; ++i) far[i] = m.addPoint(pr.points[i] + n * at);
-    if (k == 0) {
-      first = near;
-    } else {
-      // The step: the previous section's far ring forwards, over a bridge from its first
-      // point to this section's first point, this near ring backwards and back over the
-      // bridge. Whichever ring is the larger, the face lies between them with the winding
-      // the band from one to the other would have.
-      PolyFace& step = m.addFace({});
-      for (size_t i = 0; i <= size; ++i) step.loop.push_back(last[i % size]);
-      for (size_t i = 0; i <= size; ++i) step.loop.push_back(near[(size - i) % size]);
-      step.bridge.assign(step.loop.size(), 0);
-      step.bridge[size] = step.bridge.back() = 1;
-    }
+    if (k == 0) first = near;
+    else addRingStep(m, last, near);
     addBand(m, near, far, pr.edgeSurface);
     last = std::move(far);
+    sections.push_back(pr.points);
   }
-  addCaps(m, first, last);
+  // An end split along the outline of the section next to it, where that one is the
+  // smaller: the rim, and within it the face of the inner section.
+  auto inner = [&](int section, double x) {
+    std::vector<int> ring;
+    for (const Point3d& p : sections[section]) ring.push_back(m.addPoint(p + n * x));
+    return ring;
+  };
+  if (splitEnds && steps > 1 && sectionArea(sections[0]) > sectionArea(sections[1])) {
+    const std::vector<int> ring = inner(1, 0);
+    addRingStep(m, ring, first);
+    m.addFace(std::vector<int>(ring.rbegin(), ring.rend()));
+  } else {
+    m.addFace(std::vector<int>(first.rbegin(), first.rend()));
+  }
+  if (splitEnds && steps > 1 && sectionArea(sections[steps - 1]) > sectionArea(sections[steps - 2])) {
+    const std::vector<int> ring = inner(steps - 2, at);
+    addRingStep(m, last, ring);
+    m.addFace(ring);
+  } else {
+    m.addFace(last);
+  }
   return finish(m);
 }
 

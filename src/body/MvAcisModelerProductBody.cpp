@@ -19,6 +19,7 @@
 #include "products/equipment/VAirHandler.h"
 #include "products/equipment/VCoil.h"
 #include "products/equipment/VRadiator.h"
+#include "products/flatoval/VFlatOvalStraight.h"
 #include "products/rectangular/VPlenumChamber.h"
 #include "products/rectangular/VRectBranch.h"
 #include "products/rectangular/VRectFireDamper.h"
@@ -131,13 +132,50 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
   }
 }
 
-void MvAcisModeler::AddFlatOvalCollars(MvProduct* product) {
+bool MvAcisModeler::AddFlatOvalStraightRings(MvProduct* product, int mode, double ring, double grow) {
+  // Only the straight itself is known to draw the solid prism of its section (a shell's is
+  // hollow), from −L/2 to L/2 along X, its joints at its ends facing out.
+  if (product->IsA() != VFlatOvalStraight::Desc() || !product->IsBreakable()) return false;
+  if (mode != kLiningInside && mode != kInsulationOutside && mode != kPlain && mode != kInsulated) return false;
+  std::vector<double> params;
+  product->GetParams(params);
+  if (params.size() != 3) return false;
+  const double h = params[0], w = params[1], length = params[2];
+  // The size offset of the pass that built the body: its section is h + s by w + s.
+  const double s = sizeOffset;
+  if (s == grow || !(length > 2 * ring) || body.kernelTriangles()) return false;
+  const double half = length / 2;
+  int ends = 0;
+  for (const auto& [index, joint] : product->joints.GetEntries()) {
+    const MvFlatOvalJoint* flatOval = MvFlatOvalJoint::Cast(joint);
+    if (flatOval == nullptr) continue;
+    const AModeler::Transf3d placement = MvToModeler(flatOval->GetMatrix());
+    const AModeler::Point3d origin = placement * AModeler::Point3d::kOrigin;
+    const AModeler::Vector3d out = placement * AModeler::Vector3d::kXDir;
+    const AModeler::Vector3d across = placement * AModeler::Vector3d::kYDir;
+    const double side = origin.x < 0 ? -1 : 1;
+    const bool atEnd = origin.isEqualTo(AModeler::Point3d(side * half, 0, 0), 1e-9 * length) &&
+                       (out - AModeler::Vector3d::kXDir * side).isZero(1e-12) && std::fabs(across.z) < 1e-12;
+    if (!atEnd || flatOval->dimension.GetHeight() != h || flatOval->dimension.GetWidth() != w) return false;
+    ends += side < 0 ? 1 : 2;
+  }
+  if (ends != 3) return false;
+  if (s > grow) return true;  // the rings lie inside the body: the union is the body as it is
+  // Rings flush with both ends round a thinner duct: one stepped prism, its ends split along
+  // the duct's outline as the union of the duct and its rings splits them.
+  body = SteppedFlatOval({{h + grow, w + grow, ring}, {h + s, w + s, length - 2 * ring}, {h + grow, w + grow, ring}},
+                         -half, true);
+  return true;
+}
+
+void MvAcisModeler::AddFlatOvalCollars(MvProduct* product, int mode) {
   // The collar sizes come from the proportions table: without one there are no collars.
   if (MvProduct::pProportions == nullptr) return;
   const MvProportionValues& proportions = MvProduct::pProportions->Values();
   const double ring = proportions.foFlangeThickness;
   const double sleeve = proportions.foFlangeCollar + 0.01;
   const double grow = proportions.foConnectorThickness + 0.01;
+  if (AddFlatOvalStraightRings(product, mode, ring, grow)) return;
   std::vector<AModeler::Body> collars;
   for (const auto& [index, joint] : product->joints.GetEntries()) {
     MvFlatOvalJoint* flatOval = MvFlatOvalJoint::Cast(joint);
@@ -208,7 +246,7 @@ bool MvAcisModeler::MakeProductBody(MvProduct* product, int mode, double extraSi
   // draw the line model or leave the product out.
   if (!BuildModeBody(product, mode, extraSize)) return false;
   if (withFlanges) {
-    AddFlatOvalCollars(product);
+    AddFlatOvalCollars(product, mode);
     AddRectFlangeFrames(product, mode, extraSize);
   }
   TransformToSituation(product->situation);

@@ -154,7 +154,7 @@ Body MvAcisModeler::CenteredFlatOval(double sizeZ, double sizeY, double length) 
                         Vector3d(length, 0, 0));
 }
 
-Body MvAcisModeler::SteppedFlatOval(std::initializer_list<FlatOvalStep> steps, double start) const {
+Body MvAcisModeler::SteppedFlatOval(std::initializer_list<FlatOvalStep> steps, double start, bool splitEnds) const {
   std::vector<Point3d> points;
   std::vector<PolygonVertexData> data;
   std::vector<double> lengths;
@@ -164,7 +164,7 @@ Body MvAcisModeler::SteppedFlatOval(std::initializer_list<FlatOvalStep> steps, d
   }
   const int count = static_cast<int>(lengths.size());
   return Body::steppedExtrusion(points.data(), data.data(), static_cast<int>(points.size()) / count, count,
-                                Vector3d::kXDir, lengths.data());
+                                Vector3d::kXDir, lengths.data(), splitEnds);
 }
 
 Body MvAcisModeler::FlatOvalFace(double sizeZ, double sizeY) const {

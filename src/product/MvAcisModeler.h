@@ -489,7 +489,9 @@ class MvAcisModeler {
   struct FlatOvalStep {
     double sizeZ, sizeY, length;
   };
-  AModeler::Body SteppedFlatOval(std::initializer_list<FlatOvalStep> steps, double start) const;
+  // With `splitEnds` an end whose flat oval holds the next one is split along its outline.
+  AModeler::Body SteppedFlatOval(std::initializer_list<FlatOvalStep> steps, double start,
+                                 bool splitEnds = false) const;
   // The profile sheet of CenteredFlatOval in the plane x = 0, facing +X.
   AModeler::Body FlatOvalFace(double sizeZ, double sizeY) const;
   AModeler::Body AxisCylinder(double diameter, double from, double to) const;
@@ -514,6 +516,8 @@ class MvAcisModeler {
                bool insulationPass, bool liningPass);
   // Steps of MakeProductBody: the passes of the mode, the collars, the frames.
   bool BuildModeBody(MvProduct* product, int mode, double extraSize);
-  void AddFlatOvalCollars(MvProduct* product);
+  void AddFlatOvalCollars(MvProduct* product, int mode);
+  // The collars of a flat-oval straight, its rings only, without a Boolean: see the source.
+  bool AddFlatOvalStraightRings(MvProduct* product, int mode, double ring, double grow);
   void AddRectFlangeFrames(MvProduct* product, int mode, double extraSize);
 };

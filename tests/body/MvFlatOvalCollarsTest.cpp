@@ -210,20 +210,22 @@ TEST_F(MvFlatOvalCollarsTest, DISABLED_PrintTheBodiesWithCollars) {
 // joint's section. Where the sleeve's sides meet the body's at a shallow angle (the tee's
 // run, the Y's slanted legs), pieces of the two lie on one plane and which of them the
 // union keeps where is the kernel's choice, and with it the sharp lines between them:
-// there only the plan's lines are not compared.
+// there only the plan's lines are not compared. The straight, whose rings are built with
+// its body, has the union's faces of each kind and its smooth edges (the union can leave a
+// vertex more on an edge).
 TEST_F(MvFlatOvalCollarsTest, AreTheBodyUnitedWithEverySleeveAndRing) {
   const struct {
     const char* className;
     int facets;
     std::vector<int> modes;
-    bool samePlan;
+    bool samePlan, sameFaces;
   } cases[] = {
-      {"VFlatOvalStraight", 8, {0, 1, 2, 3, 4, 5}, true},
-      {"VFlatOvalStraight", 32, {2}, true},
-      {"VFlatOvalConnector", 16, {0, 2, 4}, true},
-      {"VFlatOvalBend", 16, {2, 3}, true},
-      {"VFlatOvalCircTee", 8, {2, 4}, false},
-      {"VFlatOvalY", 8, {1, 2}, false},
+      {"VFlatOvalStraight", 8, {0, 1, 2, 3, 4, 5}, true, true},
+      {"VFlatOvalStraight", 32, {0, 2, 3}, true, true},
+      {"VFlatOvalConnector", 16, {0, 2, 4}, true, false},
+      {"VFlatOvalBend", 16, {2, 3}, true, false},
+      {"VFlatOvalCircTee", 8, {2, 4}, false, false},
+      {"VFlatOvalY", 8, {1, 2}, false, false},
   };
   for (const auto& c : cases) {
     std::unique_ptr<MvProduct> product = Product(SampleOf(c.className));
@@ -246,6 +248,10 @@ TEST_F(MvFlatOvalCollarsTest, AreTheBodyUnitedWithEverySleeveAndRing) {
       const Summary is = Summarise(actual), was = Summarise(expected);
       EXPECT_LT(LengthOffPlan(is.plan, was.plan, 1e-6), 1e-6 * was.planLength);
       EXPECT_LT(LengthOffPlan(was.plan, is.plan, 1e-6), 1e-6 * was.planLength);
+      if (!c.sameFaces) continue;
+      EXPECT_EQ(is.flatFaces, was.flatFaces);
+      EXPECT_EQ(is.facetFaces, was.facetFaces);
+      EXPECT_EQ(is.smoothEdges, was.smoothEdges);
     }
   }
 }

@@ -409,3 +409,30 @@ TEST(BodyPrimitives, SteppedExtrusionOfFlatOvalsHasOneSurfacePerSection) {
   const double bad[2] = {50, 0};
   EXPECT_THROW(Body::steppedExtrusion(points.data(), data.data(), 4, 2, Vector3d(1, 0, 0), bad), ErrorCode);
 }
+
+// A thin prism running the whole length with larger ones flush with its ends: split ends
+// give the faces of that union, each end a rim round the thin prism's end face.
+TEST(BodyPrimitives, SteppedExtrusionWithSplitEndsIsTheUnionOfADuctAndItsRings) {
+  const double sides[3] = {4, 2, 4}, lengths[3] = {0.5, 3, 0.5};
+  std::vector<Point3d> points;
+  for (double side : sides) {
+    const std::vector<Point3d> section = square(side, false);
+    points.insert(points.end(), section.begin(), section.end());
+  }
+  const Body stepped = Body::steppedExtrusion(points.data(), nullptr, 4, 3, Vector3d(1, 0, 0), lengths, true);
+  const std::vector<Point3d> thin = square(2, false), wide = square(4, false);
+  Body united = Body::extrusion(thin.data(), nullptr, 4, Vector3d(1, 0, 0), Vector3d(4, 0, 0));
+  for (double at : {0.0, 3.5}) {
+    Body ring = Body::extrusion(wide.data(), nullptr, 4, Vector3d(1, 0, 0), Vector3d(0.5, 0, 0));
+    ring.translate(Vector3d(at, 0, 0));
+    united += ring;
+  }
+  ASSERT_TRUE(stepped.isValid());
+  EXPECT_NEAR(stepped.volume(), united.volume(), 1e-12 * united.volume());
+  EXPECT_EQ(faceKinds(stepped), faceKinds(united));
+  EXPECT_EQ(faceKinds(stepped), (FaceKinds{4, 14, 0}));
+  EXPECT_EQ(eulerCharacteristic(stepped), 2);
+  // Without split ends each end is one face.
+  EXPECT_EQ(faceKinds(Body::steppedExtrusion(points.data(), nullptr, 4, 3, Vector3d(1, 0, 0), lengths)),
+            (FaceKinds{2, 14, 0}));
+}

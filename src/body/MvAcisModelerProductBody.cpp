@@ -66,6 +66,14 @@ struct Box {
   }
 };
 
+// The same points in the same order: a body as the builder of the other made it.
+bool SameVertices(const AModeler::Body& a, const AModeler::Body& b) {
+  if (a.vertexCount() != b.vertexCount()) return false;
+  for (const AModeler::Vertex *v = a.vertexList(), *w = b.vertexList(); v && w; v = v->next(), w = w->next())
+    if (!(v->point() == w->point())) return false;
+  return true;
+}
+
 // Unites the pieces with the body. Pieces apart from one another go in together, as one
 // body of several lumps, so that the body takes one Boolean for them all; a piece that
 // meets one already taken goes in a later round.
@@ -141,11 +149,15 @@ bool MvAcisModeler::AddFlatOvalStraightRings(MvProduct* product, int mode, doubl
   product->GetParams(params);
   if (params.size() != 3) return false;
   const double h = params[0], w = params[1], length = params[2];
-  // The size offset of the pass that built the body: its section is h + s by w + s.
+  // The size offset of the pass that built the body: its section is h + s by w + s. Rings
+  // whose sides would lie on the body's are left to the Boolean.
   const double s = sizeOffset;
-  if (s == grow || !(length > 2 * ring) || body.kernelTriangles()) return false;
+  if (std::fabs(s - grow) <= 1e-9 * (1 + grow) || !(length > 2 * ring)) return false;
+  const AModeler::Body prism = CenteredFlatOval(h + s, w + s, length);
+  if (!SameVertices(body, prism) || body.kernelTriangles()) return false;
   const double half = length / 2;
-  int ends = 0;
+  int joints = 0;
+  bool ends[2] = {false, false};
   for (const auto& [index, joint] : product->joints.GetEntries()) {
     const MvFlatOvalJoint* flatOval = MvFlatOvalJoint::Cast(joint);
     if (flatOval == nullptr) continue;
@@ -153,13 +165,15 @@ bool MvAcisModeler::AddFlatOvalStraightRings(MvProduct* product, int mode, doubl
     const AModeler::Point3d origin = placement * AModeler::Point3d::kOrigin;
     const AModeler::Vector3d out = placement * AModeler::Vector3d::kXDir;
     const AModeler::Vector3d across = placement * AModeler::Vector3d::kYDir;
-    const double side = origin.x < 0 ? -1 : 1;
+    const int end = origin.x < 0 ? 0 : 1;
+    const double side = end == 0 ? -1 : 1;
     const bool atEnd = origin.isEqualTo(AModeler::Point3d(side * half, 0, 0), 1e-9 * length) &&
                        (out - AModeler::Vector3d::kXDir * side).isZero(1e-12) && std::fabs(across.z) < 1e-12;
     if (!atEnd || flatOval->dimension.GetHeight() != h || flatOval->dimension.GetWidth() != w) return false;
-    ends += side < 0 ? 1 : 2;
+    ends[end] = true;
+    ++joints;
   }
-  if (ends != 3) return false;
+  if (joints != 2 || !ends[0] || !ends[1]) return false;
   if (s > grow) return true;  // the rings lie inside the body: the union is the body as it is
   // Rings flush with both ends round a thinner duct: one stepped prism, its ends split along
   // the duct's outline as the union of the duct and its rings splits them.

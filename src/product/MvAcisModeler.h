@@ -517,7 +517,9 @@ class MvAcisModeler {
   // Steps of MakeProductBody: the passes of the mode, the collars, the frames.
   bool BuildModeBody(MvProduct* product, int mode, double extraSize);
   void AddFlatOvalCollars(MvProduct* product, int mode);
-  // The collars of a flat-oval straight, its rings only, without a Boolean: see the source.
+  // The rings of a flat-oval straight whose body is the solid prism of its section, its two
+  // joints at its ends, without a Boolean: true where they were added (or lie inside the
+  // body and add nothing), false where the straight's collars are left to the union.
   bool AddFlatOvalStraightRings(MvProduct* product, int mode, double ring, double grow);
   void AddRectFlangeFrames(MvProduct* product, int mode, double extraSize);
 };

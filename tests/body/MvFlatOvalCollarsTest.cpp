@@ -256,4 +256,16 @@ TEST_F(MvFlatOvalCollarsTest, AreTheBodyUnitedWithEverySleeveAndRing) {
   }
 }
 
+// The straight's solid body and its rings come out of no Boolean (a Boolean's result keeps
+// the kernel's triangles); its hollow shells still take one.
+TEST_F(MvFlatOvalCollarsTest, AStraightGetsItsRingsWithoutABoolean) {
+  std::unique_ptr<MvProduct> product = Product(SampleOf("VFlatOvalStraight"));
+  for (int mode : kModes) {
+    MvAcisModeler modeler;
+    ASSERT_TRUE(modeler.MakeProductBody(product.get(), mode, 0, true, false)) << mode;
+    const bool shell = mode == MvAcisModeler::kShell || mode == MvAcisModeler::kInsulatedShell;
+    EXPECT_EQ(modeler.GetBody().kernelTriangles() != nullptr, shell) << mode;
+  }
+}
+
 }  // namespace

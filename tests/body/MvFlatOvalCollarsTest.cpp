@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <iterator>
 #include <memory>
 #include <numbers>
@@ -71,26 +70,23 @@ double LengthOffPlan(const std::vector<Segment>& pieces, const std::vector<Segme
   return off;
 }
 
-// What the comparisons look at: volume, box, faces by kind, edges by kind, plan lines.
+// What the comparisons look at besides volume and box: faces by kind, smooth edges, plan
+// lines.
 struct Summary {
-  double volume = 0;
-  body_test::Extents box;
-  int flatFaces = 0, facetFaces = 0, sharpEdges = 0, smoothEdges = 0;
+  int flatFaces = 0, facetFaces = 0, smoothEdges = 0;
   double planLength = 0;
   std::vector<Segment> plan;
 };
 
 Summary Summarise(const Body& body) {
   Summary s;
-  s.volume = body.volume();
-  s.box = body_test::ExtentsOf(body);
   for (const AModeler::Face* f = body.faceList(); f; f = f->next()) {
     (f->surface() == 0 ? s.flatFaces : s.facetFaces)++;
     const AModeler::Edge* e = f->edgeLoop();
     do {
       // Each edge once: from the half at the lower address.
-      if (e->isEulerEdge() && e->partner() && e < e->partner())
-        (e->isFlagOn(AModeler::Entity::kSmoothFlag) ? s.smoothEdges : s.sharpEdges)++;
+      if (e->isEulerEdge() && e->partner() && e < e->partner() && e->isFlagOn(AModeler::Entity::kSmoothFlag))
+        ++s.smoothEdges;
       e = e->next();
     } while (e != f->edgeLoop());
   }
@@ -139,8 +135,6 @@ const Sample kSamples[] = {
     {"VFlatOvalConnector", {{"height", 300}, {"width", 600}, {"length", 100}, {"thickness", 7}}},
     {"VFlatOvalEndCap", {{"height", 300}, {"width", 600}, {"length", 100}}},
     {"VFlatOvalBend", {{"height", 300}, {"width", 500}, {"length", 100}, {"angle", std::numbers::pi / 2}}},
-    {"VFlatOvalSharpBend", {{"height", 300}, {"width", 500}, {"length", 300.8}, {"angle", std::numbers::pi / 2}}},
-    {"VFlatOvalSBend", {{"height", 300}, {"width", 500}, {"length", 1000}, {"offset", 200}}},
     {"VFlatOvalReducer",
      {{"height1", 300}, {"width1", 600}, {"height2", 250}, {"width2", 500}, {"offsetHeight", 7}, {"offsetWidth", 3},
       {"length", 100}, {"offsetType", 5}}},
@@ -175,37 +169,9 @@ class MvFlatOvalCollarsTest : public ::testing::Test {
   static void SetUpTestSuite() { body_test::RegisterClasses(); }
 };
 
-TEST_F(MvFlatOvalCollarsTest, DISABLED_PrintTheBodiesWithCollars) {
-  for (const Sample& sample : kSamples) {
-    const char* className = sample.className;
-    std::unique_ptr<MvProduct> product = Product(sample);
-    ASSERT_NE(product, nullptr) << className;
-    for (int facets : {8, 16, 32})
-      for (int mode : kModes) {
-        MvAcisModeler modeler;
-        modeler.SetResolution(facets);
-        bool built = false;
-        try {
-          built = modeler.MakeProductBody(product.get(), mode, 0, true, false);
-        } catch (AModeler::ErrorCode code) {
-          std::printf("%s %d %d refused %d\n", className, facets, mode, static_cast<int>(code));
-          continue;
-        }
-        if (!built) {
-          std::printf("%s %d %d none\n", className, facets, mode);
-          continue;
-        }
-        const Summary s = Summarise(modeler.GetBody());
-        std::printf("%s %d %d V=%.9g box=(%.6f %.6f %.6f)-(%.6f %.6f %.6f) faces=%d/%d edges=%d/%d plan=%zu/%.6f\n",
-                    className, facets, mode, s.volume, s.box.min.x, s.box.min.y, s.box.min.z, s.box.max.x,
-                    s.box.max.y, s.box.max.z, s.flatFaces, s.facetFaces, s.sharpEdges, s.smoothEdges, s.plan.size(),
-                    s.planLength);
-      }
-  }
-}
-
-// Cases of each kind of collar: sleeves and rings (a bend, a tee with a circular
-// branch, which takes no collar there), rings only (the breakable straight), at
+// Cases of each kind of collar: sleeves and rings (a connector, an end cap, a bend, a
+// reducer of two sizes, a tee with a circular branch, which takes no collar there, a Y),
+// rings only (the breakable straight), at
 // resolutions and in modes where the body is smaller, larger than or hollow inside the
 // joint's section. Where the sleeve's sides meet the body's at a shallow angle (the tee's
 // run, the Y's slanted legs), pieces of the two lie on one plane and which of them the
@@ -223,7 +189,9 @@ TEST_F(MvFlatOvalCollarsTest, AreTheBodyUnitedWithEverySleeveAndRing) {
       {"VFlatOvalStraight", 8, {0, 1, 2, 3, 4, 5}, true, true},
       {"VFlatOvalStraight", 32, {0, 2, 3}, true, true},
       {"VFlatOvalConnector", 16, {0, 2, 4}, true, false},
+      {"VFlatOvalEndCap", 16, {2, 4}, true, false},
       {"VFlatOvalBend", 16, {2, 3}, true, false},
+      {"VFlatOvalReducer", 8, {0, 5}, true, false},
       {"VFlatOvalCircTee", 8, {2, 4}, false, false},
       {"VFlatOvalY", 8, {1, 2}, false, false},
   };

@@ -116,6 +116,22 @@ Body Body::fromMesh(const PolyMesh& mesh) {
   return b;
 }
 
+Body Body::lumps(const Body* const* bodies, int count) {
+  PolyMesh all;
+  for (int i = 0; i < count; ++i) {
+    PolyMesh lump = bodies[i]->toMesh();
+    const int base = static_cast<int>(all.points.size());
+    all.points.insert(all.points.end(), lump.points.begin(), lump.points.end());
+    for (PolyFace& f : lump.faces) {
+      for (int& v : f.loop) v += base;
+      all.faces.push_back(std::move(f));
+    }
+  }
+  Body b;
+  b.build(all);
+  return b;
+}
+
 void Body::build(const PolyMesh& mesh) {
   init(false);
   for (size_t i = 0; i < mesh.points.size(); ++i) {

@@ -42,6 +42,8 @@
 //   so the cut face's normal is the plane's normal.
 // - extrusion: the profile ring first, then the moved ring; the extrusion vector is
 //   taken literally, the normal only orients arcs; a profile given clockwise is fine.
+//   steppedExtrusion: each section's near ring, then its far ring, section by section, then
+//   the inner rings of split ends (the near end's first).
 // - Sides that are not planar (twisted or reducing shapes) are split into triangles.
 // - Booleans run on exact arithmetic; every face of a result is a connected part of one
 //   source face and keeps that face's plane (reversed for a face of the subtracted body,
@@ -142,6 +144,24 @@ class Body : public Entity {
   static Body extrusion(const Point3d* points, const PolygonVertexData* vertexData, int count,
                         const Vector3d& normal, const Vector3d& extrusionVector,
                         const Point3d& basePoint, double scale, double twist);
+  // A prism whose section changes in steps along the normal: `steps` sections of `count`
+  // points each, one after another in `points` (and in vertexData, which may be null),
+  // all given in one plane normal to the normal; section k runs from that plane moved by
+  // lengths[0] + ... + lengths[k - 1] along the unit normal on for lengths[k] (> 0). Each
+  // section's arcs are cut as in extrusion, every section must come out with as many
+  // points, and between two sections one must lie inside the other, their first points
+  // joined by a segment across the face between them (sections of one shape about the same
+  // centres, as a flat oval and the flat oval grown by a margin). That face is one flat
+  // face with a hole, as a union of the prisms gives it. With `splitEnds` an end whose
+  // section holds the next one is split along that one's outline into a rim and an inner
+  // face, as where the inner prism runs on to the end (a duct united with rings flush with
+  // its ends).
+  static Body steppedExtrusion(const Point3d* points, const PolygonVertexData* vertexData, int count, int steps,
+                               const Vector3d& normal, const double* lengths, bool splitEnds = false);
+  // The bodies, each a closed solid and no two touching (the caller answers for that), as
+  // one body of several lumps: one Boolean with it does what one with each would.
+  // Vertices and faces body by body, each in its own order.
+  static Body lumps(const Body* const* bodies, int count);
   // A sheet of one planar face (a profile for sweeps and skins).
   static Body planarFace(const Point3d* points, const PolygonVertexData* vertexData, int count,
                          const Vector3d& normal);

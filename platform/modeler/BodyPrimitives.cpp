@@ -43,7 +43,9 @@ void addFacet(PolyMesh& m, std::vector<int> loop, int surface) {
 }
 
 // Turns every loop round when the mesh encloses a negative volume, so that faces face
-// outwards whatever the winding of the caller's profile.
+// outwards whatever the winding of the caller's profile. A bridge stays on its edge: the
+// edge from loop[i] to loop[i + 1] runs the other way in the turned loop, ending at its
+// old start.
 void orientOutward(PolyMesh& m) {
   double six = 0;
   for (const PolyFace& f : m.faces) {
@@ -52,7 +54,12 @@ void orientOutward(PolyMesh& m) {
       six += o.dot(m.points[f.loop[i]].asVector().cross(m.points[f.loop[i + 1]].asVector()));
   }
   if (six >= 0) return;
-  for (PolyFace& f : m.faces) std::reverse(f.loop.begin(), f.loop.end());
+  for (PolyFace& f : m.faces) {
+    std::reverse(f.loop.begin(), f.loop.end());
+    if (f.bridge.empty()) continue;
+    std::reverse(f.bridge.begin(), f.bridge.end());
+    std::rotate(f.bridge.begin(), f.bridge.begin() + 1, f.bridge.end());
+  }
 }
 
 // Points of a profile with its arcs cut into chords, and for each resulting edge the
@@ -268,6 +275,74 @@ Body Body::extrusion(const Point3d* points, const PolygonVertexData* vd, int cou
   for (int i = 0; i < n; ++i) top[i] = m.addPoint(far * pr.points[i]);
   addBand(m, bottom, top, pr.edgeSurface);
   addCaps(m, bottom, top);
+  return finish(m);
+}
+
+namespace {
+
+// The flat face between two rings of one plane, one inside the other, with the winding the
+// band from `from` to `to` would have: `from` forwards, over a bridge from its first point
+// to the first point of `to`, `to` backwards and back over the bridge.
+void addRingStep(PolyMesh& m, const std::vector<int>& from, const std::vector<int>& to) {
+  PolyFace& step = m.addFace({});
+  for (size_t i = 0; i <= from.size(); ++i) step.loop.push_back(from[i % from.size()]);
+  for (size_t i = 0; i <= to.size(); ++i) step.loop.push_back(to[(to.size() - i) % to.size()]);
+  step.bridge.assign(step.loop.size(), 0);
+  step.bridge[from.size()] = step.bridge.back() = 1;
+}
+
+double sectionArea(const std::vector<Point3d>& section) {
+  std::vector<int> loop(section.size());
+  for (size_t i = 0; i < loop.size(); ++i) loop[i] = static_cast<int>(i);
+  return newellVector(section, loop).length();
+}
+
+}  // namespace
+
+Body Body::steppedExtrusion(const Point3d* points, const PolygonVertexData* vd, int count, int steps,
+                            const Vector3d& normal, const double* lengths, bool splitEnds) {
+  if (steps < 1 || !points || !lengths || !isFinite(normal) || normal.isZero(0)) throw eInvalidInput;
+  const Vector3d n = normal.normalize();
+  PolyMesh m;
+  std::vector<std::vector<Point3d>> sections;
+  std::vector<int> first, last;
+  double at = 0;
+  for (int k = 0; k < steps; ++k) {
+    if (!(lengths[k] > 0) || !std::isfinite(lengths[k])) throw eInvalidInput;
+    const Profile pr = expandProfile(points + k * count, vd ? vd + k * count : nullptr, count, normal);
+    const size_t size = pr.points.size();
+    if (size < 3 || (k > 0 && size != last.size())) throw eInvalidInput;
+    std::vector<int> near(size), far(size);
+    for (size_t i = 0; i < size; ++i) near[i] = m.addPoint(pr.points[i] + n * at);
+    at += lengths[k];
+    for (size_t i = 0; i < size; ++i) far[i] = m.addPoint(pr.points[i] + n * at);
+    if (k == 0) first = near;
+    else addRingStep(m, last, near);
+    addBand(m, near, far, pr.edgeSurface);
+    last = std::move(far);
+    sections.push_back(pr.points);
+  }
+  // An end split along the outline of the section next to it, where that one is the
+  // smaller: the rim, and within it the face of the inner section.
+  auto inner = [&](int section, double x) {
+    std::vector<int> ring;
+    for (const Point3d& p : sections[section]) ring.push_back(m.addPoint(p + n * x));
+    return ring;
+  };
+  if (splitEnds && steps > 1 && sectionArea(sections[0]) > sectionArea(sections[1])) {
+    const std::vector<int> ring = inner(1, 0);
+    addRingStep(m, ring, first);
+    m.addFace(std::vector<int>(ring.rbegin(), ring.rend()));
+  } else {
+    m.addFace(std::vector<int>(first.rbegin(), first.rend()));
+  }
+  if (splitEnds && steps > 1 && sectionArea(sections[steps - 1]) > sectionArea(sections[steps - 2])) {
+    const std::vector<int> ring = inner(steps - 2, at);
+    addRingStep(m, last, ring);
+    m.addFace(ring);
+  } else {
+    m.addFace(last);
+  }
   return finish(m);
 }
 

@@ -1,5 +1,10 @@
 // The body entry: the passes of the six modes, the collars and flange frames at the
 // joints, and the placement in the product's situation.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
 #include "product/MvAcisModeler.h"
 #include "product/MvBodyTransform.h"
 #include "catalogue/MvProportions.h"
@@ -14,6 +19,7 @@
 #include "products/equipment/VAirHandler.h"
 #include "products/equipment/VCoil.h"
 #include "products/equipment/VRadiator.h"
+#include "products/flatoval/VFlatOvalStraight.h"
 #include "products/rectangular/VPlenumChamber.h"
 #include "products/rectangular/VRectBranch.h"
 #include "products/rectangular/VRectFireDamper.h"
@@ -40,6 +46,59 @@ bool KeepsOuterShell(const MvProduct& product) {
 // Products whose passes take no size offset: the void of their shell is the body itself
 // (subtracted, nothing would be left), so they keep the outer body whole in both shell modes.
 bool HasNoWall(const MvProduct& product) { return product.IsKindOf(VTelescopeWallDuct::Desc()); }
+
+// The box round a body's vertices.
+struct Box {
+  AModeler::Point3d min{1e300, 1e300, 1e300}, max{-1e300, -1e300, -1e300};
+
+  explicit Box(const AModeler::Body& body) {
+    for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next()) {
+      const AModeler::Point3d& p = v->point();
+      min = {std::fmin(min.x, p.x), std::fmin(min.y, p.y), std::fmin(min.z, p.z)};
+      max = {std::fmax(max.x, p.x), std::fmax(max.y, p.y), std::fmax(max.z, p.z)};
+    }
+  }
+  // Apart by more than rounding: the bodies inside touch nowhere.
+  bool IsApartFrom(const Box& other) const {
+    const double gap = 1e-6 * (1 + std::fmax((max - min).length(), (other.max - other.min).length()));
+    return min.x > other.max.x + gap || other.min.x > max.x + gap || min.y > other.max.y + gap ||
+           other.min.y > max.y + gap || min.z > other.max.z + gap || other.min.z > max.z + gap;
+  }
+};
+
+// The same points in the same order: a body as the builder of the other made it.
+bool SameVertices(const AModeler::Body& a, const AModeler::Body& b) {
+  if (a.vertexCount() != b.vertexCount()) return false;
+  for (const AModeler::Vertex *v = a.vertexList(), *w = b.vertexList(); v && w; v = v->next(), w = w->next())
+    if (!(v->point() == w->point())) return false;
+  return true;
+}
+
+// Unites the pieces with the body. Pieces apart from one another go in together, as one
+// body of several lumps, so that the body takes one Boolean for them all; a piece that
+// meets one already taken goes in a later round.
+void UniteApart(AModeler::Body& body, const std::vector<AModeler::Body>& pieces) {
+  std::vector<Box> boxes;
+  boxes.reserve(pieces.size());
+  for (const AModeler::Body& piece : pieces) boxes.emplace_back(piece);
+  std::vector<char> done(pieces.size(), 0);
+  for (std::size_t left = pieces.size(); left > 0;) {
+    std::vector<const AModeler::Body*> apart;
+    std::vector<const Box*> taken;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      if (done[i] || !std::all_of(taken.begin(), taken.end(), [&](const Box* b) { return boxes[i].IsApartFrom(*b); }))
+        continue;
+      done[i] = 1;
+      apart.push_back(&pieces[i]);
+      taken.push_back(&boxes[i]);
+    }
+    left -= apart.size();
+    if (apart.size() == 1)
+      body += *apart.front();
+    else
+      body += AModeler::Body::lumps(apart.data(), static_cast<int>(apart.size()));
+  }
+}
 
 }  // namespace
 
@@ -81,13 +140,57 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
   }
 }
 
-void MvAcisModeler::AddFlatOvalCollars(MvProduct* product) {
+bool MvAcisModeler::AddFlatOvalStraightRings(MvProduct* product, int mode, double ring, double grow) {
+  // Only the straight itself is known to draw the solid prism of its section (a shell's is
+  // hollow), from −L/2 to L/2 along X, its joints at its ends facing out.
+  if (product->IsA() != VFlatOvalStraight::Desc() || !product->IsBreakable()) return false;
+  if (mode != kLiningInside && mode != kInsulationOutside && mode != kPlain && mode != kInsulated) return false;
+  std::vector<double> params;
+  product->GetParams(params);
+  if (params.size() != 3) return false;
+  const double h = params[0], w = params[1], length = params[2];
+  // The size offset of the pass that built the body: its section is h + s by w + s. Rings
+  // whose sides would lie on the body's are left to the Boolean.
+  const double s = sizeOffset;
+  if (std::fabs(s - grow) <= 1e-9 * (1 + grow) || !(length > 2 * ring)) return false;
+  const AModeler::Body prism = CenteredFlatOval(h + s, w + s, length);
+  if (!SameVertices(body, prism) || body.kernelTriangles()) return false;
+  const double half = length / 2;
+  int joints = 0;
+  bool ends[2] = {false, false};
+  for (const auto& [index, joint] : product->joints.GetEntries()) {
+    const MvFlatOvalJoint* flatOval = MvFlatOvalJoint::Cast(joint);
+    if (flatOval == nullptr) continue;
+    const AModeler::Transf3d placement = MvToModeler(flatOval->GetMatrix());
+    const AModeler::Point3d origin = placement * AModeler::Point3d::kOrigin;
+    const AModeler::Vector3d out = placement * AModeler::Vector3d::kXDir;
+    const AModeler::Vector3d across = placement * AModeler::Vector3d::kYDir;
+    const int end = origin.x < 0 ? 0 : 1;
+    const double side = end == 0 ? -1 : 1;
+    const bool atEnd = origin.isEqualTo(AModeler::Point3d(side * half, 0, 0), 1e-9 * length) &&
+                       (out - AModeler::Vector3d::kXDir * side).isZero(1e-12) && std::fabs(across.z) < 1e-12;
+    if (!atEnd || flatOval->dimension.GetHeight() != h || flatOval->dimension.GetWidth() != w) return false;
+    ends[end] = true;
+    ++joints;
+  }
+  if (joints != 2 || !ends[0] || !ends[1]) return false;
+  if (s > grow) return true;  // the rings lie inside the body: the union is the body as it is
+  // Rings flush with both ends round a thinner duct: one stepped prism, its ends split along
+  // the duct's outline as the union of the duct and its rings splits them.
+  body = SteppedFlatOval({{h + grow, w + grow, ring}, {h + s, w + s, length - 2 * ring}, {h + grow, w + grow, ring}},
+                         -half, true);
+  return true;
+}
+
+void MvAcisModeler::AddFlatOvalCollars(MvProduct* product, int mode) {
   // The collar sizes come from the proportions table: without one there are no collars.
   if (MvProduct::pProportions == nullptr) return;
   const MvProportionValues& proportions = MvProduct::pProportions->Values();
   const double ring = proportions.foFlangeThickness;
   const double sleeve = proportions.foFlangeCollar + 0.01;
   const double grow = proportions.foConnectorThickness + 0.01;
+  if (AddFlatOvalStraightRings(product, mode, ring, grow)) return;
+  std::vector<AModeler::Body> collars;
   for (const auto& [index, joint] : product->joints.GetEntries()) {
     MvFlatOvalJoint* flatOval = MvFlatOvalJoint::Cast(joint);
     if (flatOval == nullptr) continue;
@@ -95,17 +198,13 @@ void MvAcisModeler::AddFlatOvalCollars(MvProduct* product) {
     const double b = flatOval->dimension.GetWidth();
     const AModeler::Transf3d placement = MvToModeler(flatOval->GetMatrix());
     // A product that cannot be split carries its sleeve; a breakable one only the ring.
-    if (!product->IsBreakable()) {
-      AModeler::Body piece = CenteredFlatOval(a, b, sleeve);
-      piece.translate(AModeler::Vector3d(-sleeve / 2 - ring, 0, 0));
-      piece.transform(placement);
-      body += piece;
-    }
-    AModeler::Body piece = CenteredFlatOval(a + grow, b + grow, ring);
-    piece.translate(AModeler::Vector3d(-ring / 2, 0, 0));
-    piece.transform(placement);
-    body += piece;
+    // The collar is built whole, a stepped prism, so that it takes one Boolean with the body.
+    AModeler::Body& collar = collars.emplace_back(
+        product->IsBreakable() ? SteppedFlatOval({{a + grow, b + grow, ring}}, -ring)
+                               : SteppedFlatOval({{a, b, sleeve}, {a + grow, b + grow, ring}}, -sleeve - ring));
+    collar.transform(placement);
   }
+  UniteApart(body, collars);
 }
 
 void MvAcisModeler::AddRectFlangeFrames(MvProduct* product, int mode, double extraSize) {
@@ -161,7 +260,7 @@ bool MvAcisModeler::MakeProductBody(MvProduct* product, int mode, double extraSi
   // draw the line model or leave the product out.
   if (!BuildModeBody(product, mode, extraSize)) return false;
   if (withFlanges) {
-    AddFlatOvalCollars(product);
+    AddFlatOvalCollars(product, mode);
     AddRectFlangeFrames(product, mode, extraSize);
   }
   TransformToSituation(product->situation);

@@ -154,6 +154,19 @@ Body MvAcisModeler::CenteredFlatOval(double sizeZ, double sizeY, double length) 
                         Vector3d(length, 0, 0));
 }
 
+Body MvAcisModeler::SteppedFlatOval(std::initializer_list<FlatOvalStep> steps, double start, bool splitEnds) const {
+  std::vector<Point3d> points;
+  std::vector<PolygonVertexData> data;
+  std::vector<double> lengths;
+  for (const FlatOvalStep& step : steps) {
+    ProfilePoints(FlatOvalProfile(step.sizeZ, step.sizeY, start), resolution, points, data);
+    lengths.push_back(step.length);
+  }
+  const int count = static_cast<int>(lengths.size());
+  return Body::steppedExtrusion(points.data(), data.data(), static_cast<int>(points.size()) / count, count,
+                                Vector3d::kXDir, lengths.data(), splitEnds);
+}
+
 Body MvAcisModeler::FlatOvalFace(double sizeZ, double sizeY) const {
   std::vector<Point3d> points;
   std::vector<PolygonVertexData> data;

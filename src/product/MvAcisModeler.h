@@ -18,6 +18,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -483,6 +484,14 @@ class MvAcisModeler {
   // The shapes above as new bodies, in their own frames (no matrix).
   static AModeler::Body CenteredBox(double sizeZ, double sizeY, double sizeX);
   AModeler::Body CenteredFlatOval(double sizeZ, double sizeY, double length) const;
+  // Flat ovals one after another along +X from x = start, each of its sizes and length
+  // and each lying inside the next or round the next: one stepped prism, as their union.
+  struct FlatOvalStep {
+    double sizeZ, sizeY, length;
+  };
+  // With `splitEnds` an end whose flat oval holds the next one is split along its outline.
+  AModeler::Body SteppedFlatOval(std::initializer_list<FlatOvalStep> steps, double start,
+                                 bool splitEnds = false) const;
   // The profile sheet of CenteredFlatOval in the plane x = 0, facing +X.
   AModeler::Body FlatOvalFace(double sizeZ, double sizeY) const;
   AModeler::Body AxisCylinder(double diameter, double from, double to) const;
@@ -507,6 +516,10 @@ class MvAcisModeler {
                bool insulationPass, bool liningPass);
   // Steps of MakeProductBody: the passes of the mode, the collars, the frames.
   bool BuildModeBody(MvProduct* product, int mode, double extraSize);
-  void AddFlatOvalCollars(MvProduct* product);
+  void AddFlatOvalCollars(MvProduct* product, int mode);
+  // The rings of a flat-oval straight whose body is the solid prism of its section, its two
+  // joints at its ends, without a Boolean: true where they were added (or lie inside the
+  // body and add nothing), false where the straight's collars are left to the union.
+  bool AddFlatOvalStraightRings(MvProduct* product, int mode, double ring, double grow);
   void AddRectFlangeFrames(MvProduct* product, int mode, double extraSize);
 };

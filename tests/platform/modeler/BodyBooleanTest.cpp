@@ -501,3 +501,33 @@ TEST(BodyBoolean, DegenerateOperandsAreRefusedAndLeaveTheBodyAsItWas) {
     EXPECT_NEAR(target.volume(), 8, 1e-12);
   }
 }
+
+// Solids apart from one another taken as one body of several lumps: a Boolean with it
+// gives what one Boolean with each in turn gives, for a union, a difference and an
+// intersection.
+TEST(BodyBoolean, LumpsActAsEachOfTheirSolids) {
+  const Body bar = Body::box(Point3d(0, 0, 0), Vector3d(10, 1, 1));
+  const Body pieces[3] = {Body::box(Point3d(0.5, -1, -1), Vector3d(1, 3, 3)),
+                          Body::box(Point3d(4, 0.25, 0.25), Vector3d(1, 0.5, 3)),
+                          Body::cylinder(Line3d(Point3d(8, 0.5, -2), Point3d(8, 0.5, 3)), 0.3, 12)};
+  const Body* all[3] = {&pieces[0], &pieces[1], &pieces[2]};
+  const Body lumps = Body::lumps(all, 3);
+  ASSERT_TRUE(lumps.isValid());
+  EXPECT_EQ(lumps.faceCount(), pieces[0].faceCount() + pieces[1].faceCount() + pieces[2].faceCount());
+  for (int op = 0; op < 3; ++op) {
+    Body one = bar, each = bar;
+    if (op == 0) {
+      one += lumps;
+      for (const Body& p : pieces) each += p;
+    } else if (op == 1) {
+      one -= lumps;
+      for (const Body& p : pieces) each -= p;
+    } else {
+      one *= lumps;
+      each = bar * pieces[0] + bar * pieces[1] + bar * pieces[2];
+    }
+    EXPECT_TRUE(one.isValid()) << op;
+    EXPECT_NEAR(one.volume(), each.volume(), 1e-9 * each.volume()) << op;
+    EXPECT_EQ(one.faceCount(), each.faceCount()) << op;
+  }
+}

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -312,4 +313,126 @@ TEST(BodyPrimitives, ANonFiniteTransformMovesNothing) {
   }
   // The unchanged body still takes part in Booleans.
   EXPECT_NEAR((moved - b).volume(), 0.5 * 2 * 3, 1e-9);
+}
+
+namespace {
+
+// A square of side s about the X axis in the plane x = 0, counter-clockwise about +X
+// unless turned.
+std::vector<Point3d> square(double s, bool clockwise) {
+  std::vector<Point3d> p = {{0, -s / 2, -s / 2}, {0, s / 2, -s / 2}, {0, s / 2, s / 2}, {0, -s / 2, s / 2}};
+  if (clockwise) std::reverse(p.begin(), p.end());
+  return p;
+}
+
+// The faces of the body by kind: flat faces that hold bridges, other flat faces, facets
+// of curved surfaces.
+struct FaceKinds {
+  int bridged = 0, flat = 0, facets = 0;
+  bool operator==(const FaceKinds&) const = default;
+};
+
+FaceKinds faceKinds(const Body& b) {
+  FaceKinds k;
+  for (const Face* f = b.faceList(); f; f = f->next()) {
+    bool bridge = false;
+    const Edge* e = f->edgeLoop();
+    do {
+      bridge = bridge || e->isBridge();
+      e = e->next();
+    } while (e != f->edgeLoop());
+    (f->surface() != 0 ? k.facets : bridge ? k.bridged : k.flat)++;
+  }
+  return k;
+}
+
+}  // namespace
+
+// Squares one after another along X: the same solid, faces and kinds as the union of their
+// prisms, whichever way the sections turn and whether they grow or shrink.
+TEST(BodyPrimitives, SteppedExtrusionIsTheUnionOfItsPrisms) {
+  const struct {
+    std::vector<double> sides, lengths;
+    bool clockwise;
+  } cases[] = {
+      {{2, 4}, {1, 0.5}, false},
+      {{4, 2}, {1, 0.5}, true},
+      {{3, 2, 3}, {0.5, 4, 0.5}, false},
+      {{3}, {2}, true},
+  };
+  for (const auto& c : cases) {
+    std::vector<Point3d> points;
+    Body united;
+    double at = 0;
+    for (size_t k = 0; k < c.sides.size(); ++k) {
+      const std::vector<Point3d> section = square(c.sides[k], c.clockwise);
+      points.insert(points.end(), section.begin(), section.end());
+      Body prism = Body::extrusion(section.data(), nullptr, 4, Vector3d(1, 0, 0), Vector3d(c.lengths[k], 0, 0));
+      prism.translate(Vector3d(at, 0, 0));
+      united += prism;
+      at += c.lengths[k];
+    }
+    const int steps = static_cast<int>(c.sides.size());
+    const Body stepped = Body::steppedExtrusion(points.data(), nullptr, 4, steps, Vector3d(1, 0, 0), c.lengths.data());
+    EXPECT_TRUE(stepped.isValid());
+    EXPECT_NEAR(stepped.volume(), united.volume(), 1e-12 * united.volume());
+    EXPECT_EQ(faceKinds(stepped), faceKinds(united));
+    EXPECT_EQ(faceKinds(stepped), (FaceKinds{steps - 1, 4 * steps + 2, 0}));
+    EXPECT_EQ(eulerCharacteristic(stepped), 2);
+  }
+}
+
+// Flat ovals (their half circles joined by the flats into one smooth surface) and the
+// same grown: each section's sides one surface of their own, the step flat with a hole.
+TEST(BodyPrimitives, SteppedExtrusionOfFlatOvalsHasOneSurfacePerSection) {
+  std::vector<Point3d> points;
+  std::vector<PolygonVertexData> data;
+  for (double g : {0.0, 20.0}) {
+    const double h = 100 + g, c = 100;
+    for (const Point3d& p : {Point3d(0, -c, h / 2), Point3d(0, -c, -h / 2), Point3d(0, c, -h / 2), Point3d(0, c, h / 2)})
+      points.push_back(p);
+    for (const PolygonVertexData& d : {PolygonVertexData(Point3d(0, -c, 0), 8), PolygonVertexData(),
+                                       PolygonVertexData(Point3d(0, c, 0), 8), PolygonVertexData()})
+      data.push_back(d);
+  }
+  const double lengths[2] = {50, 5};
+  const Body b = Body::steppedExtrusion(points.data(), data.data(), 4, 2, Vector3d(1, 0, 0), lengths);
+  ASSERT_TRUE(b.isValid());
+  EXPECT_EQ(faceKinds(b), (FaceKinds{1, 2, 20}));
+  auto area = [](double h) { return 200 * h + 0.5 * 8 * (h / 2) * (h / 2) * std::sin(2 * std::numbers::pi / 8); };
+  EXPECT_NEAR(b.volume(), area(100) * 50 + area(120) * 5, 1e-9 * b.volume());
+  std::vector<int> surfaces;
+  for (const Face* f = b.faceList(); f; f = f->next())
+    if (f->surface() != 0 && std::find(surfaces.begin(), surfaces.end(), f->surface()) == surfaces.end())
+      surfaces.push_back(f->surface());
+  EXPECT_EQ(surfaces.size(), 2u);
+  const double bad[2] = {50, 0};
+  EXPECT_THROW(Body::steppedExtrusion(points.data(), data.data(), 4, 2, Vector3d(1, 0, 0), bad), ErrorCode);
+}
+
+// A thin prism running the whole length with larger ones flush with its ends: split ends
+// give the faces of that union, each end a rim round the thin prism's end face.
+TEST(BodyPrimitives, SteppedExtrusionWithSplitEndsIsTheUnionOfADuctAndItsRings) {
+  const double sides[3] = {4, 2, 4}, lengths[3] = {0.5, 3, 0.5};
+  std::vector<Point3d> points;
+  for (double side : sides) {
+    const std::vector<Point3d> section = square(side, false);
+    points.insert(points.end(), section.begin(), section.end());
+  }
+  const Body stepped = Body::steppedExtrusion(points.data(), nullptr, 4, 3, Vector3d(1, 0, 0), lengths, true);
+  const std::vector<Point3d> thin = square(2, false), wide = square(4, false);
+  Body united = Body::extrusion(thin.data(), nullptr, 4, Vector3d(1, 0, 0), Vector3d(4, 0, 0));
+  for (double at : {0.0, 3.5}) {
+    Body ring = Body::extrusion(wide.data(), nullptr, 4, Vector3d(1, 0, 0), Vector3d(0.5, 0, 0));
+    ring.translate(Vector3d(at, 0, 0));
+    united += ring;
+  }
+  ASSERT_TRUE(stepped.isValid());
+  EXPECT_NEAR(stepped.volume(), united.volume(), 1e-12 * united.volume());
+  EXPECT_EQ(faceKinds(stepped), faceKinds(united));
+  EXPECT_EQ(faceKinds(stepped), (FaceKinds{4, 14, 0}));
+  EXPECT_EQ(eulerCharacteristic(stepped), 2);
+  // Without split ends each end is one face.
+  EXPECT_EQ(faceKinds(Body::steppedExtrusion(points.data(), nullptr, 4, 3, Vector3d(1, 0, 0), lengths)),
+            (FaceKinds{2, 14, 0}));
 }

@@ -32,6 +32,12 @@
 
 namespace {
 
+// How far the probe of a flat-oval sleeve sits inside its joint's section, in drawing
+// units (well clear of rounding), and the share of the body's volume below which what it
+// adds counts as nothing (what a body's volume is kept to anyway).
+constexpr double kSleeveInset = 1e-7;
+constexpr double kSleeveVolumeShare = 1e-10;
+
 // Products whose insulated shell keeps the outer body whole: their inner pass is no
 // void of the outer one.
 bool KeepsOuterShell(const MvProduct& product) {
@@ -182,6 +188,23 @@ bool MvAcisModeler::AddFlatOvalStraightRings(MvProduct* product, int mode, doubl
   return true;
 }
 
+bool MvAcisModeler::HoldsSleeve(const AModeler::Transf3d& placement, double sizeZ, double sizeY, double sleeve,
+                                double ring, double volume) const {
+  // Where the body runs on straight past its joint the sleeve lies on the body's own
+  // sides, and a union with it costs the kernel exact arithmetic on every face they share,
+  // many times the rest of the body. A sleeve a hair inside the joint's section asks the
+  // same question without shared faces: if it adds no volume the sleeve is wholly inside
+  // (as it is where the body runs on straight; not where the body turns away from the
+  // joint's axis, as a bend's outer wall does, or ends within it, or is hollow there).
+  AModeler::Body probe = SteppedFlatOval({{sizeZ - 2 * kSleeveInset, sizeY - 2 * kSleeveInset, sleeve}}, -sleeve - ring);
+  probe.transform(placement);
+  try {
+    return (body + probe).volume() - volume <= kSleeveVolumeShare * volume;
+  } catch (const AModeler::ErrorCode&) {
+    return false;  // unknown: the sleeve goes into the union
+  }
+}
+
 void MvAcisModeler::AddFlatOvalCollars(MvProduct* product, int mode) {
   // The collar sizes come from the proportions table: without one there are no collars.
   if (MvProduct::pProportions == nullptr) return;
@@ -191,6 +214,7 @@ void MvAcisModeler::AddFlatOvalCollars(MvProduct* product, int mode) {
   const double grow = proportions.foConnectorThickness + 0.01;
   if (AddFlatOvalStraightRings(product, mode, ring, grow)) return;
   std::vector<AModeler::Body> collars;
+  const double volume = body.volume();
   for (const auto& [index, joint] : product->joints.GetEntries()) {
     MvFlatOvalJoint* flatOval = MvFlatOvalJoint::Cast(joint);
     if (flatOval == nullptr) continue;
@@ -199,9 +223,10 @@ void MvAcisModeler::AddFlatOvalCollars(MvProduct* product, int mode) {
     const AModeler::Transf3d placement = MvToModeler(flatOval->GetMatrix());
     // A product that cannot be split carries its sleeve; a breakable one only the ring.
     // The collar is built whole, a stepped prism, so that it takes one Boolean with the body.
-    AModeler::Body& collar = collars.emplace_back(
-        product->IsBreakable() ? SteppedFlatOval({{a + grow, b + grow, ring}}, -ring)
-                               : SteppedFlatOval({{a, b, sleeve}, {a + grow, b + grow, ring}}, -sleeve - ring));
+    const bool sleeved = !product->IsBreakable() && !HoldsSleeve(placement, a, b, sleeve, ring, volume);
+    AModeler::Body& collar =
+        collars.emplace_back(sleeved ? SteppedFlatOval({{a, b, sleeve}, {a + grow, b + grow, ring}}, -sleeve - ring)
+                                     : SteppedFlatOval({{a + grow, b + grow, ring}}, -ring));
     collar.transform(placement);
   }
   UniteApart(body, collars);

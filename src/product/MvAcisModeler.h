@@ -521,5 +521,10 @@ class MvAcisModeler {
   // joints at its ends, without a Boolean: true where they were added (or lie inside the
   // body and add nothing), false where the straight's collars are left to the union.
   bool AddFlatOvalStraightRings(MvProduct* product, int mode, double ring, double grow);
+  // Whether the body (of the volume given) already holds the sleeve of a flat-oval joint
+  // placed so, of the sizes and length, behind a ring of the length: then the sleeve adds
+  // nothing, and the collar is its ring alone.
+  bool HoldsSleeve(const AModeler::Transf3d& placement, double sizeZ, double sizeY, double sleeve, double ring,
+                   double volume) const;
   void AddRectFlangeFrames(MvProduct* product, int mode, double extraSize);
 };

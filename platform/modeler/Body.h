@@ -283,8 +283,9 @@ class Body : public Entity {
 // as the kernels take it; eBooleanFailed where both paths (corefinement, then Nef
 // polyhedra) fail on such input, where doubles cannot show the result, or where the Nef
 // result holds a facet whose points lie on one line, which its conversion back to
-// triangles cannot take (the 45-degree circular cross's shell at 64 facets). A result
-// with slivers thinner than rounding can be such an invalid operand of the next Boolean:
+// triangles cannot take (the 45-degree circular cross's shell at 64 facets, while its void
+// shared the cross's end faces). A result with slivers thinner than rounding can be such
+// an invalid operand of the next Boolean:
 // the union of two frustums that meet in one circle, whose shell's void then cannot be
 // subtracted (so a flat-oval transition to a circle, the circular branch of a tee or
 // cross widened to a boot or an expanded base or a bullhead tee's circular run end, is

@@ -84,12 +84,15 @@ void MvAcisModeler::MakeCircCross(double inlet, double outlet, double branch, do
 
 void MvAcisModeler::MakeCircCross45(double inlet, double branch, double branch2, double length,
                                     double branchLength, double nominalInlet) {
-  body = AxisCylinder(inlet, -length / 2, length / 2);
+  // The void of a shell runs on through the four ends by the length offset instead of
+  // sharing their faces: sharing them, its difference at 64 facets left a facet of no area.
+  const double beyond = sizeOffset < 0 ? lengthOffset : 0;
+  const double end = length / 2 + beyond, reach = branchLength + beyond;
+  body = AxisCylinder(inlet, -end, end);
   const Point3d start(-nominalInlet / 2, 0, 0);
   constexpr double kLean = std::numbers::pi / 4;
-  body += CutBeyondInlet(Cylinder(start, BranchEnd(start, branchLength, kLean), branch / 2), -length / 2, inlet);
-  body += CutBeyondInlet(Cylinder(start, BranchEnd(start, branchLength, kLean, -1), branch2 / 2), -length / 2,
-                         inlet);
+  body += CutBeyondInlet(Cylinder(start, BranchEnd(start, reach, kLean), branch / 2), -end, inlet);
+  body += CutBeyondInlet(Cylinder(start, BranchEnd(start, reach, kLean, -1), branch2 / 2), -end, inlet);
 }
 
 void MvAcisModeler::MakeCircEccTee(double diameter, double branch, double length, double branchLength) {
@@ -166,25 +169,38 @@ void MvAcisModeler::MakeCircEccSaddle(double duct, double branch, double branchL
 void MvAcisModeler::MakeCircYBranch(double inlet, double leg1Diameter, double inletLength, double leg1,
                                     double leg2Diameter, double leg2, double angle) {
   const double radius = inlet / 2;
+  // The void of a shell runs on through the three ends by the length offset instead of
+  // sharing their faces: straight on at the legs' end sizes and the inlet's.
+  const double beyond = sizeOffset < 0 ? lengthOffset : 0;
   // A leg starts on its axis across from the inlet's rim, where its cone is as wide as
   // the inlet seen along the leg, and is filled back to the inlet's end at the origin.
-  // The leg and its fill share their ring there, so the two cones are built as one skin
-  // through the three rings (which is their union).
+  // The leg and its fill share their ring there, so the two cones (and the void's run-on)
+  // are built as one skin through the rings (which is their union).
   const double startRadius = radius * std::cos(angle);
   const auto leg = [&](double side, double legLength, double diameter) {
     const Vector3d along = BranchEnd(Point3d::kOrigin, 1, angle, side).asVector();
     const Body rings[] = {
         Body::circleFace(Point3d::kOrigin, along, radius, resolution),
         Body::circleFace(Point3d::kOrigin + along * (radius * std::sin(angle)), along, startRadius, resolution),
-        Body::circleFace(Point3d::kOrigin + along * legLength, along, diameter / 2, resolution)};
-    const Body* const profiles[] = {&rings[0], &rings[1], &rings[2]};
-    return Body::skin(profiles, 3);
+        Body::circleFace(Point3d::kOrigin + along * legLength, along, diameter / 2, resolution),
+        Body::circleFace(Point3d::kOrigin + along * (legLength + beyond), along, diameter / 2, resolution)};
+    const Body* const profiles[] = {&rings[0], &rings[1], &rings[2], &rings[3]};
+    return Body::skin(profiles, beyond > 0 ? 4 : 3);
   };
-  // Both legs and the inlet are joined before the one cut at the inlet end: cutting
-  // each leg on its own first leaves more slivers where their rings meet at z = ±radius
-  // (resolutions that are multiples of 4), and the modeler refuses more of the joins.
+  // Both legs are joined before the one cut, and the inlet after it: cutting each leg on
+  // its own first leaves more slivers where their rings meet at z = ±radius (resolutions
+  // that are multiples of 4). Within the inlet the legs' fill lies inside its cylinder
+  // (their rings stay within its radius of the axis), so with an inlet the cut goes
+  // halfway along it, where its section is inside the inlet and shares no face with it.
+  // Cut at the inlet's end, the section lay in the plane of the inlet's end face, and the
+  // shell's void at 9 and 12 facets was refused.
+  const double inletEnd = inletLength + beyond;
   body = leg(1, leg1, leg1Diameter);
   body += leg(-1, leg2, leg2Diameter);
-  if (inletLength > 0) body += AxisCylinder(inlet, -inletLength, 0);
-  body = CutBeyondInlet(std::move(body), -inletLength, inlet);
+  if (inletEnd > 0) {
+    body = CutBeyondInlet(std::move(body), -inletEnd / 2, inlet);
+    body += AxisCylinder(inlet, -inletEnd, 0);
+  } else {
+    body = CutBeyondInlet(std::move(body), 0, inlet);
+  }
 }

@@ -123,12 +123,12 @@ void MvAcisModeler::MakeFlatOvalY(double width, double height, double length1, d
   Body second = first;
   first.rotate(Axis(Vector3d::kZDir), kPi / 4);
   second.rotate(Axis(Vector3d::kZDir), -kPi / 4);
-  // The legs are united first and cut, as the pieces of a tee, before they join
-  // the inlet: the modeler's union of the inlet with one leg does not always
-  // take the second.
-  const Body cutter = prism(2 * inlet, -3 * inlet);
-  Body legs = CutBeyond(first, cutter, -inlet);
-  legs += CutBeyond(second, cutter, -inlet);
+  // The legs are united first and cut once, before they join the inlet: the modeler's
+  // union of the inlet with one leg does not always take the second, and legs cut each
+  // on its own meet again on the cut plane, where their union with the inlet left
+  // triangles that rounding folds to nothing (at 21 and 22 facets), and the shells were
+  // refused (those too of the insulated 300 x 500 Y at 8, 16 and 64 facets).
+  Body legs = CutBeyond(first + second, prism(2 * inlet, -3 * inlet), -inlet);
   body = legs + prism(inlet, -inlet);
 }
 

@@ -148,7 +148,9 @@ class MvAcisModeler {
   // The cross: the tee's run and first branch, the second branch mirrored to −Y.
   void MakeCircCross(double inlet, double outlet, double branch, double branch2, double length,
                      double branchLength, double branchPosition, double angle, double branch2Length);
-  // The 45-degree cross: MakeCircTee45 with a mirrored second branch towards −Y.
+  // The 45-degree cross: MakeCircTee45 with a mirrored second branch towards −Y. Under a
+  // negative size offset (a shell's void) the run and branches go on past their four
+  // ends by the length offset.
   void MakeCircCross45(double inlet, double branch, double branch2, double length, double branchLength,
                        double nominalInlet);
   // The eccentric tee: the branch along +Y from the axis to branchLength, its top flush
@@ -167,7 +169,9 @@ class MvAcisModeler {
   void MakeCircEccSaddle(double duct, double branch, double branchLength);
   // The Y branch: two legs at ±angle from the inlet's end at the origin, each a cone to
   // its diameter at its leg length, filled to the inlet; an inlet straight along −X of
-  // inletLength when that is above 0. Nothing stands beyond the inlet end.
+  // inletLength when that is above 0. Nothing stands beyond the inlet end. Under a
+  // negative size offset (a shell's void) the inlet and legs go on past their ends by the
+  // length offset, straight at their end sizes.
   void MakeCircYBranch(double inlet, double leg1Diameter, double inletLength, double leg1, double leg2Diameter,
                        double leg2, double angle);
   // The collar of an inspection hatch on a duct of the nominal diameter: a flat oval of

@@ -13,7 +13,6 @@
 #include "BodyTestSupport.h"
 #include "product/MvAcisModeler.h"
 #include "joint/MvInsulation.h"
-#include "modeler/ErrorCode.h"
 #include "object/MvObject.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircBend.h"
@@ -243,24 +242,6 @@ TEST_F(MvCircFittingRowsTest, ASaddlesShellIsItsBodyWithTheInnerPassCutOut) {
   }
 }
 
-// The hollow shell of the 45-degree cross at 64 facets leaves a facet of no area in the
-// exact path's result, which the conversion back to triangles cannot take: the modeler
-// refuses the Boolean (the body entry lets its error out) where it crashed the process.
-TEST_F(MvCircFittingRowsTest, AShellTheExactPathCannotConvertIsRefusedNotACrash) {
-  const std::unique_ptr<MvProduct> cross = Made(
-      "VCircXTee45", {{"diameter1", 300}, {"diameter3", 200}, {"diameter4", 160}, {"length", 600}, {"length2", 250}});
-  ASSERT_NE(cross, nullptr);
-  ASSERT_TRUE(modeler.SetResolution(64));
-  bool built = false;
-  try {
-    built = modeler.MakeProductBody(cross.get(), MvAcisModeler::kShell, 0, false, false);
-  } catch (const AModeler::ErrorCode&) {
-  }
-  if (built) {
-    EXPECT_TRUE(modeler.GetBody().isValid());
-  }
-}
-
 TEST_F(MvCircFittingRowsTest, AnInsulatedCrossGrowsEveryEndByTwiceTheExternalThickness) {
   std::unique_ptr<MvProduct> cross = Made(
       "VCircXTee", {{"diameter1", 300}, {"diameter2", 250}, {"diameter3", 200}, {"diameter4", 160}, {"length", 600},
@@ -280,10 +261,12 @@ TEST_F(MvCircFittingRowsTest, AnInsulatedCrossGrowsEveryEndByTwiceTheExternalThi
 namespace {
 
 // The hollow shells whose void shares the end faces of the body (corefinement refuses
-// the subtraction; the exact Nef path makes it) or, for the sharp bends, runs on through
-// them: the body less the void, to the volume. The gate's shell at 16 facets touches
-// itself along edges, where it comes apart. The first sharp bend's duct reaches its bend
-// radius (the legs are drawn out and cut back).
+// the subtraction; the exact Nef path makes it) or, for the sharp bends, the Y branch and
+// the 45-degree cross, runs on through them: the body less the void, to the volume. The
+// gate's shell at 16 facets touches itself along edges, where it comes apart. The first
+// sharp bend's duct reaches its bend radius (the legs are drawn out and cut back). The Y
+// at 9 and 12 facets and the cross at 64 were refused while their voids shared the end
+// faces and the Y's legs were cut at its inlet's end.
 TEST_F(MvCircFittingRowsTest, ShellsWhoseVoidSharesTheEndFacesAreTheBodyLessTheVoid) {
   const struct {
     const char* className;
@@ -299,7 +282,9 @@ TEST_F(MvCircFittingRowsTest, ShellsWhoseVoidSharesTheEndFacesAreTheBodyLessTheV
       {"VCircYBranch",
        {{"diameter1", 200}, {"diameter3", 160}, {"diameter4", 125}, {"length1", 60}, {"length2", 110},
         {"angle", kPi / 4}},
-       {8, 16}},
+       {8, 9, 12, 16}},
+      {"VCircXTee45", {{"diameter1", 300}, {"diameter3", 200}, {"diameter4", 160}, {"length", 600}, {"length2", 250}},
+       {8, 64}},
   };
   for (const auto& c : cases) {
     const std::unique_ptr<MvProduct> product = Made(c.className, c.data);

@@ -198,11 +198,11 @@ MvObject::DataMap CircularBranchCross() {
 // and the plain or insulated body less its void (the shell modes' inner pass, 0.5 inside
 // and run on through the ends). Each row a product whose shells the Booleans once
 // refused at some of its resolutions: the sharp bends and the Y (whose voids now run on
-// through their ends), the tees whose circular branch starts from a base as wide as its
-// diameter (the void's base shrinks with it), and the tees and crosses whose circular
-// branch widens to a boot or an expanded base and the bullhead tee with circular run ends
-// (each transition from a flat oval to a circle one solid, not two frustums united along
-// their common circle).
+// through their ends, and whose legs are united before their one cut), the tees whose
+// circular branch starts from a base as wide as its diameter (the void's base shrinks
+// with it), and the tees and crosses whose circular branch widens to a boot or an
+// expanded base and the bullhead tee with circular run ends (each transition from a flat
+// oval to a circle one solid, not two frustums united along their common circle).
 TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
   body_test::RegisterClasses();
   const struct {
@@ -217,7 +217,8 @@ TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
       {"VFlatOvalCircTee", CircularBranchTee(), {5, 8, 16, 32}},
       {"VFlatOvalFlatCircTee", CircularBranchTee(), {5, 16}},
       {"VFlatOvalRadiussedCircTee", CircularBranchTee(), {8, 16}},
-      {"VFlatOvalY", {{"height", 200}, {"width", 400}, {"length1", 10}, {"length2", 20}}, {12, 64}},
+      {"VFlatOvalY", {{"height", 200}, {"width", 400}, {"length1", 10}, {"length2", 20}}, {12, 21, 22, 64}},
+      {"VFlatOvalY", {{"height", 300}, {"width", 500}, {"length1", 10}, {"length2", 20}}, {8, 16}},
       {"VFlatOvalBootCircTee", CircularBranchTee(), {32}},
       {"VFlatOvalReducerBootCircTee", ReducerCircularBranchTee(), {24}},
       {"VFlatOvalCircExpTee", CircularBranchTee(), {8, 16}},

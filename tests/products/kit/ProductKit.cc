@@ -537,11 +537,15 @@ TEST_P(ProductKit, ItsBodyIsClosedAtEachResolution) {
 // insulation), is closed, faces outward (its enclosed volume is positive) and is near the
 // solid it facets at every resolution drawings use. Near: against the same body at 64
 // facets, no more than a little larger, and no smaller than an inscribed polygon's share
-// of its circle at the resolution (the round parts lose at most that). Disabled: it takes
-// more than half an hour over the kit, some shells are still refused (see the README), and
-// bodies that cut round parts away (the rectangular silencer with a circular duct, the
-// 45-degree saddle, the taps, the inspection hatch) come out more than a little larger at
-// 4 to 12 facets, where less is cut; run it with --gtest_also_run_disabled_tests.
+// of its circle at the resolution (the round parts lose at most that). A shell is its outer
+// body less a void whose round parts lose that share too, so it may come out larger by the
+// rest of what the void takes away, and smaller by all of it. Disabled: it takes more than
+// half an hour over the kit, some shells are still refused (see the README), and the plain
+// and insulated bodies that cut round parts away (the 45-degree saddle, and with it its
+// insulated shell at 5 facets, the taps, the inspection hatch) come out more than a little
+// larger at 4 to 12 facets, where less is cut (at 12 facets the saddle's branch keeps 0.956
+// of its volume at 64, the cut only 0.942 of its, which leaves the saddle 6 % larger); run
+// it with --gtest_also_run_disabled_tests.
 TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) {
   const Row& row = GetParam();
   std::unique_ptr<MvProduct> product = Sampled();
@@ -560,18 +564,23 @@ TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) 
     EXPECT_TRUE(!built || body.isValid()) << "mode " << mode << " at " << facets << " facets: not closed";
     return built ? body.volume() : 0.0;
   };
-  for (int mode : {MvAcisModeler::kPlain, MvAcisModeler::kInsulated, MvAcisModeler::kShell,
-                   MvAcisModeler::kInsulatedShell}) {
+  for (auto [mode, outerMode] : {std::pair{MvAcisModeler::kPlain, MvAcisModeler::kPlain},
+                                 std::pair{MvAcisModeler::kInsulated, MvAcisModeler::kInsulated},
+                                 std::pair{MvAcisModeler::kShell, MvAcisModeler::kPlain},
+                                 std::pair{MvAcisModeler::kInsulatedShell, MvAcisModeler::kInsulated}}) {
     bool built = false;
     const double ideal = volumeAt(64, mode, built);
     ASSERT_TRUE(built) << "mode " << mode << " at 64 facets";
+    // What a shell's void takes out of its outer body (nothing for the other modes).
+    const double outer = mode == outerMode ? ideal : volumeAt(64, outerMode, built);
+    const double voided = outer - ideal;
     for (int facets : {4, 5, 8, 12, 16, 24, 32}) {
       const double volume = volumeAt(facets, mode, built);
       EXPECT_TRUE(built) << "mode " << mode << " at " << facets << " facets";
       if (!built) continue;
       const double inscribed = facets / (2 * kPi) * std::sin(2 * kPi / facets);
-      EXPECT_GT(volume, 0.95 * inscribed * ideal) << "mode " << mode << " at " << facets << " facets";
-      EXPECT_LT(volume, 1.05 * ideal) << "mode " << mode << " at " << facets << " facets";
+      EXPECT_GT(volume, 0.95 * (inscribed * outer - voided)) << "mode " << mode << " at " << facets << " facets";
+      EXPECT_LT(volume, 1.05 * (ideal + (1 - inscribed) * voided)) << "mode " << mode << " at " << facets << " facets";
     }
   }
 }

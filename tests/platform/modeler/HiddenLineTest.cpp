@@ -339,6 +339,31 @@ TEST(HiddenLine, CoverSceneOutputStaysAsRecorded) {
   }
 }
 
+// One body far off must not change how the others show: the main group's pieces and face
+// flags with a body 1,000,000 away are those without it, in either view.
+TEST(HiddenLine, FarOffBodyLeavesTheOthersAsTheyShowWithoutIt) {
+  for (const Transf3d* view : {&kTop, &kOblique}) {
+    CoverScene scene(1e6);
+    std::vector<Body*> bodies = scene.all();
+    Collector with;
+    bodies.front()->hideDisplay(*view, &with);
+    auto expected = piecesByBody(with);
+    std::map<const Body*, std::vector<bool>> expectedFlags;
+    for (const Body* b : bodies) expectedFlags[b] = faceFlags(*b);
+    EXPECT_FALSE(expected[&scene.apart()].empty());
+
+    bodies.pop_back();
+    CoverScene::link(bodies);
+    Collector without;
+    bodies.front()->hideDisplay(*view, &without);
+    auto seen = piecesByBody(without);
+    for (const Body* b : bodies) {
+      EXPECT_EQ(seen[b], expected[b]) << "body " << b - bodies.front();
+      EXPECT_EQ(faceFlags(*b), expectedFlags[b]) << "body " << b - bodies.front();
+    }
+  }
+}
+
 TEST(HiddenLine, CoverSceneFromAboveHidesTheCoveredAndShowsTheClear) {
   CoverScene scene;
   const std::vector<Body*> bodies = scene.all();

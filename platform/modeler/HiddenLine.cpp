@@ -163,7 +163,7 @@ class FaceGrid {
     uint32_t i0, j0, i1, j1;  // cell columns and rows, inclusive
   };
 
-  // The smallest side (to within a fifth) at which the faces meet at most kCellsPerFace
+  // The smallest side (to within 5 %) at which the faces meet at most kCellsPerFace
   // cells each on average: small cells hold few faces besides those a query wants, and
   // the budget keeps the contents O(faces) however large some faces are. At the spread
   // of the faces each meets at most four; at 2^-30 of it columns and rows still fit 32
@@ -186,7 +186,7 @@ class FaceGrid {
     double lo = spread / (1 << 30), hi = spread;
     setSide(lo);
     if (cellsMet() <= budget) hi = lo;
-    while (hi > 1.2 * lo) {
+    while (hi > 1.05 * lo) {
       const double mid = std::sqrt(lo * hi);
       setSide(mid);
       (cellsMet() <= budget ? hi : lo) = mid;

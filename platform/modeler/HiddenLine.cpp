@@ -1,12 +1,14 @@
 // Hidden-line removal over a chain of polyhedral bodies for a parallel view: every drawn
-// edge is cut at the projected outlines of the front faces near it (found through a
-// uniform grid of square cells over the view), and each piece is classed by the depth of the faces that
+// edge is cut at the projected outlines of the front faces near it (found through square
+// cells of about a face's size), and each piece is classed by the depth of the faces that
 // cover its midpoint.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <span>
 #include <unordered_set>
+#include <utility>
 
 #include "modeler/Body.h"
 #include "modeler/EarClipper.h"
@@ -62,38 +64,49 @@ double depthAt(const ViewFace& f, const P2& p) {
   return -(f.normal.x * p.x + f.normal.y * p.y + f.d) / f.normal.z;
 }
 
-// The faces by the cells of a uniform grid over their common box that their boxes meet.
-// The cells are square and about as many as the faces whatever the scene's shape: with
-// a fixed count per side a long scene would get long thin cells, and a face lying across
-// them would meet more of them the longer the scene grew. Each cell's faces lie in one
-// array (cell c holds entries_[start_[c], start_[c + 1])), filled in face order.
+// The faces by the square cells their boxes meet. The side follows the size of the faces,
+// never the spread of the scene: sized from the box of all faces, cells would grow with
+// one body far off from the rest until the main group crowded into a few of them. Only
+// the occupied part of the plane is stored: the cells come in tiles of 4 × 4, found
+// through an open-addressing table keyed by tile column and row, each tile holding its
+// cells' ranges of one array of faces, filled in face order. The tiles lie in that
+// array in row order, so that queries close together read memory close together.
 class FaceGrid {
  public:
   explicit FaceGrid(const std::vector<ViewFace>& faces) : faces_(faces), stamp_(faces.size(), 0) {
     if (faces.empty()) return;
-    minX_ = minY_ = 1e300;
-    double maxX = -1e300, maxY = -1e300;
-    for (const ViewFace& f : faces) {
-      minX_ = std::min(minX_, f.minX);
-      minY_ = std::min(minY_, f.minY);
-      maxX = std::max(maxX, f.maxX);
-      maxY = std::max(maxY, f.maxY);
-    }
-    // A side of at least the longer extent over the face count keeps a scene that is
-    // flat in one direction to about as many cells as faces too: nx·ny ≤ 3·count + 1.
-    const double w = maxX - minX_, h = maxY - minY_, count = static_cast<double>(faces.size());
-    side_ = std::max({std::sqrt(w * h / count), std::max(w, h) / count, 1e-300});
-    nx_ = static_cast<int>(std::min(w / side_, count)) + 1;
-    ny_ = static_cast<int>(std::min(h / side_, count)) + 1;
+    chooseSide();
+    slots_.assign(std::bit_ceil(faces.size() / 4 + 16), Slot{});
+    shift_ = 64 - std::countr_zero(slots_.size());
 
-    start_.assign(static_cast<size_t>(nx_) * ny_ + 1, 0);
-    for (const ViewFace& f : faces) forCells(f.minX, f.minY, f.maxX, f.maxY, [&](size_t c) { ++start_[c + 1]; });
-    for (size_t c = 1; c < start_.size(); ++c) start_[c] += start_[c - 1];
-    entries_.resize(start_.back());
+    // Count each cell's faces, the tiles numbered as first met.
+    std::vector<uint32_t> count;
+    forEachCell([&](size_t, uint32_t i, uint32_t j) { ++count[tileCell(insert(tileKey(i, j), count), i, j)]; });
+
+    // Renumber the tiles in row order and lay their cells out in that order.
+    const size_t tiles = tileKeys_.size();
+    std::vector<uint32_t> order(tiles);
+    for (uint32_t t = 0; t < tiles; ++t) order[t] = t;
+    std::sort(order.begin(), order.end(), [&](uint32_t a, uint32_t b) { return tileKeys_[a] < tileKeys_[b]; });
+    std::vector<uint64_t> keys(tiles);
+    start_.resize(tiles * kTileCells + 1);
+    uint32_t next = 0;
+    for (uint32_t r = 0; r < tiles; ++r) {
+      keys[r] = tileKeys_[order[r]];
+      for (uint32_t c = 0; c < kTileCells; ++c) {
+        start_[r * kTileCells + c] = next;
+        next += count[order[r] * kTileCells + c];
+      }
+    }
+    start_.back() = next;
+    tileKeys_.swap(keys);
+    rehash();
+
+    entries_.resize(next);
     std::vector<uint32_t> fill(start_.begin(), start_.end() - 1);
-    for (size_t i = 0; i < faces.size(); ++i)
-      forCells(faces[i].minX, faces[i].minY, faces[i].maxX, faces[i].maxY,
-               [&](size_t c) { entries_[fill[c]++] = static_cast<uint32_t>(i); });
+    forEachCell([&](size_t face, uint32_t i, uint32_t j) {
+      entries_[fill[tileCell(find(tileKey(i, j))->tile, i, j)]++] = static_cast<uint32_t>(face);
+    });
   }
 
   // The faces whose boxes meet the box given, each once.
@@ -101,38 +114,170 @@ class FaceGrid {
     out.clear();
     if (entries_.empty()) return;
     ++round_;
-    forCells(x0, y0, x1, y1, [&](size_t c) {
-      for (uint32_t k = start_[c]; k < start_[c + 1]; ++k) {
-        const uint32_t i = entries_[k];
-        if (stamp_[i] == round_) continue;
-        stamp_[i] = round_;
-        const ViewFace& f = faces_[i];
-        if (f.maxX >= x0 && f.minX <= x1 && f.maxY >= y0 && f.minY <= y1) out.push_back(static_cast<int>(i));
+    const Span span = cellsOf(x0, y0, x1, y1);
+    // The cells of tile t within the span, a run of entries for each of its rows.
+    auto take = [&](uint32_t t, uint32_t ti, uint32_t tj) {
+      const uint32_t i0 = std::max(span.i0, ti << kTileBits), i1 = std::min(span.i1, (ti << kTileBits) + kTile - 1);
+      const uint32_t j0 = std::max(span.j0, tj << kTileBits), j1 = std::min(span.j1, (tj << kTileBits) + kTile - 1);
+      for (uint32_t j = j0; j <= j1; ++j) {
+        const uint32_t end = start_[tileCell(t, i1, j) + 1];
+        for (uint32_t k = start_[tileCell(t, i0, j)]; k < end; ++k) {
+          const uint32_t f = entries_[k];
+          if (stamp_[f] == round_) continue;
+          stamp_[f] = round_;
+          const ViewFace& v = faces_[f];
+          if (v.maxX >= x0 && v.minX <= x1 && v.maxY >= y0 && v.minY <= y1) out.push_back(static_cast<int>(f));
+        }
       }
-    });
+    };
+    const uint32_t ti0 = span.i0 >> kTileBits, ti1 = span.i1 >> kTileBits;
+    const uint32_t tj0 = span.j0 >> kTileBits, tj1 = span.j1 >> kTileBits;
+    // A box over more tiles than are stored is cheaper to meet by walking the stored ones:
+    // a long edge none of whose faces is in the grid (the underside of a long body
+    // whose top is in pieces, seen across) can span a wide stretch of empty tiles.
+    const double spanned = static_cast<double>(ti1 - ti0 + 1) * static_cast<double>(tj1 - tj0 + 1);
+    if (spanned > static_cast<double>(tileKeys_.size())) {
+      for (uint32_t t = 0; t < tileKeys_.size(); ++t) {
+        const uint32_t ti = static_cast<uint32_t>(tileKeys_[t]), tj = static_cast<uint32_t>(tileKeys_[t] >> 32);
+        if (ti >= ti0 && ti <= ti1 && tj >= tj0 && tj <= tj1) take(t, ti, tj);
+      }
+      return;
+    }
+    for (uint32_t tj = tj0; tj <= tj1; ++tj)
+      for (uint32_t ti = ti0; ti <= ti1; ++ti)
+        if (const Slot* s = find(keyOf(ti, tj))) take(s->tile, ti, tj);
   }
 
  private:
-  // Cells are found by clamping, so a box reaching beyond the grid still meets the border
-  // cells, and two boxes that meet always share a cell.
-  template <class F>
-  void forCells(double x0, double y0, double x1, double y1, F&& fn) const {
-    const int i0 = cellOf((x0 - minX_) / side_, nx_), i1 = cellOf((x1 - minX_) / side_, nx_);
-    const int j0 = cellOf((y0 - minY_) / side_, ny_), j1 = cellOf((y1 - minY_) / side_, ny_);
-    for (int j = j0; j <= j1; ++j)
-      for (int i = i0; i <= i1; ++i) fn(static_cast<size_t>(j) * nx_ + i);
+  static constexpr uint32_t kTileBits = 2, kTile = 1 << kTileBits, kTileCells = kTile * kTile;
+  static constexpr uint64_t kEmpty = ~uint64_t{0};  // no tile column or row reaches 2^32 - 1
+  // The faces meet at most this many cells each on average; it bounds the contents.
+  static constexpr double kCellsPerFace = 8;
+  static_assert(kCellsPerFace >= 4, "at the spread of the faces each meets up to four cells");
+
+  struct Slot {
+    uint64_t key = kEmpty;
+    uint32_t tile = 0;  // into tileKeys_, and of kTileCells cells in start_
+  };
+  struct Span {
+    uint32_t i0, j0, i1, j1;  // cell columns and rows, inclusive
+  };
+
+  // The smallest side (to within 5 %) at which the faces meet at most kCellsPerFace
+  // cells each on average: small cells hold few faces besides those a query wants, and
+  // the budget keeps the contents O(faces) however large some faces are. At the spread
+  // of the faces each meets at most four; at 2^-30 of it columns and rows still fit 32
+  // bits.
+  void chooseSide() {
+    minX_ = minY_ = 1e300;
+    maxX_ = maxY_ = -1e300;
+    for (const ViewFace& f : faces_) {
+      minX_ = std::min(minX_, f.minX);
+      minY_ = std::min(minY_, f.minY);
+      maxX_ = std::max(maxX_, f.maxX);
+      maxY_ = std::max(maxY_, f.maxY);
+    }
+    const double spread = std::max(maxX_ - minX_, maxY_ - minY_);
+    if (spread <= 0) {  // all faces at one point: any side will do
+      setSide(1);
+      return;
+    }
+    const double budget = kCellsPerFace * static_cast<double>(faces_.size());
+    double lo = spread / (1 << 30), hi = spread;
+    setSide(lo);
+    if (cellsMet() <= budget) hi = lo;
+    while (hi > 1.05 * lo) {
+      const double mid = std::sqrt(lo * hi);
+      setSide(mid);
+      (cellsMet() <= budget ? hi : lo) = mid;
+    }
+    setSide(hi);
   }
-  static int cellOf(double v, int n) {
-    return v <= 0 ? 0 : v >= n - 1 ? n - 1 : static_cast<int>(v);
+  void setSide(double side) {
+    side_ = side;
+    nx_ = static_cast<uint32_t>(std::floor((maxX_ - minX_) / side)) + 1;
+    ny_ = static_cast<uint32_t>(std::floor((maxY_ - minY_) / side)) + 1;
+  }
+  // How many cells the faces' boxes meet in all.
+  double cellsMet() const {
+    double met = 0;
+    for (const ViewFace& f : faces_) {
+      const Span s = cellsOf(f.minX, f.minY, f.maxX, f.maxY);
+      met += static_cast<double>(s.i1 - s.i0 + 1) * static_cast<double>(s.j1 - s.j0 + 1);
+    }
+    return met;
+  }
+
+  // Cells are found by clamping, so a box reaching beyond the faces still meets the
+  // border cells, and two boxes that meet always share a cell.
+  Span cellsOf(double x0, double y0, double x1, double y1) const {
+    return {cellOf((x0 - minX_) / side_, nx_), cellOf((y0 - minY_) / side_, ny_), cellOf((x1 - minX_) / side_, nx_),
+            cellOf((y1 - minY_) / side_, ny_)};
+  }
+  static uint32_t cellOf(double v, uint32_t n) {
+    return v <= 0 ? 0 : v >= n - 1 ? n - 1 : static_cast<uint32_t>(v);
+  }
+  // fn(face, column, row) for every cell every face meets, in face order.
+  template <class F>
+  void forEachCell(F&& fn) const {
+    for (size_t f = 0; f < faces_.size(); ++f) {
+      const Span s = cellsOf(faces_[f].minX, faces_[f].minY, faces_[f].maxX, faces_[f].maxY);
+      for (uint32_t j = s.j0; j <= s.j1; ++j)
+        for (uint32_t i = s.i0; i <= s.i1; ++i) fn(f, i, j);
+    }
+  }
+  static uint64_t keyOf(uint32_t ti, uint32_t tj) { return uint64_t{tj} << 32 | ti; }
+  static uint64_t tileKey(uint32_t i, uint32_t j) { return keyOf(i >> kTileBits, j >> kTileBits); }
+  // Cell (i, j)'s place in start_, its tile being t.
+  static uint32_t tileCell(uint32_t t, uint32_t i, uint32_t j) {
+    return t * kTileCells + (j & (kTile - 1)) * kTile + (i & (kTile - 1));
+  }
+
+  size_t home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
+  const Slot* find(uint64_t key) const {
+    for (size_t k = home(key);; k = (k + 1) & (slots_.size() - 1)) {
+      if (slots_[k].key == key) return &slots_[k];
+      if (slots_[k].key == kEmpty) return nullptr;
+    }
+  }
+  // The tile of the key, numbered next and given its cells' counts if new.
+  uint32_t insert(uint64_t key, std::vector<uint32_t>& count) {
+    size_t k = home(key);
+    for (; slots_[k].key != kEmpty; k = (k + 1) & (slots_.size() - 1))
+      if (slots_[k].key == key) return slots_[k].tile;
+    const uint32_t t = static_cast<uint32_t>(tileKeys_.size());
+    slots_[k] = {key, t};
+    tileKeys_.push_back(key);
+    count.resize(count.size() + kTileCells, 0);
+    if (2 * tileKeys_.size() > slots_.size()) grow();
+    return t;
+  }
+  // Twice the slots, keeping at most half of them taken.
+  void grow() {
+    slots_.resize(2 * slots_.size());
+    --shift_;
+    rehash();
+  }
+  // The slots filled afresh from tileKeys_.
+  void rehash() {
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    for (uint32_t t = 0; t < tileKeys_.size(); ++t) {
+      size_t k = home(tileKeys_[t]);
+      while (slots_[k].key != kEmpty) k = (k + 1) & (slots_.size() - 1);
+      slots_[k] = {tileKeys_[t], t};
+    }
   }
 
   const std::vector<ViewFace>& faces_;
-  std::vector<uint32_t> start_;
+  std::vector<Slot> slots_;       // a power of two of them, at most half taken
+  int shift_ = 64;                // 64 - log2 of their count
+  std::vector<uint64_t> tileKeys_;  // by tile, in row order once built
+  std::vector<uint32_t> start_;   // cell c of tile t: entries_[start_[t·16 + c], start_[t·16 + c + 1])
   std::vector<uint32_t> entries_;
   std::vector<unsigned> stamp_;
   unsigned round_ = 0;
-  int nx_ = 1, ny_ = 1;
-  double minX_ = 0, minY_ = 0, side_ = 1;
+  uint32_t nx_ = 1, ny_ = 1;
+  double minX_ = 0, minY_ = 0, maxX_ = 0, maxY_ = 0, side_ = 1;
 };
 
 }  // namespace

@@ -339,6 +339,52 @@ TEST(HiddenLine, CoverSceneOutputStaysAsRecorded) {
   }
 }
 
+// One body far off must not change how the others show: the main group's pieces and face
+// flags with a body 1,000,000 away are those without it, in either view.
+TEST(HiddenLine, FarOffBodyLeavesTheOthersAsTheyShowWithoutIt) {
+  for (const Transf3d* view : {&kTop, &kOblique}) {
+    CoverScene scene(1e6);
+    std::vector<Body*> bodies = scene.all();
+    Collector with;
+    bodies.front()->hideDisplay(*view, &with);
+    auto expected = piecesByBody(with);
+    std::map<const Body*, std::vector<bool>> expectedFlags;
+    for (const Body* b : bodies) expectedFlags[b] = faceFlags(*b);
+    EXPECT_FALSE(expected[&scene.apart()].empty());
+
+    bodies.pop_back();
+    CoverScene::link(bodies);
+    Collector without;
+    bodies.front()->hideDisplay(*view, &without);
+    auto seen = piecesByBody(without);
+    for (const Body* b : bodies) {
+      EXPECT_EQ(seen[b], expected[b]) << "body " << b - bodies.front();
+      EXPECT_EQ(faceFlags(*b), expectedFlags[b]) << "body " << b - bodies.front();
+    }
+  }
+}
+
+// A long bar notched across its top, seen from above with the bar running diagonally:
+// no face in view lies along its long bottom edges, which must come out hidden and whole,
+// while its top shows.
+TEST(HiddenLine, NotchedBarSeenAlongTheDiagonalHidesItsUndersideWhole) {
+  Body bar = Body::box(Point3d(0, 0, 0), Vector3d(4000, 10, 10));
+  for (int k = 0; k < 12; ++k) bar -= Body::box(Point3d(150 + 300 * k, -5, 5), Vector3d(100, 20, 10));
+  const Transf3d view = Transf3d::view(Point3d(0, 0, 1000), Point3d(0, 0, 0), Vector3d(1, 1, 0));
+  Collector c;
+  bar.hideDisplay(view, &c);
+  int underside = 0;
+  for (const Piece& p : c.pieces) {
+    const Point3d a = p.edge->point(), b = p.edge->next()->point();
+    if (a.z != 0 || b.z != 0 || std::fabs(a.x - b.x) < 1000) continue;
+    ++underside;
+    EXPECT_FALSE(p.visible);
+    EXPECT_NEAR(p.a.distanceTo(p.b), 4000, 1e-9);
+  }
+  EXPECT_EQ(underside, 2);
+  EXPECT_GT(c.count(true), 12 * 4);
+}
+
 TEST(HiddenLine, CoverSceneFromAboveHidesTheCoveredAndShowsTheClear) {
   CoverScene scene;
   const std::vector<Body*> bodies = scene.all();

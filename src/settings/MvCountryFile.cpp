@@ -3,10 +3,16 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <ctime>
 
 #include "win/WinPath.h"
 
 namespace {
+
+// How long after a change a folder's stamp is not trusted: the file systems stamp
+// changes from a clock that ticks in milliseconds, so a change within the same tick as
+// the last one leaves the stamp unchanged.
+constexpr std::int64_t kUnsettledNanoseconds = 2'000'000'000;
 
 // The longest country line kept.
 constexpr std::size_t kLongestCountryLine = 254;
@@ -41,4 +47,15 @@ std::string ReadCountryFile(const std::string& path, bool* missing) {
 bool CountryFileIsThere(const std::string& path) {
   struct stat status {};
   return stat(win::HostPath(path).c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+}
+
+std::optional<std::int64_t> SettledFolderStamp(const std::string& folder) {
+  struct stat status {};
+  if (stat(win::HostPath(folder).c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return std::nullopt;
+  const std::int64_t stamp = std::int64_t{status.st_mtim.tv_sec} * 1'000'000'000 + status.st_mtim.tv_nsec;
+  timespec now {};
+  if (clock_gettime(CLOCK_REALTIME, &now) != 0) return std::nullopt;
+  const std::int64_t nowStamp = std::int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+  if (nowStamp - stamp < kUnsettledNanoseconds) return std::nullopt;
+  return stamp;
 }

@@ -1,5 +1,7 @@
 #include "settings/MvRegUnits.h"
 
+#include <cstdint>
+#include <optional>
 #include <utility>
 
 #include "settings/MvCountryFile.h"
@@ -66,11 +68,26 @@ const MvUnitManager& MvRegUnits::GetUnitManager() {
 
 std::string MvRegUnits::GetCountryName() {
   static std::string country;
+  // The folder last found without the file, and its stamp then.
+  static std::string missingIn;
+  static std::optional<std::int64_t> missingStamp;
   // Until a country is read, each call looks for the file again, so that a file written
-  // while the module runs is taken; a missing file costs that look alone.
+  // while the module runs is taken. Looking for a missing file reads its whole folder
+  // (names match in any case), so while the folder's entries are as they were when the
+  // file was found missing, the look is left out: a drawing's regeneration asks once
+  // per entity.
   if (country.empty()) {
-    const std::string path = MvInstallation::MainDir() + "\\Application.txt";
-    if (CountryFileIsThere(path)) country = ReadCountryFile(path);
+    const std::string folder = MvInstallation::MainDir();
+    const std::optional<std::int64_t> stamp = SettledFolderStamp(folder);
+    if (!stamp || folder != missingIn || stamp != missingStamp) {
+      const std::string path = folder + "\\Application.txt";
+      if (CountryFileIsThere(path)) {
+        country = ReadCountryFile(path);
+      } else {
+        missingIn = folder;
+        missingStamp = stamp;
+      }
+    }
   }
   return country.empty() ? std::string("SE") : country;
 }

@@ -2,6 +2,8 @@
 
 #include "support/TestSupport.h"
 
+#include <chrono>
+#include <filesystem>
 #include <map>
 
 #include "settings/FlexConnectionSetting.h"
@@ -77,6 +79,27 @@ TEST(MvCountryName, DISABLED_MissingFile) {
   TempDir named("install");
   WriteFileBytes(named / "Application.txt", "NO\r\n");
   ScopedEnv moved("CADHOST_INSTALL", named.path().string());
+  EXPECT_EQ(MvRegUnits::GetCountryName(), "DK");
+}
+
+// A folder found without the file is not read again while its entries stay as they were;
+// any change of them makes the next call look again.
+TEST(MvCountryName, AMissingFileIsLookedForAgainOnceItsFolderChanges) {
+  std::string output;
+  EXPECT_TRUE(aerodux::test::RunChildTest("MvCountryName.DISABLED_MissingFileInASettledFolder", &output)) << output;
+}
+
+TEST(MvCountryName, DISABLED_MissingFileInASettledFolder) {
+  TempDir bare("install");
+  ScopedEnv folder("CADHOST_INSTALL", bare.path().string());
+  const auto settled = std::filesystem::last_write_time(bare.path()) - std::chrono::hours(1);
+  std::filesystem::last_write_time(bare.path(), settled);
+  EXPECT_EQ(MvRegUnits::GetCountryName(), "SE");
+  // Put there with the folder's stamp set back as it was, the file is not looked for.
+  WriteFileBytes(bare / "Application.txt", "DK\r\n");
+  std::filesystem::last_write_time(bare.path(), settled);
+  EXPECT_EQ(MvRegUnits::GetCountryName(), "SE");
+  WriteFileBytes(bare / "Other.txt", "");
   EXPECT_EQ(MvRegUnits::GetCountryName(), "DK");
 }
 

@@ -274,9 +274,10 @@ void RecordProjectedOutline(MvAcEntity* entity, MvProduct* product, MvDrawingSet
     MvAcPlaneProjectionCreator creator(preview, "*Model_Space", &MvAcMain::workspace, true);
     if (cutUsed) creator.cutBody = &cut;
     // A product whose geometry its build repairs builds its body every time, so that the
-    // later passes see the repaired copy as they always have.
+    // later passes see the repaired copy as they always have; one drawn as a single line
+    // has none.
     AModeler::Body unkept;
-    if (clone != nullptr && clone->GeometryOK()) {
+    if (clone != nullptr && clone->GeometryOK() && !MvAcPlaneProjectionCreator::IsDrawnAsSingleLine(clone)) {
       creator.givenBody = {clone, ProductPassBody(entity, product, clone, creator.cutBody, unkept)};
     }
     creator.CreateProjection(&table, &settings->firstProjection, &settings->floorModel, kPreviewResolution);

@@ -3,10 +3,10 @@
 // none. Up to kBuilds builds are kept, each for one set of what a build depends on
 // besides the product (BuildParams): the bodies the entity draws and the body its plan
 // outline is projected from; a build the modeler refused is kept as such, so that it is
-// not tried again either. Beside the bodies it keeps the plan outline the
-// entity last drew, as the geometry that drawing recorded, for the outline's own
-// parameters (the build parameters at the outline's resolution and the drawing's
-// context the outline depends on, as bytes the caller writes).
+// not tried again either. Beside the bodies it keeps the plan outline the entity last
+// drew, as the geometry that drawing recorded, for the outline's own parameters (the
+// build parameters at the outline's resolution and the drawing's context the outline
+// depends on, as bytes the caller writes).
 //
 // The builds are valid while the product's record is the same, byte for byte, as the
 // one they were built from: the record (class name, then the fields as the drawing

@@ -4,10 +4,10 @@
 // their product (MvAcEntity::PlanBodyBuild), get it built on the machine's cores, each
 // thread with a modeler context of its own; so does the body a plan viewport's preview
 // projects an entity's outline from (MvAcEntity::PlanOutlineBuild), built from a copy
-// of the product made beforehand on the main thread. The outcomes are then kept in the entities'
-// caches on the main thread, in the order of the ids, where the drawings find them. The
-// drawings themselves are the host's as before, one after the other, so what they draw
-// is byte for byte what they draw without this.
+// of the product made beforehand on the main thread. The outcomes are then kept in the
+// entities' caches on the main thread, in the order of the ids, where the drawings find
+// them. The drawings themselves are the host's as before, one after the other, so what
+// they draw is byte for byte what they draw without this.
 //
 // A build reads its own product only (and what every build only reads: the proportion
 // table, the project settings, the class registry); products of one drawing are built

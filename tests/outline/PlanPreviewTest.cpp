@@ -330,7 +330,9 @@ TEST_F(PlanPreview, AnOutlineBodyBuiltAheadDrawsTheOutlineItsDrawingBuildsAndIsN
   const auto makeBox = [] {
     auto* box = new OutlineTestBox;
     EXPECT_TRUE(box->SetDiscipline("Ventilation"));
-    box->situation = MvSituation(AcGePoint3d(1000, 2000, 700), AcGeVector3d(1, 1, 0).normal(), AcGeVector3d(-1, 1, 0).normal());
+    // Turned in plan, so that the outline's points are not all round numbers.
+    box->situation = MvSituation(AcGePoint3d(1000, 2000, 700), AcGeVector3d(1, 1, 0).normal(),
+                                 AcGeVector3d(-1, 1, 0).normal());
     return box;
   };
   const AcDbObjectId own = AddProduct(makeBox());

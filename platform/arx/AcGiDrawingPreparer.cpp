@@ -12,6 +12,6 @@ AcGiDrawingPreparer* acgiSetDrawingPreparer(AcGiDrawingPreparer* preparer) {
   return before;
 }
 
-void acgiPrepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type) {
-  if (installed != nullptr && !ids.empty()) installed->prepareDrawings(ids, type);
+void acgiPrepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type, const AcGiViewport* viewport) {
+  if (installed != nullptr && !ids.empty()) installed->prepareDrawings(ids, type, viewport);
 }

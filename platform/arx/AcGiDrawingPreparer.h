@@ -12,16 +12,22 @@
 #include "arx/AcDbObjectId.h"
 #include "arx/AcGi.h"
 
+class AcGiViewport;
+
 class AcGiDrawingPreparer {
  public:
   virtual ~AcGiDrawingPreparer() = default;
   // Called on the main thread with the ids in the order they will be drawn (erased
-  // ones and objects that are no entities among them); nothing is open.
-  virtual void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type) = 0;
+  // ones and objects that are no entities among them); nothing is open. The viewport is
+  // the one the drawings' viewport drawing is made for (a regeneration's), null when
+  // they make none (proxy graphics).
+  virtual void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type,
+                               const AcGiViewport* viewport) = 0;
 };
 
 // Installs the preparer (not owned; it must stay until replaced or removed, null removes
 // it) and gives back the one installed before.
 AcGiDrawingPreparer* acgiSetDrawingPreparer(AcGiDrawingPreparer* preparer);
 // Hands the ids to the installed preparer; nothing without one.
-void acgiPrepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type);
+void acgiPrepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type,
+                         const AcGiViewport* viewport = nullptr);

@@ -36,7 +36,7 @@ AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, cons
   AcGiRecordingSession session(recorder, database, viewport, type);
   session.context().setPlotGeneration(plotGeneration);
   session.watchBreakKey();
-  acgiPrepareDrawings(model->entityIds(), type);
+  acgiPrepareDrawings(model->entityIds(), type, &viewport);
   AcDbBlockTableRecordIterator* it = nullptr;
   model->newIterator(it);
   for (; !it->done() && !session.regenAbort(); it->step()) {

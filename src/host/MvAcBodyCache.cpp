@@ -22,8 +22,8 @@ std::atomic<std::int64_t> MvAcBodyCache::missed{0};
 std::atomic<std::int64_t> MvAcBodyCache::outlinesReused{0};
 std::atomic<std::int64_t> MvAcBodyCache::outlinesMissed{0};
 
-MvAcBodyBuildParams MvAcBodyBuildParams::Current(int resolution, int bodyMode) {
-  return MvAcBodyBuildParams{resolution, bodyMode, MvProduct::pProportions, MvRegUnits::MeasureValue(1.0)};
+MvAcBodyBuildParams MvAcBodyBuildParams::Current(int resolution, int bodyMode, bool forOutline) {
+  return MvAcBodyBuildParams{resolution, bodyMode, MvProduct::pProportions, MvRegUnits::MeasureValue(1.0), forOutline};
 }
 
 bool MvAcBodyCache::WriteRecord(MvProduct& product) {
@@ -70,7 +70,7 @@ bool MvAcBodyCache::TakeRecord(MvProduct& product) {
 }
 
 const MvAcBodyCache::Build* MvAcBodyCache::Keep(MvProduct& product, const MvAcBodyBuildParams& params, bool built,
-                                                 AModeler::Body& body) {
+                                                 AModeler::Body& body, AModeler::ErrorCode refusal) {
   if (!TakeRecord(product)) return nullptr;
   Build* place = const_cast<Build*>(FindKept(params));
   if (place == nullptr && count < kBuilds) {
@@ -81,6 +81,7 @@ const MvAcBodyCache::Build* MvAcBodyCache::Keep(MvProduct& product, const MvAcBo
   }
   place->params = params;
   place->built = built;
+  place->refusal = built ? AModeler::eOk : refusal;
   if (built) {
     place->body = std::move(body);
     // A kept body is only drawn: the exact triangles of its last Boolean, which only a

@@ -1,11 +1,12 @@
 // The bodies a product entity built, kept so that a drawing of an unchanged product
 // (a second regeneration, the proxy graphics of a save, a DXF or write-block) builds
 // none. Up to kBuilds builds are kept, each for one set of what a build depends on
-// besides the product (BuildParams); a build the modeler refused is kept as such, so
-// that it is not tried again either. Beside the bodies it keeps the plan outline the
-// entity last drew, as the geometry that drawing recorded, for the outline's own
-// parameters (the build parameters at the outline's resolution and the drawing's
-// context the outline depends on, as bytes the caller writes).
+// besides the product (BuildParams): the bodies the entity draws and the body its plan
+// outline is projected from; a build the modeler refused is kept as such, so that it is
+// not tried again either. Beside the bodies it keeps the plan outline the entity last
+// drew, as the geometry that drawing recorded, for the outline's own parameters (the
+// build parameters at the outline's resolution and the drawing's context the outline
+// depends on, as bytes the caller writes).
 //
 // The builds are valid while the product's record is the same, byte for byte, as the
 // one they were built from: the record (class name, then the fields as the drawing
@@ -23,6 +24,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "arx/AcGiGeometryRecorder.h"
@@ -37,11 +39,25 @@ struct MvAcBodyBuildParams {
   int bodyMode = 0;                           // MvAcisModeler::BodyMode
   const MvProportions* proportions = nullptr;  // the proportion table in use (not owned)
   double unitScale = 0.0;                     // drawing units per millimetre
+  // The body the plan outline is projected from (with flanges, without accessories, cut
+  // below rising joints), not one the entity draws.
+  bool forOutline = false;
 
   bool operator==(const MvAcBodyBuildParams&) const = default;
   // The parameters now: the resolution and mode given, the program's proportion table
   // and the user's length unit.
-  static MvAcBodyBuildParams Current(int resolution, int bodyMode);
+  static MvAcBodyBuildParams Current(int resolution, int bodyMode, bool forOutline = false);
+};
+
+// A build that is not of the entity's product as it stands but of what its source holds
+// (the plan outline's body, of a copy of the product): made on the main thread, built
+// on any thread, reading only what it holds.
+class MvAcBodySource {
+ public:
+  virtual ~MvAcBodySource() = default;
+  // The body into body: true when built; a refusal of the modeler comes out as its error
+  // code.
+  virtual bool Build(AModeler::Body& body) = 0;
 };
 
 // A body build that an entity's drawing will ask for, done ahead of that drawing (on
@@ -55,6 +71,7 @@ struct MvAcBodyBuildJob {
   };
   MvProduct* product = nullptr;  // the entity's product (owned by the product table)
   MvAcBodyBuildParams params;
+  std::unique_ptr<MvAcBodySource> source;  // owned; null: the body of product itself
   Outcome outcome = Outcome::kPending;
   AModeler::ErrorCode refusal = AModeler::eOk;
   AModeler::Body body;
@@ -62,11 +79,12 @@ struct MvAcBodyBuildJob {
 
 class MvAcBodyCache {
  public:
-  static constexpr int kBuilds = 2;
+  static constexpr int kBuilds = 3;
 
   struct Build {
     MvAcBodyBuildParams params;
     bool built = false;   // false: the build failed or the modeler refused it
+    AModeler::ErrorCode refusal = AModeler::eOk;  // the modeler's code for a refused build
     AModeler::Body body;  // the body built (empty for a failed build)
   };
 
@@ -80,8 +98,9 @@ class MvAcBodyCache {
   // it back; the body of a good build moves into the cache (it is left empty). Builds
   // kept under another record are dropped; with every place taken, the build kept
   // longest gives way. A product whose record cannot be written keeps nothing: null,
-  // the body as it was.
-  const Build* Keep(MvProduct& product, const MvAcBodyBuildParams& params, bool built, AModeler::Body& body);
+  // the body as it was. A failed build the modeler refused keeps its code.
+  const Build* Keep(MvProduct& product, const MvAcBodyBuildParams& params, bool built, AModeler::Body& body,
+                    AModeler::ErrorCode refusal = AModeler::eOk);
   // The plan outline kept for the parameters and context while the product's record is
   // the one kept; null when there is none.
   const AcGiGeometryRecorder* FindOutline(MvProduct& product, const MvAcBodyBuildParams& params,

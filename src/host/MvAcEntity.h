@@ -40,6 +40,7 @@
 #include "product/MvProductId.h"
 
 class AcGiGeometry;
+class AcGiViewport;
 class MvAcBodyCache;
 struct MvAcBodyBuildJob;
 class MvAcisModeler;
@@ -180,6 +181,10 @@ class MvAcEntity : public AcDbEntity {
   // discipline (the pipe series it reads are loaded on demand), or whose geometry a
   // build would first repair. Main thread.
   bool PlanBodyBuild(AcGiRegenType type, MvAcBodyBuildJob& job);
+  // The same for the body the plan preview projects the entity's outline from when the
+  // viewport drawing of the type in the viewport draws it (MvAcPlanPreview.h): the job
+  // then also holds the build's source, a copy of the product. Main thread.
+  bool PlanOutlineBuild(const AcGiViewport& viewport, AcGiRegenType type, MvAcBodyBuildJob& job);
   // Keeps the outcome of the planned job as the drawing would have kept its own build
   // (the body moves into the entity's cache; a refusal is logged as the drawing logs
   // it); a pending job keeps nothing. Main thread.
@@ -251,6 +256,14 @@ class MvAcEntity : public AcDbEntity {
   // (owned by the entity's cache, or by the context when it cannot be kept). Null when
   // the body cannot be built or the modeler refuses it.
   const AModeler::Body* BuildBody(MvProduct& product, int bodyMode);
+  // The product a build planned ahead may be of: null for an unread record, no product
+  // and a start symbol, which draws no body.
+  MvProduct* ProductBuiltAhead();
+  // Whether a build of the product reads nothing but the product itself (and what every
+  // build only reads), so that it may run on any thread: not without a ventilation
+  // discipline (the pipe series it reads are loaded on demand), nor with geometry a
+  // build would first repair.
+  static bool BuildsAlone(MvProduct& product);
 
   // True for an entity of the working database, which draws at the project's resolution.
   bool InWorkingDatabase() const;

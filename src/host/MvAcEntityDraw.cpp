@@ -196,7 +196,7 @@ const AModeler::Body* MvAcEntity::BuildBody(MvProduct& product, int bodyMode) {
   AModeler::ErrorCode refusal = AModeler::eOk;
   const bool built = BuildInContext(modeler, product, bodyMode, refusal);
   if (refusal != AModeler::eOk) ReportRefusedBody(product, refusal);
-  const MvAcBodyCache::Build* kept = bodyCache->Keep(product, params, built, modeler.GetBody());
+  const MvAcBodyCache::Build* kept = bodyCache->Keep(product, params, built, modeler.GetBody(), refusal);
   if (!built) return nullptr;
   return kept != nullptr ? &kept->body : &modeler.GetBody();
 }
@@ -205,10 +205,20 @@ bool MvAcEntity::InWorkingDatabase() const {
   return database() != nullptr && database() == acdbHostApplicationServices()->workingDatabase();
 }
 
-bool MvAcEntity::PlanBodyBuild(AcGiRegenType type, MvAcBodyBuildJob& job) {
-  if (HoldsUnreadRecord()) return false;
+MvProduct* MvAcEntity::ProductBuiltAhead() {
+  if (HoldsUnreadRecord()) return nullptr;
   MvProduct* product = GetProduct();
-  if (product == nullptr || product->IsKindOf(VStartSymbol::Desc())) return false;
+  return product != nullptr && !product->IsKindOf(VStartSymbol::Desc()) ? product : nullptr;
+}
+
+bool MvAcEntity::BuildsAlone(MvProduct& product) {
+  // Asked here, on the main thread, the discipline is made before any build reads it.
+  return product.GetDiscipline() != nullptr && !TakesPipeItems(&product) && product.GeometryOK();
+}
+
+bool MvAcEntity::PlanBodyBuild(AcGiRegenType type, MvAcBodyBuildJob& job) {
+  MvProduct* product = ProductBuiltAhead();
+  if (product == nullptr) return false;
   // The resolution as the world drawing sets it.
   int resolution = MvAcisModeler::Global().GetResolution();
   const int project = MvAcMain::ProjSettings().entityResolution;
@@ -221,19 +231,42 @@ bool MvAcEntity::PlanBodyBuild(AcGiRegenType type, MvAcBodyBuildJob& job) {
   if (IsShaded(type) && (IsExactly(*product, VCircStraight::Desc()) || IsExactly(*product, VCircBend::Desc()))) {
     return false;
   }
-  // Asked here, on the main thread, the discipline is made before any build reads it.
-  if (product->GetDiscipline() == nullptr || TakesPipeItems(product) || !product->GeometryOK()) return false;
+  if (!BuildsAlone(*product)) return false;
   job.product = product;
   job.params = MvAcBodyBuildParams::Current(resolution, BodyModeOf(*product, type));
   job.outcome = MvAcBodyBuildJob::Outcome::kPending;
   return KeptGraphics().Find(*product, job.params) == nullptr;
 }
 
+bool MvAcEntity::PlanOutlineBuild(const AcGiViewport& viewport, AcGiRegenType type, MvAcBodyBuildJob& job) {
+  const MvAcPlanPreview* preview = MvAcPlanPreview::installed;
+  if (preview == nullptr) return false;
+  MvProduct* product = ProductBuiltAhead();
+  if (product == nullptr || !preview->ProjectsOutline(viewport, type, *this, job.params) || !BuildsAlone(*product)) {
+    return false;
+  }
+  job.product = product;
+  job.outcome = MvAcBodyBuildJob::Outcome::kPending;
+  if (KeptGraphics().Find(*product, job.params) != nullptr) return false;
+  job.source = preview->OutlineBodySource(*product);
+  return job.source != nullptr;
+}
+
 void MvAcEntity::RunBodyBuild(MvAcisModeler& modeler, MvAcBodyBuildJob& job) {
   modeler.SetResolution(job.params.resolution);
   try {
-    if (BuildInContext(modeler, *job.product, job.params.bodyMode, job.refusal)) {
+    bool built = false;
+    if (job.source != nullptr) {
+      try {
+        built = job.source->Build(job.body);
+      } catch (const AModeler::ErrorCode& code) {
+        job.refusal = code;
+      }
+    } else if (BuildInContext(modeler, *job.product, job.params.bodyMode, job.refusal)) {
       job.body = std::move(modeler.GetBody());
+      built = true;
+    }
+    if (built) {
       job.outcome = MvAcBodyBuildJob::Outcome::kBuilt;
     } else {
       job.outcome = job.refusal != AModeler::eOk ? MvAcBodyBuildJob::Outcome::kRefused : MvAcBodyBuildJob::Outcome::kFailed;
@@ -247,8 +280,12 @@ void MvAcEntity::RunBodyBuild(MvAcisModeler& modeler, MvAcBodyBuildJob& job) {
 
 void MvAcEntity::KeepBodyBuild(MvAcBodyBuildJob& job) {
   if (job.outcome == MvAcBodyBuildJob::Outcome::kPending) return;
-  if (job.outcome == MvAcBodyBuildJob::Outcome::kRefused) ReportRefusedBody(*job.product, job.refusal);
-  KeptGraphics().Keep(*job.product, job.params, job.outcome == MvAcBodyBuildJob::Outcome::kBuilt, job.body);
+  // The outline's drawing logs nothing: a refused outline leaves the entity to draw its body.
+  if (job.outcome == MvAcBodyBuildJob::Outcome::kRefused && !job.params.forOutline) {
+    ReportRefusedBody(*job.product, job.refusal);
+  }
+  KeptGraphics().Keep(*job.product, job.params, job.outcome == MvAcBodyBuildJob::Outcome::kBuilt, job.body,
+                      job.refusal);
 }
 
 bool MvAcEntity::subWorldDraw(AcGiWorldDraw* mode) {

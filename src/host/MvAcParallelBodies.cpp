@@ -28,23 +28,32 @@ void RunJobs(std::vector<MvAcBodyBuildJob>& jobs, std::atomic<std::size_t>& next
 MvAcParallelBodies::MvAcParallelBodies(unsigned threads)
     : threads_(threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency())) {}
 
-void MvAcParallelBodies::prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type) {
+void MvAcParallelBodies::prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type,
+                                         const AcGiViewport* viewport) {
   if (threads_ < 2) return;
-  // Planned on the main thread, the entities open for read until their builds are kept.
-  std::vector<MvAcEntity*> entities;
+  // Planned on the main thread, the entities open for read until their builds are kept;
+  // owners[i] is the entity of jobs[i], each entity there once per job it has.
+  std::vector<MvAcEntity*> opened;
+  std::vector<MvAcEntity*> owners;
   std::vector<MvAcBodyBuildJob> jobs;
   for (const AcDbObjectId& id : ids) {
     MvAcEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
-    MvAcBodyBuildJob job;
     // A regeneration leaves out what is invisible; proxy graphics are made for everything.
     const bool drawn = type == kAcGiSaveWorldDrawForProxy || entity->visibility() == AcDb::kVisible;
-    if (drawn && entity->PlanBodyBuild(type, job)) {
-      entities.push_back(entity);
-      jobs.push_back(std::move(job));
-    } else {
-      entity->close();
+    const std::size_t before = jobs.size();
+    if (drawn) {
+      if (MvAcBodyBuildJob job; entity->PlanBodyBuild(type, job)) jobs.push_back(std::move(job));
+      if (MvAcBodyBuildJob job; viewport != nullptr && entity->PlanOutlineBuild(*viewport, type, job)) {
+        jobs.push_back(std::move(job));
+      }
     }
+    if (jobs.size() == before) {
+      entity->close();
+      continue;
+    }
+    opened.push_back(entity);
+    owners.resize(jobs.size(), entity);
   }
   if (!jobs.empty()) {
     std::atomic<std::size_t> next{0};
@@ -63,8 +72,6 @@ void MvAcParallelBodies::prepareDrawings(const std::vector<AcDbObjectId>& ids, A
     // Joined here, before any outcome is kept.
     pool.clear();
   }
-  for (std::size_t i = 0; i < entities.size(); ++i) {
-    entities[i]->KeepBodyBuild(jobs[i]);
-    entities[i]->close();
-  }
+  for (std::size_t i = 0; i < jobs.size(); ++i) owners[i]->KeepBodyBuild(jobs[i]);
+  for (MvAcEntity* entity : opened) entity->close();
 }

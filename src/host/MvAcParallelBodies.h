@@ -2,10 +2,12 @@
 // regeneration, the proxy graphics of a save or of a DXF file): the entities whose
 // drawing will build a body they do not keep yet, and whose body depends on nothing but
 // their product (MvAcEntity::PlanBodyBuild), get it built on the machine's cores, each
-// thread with a modeler context of its own. The outcomes are then kept in the entities'
-// caches on the main thread, in the order of the ids, where the drawings find them. The
-// drawings themselves are the host's as before, one after the other, so what they draw
-// is byte for byte what they draw without this.
+// thread with a modeler context of its own; so does the body a plan viewport's preview
+// projects an entity's outline from (MvAcEntity::PlanOutlineBuild), built from a copy
+// of the product made beforehand on the main thread. The outcomes are then kept in the
+// entities' caches on the main thread, in the order of the ids, where the drawings find
+// them. The drawings themselves are the host's as before, one after the other, so what
+// they draw is byte for byte what they draw without this.
 //
 // A build reads its own product only (and what every build only reads: the proportion
 // table, the project settings, the class registry); products of one drawing are built
@@ -29,7 +31,8 @@ class MvAcParallelBodies : public AcGiDrawingPreparer {
   static MvAcParallelBodies& Module();
 
   unsigned Threads() const { return threads_; }
-  void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type) override;
+  void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type,
+                       const AcGiViewport* viewport) override;
 
  private:
   unsigned threads_;

@@ -148,8 +148,15 @@ void MvAcPlaneProjectionCreator::ProjectProductOutlines(MvProductTable* table, i
   callback->bodyChain = nullptr;
   ForEachProduct(table, [&](MvProduct* product) {
     if (IsDrawnAsSingleLine(product)) return;
-    if (!MakeOutlineBody(modeler, product, MvAcisModeler::kPlain, cutBody, 0.0, true)) return;
-    auto body = std::make_unique<AModeler::Body>(modeler.GetBody());
+    std::unique_ptr<AModeler::Body> body;
+    if (product == givenBody.product) {
+      if (givenBody.body == nullptr) return;
+      // A copy: the hidden-line run marks the faces of the body it runs over.
+      body = std::make_unique<AModeler::Body>(*givenBody.body);
+    } else {
+      if (!MakeOutlineBody(modeler, product, MvAcisModeler::kPlain, cutBody, 0.0, true)) return;
+      body = std::make_unique<AModeler::Body>(modeler.GetBody());
+    }
     callback->AddBody(body.get(), product);
     callback->currentProduct = product;
     callback->forcedProduct = product;

@@ -182,6 +182,14 @@ class MvAcPlaneProjectionCreator {
   bool includeBlockReferences;    // read by the outline-block path
   int displayKind = 1;            // the kind generators give their objects (PLANE)
   AModeler::Body* cutBody = nullptr;  // taken away from every body of the passes; not owned
+  // The body of the product pass of one product built beforehand (the cut taken away
+  // already), which the pass then takes in place of building it; a null body leaves the
+  // product out. Neither is owned.
+  struct GivenBody {
+    const MvProduct* product = nullptr;
+    const AModeler::Body* body = nullptr;
+  };
+  GivenBody givenBody;
   MvLayerTemplate* layerTemplate = nullptr;  // not owned
   AcDbObjectId targetId;
   std::set<MvProduct*> coveredProducts;  // found covered by the clash check

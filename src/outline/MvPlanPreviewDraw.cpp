@@ -110,37 +110,45 @@ void DrawStraightSides(AcGiViewportDraw* draw, double halfLength, double halfWid
   DrawLine(draw, at(-halfLength, -halfWidth), at(halfLength, -halfWidth));
 }
 
+bool TakesStraightPlan(MvProduct* product) {
+  if (product == nullptr || product->insulation != nullptr) return false;
+  AcGeVector3d x = product->situation.xAxis;
+  x.normalize();
+  if (std::fabs(x.z) > kLevelLimit) return false;
+  // The registry decides what is a circular straight, so a measure unit counts.
+  if (product->IsKindOf(VCircStraight::Desc())) return true;
+  if (VRectStraight::Cast(product) == nullptr) return false;
+  // A rectangular straight lying flat or on its side.
+  AcGeVector3d y = product->situation.yAxis;
+  y.normalize();
+  return std::fabs(y.z) < kLevelLimit || std::fabs(y.z) > 1.0 - kLevelLimit;
+}
+
 bool DrawStraightPlan(AcGiViewportDraw* draw, MvAcEntity* entity, MvDrawingSettings* settings) {
   MvProduct* product = entity != nullptr ? entity->GetProduct() : nullptr;
-  if (product == nullptr || settings == nullptr || product->insulation != nullptr) return false;
+  if (settings == nullptr || !TakesStraightPlan(product)) return false;
   MvSituation placed = product->situation;
   placed.xAxis.normalize();
   placed.yAxis.normalize();
-  if (std::fabs(placed.xAxis.z) > kLevelLimit) return false;
   placed.origin.z = 0.0;
   MvFloorModel* floors = FloorModelOf(settings);
   const double length = product->GetLength();
 
   double width = 0.0;
-  // The registry decides what is a circular straight, so a measure unit counts; its
-  // width is its section's.
+  // A measure unit's width is its section's.
   if (product->IsKindOf(VCircStraight::Desc())) {
     if (DrawCircularAxis(draw, entity, product, settings, floors)) return true;
     width = product->GetDimension() != nullptr ? product->GetDimension()->EqDim() : 0.0;
-  } else if (VRectStraight* rect = VRectStraight::Cast(product)) {
-    const MvRectDim section = rect->GetRDimension();
+  } else {
+    const MvRectDim section = VRectStraight::Cast(product)->GetRDimension();
     if (std::fabs(placed.yAxis.z) < kLevelLimit) {
       width = section.GetWidth();
-    } else if (std::fabs(placed.yAxis.z) > 1.0 - kLevelLimit) {
+    } else {
       width = section.GetHeight();
       // On its side the section's height lies across the plan: the sides go into the
       // level plane through the axis, not one above the other along the upright y axis.
       placed.yAxis = AcGeVector3d::kZAxis.crossProduct(placed.xAxis).normal();
-    } else {
-      return false;
     }
-  } else {
-    return false;
   }
 
   AcGiViewportGeometry& geometry = draw->geometry();

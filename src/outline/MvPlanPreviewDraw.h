@@ -18,8 +18,11 @@ class MvAcEntity;
 class MvDrawingSettings;
 class MvProduct;
 
-// Draws a horizontal uninsulated straight duct (circular, or rectangular lying flat or on
-// its side) straight into the viewport; false, nothing drawn, for any other product.
+// Whether the product is a horizontal uninsulated straight duct (circular, or rectangular
+// lying flat or on its side), whose plan DrawStraightPlan draws.
+bool TakesStraightPlan(MvProduct* product);
+// Draws a horizontal uninsulated straight duct straight into the viewport; false,
+// nothing drawn, for any other product (and without settings).
 bool DrawStraightPlan(AcGiViewportDraw* draw, MvAcEntity* entity, MvDrawingSettings* settings);
 // The two long sides of a straight: y = ±halfWidth from x −halfLength to halfLength,
 // placed by the matrix.

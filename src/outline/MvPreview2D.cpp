@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acge/AcGeMatrix3d.h"
@@ -19,6 +20,7 @@
 #include "arx/AcGiRecordingSession.h"
 #include "arx/AcGiTextStyle.h"
 #include "arx/AcGiSubEntityTraits.h"
+#include "arx/AcGiViewport.h"
 #include "arx/AcGiViewportDraw.h"
 #include "arx/AcUt.h"
 #include "host/MvAcBlockActivator.h"
@@ -30,6 +32,7 @@
 #include "outline/MvAcPlaneProjectionCreator.h"
 #include "outline/MvPlanPreviewDraw.h"
 #include "outline/OutlineSegmentStore.h"
+#include "product/MvAcisModeler.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "settings/MvDrawingSettings.h"
@@ -154,10 +157,88 @@ void DrawOutlineObjects(AcGiViewportDraw* draw, AcDbDatabase* preview, AcDbEntit
   traits.setLineType(entityLinetype);
 }
 
-bool IsPlanView(AcGiViewportDraw* draw) {
+bool IsPlanView(const AcGiViewport& viewport) {
   AcGeMatrix3d eyeToWorld;
-  draw->viewport().getEyeToWorldTransform(eyeToWorld);
+  viewport.getEyeToWorldTransform(eyeToWorld);
   return (eyeToWorld * AcGeVector3d::kZAxis).isEqualTo(AcGeVector3d::kZAxis, AcGeContext::gTol);
+}
+
+// The product entity a plan outline is drawn for, and its product; null for any other
+// entity and for a block activator.
+MvAcEntity* OutlinedEntity(AcDbEntity* entity, MvProduct*& product) {
+  auto* productEntity = MvAcEntity::cast(entity);
+  if (productEntity == nullptr || entity->isKindOf(MvAcBlockActivator::desc())) return nullptr;
+  product = productEntity->GetProduct();
+  return product != nullptr ? productEntity : nullptr;
+}
+
+// The build parameters of the body the product pass projects an outline from.
+MvAcBodyBuildParams OutlineBodyParams() {
+  return MvAcBodyBuildParams::Current(kPreviewResolution, MvAcisModeler::kPlain, true);
+}
+
+// A copy of the product in the table, which owns it; null when the copy is no product.
+MvProduct* CloneAlone(MvProduct& product, MvProductTable& table) {
+  MvProduct* clone = dynamic_cast<MvProduct*>(product.Clone());
+  table.AddProduct(clone);
+  return clone;
+}
+
+// The body the product pass projects the outline of the copy from, with the cut (or
+// null) taken away, built in a context of its own as the pass builds it: true when
+// built. The modeler's refusal comes out as its error code.
+bool BuildOutlineBody(MvProduct* clone, const AModeler::Body* cut, AModeler::Body& body) {
+  MvAcisModeler modeler;
+  modeler.SetResolution(kPreviewResolution);
+  if (!MvAcPlaneProjectionCreator::MakeOutlineBody(modeler, clone, MvAcisModeler::kPlain, cut, 0.0, true)) {
+    return false;
+  }
+  body = std::move(modeler.GetBody());
+  return true;
+}
+
+// The outline body of a product built ahead of its drawing, of a copy of the product
+// made when the build is planned, alone in a table of its own as the drawing has it.
+class OutlineBodySource : public MvAcBodySource {
+ public:
+  explicit OutlineBodySource(MvProduct& product) : clone(CloneAlone(product, table)) {}
+  bool Valid() const { return clone != nullptr; }
+  bool Build(AModeler::Body& body) override {
+    AModeler::Body cut;
+    const bool cutUsed = MakePreviewCutBody(clone, cut);
+    return BuildOutlineBody(clone, cutUsed ? &cut : nullptr, body);
+  }
+
+ private:
+  MvProductTable table;  // owns the clone
+  MvProduct* clone;
+};
+
+// The body the product pass projects the copy's outline from: the one the entity keeps
+// for the unchanged product, else built from the copy and the cut (or null) and kept,
+// in unkept when it cannot be kept. Null when none is built; a refusal of the modeler,
+// kept or new, comes out as its error code.
+const AModeler::Body* ProductPassBody(MvAcEntity* entity, MvProduct* product, MvProduct* clone,
+                                      const AModeler::Body* cut, AModeler::Body& unkept) {
+  MvAcBodyCache& cache = entity->KeptGraphics();
+  const MvAcBodyBuildParams params = OutlineBodyParams();
+  const MvAcBodyCache::Build* kept = cache.Find(*product, params);
+  if (kept == nullptr) {
+    bool built = false;
+    AModeler::ErrorCode refusal = AModeler::eOk;
+    try {
+      built = BuildOutlineBody(clone, cut, unkept);
+    } catch (const AModeler::ErrorCode& code) {
+      refusal = code;
+    }
+    kept = cache.Keep(*product, params, built, unkept, refusal);
+    if (kept == nullptr) {
+      if (refusal != AModeler::eOk) throw refusal;
+      return built ? &unkept : nullptr;
+    }
+  }
+  if (kept->refusal != AModeler::eOk) throw kept->refusal;
+  return kept->built ? &kept->body : nullptr;
 }
 
 // What a product's outline depends on besides the product and the build parameters: the
@@ -186,13 +267,19 @@ void RecordProjectedOutline(MvAcEntity* entity, MvProduct* product, MvDrawingSet
   try {
     MvProductTable table;
     // The table owns the clone; the entity's product is only read.
-    MvProduct* clone = dynamic_cast<MvProduct*>(product->Clone());
-    table.AddProduct(clone);
+    MvProduct* clone = CloneAlone(*product, table);
     settings->firstProjection.drawCoveredHidden = false;
     AModeler::Body cut;
     const bool cutUsed = MakePreviewCutBody(clone, cut);
     MvAcPlaneProjectionCreator creator(preview, "*Model_Space", &MvAcMain::workspace, true);
     if (cutUsed) creator.cutBody = &cut;
+    // A product whose geometry its build repairs builds its body every time, so that the
+    // later passes see the repaired copy as they always have; one drawn as a single line
+    // has none.
+    AModeler::Body unkept;
+    if (clone != nullptr && clone->GeometryOK() && !MvAcPlaneProjectionCreator::IsDrawnAsSingleLine(clone)) {
+      creator.givenBody = {clone, ProductPassBody(entity, product, clone, creator.cutBody, unkept)};
+    }
     creator.CreateProjection(&table, &settings->firstProjection, &settings->floorModel, kPreviewResolution);
     AcGiRecordingSession session(recorder, entity->database());
     DrawOutlineObjects(&session.viewportDraw(), preview, entity, linetypes);
@@ -247,10 +334,9 @@ void DrawProjectedOutline(AcGiViewportDraw* draw, MvAcEntity* entity, MvProduct*
 bool DrawPreview2D(AcGiViewportDraw* draw, AcDbEntity* entity) {
   AcDbDatabase* preview = Preview2DDatabase();
   if (preview == nullptr || draw == nullptr || entity == nullptr) return false;
-  auto* productEntity = MvAcEntity::cast(entity);
-  if (productEntity == nullptr || entity->isKindOf(MvAcBlockActivator::desc())) return false;
-  MvProduct* product = productEntity->GetProduct();
-  if (product == nullptr || !IsPlanView(draw)) return false;
+  MvProduct* product = nullptr;
+  MvAcEntity* productEntity = OutlinedEntity(entity, product);
+  if (productEntity == nullptr || !IsPlanView(draw->viewport())) return false;
   const std::unique_ptr<MvDrawingSettings> settings(MvAcMain::GetCurrentDrawingSettings());
   if (settings == nullptr) return false;
   // A modeler or host failure while the outline is built or drawn leaves the entity to
@@ -265,6 +351,23 @@ bool DrawPreview2D(AcGiViewportDraw* draw, AcDbEntity* entity) {
     // outline.
     return false;
   }
+}
+
+bool ProjectsPreview2DOutline(const AcGiViewport& viewport, AcGiRegenType type, AcDbEntity* entity,
+                              MvAcBodyBuildParams& params) {
+  MvProduct* product = nullptr;
+  if (!IsPreview2DEnabled() || type != kAcGiStandardDisplay || OutlinedEntity(entity, product) == nullptr ||
+      !IsPlanView(viewport) || TakesStraightPlan(product) || MvAcPlaneProjectionCreator::IsDrawnAsSingleLine(product)) {
+    return false;
+  }
+  params = OutlineBodyParams();
+  return true;
+}
+
+std::unique_ptr<MvAcBodySource> MakePreview2DOutlineSource(MvProduct& product) {
+  auto source = std::make_unique<OutlineBodySource>(product);
+  if (!source->Valid()) return nullptr;
+  return source;
 }
 
 void TogglePreview2D() {

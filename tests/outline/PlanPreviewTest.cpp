@@ -1,6 +1,7 @@
 // The live plan preview of product entities: when DrawPreview2D declines, the straight
-// fast path, the full path through the preview database with its cut body, and the
-// clean-up of the outline objects.
+// fast path, the full path through the preview database with its cut body, the
+// clean-up of the outline objects, and the outline's body: which drawings build one,
+// and one built ahead of the drawing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,6 +19,7 @@
 #include "joint/MvInsulation.h"
 #include "LinetypeNames.h"
 #include "modeler/Body.h"
+#include "product/MvAcisModeler.h"
 #include "outline/MvPlanPreviewDraw.h"
 #include "outline/MvPreview2D.h"
 #include "OutlineTestProducts.h"
@@ -272,6 +274,93 @@ TEST_F(PlanPreview, AnUnchangedProductsOutlineComesFromWhatItsEntityKeptAndAChan
   EXPECT_GT(OutlineTestBox::draws, built);
   ASSERT_EQ(moved.size(), 1u);
   for (const AcGePoint3d& p : moved[0].points) EXPECT_NEAR(std::fabs(p.x - 4000), 150, 1e-6);
+}
+
+TEST_F(PlanPreview, ItTellsWhichDrawingsProjectAnOutlineFromABody) {
+  const AcDbObjectId box = AddProduct(new OutlineTestBox);
+  const AcDbObjectId wide = AddProduct(Duct(200));
+  // A narrow rising duct takes the full path, but as one line, without a body.
+  VCircStraight* rising = Duct(100);
+  rising->situation = MvSituation(AcGePoint3d(0, 0, 0), AcGeVector3d(1, 0, 1).normal(), AcGeVector3d(0, 1, 0));
+  const AcDbObjectId single = AddProduct(rising);
+  const AcDbObjectId activator = AddProduct(new OutlineTestBox, new MvAcBlockActivator);
+  struct Case {
+    const char* what;
+    AcDbObjectId id;
+    AcGiRegenType type;
+    AcGeVector3d view;
+    bool projects;
+  };
+  const AcGeVector3d plan = AcGeVector3d::kZAxis;
+  for (const Case& c : {Case{"box in plan", box, kAcGiStandardDisplay, plan, true},
+                        Case{"box seen from below", box, kAcGiStandardDisplay, -plan, false},
+                        Case{"box in 3D", box, kAcGiStandardDisplay, AcGeVector3d(1, 1, 1), false},
+                        Case{"box shaded", box, kAcGiHideOrShadeCommand, plan, false},
+                        Case{"box for proxy graphics", box, kAcGiSaveWorldDrawForProxy, plan, false},
+                        Case{"straight on the fast path", wide, kAcGiStandardDisplay, plan, false},
+                        Case{"single-line duct", single, kAcGiStandardDisplay, plan, false},
+                        Case{"block activator", activator, kAcGiStandardDisplay, plan, false}}) {
+    AcDbEntity* entity = nullptr;
+    ASSERT_EQ(acdbOpenObject(entity, c.id, AcDb::kForRead), Acad::eOk);
+    MvAcBodyBuildParams params;
+    const bool projects = ProjectsPreview2DOutline(AcGiRecordingViewport(c.view), c.type, entity, params);
+    entity->close();
+    EXPECT_EQ(projects, c.projects) << c.what;
+    if (projects) {
+      EXPECT_EQ(params, MvAcBodyBuildParams::Current(8, MvAcisModeler::kPlain, true)) << c.what;
+    }
+    // What it tells is what the drawing does: a body built for the outline, or none.
+    const int draws = OutlineTestBox::draws;
+    const std::int64_t built = MvAcBodyCache::Missed();
+    Preview(c.id, c.type, c.view);
+    EXPECT_EQ(MvAcBodyCache::Missed() > built, c.projects) << c.what;
+    if (c.id == box) {
+      EXPECT_EQ(OutlineTestBox::draws > draws, c.projects) << c.what;
+    }
+  }
+  SetupPreview2D(false);
+  AcDbEntity* entity = nullptr;
+  ASSERT_EQ(acdbOpenObject(entity, box, AcDb::kForRead), Acad::eOk);
+  MvAcBodyBuildParams params;
+  EXPECT_FALSE(ProjectsPreview2DOutline(AcGiRecordingViewport(plan), kAcGiStandardDisplay, entity, params));
+  entity->close();
+}
+
+TEST_F(PlanPreview, AnOutlineBodyBuiltAheadDrawsTheOutlineItsDrawingBuildsAndIsNotBuiltAgain) {
+  const auto makeBox = [] {
+    auto* box = new OutlineTestBox;
+    EXPECT_TRUE(box->SetDiscipline("Ventilation"));
+    // Turned in plan, so that the outline's points are not all round numbers.
+    box->situation = MvSituation(AcGePoint3d(1000, 2000, 700), AcGeVector3d(1, 1, 0).normal(),
+                                 AcGeVector3d(-1, 1, 0).normal());
+    return box;
+  };
+  const AcDbObjectId own = AddProduct(makeBox());
+  const AcDbObjectId ahead = AddProduct(makeBox());
+  const Drawn drawn = Preview(own);
+  ASSERT_TRUE(drawn.drew);
+
+  const AcGiRecordingViewport plan(AcGeVector3d::kZAxis);
+  MvAcEntity* entity = nullptr;
+  ASSERT_EQ(acdbOpenObject(entity, ahead, AcDb::kForRead), Acad::eOk);
+  MvAcBodyBuildJob job;
+  ASSERT_TRUE(entity->PlanOutlineBuild(plan, kAcGiStandardDisplay, job));
+  ASSERT_NE(job.source, nullptr);
+  MvAcisModeler modeler;
+  MvAcEntity::RunBodyBuild(modeler, job);
+  EXPECT_EQ(job.outcome, MvAcBodyBuildJob::Outcome::kBuilt);
+  entity->KeepBodyBuild(job);
+  MvAcBodyBuildJob again;
+  EXPECT_FALSE(entity->PlanOutlineBuild(plan, kAcGiStandardDisplay, again));
+  entity->close();
+
+  const int draws = OutlineTestBox::draws;
+  const Drawn fromAhead = Preview(ahead);
+  EXPECT_TRUE(fromAhead.drew);
+  EXPECT_EQ(OutlineTestBox::draws, draws);
+  const auto lines = fromAhead.Polylines();
+  ASSERT_EQ(lines.size(), drawn.Polylines().size());
+  for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i].points, drawn.Polylines()[i].points) << i;
 }
 
 TEST_F(PlanPreview, AProductWhoseBodyThrowsIsLeftToDrawItsBody) {

@@ -1,12 +1,14 @@
 // Bodies built ahead of the host's drawings on several threads: a generated drawing of
 // every family's straights, bends, tees and reducers gives the same bytes regenerated
-// and plotted, saved and written as DXF, as when every body is built by its drawing.
-// A program of its own, so that every product class is the module's own.
+// and plotted, saved and written as DXF, as when every body is built by its drawing;
+// so does a regeneration in plan with the plan preview on, whose outlines' bodies are
+// built ahead too. A program of its own, so that every product class is the module's own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
@@ -39,6 +41,72 @@ struct Outputs {
   std::string dxf;    // DXFOUT
   std::int64_t built = 0;   // bodies the session built
   std::int64_t reused = 0;  // drawings that found their body kept
+};
+
+// Appends the bytes of the value as it lies in memory.
+template <class T>
+void AppendBytes(std::string& bytes, const T& value) {
+  const auto* first = reinterpret_cast<const char*>(&value);
+  bytes.append(first, sizeof(T));
+}
+
+void AppendPoints(std::string& bytes, const std::vector<AcGePoint3d>& points) {
+  AppendBytes(bytes, points.size());
+  for (const AcGePoint3d& p : points) {
+    AppendBytes(bytes, p.x);
+    AppendBytes(bytes, p.y);
+    AppendBytes(bytes, p.z);
+  }
+}
+
+// Everything a regeneration recorded, as bytes, its objects named by their handles, so
+// that the same drawing opened twice gives the same bytes.
+std::string RecordedBytes(const AcGiGeometryRecorder& recorder) {
+  std::string bytes;
+  for (const AcGiRecordedItem& item : recorder.items()) {
+    AppendBytes(bytes, item.kind);
+    AppendBytes(bytes, item.fromViewportDraw);
+    for (const AcDbObjectId& id : {item.entityId, item.traits.layerId, item.traits.linetypeId}) {
+      AppendBytes(bytes, id.handle().value());
+    }
+    AppendBytes(bytes, item.traits.color);
+    AppendBytes(bytes, item.traits.fillType);
+    AppendBytes(bytes, item.traits.lineWeight);
+    AppendBytes(bytes, item.traits.linetypeScale);
+    AppendPoints(bytes, item.points);
+    for (const Adesk::Int32 index : item.faceList) AppendBytes(bytes, index);
+    for (const Adesk::UInt8 visible : item.edgeVisibility) AppendBytes(bytes, visible);
+    for (const double value : {item.normal.x, item.normal.y, item.normal.z, item.direction.x, item.direction.y,
+                               item.direction.z, item.radius, item.sweep, item.height}) {
+      AppendBytes(bytes, value);
+    }
+    AppendBytes(bytes, item.rows);
+    AppendBytes(bytes, item.columns);
+  }
+  return bytes;
+}
+
+// Hands the drawings to the preparer given (none for null), then notes the bodies
+// counted as built so far, so that those the drawings themselves build can be told
+// from those built ahead.
+class NotingPreparer : public AcGiDrawingPreparer {
+ public:
+  explicit NotingPreparer(AcGiDrawingPreparer* preparer) : preparer(preparer) {}
+  void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type,
+                       const AcGiViewport* viewport) override {
+    if (preparer != nullptr) preparer->prepareDrawings(ids, type, viewport);
+    builtBeforeDrawing = MvAcBodyCache::Missed();
+  }
+  AcGiDrawingPreparer* preparer;  // not owned
+  std::int64_t builtBeforeDrawing = 0;
+};
+
+// What one regeneration in plan drew, and the bodies built for it.
+struct PlanRegeneration {
+  std::string drawn;                 // the recording, as bytes
+  std::int64_t built = 0;            // bodies built, ahead or by the drawings
+  std::int64_t builtByDrawings = 0;  // of these, the ones the drawings built themselves
+  std::int64_t outlines = 0;         // plan outlines recorded
 };
 
 class ParallelBodies : public ::testing::Test {
@@ -90,8 +158,48 @@ class ParallelBodies : public ::testing::Test {
     return out;
   }
 
+  // The drawing opened afresh and regenerated once in plan, with the preparer installed
+  // (null: none).
+  PlanRegeneration RegenerateInPlan(AcGiDrawingPreparer* preparer) {
+    NotingPreparer noting(preparer);
+    acgiSetDrawingPreparer(&noting);
+    AcDbDatabase db(false);
+    EXPECT_EQ(db.readDwgFile((dir / "generated.drw").wstring().c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    const std::int64_t missed = MvAcBodyCache::Missed();
+    const std::int64_t outlines = MvAcBodyCache::OutlinesMissed();
+    AcGiGeometryRecorder recorder;
+    const AcGiRegenerationResult result =
+        AcGiRegeneration::regenerate(&db, AcGiRecordingViewport(AcGeVector3d::kZAxis), recorder, kAcGiStandardDisplay);
+    EXPECT_EQ(result.failed, 0);
+    PlanRegeneration out;
+    out.drawn = RecordedBytes(recorder);
+    out.built = MvAcBodyCache::Missed() - missed;
+    out.builtByDrawings = MvAcBodyCache::Missed() - noting.builtBeforeDrawing;
+    out.outlines = MvAcBodyCache::OutlinesMissed() - outlines;
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    acgiSetDrawingPreparer(nullptr);
+    return out;
+  }
+
   aerodux::test::TempDir dir{"aerodux-parallel-bodies"};
 };
+
+TEST_F(ParallelBodies, APlanRegenerationWithThePreviewDrawsTheSerialOutlinesFromBodiesBuiltAhead) {
+  ASSERT_TRUE(IsPreview2DEnabled());
+  MvAcParallelBodies parallel(4);
+  const PlanRegeneration serial = RegenerateInPlan(nullptr);
+  const PlanRegeneration ahead = RegenerateInPlan(&parallel);
+  ASSERT_FALSE(serial.drawn.empty());
+  EXPECT_TRUE(ahead.drawn == serial.drawn);
+  // Outlines were projected, every one from a body built once: by its drawing without
+  // the preparer, ahead of the drawings with it.
+  EXPECT_GT(serial.outlines, 0);
+  EXPECT_EQ(ahead.outlines, serial.outlines);
+  EXPECT_GT(serial.builtByDrawings, serial.outlines);
+  EXPECT_EQ(ahead.built, serial.built);
+  EXPECT_EQ(ahead.builtByDrawings, 0);
+}
 
 TEST_F(ParallelBodies, ARegenerationPlotSaveAndDxfGiveTheBytesOfTheSerialOnes) {
   MvAcParallelBodies parallel(4);

@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
+#include "acge/AcGeContext.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbCircle.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcGiDrawingPreparer.h"
 #include "arx/AcGiRegeneration.h"
+#include "arx/AcGiViewport.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -19,12 +22,14 @@ struct Call {
   std::vector<AcDbObjectId> ids;
   AcGiRegenType type;
   bool entitiesClosed;  // every entity could be opened for write: none was open
+  std::optional<AcGeVector3d> eyeZ;  // the viewport's eye z axis in world, without one none
 };
 
 // Records every call; the entities given, whether each could be opened for write.
 class RecordingPreparer : public AcGiDrawingPreparer {
  public:
-  void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type) override {
+  void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type,
+                       const AcGiViewport* viewport) override {
     bool closed = true;
     for (const AcDbObjectId& id : ids) {
       AcDbObject* object = nullptr;
@@ -39,7 +44,13 @@ class RecordingPreparer : public AcGiDrawingPreparer {
         closed = false;
       }
     }
-    calls.push_back({ids, type, closed});
+    std::optional<AcGeVector3d> eyeZ;
+    if (viewport != nullptr) {
+      AcGeMatrix3d eyeToWorld;
+      viewport->getEyeToWorldTransform(eyeToWorld);
+      eyeZ = eyeToWorld * AcGeVector3d::kZAxis;
+    }
+    calls.push_back({ids, type, closed, eyeZ});
   }
   std::vector<Call> calls;
 };
@@ -74,13 +85,16 @@ class DrawingPreparer : public ::testing::Test {
   aerodux::test::TempDir dir{"aerodux-preparer"};
 };
 
-TEST_F(DrawingPreparer, ARegenerationHandsOverModelSpaceInItsOrderBeforeDrawing) {
+TEST_F(DrawingPreparer, ARegenerationHandsOverModelSpaceInItsOrderAndItsViewportBeforeDrawing) {
   AcGiGeometryRecorder recorder;
-  AcGiRegeneration::regenerate(&db, AcGiRecordingViewport(AcGeVector3d::kZAxis), recorder, kAcGiHideOrShadeCommand);
+  const AcGeVector3d view = AcGeVector3d(1, 1, 1).normal();
+  AcGiRegeneration::regenerate(&db, AcGiRecordingViewport(view), recorder, kAcGiHideOrShadeCommand);
   ASSERT_EQ(preparer.calls.size(), 1u);
   EXPECT_EQ(preparer.calls[0].ids, circles);
   EXPECT_EQ(preparer.calls[0].type, kAcGiHideOrShadeCommand);
   EXPECT_TRUE(preparer.calls[0].entitiesClosed);
+  ASSERT_TRUE(preparer.calls[0].eyeZ.has_value());
+  EXPECT_TRUE(preparer.calls[0].eyeZ->isEqualTo(view, AcGeContext::gTol));
   EXPECT_FALSE(recorder.items().empty());
 }
 
@@ -92,6 +106,7 @@ TEST_F(DrawingPreparer, ASaveAndADxfFileHandOverEveryObjectForProxyGraphics) {
     EXPECT_EQ(call.type, kAcGiSaveWorldDrawForProxy);
     EXPECT_TRUE(HoldsCircles(call));
     EXPECT_TRUE(call.entitiesClosed);
+    EXPECT_FALSE(call.eyeZ.has_value());
   }
 }
 

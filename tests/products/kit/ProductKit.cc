@@ -579,8 +579,13 @@ TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) 
       EXPECT_TRUE(built) << "mode " << mode << " at " << facets << " facets";
       if (!built) continue;
       const double inscribed = facets / (2 * kPi) * std::sin(2 * kPi / facets);
+      // A body that cuts a round part away keeps what the faceted cut misses: the part cut
+      // is faceted across its own section and along the section it meets, each keeping no
+      // less than the inscribed share, and it is no larger than the body it is cut from.
+      const double cutKept = row.cutsRoundParts ? ideal * (1 / (inscribed * inscribed) - 1) : 0;
       EXPECT_GT(volume, 0.95 * (inscribed * outer - voided)) << "mode " << mode << " at " << facets << " facets";
-      EXPECT_LT(volume, 1.05 * (ideal + (1 - inscribed) * voided)) << "mode " << mode << " at " << facets << " facets";
+      EXPECT_LT(volume, 1.05 * (ideal + cutKept + (1 - inscribed) * voided))
+          << "mode " << mode << " at " << facets << " facets";
     }
   }
 }

@@ -543,8 +543,8 @@ TEST_P(ProductKit, ItsBodyIsClosedAtEachResolution) {
 // part away may come out larger by what its faceted cut misses. Disabled: over the kit it
 // takes more than a quarter of an hour on two cores (the flat-oval rows most, up to a
 // minute each; the circular ones three and a half minutes together, the terminals five),
-// and most air terminals build no hollow shell (see the README); run it with
-// --gtest_also_run_disabled_tests.
+// most air terminals build no hollow shell and the flat-oval lateral tap's is refused at
+// some resolutions (see the README); run it with --gtest_also_run_disabled_tests.
 TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) {
   const Row& row = GetParam();
   std::unique_ptr<MvProduct> product = Sampled();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <numbers>
 #include <utility>
+#include <vector>
 
 #include "product/MvAcisModeler.h"
 #include "util/MvGe.h"
@@ -55,6 +56,18 @@ bool ReachesBelow(const Body& body, double end) {
   for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next())
     if (v->point().x < end) return true;
   return false;
+}
+
+// The convex piece run on beyond its end face in the plane x = end, by the run along X:
+// the hull of its vertices and of that face's moved along X, so one solid. United
+// with a prism of the face, the two meet in the whole face, which the Booleans refuse.
+Body RunOnBeyond(const Body& piece, double end, double run) {
+  std::vector<Point3d> points;
+  for (const AModeler::Vertex* v = piece.vertexList(); v; v = v->next()) {
+    points.push_back(v->point());
+    if (std::fabs(v->point().x - end) < 1e-9) points.push_back(v->point() + Vector3d(run, 0, 0));
+  }
+  return MvAcisModeler::ConvexHull(points);
 }
 
 // The piece less the cutter beyond x = end, where it reaches there. The
@@ -142,22 +155,36 @@ void MvAcisModeler::MakeFlatOvalBullheadTee(double width1, double height1, doubl
     MakeFlatOvalTransition(h1, w1, h2, w2, offsetHeight, offsetWidth, l);
     return std::move(body);
   };
+  // A shell's void runs on beyond each outlet's end face, so that it does not end in the
+  // end planes of the body it is cut from: there the insulated body's end faces and the
+  // void's, each with its middle rounded off its circles by its own amount, leave slivers
+  // the Boolean refuses. Each run-on keeps the end face's own outline: a transition run on
+  // along its taper would round its middle again, by another amount.
+  const double beyond = sizeOffset < 0 ? lengthOffset : 0;
+  // A tee with circular outlets keeps its void ending in its end planes: its transitions
+  // to the circles are each one solid, which the Booleans take as they are.
+  const bool runsOn = beyond > 0 && height2 != width2 && height3 != width3;
+  auto runOn = [&](Body piece, double end, double run) { return runsOn ? RunOnBeyond(piece, end, run) : piece; };
   // Outlet 2 from the cross piece (hMax × t) at x = 0 to x = −x.
-  Body a = transition(hMax, t, height2, width2, (height2 - hMax) / 2, width2 - L, x);
+  Body a = runOn(transition(hMax, t, height2, width2, (height2 - hMax) / 2, width2 - L, x), x / 2, beyond);
   a.rotate(Axis(Vector3d::kYDir), kPi);
   a.translate(Vector3d(-x / 2, -dy, 0));
   // The inlet rising along +Y into the cross piece.
-  Body b = transition(height1, width1, hMin, x + y + dw, (hMin - height1) / 2, x + (dw - width1) / 2, L - width3);
+  const double inletLength = L - width3;
+  Body b = runOn(transition(height1, width1, hMin, x + y + dw, (hMin - height1) / 2, x + (dw - width1) / 2, inletLength),
+                 -inletLength / 2, -beyond);
   b.rotate(Axis(Vector3d::kZDir), kPi / 2);
   b.translate(Vector3d(0, -(width3 + L - width2) / 2, 0));
-  // Outlet 3 from x = 0 to x = y.
-  Body q = transition(hMax, t, height3, width3, (height3 - hMax) / 2, width3 - L, y);
-  q.translate(Vector3d(y / 2, -dy, 0));
-  body = a + b;
-  body += q;
+  // The inlet is cut back to outlet 2's end plane before it joins the outlets, which then
+  // cut nothing of a void's run-on.
   if (dw > 0) {
     Body slab = CenteredFlatOval(hMax, L, dw);
     slab.translate(Vector3d(-x - dw / 2, 0, 0));
-    body -= slab;
+    b -= slab;
   }
+  // Outlet 3 from x = 0 to x = y.
+  Body q = runOn(transition(hMax, t, height3, width3, (height3 - hMax) / 2, width3 - L, y), y / 2, beyond);
+  q.translate(Vector3d(y / 2, -dy, 0));
+  body = a + b;
+  body += q;
 }

@@ -202,7 +202,8 @@ MvObject::DataMap CircularBranchCross() {
 // circular branch starts from a base as wide as its diameter (the void's base shrinks
 // with it), and the tees and crosses whose circular branch widens to a boot or an
 // expanded base and the bullhead tee with circular run ends (each transition from a flat
-// oval to a circle one solid, not two frustums united along their common circle).
+// oval to a circle one solid, not two frustums united along their common circle), and the
+// bullhead tees with flat-oval run ends (whose voids run on beyond their end faces).
 TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
   body_test::RegisterClasses();
   const struct {
@@ -227,6 +228,10 @@ TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
       {"VFlatOvalCircExpX", CircularBranchCross(), {5}},
       {"VFlatOvalBullheadCircTee", {{"height1", 300}, {"width1", 500}, {"diameter2", 300}, {"diameter3", 300}},
        {8, 32}},
+      {"VFlatOvalBullheadTee", {{"height1", 200}, {"width1", 400}}, {16, 24, 32, 64}},
+      {"VFlatOvalReducerBullheadTee",
+       {{"height1", 150}, {"width1", 300}, {"height2", 250}, {"width2", 500}, {"height3", 200}, {"width3", 400}},
+       {16, 24, 32, 64}},
   };
   for (const auto& c : cases) {
     std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));

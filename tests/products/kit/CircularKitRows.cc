@@ -187,6 +187,12 @@ std::vector<DimensionName> SeparatedNames(const char* spaced, const char* dashed
   return {{"SE", "P", "", spaced}, {"DK", "P", "", dashed}, {"US", "AXM", "STR(AXM)\xA7STRID(diameter1)", "AXM200"}};
 }
 
+// The row of a body that cuts a round part away.
+Row CuttingRoundParts(Row row) {
+  row.cutsRoundParts = true;
+  return row;
+}
+
 std::vector<Row> CircularRows() {
   return {
       {"VCircStraight", "VProduct", nullptr, {"diameter", "length"}, {{"diameter", 200}, {"length", 1500}},
@@ -305,7 +311,7 @@ std::vector<Row> CircularRows() {
       Saddle("VCircExcSaddle", "VCircSaddle", 14,
              {Seat(200, 0), {1, "VCircMale", 200, AcGePoint3d(0, 300, 100), kUp, kBack}},
              {Seat(200, 0), {1, "VCircMale", 200, AcGePoint3d(0, 300, 100), kUp, kBack}}),
-      {"VCircSaddle45", "VProduct", nullptr, {"diameter", "diameter3", "length3"},
+      CuttingRoundParts({"VCircSaddle45", "VProduct", nullptr, {"diameter", "diameter3", "length3"},
        {{"diameter", 400}, {"diameter3", 200}, {"length3", 300}}, {400, 200, 300}, true,
        {{0, {"diameter", ""}}, {1, {"diameter3", ""}}},
        {Seat(400, 0), {1, "VCircMale", 200, AcGePoint3d(-200 + 300 * kHalf, 300 * kHalf, 0), AcGeVector3d(1, 1, 0),
@@ -314,7 +320,7 @@ std::vector<Row> CircularRows() {
        // Read as a saddle at 45 degrees with the saddle's defaults.
        "VCircSaddle",
        {{"angle", kRight / 2}, {"bootAngle", 0}, {"diameter", 400}, {"diameter3", 200}, {"length", 1600},
-        {"length3", 300}, {"length4", 600}, {"radius", 0}}},
+        {"length3", 300}, {"length4", 600}, {"radius", 0}}}),
       Reducing("VCircReducer", "VProduct", 19, 0),
       Reducing("VCircExcReducer", "VCircReducer", 17, 25),
       Reducing("VCircSharpReducer", "VCircReducer", 18, 25),
@@ -367,7 +373,7 @@ std::vector<Row> CircularRows() {
        Names("LDC", "STR(LDC)\xA7STRID(diameter1)\xA7STR(-)\xA7STRID(diameter2)", "LDC200-400", "LDC200-400")},
       // Its grasp lies a quarter diameter above the axis, facing it. Its name takes "-"
       // in every country; the Danish hatch family is named by its diameter.
-      {"VCircInspectionHatch", "VProduct", nullptr, {"diameter", "height", "length", "width"},
+      CuttingRoundParts({"VCircInspectionHatch", "VProduct", nullptr, {"diameter", "height", "length", "width"},
        {{"diameter", 315}, {"height", 200}, {"width", 300}, {"length", 100}}, {315, 200, 300, 100}, false, {},
        {{0, "VCircGrasp", 315, AcGePoint3d(0, 78.75, 0), kDown, kAhead}},
        DwgDoubles({315}) + DwgRectSection(200, 300) + DwgDoubles({100}), 16, {},
@@ -375,16 +381,16 @@ std::vector<Row> CircularRows() {
         {"DK", "P", "", "P-300-200-315-100"},
         {"DK", "ILU1", "", "ILU1-315"},
         {"SE", "ILU1", "", "ILU1-300-200-315-100"},
-        {"US", "AXI", "STR(AXI)\xA7STRID(diameter)", "AXI315"}}},
+        {"US", "AXI", "STR(AXI)\xA7STRID(diameter)", "AXI315"}}}),
       // The outlet's flanged joint stands length beyond the duct surface.
-      {"VCircRectTap", "VProduct", nullptr, {"diameter", "height", "length", "width"},
+      CuttingRoundParts({"VCircRectTap", "VProduct", nullptr, {"diameter", "height", "length", "width"},
        {{"diameter", 400}, {"height", 200}, {"width", 300}, {"length", 150}}, {400, 200, 300, 150}, false,
        {{1, {"height", "width"}}},
        {{0, "VCircGrasp", 400, AcGePoint3d(0, 100, 0), kDown, kAhead},
         {1, "VRectFlanged", 200, AcGePoint3d(0, 350, 0), kUp, kBack, 300}},
        DwgDoubles({400}) + DwgRectSection(200, 300) + DwgDoubles({150}), 36, {},
        {{"NO", "P", "", "P-300-200-400-150"}, {"SE", "P", "", "P-300-200-400-150"},
-        {"NO", "AXRT", "STR(AXRT)\xA7STRID(width)", "AXRT300"}}},
+        {"NO", "AXRT", "STR(AXRT)\xA7STRID(width)", "AXRT300"}}}),
       // A double register: its four joints, the second outlet a right angle on; its
       // length, 400 + 10, is not filed.
       {"VCircRectTapSection", "VProduct", nullptr,

@@ -539,13 +539,12 @@ TEST_P(ProductKit, ItsBodyIsClosedAtEachResolution) {
 // facets, no more than a little larger, and no smaller than an inscribed polygon's share
 // of its circle at the resolution (the round parts lose at most that). A shell is its outer
 // body less a void whose round parts lose that share too, so it may come out larger by the
-// rest of what the void takes away, and smaller by all of it. Disabled: it takes more than
-// half an hour over the kit, some shells are still refused (see the README), and the plain
-// and insulated bodies that cut round parts away (the 45-degree saddle, and with it its
-// insulated shell at 5 facets, the taps, the inspection hatch) come out more than a little
-// larger at 4 to 12 facets, where less is cut (at 12 facets the saddle's branch keeps 0.956
-// of its volume at 64, the cut only 0.942 of its, which leaves the saddle 6 % larger); run
-// it with --gtest_also_run_disabled_tests.
+// rest of what the void takes away, and smaller by all of it. A body that cuts a round
+// part away may come out larger by what its faceted cut misses. Disabled: over the kit it
+// takes more than a quarter of an hour on two cores (the flat-oval rows most, up to a
+// minute each; the circular ones three and a half minutes together, the terminals five),
+// most air terminals build no hollow shell and the flat-oval lateral tap's is refused at
+// some resolutions (see the README); run it with --gtest_also_run_disabled_tests.
 TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) {
   const Row& row = GetParam();
   std::unique_ptr<MvProduct> product = Sampled();
@@ -579,8 +578,13 @@ TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) 
       EXPECT_TRUE(built) << "mode " << mode << " at " << facets << " facets";
       if (!built) continue;
       const double inscribed = facets / (2 * kPi) * std::sin(2 * kPi / facets);
+      // A body that cuts a round part away keeps what the faceted cut misses: the part cut
+      // is faceted across its own section and along the section it meets, each keeping no
+      // less than the inscribed share, and it is no larger than the body it is cut from.
+      const double cutKept = row.cutsRoundParts ? ideal * (1 / (inscribed * inscribed) - 1) : 0;
       EXPECT_GT(volume, 0.95 * (inscribed * outer - voided)) << "mode " << mode << " at " << facets << " facets";
-      EXPECT_LT(volume, 1.05 * (ideal + (1 - inscribed) * voided)) << "mode " << mode << " at " << facets << " facets";
+      EXPECT_LT(volume, 1.05 * (ideal + cutKept + (1 - inscribed) * voided))
+          << "mode " << mode << " at " << facets << " facets";
     }
   }
 }

@@ -132,6 +132,9 @@ struct Row {
   // What no named parameter sets (a flexible duct's control points, a point list): run
   // on every sample right after its SetData, for the rows that give it.
   std::function<void(MvProduct&)> shape = {};
+  // The body is a solid less a round part cut away (the main duct a saddle or a tap sits
+  // on): faceted, the cut takes less away, so the body comes out larger.
+  bool cutsRoundParts = false;
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit

@@ -269,9 +269,22 @@ void MvAcisModeler::AddRectFlangeFrames(MvProduct* product, int mode, double ext
   }
 }
 
+bool MvAcisModeler::BuildsPlainBody(const MvProduct& product, int mode) {
+  if (mode == kPlain) return true;
+  // Without insulation the insulated passes are the plain ones; frames are the one part
+  // the two modes draw apart.
+  if (mode != kInsulated || product.insulation != nullptr) return false;
+  for (const auto& [index, joint] : product.joints.GetEntries()) {
+    VRectFlanged* flanged = VRectFlanged::Cast(joint);
+    if (flanged != nullptr && flanged->GetFlangeLength() > 0) return false;
+  }
+  return true;
+}
+
 bool MvAcisModeler::MakeProductBody(MvProduct* product, int mode, double extraSize,
                                     bool withFlanges, bool omitAccessoryBodies) {
   omitAccessories = omitAccessoryBodies;
+  metAccessory = false;
   if (resolution < kMinProductResolution || product == nullptr) return false;
   // Bad geometry is repaired on the product itself before it is drawn.
   if (!product->GeometryOK()) {

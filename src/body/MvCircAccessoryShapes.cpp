@@ -39,6 +39,7 @@ void MvAcisModeler::MakeCircSlidingGate(double diameter, double length, double l
 }
 
 void MvAcisModeler::MakeRadialStub(double duct, double stubDiameter, double stubLength, Body& target) {
+  metAccessory = true;
   if (omitAccessories) return;
   MakeCenteredCylinder(stubDiameter, stubLength);
   body.rotate(kZAxis, std::numbers::pi / 2);
@@ -48,6 +49,7 @@ void MvAcisModeler::MakeRadialStub(double duct, double stubDiameter, double stub
 
 void MvAcisModeler::MakeActuatorBox(double radialDistance, Body& target, double u, double v, double w,
                                     bool upright) {
+  metAccessory = true;
   if (omitAccessories) return;
   const double across = MvRegUnits::MeasureValue(u);
   const double deep = MvRegUnits::MeasureValue(v);

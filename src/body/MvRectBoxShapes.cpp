@@ -161,6 +161,7 @@ void MvAcisModeler::MakeRectRoofTransition(double Wd, double Hd, double Ln, doub
   const Body tube = Body::box(Point3d(-(Wd + kRoofTubeWalls) / 2, -(Hd + kRoofTubeWalls) / 2, -Ln / 2),
                               Vector3d(Wd + kRoofTubeWalls, Hd + kRoofTubeWalls, Ln)) -
                     Body::box(Point3d(-Wd / 2, -Hd / 2, -Ln / 2), Vector3d(Wd, Hd, Ln));
+  metAccessory = true;
   body = omitAccessories ? tube : tube + RoofPlate(Wd, Hd, Ln, Dp, An);
 }
 
@@ -171,6 +172,7 @@ void MvAcisModeler::MakeCircRoofTransition(double Do, double Di, double Ln, doub
   const Line3d axis(Point3d(0, 0, -Ln / 2), Point3d(0, 0, Ln / 2));
   Body tube = Body::cylinder(axis, Do / 2, resolution);
   if (Do != Di) tube -= Body::cylinder(axis, Di / 2, resolution);
+  metAccessory = true;
   body = omitAccessories ? tube : tube + RoofPlate(Do, Do, Ln, Dp, An);
 }
 

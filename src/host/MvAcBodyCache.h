@@ -58,6 +58,10 @@ class MvAcBodySource {
   // The body into body: true when built; a refusal of the modeler comes out as its error
   // code.
   virtual bool Build(AModeler::Body& body) = 0;
+  // Whether Build makes the body that the entity's own build of its product with the
+  // parameters makes, provided that build meets no accessory: the one build then serves
+  // for both. False where the source cannot tell.
+  virtual bool IsProductBody(const MvAcBodyBuildParams&) const { return false; }
 };
 
 // A body build that an entity's drawing will ask for, done ahead of that drawing (on
@@ -75,6 +79,7 @@ struct MvAcBodyBuildJob {
   Outcome outcome = Outcome::kPending;
   AModeler::ErrorCode refusal = AModeler::eOk;
   AModeler::Body body;
+  bool metAccessory = false;  // the build of product itself reached an accessory builder
 };
 
 class MvAcBodyCache {

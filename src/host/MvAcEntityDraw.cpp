@@ -262,9 +262,10 @@ void MvAcEntity::RunBodyBuild(MvAcisModeler& modeler, MvAcBodyBuildJob& job) {
       } catch (const AModeler::ErrorCode& code) {
         job.refusal = code;
       }
-    } else if (BuildInContext(modeler, *job.product, job.params.bodyMode, job.refusal)) {
-      job.body = std::move(modeler.GetBody());
-      built = true;
+    } else {
+      built = BuildInContext(modeler, *job.product, job.params.bodyMode, job.refusal);
+      job.metAccessory = modeler.metAccessory;
+      if (built) job.body = std::move(modeler.GetBody());
     }
     if (built) {
       job.outcome = MvAcBodyBuildJob::Outcome::kBuilt;

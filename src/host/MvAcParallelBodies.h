@@ -4,7 +4,9 @@
 // their product (MvAcEntity::PlanBodyBuild), get it built on the machine's cores, each
 // thread with a modeler context of its own; so does the body a plan viewport's preview
 // projects an entity's outline from (MvAcEntity::PlanOutlineBuild), built from a copy
-// of the product made beforehand on the main thread. The outcomes are then kept in the
+// of the product made beforehand on the main thread, unless the entity's own body is that
+// body too (MvAcBodySource::IsProductBody), which then serves for both. The outcomes are
+// then kept in the
 // entities' caches on the main thread, in the order of the ids, where the drawings find
 // them. The drawings themselves are the host's as before, one after the other, so what
 // they draw is byte for byte what they draw without this.
@@ -17,6 +19,8 @@
 // preparer while the module is loaded.
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <vector>
 
 #include "arx/AcGiDrawingPreparer.h"
@@ -31,9 +35,12 @@ class MvAcParallelBodies : public AcGiDrawingPreparer {
   static MvAcParallelBodies& Module();
 
   unsigned Threads() const { return threads_; }
+  // The builds of the process that the entity's own build served, not made a second time.
+  static std::int64_t Served() { return served.load(std::memory_order_relaxed); }
   void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type,
                        const AcGiViewport* viewport) override;
 
  private:
   unsigned threads_;
+  static std::atomic<std::int64_t> served;
 };

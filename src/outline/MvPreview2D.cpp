@@ -201,17 +201,24 @@ bool BuildOutlineBody(MvProduct* clone, const AModeler::Body* cut, AModeler::Bod
 // made when the build is planned, alone in a table of its own as the drawing has it.
 class OutlineBodySource : public MvAcBodySource {
  public:
-  explicit OutlineBodySource(MvProduct& product) : clone(CloneAlone(product, table)) {}
+  explicit OutlineBodySource(MvProduct& product)
+      : clone(CloneAlone(product, table)), cutUsed(clone != nullptr && MakePreviewCutBody(clone, cut)) {}
   bool Valid() const { return clone != nullptr; }
-  bool Build(AModeler::Body& body) override {
-    AModeler::Body cut;
-    const bool cutUsed = MakePreviewCutBody(clone, cut);
-    return BuildOutlineBody(clone, cutUsed ? &cut : nullptr, body);
+  bool Build(AModeler::Body& body) override { return BuildOutlineBody(clone, cutUsed ? &cut : nullptr, body); }
+  // Uncut, the outline's body is the plain body of the product, which the entity's own
+  // build makes too where it builds at the same resolution in a mode that is plain for it.
+  bool IsProductBody(const MvAcBodyBuildParams& params) const override {
+    MvAcBodyBuildParams plain = OutlineBodyParams();
+    plain.forOutline = params.forOutline;
+    plain.bodyMode = params.bodyMode;
+    return !cutUsed && params == plain && MvAcisModeler::BuildsPlainBody(*clone, params.bodyMode);
   }
 
  private:
   MvProductTable table;  // owns the clone
   MvProduct* clone;
+  AModeler::Body cut;  // what the outline's body leaves out below rising joints, if cutUsed
+  bool cutUsed;
 };
 
 // The body the product pass projects the copy's outline from: the one the entity keeps

@@ -463,6 +463,11 @@ class MvAcisModeler {
   // pass left. sizeOffset and lengthOffset keep the values of the last pass.
   bool MakeProductBody(MvProduct* product, int mode, double extraSize, bool withFlanges,
                        bool omitAccessoryBodies);
+  // Whether MakeProductBody of the product in the mode (no extra size, with flanges) builds
+  // what it builds in kPlain, provided it meets no accessory (metAccessory stays false) or
+  // leaves them out in both: the plain mode itself, or the insulated one of a product
+  // without insulation and without the rectangular flange frames that mode leaves open.
+  static bool BuildsPlainBody(const MvProduct& product, int mode);
   // One pass of MakeProductBody: the product's body in its local frame, built by the
   // product itself (at once, without the offsets) or else by the class dispatch
   // (body/MvBodyDispatch.h), which first adds the pipe outer-diameter excess to
@@ -481,6 +486,7 @@ class MvAcisModeler {
   double sizeOffset = 0.0;       // added to every cross-section size a builder passes
   double lengthOffset = 0.0;     // by which end caps shorten in the void of a shell
   bool omitAccessories = false;  // accessory builders add nothing
+  bool metAccessory = false;     // an accessory builder was reached since MakeProductBody began
   double shellThickness = 0.5;   // the wall of the shell modes
   AModeler::Body body;           // the result, owned; every build overwrites it
 

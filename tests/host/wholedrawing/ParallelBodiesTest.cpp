@@ -2,11 +2,12 @@
 // every family's straights, bends, tees and reducers gives the same bytes regenerated
 // and plotted, saved and written as DXF, as when every body is built by its drawing;
 // so does a regeneration in plan with the plan preview on, whose outlines' bodies are
-// built ahead too. A program of its own, so that every product class is the module's own.
+// built ahead too, or taken from the entities' own bodies where those are the same. A program of its own, so that every product class is the module's own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,15 @@
 #include "host/MvAcParallelBodies.h"
 #include "object/MvObjectClass.h"
 #include "outline/MvPreview2D.h"
+#include "product/MvAcisModeler.h"
 #include "product/MvProduct.h"
+#include "products/circular/VCircDamper.h"
 #include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
 #include "support/GeneratedDrawing.h"
 #include "support/TestSupport.h"
 #include "support/ModuleClasses.h"
+#include "support/ProductEntities.h"
 
 namespace {
 
@@ -226,6 +230,53 @@ TEST_F(ParallelBodies, ASaveAndDxfWithoutARegenerationGiveTheBytesOfTheSerialOne
   EXPECT_GT(serial.built, 0);
   EXPECT_EQ(serial.built, ahead.built);
   EXPECT_GT(ahead.reused, serial.reused);
+}
+
+// The points of the body the entity keeps for the parameters, in order (none: no body).
+std::vector<AModeler::Point3d> KeptPoints(const AcDbObjectId& id, const MvAcBodyBuildParams& params) {
+  std::vector<AModeler::Point3d> points;
+  MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
+  if (entity == nullptr) return points;
+  if (const MvAcBodyCache::Build* kept = entity->KeptGraphics().FindKept(params); kept != nullptr && kept->built) {
+    for (const AModeler::Vertex* v = kept->body.vertexList(); v; v = v->next()) points.push_back(v->point());
+  }
+  entity->close();
+  return points;
+}
+
+TEST_F(ParallelBodies, AnOutlineTakesTheEntitysOwnBodyUnlessThatOneHasAnAccessory) {
+  MvAcParallelBodies parallel(4);
+  AcDbDatabase db;
+  acdbHostApplicationServices()->setWorkingDatabase(&db);
+  // A flat-oval bend, whose body is its outline's, and a damper, whose shaft stub the
+  // outline leaves out.
+  MvProduct* bend = MvProduct::Create("VFlatOvalBend");
+  ASSERT_NE(bend, nullptr);
+  bend->SetData({{"height", 250}, {"width", 600}, {"length", 400}, {"angle", std::numbers::pi / 2}});
+  auto* damper = new VCircDamper(200, 300);
+  damper->situation.origin = AcGePoint3d(0, 3000, 0);
+  for (MvProduct* product : {bend, static_cast<MvProduct*>(damper)}) {
+    ASSERT_TRUE(product->SetSystem(bench::kGeneratedSystem));
+  }
+  const AcDbObjectId bendId = aerodux::test::AppendProduct(db, bend);
+  const AcDbObjectId damperId = aerodux::test::AppendProduct(db, damper);
+  const std::int64_t served = MvAcParallelBodies::Served();
+  acgiSetDrawingPreparer(&parallel);
+  AcGiGeometryRecorder recorder;
+  const AcGiRegenerationResult result =
+      AcGiRegeneration::regenerate(&db, AcGiRecordingViewport(AcGeVector3d::kZAxis), recorder, kAcGiStandardDisplay);
+  acgiSetDrawingPreparer(nullptr);
+  EXPECT_EQ(result.failed, 0);
+  EXPECT_EQ(MvAcParallelBodies::Served() - served, 1);
+  const MvAcBodyBuildParams own = MvAcBodyBuildParams::Current(8, MvAcisModeler::kInsulated);
+  const MvAcBodyBuildParams outline = MvAcBodyBuildParams::Current(8, MvAcisModeler::kPlain, true);
+  const std::vector<AModeler::Point3d> bendBody = KeptPoints(bendId, own);
+  ASSERT_FALSE(bendBody.empty());
+  EXPECT_TRUE(KeptPoints(bendId, outline) == bendBody);
+  const std::vector<AModeler::Point3d> damperOutline = KeptPoints(damperId, outline);
+  ASSERT_FALSE(damperOutline.empty());
+  EXPECT_LT(damperOutline.size(), KeptPoints(damperId, own).size());
+  acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 
 }  // namespace

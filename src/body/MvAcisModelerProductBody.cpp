@@ -14,6 +14,8 @@
 #include "joint/MvInsulation.h"
 #include "product/VRectFlanged.h"
 #include "product/MvProduct.h"
+#include "products/circular/VCircFlex.h"
+#include "products/circular/VCircFlex2.h"
 #include "products/circular/VCircSurplus.h"
 #include "products/circular/VTelescopeWallDuct.h"
 #include "products/equipment/VAirHandler.h"
@@ -278,6 +280,15 @@ bool MvAcisModeler::BuildsPlainBody(const MvProduct& product, int mode) {
     VRectFlanged* flanged = VRectFlanged::Cast(joint);
     if (flanged != nullptr && flanged->GetFlangeLength() > 0) return false;
   }
+  return true;
+}
+
+bool MvAcisModeler::BuildsInOwnFrame(const MvProduct& product) {
+  if (product.joints.NumberOfSoftJoints() > 0) return false;
+  for (MvObjectClass* (*kind)() :
+       {&VCircFlex::Desc, &VCircFlex2::Desc, &VGenericProduct::Desc, &VDynamicGeometryProduct::Desc,
+        &VCircSurplus::Desc, &VRectSurplus::Desc, &VRadiator::Desc, &VCoil::Desc})
+    if (product.IsKindOf(kind())) return false;
   return true;
 }
 

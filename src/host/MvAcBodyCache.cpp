@@ -44,6 +44,12 @@ bool MvAcBodyCache::WriteRecord(MvProduct& product) {
 
 const std::string& MvAcBodyCache::ScratchRecord() { return scratch.bytes(); }
 
+bool MvAcBodyCache::RecordOf(MvProduct& product, std::string& record) {
+  if (!WriteRecord(product)) return false;
+  record = ScratchRecord();
+  return true;
+}
+
 const MvAcBodyCache::Build* MvAcBodyCache::FindKept(const MvAcBodyBuildParams& params) const {
   for (int i = 0; i < count; ++i) {
     if (builds[i].params == params) return &builds[i];

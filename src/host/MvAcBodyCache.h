@@ -118,6 +118,9 @@ class MvAcBodyCache {
                                           const std::string& context, AcGiGeometryRecorder& drawing);
   // Drops every build, the outline and the record.
   void Clear();
+  // The product's record as the builds are kept under it, into record; false when the
+  // record cannot be written.
+  static bool RecordOf(MvProduct& product, std::string& record);
 
   // The drawings of the process served from a kept build and those that had to build,
   // counted by Find.

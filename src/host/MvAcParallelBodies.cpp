@@ -2,14 +2,21 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
+#include <utility>
 
 #include "arx/AcDbEntity.h"
 #include "host/MvAcBodyCache.h"
 #include "host/MvAcEntity.h"
 #include "product/MvAcisModeler.h"
+#include "product/MvBodyTransform.h"
+#include "product/MvProduct.h"
+#include "product/MvProductTable.h"
 
 namespace {
 
@@ -44,11 +51,99 @@ void RunOnThreads(std::vector<MvAcBodyBuildJob>& jobs, const std::vector<std::si
   pool.clear();
 }
 
-// The outcome of the entity's own build taken for the build that the same body serves.
-void TakeOutcome(const MvAcBodyBuildJob& from, MvAcBodyBuildJob& to) {
+// The outcome of one build taken for a build that the same body serves; `place` puts the
+// body, built for a product at the origin, at the product's own situation, as
+// MvAcisModeler::TransformToSituation places a body it built.
+void TakeOutcome(const MvAcBodyBuildJob& from, MvAcBodyBuildJob& to, bool place) {
   to.outcome = from.outcome;
   to.refusal = from.refusal;
+  to.metAccessory = from.metAccessory;
   to.body = from.body;
+  if (place && to.outcome == MvAcBodyBuildJob::Outcome::kBuilt) {
+    to.body.transform(MvToModeler(to.product->situation.GetMatrix()));
+  }
+}
+
+// The product with what tells it from the products it is alike (its placement, identity,
+// connections and calculated values) taken out while this lives, and put back after
+// unless kept so.
+class Unplaced {
+ public:
+  explicit Unplaced(MvProduct& product) : product(product) { Swap(); }
+  ~Unplaced() {
+    if (restore) Swap();
+  }
+  Unplaced(const Unplaced&) = delete;
+  Unplaced& operator=(const Unplaced&) = delete;
+  void KeepUnplaced() { restore = false; }
+
+ private:
+  void Swap() {
+    std::swap(product.situation, situation);
+    std::swap(product.connections, connections);
+    std::swap(product.handle, handle);
+    std::swap(product.guid, guid);
+    std::swap(product.pieceLabel, pieceLabel);
+    std::swap(product.productNumber, numbers[0]);
+    std::swap(product.calculationNumber, numbers[1]);
+    std::swap(product.idNumber, numbers[2]);
+    std::swap(product.designFlow, values[0]);
+    std::swap(product.flow, values[1]);
+    std::swap(product.pressureDrop, values[2]);
+    std::swap(product.totalPressureDrop, values[3]);
+  }
+
+  MvProduct& product;
+  bool restore = true;
+  MvSituation situation;
+  MvProductConnectionPList connections;
+  MvHandle handle;
+  std::string guid, pieceLabel;
+  std::uint32_t numbers[3] = {0, 0, 0};
+  double values[4] = {0, 0, 0, 0};
+};
+
+// Every entity body build of a product built in its own frame that another one's is alike
+// to (the same record once unplaced, the same parameters) is served by one build of an
+// unplaced copy of the product, appended to the jobs; the copies go into the table.
+void ShareAlikeBodies(std::vector<MvAcBodyBuildJob>& jobs, std::vector<std::size_t>& servedBy,
+                      MvProductTable& copies) {
+  std::unordered_map<std::string, std::vector<std::size_t>> alike;
+  std::string key;
+  for (std::size_t i = 0; i < jobs.size(); ++i) {
+    MvAcBodyBuildJob& job = jobs[i];
+    if (job.source != nullptr || !MvAcisModeler::BuildsInOwnFrame(*job.product)) continue;
+    {
+      const Unplaced unplaced(*job.product);
+      if (!MvAcBodyCache::RecordOf(*job.product, key)) continue;
+    }
+    const MvAcBodyBuildParams& p = job.params;
+    key.append(reinterpret_cast<const char*>(&p.resolution), sizeof p.resolution);
+    key.append(reinterpret_cast<const char*>(&p.bodyMode), sizeof p.bodyMode);
+    key.append(reinterpret_cast<const char*>(&p.proportions), sizeof p.proportions);
+    key.append(reinterpret_cast<const char*>(&p.unitScale), sizeof p.unitScale);
+    alike[key].push_back(i);
+  }
+  // In the order of the jobs, so that the copies' builds are the same from run to run.
+  std::vector<const std::vector<std::size_t>*> groups;
+  for (const auto& [record, members] : alike) {
+    if (members.size() > 1) groups.push_back(&members);
+  }
+  std::sort(groups.begin(), groups.end(), [](const auto* a, const auto* b) { return a->front() < b->front(); });
+  for (const std::vector<std::size_t>* members : groups) {
+    MvProduct& first = *jobs[members->front()].product;
+    auto* copy = dynamic_cast<MvProduct*>(first.Clone());
+    if (copy == nullptr) continue;
+    // What stays of the copy is what the members share.
+    Unplaced(*copy).KeepUnplaced();
+    copies.AddProduct(copy);
+    MvAcBodyBuildJob shared;
+    shared.product = copy;
+    shared.params = jobs[members->front()].params;
+    for (std::size_t i : *members) servedBy[i] = jobs.size();
+    servedBy.push_back(jobs.size());
+    jobs.push_back(std::move(shared));
+  }
 }
 
 }  // namespace
@@ -62,9 +157,11 @@ void MvAcParallelBodies::prepareDrawings(const std::vector<AcDbObjectId>& ids, A
                                          const AcGiViewport* viewport) {
   if (threads_ < 2) return;
   // Planned on the main thread, the entities open for read until their builds are kept;
-  // owners[i] is the entity of jobs[i], each entity there once per job it has. An outline
-  // whose body is the entity's own (servedBy[i], the index of that build; none: i itself)
-  // waits for that build instead of making it a second time.
+  // owners[i] is the entity of jobs[i], each entity there once per job it has. A build
+  // that another one's body serves (servedBy[i], the index of that build; none: i itself)
+  // waits for that one instead of making the same body again: an outline whose body is
+  // the entity's own, a body alike to other entities' bodies (served by a build of an
+  // unplaced copy, appended after the entities' jobs).
   std::vector<MvAcEntity*> opened;
   std::vector<MvAcEntity*> owners;
   std::vector<MvAcBodyBuildJob> jobs;
@@ -95,25 +192,32 @@ void MvAcParallelBodies::prepareDrawings(const std::vector<AcDbObjectId>& ids, A
     opened.push_back(entity);
     owners.resize(jobs.size(), entity);
   }
+  const std::size_t entityJobs = jobs.size();
+  MvProductTable copies;  // owns the unplaced copies until their bodies are taken
+  ShareAlikeBodies(jobs, servedBy, copies);
   std::vector<std::size_t> indices;
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     if (servedBy[i] == i) indices.push_back(i);
   }
   RunOnThreads(jobs, indices, threads_);
-  // A build that met an accessory, or left its outcome to the drawing, serves no other:
-  // those are built in a second round (their sources leave accessories out).
+  // The bodies alike first, then the outlines, whose entity's body may be one of them. A
+  // build that met an accessory, or left its outcome to the drawing, serves no outline:
+  // those are built in a second round (their sources leave accessories out), as are the
+  // bodies whose shared build left its outcome to the drawing.
   indices.clear();
-  for (std::size_t i = 0; i < jobs.size(); ++i) {
-    if (servedBy[i] == i) continue;
-    const MvAcBodyBuildJob& own = jobs[servedBy[i]];
-    if (own.metAccessory || own.outcome == MvAcBodyBuildJob::Outcome::kPending) {
-      indices.push_back(i);
-    } else {
-      TakeOutcome(own, jobs[i]);
+  for (const bool outlines : {false, true}) {
+    for (std::size_t i = 0; i < entityJobs; ++i) {
+      if (servedBy[i] == i || (servedBy[i] < entityJobs) != outlines) continue;
+      const MvAcBodyBuildJob& from = jobs[servedBy[i]];
+      if (from.outcome == MvAcBodyBuildJob::Outcome::kPending || (outlines && from.metAccessory)) {
+        indices.push_back(i);
+        continue;
+      }
+      TakeOutcome(from, jobs[i], !outlines);
       served.fetch_add(1, std::memory_order_relaxed);
     }
   }
   RunOnThreads(jobs, indices, threads_);
-  for (std::size_t i = 0; i < jobs.size(); ++i) owners[i]->KeepBodyBuild(jobs[i]);
+  for (std::size_t i = 0; i < entityJobs; ++i) owners[i]->KeepBodyBuild(jobs[i]);
   for (MvAcEntity* entity : opened) entity->close();
 }

@@ -5,8 +5,11 @@
 // thread with a modeler context of its own; so does the body a plan viewport's preview
 // projects an entity's outline from (MvAcEntity::PlanOutlineBuild), built from a copy
 // of the product made beforehand on the main thread, unless the entity's own body is that
-// body too (MvAcBodySource::IsProductBody), which then serves for both. The outcomes are
-// then kept in the
+// body too (MvAcBodySource::IsProductBody), which then serves for both; and entities whose
+// products are alike but for their placement, identity and calculated values, and build
+// their bodies in their own frame (MvAcisModeler::BuildsInOwnFrame), share one build of
+// an unplaced copy, each placing the body at its own situation. The outcomes are then kept
+// in the
 // entities' caches on the main thread, in the order of the ids, where the drawings find
 // them. The drawings themselves are the host's as before, one after the other, so what
 // they draw is byte for byte what they draw without this.
@@ -35,7 +38,7 @@ class MvAcParallelBodies : public AcGiDrawingPreparer {
   static MvAcParallelBodies& Module();
 
   unsigned Threads() const { return threads_; }
-  // The builds of the process that the entity's own build served, not made a second time.
+  // The builds of the process that another build's body served, not made again.
   static std::int64_t Served() { return served.load(std::memory_order_relaxed); }
   void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type,
                        const AcGiViewport* viewport) override;

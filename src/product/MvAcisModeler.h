@@ -468,6 +468,12 @@ class MvAcisModeler {
   // leaves them out in both: the plain mode itself, or the insulated one of a product
   // without insulation and without the rectangular flange frames that mode leaves open.
   static bool BuildsPlainBody(const MvProduct& product, int mode);
+  // Whether MakeProductBody builds the product's body in the product's own frame from the
+  // product alone and only then places it, so that every product of the same record but
+  // for its placement, identity and calculated values has that body placed at its own
+  // situation: not for flexible ducts (routed through the drawing, their soft joints
+  // placed there) nor for the products that build themselves.
+  static bool BuildsInOwnFrame(const MvProduct& product);
   // One pass of MakeProductBody: the product's body in its local frame, built by the
   // product itself (at once, without the offsets) or else by the class dispatch
   // (body/MvBodyDispatch.h), which first adds the pipe outer-diameter excess to

@@ -2,7 +2,8 @@
 // every family's straights, bends, tees and reducers gives the same bytes regenerated
 // and plotted, saved and written as DXF, as when every body is built by its drawing;
 // so does a regeneration in plan with the plan preview on, whose outlines' bodies are
-// built ahead too, or taken from the entities' own bodies where those are the same. A program of its own, so that every product class is the module's own.
+// built ahead too, or taken from the entities' own bodies where those are the same; and
+// products alike but for their placement share one build. A program of its own, so that every product class is the module's own.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -230,6 +231,28 @@ TEST_F(ParallelBodies, ASaveAndDxfWithoutARegenerationGiveTheBytesOfTheSerialOne
   EXPECT_GT(serial.built, 0);
   EXPECT_EQ(serial.built, ahead.built);
   EXPECT_GT(ahead.reused, serial.reused);
+}
+
+TEST_F(ParallelBodies, ProductsAlikeShareOneBuildAndGiveTheBytesOfTheSerialOnes) {
+  {
+    // Twelve runs: each family's fittings come again in sizes an earlier run had.
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    bench::AppendGeneratedRuns(db, 12 * bench::kRunLength, kSeed);
+    ASSERT_EQ(db.saveAs((dir / "generated.drw").wstring().c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  }
+  MvAcParallelBodies parallel(4);
+  for (const bool plotFirst : {true, false}) {
+    SCOPED_TRACE(plotFirst ? "regenerated and plotted first" : "saved without a regeneration");
+    const Outputs serial = Session(nullptr, plotFirst);
+    const std::int64_t served = MvAcParallelBodies::Served();
+    const Outputs ahead = Session(&parallel, plotFirst);
+    EXPECT_GT(MvAcParallelBodies::Served() - served, 0);
+    EXPECT_TRUE(ahead.plot == serial.plot);
+    EXPECT_TRUE(ahead.saved == serial.saved);
+    EXPECT_TRUE(ahead.dxf == serial.dxf);
+  }
 }
 
 // The points of the body the entity keeps for the parameters, in order (none: no body).

@@ -41,7 +41,7 @@ TriangleSoup operandSoup(const Body& body, std::vector<FaceGroup>& groups, bool 
   if (const TriangleSoup* own = as != Operand::kFaces ? body.kernelTriangles().get() : nullptr) {
     TriangleSoup soup = *own;
     if (as == Operand::kCornersExact) soup.start = crossingCornersExact(soup);
-    if (as == Operand::kExact) soup.start = soup.exact;
+    if (as == Operand::kExact) soup.start = exactPointsOf(soup);
     for (int& source : soup.source) source += groupBase;
     return soup;
   }

@@ -74,7 +74,8 @@ Exact::Point_3 onFineGrid(const Exact::Point_3& p) {
 // The work of crossingCornersExact; where `near` is given, only triangles with a corner it
 // marks are checked against each other.
 std::shared_ptr<const ExactPoints> cornersExact(const TriangleSoup& soup, const std::vector<char>* near) {
-  if (!soup.exact) return nullptr;
+  const std::shared_ptr<const ExactPoints> exact = exactPointsOf(soup);
+  if (!exact) return nullptr;
   using Fast = CGAL::Exact_predicates_inexact_constructions_kernel;
   using FastMesh = CGAL::Surface_mesh<Fast::Point_3>;
   FastMesh rounded;
@@ -99,7 +100,7 @@ std::shared_ptr<const ExactPoints> cornersExact(const TriangleSoup& soup, const 
   for (const auto& [f, g] : crossing)
     for (FastMesh::Face_index face : {f, g})
       for (auto v : CGAL::vertices_around_face(rounded.halfedge(face), rounded))
-        start->points[v.idx()] = onFineGrid(soup.exact->points[v.idx()]);
+        start->points[v.idx()] = onFineGrid(exact->points[v.idx()]);
   return start;
 }
 
@@ -205,16 +206,22 @@ void transformSoup(TriangleSoup& soup, const Transf3d& t) {
   if (t.determinant() < 0)
     for (auto& tri : soup.triangles) std::swap(tri[1], tri[2]);
   if (!soup.exact) return;
-  const auto& m = t.m;
-  const Exact::Aff_transformation_3 map(m[0][0], m[0][1], m[0][2], m[0][3], m[1][0], m[1][1], m[1][2], m[1][3],
-                                        m[2][0], m[2][1], m[2][2], m[2][3]);
-  auto moved = std::make_shared<ExactPoints>();
-  moved->points.reserve(soup.exact->points.size());
-  for (const Exact::Point_3& p : soup.exact->points) moved->points.push_back(map.transform(p));
-  soup.exact = std::move(moved);
+  soup.exactMoves.push_back(t);
   // The moved points round otherwise: which triangles cross is found again when a Boolean
   // refuses the rounded ones.
   soup.start = nullptr;
+}
+
+std::shared_ptr<const ExactPoints> exactPointsOf(const TriangleSoup& soup) {
+  if (!soup.exact || soup.exactMoves.empty()) return soup.exact;
+  auto moved = std::make_shared<ExactPoints>(*soup.exact);
+  for (const Transf3d& t : soup.exactMoves) {
+    const auto& m = t.m;
+    const Exact::Aff_transformation_3 map(m[0][0], m[0][1], m[0][2], m[0][3], m[1][0], m[1][1], m[1][2], m[1][3],
+                                          m[2][0], m[2][1], m[2][2], m[2][3]);
+    for (Exact::Point_3& p : moved->points) p = map.transform(p);
+  }
+  return moved;
 }
 
 double exactVolumeOf(const TriangleSoup& soup) {

@@ -21,8 +21,11 @@ struct TriangleSoup {
   std::vector<std::array<int, 3>> triangles;
   std::vector<int> source;
   // Every point exactly as the kernel made it: set on a Boolean's result and kept through
-  // transforms (null on soups of doubles). Shared, never changed in place.
+  // transforms (null on soups of doubles). Shared, never changed in place. The transforms
+  // made since are in exactMoves, in order, applied only when the exact points are asked
+  // for (exactPointsOf): most bodies are placed once and never asked.
   std::shared_ptr<const ExactPoints> exact;
+  std::vector<Transf3d> exactMoves;
   // The points a Boolean on this soup as an operand starts from, where set (`points`
   // otherwise): a Boolean's result gets the points of crossingCornersExact found among
   // its triangles about the points rounding moved (dropped by transforms); an operand
@@ -38,9 +41,13 @@ struct TriangleSoup {
 // later Boolean on them, so only those corners keep them.
 std::shared_ptr<const ExactPoints> crossingCornersExact(const TriangleSoup& soup);
 
+// The soup's points exactly as the kernel made them, moved by every transform since; null
+// on a soup of doubles.
+std::shared_ptr<const ExactPoints> exactPointsOf(const TriangleSoup& soup);
+
 // Moves the soup by `t`: the doubles as Body moves its vertices, the exact points exactly
-// (an invertible affine map keeps a mesh free of self-intersections), and a mirror
-// reverses the triangles.
+// once asked for (an invertible affine map keeps a mesh free of self-intersections), and a
+// mirror reverses the triangles.
 void transformSoup(TriangleSoup& soup, const Transf3d& t);
 
 enum class BooleanOp { kUnion, kDifference, kIntersection };

@@ -193,6 +193,11 @@ class MvAcEntity : public AcDbEntity {
   // is left at that resolution); what the build throws besides the modeler's refusal
   // leaves the job pending. The context's body is left empty.
   static void RunBodyBuild(MvAcisModeler& modeler, MvAcBodyBuildJob& job);
+  // Whether a build of the product reads nothing but the product itself (and what every
+  // build only reads), so that it may run on any thread: not without a ventilation
+  // discipline (the pipe series it reads are loaded on demand), nor with geometry a
+  // build would first repair. Main thread (it makes the product's discipline).
+  static bool BuildsAlone(MvProduct& product);
 
  protected:
   // The product as a solid (a shaded shell for hide, shade, render and proxy graphics,
@@ -259,11 +264,6 @@ class MvAcEntity : public AcDbEntity {
   // The product a build planned ahead may be of: null for an unread record, no product
   // and a start symbol, which draws no body.
   MvProduct* ProductBuiltAhead();
-  // Whether a build of the product reads nothing but the product itself (and what every
-  // build only reads), so that it may run on any thread: not without a ventilation
-  // discipline (the pipe series it reads are loaded on demand), nor with geometry a
-  // build would first repair.
-  static bool BuildsAlone(MvProduct& product);
 
   // True for an entity of the working database, which draws at the project's resolution.
   bool InWorkingDatabase() const;

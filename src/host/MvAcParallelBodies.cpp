@@ -137,6 +137,7 @@ void ShareAlikeBodies(std::vector<MvAcBodyBuildJob>& jobs, std::vector<std::size
     // What stays of the copy is what the members share.
     Unplaced(*copy).KeepUnplaced();
     copies.AddProduct(copy);
+    if (!MvAcEntity::BuildsAlone(*copy)) continue;
     MvAcBodyBuildJob shared;
     shared.product = copy;
     shared.params = jobs[members->front()].params;

@@ -5,7 +5,8 @@
 // graphics), DXFOUT after a REGEN, and PLOT (regenerated for plotting, then written as
 // a picture) after a REGEN and without one. Each step but the first starts from the drawing
 // opened afresh, as the user's session would; only the step itself is timed, once per
-// size, in wall-clock time. Counters: the time per product, and the bodies the step built.
+// size, in wall-clock time. Counters: the time per product, the bodies the step built, and
+// of these the ones another build's body served.
 // The bodies are built ahead of the drawings on the machine's cores, as the module builds
 // them; WHOLE_DRAWING_THREADS=n takes n threads (1: every drawing builds its own body).
 #include <benchmark/benchmark.h>
@@ -113,11 +114,13 @@ class OpenDrawing {
 const AcGeVector3d kPlan = AcGeVector3d::kZAxis;
 const AcGeVector3d kThreeD(1, 1, 1);
 
-// The time per product, and the bodies built in the timed steps.
-void SetCounters(benchmark::State& state, std::int64_t built) {
+// The time per product, the bodies built in the timed steps, and of these the ones that
+// another build's body served (an outline's from its entity's, products alike).
+void SetCounters(benchmark::State& state, std::int64_t built, std::int64_t served = 0) {
   state.counters["per product"] = benchmark::Counter(
       static_cast<double>(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["bodies built"] = static_cast<double>(built);
+  state.counters["bodies served"] = static_cast<double>(served);
 }
 
 void BM_Create(benchmark::State& state) {
@@ -153,7 +156,7 @@ void BM_Open(benchmark::State& state) {
 template <class Step>
 void OnOpenDrawing(benchmark::State& state, bool regenerateFirst, const Step& step) {
   Prepare();
-  std::int64_t built = 0;
+  std::int64_t built = 0, served = 0;
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -161,14 +164,16 @@ void OnOpenDrawing(benchmark::State& state, bool regenerateFirst, const Step& st
       if (!drawing.ok) state.SkipWithError("the generated drawing cannot be opened");
       if (regenerateFirst && !drawing.Regenerate(kPlan)) state.SkipWithError("the first regeneration failed");
       const std::int64_t missed = MvAcBodyCache::Missed();
+      const std::int64_t servedBefore = MvAcParallelBodies::Served();
       state.ResumeTiming();
       if (!step(drawing)) state.SkipWithError("the step failed");
       state.PauseTiming();
       built += MvAcBodyCache::Missed() - missed;
+      served += MvAcParallelBodies::Served() - servedBefore;
     }
     state.ResumeTiming();
   }
-  SetCounters(state, built);
+  SetCounters(state, built, served);
 }
 
 void BM_RegenPlan(benchmark::State& state) {

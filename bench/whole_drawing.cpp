@@ -5,7 +5,8 @@
 // graphics), DXFOUT after a REGEN, and PLOT (regenerated for plotting, then written as
 // a picture) after a REGEN and without one. Each step but the first starts from the drawing
 // opened afresh, as the user's session would; only the step itself is timed, once per
-// size, in wall-clock time. Counters: the time per product, the bodies the step built, and
+// size, in wall-clock time; the first regeneration in plan and the save without one also on
+// a drawing in which no two fittings are alike. Counters: the time per product, the bodies the step built, and
 // of these the ones another build's body served.
 // The bodies are built ahead of the drawings on the machine's cores, as the module builds
 // them; WHOLE_DRAWING_THREADS=n takes n threads (1: every drawing builds its own body).
@@ -62,14 +63,20 @@ std::filesystem::path BenchFolder() {
   return std::filesystem::temp_directory_path() / ("aerodux-bench-whole-" + std::to_string(::getpid()));
 }
 
-// The drawing of count products saved once per size, for the steps that open it.
-std::wstring SavedDrawing(int count) {
-  const std::filesystem::path path = BenchFolder() / ("generated-" + std::to_string(count) + ".drw");
+// The fittings of the generated drawing: in the generator's catalogue sizes (many alike),
+// or each of a size of its own (none alike, so no build serves another product).
+enum class Fittings { kCatalogue, kDistinct };
+
+// The drawing of count products saved once per size and kind of fittings, for the steps
+// that open it.
+std::wstring SavedDrawing(int count, Fittings fittings = Fittings::kCatalogue) {
+  const std::string kind = fittings == Fittings::kDistinct ? "distinct-" : "";
+  const std::filesystem::path path = BenchFolder() / ("generated-" + kind + std::to_string(count) + ".drw");
   if (std::filesystem::exists(path)) return path.wstring();
   std::filesystem::create_directories(path.parent_path());
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
-  bench::AppendGeneratedRuns(db, count, kSeed);
+  bench::AppendGeneratedRuns(db, count, kSeed, fittings == Fittings::kDistinct);
   const Acad::ErrorStatus saved = db.saveAs(path.wstring().c_str());
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   if (saved != Acad::eOk) return std::wstring();
@@ -79,8 +86,8 @@ std::wstring SavedDrawing(int count) {
 // A drawing opened from the saved file as the working database, until destroyed.
 class OpenDrawing {
  public:
-  explicit OpenDrawing(int count) : db(false) {
-    const std::wstring path = SavedDrawing(count);
+  explicit OpenDrawing(int count, Fittings fittings) : db(false) {
+    const std::wstring path = SavedDrawing(count, fittings);
     ok = !path.empty() && db.readDwgFile(path.c_str()) == Acad::eOk;
     acdbHostApplicationServices()->setWorkingDatabase(&db);
     db.disableUndoRecording(true);
@@ -154,13 +161,14 @@ void BM_Open(benchmark::State& state) {
 
 // A step timed on the drawing opened afresh, after the untimed preparation.
 template <class Step>
-void OnOpenDrawing(benchmark::State& state, bool regenerateFirst, const Step& step) {
+void OnOpenDrawing(benchmark::State& state, bool regenerateFirst, const Step& step,
+                   Fittings fittings = Fittings::kCatalogue) {
   Prepare();
   std::int64_t built = 0, served = 0;
   for (auto _ : state) {
     state.PauseTiming();
     {
-      OpenDrawing drawing(static_cast<int>(state.range(0)));
+      OpenDrawing drawing(static_cast<int>(state.range(0)), fittings);
       if (!drawing.ok) state.SkipWithError("the generated drawing cannot be opened");
       if (regenerateFirst && !drawing.Regenerate(kPlan)) state.SkipWithError("the first regeneration failed");
       const std::int64_t missed = MvAcBodyCache::Missed();
@@ -202,6 +210,18 @@ void BM_SaveCold(benchmark::State& state) {
   });
 }
 
+// The same two first builds of a drawing in which no two fittings are alike.
+void BM_RegenPlanDistinct(benchmark::State& state) {
+  OnOpenDrawing(state, false, [](OpenDrawing& drawing) { return drawing.Regenerate(kPlan); }, Fittings::kDistinct);
+}
+
+void BM_SaveColdDistinct(benchmark::State& state) {
+  OnOpenDrawing(
+      state, false,
+      [](OpenDrawing& drawing) { return drawing.db.saveAs(OutputPath("saved.drw").c_str()) == Acad::eOk; },
+      Fittings::kDistinct);
+}
+
 void BM_DxfOutAfterRegen(benchmark::State& state) {
   OnOpenDrawing(state, true, [](OpenDrawing& drawing) {
     return drawing.db.dxfOut(OutputPath("saved.dxf").c_str()) == Acad::eOk;
@@ -231,6 +251,8 @@ WHOLE_DRAWING_SIZES(BM_SaveCold);
 WHOLE_DRAWING_SIZES(BM_DxfOutAfterRegen);
 WHOLE_DRAWING_SIZES(BM_PlotAfterRegen);
 WHOLE_DRAWING_SIZES(BM_PlotCold);
+WHOLE_DRAWING_SIZES(BM_RegenPlanDistinct);
+WHOLE_DRAWING_SIZES(BM_SaveColdDistinct);
 
 // The saved drawings go with the process.
 struct Cleanup {

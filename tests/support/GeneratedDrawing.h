@@ -41,8 +41,10 @@ struct Piece {
   MvObject::DataMap sizes;
 };
 
-// The six pieces of a run of the family (0 circular, 1 rectangular, 2 flat-oval).
-inline std::array<Piece, kRunLength> RunPieces(int family, std::mt19937& random) {
+// The six pieces of a run of the family (0 circular, 1 rectangular, 2 flat-oval), the
+// circular and rectangular fittings' lengths longer by stretch (the sizes they join at
+// stay), the flat-oval run wider by it.
+inline std::array<Piece, kRunLength> RunPieces(int family, std::mt19937& random, double stretch = 0) {
   const auto pick = [&random](std::initializer_list<double> values) {
     std::uniform_int_distribution<std::size_t> index(0, values.size() - 1);
     return *(values.begin() + index(random));
@@ -55,13 +57,13 @@ inline std::array<Piece, kRunLength> RunPieces(int family, std::mt19937& random)
     const double branch = d >= 200 ? pick({100, 125}) : 100;
     const double outlet = d == 160 ? 125 : d * 0.8;
     return {{{"VCircStraight", {{"diameter", d}, {"length", straightLength(random)}}},
-             {"VCircBend", {{"diameter1", d}, {"angle", quarter}, {"length", d + 25}, {"length1", d + 25}}},
+             {"VCircBend", {{"diameter1", d}, {"angle", quarter}, {"length", d + 25 + stretch}, {"length1", d + 25}}},
              {"VCircStraight", {{"diameter", d}, {"length", straightLength(random)}}},
              {"VCircTee",
-              {{"diameter1", d}, {"diameter2", d}, {"diameter3", branch}, {"length", branch + 100},
+              {{"diameter1", d}, {"diameter2", d}, {"diameter3", branch}, {"length", branch + 100 + stretch},
                {"length3", d / 2 + 50}}},
              {"VCircStraight", {{"diameter", d}, {"length", straightLength(random)}}},
-             {"VCircReducer", {{"diameter1", d}, {"diameter2", outlet}, {"length", 100}}}}};
+             {"VCircReducer", {{"diameter1", d}, {"diameter2", outlet}, {"length", 100 + stretch}}}}};
   }
   if (family == 1) {
     const double w = pick({300, 400, 500, 600, 800});
@@ -69,15 +71,16 @@ inline std::array<Piece, kRunLength> RunPieces(int family, std::mt19937& random)
     const double branch = pick({150, 200});
     return {{{"VRectStraight", {{"a", w}, {"b", h}, {"l", straightLength(random)}}},
              {"VRectBend",
-              {{"b", w}, {"a", h}, {"d", w}, {"e", 100}, {"f", 100}, {"angle", quarter}, {"r", 100}}},
+              {{"b", w}, {"a", h}, {"d", w}, {"e", 100 + stretch}, {"f", 100}, {"angle", quarter}, {"r", 100}}},
              {"VRectStraight", {{"a", w}, {"b", h}, {"l", straightLength(random)}}},
              {"VRectTee",
-              {{"b", w}, {"a", h}, {"d", w}, {"h", branch}, {"l", branch + 200}, {"m", 100}, {"n", 100}, {"r", 0}}},
+              {{"b", w}, {"a", h}, {"d", w}, {"h", branch}, {"l", branch + 200 + stretch}, {"m", 100}, {"n", 100}, {"r", 0}}},
              {"VRectStraight", {{"a", w}, {"b", h}, {"l", straightLength(random)}}},
-             {"VRectReducer", {{"a", w}, {"b", h}, {"c", w - 100}, {"d", h}, {"e", 0}, {"f", 0}, {"l", 300}}}}};
+             {"VRectReducer", {{"a", w}, {"b", h}, {"c", w - 100}, {"d", h}, {"e", 0}, {"f", 0}, {"l", 300 + stretch}}}}};
   }
-  // Wide enough that the reducer's outlet stays wider than high.
-  const double w = pick({500, 600, 800});
+  // Wide enough that the reducer's outlet stays wider than high. The flat-oval fittings take
+  // their lengths from their sections, so they differ by their width.
+  const double w = pick({500, 600, 800}) + stretch;
   const double h = pick({200, 250, 300});
   // A flat-oval branch lower than the run.
   const double branch = pick({100, 150});
@@ -115,9 +118,11 @@ inline void AppendEntity(AcDbBlockTableRecord& model, MvProduct* product) {
 }  // namespace generated
 
 // Appends count products to the model space of the drawing, the runs drawn from the seed;
-// the last run is cut short when count is no multiple of six. The class registry and the
-// entity class must be set up. Throws std::runtime_error when a product cannot be made.
-inline void AppendGeneratedRuns(AcDbDatabase& db, int count, std::uint32_t seed) {
+// the last run is cut short when count is no multiple of six. With distinctFittings each
+// run's fittings are a millimetre longer (flat-oval ones wider) than those of its family's
+// run before, so that no two fittings are alike. The class registry and the entity class must be set up. Throws
+// std::runtime_error when a product cannot be made.
+inline void AppendGeneratedRuns(AcDbDatabase& db, int count, std::uint32_t seed, bool distinctFittings = false) {
   MvAcMain::ProjSettings().SetActiveSystemName(kGeneratedSystem, false, "");
   std::mt19937 random(seed);
   AcDbBlockTable* blocks = nullptr;
@@ -131,7 +136,8 @@ inline void AppendGeneratedRuns(AcDbDatabase& db, int count, std::uint32_t seed)
       AcGePoint3d inlet(0, 10000.0 * run, 0);
       AcGeVector3d flow = AcGeVector3d::kXAxis;
       MvProduct* previous = nullptr;
-      for (const generated::Piece& piece : generated::RunPieces(run % 3, random)) {
+      const double stretch = distinctFittings ? run / 3 + 1 : 0.0;
+      for (const generated::Piece& piece : generated::RunPieces(run % 3, random, stretch)) {
         if (made == count) break;
         MvProduct* product = MvProduct::Create(piece.className);
         if (product == nullptr) throw std::runtime_error(std::string("no product class ") + piece.className);

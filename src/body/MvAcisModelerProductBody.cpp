@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <tuple>
 #include <vector>
 
 #include "product/MvAcisModeler.h"
@@ -17,7 +18,6 @@
 #include "products/circular/VCircFlex.h"
 #include "products/circular/VCircFlex2.h"
 #include "products/circular/VCircSurplus.h"
-#include "products/circular/VTelescopeWallDuct.h"
 #include "products/equipment/VAirHandler.h"
 #include "products/equipment/VCoil.h"
 #include "products/equipment/VRadiator.h"
@@ -51,10 +51,6 @@ bool KeepsOuterShell(const MvProduct& product) {
   return false;
 }
 
-// Products whose passes take no size offset: the void of their shell is the body itself
-// (subtracted, nothing would be left), so they keep the outer body whole in both shell modes.
-bool HasNoWall(const MvProduct& product) { return product.IsKindOf(VTelescopeWallDuct::Desc()); }
-
 // The box round a body's vertices.
 struct Box {
   AModeler::Point3d min{1e300, 1e300, 1e300}, max{-1e300, -1e300, -1e300};
@@ -80,6 +76,21 @@ bool SameVertices(const AModeler::Body& a, const AModeler::Body& b) {
   for (const AModeler::Vertex *v = a.vertexList(), *w = b.vertexList(); v && w; v = v->next(), w = w->next())
     if (!(v->point() == w->point())) return false;
   return true;
+}
+
+// The same points in any order: one solid as two builds made it, where the builds end in
+// Booleans (which list the points of their result in an order of their own).
+bool SamePoints(const AModeler::Body& a, const AModeler::Body& b) {
+  if (a.vertexCount() != b.vertexCount()) return false;
+  auto sorted = [](const AModeler::Body& body) {
+    std::vector<std::tuple<double, double, double>> points;
+    points.reserve(body.vertexCount());
+    for (const AModeler::Vertex* v = body.vertexList(); v; v = v->next())
+      points.emplace_back(v->point().x, v->point().y, v->point().z);
+    std::sort(points.begin(), points.end());
+    return points;
+  };
+  return sorted(a) == sorted(b);
 }
 
 // Unites the pieces with the body. Pieces apart from one another go in together, as one
@@ -140,7 +151,11 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
       const bool outer = mode == kShell ? RunPass(product, 0, 0, true, false, false)
                                         : RunPass(product, grown, 0, true, true, false);
       if (!outer) return false;
-      if (!HasNoWall(*product) && (mode == kShell || !KeepsOuterShell(*product))) body -= cavity;
+      // A product whose passes take no offsets (a terminal built from its chain of parts,
+      // the telescopic wall duct's housing) builds its void as the body itself: subtracted,
+      // nothing would be left, so it keeps the outer body whole in both shell modes.
+      if (SamePoints(cavity, body)) return true;
+      if (mode == kShell || !KeepsOuterShell(*product)) body -= cavity;
       return true;
     }
     default:

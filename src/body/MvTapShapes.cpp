@@ -97,12 +97,20 @@ void MvAcisModeler::MakeFlatOvalExpTap(double height, double width, double heigh
 
 void MvAcisModeler::MakeFlatOvalLateralTap(double height, double width, double height1) {
   const double g = sizeOffset;
-  Body cutter = SaddleCutter(*this, height1, width, 2 * std::numbers::sqrt2 * width);
-  cutter.translate(Vector3d(0, -height1 / 2, 0));
   const double outside = width / 2 * std::tan(kPi / 4) + FlatOvalProportions().foLateralTapAddition;
-  body = CenteredFlatOval(height + g, width + g, 2 * outside);
-  body.rotate(ZAxis(), kPi / 4);
-  body -= cutter;
+  // A shell's void runs on through the outlet by the length offset and is left whole
+  // through the mouth, where the duct's image cuts only the body: a void cut by that
+  // image too, or ending in the outlet's plane, shares those faces with the body, and the
+  // Boolean refused the shell at 4, 12 and 32 facets.
+  const double beyond = g < 0 ? lengthOffset : 0;
+  Body tap = CenteredFlatOval(height + g, width + g, 2 * (outside + beyond));
+  tap.rotate(ZAxis(), kPi / 4);
+  if (!(beyond > 0)) {
+    Body cutter = SaddleCutter(*this, height1, width, 2 * std::numbers::sqrt2 * width);
+    cutter.translate(Vector3d(0, -height1 / 2, 0));
+    tap -= cutter;
+  }
+  body = std::move(tap);
   body.translate(Vector3d(0, height1 / 2, 0));
 }
 

@@ -5,8 +5,11 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "BodyTestSupport.h"
+#include "joint/MvInsulation.h"
 #include "product/MvAcisModeler.h"
 #include "product/MvGraphicalChain.h"
 #include "products/circular/VCircStraight.h"
@@ -258,6 +261,55 @@ TEST_F(MvChainBodyTest, AProductThatIsNoTerminalLeavesTheBodyAsItIs) {
   ExpectExtents(modeler.GetBody(), {-15, -10, -5}, {15, 10, 5});
   modeler.MakeTerminalBody(nullptr);
   ExpectExtents(modeler.GetBody(), {-15, -10, -5}, {15, 10, 5});
+}
+
+// The shells of the terminals built from their chains of parts, at the resolutions
+// drawings use: their passes take no offsets, so the void would be the body itself and
+// the shell empty. Each keeps its plain or insulated body whole in the shell modes.
+TEST(MvTerminalShells, AreTheirWholeBodyAtEveryResolution) {
+  body_test::RegisterClasses();
+  const struct {
+    const char* className;
+    MvObject::DataMap data;
+  } cases[] = {
+      {"VCircFlowPoint", {{"diameter", 160}, {"length", 120}}},
+      {"VRectFlowPoint", {{"width", 400}, {"height", 200}, {"length", 120}}},
+      {"VFlatOvalFlowPoint", {{"width", 400}, {"height", 200}, {"length", 120}}},
+      {"VEccSuctionHead", {{"length1", 150}, {"length2", 300}, {"diameter1", 200}, {"diameter2", 400}}},
+      {"VGrillRect",
+       {{"height", 250}, {"width", 450}, {"length1", 150}, {"length2", 20}, {"minor", 200}, {"major", 400}}},
+      {"VRectDiffusorCirc",
+       {{"length1", 500}, {"length2", 600}, {"width1", 350}, {"width2", 400}, {"diameter", 200},
+        {"height1", 60}, {"height2", 40}, {"height3", 15}}},
+      {"VRefuseExtractor",
+       {{"height1", 100}, {"height2", 150}, {"height3", 400}, {"length", 600}, {"length2", 200}, {"width", 500},
+        {"diameter", 160}}},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));
+    ASSERT_NE(product, nullptr) << c.className;
+    product->SetData(c.data);
+    product->insulation = std::make_unique<MvInsulation>();
+    product->insulation->AddSingleLayerSegment(25, true, true);
+    for (int facets : {4, 12, 24}) {
+      MvAcisModeler modeler;
+      ASSERT_TRUE(modeler.SetResolution(facets));
+      for (auto [solid, shell] : {std::pair{MvAcisModeler::kPlain, MvAcisModeler::kShell},
+                                  std::pair{MvAcisModeler::kInsulated, MvAcisModeler::kInsulatedShell}}) {
+        SCOPED_TRACE(std::string(c.className) + " mode " + std::to_string(shell) + " at " + std::to_string(facets));
+        ASSERT_TRUE(modeler.MakeProductBody(product.get(), solid, 0, false, false));
+        const double whole = modeler.GetBody().volume();
+        bool built = false;
+        EXPECT_NO_THROW(built = modeler.MakeProductBody(product.get(), shell, 0, false, false));
+        if (!built) {
+          ADD_FAILURE() << "no shell";
+          continue;
+        }
+        EXPECT_TRUE(modeler.GetBody().isValid());
+        EXPECT_NEAR(modeler.GetBody().volume(), whole, 1e-9 * whole);
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -203,7 +203,9 @@ MvObject::DataMap CircularBranchCross() {
 // with it), and the tees and crosses whose circular branch widens to a boot or an
 // expanded base and the bullhead tee with circular run ends (each transition from a flat
 // oval to a circle one solid, not two frustums united along their common circle), and the
-// bullhead tees with flat-oval run ends (whose voids run on beyond their end faces).
+// bullhead tees with flat-oval run ends (whose voids run on beyond their end faces), and
+// the lateral tap (whose void runs on through its outlet and is left whole through its
+// mouth).
 TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
   body_test::RegisterClasses();
   const struct {
@@ -232,6 +234,7 @@ TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
       {"VFlatOvalReducerBullheadTee",
        {{"height1", 150}, {"width1", 300}, {"height2", 250}, {"width2", 500}, {"height3", 200}, {"width3", 400}},
        {16, 24, 32, 64}},
+      {"VFlatOvalLateralTap", {{"height", 200}, {"width", 400}, {"height1", 300}}, {4, 12, 32}},
   };
   for (const auto& c : cases) {
     std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));

@@ -542,7 +542,8 @@ TEST_P(ProductKit, ItsBodyIsClosedAtEachResolution) {
 // rest of what the void takes away, and smaller by all of it. A body that cuts a round
 // part away may come out larger by what its faceted cut misses. Disabled: over the kit it
 // takes more than a quarter of an hour on two cores (the flat-oval rows most, up to a
-// minute each; the circular ones three and a half minutes together, the terminals two);
+// minute each; the circular ones three and a half minutes together, the terminals two),
+// and the flat-oval reducer boot cross's shells are refused at 8 facets (see the README);
 // run it with --gtest_also_run_disabled_tests.
 TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) {
   const Row& row = GetParam();

@@ -42,6 +42,24 @@ AModeler::Body BuiltBy(int resolution, double sizeOffset, const std::function<vo
   return modeler.GetBody();
 }
 
+void ExpectEachShell(MvAcisModeler& modeler, MvProduct* product, const std::string& what,
+                     const std::function<void(const AModeler::Body& solid, const AModeler::Body& shell)>& check) {
+  for (auto [solid, shell] : {std::pair{MvAcisModeler::kPlain, MvAcisModeler::kShell},
+                              std::pair{MvAcisModeler::kInsulated, MvAcisModeler::kInsulatedShell}}) {
+    SCOPED_TRACE(what + " mode " + std::to_string(shell));
+    ASSERT_TRUE(modeler.MakeProductBody(product, solid, 0, false, false));
+    const AModeler::Body outer = modeler.GetBody();
+    bool built = false;
+    EXPECT_NO_THROW(built = modeler.MakeProductBody(product, shell, 0, false, false));
+    if (!built) {
+      ADD_FAILURE() << "no shell";
+      continue;
+    }
+    EXPECT_TRUE(modeler.GetBody().isValid());
+    check(outer, modeler.GetBody());
+  }
+}
+
 void RegisterClasses() {
   MvBuildAllClasses();
   BodyTestProduct::ClassInit();

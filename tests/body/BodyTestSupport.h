@@ -13,6 +13,7 @@
 
 #include "product/MvAcisModeler.h"
 #include "modeler/Body.h"
+#include "product/MvProduct.h"
 #include "product/VProduct.h"
 #include "products/rectangular/VPlenumChamber.h"
 #include "products/rectangular/VRectBranch.h"
@@ -130,6 +131,11 @@ std::unique_ptr<Product> Undrawn(std::vector<double> params) {
 // The body of the builder called as given, by a context of that resolution and size
 // offset.
 AModeler::Body BuiltBy(int resolution, double sizeOffset, const std::function<void(MvAcisModeler&)>& build);
+
+// For the plain and the insulated mode in turn: builds the product's solid body, then
+// its shell, and hands both to the check; a shell refused or thrown is a failure.
+void ExpectEachShell(MvAcisModeler& modeler, MvProduct* product, const std::string& what,
+                     const std::function<void(const AModeler::Body& solid, const AModeler::Body& shell)>& check);
 
 }  // namespace body_test
 

@@ -294,20 +294,10 @@ TEST(MvTerminalShells, AreTheirWholeBodyAtEveryResolution) {
     for (int facets : {4, 12, 24}) {
       MvAcisModeler modeler;
       ASSERT_TRUE(modeler.SetResolution(facets));
-      for (auto [solid, shell] : {std::pair{MvAcisModeler::kPlain, MvAcisModeler::kShell},
-                                  std::pair{MvAcisModeler::kInsulated, MvAcisModeler::kInsulatedShell}}) {
-        SCOPED_TRACE(std::string(c.className) + " mode " + std::to_string(shell) + " at " + std::to_string(facets));
-        ASSERT_TRUE(modeler.MakeProductBody(product.get(), solid, 0, false, false));
-        const double whole = modeler.GetBody().volume();
-        bool built = false;
-        EXPECT_NO_THROW(built = modeler.MakeProductBody(product.get(), shell, 0, false, false));
-        if (!built) {
-          ADD_FAILURE() << "no shell";
-          continue;
-        }
-        EXPECT_TRUE(modeler.GetBody().isValid());
-        EXPECT_NEAR(modeler.GetBody().volume(), whole, 1e-9 * whole);
-      }
+      body_test::ExpectEachShell(modeler, product.get(), std::string(c.className) + " at " + std::to_string(facets),
+                                 [](const Body& solid, const Body& shell) {
+                                   EXPECT_NEAR(shell.volume(), solid.volume(), 1e-9 * solid.volume());
+                                 });
     }
   }
 }

@@ -251,20 +251,11 @@ TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
       modeler.lengthOffset = wall;
       ASSERT_TRUE(modeler.MakeBodyByClass(product.get(), false, false, false)) << c.className;
       const Body cavity = modeler.GetBody();
-      for (auto [solid, shell] : {std::pair{MvAcisModeler::kPlain, MvAcisModeler::kShell},
-                                  std::pair{MvAcisModeler::kInsulated, MvAcisModeler::kInsulatedShell}}) {
-        SCOPED_TRACE(std::string(c.className) + " mode " + std::to_string(shell) + " at " + std::to_string(facets));
-        ASSERT_TRUE(modeler.MakeProductBody(product.get(), solid, 0, false, false));
-        const Body outer = modeler.GetBody();
-        bool built = false;
-        EXPECT_NO_THROW(built = modeler.MakeProductBody(product.get(), shell, 0, false, false));
-        if (!built) {
-          ADD_FAILURE() << "no shell";
-          continue;
-        }
-        EXPECT_TRUE(modeler.GetBody().isValid());
-        EXPECT_NEAR(modeler.GetBody().volume(), outer.volume() - (outer * cavity).volume(), 1e-6 * outer.volume());
-      }
+      body_test::ExpectEachShell(modeler, product.get(), std::string(c.className) + " at " + std::to_string(facets),
+                                 [&cavity](const Body& outer, const Body& shell) {
+                                   EXPECT_NEAR(shell.volume(), outer.volume() - (outer * cavity).volume(),
+                                               1e-6 * outer.volume());
+                                 });
     }
   }
 }

@@ -6,8 +6,8 @@
 // a picture) after a REGEN and without one. Each step but the first starts from the drawing
 // opened afresh, as the user's session would; only the step itself is timed, once per
 // size, in wall-clock time; the first regeneration in plan and the save without one also on
-// a drawing in which no two fittings are alike. Counters: the time per product, the bodies the step built, and
-// of these the ones another build's body served.
+// a drawing in which no two fittings are alike. Counters: the time per product, the bodies
+// the step built, and of these the ones another build's body served.
 // The bodies are built ahead of the drawings on the machine's cores, as the module builds
 // them; WHOLE_DRAWING_THREADS=n takes n threads (1: every drawing builds its own body).
 #include <benchmark/benchmark.h>

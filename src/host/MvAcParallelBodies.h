@@ -9,9 +9,8 @@
 // products are alike but for their placement, identity and calculated values, and build
 // their bodies in their own frame (MvAcisModeler::BuildsInOwnFrame), share one build of
 // an unplaced copy, each placing the body at its own situation. The outcomes are then kept
-// in the
-// entities' caches on the main thread, in the order of the ids, where the drawings find
-// them. The drawings themselves are the host's as before, one after the other, so what
+// in the entities' caches on the main thread, in the order of the ids, where the drawings
+// find them. The drawings themselves are the host's as before, one after the other, so what
 // they draw is byte for byte what they draw without this.
 //
 // A build reads its own product only (and what every build only reads: the proportion

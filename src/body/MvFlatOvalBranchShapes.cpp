@@ -119,7 +119,11 @@ void MvAcisModeler::MakeFlatOvalReducerCross(double width1, double height1, doub
   MakeFlatOvalTransition(height1, width1, height2, width2, (height2 - height1) / 2, (width2 - width1) / 2, length5);
   Body tail = std::move(body);
   tail.translate(Vector3d((length1 + length5) / 2, 0, 0));
-  RunWithPieces(*this, width1, height1, length1, {&tail, &first, &second});
+  // The tail goes in after the branches. A boot's outlet reaches past the run's end over the
+  // tail, its side crossing the tail's faceted round end at a shallow angle; united with the
+  // tail first, that crossing left a sliver that folded once its points were rounded, so at
+  // 8 facets the shell's void, folded, could not be taken out of the body.
+  RunWithPieces(*this, width1, height1, length1, {&first, &second, &tail});
 }
 
 void MvAcisModeler::MakeFlatOvalY(double width, double height, double length1, double length2) {

@@ -203,9 +203,9 @@ MvObject::DataMap CircularBranchCross() {
 // with it), and the tees and crosses whose circular branch widens to a boot or an
 // expanded base and the bullhead tee with circular run ends (each transition from a flat
 // oval to a circle one solid, not two frustums united along their common circle), and the
-// bullhead tees with flat-oval run ends (whose voids run on beyond their end faces), and
-// the lateral tap (whose void runs on through its outlet and is left whole through its
-// mouth).
+// bullhead tees with flat-oval run ends (whose voids run on beyond their end faces), the
+// lateral tap (whose void runs on through its outlet and is left whole through its mouth),
+// and the reducer boot cross (whose tail goes in after the boots that reach over it).
 TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
   body_test::RegisterClasses();
   const struct {
@@ -235,6 +235,10 @@ TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
        {{"height1", 150}, {"width1", 300}, {"height2", 250}, {"width2", 500}, {"height3", 200}, {"width3", 400}},
        {16, 24, 32, 64}},
       {"VFlatOvalLateralTap", {{"height", 200}, {"width", 400}, {"height1", 300}}, {4, 12, 32}},
+      {"VFlatOvalReducerBootX",
+       {{"height1", 300}, {"width1", 500}, {"height2", 250}, {"width2", 420}, {"height3", 200}, {"width3", 400},
+        {"height4", 150}, {"width4", 350}, {"bootOffset", 120}},
+       {8}},
   };
   for (const auto& c : cases) {
     std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));

@@ -135,7 +135,7 @@ void MvAcisModeler::MakeFlatOvalCircTransition(double h1, double w1, double D, d
     const Body a = Frustum(Point3d(x0, e1, 0), k, h1 / 2, D / 2, resolution);
     const Body b = Frustum(Point3d(x0, -e1, 0), k, h1 / 2, D / 2, resolution);
     MakeEccRectCircTransition(h1, w1 - h1, D, D / 2 - offsetHeight, (D - h1) / 2 - offsetWidth, L);
-    body = a + body + b;
+    body = OneSolid(a, body, b, x0, k.x);
     return;
   }
   const double s1 = (h1 - w1) / 2;
@@ -148,7 +148,7 @@ void MvAcisModeler::MakeFlatOvalCircTransition(double h1, double w1, double D, d
   // The middle rectangle (h1 − w1) × w1 is centred on the axis: its top at s1,
   // its −Y edge at −w1/2.
   MakeEccRectCircTransition(h1 - w1, w1, D, s1 - k.z, w1 / 2 + k.y, L);
-  body = a + body + b;
+  body = OneSolid(a, body, b, x0, k.x);
 }
 
 void MvAcisModeler::MakeFlatOvalRectTransition(double h1, double w1, double h2, double w2, double offsetHeight,

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 #include <tuple>
 #include <vector>
 
 #include "BodyTestSupport.h"
+#include "modeler/BooleanKernel.h"
 #include "product/MvAcisModeler.h"
 
 namespace {
@@ -115,24 +117,33 @@ TEST(MvFlatOvalShapes, TheHullRoundsAnOffsetTheFrustumsTakeExactly) {
   EXPECT_NEAR(ExtentsOf(t).max.z, 163, 1e-9);
 }
 
-// A flat oval to a circle (the widened circular branch of a tee) is one convex solid of
-// the shape its pieces had: at a resolution with ring points at the flat sides, the
-// circle's facets and the flat middle tapering to nothing, and each curved end's sides
-// one smooth surface.
+// A flat oval to a circle (the widened circular branch of a tee, the flat-oval-to-circular
+// transition) is one convex solid of the shape its pieces had: at a resolution with ring
+// points at the flat sides, the circle's facets and the flat middle tapering to nothing,
+// and each curved end's sides one smooth surface. It takes no Boolean: united, the pieces
+// meet in the whole circle, which only the exact second path takes, at some resolutions
+// not at all and at 64 facets in minutes.
 TEST(MvFlatOvalShapes, AFlatOvalToACircleKeepsThePiecesShapeAndSurfaces) {
   const double L = 170;
   for (bool lying : {true, false}) {
-    const Body t = Built([&](MvAcisModeler& m) {
-      if (lying) m.MakeFlatOvalTransition(200, 400, 200, 200, 0, -50, L);
-      else m.MakeFlatOvalTransition(400, 200, 200, 200, -50, 0, L);
-    });
-    EXPECT_TRUE(t.isValid()) << lying;
-    EXPECT_NEAR(t.volume(), L * (PolygonArea(kFacets, 100) + 100 * 200), 1e-6) << lying;
-    std::vector<int> surfaces;
-    for (const AModeler::Face* f = t.faceList(); f; f = f->next())
-      if (f->surface() != 0 && std::find(surfaces.begin(), surfaces.end(), f->surface()) == surfaces.end())
-        surfaces.push_back(f->surface());
-    EXPECT_EQ(surfaces.size(), 2u) << lying;
+    for (bool circular : {false, true}) {
+      const std::string what = std::string(lying ? "lying" : "upright") + (circular ? " to a circle" : "");
+      const long nefBefore = AModeler::nefBooleanCount();
+      const Body t = Built([&](MvAcisModeler& m) {
+        if (circular && lying) m.MakeFlatOvalCircTransition(200, 400, 200, 0, 0, L);
+        else if (circular) m.MakeFlatOvalCircTransition(400, 200, 200, 0, 0, L);
+        else if (lying) m.MakeFlatOvalTransition(200, 400, 200, 200, 0, -50, L);
+        else m.MakeFlatOvalTransition(400, 200, 200, 200, -50, 0, L);
+      });
+      EXPECT_EQ(AModeler::nefBooleanCount(), nefBefore) << what;
+      EXPECT_TRUE(t.isValid()) << what;
+      EXPECT_NEAR(t.volume(), L * (PolygonArea(kFacets, 100) + 100 * 200), 1e-6) << what;
+      std::vector<int> surfaces;
+      for (const AModeler::Face* f = t.faceList(); f; f = f->next())
+        if (f->surface() != 0 && std::find(surfaces.begin(), surfaces.end(), f->surface()) == surfaces.end())
+          surfaces.push_back(f->surface());
+      EXPECT_EQ(surfaces.size(), 2u) << what;
+    }
   }
 }
 

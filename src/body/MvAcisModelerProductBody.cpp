@@ -35,10 +35,11 @@
 namespace {
 
 // How far the probe of a flat-oval sleeve sits inside its joint's section, in drawing
-// units (well clear of rounding), and the share of the body's volume below which what it
-// adds counts as nothing (what a body's volume is kept to anyway).
+// units (well clear of rounding).
 constexpr double kSleeveInset = 1e-7;
-constexpr double kSleeveVolumeShare = 1e-10;
+// The share of a body's volume below which what a Boolean adds to it or leaves of it counts
+// as nothing (what a body's volume is kept to anyway).
+constexpr double kNoVolumeShare = 1e-10;
 
 // Products whose insulated shell keeps the outer body whole: their inner pass is no
 // void of the outer one.
@@ -155,7 +156,14 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
       // the telescopic wall duct's housing) builds its void as the body itself: subtracted,
       // nothing would be left, so it keeps the outer body whole in both shell modes.
       if (SamePoints(cavity, body)) return true;
-      if (mode == kShell || !KeepsOuterShell(*product)) body -= cavity;
+      if (mode == kShell || !KeepsOuterShell(*product)) {
+        // Two builds of one solid through the Booleans need not list the same points (the
+        // second path can keep a point that only splits an edge in one run and not in
+        // the next), so the void can be the body without the test above telling: what the
+        // subtraction leaves is then nothing or slivers, and the body stays whole.
+        AModeler::Body shell = body - cavity;
+        if (!shell.isNull() && shell.volume() > kNoVolumeShare * body.volume()) body = std::move(shell);
+      }
       return true;
     }
     default:
@@ -216,7 +224,7 @@ bool MvAcisModeler::HoldsSleeve(const AModeler::Transf3d& placement, double size
   AModeler::Body probe = SteppedFlatOval({{sizeZ - 2 * kSleeveInset, sizeY - 2 * kSleeveInset, sleeve}}, -sleeve - ring);
   probe.transform(placement);
   try {
-    return (body + probe).volume() - volume <= kSleeveVolumeShare * volume;
+    return (body + probe).volume() - volume <= kNoVolumeShare * volume;
   } catch (const AModeler::ErrorCode&) {
     return false;  // unknown: the sleeve goes into the union
   }

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -535,17 +538,15 @@ TEST_P(ProductKit, ItsBodyIsClosedAtEachResolution) {
 // Every body the dispatch builds for the sample, in each mode an entity is drawn in
 // (plain, insulated, hollow shell, insulated hollow shell, with 25 mm of external
 // insulation), is closed, faces outward (its enclosed volume is positive) and is near the
-// solid it facets at every resolution drawings use. Near: against the same body at 64
-// facets, no more than a little larger, and no smaller than an inscribed polygon's share
-// of its circle at the resolution (the round parts lose at most that). A shell is its outer
-// body less a void whose round parts lose that share too, so it may come out larger by the
-// rest of what the void takes away, and smaller by all of it. A body that cuts a round
-// part away may come out larger by what its faceted cut misses. Disabled: over the kit it
-// takes more than a quarter of an hour on two cores (the flat-oval rows most, up to a
-// minute each; the circular ones three and a half minutes together, the terminals two),
-// and the flat-oval reducer boot cross's shells are refused at 8 facets (see the README);
-// run it with --gtest_also_run_disabled_tests.
-TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) {
+// solid it facets at every resolution drawings use. Near: against the same body at the
+// finest of them, no more than a little larger, and no smaller than an inscribed polygon's
+// share of its circle at the resolution (the round parts lose at most that). A shell is its
+// outer body less a void whose round parts lose that share too, so it may come out larger
+// by the rest of what the void takes away, and smaller by all of it. A body that cuts a
+// round part away may come out larger by what its faceted cut misses. (The finest body
+// loses its own share, under 1 % at 32 facets, which the bounds' 5 % take in.) The table
+// is long, so each family's program runs it apart, in shards (kit.cmake).
+TEST_P(ProductKit, EveryModeBuildsAClosedOutwardBodyAtEveryResolution) {
   const Row& row = GetParam();
   std::unique_ptr<MvProduct> product = Sampled();
   ASSERT_NE(product, nullptr);
@@ -554,36 +555,42 @@ TEST_P(ProductKit, DISABLED_EveryModeBuildsAClosedOutwardBodyAtEveryResolution) 
     GTEST_SKIP() << "the dispatch builds no body for the row";
   product->insulation = std::make_unique<MvInsulation>();
   product->insulation->AddSingleLayerSegment(25, true, true);
-  auto volumeAt = [&](int facets, int mode, bool& built) {
-    MvAcisModeler modeler;
-    EXPECT_TRUE(modeler.SetResolution(facets));
-    built = false;
-    EXPECT_NO_THROW(built = modeler.MakeProductBody(product.get(), mode, 0, false, false));
-    const AModeler::Body& body = modeler.GetBody();
-    EXPECT_TRUE(!built || body.isValid()) << "mode " << mode << " at " << facets << " facets: not closed";
-    return built ? body.volume() : 0.0;
-  };
+  constexpr int kResolutions[] = {4, 5, 8, 12, 16, 24, 32};
+  constexpr std::size_t kFinest = std::size(kResolutions) - 1;
+  // Each mode's volume at each resolution, 0 where it was not built.
+  std::map<int, std::array<double, std::size(kResolutions)>> volumes;
   for (auto [mode, outerMode] : {std::pair{MvAcisModeler::kPlain, MvAcisModeler::kPlain},
                                  std::pair{MvAcisModeler::kInsulated, MvAcisModeler::kInsulated},
                                  std::pair{MvAcisModeler::kShell, MvAcisModeler::kPlain},
                                  std::pair{MvAcisModeler::kInsulatedShell, MvAcisModeler::kInsulated}}) {
-    bool built = false;
-    const double ideal = volumeAt(64, mode, built);
-    ASSERT_TRUE(built) << "mode " << mode << " at 64 facets";
-    // What a shell's void takes out of its outer body (nothing for the other modes).
-    const double outer = mode == outerMode ? ideal : volumeAt(64, outerMode, built);
-    const double voided = outer - ideal;
-    for (int facets : {4, 5, 8, 12, 16, 24, 32}) {
-      const double volume = volumeAt(facets, mode, built);
+    auto& volume = volumes[mode];
+    for (std::size_t i = 0; i < std::size(kResolutions); ++i) {
+      const int facets = kResolutions[i];
+      MvAcisModeler modeler;
+      EXPECT_TRUE(modeler.SetResolution(facets));
+      bool built = false;
+      EXPECT_NO_THROW(built = modeler.MakeProductBody(product.get(), mode, 0, false, false))
+          << "mode " << mode << " at " << facets << " facets";
+      const AModeler::Body& body = modeler.GetBody();
       EXPECT_TRUE(built) << "mode " << mode << " at " << facets << " facets";
-      if (!built) continue;
+      EXPECT_TRUE(!built || body.isValid()) << "mode " << mode << " at " << facets << " facets: not closed";
+      volume[i] = built ? body.volume() : 0.0;
+    }
+    const double ideal = volume[kFinest];
+    ASSERT_GT(ideal, 0) << "mode " << mode << " at " << kResolutions[kFinest] << " facets";
+    // What a shell's void takes out of its outer body (nothing for the other modes).
+    const double outer = volumes[outerMode][kFinest];
+    const double voided = outer - ideal;
+    for (std::size_t i = 0; i < kFinest; ++i) {
+      const int facets = kResolutions[i];
+      if (volume[i] == 0) continue;
       const double inscribed = facets / (2 * kPi) * std::sin(2 * kPi / facets);
       // A body that cuts a round part away keeps what the faceted cut misses: the part cut
       // is faceted across its own section and along the section it meets, each keeping no
       // less than the inscribed share, and it is no larger than the body it is cut from.
       const double cutKept = row.cutsRoundParts ? ideal * (1 / (inscribed * inscribed) - 1) : 0;
-      EXPECT_GT(volume, 0.95 * (inscribed * outer - voided)) << "mode " << mode << " at " << facets << " facets";
-      EXPECT_LT(volume, 1.05 * (ideal + cutKept + (1 - inscribed) * voided))
+      EXPECT_GT(volume[i], 0.95 * (inscribed * outer - voided)) << "mode " << mode << " at " << facets << " facets";
+      EXPECT_LT(volume[i], 1.05 * (ideal + cutKept + (1 - inscribed) * voided))
           << "mode " << mode << " at " << facets << " facets";
     }
   }

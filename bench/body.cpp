@@ -1,8 +1,8 @@
 // The bodies of products: finding the row of a product in the class dispatch, which
 // every body build of entity drawing does once per pass, for a class near the end of the
 // table and for one that no row takes (the whole table walked); the circular fitting
-// shapes on their own, and whole product bodies of mixed circular products (pieces and
-// fittings), in bodies per second at resolution 16.
+// shapes and a flat-oval-to-circular transition on their own, and whole product bodies of
+// mixed circular products (pieces and fittings), in bodies per second at resolution 16.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -77,11 +77,17 @@ void BM_ShapeDamper(benchmark::State& state) {
   });
 }
 
+// A flat oval to a circle over one of its curved ends.
+void BM_ShapeFlatOvalCircTransition(benchmark::State& state) {
+  Shapes(state, [](MvAcisModeler& m) { m.MakeFlatOvalCircTransition(300, 500, 300, 0, 0, 400); });
+}
+
 BENCHMARK(BM_ShapeBend)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShapeTee)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShapeSaddle)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShapeReducer)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ShapeDamper)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ShapeFlatOvalCircTransition)->Unit(benchmark::kMicrosecond);
 
 // The circular products whose classes build their bodies, in turn: straight pieces,
 // caps and connectors, and fittings (bends, reducers, tees, crosses). No saddle: the

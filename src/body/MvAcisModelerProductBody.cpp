@@ -158,9 +158,10 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
       if (SamePoints(cavity, body)) return true;
       if (mode == kShell || !KeepsOuterShell(*product)) {
         // Two builds of one solid through the Booleans need not list the same points (the
-        // second path can keep a point that only splits an edge in one run and not in
-        // the next), so the void can be the body without the test above telling: what the
-        // subtraction leaves is then nothing or slivers, and the body stays whole.
+        // kernel's result can differ in points that only split an edge from one build to
+        // the next, with where the operands lie in memory), so the void can be the body
+        // without the test above telling: what the subtraction leaves is then nothing or
+        // slivers, and the body stays whole.
         AModeler::Body shell = body - cavity;
         if (!shell.isNull() && shell.volume() > kNoVolumeShare * body.volume()) body = std::move(shell);
       }

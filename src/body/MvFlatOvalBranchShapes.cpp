@@ -121,8 +121,8 @@ void MvAcisModeler::MakeFlatOvalReducerCross(double width1, double height1, doub
   tail.translate(Vector3d((length1 + length5) / 2, 0, 0));
   // The tail goes in after the branches. A boot's outlet reaches past the run's end over the
   // tail, its side crossing the tail's faceted round end at a shallow angle; united with the
-  // tail first, that crossing left a sliver that folded once its points were rounded, so at
-  // 8 facets the shell's void, folded, could not be taken out of the body.
+  // tail first, that crossing left (at 8 facets) a sliver folded through its neighbours, and
+  // the shell's void, so folded, could not be taken out of the body.
   RunWithPieces(*this, width1, height1, length1, {&first, &second, &tail});
 }
 

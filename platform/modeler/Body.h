@@ -285,10 +285,12 @@ class Body : public Entity {
 // result holds a facet whose points lie on one line, which its conversion back to
 // triangles cannot take (the 45-degree circular cross's shell at 64 facets, while its void
 // shared the cross's end faces). A result with slivers thinner than rounding can be such
-// an invalid operand of the next Boolean:
-// the union of two frustums that meet in one circle, whose shell's void then cannot be
-// subtracted (so a flat-oval transition to a circle, the circular branch of a tee or
-// cross widened to a boot or an expanded base or a bullhead tee's circular run end, is
-// built as one hull instead). Operands that
+// an invalid operand of the next Boolean: the union of two frustums that meet in one
+// circle, whose shell's void then cannot be subtracted (so a flat-oval transition to a
+// circle, among them the flat-oval-to-circular transition, the circular branch of a tee or
+// cross widened to a boot or an expanded base and a bullhead tee's circular run end, is
+// built as one hull instead), or a union whose faces cross at a shallow angle, leaving a
+// sliver folded through its neighbours (the flat-oval reducer cross unites its tail last
+// for that). Operands that
 // share faces, touch along a face or overlap coplanarly are valid: the second path takes
 // what corefinement refuses. section refuses a plane without a normal and an invalid body.

@@ -74,9 +74,11 @@ inline std::array<Piece, kRunLength> RunPieces(int family, std::mt19937& random,
               {{"b", w}, {"a", h}, {"d", w}, {"e", 100 + stretch}, {"f", 100}, {"angle", quarter}, {"r", 100}}},
              {"VRectStraight", {{"a", w}, {"b", h}, {"l", straightLength(random)}}},
              {"VRectTee",
-              {{"b", w}, {"a", h}, {"d", w}, {"h", branch}, {"l", branch + 200 + stretch}, {"m", 100}, {"n", 100}, {"r", 0}}},
+              {{"b", w}, {"a", h}, {"d", w}, {"h", branch}, {"l", branch + 200 + stretch}, {"m", 100}, {"n", 100},
+               {"r", 0}}},
              {"VRectStraight", {{"a", w}, {"b", h}, {"l", straightLength(random)}}},
-             {"VRectReducer", {{"a", w}, {"b", h}, {"c", w - 100}, {"d", h}, {"e", 0}, {"f", 0}, {"l", 300 + stretch}}}}};
+             {"VRectReducer",
+              {{"a", w}, {"b", h}, {"c", w - 100}, {"d", h}, {"e", 0}, {"f", 0}, {"l", 300 + stretch}}}}};
   }
   // Wide enough that the reducer's outlet stays wider than high. The flat-oval fittings take
   // their lengths from their sections, so they differ by their width.
@@ -120,8 +122,8 @@ inline void AppendEntity(AcDbBlockTableRecord& model, MvProduct* product) {
 // Appends count products to the model space of the drawing, the runs drawn from the seed;
 // the last run is cut short when count is no multiple of six. With distinctFittings each
 // run's fittings are a millimetre longer (flat-oval ones wider) than those of its family's
-// run before, so that no two fittings are alike. The class registry and the entity class must be set up. Throws
-// std::runtime_error when a product cannot be made.
+// run before, so that no two fittings are alike. The class registry and the entity class
+// must be set up. Throws std::runtime_error when a product cannot be made.
 inline void AppendGeneratedRuns(AcDbDatabase& db, int count, std::uint32_t seed, bool distinctFittings = false) {
   MvAcMain::ProjSettings().SetActiveSystemName(kGeneratedSystem, false, "");
   std::mt19937 random(seed);

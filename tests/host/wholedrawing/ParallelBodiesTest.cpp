@@ -3,7 +3,8 @@
 // and plotted, saved and written as DXF, as when every body is built by its drawing;
 // so does a regeneration in plan with the plan preview on, whose outlines' bodies are
 // built ahead too, or taken from the entities' own bodies where those are the same; and
-// products alike but for their placement share one build. A program of its own, so that every product class is the module's own.
+// products alike but for their placement share one build. A program of its own, so that
+// every product class is the module's own.
 #include <gtest/gtest.h>
 
 #include <cstdint>

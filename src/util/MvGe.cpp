@@ -318,6 +318,14 @@ bool MvGe::IntersectionInQuadrant(AcGePoint3d p1, AcGeVector3d axis, AcGePoint3d
 
 bool MvGe::IntersectRotVector(AcGePoint3d p, AcGeVector3d u, AcGePoint3d q, AcGeVector3d w, double angle,
                               AcGeVector3d& direction) {
+  // A half-angle of 90 degrees flattens the cone into the plane square to the axis, whose
+  // points the cone's one-sided test would refuse; the plane is met directly instead.
+  if (std::fabs(std::cos(angle)) <= AcGeContext::gTol.equalVector()) {
+    AcGePoint3d met;
+    if (!IntersectLineSquarePlane(p, u, q, w, met)) return false;
+    direction = Normalized(met - p);
+    return true;
+  }
   const LineConeIntersection cone = IntersectLineCone(p, u, angle, q, w);
   if (cone.kind == LineConeIntersection::kNone) return false;
   AcGePoint3d chosen = cone.entries[0];
@@ -327,6 +335,20 @@ bool MvGe::IntersectRotVector(AcGePoint3d p, AcGeVector3d u, AcGePoint3d q, AcGe
     chosen = cone.entries[1];
   }
   direction = Normalized(chosen - p);
+  return true;
+}
+
+bool MvGe::IntersectLineSquarePlane(AcGePoint3d p, AcGeVector3d u, AcGePoint3d q, AcGeVector3d w,
+                                    AcGePoint3d& point) {
+  const double across = u.dotProduct(w);
+  const double offset = u.dotProduct(p - q);
+  if (std::fabs(across) < kConeZero) {
+    // A line in the plane meets it everywhere; its own point is the one nearest itself.
+    if (std::fabs(offset) >= kConeZero) return false;
+    point = q;
+    return true;
+  }
+  point = q + (offset / across) * w;
   return true;
 }
 

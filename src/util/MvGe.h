@@ -120,7 +120,10 @@ class MvGe {
   static bool IntersectionInQuadrant(AcGePoint3d p1, AcGeVector3d axis, AcGePoint3d p2, AcGeVector3d u2,
                                      AcGeVector3d start, AcGeVector3d& direction);
   // The direction from p that makes the angle with u and points at the line through q
-  // along w (a bend of that angle at p that reaches the line). u and w unit vectors.
+  // along w (a bend of that angle at p that reaches the line). u and w unit vectors. At
+  // 90 degrees (the cosine within the library's vector tolerance of 0) the direction
+  // points at the line's meeting with the plane through p square to u; false when the
+  // line runs parallel beside that plane, and the direction to q when it lies in it.
   static bool IntersectRotVector(AcGePoint3d p, AcGeVector3d u, AcGePoint3d q, AcGeVector3d w, double angle,
                                  AcGeVector3d& direction);
 
@@ -133,6 +136,10 @@ class MvGe {
     AcGePoint3d entries[2];
     int count = 0;
   };
+  // The point where the line through q along w meets the plane through p square to u;
+  // q itself for a line in the plane, false for one parallel beside it.
+  static bool IntersectLineSquarePlane(AcGePoint3d p, AcGeVector3d u, AcGePoint3d q, AcGeVector3d w,
+                                       AcGePoint3d& point);
   static LineConeIntersection IntersectLineCone(AcGePoint3d apex, AcGeVector3d axis, double halfAngle,
                                                 AcGePoint3d linePoint, AcGeVector3d lineDirection);
 };

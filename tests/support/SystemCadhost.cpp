@@ -96,7 +96,9 @@ std::vector<SavedProduct> ReadSavedProducts(const std::filesystem::path& drawing
       saved.productCode = product->productSizeName;
       saved.handle = product->handle.text;
       for (const auto& [index, joint] : product->joints.GetEntries()) {
-        if (joint != nullptr && joint->IsHard()) saved.jointKinds.push_back(JointKind(joint));
+        if (joint == nullptr || !joint->IsHard()) continue;
+        saved.jointKinds.push_back(JointKind(joint));
+        saved.jointPositions.push_back(product->GetGlobalJointPosition(index));
       }
       for (int position = 0; position < product->connections.size(); ++position) {
         const MvProductConnection* connection = product->connections.GetAt(position);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "acge/AcGePoint3d.h"
 #include "support/TestSupport.h"
 
 class MvProduct;
@@ -33,6 +34,8 @@ struct SavedProduct {
   // The classes of the hard joints in index order; a flanged flat-oval joint's followed
   // by the kind it replaces ("VFlatOvalFlanged VFlatOvalMale").
   std::vector<std::string> jointKinds;
+  // The world positions of those joints, in the same order.
+  std::vector<AcGePoint3d> jointPositions;
 };
 
 struct SystemRun {

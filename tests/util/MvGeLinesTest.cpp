@@ -202,4 +202,33 @@ TEST_F(MvGeLinesTest, RotVectorChoosesTheConePointNearerTheLinePoint) {
   ExpectNear(direction, AcGeVector3d(1, 1, 0) / std::sqrt(2.0));
 }
 
+// At 90 degrees the cone is the plane square to the axis: the direction points at the
+// line's meeting with it, ahead of p or behind; nearby angles still meet the cone.
+TEST_F(MvGeLinesTest, RotVectorAtNinetyDegreesMeetsTheSquarePlane) {
+  const struct {
+    const char* name;
+    AcGePoint3d q;
+    AcGeVector3d w;
+    double degrees;
+    AcGeVector3d expected;
+  } cases[] = {
+      {"line across the plane", AcGePoint3d(4000, 1000, 0), -kX, 90, kY},
+      {"line from behind", AcGePoint3d(-50, 0, 30), kX, 90, kZ},
+      {"slanting line", AcGePoint3d(10, 0, 0), AcGeVector3d(-1, -1, 0).normal(), 90, -kY},
+      {"line in the plane", AcGePoint3d(0, 0, 7), kY, 90, kZ},
+      {"just below", AcGePoint3d(4000, 1000, 0), -kX, 89.9,
+       AcGeVector3d(std::cos(Radians(89.9)), std::sin(Radians(89.9)), 0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    AcGeVector3d direction;
+    ASSERT_TRUE(MvGe::IntersectRotVector(kOrigin, kX, c.q, c.w, Radians(c.degrees), direction));
+    ExpectNear(direction, c.expected);
+  }
+  // A line parallel to the plane beside it never meets it.
+  AcGeVector3d direction(9, 9, 9);
+  EXPECT_FALSE(MvGe::IntersectRotVector(kOrigin, kX, AcGePoint3d(10, 5, 0), kY, Radians(90), direction));
+  ExpectNear(direction, AcGeVector3d(9, 9, 9));
+}
+
 }  // namespace

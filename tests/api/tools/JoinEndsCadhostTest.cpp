@@ -1,10 +1,17 @@
 // The developer command AduxDevJoinEnds through cadhost on the sample supply line: a
 // product connected at every end is refused before the second prompt, and a cancelled
-// pick or a join that finds no way changes nothing in the saved drawing.
+// pick or a join that finds no way changes nothing in the saved drawing; two parallel
+// facing ends are joined by two right-angled bends.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
 #include <string>
+#include <vector>
 
+#include "product/MvProduct.h"
+#include "support/SystemCadhost.h"
+#include "support/SystemWorkspace.h"
 #include "support/TestSupport.h"
 
 using aerodux::test::BinPath;
@@ -52,6 +59,39 @@ TEST_F(JoinEndsCadhost, ACancelledPickOrAJoinWithoutAWayChangesNothing) {
   ASSERT_FALSE(before.empty());
   EXPECT_EQ(Saved("cancelled.drw"), before);
   EXPECT_EQ(Saved("failed.drw"), before);
+}
+
+// Two SR 250 straights whose free ends face each other on parallel axes 1000 apart, the
+// first's at the origin facing +x, the second's at (2000,1000) facing -x: the right-angled
+// pair comes first among the two-bend solutions, square across at the first end.
+TEST_F(JoinEndsCadhost, ParallelFacingEndsAreJoinedByTwoRightAngledBends) {
+  const std::filesystem::path drawing = dir / "ends.drw";
+  std::vector<std::string> handles;
+  {
+    aerodux::test::SystemWorkspace workspace(aerodux::test::SampleInstallDir());
+    MvProduct* first = workspace.NewProduct("VCircStraight", {{"diameter", 250}}).release();
+    MvProduct* second = workspace.NewProduct("VCircStraight", {{"diameter", 250}}).release();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->SetLength(1000);
+    second->SetLength(1000);
+    aerodux::test::PutJoint(first, 1, AcGePoint3d(0, 0, 0), AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+    aerodux::test::PutJoint(second, 0, AcGePoint3d(2000, 1000, 0), -AcGeVector3d::kXAxis, -AcGeVector3d::kYAxis);
+    handles = aerodux::test::WriteProductDrawing(drawing, {first, second});
+  }
+  ASSERT_EQ(handles.size(), 2u);
+  WriteFileBytes(dir / "run.scr", "ADUXDEVJOINENDS\n-100,0,0\n2100,1000,0\nSAVE " + Path("joined.drw") + "\nQUIT\n");
+  const ProcessResult run =
+      RunProcess(BinPath("cadhost"), {"--drawing", drawing.string(), "--script", (dir / "run.scr").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::vector<std::string> bends;
+  for (const aerodux::test::SavedProduct& product : aerodux::test::ReadSavedProducts(dir / "joined.drw")) {
+    if (product.className != "VCircBend") continue;
+    bends.push_back(product.productCode);
+    // Square across at the first end (corners at x 0), not halfway along (x 1500).
+    for (const AcGePoint3d& joint : product.jointPositions) EXPECT_LT(std::abs(joint.x), 500) << joint.x;
+  }
+  EXPECT_EQ(bends, (std::vector<std::string>{"AXB90 250", "AXB90 250"})) << run.output;
 }
 
 }  // namespace

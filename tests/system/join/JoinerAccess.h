@@ -26,6 +26,7 @@ class Open : public Joiner {
   }
   using Joiner::SetTemporaryTable;
   using MvSystemJoin::AimProduct;
+  using MvSystemJoin::CloneDimension;
   using MvSystemJoin::eccentric;
   using MvSystemJoin::IsPerpendicular;
   using MvSystemJoin::NewBend;
@@ -53,6 +54,7 @@ using OpenJoin = Open<MvSystemJoin>;
 class OpenEdges : public Open<MvSystemJoinEdges> {
  public:
   using Open<MvSystemJoinEdges>::Open;
+  using MvSystemJoinEdges::FindTwoBendSolutionsClosestPoint;
   using MvSystemJoinEdges::twoBendSolutions;
 };
 

@@ -14,6 +14,7 @@
 #include "product/MvProduct.h"
 #include "product/MvProductConnection.h"
 #include "product/MvProductTable.h"
+#include "support/GeTolerance.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemResolver.h"
@@ -185,8 +186,9 @@ class CountingTee : public OpenTee {
 // situation 1700 downstream and a branch of 400, the 45 degree tee's corner lies just
 // behind the branch's far end and its bend turns by 89 and 95 (the 67 degree tee's is
 // tried, the 88 degree tee's corner lies further off than the main). The 90 degree tee is
-// never tried here: the cone of a right angle about the main has no point strictly on
-// its side.
+// not tried here either: the square branch runs beside the plane square to the main, the
+// bends to the slightly turned ones would turn by 9 and 11, and in the far cases its
+// corner lies further off than the main too.
 TEST_F(SewerJoin, BendsOutsideTheTurnLimitsAreNotTried) {
   const struct {
     double turned;      // degrees
@@ -214,6 +216,31 @@ TEST_F(SewerJoin, BendsOutsideTheTurnLimitsAreNotTried) {
     joiner.FindSewerSolutions(along, situation, 200, 400);
     EXPECT_EQ(joiner.copies, c.tried);
   }
+}
+
+// A right-angled tee stands square to the main at the situation's point, and its bend sits
+// where the branch line crosses the plane square to the main there: for a branch beside
+// the main and parallel to it, 1000 across. With the sewer angles narrowed to 90 (88 would
+// be listed first, and 90 snaps to the same), that is the one candidate.
+TEST_F(SewerJoin, ARightAngledTeeMeetsTheBranchSquareAcross) {
+  Lay(0, AcGePoint3d(1000, 1000, 0), AcGeVector3d(1, 0, 0));
+  OpenTee joiner(Workspace(), &table, branch->GetId(), main->GetId(), 1, false, false, false);
+  joiner.sewerAngles = {90.0};
+  // The whole search takes the branch end's section as the join dimension first.
+  joiner.SetDimension(branch->GetDimension());
+  const MvSituation along = branch->GetGlobalJointSituation(0).Opposite();
+  const MvSituation situation(AcGePoint3d(2000, 0, 0), -AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+  ASSERT_TRUE(joiner.FindSewerSolutions(along, situation, 200, 400)) << DescribeTable(table);
+  ASSERT_EQ(joiner.sewerSolutions.size(), 1u);
+  const auto& [tee, bend] = joiner.sewerSolutions.front();
+  EXPECT_NEAR(RadToDeg(tee->GetData("angle")), 90, 1e-9);
+  ASSERT_NE(bend, nullptr);
+  EXPECT_NEAR(RadToDeg(bend->GetData("angle")), 90, 1e-9);
+  EXPECT_TRUE(bend->GetCrossPoint().isEqualTo(AcGePoint3d(2000, 1000, 0), aerodux::test::Loose(1e-6)))
+      << bend->GetCrossPoint().x << " " << bend->GetCrossPoint().y;
+  const std::unique_ptr<MvProductTable> solution(joiner.CreateSewerSolution(0, nullptr));
+  ASSERT_NE(solution, nullptr);
+  EXPECT_TRUE(MvSystemResolver::HasCorrectFit(solution.get(), nullptr, nullptr)) << DescribeTable(*solution);
 }
 
 // The direct search: a tee at the main's point pointing at the branch end, and a bend at

@@ -4,12 +4,15 @@
 // index checks, and DoJoin's last resort.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "filing/MvDimension.h"
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "selector/MvSelector.h"
@@ -58,18 +61,21 @@ class TwoBends : public aerodux::test::SystemTableTest {
   MvProductId bId{};
 };
 
-// The search at the end comes first: at 90 degrees the cone of directions flattens into
-// a plane that never lies ahead of the end, so the largest workable pair is 60 and 60.
+// The search at the end comes first, and its largest angle works: at 90 degrees the
+// cone of directions is the plane square to the end, which meets the other line at
+// (0,1000,0).
 TEST_F(TwoBends, StopWhenBestFindsOneSolutionWithTheLargestWorkableAngles) {
   OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   joiner.SetStopWhenBestSolutionFound(true);
   const Angles angles = joiner.FindTwoBendSolutions();
   ASSERT_EQ(angles.size(), 1u);
-  EXPECT_NEAR(angles[0].first, 60, 1e-9);
-  EXPECT_NEAR(angles[0].second, 60, 1e-9);
+  EXPECT_NEAR(angles[0].first, 90, 1e-9);
+  EXPECT_NEAR(angles[0].second, 90, 1e-9);
   ASSERT_EQ(joiner.twoBendSolutions.size(), 1u);
   EXPECT_TRUE(joiner.twoBendSolutions[0].first->GetCrossPoint().isEqualTo(AcGePoint3d(0, 0, 0), Loose(1e-6)))
       << "the first bend right at the first end";
+  EXPECT_TRUE(joiner.twoBendSolutions[0].second->GetCrossPoint().isEqualTo(AcGePoint3d(0, 1000, 0), Loose(1e-6)))
+      << "the second bend square across on the other line";
 
   std::set<MvProductId> before;
   for (MvProductTableIterator it(&table); !it.Done(); it.Next()) before.insert(it.GetCurrentProduct()->GetId());
@@ -85,16 +91,29 @@ TEST_F(TwoBends, StopWhenBestFindsOneSolutionWithTheLargestWorkableAngles) {
 }
 
 // On parallel lines the closest-point search puts both bends halfway between the first
-// end and the second's far end: m = cos(beta) |AB| / 2 along each line.
+// end and the second's far end: m = cos(beta) |AB| / 2 along each line. In the whole
+// search its 90 and 90 is no new pair: the search at the end listed that one first.
 TEST_F(TwoBends, OnParallelLinesTheBendsSitSymmetrically) {
   OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
-  joiner.FindTwoBendSolutions();
-  const double m = b->GetGlobalJointPosition(1).x / 2;
+  const Angles angles = joiner.FindTwoBendSolutions();
+  ASSERT_FALSE(angles.empty());
+  EXPECT_EQ(angles.front(), std::make_pair(90.0, 90.0));
+  EXPECT_EQ(std::count(angles.begin(), angles.end(), std::make_pair(90.0, 90.0)), 1);
+
+  // The trials replace the join dimension: the search keeps copies of its own.
+  joiner.Clear();
+  const std::unique_ptr<MvDimension> near = OpenEdges::CloneDimension(joiner.joinDimension.get());
+  const std::unique_ptr<MvDimension> far = OpenEdges::CloneDimension(joiner.joinDimension.get());
+  MvProduct* second = table.GetProduct(bId);
+  const MvSituation end = table.GetProduct(aId)->GetGlobalJointSituation(1);
+  const MvSituation farEnd = second->GetGlobalJointSituation(1).Opposite();
+  ASSERT_TRUE(joiner.FindTwoBendSolutionsClosestPoint(end, farEnd, near.get(), far.get(), false));
+  const double m = second->GetGlobalJointPosition(1).x / 2;
   int found = 0;
   for (const auto& [near, far] : joiner.twoBendSolutions) {
-    if (!near->GetCrossPoint().isEqualTo(AcGePoint3d(m, 0, 0), Loose(1e-6))) continue;
+    if (std::abs(RadToDeg(near->GetData("angle")) - 90) > 1e-9) continue;
+    EXPECT_TRUE(near->GetCrossPoint().isEqualTo(AcGePoint3d(m, 0, 0), Loose(1e-6)));
     EXPECT_TRUE(far->GetCrossPoint().isEqualTo(AcGePoint3d(m, 1000, 0), Loose(1e-6)));
-    EXPECT_NEAR(RadToDeg(near->GetData("angle")), 90, 1e-9);
     ++found;
   }
   EXPECT_EQ(found, 1) << "the pair of 90 degree bends";
@@ -113,20 +132,22 @@ TEST_F(TwoBends, EveryListedPairIsUniqueAndNoAngleIsZero) {
                     .second)
         << one << " " << other;
   }
-  EXPECT_NEAR(angles.front().first, 60, 1e-9) << "the largest workable angles first";
-  EXPECT_NEAR(angles.front().second, 60, 1e-9);
+  EXPECT_NEAR(angles.front().first, 90, 1e-9) << "the largest workable angles first";
+  EXPECT_NEAR(angles.front().second, 90, 1e-9);
 }
 
 // In a drainage system the search angles are the sewer ones. 88 and 90 both snap to 90:
-// of the pairs that do, only the first found is listed, here the search at the end's 88
-// and 88 (its 90 never works); the closest-point search's 90 and 90 then is no new pair.
+// of the pairs that do, only the first found is listed, here the search at the end's 90
+// and 90; its 88 and 88 and the closest-point search's pairs then are no new pair.
 TEST_F(TwoBends, ASewerSearchListsOnePairOfTheAnglesThatSnapToNinety) {
   OpenEdges joiner(Workspace(), &table, aId, bId, 1, 0);
   workspace.Selector()->SetSystem(aerodux::test::kSewerSystem);
   const Angles angles = joiner.FindTwoBendSolutions();
   ASSERT_FALSE(angles.empty());
-  EXPECT_NEAR(angles.front().first, 88, 1e-9);
-  EXPECT_NEAR(angles.front().second, 88, 1e-9);
+  EXPECT_NEAR(angles.front().first, 90, 1e-9);
+  EXPECT_NEAR(angles.front().second, 90, 1e-9);
+  ASSERT_FALSE(joiner.twoBendSolutions.empty());
+  EXPECT_TRUE(joiner.twoBendSolutions[0].second->GetCrossPoint().isEqualTo(AcGePoint3d(0, 1000, 0), Loose(1e-6)));
   int nineties = 0;
   for (const auto& [one, other] : angles)
     if (MvGe::GetDiscreteBendAngle(DegToRad(one)) == 90 && MvGe::GetDiscreteBendAngle(DegToRad(other)) == 90)

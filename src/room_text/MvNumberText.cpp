@@ -10,6 +10,6 @@ constexpr std::size_t kMaxNumberText = 50;
 std::string IntToText(std::int64_t value) { return std::to_string(value); }
 
 std::string DoubleToText(double value, int decimals) {
-  std::string text = FormatNumber(value, decimals);
+  std::string text = FormatFixed(value, decimals);
   return text.size() > kMaxNumberText ? std::string("0") : text;
 }

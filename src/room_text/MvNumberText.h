@@ -6,6 +6,6 @@
 
 // The decimal integer; an unsigned 32-bit value prints as itself, never as a negative.
 std::string IntToText(std::int64_t value);
-// The value with that many decimals through the module's one number formatting (whole
-// values without decimals); "0" for a text longer than 50 characters.
+// The value with exactly that many decimals, zeros kept ("7.00"), through the module's
+// one fixed-decimal formatting; "0" for a text longer than 50 characters.
 std::string DoubleToText(double value, int decimals);

@@ -206,6 +206,10 @@ TEST_F(VariableValues, KFactors) {
   coil.calcValues[kCalcHeatOutput] = 800;
   EXPECT_EQ(Value(coil, "KFACTOR"), "5.69");
   EXPECT_EQ(Value(coil, "POWER"), "800");
+  // A whole coefficient keeps its two decimals: 5 l/s at 1 bar is 18 m3/h.
+  coil.designFlow = 5;
+  coil.pressureDrop = 100000;
+  EXPECT_EQ(Value(coil, "KFACTOR"), "18.00");
   EXPECT_EQ(Value(valve, "POWER"), "");
 
   std::unique_ptr<MvObject> made(MvObjectClass::Get("VCircDiffusorCirc")->CreateMvObject());

@@ -17,6 +17,7 @@
 // between two diameters.
 #pragma once
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,13 +152,22 @@ class MvSystemResolver {
   // fixed product it is connected to onto that product's joint, its other end staying.
   // False when a gap between two fixed products, or two straights, stays open.
   static bool FixStraights(MvProductTable* table);
-  // Cuts every circular straight longer than maximumLength into pieces of that length,
-  // counted from its second joint, joined by spigot connectors of its diameter from the
-  // selector; the piece left at its first joint is at most that long, unless a further
-  // cut would leave it shorter than the straight's minimum length (it then keeps the
-  // rest). A straight is left as far as it was cut when no connector can be made or a
-  // cut fails (that connector marked deleted). Nothing for a length of 0 or less.
+  // Cuts every circular straight longer than maximumLength into pieces joined by spigot
+  // connectors of its diameter from the selector, as PlanStraightPieces lays them out
+  // from its second joint; the straight keeps the piece at its first joint. A straight
+  // that no cut can divide within its minimum length and the maximum is left whole, and
+  // the command's errors say why. A straight is left as far as it was cut when no
+  // connector can be made or a cut fails (that connector marked deleted). Nothing for a
+  // length of 0 or less.
   static void SplitStraights(MvProductTable* table, MvSelector* selector, double maximumLength);
+  // The lengths of the pieces to cut off a straight of that length, from its second joint
+  // back, each followed by a connector; what remains stays at the first joint. The fewest
+  // pieces, none longer than the maximum nor shorter than the minimum: pieces of the
+  // maximum, and where the piece left would fall short of the minimum, the last two (or
+  // as many more as it takes) share what remains in equal lengths. Empty for a length
+  // within the maximum; nothing when no count of pieces fits both limits.
+  static std::optional<std::vector<double>> PlanStraightPieces(double length, double minimumLength,
+                                                               double maximumLength, double connectorLength);
   // Puts each soft joint back onto the joint it is connected to (the product keeps its
   // place), and turns a rectangular opening a quarter where its section lies the wrong
   // way on the one it meets.

@@ -2,8 +2,11 @@
 // stretched back onto the fixed products they meet, long circular straights cut into
 // pieces, side openings put back on the joints they meet, and one product switched for
 // another.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "selector/MvSelector.h"
@@ -23,6 +26,7 @@
 #include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemResolver.h"
 #include "system/edit/ReductionRepair.h"
+#include "util/MvErrorHandler.h"
 #include "util/MvGe.h"
 #include "util/MvUtil.h"
 
@@ -73,28 +77,63 @@ void MvSystemResolver::SplitStraights(MvProductTable* table, MvSelector* selecto
   }
   for (const MvProductId& id : straights) {
     auto* straight = VCircStraight::Cast(table->GetProduct(id));
+    if (!(straight->GetLength() > maximumLength)) continue;
     const double diameter = straight->GetDiameter();
-    for (double rest = straight->GetLength(); rest > maximumLength;) {
+    std::vector<double> pieces;
+    for (std::size_t cut = 0;; ++cut) {
       MvProduct* connector = selector->NewProduct(VCircSpigotConnector::Desc(), diameter, "", "", "", "");
       if (connector == nullptr) break;
-      // A start piece shorter than the straight's minimum would be pulled out over the
-      // connector: the straight keeps that much more instead.
       const double length = connector->GetLength();
-      if (straight->GetLength() - maximumLength - length < straight->MinLength()) {
+      if (cut == 0) {
+        const std::optional<std::vector<double>> plan =
+            PlanStraightPieces(straight->GetLength(), straight->MinLength(), maximumLength, length);
+        if (!plan) {
+          AddCommandError(("Straight " + straight->GetDimensionName() + " of " + FormatNumber(straight->GetLength(), 1) +
+                           " left whole: no cut gives pieces from " + FormatNumber(straight->MinLength(), 1) +
+                           " to " + FormatNumber(maximumLength, 1) + " long")
+                              .c_str());
+        } else {
+          pieces = *plan;
+        }
+      }
+      if (cut >= pieces.size()) {
         delete connector;
         break;
       }
       table->AddProduct(connector);
-      // The connector's far face lies maximumLength before the straight's second joint.
-      connector->situation.origin = AcGePoint3d(straight->GetLength() / 2 - maximumLength - length / 2, 0, 0);
+      // The connector's far face lies the piece's length before the straight's second joint.
+      connector->situation.origin = AcGePoint3d(straight->GetLength() / 2 - pieces[cut] - length / 2, 0, 0);
       connector->TransformBy(straight->GetMatrix());
       if (!MvSystemEditor::BreakUpStraight(id, connector->GetId(), table, true, nullptr)) {
         connector->deleted = true;
         break;
       }
-      rest -= maximumLength + length;
     }
   }
+}
+
+std::optional<std::vector<double>> MvSystemResolver::PlanStraightPieces(double length, double minimumLength,
+                                                                       double maximumLength, double connectorLength) {
+  if (!(length > maximumLength)) return std::vector<double>();
+  if (!(minimumLength <= maximumLength)) return std::nullopt;
+  const double t = connectorLength;
+  // The fewest pieces that the maximum allows: count M + (count - 1) t reaches the length.
+  double count = std::max(2.0, std::ceil((length + t) / (maximumLength + t)));
+  while (count * maximumLength + (count - 1) * t < length) ++count;
+  while (count > 2 && (count - 1) * maximumLength + (count - 2) * t >= length) --count;
+  // More pieces only need more length: at their minimum the fewest must fit.
+  if (count * minimumLength + (count - 1) * t > length) return std::nullopt;
+  // Pieces of the maximum from the second joint; where the piece left at the first joint
+  // would fall short of the minimum, the last pieces share what remains in equal
+  // lengths, the last two or as many more as it takes.
+  const auto share = [&](double sharing) {
+    return (length - (count - sharing) * (maximumLength + t) - (sharing - 1) * t) / sharing;
+  };
+  double sharing = 1;
+  while (sharing < count && share(sharing) < minimumLength) ++sharing;
+  std::vector<double> pieces(static_cast<std::size_t>(count - sharing), maximumLength);
+  pieces.insert(pieces.end(), static_cast<std::size_t>(sharing - 1), share(sharing));
+  return pieces;
 }
 
 void MvSystemResolver::FixSoftJoints(MvProductTable* table) {

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -21,6 +22,8 @@
 #include "support/SystemWorkspace.h"
 #include "system/edit/MvSystemEditor.h"
 #include "system/edit/MvSystemResolver.h"
+#include "system/join/JoinTables.h"
+#include "util/MvErrorHandler.h"
 #include "CircRunTest.h"
 
 namespace {
@@ -61,13 +64,15 @@ TEST_F(SplitStraights, ALongCircularStraightIsCutIntoPiecesJoinedBySpigotConnect
   EXPECT_TRUE(run->back()->GetGlobalJointPosition(1).isEqualTo(end));
   EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
 
-  // A second cut would leave the start piece below the straight's minimum length.
+  // A second cut of the maximum would leave the start piece below the straight's minimum
+  // length: the last two pieces share what remains, none longer than the maximum.
   const double minimum = straight->MinLength();
   table.Clear(true);
   MvProduct* shortRest = Straight(200, 2 * kMaximum + 2 * t + minimum / 2);
   MvSystemResolver::SplitStraights(&table, workspace.Selector(), kMaximum);
-  EXPECT_EQ(Live("VCircSpigotConnector").size(), 1u) << DescribeTable(table);
-  EXPECT_NEAR(shortRest->GetLength(), kMaximum + t + minimum / 2, 1e-6);
+  EXPECT_EQ(Live("VCircSpigotConnector").size(), 2u) << DescribeTable(table);
+  EXPECT_NEAR(shortRest->GetLength(), kMaximum / 2 + minimum / 4, 1e-6);
+  for (MvProduct* piece : Live("VCircStraight")) EXPECT_LE(piece->GetLength(), kMaximum + 1e-6);
 
   for (const double maximum : {2.5 * kMaximum, 0.0, -5.0}) {
     SCOPED_TRACE(maximum);
@@ -76,6 +81,65 @@ TEST_F(SplitStraights, ALongCircularStraightIsCutIntoPiecesJoinedBySpigotConnect
     MvSystemResolver::SplitStraights(&table, workspace.Selector(), maximum);
     EXPECT_EQ(Count(), 1);
     EXPECT_EQ(whole->GetLength(), 2.5 * kMaximum);
+  }
+}
+
+// A Ø200 straight of 1805 at a maximum of 800: a cut of 800 leaves 905, too long, and a
+// second one less than the minimum, so the two pieces at the first joint share the rest.
+TEST_F(SplitStraights, NoPieceIsLongerThanTheMaximum) {
+  const double t = Connector(200)->GetLength();
+  table.Clear(true);
+  MvProduct* bend = Bend(200);
+  MvProduct* straight = Straight(200, 1805);
+  ASSERT_TRUE(aerodux::test::Connect(bend, 1, straight, 0));
+  MvProduct* cap = Bend(200);
+  ASSERT_TRUE(aerodux::test::Connect(straight, 1, cap, 0));
+  ASSERT_LT(1805 - 800 - t - 800 - t, straight->MinLength()) << "a second cut of 800 would leave too little";
+  MvSystemResolver::SplitStraights(&table, workspace.Selector(), 800);
+  const auto run = JoinedThrough(table, bend, 1, cap, 0);
+  ASSERT_TRUE(run) << DescribeTable(table);
+  ASSERT_EQ(run->size(), 5u) << DescribeTable(table);
+  const double share = (1805 - 800 - 2 * t) / 2;
+  const double expected[] = {share, t, share, t, 800};
+  for (std::size_t i = 0; i < run->size(); ++i) EXPECT_NEAR((*run)[i]->GetLength(), expected[i], 1e-6) << i;
+  EXPECT_TRUE(MvSystemResolver::HasCorrectFit(&table, nullptr, nullptr)) << DescribeTable(table);
+}
+
+// A straight that no cut divides within both limits stays whole, and the command's errors
+// say why: here two pieces of the minimum and a connector are already longer.
+TEST_F(SplitStraights, AStraightNoCutCanDivideIsLeftWholeAndSaysWhy) {
+  MvProduct* straight = Straight(200, 1000);
+  const double minimum = straight->MinLength();
+  straight->SetLength(1.5 * minimum);
+  BeginCommandErrors("TEST", true);
+  MvSystemResolver::SplitStraights(&table, workspace.Selector(), minimum);
+  EXPECT_EQ(Count(), 1) << DescribeTable(table);
+  EXPECT_EQ(straight->GetLength(), 1.5 * minimum);
+  EXPECT_NE(aerodux::test::CommandErrorText().find("left whole"), std::string::npos);
+}
+
+// The plan of the pieces: the fewest pieces, of the maximum from the second joint, and
+// where the start piece would fall short, the last two (or more) sharing the rest; none
+// when no count of pieces fits both limits.
+TEST(StraightPiecesPlan, NoPieceBeyondEitherLimit) {
+  const struct {
+    double length, minimum, maximum, connector;
+    std::optional<std::vector<double>> pieces;
+  } cases[] = {
+      {800, 50, 800, 100, std::vector<double>{}},                  // within the maximum
+      {2500, 50, 1000, 100, std::vector<double>{1000, 1000}},      // the rest (300) at the first joint
+      {1805, 50, 800, 100, std::vector<double>{800, 402.5}},       // 905 shared by two
+      {1805, 500, 800, 100, std::vector<double>{535, 535}},        // 402.5 too short: three share
+      {1000, 500, 800, 100, std::nullopt},                         // two of 500 and a connector: 1100
+      {1000, 900, 800, 100, std::nullopt},                         // the minimum above the maximum
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.length << " " << c.minimum << " " << c.maximum);
+    const auto pieces = MvSystemResolver::PlanStraightPieces(c.length, c.minimum, c.maximum, c.connector);
+    ASSERT_EQ(pieces.has_value(), c.pieces.has_value());
+    if (!pieces) continue;
+    ASSERT_EQ(pieces->size(), c.pieces->size());
+    for (std::size_t i = 0; i < pieces->size(); ++i) EXPECT_NEAR((*pieces)[i], (*c.pieces)[i], 1e-9) << i;
   }
 }
 

@@ -157,21 +157,26 @@ TEST(SystemProbeInCadhost, SysconnectJoinsPairsOfEndsThroughWhatTheyNeed) {
 }
 
 // The 2000 mm Ø200 straight cut at 800: one piece of 800 from its second joint back,
-// joined through a spigot connector; a second cut would leave a start piece shorter than
-// the straight's minimum length (400), so the straight keeps 1100. Cut again at 600: a
-// piece of 600 and the straight left at 400. All connected on both sides by handle after
-// the drawing is saved and opened again; a length of 0 cuts nothing.
+// joined through a spigot connector; a second cut of 800 would leave a start piece
+// shorter than the straight's minimum length (400), so the last two pieces share the
+// rest, 500 each. Cut again at 450: two pieces of 400 and a connector are longer than the
+// straight's 500, so it stays whole and the command says why. All connected on both sides
+// by handle after the drawing is saved and opened again; a length of 0 cuts nothing.
 TEST(SystemProbeInCadhost, SyssplitCutsAStraightIntoPiecesJoinedByConnectors) {
   aerodux::test::TempDir dir("system-split");
   const std::string reopened = (dir / "split.drw").string();
   const auto run = RunSystemProbe(SampleInstallDir(), SampleDrawing(),
-                                  {"SYSSPLIT", "18", "0", "SYSSPLIT", "18", "800", "SYSSPLIT", "18", "600",
+                                  {"SYSSPLIT", "18", "0", "SYSSPLIT", "18", "800", "SYSSPLIT", "18", "450",
                                    "SAVE " + reopened, "OPEN " + reopened, "LIST"});
   ASSERT_EQ(run.process.exitCode, 0) << run.process.output;
   const std::string& output = run.process.output;
   EXPECT_NE(output.find("\nnothing split\n"), std::string::npos) << output;
-  EXPECT_NE(output.find("\nlength 18 1100\nadded AXCP 200 100\nadded SR200 800\n"), std::string::npos) << output;
-  EXPECT_NE(output.find("\nlength 18 400\nadded AXCP 200 100\nadded SR200 600\n"), std::string::npos) << output;
+  EXPECT_NE(output.find("\nlength 18 500\nadded AXCP 200 100\nadded AXCP 200 100\nadded SR200 800\nadded SR200 500\n"),
+            std::string::npos)
+      << output;
+  EXPECT_NE(output.find("Straight SR200 of 500 left whole: no cut gives pieces from 400 to 450 long"),
+            std::string::npos)
+      << output;
   EXPECT_NE(output.find("10 entities listed"), std::string::npos) << output;
 
   // Bend, straight, connector, straight, connector, straight, reducer.

@@ -22,10 +22,11 @@
 
 namespace {
 
+// In ascending id: new entities take their handles in the order the products were added.
 std::vector<MvProduct*> ProductsInOrder(const MvProductTable* table) {
   std::vector<MvProduct*> products;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    if (MvProduct* product = it.GetCurrentProduct(); product != nullptr) products.push_back(product);
+  for (const MvProductId& id : table->IdsInOrder()) {
+    if (MvProduct* product = table->GetProduct(id); product != nullptr) products.push_back(product);
   }
   return products;
 }

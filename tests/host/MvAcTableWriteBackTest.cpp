@@ -33,9 +33,10 @@ class TableWriteBack : public ::testing::Test {
     table.AddProduct(copy);
     return copy;
   }
+  // The table's products in ascending id.
   static std::vector<MvProduct*> InOrder(const MvProductTable& table) {
     std::vector<MvProduct*> products;
-    for (MvProductTableIterator it(&table); !it.Done(); it.Next()) products.push_back(it.GetCurrentProduct());
+    for (const MvProductId& id : table.IdsInOrder()) products.push_back(table.GetProduct(id));
     return products;
   }
   static std::vector<AcDbObjectId> ModelSpace(AcDbDatabase& database) {
@@ -100,6 +101,21 @@ TEST_F(TableWriteBack, NewProductsMakeEntitiesUnlessMarkedAndIdsFollowTheTable) 
   ASSERT_NE(product, nullptr);
   EXPECT_DOUBLE_EQ(product->designFlow, 0.5);
   entity->close();
+}
+
+// New products become entities in the order they were added to the table, whatever the
+// shape of its tree (seven ids in a row are held as 4, 2, 1, 3, 6, 5, 7).
+TEST_F(TableWriteBack, NewEntitiesTakeTheirHandlesInAscendingId) {
+  MvProductTable table;
+  std::vector<MvProduct*> added;
+  for (int i = 0; i < 7; ++i) {
+    added.push_back(hosttest::NewTestProduct(1000.0 * i));
+    table.AddProduct(added.back());
+  }
+  UpdateEntitiesFromTable(&table, &db, false);
+  const std::vector<AcDbObjectId> after = ModelSpace(db);
+  ASSERT_EQ(after.size(), added.size());
+  for (std::size_t i = 0; i < added.size(); ++i) EXPECT_EQ(added[i]->handle.text, HandleOf(after[i])) << i;
 }
 
 TEST_F(TableWriteBack, AProductOfAnotherClassTakesThePlaceAndBecomesCurrent) {

@@ -62,7 +62,8 @@ void RegisterEntityClasses() {
 }  // namespace
 
 std::vector<std::string> WriteProductDrawing(const std::filesystem::path& drawing,
-                                             const std::vector<MvProduct*>& products) {
+                                             const std::vector<MvProduct*>& products,
+                                             const std::vector<DrawingJoin>& joins) {
   RegisterEntityClasses();
   std::vector<std::string> handles;
   AcDbDatabase db;
@@ -71,7 +72,12 @@ std::vector<std::string> WriteProductDrawing(const std::filesystem::path& drawin
     const AcDbObjectId id = AppendProduct(db, product);
     handles.push_back(ToNarrowString(id.handle().text()));
   }
-  if (db.saveAs(drawing.wstring().c_str()) != Acad::eOk) handles.clear();
+  bool joined = true;
+  for (const DrawingJoin& join : joins) {
+    joined = joined && join.first < products.size() && join.second < products.size() &&
+             products[join.first]->ConnectWith(products[join.second], join.firstJoint, join.secondJoint);
+  }
+  if (!joined || db.saveAs(drawing.wstring().c_str()) != Acad::eOk) handles.clear();
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   return handles;
 }

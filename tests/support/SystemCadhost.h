@@ -3,6 +3,7 @@
 // end and its product entities read back here.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -51,11 +52,20 @@ struct SystemRun {
 SystemRun RunSystemProbe(const std::string& installDir, const std::string& drawing,
                          const std::vector<std::string>& script);
 
-// Writes a new drawing of one product entity a product (each entity takes its product)
-// and answers the entities' handles in the products' order; empty when it cannot be
-// saved.
+// A connection to make between two products of a drawing, by their places in the list.
+struct DrawingJoin {
+  std::size_t first = 0;
+  int firstJoint = 0;
+  std::size_t second = 0;
+  int secondJoint = 0;
+};
+
+// Writes a new drawing of one product entity a product (each entity takes its product),
+// the products joined as listed once all have their handles, and answers the entities'
+// handles in the products' order; empty when it cannot be saved or a join fails.
 std::vector<std::string> WriteProductDrawing(const std::filesystem::path& drawing,
-                                             const std::vector<MvProduct*>& products);
+                                             const std::vector<MvProduct*>& products,
+                                             const std::vector<DrawingJoin>& joins = {});
 
 // The product entities of a drawing file in model space, in entity order; empty when the
 // file cannot be read.

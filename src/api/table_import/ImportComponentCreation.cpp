@@ -192,8 +192,9 @@ MvProduct* CreateTerminal(MvTableImport& import, MvImportRecord& record, bool ge
   const auto split = SplitImportCode(record.code);
   const std::string model = split ? split->model : record.description;
   const std::string size = split ? split->size : record.code;
-  for (MvProductTableIterator it(&import.terminalTemplates); !it.Done(); it.Next()) {
-    MvProduct* candidate = it.GetCurrentProduct();
+  // The first template that matches, in ascending id.
+  for (const MvProductId& id : import.terminalTemplates.IdsInOrder()) {
+    MvProduct* candidate = import.terminalTemplates.GetProduct(id);
     if (candidate == nullptr || !EqualIgnoringCase(size, candidate->GetDimensionName()) ||
         !ModelTextMatches(model, candidate->model) || MvClassFamily::Cast<VTerminal>(candidate) == nullptr ||
         candidate->joints.NumberOfHardJoints() != 1) {

@@ -160,9 +160,12 @@ MvProduct* CreateTee(MvTableImport& import, MvImportRecord& record) {
   if (!joiner.TryConnectDirectly(false)) return nullptr;
 
   MvProduct* tee = nullptr;
-  for (MvProductTableIterator it(&scratch); !it.Done() && tee == nullptr; it.Next()) {
-    MvProduct* candidate = it.GetCurrentProduct();
-    if (candidate != nullptr && candidate->joints.NumberOfHardJoints() == 3) tee = candidate;
+  for (const MvProductId& id : scratch.IdsInOrder()) {
+    MvProduct* candidate = scratch.GetProduct(id);
+    if (candidate != nullptr && candidate->joints.NumberOfHardJoints() == 3) {
+      tee = candidate;
+      break;
+    }
   }
   if (tee == nullptr) return nullptr;
   auto* copy = dynamic_cast<MvProduct*>(tee->Clone());

@@ -173,9 +173,8 @@ void AddErrorLogIssues(ModelCheckIssueList& issues, MvProductTable* table, const
 }
 
 void AddTerminalSoundIssues(ModelCheckIssueList& issues, MvProductTable* table, const std::string& category) {
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
-    VTerminal* terminal = VTerminal::Cast(product);
+  for (const MvProductId& id : table->IdsInOrder()) {
+    VTerminal* terminal = VTerminal::Cast(table->GetProduct(id));
     if (terminal == nullptr || terminal->diagram == nullptr) continue;
     bool flag = true;
     const MvSoundArray sound = terminal->diagram->GetSound(terminal->flow, terminal->pressureDrop, flag);

@@ -1,6 +1,7 @@
-// The walk of the checks over a table's connections: each product in the table's order
+// The walk of the checks over a table's connections: each product in ascending id
 // (those marked deleted too, unless left out), each of its connections in list order,
-// with the other product when the table holds it.
+// with the other product when the table holds it. The checks report a pair from the
+// product met first, so the order is the ids', never the tree's shape.
 #pragma once
 
 
@@ -17,8 +18,8 @@ enum class Deleted { kIncluded, kLeftOut };
 template <class Visit>
 void ForEachConnection(MvProductTable* table, Deleted deleted, Visit visit) {
   if (table == nullptr) return;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
+  for (const MvProductId& id : table->IdsInOrder()) {
+    MvProduct* product = table->GetProduct(id);
     if (product == nullptr || (deleted == Deleted::kLeftOut && product->deleted)) continue;
     for (int position = 0; position < product->connections.size(); ++position) {
       const MvProductConnection* connection = product->connections.GetAt(position);

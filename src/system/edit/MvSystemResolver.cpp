@@ -56,8 +56,8 @@ bool MvSystemResolver::RemoveReducerChain(MvProductTable& table, MvProduct* prod
 void MvSystemResolver::AuditJoints(MvProductTable* table, bool directionAudit) {
   if (table == nullptr) return;
   constexpr double kFacingLimit = std::numbers::pi / 8;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
+  for (const MvProductId& id : table->IdsInOrder()) {
+    MvProduct* product = table->GetProduct(id);
     if (product == nullptr) continue;
     // Disconnecting changes connection records only, never the joint map walked here.
     for (const auto& [index, joint] : product->joints.GetEntries()) {

@@ -80,8 +80,8 @@ void MvSystemResolver::CollectRemoteConnections(MvProductTable* table, MvErrorLo
 
 void MvSystemResolver::CollectUnconnectedObjects(MvProductTable* table, MvErrorLog* log) {
   if (table == nullptr || log == nullptr) return;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
+  for (const MvProductId& id : table->IdsInOrder()) {
+    MvProduct* product = table->GetProduct(id);
     if (product == nullptr) continue;
     for (MvJointIterator joint(&product->joints, true); !joint.Done(); joint++) {
       if (joint.Joint() == nullptr || joint.Joint()->IsKindOf(VUnconnectableRectJoint::gpDesc)) continue;

@@ -75,8 +75,9 @@ bool MvSystemResolver::DimensionOK(MvJoint* a, MvJoint* b, const MvSituation& si
 bool MvSystemResolver::HasCorrectFit(MvProductTable* table, MvErrorLog* log, const std::set<MvProductId>* ids) {
   if (table == nullptr) return true;
   bool fits = true;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
+  // In ascending id: a misfit is logged from the lower id of its pair.
+  for (const MvProductId& id : table->IdsInOrder()) {
+    MvProduct* product = table->GetProduct(id);
     if (product == nullptr || product->deleted || !Contains(ids, product->GetId())) continue;
     const MvJointPList& ownJoints = product->joints;
     for (int position = 0; position < product->connections.size(); ++position) {

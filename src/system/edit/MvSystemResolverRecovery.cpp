@@ -269,8 +269,9 @@ bool MvSystemResolver::RecoverConnections(MvProductTable* table, double distance
 
 void MakeConnectionsMutual(MvProductTable* table) {
   if (table == nullptr) return;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
+  // Of two products that claim one joint of a third, the lower id gets it.
+  for (const MvProductId& id : table->IdsInOrder()) {
+    MvProduct* product = table->GetProduct(id);
     if (product == nullptr) continue;
     for (int position = 0; position < product->connections.size(); ++position) {
       const MvProductConnection* connection = product->connections.GetAt(position);

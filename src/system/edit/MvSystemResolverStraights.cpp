@@ -69,11 +69,11 @@ bool MvSystemResolver::FixStraights(MvProductTable* table) {
 
 void MvSystemResolver::SplitStraights(MvProductTable* table, MvSelector* selector, double maximumLength) {
   if (table == nullptr || selector == nullptr || maximumLength <= 0.0) return;
-  // The pieces and connectors the cuts add are not split again.
+  // The pieces and connectors the cuts add are not split again; the straights are cut
+  // in ascending id, so the new products' ids follow them.
   std::vector<MvProductId> straights;
-  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
-    if (MvClassFamily::IsOfRegisteredClass<VCircStraight>(product)) straights.push_back(product->GetId());
+  for (const MvProductId& id : table->IdsInOrder()) {
+    if (MvClassFamily::IsOfRegisteredClass<VCircStraight>(table->GetProduct(id))) straights.push_back(id);
   }
   for (const MvProductId& id : straights) {
     auto* straight = VCircStraight::Cast(table->GetProduct(id));

@@ -4,6 +4,7 @@
 // another.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
@@ -75,37 +76,35 @@ void MvSystemResolver::SplitStraights(MvProductTable* table, MvSelector* selecto
   for (const MvProductId& id : table->IdsInOrder()) {
     if (MvClassFamily::IsOfRegisteredClass<VCircStraight>(table->GetProduct(id))) straights.push_back(id);
   }
+  const auto newConnector = [selector](double diameter) {
+    return std::unique_ptr<MvProduct>(selector->NewProduct(VCircSpigotConnector::Desc(), diameter, "", "", "", ""));
+  };
   for (const MvProductId& id : straights) {
     auto* straight = VCircStraight::Cast(table->GetProduct(id));
     if (!(straight->GetLength() > maximumLength)) continue;
     const double diameter = straight->GetDiameter();
-    std::vector<double> pieces;
-    for (std::size_t cut = 0;; ++cut) {
-      MvProduct* connector = selector->NewProduct(VCircSpigotConnector::Desc(), diameter, "", "", "", "");
+    std::unique_ptr<MvProduct> connector = newConnector(diameter);
+    if (connector == nullptr) continue;
+    const double length = connector->GetLength();
+    const std::optional<std::vector<double>> pieces =
+        PlanStraightPieces(straight->GetLength(), straight->MinLength(), maximumLength, length);
+    if (!pieces) {
+      AddCommandError(("Straight " + straight->GetDimensionName() + " of " + FormatNumber(straight->GetLength(), 1) +
+                       " left whole: no cut gives pieces from " + FormatNumber(straight->MinLength(), 1) + " to " +
+                       FormatNumber(maximumLength, 1) + " long")
+                          .c_str());
+      continue;
+    }
+    for (const double piece : *pieces) {
+      if (connector == nullptr) connector = newConnector(diameter);
       if (connector == nullptr) break;
-      const double length = connector->GetLength();
-      if (cut == 0) {
-        const std::optional<std::vector<double>> plan =
-            PlanStraightPieces(straight->GetLength(), straight->MinLength(), maximumLength, length);
-        if (!plan) {
-          AddCommandError(("Straight " + straight->GetDimensionName() + " of " + FormatNumber(straight->GetLength(), 1) +
-                           " left whole: no cut gives pieces from " + FormatNumber(straight->MinLength(), 1) +
-                           " to " + FormatNumber(maximumLength, 1) + " long")
-                              .c_str());
-        } else {
-          pieces = *plan;
-        }
-      }
-      if (cut >= pieces.size()) {
-        delete connector;
-        break;
-      }
-      table->AddProduct(connector);
+      MvProduct* placed = connector.release();
+      table->AddProduct(placed);
       // The connector's far face lies the piece's length before the straight's second joint.
-      connector->situation.origin = AcGePoint3d(straight->GetLength() / 2 - pieces[cut] - length / 2, 0, 0);
-      connector->TransformBy(straight->GetMatrix());
-      if (!MvSystemEditor::BreakUpStraight(id, connector->GetId(), table, true, nullptr)) {
-        connector->deleted = true;
+      placed->situation.origin = AcGePoint3d(straight->GetLength() / 2 - piece - length / 2, 0, 0);
+      placed->TransformBy(straight->GetMatrix());
+      if (!MvSystemEditor::BreakUpStraight(id, placed->GetId(), table, true, nullptr)) {
+        placed->deleted = true;
         break;
       }
     }

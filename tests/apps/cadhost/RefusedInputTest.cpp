@@ -232,7 +232,7 @@ TEST(RefusedInput, ListChangesNothingThatSaveWrites) {
   EXPECT_EQ(ReadFileBytes(after), ReadFileBytes(before));
 }
 
-// A resolution the modeler cannot facet with is refused like a non-integer, and asked
+// A resolution the modeler cannot facet with is refused as out of range, and asked
 // again; nothing is regenerated until one is taken.
 TEST(RefusedInput, AduxResolutionTakesOnlyResolutionsTheModelerFacetsWith) {
   const auto result = RunProcess(BinPath("cadhost"), {"-c", "ADUXRESOLUTION; 0; -1; 257; 1.5; 12; QUIT"});
@@ -243,9 +243,14 @@ TEST(RefusedInput, AduxResolutionTakesOnlyResolutionsTheModelerFacetsWith) {
     ++asked;
   }
   EXPECT_EQ(asked, 5u) << result.output;
-  EXPECT_NE(result.output.find("257\nRequires an integer value from 1 to 256.\n"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("0\nRequires an integer value.\n"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("-1\nRequires an integer value.\n"), std::string::npos) << result.output;
+  // Each answer gets its own reason: out of range for whole numbers, not an integer for 1.5.
+  EXPECT_NE(result.output.find("257\nValue out of range: 257 (the resolution is from 1 to 256).\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("0\nValue out of range: 0 (the resolution is from 1 to 256).\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("-1\nValue out of range: -1 (the resolution is from 1 to 256).\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("1.5\nRequires an integer value.\n"), std::string::npos) << result.output;
   EXPECT_EQ(result.output.find("Regenerated"), result.output.rfind("Regenerated")) << result.output;
   EXPECT_LT(result.output.find("12\n"), result.output.find("Regenerated")) << result.output;
 }

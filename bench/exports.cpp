@@ -10,8 +10,9 @@
 
 #include <malloc.h>
 
-#include <chrono>
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <map>
 #include <string>
@@ -77,7 +78,8 @@ double StatusKilobytes(const std::string& name) {
   return 0.0;
 }
 
-// The seconds of each count measured so far, for the slope of the later ones.
+// The least processor seconds of each count measured so far, for the slope of the later
+// ones.
 std::map<int, double>& InsertionSeconds() {
   static std::map<int, double> seconds;
   return seconds;
@@ -87,6 +89,16 @@ void BM_InsertProductsFromPXProject(benchmark::State& state) {
   MvBuildAllClasses();
   MvAcEntity::rxInit();
   acrxBuildClassHierarchy();
+  // One small insertion first, so that the first count measured pays no start-up.
+  static const bool warm = [] {
+    const std::string small = Project(100);
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    const bool inserted = AeroduxInsertProductsFromPXProject(&db, std::wstring(small.begin(), small.end()).c_str()) == 100;
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+    return inserted;
+  }();
+  if (!warm) state.SkipWithError("the warm-up inserted nothing");
   const int products = static_cast<int>(state.range(0));
   const std::string narrow = Project(products);
   const std::wstring project(narrow.begin(), narrow.end());
@@ -101,22 +113,26 @@ void BM_InsertProductsFromPXProject(benchmark::State& state) {
       malloc_trim(0);
       std::ofstream("/proc/self/clear_refs") << "5";
       const double before = StatusKilobytes("VmRSS");
-      const auto start = std::chrono::steady_clock::now();
+      // Processor time, so that the slope does not follow the load of a shared machine;
+      // the insertion runs on the calling thread only.
+      const std::clock_t start = std::clock();
       state.ResumeTiming();
       if (AeroduxInsertProductsFromPXProject(&db, project.c_str()) != products) state.SkipWithError("products missing");
       state.PauseTiming();
-      seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
       peakGrowth = StatusKilobytes("VmHWM") - before;
       acdbHostApplicationServices()->setWorkingDatabase(nullptr);
     }
     state.ResumeTiming();
   }
-  InsertionSeconds()[products] = seconds;
+  // The least of the repetitions: what the count costs without the machine's other load.
+  double& least = InsertionSeconds()[products];
+  least = least == 0.0 ? seconds : std::min(least, seconds);
   state.counters["peak_MB"] = peakGrowth / 1024.0;
   state.counters["KB/product"] = peakGrowth / products;
   const auto& [fewest, fewestSeconds] = *InsertionSeconds().begin();
   if (fewest < products) {
-    state.counters["slope"] = std::log(seconds / fewestSeconds) / std::log(static_cast<double>(products) / fewest);
+    state.counters["slope"] = std::log(least / fewestSeconds) / std::log(static_cast<double>(products) / fewest);
   }
   state.counters["products/s"] = benchmark::Counter(products, benchmark::Counter::kIsIterationInvariantRate);
 }
@@ -125,6 +141,7 @@ BENCHMARK(BM_InsertProductsFromPXProject)
     ->Arg(10000)
     ->Arg(20000)
     ->Iterations(1)
+    ->Repetitions(3)
     ->Unit(benchmark::kMillisecond);
 
 void BM_AeroduxGetPartFieldDouble(benchmark::State& state) {

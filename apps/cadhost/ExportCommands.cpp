@@ -1,6 +1,8 @@
 #include "ExportCommands.h"
 
 #include <charconv>
+#include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -32,6 +34,10 @@ using DeleteDataFn = int(AcDbDatabase*, const wchar_t*, const wchar_t*, const wc
 using ActivatorFn = bool(AcDbDatabase*, const wchar_t*, const wchar_t**);
 using PartBodyFn = bool(const wchar_t*, double, AModeler::Body**);
 
+// The solid resolutions the module builds with, as its resolution command takes them.
+constexpr double kMinResolution = 1;
+constexpr double kMaxResolution = 256;
+
 std::wstring Wide(const std::string& text) { return acut_detail::Utf8ToWide(text); }
 
 AcDbDatabase* Drawing() { return acdbHostApplicationServices()->workingDatabase(); }
@@ -55,24 +61,70 @@ bool Usage(const wchar_t* usage) {
   return false;
 }
 
+// The one file name of an export's line, in double quotes when it holds blanks; false,
+// with the usage or the reason, for no name, an empty one, a further word or a name the
+// file system would not get as typed.
+bool ExportFileName(const std::string& argument, const char* command, const wchar_t* usage, std::size_t words,
+                    std::vector<std::string>& typed, std::wstring& path) {
+  if (!SplitCommandWords(argument, typed) || typed.size() != words) return Usage(usage);
+  if (typed[0].empty()) {
+    acutPrintf(L"\nInvalid file name: it is empty\n");
+    return false;
+  }
+  return CommandFileName(typed[0], command, path);
+}
+
 std::wstring NumberText(double value) {
   char text[32];
   const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
   return Wide(std::string(text, ec == std::errc() ? end : text));
 }
 
-// "NAME result" and, when there is one, the value.
-void PrintResult(const char* name, int result, const std::wstring& value = L"", bool quoted = false) {
-  const wchar_t* quote = quoted ? L"\"" : L"";
-  acutPrintf(L"\n%ls %d%ls%ls%ls%ls\n", Wide(name).c_str(), result, value.empty() && !quoted ? L"" : L" ", quote,
-             value.c_str(), quote);
+std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
+
+// A function's answer, one line: "NAME what", what it gave or did. A failed call's
+// reason is on the line before, from the module.
+void Reply(const char* name, const std::wstring& what) { acutPrintf(L"\n%ls %ls\n", Wide(name).c_str(), what.c_str()); }
+
+// A written file's result: the file named, with whether it was written.
+bool FileResult(const char* name, bool written, const std::wstring& path) {
+  if (written) {
+    Reply(name, L"wrote " + path);
+  } else {
+    acutPrintf(L"\nCannot write %ls\n", path.c_str());
+  }
+  return written;
 }
 
-// A written file's result: printed; false, with the file named, when it was not written.
-bool FileResult(const char* name, bool written, const std::wstring& path) {
-  PrintResult(name, written ? 1 : 0);
-  if (!written) acutPrintf(L"\nCannot write %ls\n", path.c_str());
-  return written;
+// The products in the root array of a project's JSON text (after a byte-order mark and
+// blanks), counted by its commas outside texts and nested values; 0 when the text
+// begins no array. Only the import's own reading tells whether the text is valid JSON.
+std::size_t RootElements(const std::string& json) {
+  std::size_t at = json.rfind("\xEF\xBB\xBF", 0) == 0 ? 3 : 0;
+  at = json.find_first_not_of(" \t\r\n", at);
+  if (at == std::string::npos || json[at] != '[') return 0;
+  std::size_t count = 0;
+  int depth = 0;
+  bool inText = false;
+  bool any = false;
+  for (; at < json.size(); ++at) {
+    const char c = json[at];
+    if (inText) {
+      if (c == '\\') {
+        ++at;
+      } else if (c == '"') {
+        inText = false;
+      }
+      continue;
+    }
+    if (c == '"') inText = true;
+    if (c == '[' || c == '{') ++depth;
+    if (c == ']' || c == '}') --depth;
+    if (depth == 0) break;
+    if (depth == 1 && c == ',') ++count;
+    if (!(depth == 1 && (c == '[' || c == ' ' || c == '\t' || c == '\r' || c == '\n'))) any = true;
+  }
+  return any ? count + 1 : 0;
 }
 
 }  // namespace
@@ -102,34 +154,77 @@ bool ExportCommands::Run(const std::string& name, const std::string& argument) c
 }
 
 bool ExportCommands::Import(const std::string& argument) const {
+  std::vector<std::string> typed;
   std::wstring path;
-  if (!CommandFileName(argument, "PXIMPORT", path)) return false;
-  auto* insert = Function<InsertFn>("AeroduxInsertProductsFromPXProject");
-  if (insert == nullptr) return false;
-  std::ifstream file(argument, std::ios::binary);
-  std::ostringstream text;
-  if (file) text << file.rdbuf();
-  if (!file || file.bad()) {
-    acutPrintf(L"\nCannot read %ls\n", path.c_str());
+  if (!ExportFileName(argument, "PXIMPORT", L"PXIMPORT file.json (a name with blanks in double quotes)", 1, typed,
+                      path)) {
     return false;
   }
-  PrintResult("PXIMPORT", insert(Drawing(), Wide(text.str()).c_str()));
+  const std::string& name = typed[0];
+  std::error_code ec;
+  if (std::filesystem::is_directory(name, ec)) {
+    acutPrintf(L"\n%ls is a folder, not a project file\n", path.c_str());
+    return false;
+  }
+  auto* insert = Function<InsertFn>("AeroduxInsertProductsFromPXProject");
+  if (insert == nullptr) return false;
+  std::wstring json;
+  std::size_t products = 0;
+  {
+    // Read whole in one piece of the file's size: a project of many products is large.
+    std::ifstream file(name, std::ios::binary | std::ios::ate);
+    std::string text;
+    if (file) {
+      text.resize(static_cast<std::size_t>(file.tellg()));
+      file.seekg(0);
+      file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    }
+    if (!file) {
+      acutPrintf(L"\nCannot read %ls\n", path.c_str());
+      return false;
+    }
+    if (!acut_detail::IsValidUtf8(text)) {
+      acutPrintf(L"\nCannot read %ls: it is not UTF-8 text\n", path.c_str());
+      return false;
+    }
+    products = RootElements(text);
+    json = Wide(text);
+  }
+  const int inserted = insert(Drawing(), json.c_str());
+  if (inserted <= 0) {
+    Reply("PXIMPORT", L"inserted no product");
+    return false;
+  }
+  if (static_cast<std::size_t>(inserted) < products) {
+    Reply("PXIMPORT", L"inserted " + NumberText(inserted) + L" of " + NumberText(static_cast<double>(products)) +
+                          L" products");
+    return false;
+  }
+  Reply("PXIMPORT", L"inserted " + NumberText(inserted) + (inserted == 1 ? L" product" : L" products"));
   return true;
 }
 
+// The categories of the model check: 1 intersections, 2 remote connections, fit and
+// dimensions, 3 unconnected products, 4 terminal sound, 5 hole location, 0 for 2 to 5.
 bool ExportCommands::ModelCheck(const std::string& argument) const {
-  std::vector<std::string> words;
+  constexpr const wchar_t* kUsage = L"MODELCHECK report.xml category (0 to 5; a name with blanks in double quotes)";
+  std::vector<std::string> typed;
   std::wstring path;
-  if (!SplitWords(argument, 2, words)) return Usage(L"MODELCHECK report.xml category");
-  if (!CommandFileName(words[0], "MODELCHECK", path)) return false;
+  if (!ExportFileName(argument, "MODELCHECK", kUsage, 2, typed, path)) return false;
+  if (typed[1].size() != 1 || typed[1][0] < '0' || typed[1][0] > '5') {
+    acutPrintf(L"\nMODELCHECK has no category \"%ls\"\n", Wide(typed[1]).c_str());
+    return Usage(kUsage);
+  }
   auto* check = Function<ModelCheckFn>("AeroduxModelCheck");
   if (check == nullptr) return false;
-  return FileResult("MODELCHECK", check(nullptr, path.c_str(), Wide(words[1]).c_str(), 0), path);
+  return FileResult("MODELCHECK", check(nullptr, path.c_str(), Wide(typed[1]).c_str(), 0), path);
 }
 
 bool ExportCommands::FileExport(const std::string& name, const std::string& argument) const {
+  std::vector<std::string> typed;
   std::wstring path;
-  if (!CommandFileName(argument, name.c_str(), path)) return false;
+  const std::wstring usage = Wide(name) + L" file.xml (a name with blanks in double quotes)";
+  if (!ExportFileName(argument, name.c_str(), usage.c_str(), 1, typed, path)) return false;
   bool written = false;
   if (name == "MODELEXPORT") {
     auto* modelExport = Function<ModelExportFn>("AeroduxModelExport");
@@ -148,6 +243,7 @@ bool ExportCommands::PartField(const std::string& argument) const {
   if (!SplitWords(argument, 3, words) || words[0].size() != 1) return Usage(L"PARTFIELD D|S|V handle path");
   const std::wstring handle = Wide(words[1]);
   const std::wstring path = Wide(words[2]);
+  const std::wstring asked = path + L" of " + handle;
   switch (words[0][0]) {
     case 'D':
     case 'd': {
@@ -155,8 +251,8 @@ bool ExportCommands::PartField(const std::string& argument) const {
       if (field == nullptr) return false;
       double value = 0.0;
       const bool answer = field(handle.c_str(), path.c_str(), &value);
-      PrintResult("PARTFIELD", answer, answer ? NumberText(value) : L"");
-      return true;
+      Reply("PARTFIELD", asked + (answer ? L" = " + NumberText(value) : L": no number"));
+      return answer;
     }
     case 'S':
     case 's': {
@@ -164,8 +260,8 @@ bool ExportCommands::PartField(const std::string& argument) const {
       if (field == nullptr) return false;
       const wchar_t* text = nullptr;
       const bool answer = field(handle.c_str(), path.c_str(), &text);
-      PrintResult("PARTFIELD", answer, text ? text : L"", true);
-      return true;
+      Reply("PARTFIELD", asked + (answer ? L" = " + Quoted(text ? text : L"") : L": no text"));
+      return answer;
     }
     case 'V':
     case 'v': {
@@ -173,8 +269,9 @@ bool ExportCommands::PartField(const std::string& argument) const {
       if (field == nullptr) return false;
       double x = 0.0, y = 0.0, z = 0.0;
       const bool answer = field(handle.c_str(), path.c_str(), &x, &y, &z);
-      PrintResult("PARTFIELD", answer, NumberText(x) + L"," + NumberText(y) + L"," + NumberText(z));
-      return true;
+      Reply("PARTFIELD",
+            asked + (answer ? L" = " + NumberText(x) + L"," + NumberText(y) + L"," + NumberText(z) : L": no vector"));
+      return answer;
     }
     default:
       return Usage(L"PARTFIELD D|S|V handle path");
@@ -190,25 +287,29 @@ bool ExportCommands::ExtendedData(const std::string& argument) const {
   const std::wstring handle = Wide(words[1]);
   const std::wstring group = Wide(words[2]);
   const std::wstring key = Wide(words[3]);
+  const std::wstring named = group + L"/" + key + L" of " + handle;
   if (set) {
     auto* store = Function<SetDataFn>("AeroduxSetExtendedData");
     if (store == nullptr) return false;
-    PrintResult("EXTDATA", store(Drawing(), handle.c_str(), group.c_str(), key.c_str(), Wide(words[4]).c_str()));
-    return true;
+    const std::wstring value = Wide(words[4]);
+    const bool stored = store(Drawing(), handle.c_str(), group.c_str(), key.c_str(), value.c_str()) != 0;
+    Reply("EXTDATA", named + (stored ? L" set to " + Quoted(value) : L": not set"));
+    return stored;
   }
   if (action == "GET" || action == "get") {
     auto* read = Function<GetDataFn>("AeroduxGetExtendedData");
     if (read == nullptr) return false;
     const wchar_t* value = nullptr;
-    const int result = read(Drawing(), handle.c_str(), group.c_str(), key.c_str(), &value);
-    PrintResult("EXTDATA", result, value ? value : L"", true);
-    return true;
+    const bool found = read(Drawing(), handle.c_str(), group.c_str(), key.c_str(), &value) != 0;
+    Reply("EXTDATA", named + (found ? L" = " + Quoted(value ? value : L"") : L": no value"));
+    return found;
   }
   if (action == "DEL" || action == "del") {
     auto* remove = Function<DeleteDataFn>("AeroduxDeleteExtendedData");
     if (remove == nullptr) return false;
-    PrintResult("EXTDATA", remove(Drawing(), handle.c_str(), group.c_str(), key.c_str()));
-    return true;
+    const bool removed = remove(Drawing(), handle.c_str(), group.c_str(), key.c_str()) != 0;
+    Reply("EXTDATA", named + (removed ? L" deleted" : L": not deleted"));
+    return removed;
   }
   return Usage(kUsage);
 }
@@ -221,27 +322,35 @@ bool ExportCommands::Activator(const std::string& argument) const {
   auto* activator = Function<ActivatorFn>("AeroduxGetActivatorHandle");
   if (activator == nullptr) return false;
   const wchar_t* text = nullptr;
-  const bool found = activator(Drawing(), Wide(words[0]).c_str(), &text);
-  PrintResult("ACTIVATOR", found, text ? text : L"", true);
-  return true;
+  const std::wstring handle = Wide(words[0]);
+  const bool found = activator(Drawing(), handle.c_str(), &text);
+  Reply("ACTIVATOR", L"of " + handle + (found ? L" = " + std::wstring(text ? text : L"") : L": none"));
+  return found;
 }
 
 bool ExportCommands::PartBody(const std::string& argument) const {
+  constexpr const wchar_t* kUsage = L"PARTBODY handle resolution (a whole number from 1 to 256)";
   std::vector<std::string> words;
   double resolution = 0.0;
-  if (!SplitWords(argument, 2, words) || !ParseNumberText(words[1], resolution)) {
-    return Usage(L"PARTBODY handle resolution");
+  if (!SplitWords(argument, 2, words) || words[1].find_first_of(" \t") != std::string::npos ||
+      !ParseNumberText(words[1], resolution)) {
+    return Usage(kUsage);
+  }
+  if (!(resolution >= kMinResolution && resolution <= kMaxResolution) || resolution != std::floor(resolution)) {
+    acutPrintf(L"\nResolution %ls is out of range\n", Wide(words[1]).c_str());
+    return Usage(kUsage);
   }
   auto* partBody = Function<PartBodyFn>("AeroduxGetPartBody");
   if (partBody == nullptr) return false;
   AModeler::Body* body = nullptr;
-  const bool built = partBody(Wide(words[0]).c_str(), resolution, &body);
+  const std::wstring handle = Wide(words[0]);
+  const bool built = partBody(handle.c_str(), resolution, &body);
   std::wstring size;
   if (body != nullptr) {
     size = NumberText(body->faceCount()) + L" faces, " + NumberText(body->vertexCount()) + L" vertices";
   }
   // The body was made by the modeler's allocator, which its delete gives it back to.
   delete body;
-  PrintResult("PARTBODY", built, size);
-  return true;
+  Reply("PARTBODY", L"of " + handle + (built ? L": " + size : L": no body"));
+  return built;
 }

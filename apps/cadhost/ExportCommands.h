@@ -1,18 +1,22 @@
 // Commands that call the module's plain exported functions as the design suite's other
 // modules do: each function is found by its plain name in the loaded module, texts are
-// passed as wide texts, and each command prints the function's result and the value it
-// gave. They act on the current document's drawing, the working database.
-//   PXIMPORT file.json                       the project file read as UTF-8; the count
-//   MODELCHECK report.xml category           the model check and its report
-//   MODELEXPORT file.xml                     the model export "Parts"
-//   SETTINGSEXPORT file.xml                  the project-settings export
-//   PARTFIELD D|S|V handle path              a number, text or vector by part-field path
+// passed as wide texts, and each command prints one line, the command's name and what
+// the function gave or did. They act on the current document's drawing, the working
+// database.
+//   PXIMPORT file.json                 "PXIMPORT inserted 3 products" ("... 2 of 3 products")
+//   MODELCHECK report.xml category     "MODELCHECK wrote report.xml"; category 0 to 5
+//   MODELEXPORT file.xml               "MODELEXPORT wrote file.xml"
+//   SETTINGSEXPORT file.xml            "SETTINGSEXPORT wrote file.xml"
+//   PARTFIELD D|S|V handle path        "PARTFIELD /Part/Flow of 1A = 42.5" (a text in quotes)
 //   EXTDATA GET|SET|DEL handle group key [value]
-//   ACTIVATOR handle                         the handle of a block reference's activator
-//   PARTBODY handle resolution               the product's body (its size is printed)
-// A file that cannot be read or written is named in one line and the command fails, as
-// does a command whose function the module does not export; a function's other false
-// results are printed and count as done.
+//                                      "EXTDATA AERODUX/KEY of 1A = "v"", "... set to "v"", "... deleted"
+//   ACTIVATOR handle                   "ACTIVATOR of 1A = 2B"
+//   PARTBODY handle resolution         "PARTBODY of 1A: 58 faces, 100 vertices"; resolution 1 to 256
+// A file name with blanks is typed in double quotes; a further word, an empty name or an
+// argument outside the command's set is refused with the usage. A call that cannot
+// answer fails the command: the module says why on the line before, and the reply says
+// what is missing ("PARTFIELD /Part/Flow of FFFF: no number", "PXIMPORT inserted no
+// product"); a file that cannot be read or written is named.
 #pragma once
 
 #include <string>

@@ -52,34 +52,22 @@ bool IsFileCommand(const std::string& name) {
   return names.count(name) != 0;
 }
 
-// A view direction typed as "x,y,z"; false when the text is none.
-bool ParseDirection(const std::string& text, AcGeVector3d& direction) {
-  AcGePoint3d typed;
-  if (text.find(',') == text.rfind(',') || !ParsePointText(text, typed)) return false;
-  direction = typed.asVector();
-  return !direction.isZeroLength();
-}
-
-// The words of PLOT's line, split at blanks; a word in double quotes keeps its blanks and
-// loses the quotes. False for a quote that is not closed or a closing quote that does not
-// end its word.
-bool SplitPlotWords(const std::string& text, std::vector<std::string>& words) {
-  size_t at = 0;
-  while ((at = text.find_first_not_of(" \t", at)) != std::string::npos) {
-    if (text[at] == '"') {
-      const size_t close = text.find('"', at + 1);
-      if (close == std::string::npos || (close + 1 < text.size() && text[close + 1] != ' ' && text[close + 1] != '\t')) {
-        return false;
-      }
-      words.push_back(text.substr(at + 1, close - at - 1));
-      at = close + 1;
-    } else {
-      const size_t end = text.find_first_of(" \t", at);
-      words.push_back(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
-      if (words.back().find('"') != std::string::npos) return false;
-      at = end;
-    }
+// DXFOUT's line: the file name (in double quotes when it holds blanks) and, after it, a
+// version the writer takes; any other word is refused, so that none becomes part of the
+// file name.
+bool DxfOutWords(const std::string& argument, std::string& file, AcDbDxfVersion& version) {
+  constexpr const wchar_t* kUsage =
+      L"\nUsage: DXFOUT file [R2000|R2004|R2007|R2010|R2013|R2018] (a name with blanks in double quotes)\n";
+  std::vector<std::string> words;
+  if (!SplitCommandWords(argument, words) || words.size() > 2) {
+    acutPrintf(kUsage);
+    return false;
   }
+  if (words.size() == 2 && !acdbDxfVersionNamed(Wide(words[1]), version)) {
+    acutPrintf(L"\nDXFOUT does not write version \"%ls\"%ls", Wide(words[1]).c_str(), kUsage);
+    return false;
+  }
+  file = words.empty() ? std::string() : words[0];
   return true;
 }
 
@@ -366,7 +354,7 @@ bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type, 
 bool HostCommands::Plot(const std::string& argument) {
   constexpr const wchar_t* kUsage = L"\nUsage: PLOT file.svg [x,y,z] (a name with blanks in double quotes)\n";
   std::vector<std::string> words;
-  if (!SplitPlotWords(argument, words) || words.empty() || words.size() > 2) {
+  if (!SplitCommandWords(argument, words) || words.empty() || words.size() > 2) {
     acutPrintf(kUsage);
     return false;
   }
@@ -377,7 +365,7 @@ bool HostCommands::Plot(const std::string& argument) {
   options.shaded = display_ == kAcGiShadedDisplay;
   if (words.size() == 2) {
     AcGeVector3d direction;
-    if (!ParseDirection(words[1], direction)) {
+    if (!ParseDirectionText(words[1], direction)) {
       acutPrintf(L"\nInvalid view direction \"%ls\"; usage: PLOT file.svg [x,y,z] (not 0,0,0)\n", Wide(words[1]).c_str());
       return false;
     }
@@ -425,10 +413,7 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   // DXFOUT takes a version after the file name: "DXFOUT file R2018".
   AcDbDxfVersion version = AcDbDxfVersion::kR2000;
   std::string file = argument;
-  if (const size_t space = argument.rfind(' ');
-      name == "DXFOUT" && space != std::string::npos && acdbDxfVersionNamed(Wide(argument.substr(space + 1)), version)) {
-    file = argument.substr(0, space);
-  }
+  if (name == "DXFOUT" && !DxfOutWords(argument, file, version)) return false;
   std::wstring path;
   if (IsFileCommand(name) && (!CommandFileName(file, name.c_str(), path) || IsFolder(file))) return false;
   if (name == "NEW") {

@@ -23,3 +23,12 @@ bool ParsePointText(const std::string& text, AcGePoint3d& point) {
   point.set(values[0], values[1], values.size() == 3 ? values[2] : 0.0);
   return true;
 }
+
+bool ParseDirectionText(const std::string& text, AcGeVector3d& direction) {
+  AcGePoint3d typed;
+  if (text.find(',') == text.rfind(',') || !ParsePointText(text, typed) || typed.asVector().isZeroLength()) {
+    return false;
+  }
+  direction = typed.asVector();
+  return true;
+}

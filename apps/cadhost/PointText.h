@@ -5,10 +5,15 @@
 #include <string>
 
 #include "acge/AcGePoint3d.h"
+#include "acge/AcGeVector3d.h"
 
 // The coordinates of the text into point; a missing z is 0. False (point unchanged) for
 // anything else than two or three numbers separated by commas.
 bool ParsePointText(const std::string& text, AcGePoint3d& point);
+
+// A direction typed as "x,y,z" (all three given); false for anything else and for the
+// zero vector.
+bool ParseDirectionText(const std::string& text, AcGeVector3d& direction);
 
 // One number as typed: false (value unchanged) for text that is none and for a number
 // out of the drawing's range.

@@ -102,13 +102,12 @@ bool ZoomCenter(AcDbDatabase& drawing, std::string text) {
 }  // namespace
 
 bool VpointCommand(AcDbDatabase& drawing, const std::string& argument) {
-  AcGePoint3d typed;
-  if (!ParsePointText(argument, typed) ||
-      drawing.currentView().setViewDirection(typed.asVector()) != Acad::eOk) {
+  AcGeVector3d typed;
+  if (!ParseDirectionText(argument, typed) || drawing.currentView().setViewDirection(typed) != Acad::eOk) {
     acutPrintf(L"\nUsage: VPOINT x,y,z (not 0,0,0)\n");
     return false;
   }
-  acutPrintf(L"\nView from %ls\n", Shown(typed).c_str());
+  acutPrintf(L"\nView from %ls\n", Shown(AcGePoint3d::kOrigin + typed).c_str());
   return true;
 }
 

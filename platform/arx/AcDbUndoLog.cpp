@@ -21,6 +21,7 @@ AcRxClass* RegisteredClass(const void* address) {
 
 void AcDbUndoLog::beginGroup(const std::wstring& name) {
   endGroup();
+  states_.clear();
   groups_.push_back(Group{name, {}});
   open_ = true;
 }
@@ -28,10 +29,12 @@ void AcDbUndoLog::beginGroup(const std::wstring& name) {
 void AcDbUndoLog::endGroup() {
   if (open_ && !groups_.empty() && groups_.back().records.empty()) groups_.pop_back();
   open_ = false;
+  states_.clear();
 }
 
 AcDbUndoLog::Group& AcDbUndoLog::current() {
   if (!open_ || groups_.empty()) {
+    states_.clear();
     groups_.push_back(Group{});
     open_ = true;
   }
@@ -40,14 +43,31 @@ AcDbUndoLog::Group& AcDbUndoLog::current() {
 
 void AcDbUndoLog::recordCreated(AcDbObjectId id) {
   if (!enabled()) return;
-  current().records.push_back(Record{Kind::kCreated, id, false, nullptr});
+  Group& group = current();
+  // Undoing the creation erases the object: no state of it before the group is needed.
+  states_[id] = StatePlace{groups_.size(), group.records.size(), generation_};
+  group.records.push_back(Record{Kind::kCreated, id, false, nullptr});
+}
+
+bool AcDbUndoLog::holdsState(const AcDbObject* obj) const {
+  const auto found = states_.find(obj->objectId());
+  if (found == states_.end() || !open_ || found->second.group != groups_.size() ||
+      found->second.generation != generation_) {
+    return false;
+  }
+  // Records after a mark can be unwound: the place must still hold that record.
+  const std::vector<Record>& records = groups_.back().records;
+  return found->second.record < records.size() && records[found->second.record].kind != Kind::kPartial &&
+         records[found->second.record].id == obj->objectId();
 }
 
 void AcDbUndoLog::recordState(const AcDbObject* obj) {
-  if (!enabled()) return;
+  if (!enabled() || holdsState(obj)) return;
   auto filer = std::make_unique<AcDbDwgByteFiler>(AcDb::kUndoFiler, database_);
   obj->dwgOutFields(filer.get());
-  current().records.push_back(Record{Kind::kState, obj->objectId(), obj->isErased(), std::move(filer)});
+  Group& group = current();
+  states_[obj->objectId()] = StatePlace{groups_.size(), group.records.size(), generation_};
+  group.records.push_back(Record{Kind::kState, obj->objectId(), obj->isErased(), std::move(filer)});
 }
 
 AcDbDwgFiler* AcDbUndoLog::partialFiler(AcDbObjectId id) {
@@ -97,6 +117,7 @@ void AcDbUndoLog::apply(Record& record, AcDbObject* obj) {
 }
 
 AcDbUndoLog::Mark AcDbUndoLog::mark() const {
+  ++generation_;
   return Mark{groups_.size(), groups_.empty() ? 0 : groups_.back().records.size(), open_};
 }
 

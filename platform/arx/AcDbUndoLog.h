@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,9 +50,16 @@ class AcDbUndoLog {
   size_t groupCount() const { return groups_.size(); }
   // Undoes the last group; false when there is none. name gets the group's name.
   bool undoLastGroup(std::wstring* name = nullptr);
-  void clear() { groups_.clear(); }
+  void clear() {
+    groups_.clear();
+    states_.clear();
+  }
 
   void recordCreated(AcDbObjectId id);
+  // Records the object's whole state unless the open group holds it already, or its
+  // creation, from after the last mark: a later record would only repeat the state replay ends on, and an
+  // object opened once per change (the block an import appends to, entity by entity)
+  // would cost its whole state each time.
   void recordState(const AcDbObject* obj);
   // The filer of a new partial record of the object (owned by the log).
   AcDbDwgFiler* partialFiler(AcDbObjectId id);
@@ -68,6 +76,14 @@ class AcDbUndoLog {
     std::wstring name;
     std::vector<Record> records;
   };
+  // Where an object's state (or creation) record stands in the log: its group (counted
+  // from 1), its record and the mark generation it was taken in.
+  struct StatePlace {
+    size_t group = 0;
+    size_t record = 0;
+    size_t generation = 0;
+  };
+  bool holdsState(const AcDbObject* obj) const;
   Group& current();
   void replay(Record& record, AcDbObject* held = nullptr);
   void apply(Record& record, AcDbObject* obj);
@@ -80,4 +96,7 @@ class AcDbUndoLog {
   bool enabled_ = true;
   bool replaying_ = false;
   bool forced_ = false;
+  std::map<AcDbObjectId, StatePlace> states_;
+  // Raised by every mark, so records after a mark are never taken as the state before it.
+  mutable size_t generation_ = 0;
 };

@@ -23,6 +23,9 @@ struct EditorState {
   int flags = 0;
   std::vector<std::wstring> keywords;
   std::wstring lastKeyword;
+  // The reason of the last refused answer when it is more than its kind's refusal (a
+  // number of the right kind outside the signs the prompt takes); null otherwise.
+  const wchar_t* signRefusal = nullptr;
 };
 
 EditorState& State() {
@@ -142,8 +145,9 @@ int Prompt(const wchar_t* prompt, const PromptRules& rules, const wchar_t* refus
       State().lastKeyword = *keyword;
       return RTKWORD;
     }
+    State().signRefusal = nullptr;
     if (parse(*answer)) return RTNORM;
-    acutPrintf(L"%ls\n", refusal);
+    acutPrintf(L"%ls\n", State().signRefusal != nullptr ? State().signRefusal : refusal);
   }
 } catch (const Refused&) {
   return RTREJ;
@@ -151,8 +155,14 @@ int Prompt(const wchar_t* prompt, const PromptRules& rules, const wchar_t* refus
 
 template <class T>
 bool PassesSign(const PromptRules& rules, T value) {
-  if ((rules.flags & RSG_NOZERO) != 0 && value == 0) return false;
-  if ((rules.flags & RSG_NONEG) != 0 && value < 0) return false;
+  if ((rules.flags & RSG_NOZERO) != 0 && value == 0) {
+    State().signRefusal = L"Value must be nonzero.";
+    return false;
+  }
+  if ((rules.flags & RSG_NONEG) != 0 && value < 0) {
+    State().signRefusal = L"Value must be positive.";
+    return false;
+  }
   return true;
 }
 

@@ -1,6 +1,7 @@
 #include "api/ExchangeExports.h"
 
 #include <string>
+#include <vector>
 
 #include "api/ExportTexts.h"
 #include "api/exchange/PartsExport.h"
@@ -8,9 +9,11 @@
 #include "api/exchange/PxProjectImport.h"
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcUt.h"
 #include "host/MvAcTableWriteBack.h"
 #include "product/MvProductTable.h"
 #include "system/edit/ModelCheck.h"
+#include "win/WinCodePage.h"
 
 namespace {
 
@@ -51,10 +54,16 @@ int AeroduxInsertProductsFromPXProject(AcDbDatabase* database, const wchar_t* js
   if (database == nullptr) database = acdbHostApplicationServices()->workingDatabase();
   if (database == nullptr) return 0;
   MvProductTable table;
-  const int count = ImportPxProject(ExportNarrowText(json), table);
+  std::vector<std::string> refusals;
+  // Straight to UTF-8: a text the drawing's code page cannot hold is refused by the
+  // import, never turned into '?' on the way to it.
+  const int count = ImportPxProjectUtf8(win::WideToUtf8(json ? json : L""), table, &refusals);
+  for (const std::string& line : refusals) acutPrintf(L"\n%ls", win::AnsiToWide(line).c_str());
+  if (!refusals.empty()) acutPrintf(L"\n");
   if (count == 0) return 0;
   AcApDocument* document = DocumentOf(database);
   if (acDocManagerPtr() == nullptr || acDocManagerPtr()->lockDocument(document, AcAp::kWrite) != Acad::eOk) {
+    acutPrintf(L"\nThe drawing's document cannot be locked for the products of the project\n");
     return 0;
   }
   UpdateEntitiesFromTable(&table, database, false, nullptr);

@@ -19,8 +19,11 @@ bool AeroduxModelCheck(const void* unused, const wchar_t* reportPath, const wcha
 bool AeroduxModelExport(AcDbDatabase* database, const wchar_t* path);
 // Writes the project-settings export; false when the file could not be written.
 bool AeroduxProjectSettingsExport(const wchar_t* path);
-// Reads the project text (ANSI code page) and writes its products into the database
-// (null: the working database) as new entities under a write lock of its document.
+// Reads the project text (converted to UTF-8, so that a text the drawing's code page
+// cannot hold refuses its product instead of turning into '?') and writes its products
+// into the database (null: the working database) as new entities under a write lock of
+// its document. Each refusal (the text as a whole, or a product by its index and field)
+// is one line on the command line; the products not refused are inserted all the same.
 // The number of products inserted; 0, the database untouched, when the text yields
 // none or the document cannot be locked.
 int AeroduxInsertProductsFromPXProject(AcDbDatabase* database, const wchar_t* json);

@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include "api/ExportRefusals.h"
 #include "api/ExportTexts.h"
+#include "arx/AcUt.h"
 #include "api/PartQuery.h"
 #include "product/MvAcisModeler.h"
 #include "modeler/ErrorCode.h"
@@ -21,14 +23,22 @@ bool AeroduxGetPartBody(const wchar_t* handle, double resolution, AModeler::Body
   if (!body) return false;
   *body = nullptr;
   PartQuery query;
-  const std::unique_ptr<MvProduct> part(query.GetPart(ExportNarrowText(handle)));
-  if (!part) return false;
+  const std::string narrow = ExportNarrowText(handle);
+  const std::unique_ptr<MvProduct> part(query.GetPart(narrow));
+  if (!part) {
+    SayNoProductEntity(nullptr, narrow);
+    return false;
+  }
   MvAcisModeler context;
   context.SetResolution(PartBodyResolution(resolution));
+  bool built = false;
   try {
-    if (!context.MakeProductBody(part.get(), MvAcisModeler::kInsulated, 0.0, true, false)) return false;
+    built = context.MakeProductBody(part.get(), MvAcisModeler::kInsulated, 0.0, true, false);
   } catch (const AModeler::ErrorCode&) {
     // What the modeler refuses is a failed build; nothing may leave a plain function.
+  }
+  if (!built) {
+    acutPrintf(L"\nThe product's measures describe no solid body\n");
     return false;
   }
   *body = context.GetBody().copy();

@@ -12,7 +12,9 @@ extern "C" {
 // collars, in world coordinates, built in a modeler context of its own (the drawing's
 // context is not touched) at the resolution cut to a whole number, 8 for one outside
 // 4..32 or not a number. On true *body is a new body made by the modeler's allocator,
-// which the caller owns and frees with delete; on false *body is null.
+// which the caller owns and frees with delete; on false *body is null, and the reason
+// (no product entity of the handle, measures that describe no solid) is said in one
+// line on the command line.
 bool AeroduxGetPartBody(const wchar_t* handle, double resolution, AModeler::Body** body);
 }
 

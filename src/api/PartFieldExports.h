@@ -7,7 +7,8 @@
 // The forms without "Db", and a null database, use the host's working database. A text
 // result is at most 500 narrow bytes and stays in a static text of its function until
 // that function's next call; the out-pointer is set to an empty text first, so every
-// failure leaves it there.
+// failure leaves it there. A failure says its reason in one line on the command line
+// (no product entity of the handle, a path that gives nothing of its family).
 #pragma once
 
 class AcDbDatabase;

@@ -326,7 +326,7 @@ MvProduct* MvAcSelectNearestFreeJoint(AcDbObjectId& id, int& joint, const char* 
   int index = -1;
   std::unique_ptr<MvJoint> nearest(product->GetNearestFreeGlobalJoint(snapped, &index, true));
   if (nearest == nullptr) {
-    acutPrintf(L"\nObject is connected in all edges");
+    acutPrintf(L"\nObject is connected in all edges\n");
     return nullptr;
   }
   joint = index;

@@ -156,14 +156,13 @@ int MvAcCurrentResolution() { return currentResolution; }
 void MvAcResolutionCommand() {
   const std::wstring prompt = L"\nSpecify resolution: <" + std::to_wstring(currentResolution) + L">";
   int resolution = 0;
-  // A count the modeler cannot facet with is refused like a non-integer: the prompt is
+  // A count the modeler cannot facet with is refused as out of range: the prompt is
   // asked again, and neither the project nor the view changes.
   for (;;) {
-    acedInitGet(RSG_NOZERO | RSG_NONEG, nullptr);
     if (acedGetInt(prompt.c_str(), &resolution) != RTNORM) return;
-    if (resolution <= MvAcisModeler::kMaxResolution) break;
-    acutPrintf(L"Requires an integer value from %d to %d.\n", MvAcisModeler::kMinResolution,
-               MvAcisModeler::kMaxResolution);
+    if (resolution >= MvAcisModeler::kMinResolution && resolution <= MvAcisModeler::kMaxResolution) break;
+    acutPrintf(L"Value out of range: %d (the resolution is from %d to %d).\n", resolution,
+               MvAcisModeler::kMinResolution, MvAcisModeler::kMaxResolution);
   }
   currentResolution = resolution;
   MvAcMain::ProjSettings().entityResolution = currentResolution;

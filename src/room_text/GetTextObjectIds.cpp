@@ -62,8 +62,8 @@ void AppendObjectId(AcDbObjectIdArray& ids, const AcDbObjectId& id) {
 }
 
 void GetTextObjectIds(AcDbDatabase* database, const std::set<AcDbObjectId>& entities, AcDbObjectIdArray& ids) {
-  AppendFromDictionary<MvAcTextController>(GetTextControllerDictionary(database), entities, ids);
-  AppendFromDictionary<MvAcRoomTextController>(GetRoomTextControllerDictionary(database), entities, ids);
+  AppendFromDictionary<MvAcTextController>(FindTextControllerDictionary(database), entities, ids);
+  AppendFromDictionary<MvAcRoomTextController>(FindRoomTextControllerDictionary(database), entities, ids);
 }
 
 void GetTextObjectIds(AcDbDatabase* database, MvProductTable* table, AcDbObjectIdArray& ids) {

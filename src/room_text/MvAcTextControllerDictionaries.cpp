@@ -31,6 +31,14 @@ AcDbDictionary* GetRoomTextControllerDictionary(AcDbDatabase* database) {
   return MvAcGetProgramDictionary(database, L"ROOMTEXT_CONTROL_OBJECT", AcDb::kForWrite, true);
 }
 
+AcDbDictionary* FindTextControllerDictionary(AcDbDatabase* database) {
+  return MvAcGetProgramDictionary(database, L"TEXT_CONTROL_OBJECT", AcDb::kForRead, false);
+}
+
+AcDbDictionary* FindRoomTextControllerDictionary(AcDbDatabase* database) {
+  return MvAcGetProgramDictionary(database, L"ROOMTEXT_CONTROL_OBJECT", AcDb::kForRead, false);
+}
+
 void AddTextControllerToDictionary(AcDbDatabase* database, MvAcTextController* controller) {
   AddAnonymous(GetTextControllerDictionary(database), controller);
 }

@@ -14,6 +14,11 @@ class MvAcTextController;
 AcDbDictionary* GetTextControllerDictionary(AcDbDatabase* database);
 AcDbDictionary* GetRoomTextControllerDictionary(AcDbDatabase* database);
 
+// The controller dictionary open for read when the drawing has it; null otherwise. A
+// reader takes these, so that looking for controllers adds nothing to the drawing.
+AcDbDictionary* FindTextControllerDictionary(AcDbDatabase* database);
+AcDbDictionary* FindRoomTextControllerDictionary(AcDbDatabase* database);
+
 // Enters the controller, open for write, under an anonymous key. When the dictionary
 // cannot be had nothing happens; the result of the entry is not examined.
 void AddTextControllerToDictionary(AcDbDatabase* database, MvAcTextController* controller);

@@ -49,15 +49,18 @@ class EntityDataExports : public ::testing::Test {
 
 TEST_F(EntityDataExports, SetGetAndDeleteWorkOnTheEntitysOwnProduct) {
   const std::wstring handle = WideHandle(AddStraight());
-  EXPECT_EQ(Get(handle), L"") << "a value never set reads as empty";
+  EXPECT_EQ(Get(handle), L"<0>") << "a value never set is none";
   EXPECT_EQ(AeroduxSetExtendedData(nullptr, handle.c_str(), L"AERODUX", L"SEL_MODEL", L"KX-\u00e9"), 1);
   EXPECT_EQ(Get(handle), L"KX-\u00e9");
   EXPECT_EQ(Get(handle, L"AERODUX", L"SEL_MODEL", &db), L"KX-\u00e9") << "the given database, the same";
-  EXPECT_EQ(Get(handle, L"OTHER"), L"") << "another group";
+  EXPECT_EQ(Get(handle, L"OTHER"), L"<0>") << "another group";
   EXPECT_EQ(AeroduxSetExtendedData(&db, handle.c_str(), L"AERODUX", L"SEL_MODEL", L"KY"), 1);
   EXPECT_EQ(Get(handle), L"KY") << "replaced";
   EXPECT_EQ(AeroduxDeleteExtendedData(nullptr, handle.c_str(), L"AERODUX", L"SEL_MODEL"), 1);
-  EXPECT_EQ(Get(handle), L"");
+  EXPECT_EQ(Get(handle), L"<0>");
+  EXPECT_EQ(AeroduxDeleteExtendedData(nullptr, handle.c_str(), L"AERODUX", L"SEL_MODEL"), 0) << "deleted already";
+  EXPECT_EQ(AeroduxSetExtendedData(nullptr, handle.c_str(), L"AERODUX", L"EMPTY", L""), 1);
+  EXPECT_EQ(Get(handle, L"AERODUX", L"EMPTY"), L"") << "a value set empty is one";
 
   const std::wstring longValue(501, L'v');
   EXPECT_EQ(AeroduxSetExtendedData(nullptr, handle.c_str(), L"AERODUX", L"LONG", longValue.c_str()), 1);
@@ -73,6 +76,24 @@ TEST_F(EntityDataExports, WhatNamesNoProductEntityFails) {
     EXPECT_EQ(AeroduxSetExtendedData(nullptr, handle.c_str(), L"AERODUX", L"K", L"V"), 0) << handle;
     EXPECT_EQ(AeroduxDeleteExtendedData(nullptr, handle.c_str(), L"AERODUX", L"K"), 0) << handle;
   }
+}
+
+// A text the code page cannot hold is refused rather than stored as question marks, in
+// the value, the group or the key; nothing is stored.
+TEST_F(EntityDataExports, ATextTheCodePageCannotHoldIsRefused) {
+  const std::wstring handle = WideHandle(AddStraight());
+  const struct {
+    const wchar_t* group;
+    const wchar_t* key;
+    const wchar_t* value;
+  } cases[] = {{L"AERODUX", L"K", L"\u4e2d\u6587"}, {L"AERODUX", L"K", L"A\u0100"}, {L"\u4e2d", L"K", L"V"},
+               {L"AERODUX", L"\U0001F600", L"V"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(AeroduxSetExtendedData(nullptr, handle.c_str(), c.group, c.key, c.value), 0) << c.value;
+    EXPECT_EQ(Get(handle, L"AERODUX", L"K"), L"<0>") << c.value;
+  }
+  EXPECT_EQ(AeroduxSetExtendedData(nullptr, handle.c_str(), L"AERODUX", L"K", L"\u20ac \u00e9"), 1);
+  EXPECT_EQ(Get(handle, L"AERODUX", L"K"), L"\u20ac \u00e9") << "the euro sign and e-acute are in it";
 }
 
 TEST_F(EntityDataExports, UndoBringsTheOldValueBack) {

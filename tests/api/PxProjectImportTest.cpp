@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "api/exchange/PxProjectImport.h"
 #include "calc/MvStandardDiagram.h"
@@ -25,16 +26,18 @@ struct Element {
   std::string systemTypeId = "1";
   std::string categoryId = "28";
   std::string ventilation = "{}";
+  std::string position = R"({"X":100,"Y":200,"Z":2500})";
   std::string direction = R"({"X":1,"Y":0,"Z":0})";
   std::string normal = R"({"X":0,"Y":0,"Z":1})";
+  std::string airFlow = "42.5";
 
   std::string Json() const {
     return R"({"ProductConfigDto":{"Extras":{"VentilationData":)" + ventilation +
            R"(},"AeroduxClassName":)" + className + R"(,"AeroduxDimensions":)" + dimensions +
            R"(,"WorkingSetupId":)" + setupId + R"(,"ProductName":)" + productName + R"(,"ArticleName":)" + article +
            "," + optional + R"("SystemTypeId":)" + systemTypeId + R"(,"CatalogCategoryId":)" + categoryId +
-           R"(},"Position":{"X":100,"Y":200,"Z":2500},"Direction":)" + direction + R"(,"Normal":)" + normal +
-           R"(,"AirFlow":42.5,"TotalPressureDrop":31})";
+           R"(},"Position":)" + position + R"(,"Direction":)" + direction + R"(,"Normal":)" + normal +
+           R"(,"AirFlow":)" + airFlow + R"(,"TotalPressureDrop":31})";
   }
 };
 
@@ -182,7 +185,7 @@ TEST_F(PxProjectImport, DimensionValuesAreReadAsAtofReadsThemAndTheFirstOfANameS
     const char* value;
     double read;
   };
-  for (const Case& c : {Case{"12,5", 12}, Case{"abc", 0}, Case{" 160", 160}, Case{"2.5e2", 250}, Case{"", 0}}) {
+  for (const Case& c : {Case{"12,5", 12}, Case{" 160", 160}, Case{"2.5e2", 250}, Case{"+315", 315}}) {
     Element element;
     element.dimensions = std::string(R"([{"Name":"diameter","Value":")") + c.value + "\"}]";
     MvProduct* product = Only(element);
@@ -201,9 +204,9 @@ TEST_F(PxProjectImport, EscapedAndDirectCharactersGiveTheSameAnsiByte) {
   Element direct;
   direct.productName = "\"Caf\xE9\"";
   EXPECT_EQ(Only(direct)->model, "Caf\xE9");
-  Element beyond;
-  beyond.productName = "\"\\u20ac \\u0100\"";  // the euro sign is in the code page, A-macron is not
-  EXPECT_EQ(Only(beyond)->model, "\x80 ?");
+  Element euro;
+  euro.productName = "\"\\u20ac 5\"";  // the euro sign is in the code page (A-macron, refused, is not)
+  EXPECT_EQ(Only(euro)->model, "\x80 5");
 }
 
 TEST_F(PxProjectImport, TheDirectionIsMadeAUnitAxis) {
@@ -284,3 +287,147 @@ TEST_F(PxProjectImport, Category28ReadsNoVentilationData) {
 }
 
 }  // namespace
+
+namespace {
+
+// The one refusal of a project of the bad element and a good one, which is still added.
+std::string RefusalOf(const Element& bad) {
+  Element good;
+  good.productName = "\"Good\"";
+  MvProductTable table;
+  std::vector<std::string> refusals;
+  EXPECT_EQ(ImportPxProject(Project({bad, good}), table, &refusals), 1) << bad.Json();
+  EXPECT_EQ(refusals.size(), 1u) << bad.Json();
+  MvProduct* added = table.GetProduct(table.GetLastId());
+  EXPECT_TRUE(added != nullptr && added->model == "Good") << bad.Json();
+  return refusals.empty() ? std::string() : refusals.front();
+}
+
+// One sound curve with the given point, for the curve rows.
+std::string VentilationWithPoint(const std::string& point) {
+  return R"({"Curves":[{"k":1,"n":2,"Position":0,"Points":[)" + point +
+         R"(]}],"CorrectionFactors":{"Lw63":0,"Lw125":0,"Lw250":0,"Lw500":0,"Lw1000":0,)"
+         R"("Lw2000":0,"Lw4000":0,"Lw8000":0},"Attenuation":{"Lw63":0}})";
+}
+
+}  // namespace
+
+// Each bad value of a field is refused with a line naming the element's index and the
+// field, and the next element is imported all the same.
+TEST_F(PxProjectImport, EachBadFieldIsRefusedByIndexAndField) {
+  struct Row {
+    const char* what;
+    void (*make)(Element&);
+    const char* refusal;
+  };
+  const Row rows[] = {
+      {"unknown class", [](Element& e) { e.className = "\"NoSuchClass\""; },
+       "Product [0] refused: ProductConfigDto.AeroduxClassName \"NoSuchClass\" names no class"},
+      {"empty class", [](Element& e) { e.className = "\"\""; },
+       "Product [0] refused: ProductConfigDto.AeroduxClassName is empty"},
+      {"numeric class", [](Element& e) { e.className = "42"; },
+       "Product [0] refused: ProductConfigDto.AeroduxClassName is a number, not a text"},
+      {"abstract class", [](Element& e) { e.className = "\"MvProduct\""; },
+       "Product [0] refused: ProductConfigDto.AeroduxClassName \"MvProduct\" names a family of products, not a product"},
+      {"family class", [](Element& e) { e.className = "\"VTerminal\""; },
+       "Product [0] refused: ProductConfigDto.AeroduxClassName \"VTerminal\" names a family of products"},
+      {"no product class", [](Element& e) { e.className = "\"VCircFemale\""; },
+       "ProductConfigDto.AeroduxClassName \"VCircFemale\" names no product class"},
+      {"dimension nan", [](Element& e) { e.dimensions = R"([{"Name":"diameter","Value":"nan"}])"; },
+       "Product [0] refused: ProductConfigDto.AeroduxDimensions[0].Value \"nan\" is out of range"},
+      {"dimension inf", [](Element& e) { e.dimensions = R"([{"Name":"diameter","Value":"inf"}])"; },
+       "AeroduxDimensions[0].Value \"inf\" is out of range"},
+      {"dimension 1e308", [](Element& e) { e.dimensions = R"([{"Name":"diameter","Value":"1e308"}])"; },
+       "AeroduxDimensions[0].Value \"1e308\" is out of range"},
+      {"dimension 1e999", [](Element& e) { e.dimensions = R"([{"Name":"diameter","Value":"1e999"}])"; },
+       "AeroduxDimensions[0].Value \"1e999\" is out of range"},
+      {"dimension -160", [](Element& e) { e.dimensions = R"([{"Name":"diameter","Value":"-160"}])"; },
+       "AeroduxDimensions[0].Value \"-160\" is no size (diameter must be positive)"},
+      {"dimension 0", [](Element& e) { e.dimensions = R"([{"Name":"diameter","Value":"0"}])"; },
+       "AeroduxDimensions[0].Value \"0\" is no size"},
+      {"dimension abc", [](Element& e) { e.dimensions = R"([{"Name":"diameter","Value":"abc"}])"; },
+       "AeroduxDimensions[0].Value \"abc\" is no number"},
+      {"dimension empty", [](Element& e) { e.dimensions = R"([{"Name":"diameter","Value":""}])"; },
+       "AeroduxDimensions[0].Value \"\" is no number"},
+      {"dimension number", [](Element& e) { e.dimensions = R"([{"Name":"diameter","Value":125}])"; },
+       "AeroduxDimensions[0].Value is a number, not a text"},
+      {"second dimension", [](Element& e) { e.dimensions = R"([{"Name":"diameter","Value":"125"},7])"; },
+       "ProductConfigDto.AeroduxDimensions[1] is a number, not an object"},
+      {"dimensions object", [](Element& e) { e.dimensions = "{}"; },
+       "ProductConfigDto.AeroduxDimensions is an object, not an array"},
+      {"position text", [](Element& e) { e.position = R"({"X":"100","Y":200,"Z":2500})"; },
+       "Product [0] refused: Position.X is a text, not a number"},
+      {"position array", [](Element& e) { e.position = "[100,200,2500]"; },
+       "Product [0] refused: Position is an array, not an object"},
+      {"position 1e308", [](Element& e) { e.position = R"({"X":1e308,"Y":200,"Z":2500})"; },
+       "Product [0] refused: Position.X 1e+308 is out of range (a number within +-1e15)"},
+      {"position -2e15", [](Element& e) { e.position = R"({"X":0,"Y":-2e15,"Z":2500})"; },
+       "Position.Y -2e+15 is out of range"},
+      {"direction null", [](Element& e) { e.direction = R"({"X":null,"Y":0,"Z":0})"; },
+       "Product [0] refused: Direction.X is null, not a number"},
+      {"direction zero", [](Element& e) { e.direction = R"({"X":0,"Y":0,"Z":0})"; },
+       "Product [0] refused: Direction is zero"},
+      {"direction along normal", [](Element& e) { e.normal = R"({"X":-3,"Y":0,"Z":0})"; },
+       "Product [0] refused: Direction lies along Normal"},
+      {"normal missing", [](Element& e) { e.normal = R"({"X":0,"Y":0})"; },
+       "Product [0] refused: Normal.Z is missing"},
+      {"air flow NaN", [](Element& e) { e.airFlow = "\"NaN\""; },
+       "Product [0] refused: AirFlow is a text, not a number"},
+      {"air flow 1e300", [](Element& e) { e.airFlow = "1e300"; }, "Product [0] refused: AirFlow 1e+300 is out of range"},
+      {"curve point NaN",
+       [](Element& e) {
+         e.categoryId = "3";
+         e.ventilation = VentilationWithPoint(R"({"AirVolume":"NaN","PressureLoss":1,"LwSum":2})");
+       },
+       "Product [0] refused: ProductConfigDto.Extras.VentilationData.Curves[0].Points[0].AirVolume is a text, not a "
+       "number"},
+      {"curve point huge",
+       [](Element& e) {
+         e.categoryId = "3";
+         e.ventilation = VentilationWithPoint(R"({"AirVolume":1,"PressureLoss":1e20,"LwSum":2})");
+       },
+       "Curves[0].Points[0].PressureLoss 1e+20 is out of range"},
+      {"text with NUL", [](Element& e) { e.productName = "\"KF\\u0000P\""; },
+       "Product [0] refused: ProductConfigDto.ProductName holds a NUL character"},
+      {"text beyond the code page", [](Element& e) { e.article = "\"KFP \\u4e2d\\u6587\\ud83d\\ude00\""; },
+       "Product [0] refused: ProductConfigDto.ArticleName holds characters the drawing's code page (Windows-1252) lacks"},
+      {"optional text beyond the code page", [](Element& e) { e.optional = R"("WorkingSetupDesc":"\u0100",)"; },
+       "Product [0] refused: ProductConfigDto.WorkingSetupDesc holds characters"},
+      {"setup id fraction", [](Element& e) { e.setupId = "2.0"; },
+       "Product [0] refused: ProductConfigDto.WorkingSetupId is no 32-bit integer"},
+  };
+  for (const Row& row : rows) {
+    Element bad;
+    row.make(bad);
+    const std::string refusal = RefusalOf(bad);
+    EXPECT_NE(refusal.find(row.refusal), std::string::npos) << row.what << ": " << refusal;
+  }
+}
+
+TEST_F(PxProjectImport, AWholeTextThatIsNoProjectIsSaidWhy) {
+  const struct {
+    std::string text;
+    const char* refusal;
+  } rows[] = {
+      {"[1,", "The project is no JSON: Invalid value. (at byte 3)"},
+      {"", "The project is no JSON: The document is empty. (at byte 0)"},
+      {"{}", "The project is an object, not an array of products"},
+      {"  []  ", "The project holds no product (its array is empty)"},
+      {"[1e999]", "The project is no JSON: Number too big to be stored in double. (at byte 1)"},
+      {"\xEF\xBB\xBF[1,", "The project is no JSON: Invalid value. (at byte 6)"},
+  };
+  for (const auto& row : rows) {
+    MvProductTable own;
+    std::vector<std::string> refusals;
+    EXPECT_EQ(ImportPxProjectUtf8(row.text, own, &refusals), 0) << row.text;
+    ASSERT_EQ(refusals.size(), 1u) << row.text;
+    EXPECT_EQ(refusals[0], row.refusal) << row.text;
+  }
+}
+
+TEST_F(PxProjectImport, AByteOrderMarkBeforeTheProjectIsPassedOver) {
+  MvProductTable own;
+  std::vector<std::string> refusals;
+  EXPECT_EQ(ImportPxProjectUtf8("\xEF\xBB\xBF" + Project({Element()}), own, &refusals), 1);
+  EXPECT_TRUE(refusals.empty());
+}

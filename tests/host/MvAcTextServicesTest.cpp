@@ -121,8 +121,9 @@ TEST_F(TextServices, NothingIsAppendedForNoEntitiesOrWithoutControllers) {
   ids.append(kept);
   GetTextObjectIds(&db, std::set<AcDbObjectId>{Line(1)}, ids);
   EXPECT_EQ(Ids(ids), std::vector<AcDbObjectId>{kept});
-  EXPECT_TRUE(HasDictionary(L"TEXT_CONTROL_OBJECT")) << "missing levels are made";
-  EXPECT_TRUE(HasDictionary(L"ROOMTEXT_CONTROL_OBJECT"));
+  // Looking adds nothing the drawing would save: a missing dictionary stays missing.
+  EXPECT_FALSE(HasDictionary(L"TEXT_CONTROL_OBJECT"));
+  EXPECT_FALSE(HasDictionary(L"ROOMTEXT_CONTROL_OBJECT"));
   auto* controller = new MvAcTextController;
   controller->textBlockId = Line(2);
   controller->productIds = {Line(3)};

@@ -1,6 +1,8 @@
 #include "api/tools/DeveloperRoutines.h"
 
+#include <set>
 #include <string>
+#include <vector>
 
 #include "api/exchange/PartsExport.h"
 #include "arx/AcDbHostApplicationServices.h"
@@ -17,6 +19,7 @@
 #include "settings/MvRegUnits.h"
 #include "settings/MvRegistryAccess.h"
 #include "system/join/MvSystemJoinEdges.h"
+#include "util/MvUtil.h"
 
 namespace {
 
@@ -107,22 +110,71 @@ void RenameOldRectFittingCodes() {
   acutPrintf(L"\nReplaced %d rectangular fittings", count);
 }
 
+namespace {
+
+// The pick of one end to join: the product (a copy) and the free joint nearest the pick;
+// null, with the reason said, when the pick found no product. A product connected at
+// every end has said so itself.
+MvProduct* PickEndToJoin(AcDbObjectId& entity, int& joint, const char* prompt) {
+  MvProduct* product = MvAcSelectNearestFreeJoint(entity, joint, prompt, nullptr);
+  if (product == nullptr && entity.isNull()) acutPrintf(L"\nNo product was picked; nothing is joined\n");
+  return product;
+}
+
+// The products the join made, as their entities now hold them: what they are and where.
+void SayWhatTheJoinMade(const MvProductTable& table, const std::set<MvProductId>& before) {
+  std::vector<std::wstring> made;
+  for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+    MvProduct* product = it.GetCurrentProduct();
+    if (product == nullptr || product->deleted || before.count(product->GetId()) != 0) continue;
+    std::wstring what = ToWideString(product->GetDimensionName());
+    MvObject::DataMap measures;
+    product->GetData(measures);
+    if (const auto length = measures.find("length"); length != measures.end() && length->second > 0.0) {
+      what += L" " + ToWideString(FormatNumber(length->second, 0)) + L" mm long";
+    }
+    made.push_back(what + L" (handle " + ToWideString(product->handle.text) + L")");
+  }
+  if (made.empty()) {
+    acutPrintf(L"\nJoined the two ends directly\n");
+    return;
+  }
+  std::wstring list;
+  for (const std::wstring& one : made) list += (list.empty() ? L"" : L", ") + one;
+  acutPrintf(L"\nJoined the two ends with %d product%ls: %ls\n", static_cast<int>(made.size()),
+             made.size() == 1 ? L"" : L"s", list.c_str());
+}
+
+}  // namespace
+
 void JoinTwoSelectedEnds() {
   MvProductTable table;
   AcDbObjectId firstEntity;
   AcDbObjectId secondEntity;
   int firstJoint = -1;
   int secondJoint = -1;
-  MvProduct* first = MvAcSelectNearestFreeJoint(firstEntity, firstJoint, "\nSelect first object...", nullptr);
+  MvProduct* first = PickEndToJoin(firstEntity, firstJoint, "\nSelect first object...");
   if (first == nullptr) return;
   const MvProductId firstId = table.AddProduct(first);
-  MvProduct* second = MvAcSelectNearestFreeJoint(secondEntity, secondJoint, "\nSelect second object...", nullptr);
+  MvProduct* second = PickEndToJoin(secondEntity, secondJoint, "\nSelect second object...");
   if (second == nullptr) return;
+  if (secondEntity == firstEntity && secondJoint == firstJoint) {
+    delete second;
+    acutPrintf(L"\nBoth picks are at one end; pick the two ends to join\n");
+    return;
+  }
   const MvProductId secondId = table.AddProduct(second);
   MvAcCollectConnectedProducts(&table, nullptr, true, true);
   table.UpdateProductIds();
+  std::set<MvProductId> before;
+  for (MvProductTableIterator it(&table); !it.Done(); it.Next()) before.insert(it.GetCurrent().id);
 
   MvSystemJoinEdges joiner(&MvAcMain::Workspace(), &table, firstId, secondId, firstJoint, secondJoint);
   joiner.SetPropertyProduct(first);
-  if (joiner.DoJoin(true)) UpdateEntitiesFromTable(&table, WorkingDatabase(), false);
+  if (!joiner.DoJoin(true)) {
+    acutPrintf(L"\nThe two ends cannot be joined: no fittings found a way between them\n");
+    return;
+  }
+  UpdateEntitiesFromTable(&table, WorkingDatabase(), false);
+  SayWhatTheJoinMade(table, before);
 }

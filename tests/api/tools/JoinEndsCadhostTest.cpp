@@ -94,4 +94,24 @@ TEST_F(JoinEndsCadhost, ParallelFacingEndsAreJoinedByTwoRightAngledBends) {
   EXPECT_EQ(bends, (std::vector<std::string>{"AXB90 250", "AXB90 250"})) << run.output;
 }
 
+// What each run of the command made, or why it made nothing, is one line after its picks.
+TEST_F(JoinEndsCadhost, EachRunSaysWhatItMadeOrWhyNothing) {
+  const struct {
+    const char* picks;
+    const char* said;
+  } rows[] = {
+      {"5000,5000\n", "\nNo product was picked; nothing is joined\n"},
+      {"\n", "\nNo product was picked; nothing is joined\n"},
+      {"600,0,0\n600,0,0\n", "\nBoth picks are at one end; pick the two ends to join\n"},
+      {"0,0,0\n1750,0,0\n", "\nThe two ends cannot be joined: no fittings found a way between them\n"},
+      {"600,0,0\n1450,0,0\n", "\nJoined the two ends with 1 product: SR160 850 mm long (handle "},
+      {"1750,0,0\n2550,0,0\n", "\nJoined the two ends with 1 product: SR160 800 mm long (handle "},
+  };
+  for (const auto& row : rows) {
+    const ProcessResult run = Run(std::string("ZOOM Extents\nADUXDEVJOINENDS\n") + row.picks);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(row.said), std::string::npos) << row.picks << "\n" << run.output;
+  }
+}
+
 }  // namespace

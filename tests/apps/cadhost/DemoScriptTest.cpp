@@ -95,7 +95,7 @@ ProcessResult* DemoScript::run = nullptr;
 
 TEST_F(DemoScript, RunsToTheEndAndImportsThreeProducts) {
   ASSERT_EQ(run->exitCode, 0) << run->output;
-  const std::size_t imported = run->output.find("\nPXIMPORT 3\n");
+  const std::size_t imported = run->output.find("\nPXIMPORT inserted 3 products\n");
   ASSERT_NE(imported, std::string::npos) << run->output;
   const std::size_t joined = run->output.find("Select first object", imported);
   EXPECT_EQ(Count(run->output.substr(imported, joined - imported), "MV_HVAC_ENTITY"), 3) << run->output;

@@ -91,16 +91,70 @@ TEST_F(ExportCommands, PartFieldsExtendedDataActivatorAndBody) {
   const std::string h = StraightDrawing();
   const auto result =
       Run("PARTFIELD D " + h + " /Part/Flow; PARTFIELD S " + h + " /part/classname; PARTFIELD V " + h +
-          " /Part/NoSuchField; PARTFIELD D FFFFF /Part/Flow; EXTDATA GET " + h + " AERODUX SEL_MODEL; EXTDATA SET " + h +
-          " AERODUX SEL_MODEL KX 1; EXTDATA GET " + h + " AERODUX SEL_MODEL; EXTDATA SET " + h +
-          " AERODUX SEL_MODEL KY; UNDO; EXTDATA GET " + h + " AERODUX SEL_MODEL; EXTDATA DEL " + h +
-          " AERODUX SEL_MODEL; EXTDATA GET " + h + " AERODUX SEL_MODEL; ACTIVATOR " + h + "; PARTBODY " + h +
-          " 8; PARTBODY FFFFF 8");
+          " /Part/Joint[0]/Position; EXTDATA SET " + h + " AERODUX SEL_MODEL KX 1; EXTDATA GET " + h +
+          " AERODUX SEL_MODEL; EXTDATA SET " + h + " AERODUX SEL_MODEL KY; UNDO; EXTDATA GET " + h +
+          " AERODUX SEL_MODEL; EXTDATA DEL " + h + " AERODUX SEL_MODEL; PARTBODY " + h + " 8");
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  ExpectLines(result, {"PARTFIELD 1 42.5", "PARTFIELD 1 \"VCircStraight\"", "PARTFIELD 0 0,0,0", "PARTFIELD 0",
-                       "EXTDATA 1 \"\"", "EXTDATA 1", "EXTDATA 1 \"KX 1\"", "EXTDATA 1", "EXTDATA 1 \"KX 1\"",
-                       "EXTDATA 1", "EXTDATA 1 \"\"", "ACTIVATOR 0 \"\"", "PARTBODY 0"});
-  EXPECT_NE(result.output.find("\nPARTBODY 1 "), std::string::npos) << result.output;
+  ExpectLines(result, {"PARTFIELD /Part/Flow of " + h + " = 42.5",
+                       "PARTFIELD /part/classname of " + h + " = \"VCircStraight\"",
+                       "EXTDATA AERODUX/SEL_MODEL of " + h + " set to \"KX 1\"",
+                       "EXTDATA AERODUX/SEL_MODEL of " + h + " = \"KX 1\"",
+                       "EXTDATA AERODUX/SEL_MODEL of " + h + " set to \"KY\"",
+                       "EXTDATA AERODUX/SEL_MODEL of " + h + " = \"KX 1\"",
+                       "EXTDATA AERODUX/SEL_MODEL of " + h + " deleted"});
+  EXPECT_NE(result.output.find("\nPARTFIELD /Part/Joint[0]/Position of " + h + " = "), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("\nPARTBODY of " + h + ": "), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find(" faces, "), std::string::npos) << result.output;
+}
+
+// Each call that cannot answer says why on the line before its reply, fails the run and
+// leaves the drawing as it was.
+TEST_F(ExportCommands, EachFunctionSaysWhyItCannotAnswer) {
+  const std::string h = StraightDrawing();
+  const struct {
+    std::string command;
+    std::string reason;
+    std::string reply;
+  } rows[] = {
+      {"PARTFIELD D FFFFF /Part/Flow", "No object of the drawing has the handle FFFFF",
+       "PARTFIELD /Part/Flow of FFFFF: no number"},
+      {"PARTFIELD S 1 /Part/ClassName", "The object 1 is no product (it is AcDbBlockTable)",
+       "PARTFIELD /Part/ClassName of 1: no text"},
+      {"PARTFIELD V zz /Part/Flow", "No object of the drawing has the handle zz", "PARTFIELD /Part/Flow of zz: no vector"},
+      {"PARTFIELD D " + h + " /Part/NoSuchField", "The path /Part/NoSuchField gives no number of the product",
+       "PARTFIELD /Part/NoSuchField of " + h + ": no number"},
+      {"PARTFIELD V " + h + " /Part/NoSuchField", "The path /Part/NoSuchField gives no point or vector of the product",
+       "PARTFIELD /Part/NoSuchField of " + h + ": no vector"},
+      {"EXTDATA GET FFFFF AERODUX K", "No object of the drawing has the handle FFFFF",
+       "EXTDATA AERODUX/K of FFFFF: no value"},
+      {"EXTDATA SET 1 AERODUX K V", "The object 1 is no product (it is AcDbBlockTable)",
+       "EXTDATA AERODUX/K of 1: not set"},
+      {"EXTDATA DEL FFFFF AERODUX K", "No object of the drawing has the handle FFFFF",
+       "EXTDATA AERODUX/K of FFFFF: not deleted"},
+      {"EXTDATA GET " + h + " AERODUX NOKEY", "The product " + h + " has no extended data AERODUX/NOKEY",
+       "EXTDATA AERODUX/NOKEY of " + h + ": no value"},
+      {"EXTDATA DEL " + h + " AERODUX NOKEY", "The product " + h + " has no extended data AERODUX/NOKEY",
+       "EXTDATA AERODUX/NOKEY of " + h + ": not deleted"},
+      {"EXTDATA SET " + h + " AERODUX K \xe4\xb8\xad\xe6\x96\x87",
+       "The value holds characters the drawing's code page (Windows-1252) lacks",
+       "EXTDATA AERODUX/K of " + h + ": not set"},
+      {"EXTDATA SET " + h + " AERODUX \xc4\x80 V", "The key holds characters the drawing's code page (Windows-1252) lacks",
+       "EXTDATA AERODUX/\xc4\x80 of " + h + ": not set"},
+      {"ACTIVATOR FFFFF", "No object of the drawing has the handle FFFFF", "ACTIVATOR of FFFFF: none"},
+      {"ACTIVATOR " + h, "The entity " + h + " is no block reference (it is MvAcEntity)", "ACTIVATOR of " + h + ": none"},
+      {"ACTIVATOR 1", "The object 1 is no entity, or is erased", "ACTIVATOR of 1: none"},
+      {"PARTBODY FFFFF 8", "No object of the drawing has the handle FFFFF", "PARTBODY of FFFFF: no body"},
+      {"PARTBODY 1 8", "The object 1 is no product (it is AcDbBlockTable)", "PARTBODY of 1: no body"},
+  };
+  const std::string before = (dir / "before.drw").string();
+  const std::string after = (dir / "after.drw").string();
+  for (const auto& row : rows) {
+    const auto result = Run("SAVE " + before + "; " + row.command + "; SAVE " + after);
+    EXPECT_EQ(result.exitCode, 1) << row.command << "\n" << result.output;
+    ExpectLines(result, {row.reason, row.reply});
+    EXPECT_EQ(ReadFileBytes(after), ReadFileBytes(before)) << row.command;
+  }
 }
 
 TEST_F(ExportCommands, TheActivatorOfABlockReferenceIsNamedByItsHandle) {
@@ -127,8 +181,9 @@ TEST_F(ExportCommands, TheActivatorOfABlockReferenceIsNamedByItsHandle) {
     acdbHostApplicationServices()->setWorkingDatabase(nullptr);
   }
   const auto result = Run("ACTIVATOR " + activated + "; ACTIVATOR " + plain + "; ACTIVATOR " + activator);
-  EXPECT_EQ(result.exitCode, 0) << result.output;
-  ExpectLines(result, {"ACTIVATOR 1 \"" + activator + "\"", "ACTIVATOR 0 \"\"", "ACTIVATOR 0 \"\""});
+  EXPECT_EQ(result.exitCode, 1) << result.output;
+  ExpectLines(result, {"ACTIVATOR of " + activated + " = " + activator, "The block reference " + plain + " has no activator",
+                       "ACTIVATOR of " + plain + ": none", "ACTIVATOR of " + activator + ": none"});
 }
 
 TEST_F(ExportCommands, AMistypedLineFailsWithItsUsage) {
@@ -146,8 +201,9 @@ TEST_F(ExportCommands, TheProjectImportWritesOnlyWhatItReads) {
   WriteFileBytes(bad, "this is not JSON");
   const std::string saved = (dir / "imported.drw").string();
   const auto imported = Run("PXIMPORT " + bad + "; PXIMPORT " + good + "; LIST; SAVE " + saved, false);
-  EXPECT_EQ(imported.exitCode, 0) << imported.output;
-  ExpectLines(imported, {"PXIMPORT 0", "PXIMPORT 2"});
+  EXPECT_EQ(imported.exitCode, 1) << imported.output;
+  ExpectLines(imported, {"The project is no JSON: Invalid value. (at byte 1)", "PXIMPORT inserted no product",
+                         "PXIMPORT inserted 2 products"});
   const std::vector<std::string> handles = ListedHandles(imported.output);
   ASSERT_EQ(handles.size(), 2u) << imported.output;
   // The refused text took no handle: the products get the handles they get without it.
@@ -156,12 +212,47 @@ TEST_F(ExportCommands, TheProjectImportWritesOnlyWhatItReads) {
   drawing = saved;
   const auto flows = Run("PARTFIELD D " + handles[0] + " /Part/Flow; PARTFIELD D " + handles[1] + " /Part/Flow");
   EXPECT_EQ(flows.exitCode, 0) << flows.output;
-  ExpectLines(flows, {"PARTFIELD 1 40", "PARTFIELD 1 55"});
+  ExpectLines(flows, {"PARTFIELD /Part/Flow of " + handles[0] + " = 40", "PARTFIELD /Part/Flow of " + handles[1] + " = 55"});
 
   const auto missing = Run("PXIMPORT " + (dir / "none.json").string(), false);
   EXPECT_EQ(missing.exitCode, 1) << missing.output;
   EXPECT_NE(missing.output.find("\nCannot read " + (dir / "none.json").string() + "\n"), std::string::npos)
       << missing.output;
+}
+
+// A project file that gives no product, or gives fewer than it holds, is said why and
+// fails the run; a byte-order mark before a project is passed over.
+TEST_F(ExportCommands, TheProjectImportSaysWhatItRefused) {
+  const std::string project = TwoProductProject();
+  std::string oneBad = project;
+  oneBad.replace(oneBad.find("\"125\""), 5, "\"-125\"");
+  std::filesystem::create_directory(dir / "folder.json");
+  const struct {
+    std::string bytes;
+    int exitCode;
+    std::vector<std::string> lines;
+  } rows[] = {
+      {"\xEF\xBB\xBF" + project, 0, {"PXIMPORT inserted 2 products"}},
+      {project.substr(0, 100), 1, {"The project is no JSON: Missing a closing quotation mark in string. (at byte 100)",
+                                   "PXIMPORT inserted no product"}},
+      {"", 1, {"The project is no JSON: The document is empty. (at byte 0)", "PXIMPORT inserted no product"}},
+      {"{\"a\":1}", 1, {"The project is an object, not an array of products", "PXIMPORT inserted no product"}},
+      {"[]", 1, {"The project holds no product (its array is empty)", "PXIMPORT inserted no product"}},
+      {oneBad, 1,
+       {"Product [0] refused: ProductConfigDto.AeroduxDimensions[0].Value \"-125\" is no size (diameter must be "
+        "positive)",
+        "PXIMPORT inserted 1 of 2 products"}},
+  };
+  const std::string file = (dir / "project.json").string();
+  for (const auto& row : rows) {
+    WriteFileBytes(file, row.bytes);
+    const auto result = Run("PXIMPORT " + file, false);
+    EXPECT_EQ(result.exitCode, row.exitCode) << row.bytes.substr(0, 30) << "\n" << result.output;
+    for (const std::string& line : row.lines) ExpectLines(result, {line});
+  }
+  const auto folder = Run("PXIMPORT " + (dir / "folder.json").string(), false);
+  EXPECT_EQ(folder.exitCode, 1) << folder.output;
+  ExpectLines(folder, {(dir / "folder.json").string() + " is a folder, not a project file"});
 }
 
 TEST_F(ExportCommands, TheModelCheckAndTheExportsWriteTheirFiles) {
@@ -170,10 +261,11 @@ TEST_F(ExportCommands, TheModelCheckAndTheExportsWriteTheirFiles) {
   const std::string all = (dir / "all.xml").string();
   const std::string parts = (dir / "parts.xml").string();
   const std::string settings = (dir / "settings.xml").string();
-  const auto result = Run("MODELCHECK " + none + " 9; MODELCHECK " + all + " 0; MODELEXPORT " + parts +
+  const auto result = Run("MODELCHECK " + none + " 1; MODELCHECK " + all + " 0; MODELEXPORT " + parts +
                           "; SETTINGSEXPORT " + settings);
   EXPECT_EQ(result.exitCode, 0) << result.output;
-  ExpectLines(result, {"MODELCHECK 1", "MODELCHECK 1", "MODELEXPORT 1", "SETTINGSEXPORT 1"});
+  ExpectLines(result, {"MODELCHECK wrote " + none, "MODELCHECK wrote " + all, "MODELEXPORT wrote " + parts,
+                       "SETTINGSEXPORT wrote " + settings});
   const std::string report = ReadFileBytes(none);
   EXPECT_NE(report.find("<Report>"), std::string::npos) << report;
   EXPECT_EQ(report.find("<Issue>"), std::string::npos) << report;
@@ -182,9 +274,9 @@ TEST_F(ExportCommands, TheModelCheckAndTheExportsWriteTheirFiles) {
   EXPECT_NE(ReadFileBytes(settings).find("<ProjectSettings"), std::string::npos);
 
   const std::string unwritable = (dir / "no" / "such" / "folder.xml").string();
-  const auto failed = Run("MODELCHECK " + unwritable + " 9; MODELEXPORT " + unwritable);
+  const auto failed = Run("MODELCHECK " + unwritable + " 1; MODELEXPORT " + unwritable);
   EXPECT_EQ(failed.exitCode, 1) << failed.output;
-  ExpectLines(failed, {"MODELCHECK 0", "Cannot write " + unwritable, "MODELEXPORT 0", "Cannot write " + unwritable});
+  ExpectLines(failed, {"Cannot write " + unwritable, "Cannot write " + unwritable});
 }
 
 }  // namespace

@@ -63,6 +63,28 @@ TEST(RefusedInput, BadNumbersAndExtraArgumentsChangeNothingInTheDrawing) {
       {"CLASSES x", "Usage: CLASSES (it takes no argument)", 1},
       {"DOCS x", "Usage: DOCS (it takes no argument)", 1},
       {"VPOINT 1 1", "Usage: VPOINT x,y,z", 1},
+      {"VPOINT 1,1", "Usage: VPOINT x,y,z", 1},
+      {"DXFOUT x.dxf R14", "DXFOUT does not write version \"R14\"", 1},
+      {"DXFOUT x.dxf R2018 extra", "Usage: DXFOUT file [R2000|", 1},
+      {"DXFOUT \"x.dxf", "Usage: DXFOUT file [R2000|", 1},
+      {"MODELCHECK \"\" 0", "Invalid file name: it is empty", 1},
+      {"MODELCHECK m.xml 0 extra", "Usage: MODELCHECK report.xml category", 1},
+      {"MODELCHECK m.xml -1", "MODELCHECK has no category \"-1\"", 1},
+      {"MODELCHECK m.xml 999", "MODELCHECK has no category \"999\"", 1},
+      {"MODELCHECK m.xml nan", "MODELCHECK has no category \"nan\"", 1},
+      {"MODELCHECK m.xml abc", "MODELCHECK has no category \"abc\"", 1},
+      {"MODELCHECK m.xml", "Usage: MODELCHECK report.xml category", 1},
+      {"MODELEXPORT \"\"", "Invalid file name: it is empty", 1},
+      {"MODELEXPORT f.xml extra", "Usage: MODELEXPORT file.xml", 1},
+      {"SETTINGSEXPORT \"\"", "Invalid file name: it is empty", 1},
+      {"SETTINGSEXPORT f.xml extra", "Usage: SETTINGSEXPORT file.xml", 1},
+      {"PXIMPORT \"\"", "Invalid file name: it is empty", 1},
+      {"PXIMPORT p.json extra", "Usage: PXIMPORT file.json", 1},
+      {"PARTBODY 1 0", "Resolution 0 is out of range", 1},
+      {"PARTBODY 1 -1", "Resolution -1 is out of range", 1},
+      {"PARTBODY 1 257", "Resolution 257 is out of range", 1},
+      {"PARTBODY 1 1e9", "Resolution 1e9 is out of range", 1},
+      {"PARTBODY 1 4.5", "Resolution 4.5 is out of range", 1},
   };
   for (const auto& c : cases) {
     TempDir dir;
@@ -210,7 +232,7 @@ TEST(RefusedInput, ListChangesNothingThatSaveWrites) {
   EXPECT_EQ(ReadFileBytes(after), ReadFileBytes(before));
 }
 
-// A resolution the modeler cannot facet with is refused like a non-integer, and asked
+// A resolution the modeler cannot facet with is refused as out of range, and asked
 // again; nothing is regenerated until one is taken.
 TEST(RefusedInput, AduxResolutionTakesOnlyResolutionsTheModelerFacetsWith) {
   const auto result = RunProcess(BinPath("cadhost"), {"-c", "ADUXRESOLUTION; 0; -1; 257; 1.5; 12; QUIT"});
@@ -221,9 +243,14 @@ TEST(RefusedInput, AduxResolutionTakesOnlyResolutionsTheModelerFacetsWith) {
     ++asked;
   }
   EXPECT_EQ(asked, 5u) << result.output;
-  EXPECT_NE(result.output.find("257\nRequires an integer value from 1 to 256.\n"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("0\nRequires an integer value.\n"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find("-1\nRequires an integer value.\n"), std::string::npos) << result.output;
+  // Each answer gets its own reason: out of range for whole numbers, not an integer for 1.5.
+  EXPECT_NE(result.output.find("257\nValue out of range: 257 (the resolution is from 1 to 256).\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("0\nValue out of range: 0 (the resolution is from 1 to 256).\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("-1\nValue out of range: -1 (the resolution is from 1 to 256).\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("1.5\nRequires an integer value.\n"), std::string::npos) << result.output;
   EXPECT_EQ(result.output.find("Regenerated"), result.output.rfind("Regenerated")) << result.output;
   EXPECT_LT(result.output.find("12\n"), result.output.find("Regenerated")) << result.output;
 }

@@ -107,3 +107,28 @@ TEST_F(AngleInput, TheRestOfALineASpaceEndsAnswersTheNextPrompt) {
 }
 
 }  // namespace
+
+// A whole number that the prompt's signs refuse is refused for its sign, not as if it
+// were no integer; the prompt is asked again.
+TEST_F(AngleInput, AnIntegerOutsideThePromptsSignsIsRefusedForItsSign) {
+  const struct {
+    int flags;
+    const char* answers;
+    const char* said;
+  } rows[] = {
+      {RSG_NOZERO, "0;7", "Value must be nonzero.\n"},
+      {RSG_NONEG, "-3;7", "Value must be positive.\n"},
+      {RSG_NOZERO | RSG_NONEG, "x;7", "Requires an integer value.\n"},
+  };
+  for (const auto& row : rows) {
+    Answer(row.answers);
+    acedInitGet(row.flags, nullptr);
+    int value = 0;
+    testing::internal::CaptureStdout();
+    const int status = acedGetInt(L"Count: ", &value);
+    const std::string output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(status, RTNORM) << row.answers;
+    EXPECT_EQ(value, 7) << row.answers;
+    EXPECT_NE(output.find(row.said), std::string::npos) << row.answers << "\n" << output;
+  }
+}

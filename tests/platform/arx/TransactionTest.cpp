@@ -112,6 +112,54 @@ TEST_F(Transactions, EndedTransactionsStayUndoableAsOneCommand) {
   back->close();
 }
 
+// An object opened for write again and again within one command (the model space an
+// import appends to entity by entity) has its state recorded once, and a new object none
+// beside its creation: the log grows with what changed, not with the opening count.
+TEST_F(Transactions, ACommandRecordsAnObjectsStateOnce) {
+  db.undoLog().beginGroup(L"IMPORT");
+  for (int i = 0; i < 100; ++i) {
+    AcDbLine* line = nullptr;
+    ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForWrite), Acad::eOk);
+    line->setStartPoint(AcGePoint3d(i, 0, 0));
+    line->close();
+  }
+  for (int i = 0; i < 50; ++i) AddLine();
+  // The line's state, the model space's state and the 50 creations.
+  EXPECT_EQ(db.undoLog().mark().records, 52u);
+  db.undoLog().endGroup();
+  ASSERT_TRUE(db.undoLog().undoLastGroup());
+  AcDbLine* back = nullptr;
+  ASSERT_EQ(acdbOpenObject(back, lineId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(back->startPoint().x, 1.0);
+  back->close();
+  AcDbBlockTableRecord* model = nullptr;
+  ASSERT_EQ(acdbOpenObject(model, modelId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(model->entityIds().size(), 1u) << "the 50 lines are gone from model space";
+  model->close();
+}
+
+// A transaction begun after an object's first change in the command records it again,
+// so that an abort puts back the state at the transaction's start, and undoing the
+// command the state before it.
+TEST_F(Transactions, AnAbortAfterAnEarlierChangeOfTheCommandPutsBackItsOwnStart) {
+  db.undoLog().beginGroup(L"EDIT");
+  AcDbLine* line = nullptr;
+  ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForWrite), Acad::eOk);
+  line->setStartPoint(AcGePoint3d(7, 0, 0));
+  line->close();
+  tm->startTransaction();
+  GetLine(AcDb::kForWrite)->setStartPoint(AcGePoint3d(8, 0, 0));
+  ASSERT_EQ(tm->abortTransaction(), Acad::eOk);
+  ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(line->startPoint().x, 7.0);
+  line->close();
+  db.undoLog().endGroup();
+  ASSERT_TRUE(db.undoLog().undoLastGroup());
+  ASSERT_EQ(acdbOpenObject(line, lineId, AcDb::kForRead), Acad::eOk);
+  EXPECT_EQ(line->startPoint().x, 1.0);
+  line->close();
+}
+
 TEST_F(Transactions, RefusesNullErasedAndForeignObjects) {
   AcDbDatabase other;
   tm->startTransaction();

@@ -5,7 +5,8 @@
 // Its record, after the host entity's items: UInt32 version (1; a later one is kept as a
 // proxy), then the room record through the DWG adapter (MvSpace.h). A record the room
 // cannot read whole (a later version of either, a record cut short) answers
-// eMakeMeProxy: nothing of it is taken, and the host keeps the record as it was.
+// eMakeMeProxy: nothing of it is taken, and the host keeps the record as it was. DXF
+// carries the record after the entity's groups (AcDbDxfCarrier.h).
 //
 // Ownership: the entity owns its record; GetSpace hands out a pointer the entity keeps.
 #pragma once
@@ -15,12 +16,13 @@
 
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGePoint3d.h"
+#include "arx/AcDbDxfCarrier.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcRxClass.h"
 
 class MvSpace;
 
-class MvAcSpace : public AcDbEntity {
+class MvAcSpace : public AcDbDxfCarried<AcDbEntity> {
   ACRX_DECLARE_MEMBERS(MvAcSpace)
 
   // A default room record: normal (0, 0, 1), elevation 0, no vertices, the default

@@ -70,6 +70,9 @@ class MvAcSpace : public AcDbDxfCarried<AcDbEntity> {
   // The closed outline at the elevation, at "B", at "B" + "D" and at "A" above it, and
   // the name at the centre; nothing with fewer than two vertices.
   void subViewportDraw(AcGiViewportDraw* mode) override;
+  // The lines of the outlines it draws, edge by edge, and its name as a text, with the
+  // room's properties; nothing with fewer than two vertices.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   // End and Node: the nearest vertex; Mid and Ins: the centre; Cen and Near: the
   // nearest boundary point; no others. Always eOk.
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,

@@ -18,6 +18,8 @@
 #include "arx/AcDbMInsertBlock.h"
 #include "arx/AcDbProxy.h"
 #include "arx/AcGiDrawingPreparer.h"
+#include "arx/AcGiDxfProxyGraphics.h"
+#include "arx/AcGiProxyGraphics.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcUt.h"
@@ -507,6 +509,24 @@ std::vector<std::pair<size_t, size_t>> ReadingOrder(const std::vector<AcDbDxfGro
   return first;
 }
 
+// The proxy graphics an application's entity carried in its common data (92, then the
+// 310 chunks after it) of groups[first, last), in the drawing file's form; empty when it
+// carried none or they cannot be read.
+std::string CarriedProxyGraphics(const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last) {
+  bool common = false;
+  for (size_t i = first; i < last; ++i) {
+    if (groups[i].code == AcDb::kDxfSubclass) common = groups[i].value == "AcDbEntity";
+    if (groups[i].code != 92 || !common) continue;
+    std::string bytes;
+    for (size_t k = i + 1; k < last && groups[k].code == 310; ++k) {
+      if (!acdbAppendBinaryChunk(groups[k].value, bytes)) return {};
+    }
+    AcGiGeometryRecorder recording;
+    return acgiDecodeDxfProxyGraphics(bytes, recording) ? acgiEncodeProxyGraphics(recording) : std::string();
+  }
+  return {};
+}
+
 // A proxy of the record's class, owned by the caller.
 AcDbObject* NewProxy(const AcDbDxfProxyData& data, bool entity) {
   if (entity) {
@@ -785,6 +805,13 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
           }
           // What an object of the host's kinds does not model stays with it; a kept
           // record holds every group already.
+          // A record the entity keeps unread keeps the picture it came with.
+          auto* application = AcDbEntity::cast(obj);
+          if (es == Acad::eOk && !proxied && !whole && application != nullptr && !application->isA()->isBuiltin()) {
+            if (std::string graphics = CarriedProxyGraphics(groups, i + 1, ownEnd); !graphics.empty()) {
+              application->keepReadProxyGraphics(std::move(graphics));
+            }
+          }
           if (es == Acad::eOk && !proxied && !whole) {
             acdbSetDxfKeptGroups(
                 obj, AcDbDxfKeptGroups::fromRecord(source, from, to, reader.keptGroups(), reader.position(), encoding));

@@ -96,6 +96,11 @@ void VDynamicGeometryProduct::InFields(MvFiler* filer) {
   }
   // A definition of the drawing replaces the one a product file brought.
   if (!definitionId.isNull()) pendingDefinition = kept;
+  // A definition filed after the product (a drawing read in handle order, a copy whose
+  // leaf was made after it) is not read yet: the joints of the record stand for those it
+  // makes, and the product reaches it by its id from the end of the reading on.
+  MvAcLeafReference reference;
+  if (!definitionId.isNull() && !OpenDefinition(reference)) return;
   UpdateJointStructure();
 }
 

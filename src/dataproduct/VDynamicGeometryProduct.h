@@ -35,8 +35,9 @@ class VDynamicGeometryProduct : public VEquipment {
   // The VProduct record, the control setting and the definition's handle text; in a
   // product file (MvFileFiler) then the definition's shape record and its instance as
   // XML text, so that the product can be read into another drawing. Reading resolves the
-  // handle in the drawing being read (the working one for file and copy filers); a
-  // definition found there replaces the one the file brought. The joints are rebuilt.
+  // handle in the drawing being read (the working one for file filers); a definition
+  // found there replaces the one the file brought. The joints are rebuilt from the
+  // definition, or kept as read while the definition it names is not read yet.
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
   // The record's copy; it shares the pending definition and copies the key lists.
@@ -99,6 +100,9 @@ class VDynamicGeometryProduct : public VEquipment {
   // the pending definition and the lists stay, so the product keeps its geometry.
   bool BuildProductDataFromTemp(const char* useBreakJig, const char* useCenterJig);
   const AcDbObjectId& GetProductDefinitionId() const { return definitionId; }
+  // Names the leaf (of the product's drawing) as the definition, giving up a pending one,
+  // and makes the joints from it again.
+  void SetProductDefinitionId(const AcDbObjectId& id);
   // A copy of the definition's instance; false, out unchanged, without definition.
   bool GetProductDefinition(DynamicGeometry::ProductInstance& out) const;
 

@@ -96,11 +96,6 @@ void VDynamicGeometryProduct::InFields(MvFiler* filer) {
   }
   // A definition of the drawing replaces the one a product file brought.
   if (!definitionId.isNull()) pendingDefinition = kept;
-  // A definition filed after the product (a drawing read in handle order, a copy whose
-  // leaf was made after it) is not read yet: the joints of the record stand for those it
-  // makes, and the product reaches it by its id from the end of the reading on.
-  MvAcLeafReference reference;
-  if (!definitionId.isNull() && !OpenDefinition(reference)) return;
   UpdateJointStructure();
 }
 
@@ -133,9 +128,14 @@ bool VDynamicGeometryProduct::Draw(MvAcisModeler* modeler) {
 }
 
 void VDynamicGeometryProduct::UpdateJointStructure() {
-  joints.PurgeAll();
   MvAcLeafReference reference;
-  if (OpenDefinition(reference)) ShapeOf(reference)->CreateJoints(&joints);
+  const bool open = OpenDefinition(reference);
+  // A definition filed after the product (a drawing read in handle order) is not read
+  // yet: the joints of the record stand for those it makes, and the product reaches it
+  // by its id once it is read.
+  if (!open && !definitionId.isNull() && !definitionId.isValid()) return;
+  joints.PurgeAll();
+  if (open) ShapeOf(reference)->CreateJoints(&joints);
 }
 
 void VDynamicGeometryProduct::GetLocalGripPoints(std::vector<MvGrip>& grips) {

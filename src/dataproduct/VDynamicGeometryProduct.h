@@ -36,8 +36,7 @@ class VDynamicGeometryProduct : public VEquipment {
   // product file (MvFileFiler) then the definition's shape record and its instance as
   // XML text, so that the product can be read into another drawing. Reading resolves the
   // handle in the drawing being read (the working one for file filers); a definition
-  // found there replaces the one the file brought. The joints are rebuilt from the
-  // definition, or kept as read while the definition it names is not read yet.
+  // found there replaces the one the file brought. The joints are rebuilt.
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
   // The record's copy; it shares the pending definition and copies the key lists.
@@ -49,7 +48,8 @@ class VDynamicGeometryProduct : public VEquipment {
   // false only without a result body (true, nothing built, without definition).
   bool Draw(MvAcisModeler* modeler) override;
   // The joints anew from the definition's shape, in the shape's joint order; none
-  // without definition.
+  // without definition. While the definition named is not read yet (a drawing read in
+  // handle order) the joints stay as they are.
   void UpdateJointStructure() override;
   // One grip, "Base insert", at the local origin.
   void GetLocalGripPoints(std::vector<MvGrip>& grips) override;

@@ -121,7 +121,10 @@ TEST_F(DefinitionDrawing, AProductReadBeforeItsLeafIsBoundToIt) {
   ASSERT_NE(read, nullptr);
   EXPECT_FALSE(read->GetProductDefinitionId().isNull());
   EXPECT_EQ(read->GetProductDefinitionId(), LeafUnder({kDynamicGeometryRootKey, L"Maker", L"FAN-1"}));
-  // Its joints come with the next update, once the leaf is read.
+  // The joints of its record stand until the leaf is read, and the next update makes
+  // the same from the leaf.
+  EXPECT_EQ(read->joints.size(), 2);
+  EXPECT_EQ(read->GetProductTypeTag(), "FAN");
   read->UpdateJointStructure();
   EXPECT_EQ(read->joints.size(), 2);
 }

@@ -241,6 +241,10 @@ class EveryClassDrawing : public ::testing::Test {
   static void SetUpTestSuite() {
     dir = new aerodux::test::TempDir("every-class");
     WriteEveryClassDrawing(Path("every.drw"));
+    // The drawing as the host saves it is the reference: the host gives products what it
+    // gives every product it reads (piece label, system and discipline).
+    const auto first = Run({"OPEN " + File("every.drw"), "SAVE " + File("saved.drw"), "QUIT"});
+    ASSERT_EQ(first.exitCode, 0) << first.output;
   }
   static void TearDownTestSuite() {
     delete dir;
@@ -286,10 +290,6 @@ class EveryClassDrawing : public ::testing::Test {
 aerodux::test::TempDir* EveryClassDrawing::dir = nullptr;
 
 TEST_F(EveryClassDrawing, EveryRecordComesBackFromEveryPath) {
-  // The drawing as the host saves it is the reference: the host gives products what it
-  // gives every product it reads (identity, piece label, system and discipline).
-  const auto first = Run({"OPEN " + File("every.drw"), "SAVE " + File("saved.drw"), "QUIT"});
-  ASSERT_EQ(first.exitCode, 0) << first.output;
   const std::map<std::wstring, std::string> made = Records(Path("saved.drw"));
   EXPECT_EQ(ClassCounts(made), ClassCounts(Records(Path("every.drw"))));
   for (const char* name : {"MvAcSpace", "MvAcTextController", "MvAcRoomTextController", "DynamicGeometryDictionary",
@@ -338,6 +338,26 @@ TEST_F(EveryClassDrawing, EveryRecordComesBackFromEveryPath) {
     for (const std::string& dxf : path.dxfs) ExpectAuditedClean(File(dxf));
     if (!path.result.empty()) ExpectSameRecords(made, path.result);
   }
+}
+
+TEST_F(EveryClassDrawing, APlotAfterDxfIsThePlotBefore) {
+  for (const char* version : {"R2000", "R2018"}) {
+    const std::string dxf = File(std::string("plot-") + version + ".dxf");
+    const auto run = Run({"OPEN " + File("saved.drw"), "PLOT " + File("before.svg"), "DXFOUT " + dxf + " " + version,
+                          "DXFIN " + dxf, "PLOT " + File("after.svg"), "QUIT"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string before = ReadFileBytes(File("before.svg"));
+    EXPECT_NE(before.find(">Office<"), std::string::npos);
+    EXPECT_TRUE(ReadFileBytes(File("after.svg")) == before) << version;
+  }
+}
+
+TEST_F(EveryClassDrawing, TwoSavesInTwoProcessesGiveTheSameFile) {
+  for (const char* name : {"one.drw", "two.drw"}) {
+    const auto run = Run({"OPEN " + File("saved.drw"), "SAVE " + File(name), "QUIT"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+  }
+  EXPECT_TRUE(ReadFileBytes(File("one.drw")) == ReadFileBytes(File("two.drw")));
 }
 
 TEST_F(EveryClassDrawing, AWriteBlockAndAnInsertTakeAlongWhatTheEntitiesNeed) {

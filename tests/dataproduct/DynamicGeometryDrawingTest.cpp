@@ -167,7 +167,8 @@ TEST_F(DefinitionDrawing, DxfCarriesALevelsRecordAfterItsDictionaryGroups) {
   EXPECT_EQ(printed, "");
   // A carrier whose size does not match its bytes: the object is kept as it was read.
   std::string damaged = text;
-  damaged.replace(damaged.find(carrier), carrier.size(), "100\nDynamicGeometryDictionary\n 93\n64\n310\n01010000005400\n");
+  damaged.replace(damaged.find(carrier), carrier.size(),
+                  "100\nDynamicGeometryDictionary\n 93\n64\n310\n01010000005400\n");
   EXPECT_EQ(titleRead(damaged, printed), L"<not a level>");
   EXPECT_NE(printed.find("64 bits of stored items announced, 7 bytes given"), std::string::npos) << printed;
   EXPECT_NE(printed.find("it is kept as it was read"), std::string::npos) << printed;

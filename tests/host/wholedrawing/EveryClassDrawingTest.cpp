@@ -18,17 +18,18 @@
 #include <string>
 #include <vector>
 
-#include "HostTestSupport.h"
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
-#include "arx/AcDbLine.h"
 #include "arx/AcDbPolyline.h"
 #include "arx/AcDbProxy.h"
 #include "dataproduct/DynamicGeometryTestSupport.h"
 #include "dyngeom/DynamicGeometryDictionary.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
+#include "host/MvAcBlockActivator.h"
+#include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcSpace.h"
+#include "room_text/MvAcTextController.h"
 #include "room_text/MvAcTextControllerDictionaries.h"
 #include "room_text/SpaceTestSupport.h"
 #include "support/ModuleClasses.h"

@@ -18,6 +18,8 @@
 #include "arx/AcDbMInsertBlock.h"
 #include "arx/AcDbProxy.h"
 #include "arx/AcGiDrawingPreparer.h"
+#include "arx/AcGiDxfProxyGraphics.h"
+#include "arx/AcGiProxyGraphics.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcUt.h"
@@ -480,6 +482,51 @@ void KeepUnplaced(AcDbDatabase& db, const std::vector<AcDbObjectId>& unplaced) {
   acutPrintf(L"%ls\n", line.c_str());
 }
 
+// The file's groups as the ranges the reader takes them in: the sections in file order,
+// but the blocks and entities after every other section, so that an entity finds the
+// objects it names by handle (a product its definition) read already. A range begins
+// at its SECTION group; groups before the first section and after the last end are
+// ranges of their own.
+std::vector<std::pair<size_t, size_t>> ReadingOrder(const std::vector<AcDbDxfGroup>& groups) {
+  std::vector<std::pair<size_t, size_t>> first, last;
+  size_t from = 0;
+  bool late = false;
+  for (size_t i = 0; i < groups.size(); ++i) {
+    if (groups[i].code != 0) continue;
+    if (groups[i].value == "SECTION") {
+      if (i > from) (late ? last : first).emplace_back(from, i);
+      from = i;
+      late = i + 1 < groups.size() && groups[i + 1].code == 2 &&
+              (groups[i + 1].value == "BLOCKS" || groups[i + 1].value == "ENTITIES");
+    } else if (groups[i].value == "ENDSEC") {
+      (late ? last : first).emplace_back(from, i + 1);
+      from = i + 1;
+      late = false;
+    }
+  }
+  if (from < groups.size()) (late ? last : first).emplace_back(from, groups.size());
+  first.insert(first.end(), last.begin(), last.end());
+  return first;
+}
+
+// The proxy graphics an application's entity carried in its common data (92, then the
+// 310 chunks after it) of groups[first, last), in the drawing file's form; empty when it
+// carried none or they cannot be read.
+std::string CarriedProxyGraphics(const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last) {
+  bool common = false;
+  for (size_t i = first; i < last; ++i) {
+    if (groups[i].code == AcDb::kDxfSubclass) common = groups[i].value == "AcDbEntity";
+    if (groups[i].code != 92 || !common) continue;
+    std::string bytes;
+    for (size_t k = i + 1; k < last && groups[k].code == 310; ++k) {
+      if (!acdbAppendBinaryChunk(groups[k].value, bytes)) return {};
+    }
+    AcGiGeometryRecorder recording;
+    return acgiDecodeDxfProxyGraphics(bytes, recording) ? acgiEncodeProxyGraphics(recording) : std::string();
+  }
+  return {};
+}
+
 // A proxy of the record's class, owned by the caller.
 AcDbObject* NewProxy(const AcDbDxfProxyData& data, bool entity) {
   if (entity) {
@@ -604,219 +651,238 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     }
     return true;
   };
-  for (size_t i = 0; i < groups.size();) {
-    if (groups[i].code != 0) {
-      error = path + L": damaged DXF file (group " + std::to_wstring(groups[i].code) + L" outside an object)";
-      return Acad::eFileInternalErr;
-    }
-    size_t end = i + 1;
-    while (end < groups.size() && groups[end].code != 0) ++end;
-    const std::string_view type = groups[i].value;
-    // Sub-entities (a polyline's vertices, a block reference's attributes) follow their
-    // entity up to a SEQEND: the whole is kept as one record. The entity's own groups
-    // end at ownEnd.
-    const size_t ownEnd = end;
-    const bool withFollowers = end < groups.size() && IsSubEntity(groups[end].value);
-    if (withFollowers) {
-      while (end < groups.size() && !(groups[end].code == 0 && groups[end].value == "SEQEND")) ++end;
-      if (end == groups.size()) {
-        error = path + L": damaged DXF file (sub-entities of a \"" + acut_detail::Utf8ToWide(type) +
-                L"\" without their SEQEND)";
+  for (const auto& [spanFrom, spanTo] : ReadingOrder(groups)) {
+    for (size_t i = spanFrom; i < spanTo;) {
+      if (groups[i].code != 0) {
+        error = path + L": damaged DXF file (group " + std::to_wstring(groups[i].code) + L" outside an object)";
         return Acad::eFileInternalErr;
       }
-      ++end;
+      size_t end = i + 1;
       while (end < groups.size() && groups[end].code != 0) ++end;
-    }
-    auto find = [&](int code) -> const std::string_view* {
-      for (size_t k = i + 1; k < ownEnd; ++k) {
-        if (groups[k].code == code) return &groups[k].value;
-      }
-      return nullptr;
-    };
-    if (type == "SECTION") {
-      const std::string_view* name = find(2);
-      section = name != nullptr ? *name : "";
-      sections.insert(section);
-      if (section == "HEADER") KeepHeaderVariables(db, groups, i + 1, end, encoding);
-    } else if (type == "TABLE" && section == "TABLES") {
-      const std::string_view* name = find(2);
-      tableName = name != nullptr ? *name : "";
-      if (tableName == "DIMSTYLE") {
-        // Only the table's own common groups; the extra subclass is not ours to keep.
-      }
-    }
-    if (type == "BLOCK" && section == "BLOCKS") {
-      // Without block records (R12) the block entry is the block: its record is made
-      // here, and the entities up to its ENDBLK go into it.
-      currentBlock = AcDbObjectId();
-      if (find(330) == nullptr) {
-        const std::string_view* name = find(2);
-        fillMissing();
-        currentBlock = BlockNamed(db, name != nullptr ? acut_detail::Utf8ToWide(*name) : L"");
-      }
-      std::wstring message;
-      if (Acad::ErrorStatus es = ReadBlockOrigin(db, groups, i + 1, end, currentBlock, message); es != Acad::eOk) {
-        error = path + L": a block could not be read: " + message;
-        return es;
-      }
-    }
-    if (type == "ENDBLK") currentBlock = AcDbObjectId();
-    if (type == "CLASS" && section == "CLASSES") {
-      const std::string_view* name = find(2);
-      classNames.push_back(name != nullptr ? AcDbDxfTextWriter::decodeText(*name, encoding) : L"");
-      classGroups.insert(classGroups.end(), groups.begin() + static_cast<long>(i), groups.begin() + static_cast<long>(end));
-    }
-    const bool skip = type == "SECTION" || type == "ENDSEC" || type == "ENDTAB" || type == "EOF" ||
-                      type == "BLOCK" || type == "ENDBLK" || type == "CLASS" || section == "HEADER" ||
-                      section == "CLASSES";
-    if (!skip) {
-      std::string key(type);
-      if (type == "TABLE") {
-        key = tableName == "BLOCK_RECORD" ? "BLOCK_TABLE" : tableName;
-      }
-      const AcRxClass* cls = nullptr;
-      if (type == "TABLE") {
-        static const std::map<std::string, std::wstring> kTables = {
-            {"VPORT", L"AcDbViewportTable"}, {"LTYPE", L"AcDbLinetypeTable"}, {"LAYER", L"AcDbLayerTable"},
-            {"STYLE", L"AcDbTextStyleTable"}, {"VIEW", L"AcDbViewTable"},      {"UCS", L"AcDbUCSTable"},
-            {"APPID", L"AcDbRegAppTable"},    {"DIMSTYLE", L"AcDbDimStyleTable"}, {"BLOCK_RECORD", L"AcDbBlockTable"}};
-        auto t = kTables.find(tableName);
-        if (t != kTables.end()) cls = AcRxClass::cast(classes->at(t->second.c_str()));
-      } else if (!withFollowers) {
-        auto c = byDxfName.find(type);
-        if (c != byDxfName.end()) cls = c->second;
-        const auto marker = [&](std::string_view name) {
-          return std::any_of(groups.begin() + static_cast<long>(i) + 1, groups.begin() + static_cast<long>(ownEnd),
-                             [&](const AcDbDxfGroup& g) { return g.code == AcDb::kDxfSubclass && g.value == name; });
-        };
-        if (type == "INSERT" && marker("AcDbMInsertBlock")) cls = AcDbMInsertBlock::desc();
-      }
-      // A proxy of this host gives its record back to its class (or a proxy again).
-      AcDbDxfProxyData proxyData;
-      const bool proxied = (type == "ACAD_PROXY_ENTITY" || type == "ACAD_PROXY_OBJECT") && !withFollowers &&
-                           acdbReadDxfProxy(groups, i + 1, ownEnd, classNames, proxyData);
-      // A type no class here models is kept whole; a table must be one of the known.
-      bool kept = cls == nullptr && type != "TABLE" && !proxied;
-      if (kept) cls = section == "ENTITIES" || section == "BLOCKS" ? AcDbDxfRecordEntity::desc() : AcDbDxfRecordObject::desc();
-      if (cls == nullptr && !proxied) {
-        error = path + L": the DXF file holds a table \"" + acut_detail::Utf8ToWide(tableName) +
-                L"\" that this host does not know";
-        return Acad::eWrongObjectType;
-      }
-      // Dimension styles carry their handle under 105: their 5 is a setting.
-      const std::string_view* handleText = type == "DIMSTYLE" ? find(105) : find(5);
-      if (handleText == nullptr) handleText = find(105);
-      // Writers of early versions leave out handles (R12 table headers, files without
-      // $HANDLING): such objects get new ones above every handle of the file.
-      const AcDbHandle handle = handleText != nullptr ? AcDbHandle(acut_detail::Utf8ToWide(*handleText).c_str())
-                                                      : AcDbHandle(nextHandle++);
-      // Makes, binds and reads the object: of the class, or kept whole as a record.
-      AcDbObjectId id;
-      AcDbObject* obj = nullptr;
-      std::wstring failure;
-      const auto readAs = [&](const AcRxClass* as, bool whole) {
-        AcRxObject* made = proxied && !whole ? MakeProxied(proxyData, type == "ACAD_PROXY_ENTITY") : as->create();
-        obj = AcDbObject::cast(made);
-        if (whole) {
-          if (auto* entity = AcDbDxfRecordEntity::cast(obj); entity != nullptr) entity->data().assign(type, groups, i + 1, end, encoding);
-          if (auto* object = AcDbDxfRecordObject::cast(obj); object != nullptr) object->data().assign(type, groups, i + 1, end, encoding);
-        }
-        // bindObject frees the object it refuses; a made object of another kind is ours.
-        if (obj == nullptr) delete made;
-        if (obj == nullptr || db.bindObject(obj, handle, id) != Acad::eOk) {
-          obj = nullptr;
-          failure = path + L": damaged DXF file (object of type \"" + acut_detail::Utf8ToWide(type) +
-                    L"\" without a valid handle)";
+      const std::string_view type = groups[i].value;
+      // Sub-entities (a polyline's vertices, a block reference's attributes) follow their
+      // entity up to a SEQEND: the whole is kept as one record. The entity's own groups
+      // end at ownEnd.
+      const size_t ownEnd = end;
+      const bool withFollowers = end < groups.size() && IsSubEntity(groups[end].value);
+      if (withFollowers) {
+        while (end < groups.size() && !(groups[end].code == 0 && groups[end].value == "SEQEND")) ++end;
+        if (end == groups.size()) {
+          error = path + L": damaged DXF file (sub-entities of a \"" + acut_detail::Utf8ToWide(type) +
+                  L"\" without their SEQEND)";
           return Acad::eFileInternalErr;
         }
-        // A kept entity's common data (its layer) is read too.
-        static const std::vector<const char*> kEntityMarker = {"AcDbEntity"};
-        const std::vector<const char*>* markers = !unmarked              ? nullptr
-                                                  : !whole                ? SubclassMarkers(type)
-                                                  : AcDbEntity::cast(obj) ? &kEntityMarker
-                                                                          : nullptr;
-        const std::vector<AcDbDxfGroup> marked =
-            markers != nullptr ? WithSubclassMarkers(groups, i + 1, ownEnd, *markers) : std::vector<AcDbDxfGroup>();
-        const std::vector<AcDbDxfGroup>& source = markers != nullptr ? marked : groups;
-        const size_t from = markers != nullptr ? 0 : i + 1, to = markers != nullptr ? marked.size() : ownEnd;
-        AcDbDxfTextReader reader(&db, source, from, to, encoding);
-        const Acad::ErrorStatus es = proxied && !whole ? ReadProxied(db, proxyData, handle, id, obj) : obj->dxfInFields(&reader);
-        if (obj == nullptr) {
-          failure = path + L": damaged DXF file (handle " + handle.text() + L" used twice)";
+        ++end;
+        while (end < groups.size() && groups[end].code != 0) ++end;
+      }
+      auto find = [&](int code) -> const std::string_view* {
+        for (size_t k = i + 1; k < ownEnd; ++k) {
+          if (groups[k].code == code) return &groups[k].value;
+        }
+        return nullptr;
+      };
+      if (type == "SECTION") {
+        const std::string_view* name = find(2);
+        section = name != nullptr ? *name : "";
+        sections.insert(section);
+        if (section == "HEADER") KeepHeaderVariables(db, groups, i + 1, end, encoding);
+      } else if (type == "TABLE" && section == "TABLES") {
+        const std::string_view* name = find(2);
+        tableName = name != nullptr ? *name : "";
+        if (tableName == "DIMSTYLE") {
+          // Only the table's own common groups; the extra subclass is not ours to keep.
+        }
+      }
+      if (type == "BLOCK" && section == "BLOCKS") {
+        // Without block records (R12) the block entry is the block: its record is made
+        // here, and the entities up to its ENDBLK go into it.
+        currentBlock = AcDbObjectId();
+        if (find(330) == nullptr) {
+          const std::string_view* name = find(2);
+          fillMissing();
+          currentBlock = BlockNamed(db, name != nullptr ? acut_detail::Utf8ToWide(*name) : L"");
+        }
+        std::wstring message;
+        if (Acad::ErrorStatus es = ReadBlockOrigin(db, groups, i + 1, end, currentBlock, message); es != Acad::eOk) {
+          error = path + L": a block could not be read: " + message;
           return es;
         }
-        // What an object of the host's kinds does not model stays with it; a kept
-        // record holds every group already.
-        if (es == Acad::eOk && !proxied && !whole) {
-          acdbSetDxfKeptGroups(
-              obj, AcDbDxfKeptGroups::fromRecord(source, from, to, reader.keptGroups(), reader.position(), encoding));
+      }
+      if (type == "ENDBLK") currentBlock = AcDbObjectId();
+      if (type == "CLASS" && section == "CLASSES") {
+        const std::string_view* name = find(2);
+        classNames.push_back(name != nullptr ? AcDbDxfTextWriter::decodeText(*name, encoding) : L"");
+        classGroups.insert(classGroups.end(), groups.begin() + static_cast<long>(i),
+                           groups.begin() + static_cast<long>(end));
+      }
+      const bool skip = type == "SECTION" || type == "ENDSEC" || type == "ENDTAB" || type == "EOF" ||
+                        type == "BLOCK" || type == "ENDBLK" || type == "CLASS" || section == "HEADER" ||
+                        section == "CLASSES";
+      if (!skip) {
+        std::string key(type);
+        if (type == "TABLE") {
+          key = tableName == "BLOCK_RECORD" ? "BLOCK_TABLE" : tableName;
         }
-        obj->downgradeOpen();
-        obj->close();
-        if (es != Acad::eOk) {
-          std::wstring reason = proxied ? std::wstring(acadErrorStatusText(es)) : reader.errorMessage();
-          if (!reason.empty() && reason.front() == L'\n') reason.erase(0, 1);
-          if (reason.rfind(L"Error: ", 0) == 0) reason.erase(0, 7);
-          if (reason.empty()) reason = acadErrorStatusText(es);
-          if (const AcDbDxfGroup* bad = reader.badGroup(); bad != nullptr && bad->line != 0) {
-            reason += L" (line " + std::to_wstring(bad->line) + L")";
+        const AcRxClass* cls = nullptr;
+        if (type == "TABLE") {
+          static const std::map<std::string, std::wstring> kTables = {
+              {"VPORT", L"AcDbViewportTable"}, {"LTYPE", L"AcDbLinetypeTable"}, {"LAYER", L"AcDbLayerTable"},
+              {"STYLE", L"AcDbTextStyleTable"}, {"VIEW", L"AcDbViewTable"},      {"UCS", L"AcDbUCSTable"},
+              {"APPID", L"AcDbRegAppTable"},    {"DIMSTYLE", L"AcDbDimStyleTable"},
+              {"BLOCK_RECORD", L"AcDbBlockTable"}};
+          auto t = kTables.find(tableName);
+          if (t != kTables.end()) cls = AcRxClass::cast(classes->at(t->second.c_str()));
+        } else if (!withFollowers) {
+          auto c = byDxfName.find(type);
+          if (c != byDxfName.end()) cls = c->second;
+          const auto marker = [&](std::string_view name) {
+            return std::any_of(groups.begin() + static_cast<long>(i) + 1, groups.begin() + static_cast<long>(ownEnd),
+                               [&](const AcDbDxfGroup& g) { return g.code == AcDb::kDxfSubclass && g.value == name; });
+          };
+          if (type == "INSERT" && marker("AcDbMInsertBlock")) cls = AcDbMInsertBlock::desc();
+        }
+        // A proxy of this host gives its record back to its class (or a proxy again).
+        AcDbDxfProxyData proxyData;
+        const bool proxied = (type == "ACAD_PROXY_ENTITY" || type == "ACAD_PROXY_OBJECT") && !withFollowers &&
+                             acdbReadDxfProxy(groups, i + 1, ownEnd, classNames, proxyData);
+        // A type no class here models is kept whole; a table must be one of the known.
+        bool kept = cls == nullptr && type != "TABLE" && !proxied;
+        if (kept) {
+          cls = section == "ENTITIES" || section == "BLOCKS" ? AcDbDxfRecordEntity::desc()
+                                                            : AcDbDxfRecordObject::desc();
+        }
+        if (cls == nullptr && !proxied) {
+          error = path + L": the DXF file holds a table \"" + acut_detail::Utf8ToWide(tableName) +
+                  L"\" that this host does not know";
+          return Acad::eWrongObjectType;
+        }
+        // Dimension styles carry their handle under 105: their 5 is a setting.
+        const std::string_view* handleText = type == "DIMSTYLE" ? find(105) : find(5);
+        if (handleText == nullptr) handleText = find(105);
+        // Writers of early versions leave out handles (R12 table headers, files without
+        // $HANDLING): such objects get new ones above every handle of the file.
+        const AcDbHandle handle = handleText != nullptr ? AcDbHandle(acut_detail::Utf8ToWide(*handleText).c_str())
+                                                        : AcDbHandle(nextHandle++);
+        // Makes, binds and reads the object: of the class, or kept whole as a record.
+        AcDbObjectId id;
+        AcDbObject* obj = nullptr;
+        std::wstring failure;
+        const auto readAs = [&](const AcRxClass* as, bool whole) {
+          AcRxObject* made = proxied && !whole ? MakeProxied(proxyData, type == "ACAD_PROXY_ENTITY") : as->create();
+          obj = AcDbObject::cast(made);
+          if (whole) {
+            if (auto* entity = AcDbDxfRecordEntity::cast(obj); entity != nullptr) {
+              entity->data().assign(type, groups, i + 1, end, encoding);
+            }
+            if (auto* object = AcDbDxfRecordObject::cast(obj); object != nullptr) {
+              object->data().assign(type, groups, i + 1, end, encoding);
+            }
           }
-          failure = L"object " + handle.text() + L" (line " + std::to_wstring(groups[i].line) +
-                    L") could not be read: " + reason;
+          // bindObject frees the object it refuses; a made object of another kind is ours.
+          if (obj == nullptr) delete made;
+          if (obj == nullptr || db.bindObject(obj, handle, id) != Acad::eOk) {
+            obj = nullptr;
+            failure = path + L": damaged DXF file (object of type \"" + acut_detail::Utf8ToWide(type) +
+                      L"\" without a valid handle)";
+            return Acad::eFileInternalErr;
+          }
+          // A kept entity's common data (its layer) is read too.
+          static const std::vector<const char*> kEntityMarker = {"AcDbEntity"};
+          const std::vector<const char*>* markers = !unmarked              ? nullptr
+                                                    : !whole                ? SubclassMarkers(type)
+                                                    : AcDbEntity::cast(obj) ? &kEntityMarker
+                                                                            : nullptr;
+          const std::vector<AcDbDxfGroup> marked =
+              markers != nullptr ? WithSubclassMarkers(groups, i + 1, ownEnd, *markers) : std::vector<AcDbDxfGroup>();
+          const std::vector<AcDbDxfGroup>& source = markers != nullptr ? marked : groups;
+          const size_t from = markers != nullptr ? 0 : i + 1, to = markers != nullptr ? marked.size() : ownEnd;
+          AcDbDxfTextReader reader(&db, source, from, to, encoding);
+          const Acad::ErrorStatus es =
+              proxied && !whole ? ReadProxied(db, proxyData, handle, id, obj) : obj->dxfInFields(&reader);
+          if (obj == nullptr) {
+            failure = path + L": damaged DXF file (handle " + handle.text() + L" used twice)";
+            return es;
+          }
+          // What an object of the host's kinds does not model stays with it; a kept
+          // record holds every group already.
+          // A record the entity keeps unread keeps the picture it came with.
+          auto* application = AcDbEntity::cast(obj);
+          if (es == Acad::eOk && !proxied && !whole && application != nullptr && !application->isA()->isBuiltin()) {
+            if (std::string graphics = CarriedProxyGraphics(groups, i + 1, ownEnd); !graphics.empty()) {
+              application->keepReadProxyGraphics(std::move(graphics));
+            }
+          }
+          if (es == Acad::eOk && !proxied && !whole) {
+            acdbSetDxfKeptGroups(
+                obj, AcDbDxfKeptGroups::fromRecord(source, from, to, reader.keptGroups(), reader.position(), encoding));
+          }
+          obj->downgradeOpen();
+          obj->close();
+          if (es != Acad::eOk) {
+            std::wstring reason = proxied ? std::wstring(acadErrorStatusText(es)) : reader.errorMessage();
+            if (!reason.empty() && reason.front() == L'\n') reason.erase(0, 1);
+            if (reason.rfind(L"Error: ", 0) == 0) reason.erase(0, 7);
+            if (reason.empty()) reason = acadErrorStatusText(es);
+            if (const AcDbDxfGroup* bad = reader.badGroup(); bad != nullptr && bad->line != 0) {
+              reason += L" (line " + std::to_wstring(bad->line) + L")";
+            }
+            failure = L"object " + handle.text() + L" (line " + std::to_wstring(groups[i].line) +
+                      L") could not be read: " + reason;
+          }
+          return es;
+        };
+        Acad::ErrorStatus es = readAs(cls, kept);
+        if (es != Acad::eOk && obj != nullptr && type != "TABLE" && AcDbSymbolTableRecord::cast(obj) == nullptr) {
+          // One object whose groups contradict what its kind models is refused as that
+          // kind, not the file: it is kept whole as it was read, and written back so.
+          acutPrintf(L"\nDXFIN: %ls %ls; it is kept as it was read\n", acut_detail::Utf8ToWide(type).c_str(),
+                     failure.c_str());
+          const bool entity = AcDbEntity::cast(obj) != nullptr;
+          db.unbindObject(id);
+          kept = true;
+          es = readAs(entity ? AcDbDxfRecordEntity::desc() : AcDbDxfRecordObject::desc(), true);
         }
-        return es;
-      };
-      Acad::ErrorStatus es = readAs(cls, kept);
-      if (es != Acad::eOk && obj != nullptr && type != "TABLE" && AcDbSymbolTableRecord::cast(obj) == nullptr) {
-        // One object whose groups contradict what its kind models is refused as that
-        // kind, not the file: it is kept whole as it was read, and written back so.
-        acutPrintf(L"\nDXFIN: %ls %ls; it is kept as it was read\n", acut_detail::Utf8ToWide(type).c_str(),
-                   failure.c_str());
-        const bool entity = AcDbEntity::cast(obj) != nullptr;
-        db.unbindObject(id);
-        kept = true;
-        es = readAs(entity ? AcDbDxfRecordEntity::desc() : AcDbDxfRecordObject::desc(), true);
-      }
-      if (es != Acad::eOk || obj == nullptr) {
-        error = obj == nullptr ? failure : path + L": " + failure;
-        return es != Acad::eOk ? es : Acad::eFileInternalErr;
-      }
-      // The owner: the first 330 outside a 102 group.
-      AcDbObjectId owner;
-      int depth = 0;
-      for (size_t k = i + 1; k < ownEnd; ++k) {
-        if (groups[k].code == 102) depth += groups[k].value == "}" ? -1 : 1;
-        if (groups[k].code == 330 && depth == 0) {
-          const AcDbHandle h(acut_detail::Utf8ToWide(groups[k].value).c_str());
-          if (!h.isNull()) db.getAcDbObjectId(owner, true, h);
-          break;
+        if (es != Acad::eOk || obj == nullptr) {
+          error = obj == nullptr ? failure : path + L": " + failure;
+          return es != Acad::eOk ? es : Acad::eFileInternalErr;
+        }
+        // The owner: the first 330 outside a 102 group.
+        AcDbObjectId owner;
+        int depth = 0;
+        for (size_t k = i + 1; k < ownEnd; ++k) {
+          if (groups[k].code == 102) depth += groups[k].value == "}" ? -1 : 1;
+          if (groups[k].code == 330 && depth == 0) {
+            const AcDbHandle h(acut_detail::Utf8ToWide(groups[k].value).c_str());
+            if (!h.isNull()) db.getAcDbObjectId(owner, true, h);
+            break;
+          }
+        }
+        // Records and entities of writers that give no owners (R12) belong to the table
+        // or block they stand in.
+        if (owner.isNull() && section == "TABLES" && AcDbSymbolTableRecord::cast(obj) != nullptr) owner = currentTable;
+        const bool ownerless = owner.isNull() && AcDbEntity::cast(obj) != nullptr;
+        if (ownerless && section == "BLOCKS") owner = currentBlock;
+        if (ownerless && section == "ENTITIES") {
+          fillMissing();
+          owner = BlockNamed(db, ACDB_MODEL_SPACE);
+        }
+        obj->setOwnerId(owner);
+        if (!owner.isValid() || !link(id, owner)) pending.emplace_back(id, owner);
+        if (type == "TABLE") {
+          static const std::map<std::string, AcDbDatabase::Root> kRoots = {
+              {"VPORT", AcDbDatabase::kViewportTable}, {"LTYPE", AcDbDatabase::kLinetypeTable},
+              {"LAYER", AcDbDatabase::kLayerTable},    {"STYLE", AcDbDatabase::kTextStyleTable},
+              {"VIEW", AcDbDatabase::kViewTable},      {"UCS", AcDbDatabase::kUCSTable},
+              {"APPID", AcDbDatabase::kRegAppTable},   {"DIMSTYLE", AcDbDatabase::kDimStyleTable},
+              {"BLOCK_RECORD", AcDbDatabase::kBlockTable}};
+          db.setRootId(kRoots.at(tableName), id);
+          currentTable = id;
+        } else if (section == "OBJECTS" && db.namedObjectsDictionaryId().isNull() && type == "DICTIONARY") {
+          db.setRootId(AcDbDatabase::kNamedObjects, id);
         }
       }
-      // Records and entities of writers that give no owners (R12) belong to the table
-      // or block they stand in.
-      if (owner.isNull() && section == "TABLES" && AcDbSymbolTableRecord::cast(obj) != nullptr) owner = currentTable;
-      const bool ownerless = owner.isNull() && AcDbEntity::cast(obj) != nullptr;
-      if (ownerless && section == "BLOCKS") owner = currentBlock;
-      if (ownerless && section == "ENTITIES") {
-        fillMissing();
-        owner = BlockNamed(db, ACDB_MODEL_SPACE);
-      }
-      obj->setOwnerId(owner);
-      if (!owner.isValid() || !link(id, owner)) pending.emplace_back(id, owner);
-      if (type == "TABLE") {
-        static const std::map<std::string, AcDbDatabase::Root> kRoots = {
-            {"VPORT", AcDbDatabase::kViewportTable}, {"LTYPE", AcDbDatabase::kLinetypeTable},
-            {"LAYER", AcDbDatabase::kLayerTable},    {"STYLE", AcDbDatabase::kTextStyleTable},
-            {"VIEW", AcDbDatabase::kViewTable},      {"UCS", AcDbDatabase::kUCSTable},
-            {"APPID", AcDbDatabase::kRegAppTable},   {"DIMSTYLE", AcDbDatabase::kDimStyleTable},
-            {"BLOCK_RECORD", AcDbDatabase::kBlockTable}};
-        db.setRootId(kRoots.at(tableName), id);
-        currentTable = id;
-      } else if (section == "OBJECTS" && db.namedObjectsDictionaryId().isNull() && type == "DICTIONARY") {
-        db.setRootId(AcDbDatabase::kNamedObjects, id);
-      }
+      i = end;
     }
-    i = end;
   }
   if (sections.count("TABLES") == 0 && sections.count("ENTITIES") == 0) {
     error = path + L": damaged DXF file (neither tables nor entities)";

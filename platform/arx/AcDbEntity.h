@@ -88,7 +88,7 @@ class AcDbEntity : public AcDbObject {
   // Takes layer, linetype, colour, visibility and linetype scale of the entity.
   Acad::ErrorStatus setPropertiesFrom(const AcDbEntity* entity, bool doSubents = true);
   // Given, after dwgInFields, the proxy graphics the entity's record carried in the
-  // drawing file. An entity that keeps its record as it was read keeps them too, to draw
+  // drawing file (after dxfInFields those of its DXF groups, in the same form). An entity that keeps its record as it was read keeps them too, to draw
   // them again for saving; the host's own entities drop them.
   virtual void keepReadProxyGraphics(std::string graphics) {}
 

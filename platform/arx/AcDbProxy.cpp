@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "arx/AcDbDrawingFile.h"
+#include "arx/AcDbDxfRead.h"
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcGiDxfProxyGraphics.h"
@@ -52,8 +53,7 @@ Acad::ErrorStatus WriteProxyGroups(AcDbDxfFiler* filer, const ACHAR* marker, Ade
   AcDbDwgByteFiler data(AcDb::kFileFiler, nullptr);
   acdb_detail::WriteProxyGraphics(data, keptGraphics);
   data.writeStoredItems(record.items());
-  filer->writeInt32(93, static_cast<Adesk::Int32>(data.bytes().size() * 8));
-  filer->writeBinaryChunks(310, data.bytes());
+  acdbWriteDxfStoredItems(filer, data.bytes());
   filer->writeInt32(94, 0);
   filer->writeInt32(95, AcDb::kDHL_CURRENT);
   filer->writeInt16(70, 0);
@@ -88,6 +88,41 @@ Acad::ErrorStatus AcDbProxyObject::dxfOutFields(AcDbDxfFiler* filer) const {
   return WriteProxyGroups(filer, L"AcDbProxyObject", kObjectProxyId, record(), std::string(), nullptr);
 }
 
+Acad::ErrorStatus acdbWriteDxfStoredItems(AcDbDxfFiler* filer, std::string_view items) {
+  filer->writeInt32(kDxfStoredItemsBits, static_cast<Adesk::Int32>(items.size() * 8));
+  return filer->writeBinaryChunks(kDxfStoredItemsChunk, items);
+}
+
+Acad::ErrorStatus acdbReadDxfStoredItems(AcDbDxfFiler* filer, std::string& items) {
+  resbuf rb;
+  if (filer->readItem(&rb) != Acad::eOk || rb.restype != kDxfStoredItemsBits) {
+    return filer->setError(Acad::eInvalidDxfCode, L"\nError: expected group code %d", kDxfStoredItemsBits);
+  }
+  const long long bits = rb.resval.rlong;
+  std::string bytes;
+  for (;;) {
+    const Acad::ErrorStatus es = filer->readItem(&rb);
+    if (es == Acad::eEndOfObject) break;
+    if (es != Acad::eOk) return es;
+    if (rb.restype != kDxfStoredItemsChunk) {
+      filer->pushBackItem();
+      break;
+    }
+    const std::wstring* whole = filer->itemText();
+    const std::wstring_view hex = whole != nullptr ? std::wstring_view(*whole) : std::wstring_view(acdb_detail::Text(rb));
+    if (!acdbAppendBinaryChunk(hex, bytes)) {
+      return filer->setError(Acad::eInvalidDxfCode, L"\nError: a binary chunk (group %d) that is no hexadecimal text",
+                             kDxfStoredItemsChunk);
+    }
+  }
+  if (bits != static_cast<long long>(bytes.size()) * 8) {
+    return filer->setError(Acad::eInvalidDxfCode, L"\nError: %lld bits of stored items announced, %zu bytes given",
+                           bits, bytes.size());
+  }
+  items = std::move(bytes);
+  return filer->filerStatus();
+}
+
 bool acdbReadDxfProxy(const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last,
                       const std::vector<std::wstring>& classNames, AcDbDxfProxyData& data) {
   size_t i = first;
@@ -103,9 +138,9 @@ bool acdbReadDxfProxy(const std::vector<AcDbDxfGroup>& groups, size_t first, siz
     const AcDbDxfGroup& group = groups[i];
     if (group.code == 90 && !ParseInt(group.value, proxyId)) return false;
     if (group.code == 91 && !ParseInt(group.value, classId)) return false;
-    if (group.code == 93 && !ParseInt(group.value, bits)) return false;
+    if (group.code == kDxfStoredItemsBits && !ParseInt(group.value, bits)) return false;
     // The chunks after 93 are the data; those after 92 the graphics other programs draw.
-    if (group.code == 310 && bits >= 0 && !acdbAppendBinaryChunk(group.value, payload)) return false;
+    if (group.code == kDxfStoredItemsChunk && bits >= 0 && !acdbAppendBinaryChunk(group.value, payload)) return false;
   }
   if ((proxyId != kEntityProxyId && proxyId != kObjectProxyId) || classId < 500 ||
       classId - 500 >= static_cast<long long>(classNames.size()) || bits != static_cast<long long>(payload.size()) * 8) {

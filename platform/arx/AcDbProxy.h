@@ -17,6 +17,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "arx/AcDbEntity.h"
@@ -82,6 +83,17 @@ class AcDbProxyObject : public AcDbProxyOf<AcDbObject> {
 
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 };
+
+// A drawing file's items as DXF carries them in a proxy and in the carrier of an
+// application's record (AcDbDxfCarrier.h): 93 the size in bits, then the bytes in
+// binary chunks (310).
+inline constexpr int kDxfStoredItemsBits = 93;
+inline constexpr int kDxfStoredItemsChunk = 310;
+Acad::ErrorStatus acdbWriteDxfStoredItems(AcDbDxfFiler* filer, std::string_view items);
+// Reads that form from the filer's next groups, up to the first group that is no chunk
+// (given back) or the end of the object; the filer's error, items unchanged, when the
+// size group is missing, a chunk is no hexadecimal text or the size does not match.
+Acad::ErrorStatus acdbReadDxfStoredItems(AcDbDxfFiler* filer, std::string& items);
 
 // What a DXF proxy record holds, taken from groups[first, last) of a DXF file whose
 // CLASSES section named classNames (in order): false when the groups are no proxy data

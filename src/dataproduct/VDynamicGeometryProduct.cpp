@@ -9,7 +9,7 @@
 #include "dataproduct/MvGeomDataShape.h"
 #include "dyngeom/MvAcLeafReference.h"
 #include "dyngeom/ProductInstanceText.h"
-#include "filing/MvAcDwgFiler.h"
+#include "filing/MvAcHostFiler.h"
 #include "filing/MvFileFiler.h"
 #include "filing/MvRecordRead.h"
 #include "joint/MvJoint.h"
@@ -23,11 +23,11 @@ MV_DEFINE_CLASS(VDynamicGeometryProduct, "VDynamicGeometryProduct", "VEquipment"
 
 namespace {
 
-// The database a record's handle names its objects in: the one the drawing filer reads
-// (a side database keeps its own leaves), else the working one.
+// The database a record's handle names its objects in: the one the host's drawing or
+// DXF filer reads (a side database keeps its own leaves), else the working one.
 AcDbDatabase* DatabaseOf(MvFiler* filer) {
-  if (auto* dwg = dynamic_cast<MvAcDwgFiler*>(filer); dwg != nullptr && dwg->GetHostFiler() != nullptr) {
-    if (AcDbDatabase* own = dwg->GetHostFiler()->database(); own != nullptr) return own;
+  if (auto* host = dynamic_cast<MvAcHostFiler*>(filer); host != nullptr) {
+    if (AcDbDatabase* own = host->HostDatabase(); own != nullptr) return own;
   }
   return acdbHostApplicationServices()->workingDatabase();
 }
@@ -128,9 +128,14 @@ bool VDynamicGeometryProduct::Draw(MvAcisModeler* modeler) {
 }
 
 void VDynamicGeometryProduct::UpdateJointStructure() {
-  joints.PurgeAll();
   MvAcLeafReference reference;
-  if (OpenDefinition(reference)) ShapeOf(reference)->CreateJoints(&joints);
+  const bool open = OpenDefinition(reference);
+  // A definition filed after the product (a drawing read in handle order) is not read
+  // yet: the joints of the record stand for those it makes, and the product reaches it
+  // by its id once it is read.
+  if (!open && !definitionId.isNull() && !definitionId.isValid()) return;
+  joints.PurgeAll();
+  if (open) ShapeOf(reference)->CreateJoints(&joints);
 }
 
 void VDynamicGeometryProduct::GetLocalGripPoints(std::vector<MvGrip>& grips) {

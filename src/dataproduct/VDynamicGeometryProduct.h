@@ -35,8 +35,8 @@ class VDynamicGeometryProduct : public VEquipment {
   // The VProduct record, the control setting and the definition's handle text; in a
   // product file (MvFileFiler) then the definition's shape record and its instance as
   // XML text, so that the product can be read into another drawing. Reading resolves the
-  // handle in the drawing being read (the working one for file and copy filers); a
-  // definition found there replaces the one the file brought. The joints are rebuilt.
+  // handle in the drawing being read (the working one for file filers); a definition
+  // found there replaces the one the file brought. The joints are rebuilt.
   void InFields(MvFiler* filer) override;
   void OutFields(MvFiler* filer) override;
   // The record's copy; it shares the pending definition and copies the key lists.
@@ -48,7 +48,8 @@ class VDynamicGeometryProduct : public VEquipment {
   // false only without a result body (true, nothing built, without definition).
   bool Draw(MvAcisModeler* modeler) override;
   // The joints anew from the definition's shape, in the shape's joint order; none
-  // without definition.
+  // without definition. While the definition named is not read yet (a drawing read in
+  // handle order) the joints stay as they are.
   void UpdateJointStructure() override;
   // One grip, "Base insert", at the local origin.
   void GetLocalGripPoints(std::vector<MvGrip>& grips) override;
@@ -99,6 +100,9 @@ class VDynamicGeometryProduct : public VEquipment {
   // the pending definition and the lists stay, so the product keeps its geometry.
   bool BuildProductDataFromTemp(const char* useBreakJig, const char* useCenterJig);
   const AcDbObjectId& GetProductDefinitionId() const { return definitionId; }
+  // Names the leaf (of the product's drawing) as the definition, giving up a pending one,
+  // and makes the joints from it again.
+  void SetProductDefinitionId(const AcDbObjectId& id);
   // A copy of the definition's instance; false, out unchanged, without definition.
   bool GetProductDefinition(DynamicGeometry::ProductInstance& out) const;
 

@@ -54,3 +54,9 @@ bool VDynamicGeometryProduct::GetProductDefinition(DynamicGeometry::ProductInsta
   out = reference.leaf->GetInstance();
   return true;
 }
+
+void VDynamicGeometryProduct::SetProductDefinitionId(const AcDbObjectId& id) {
+  definitionId = id;
+  pendingDefinition.reset();
+  UpdateJointStructure();
+}

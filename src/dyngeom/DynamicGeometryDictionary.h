@@ -1,13 +1,15 @@
 // A level of the drawing's tree of dynamic-geometry definitions: a host dictionary of
-// further levels and leaves, with a title to show for the level.
+// further levels and leaves, with a title to show for the level. DXF carries the title
+// after the dictionary's groups (AcDbDxfCarrier.h).
 #pragma once
 
 #include <string>
 
 #include "arx/AcDbDictionary.h"
+#include "arx/AcDbDxfCarrier.h"
 #include "arx/AcRxClass.h"
 
-class DynamicGeometryDictionary : public AcDbDictionary {
+class DynamicGeometryDictionary : public AcDbDxfCarried<AcDbDictionary> {
   ACRX_DECLARE_MEMBERS(DynamicGeometryDictionary)
 
   // Registers the class with the host once per load (see MvAcRegisterClass); the

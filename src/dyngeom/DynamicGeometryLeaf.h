@@ -5,17 +5,19 @@
 //
 // The shape is an MvGeomDataShape, made through the class registry and held as an
 // MvObject because the shape tree's classes build on this catalogue; the leaf owns it
-// (its child objects may be shared with other shapes).
+// (its child objects may be shared with other shapes). DXF carries the record after the
+// object's groups (AcDbDxfCarrier.h).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "arx/AcDbDxfCarrier.h"
 #include "arx/AcDbObject.h"
 #include "arx/AcRxClass.h"
 #include "dyngeom/ProductInstance.h"
 
-class DynamicGeometryLeaf : public AcDbObject {
+class DynamicGeometryLeaf : public AcDbDxfCarried<AcDbObject> {
   ACRX_DECLARE_MEMBERS(DynamicGeometryLeaf)
 
   // A default shape (null when the shape class is not registered) and instance.

@@ -6,6 +6,10 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "arx/AcDbObjectId.h"
 
 class AcDbDatabase;
 class AcDbDictionary;
@@ -22,3 +26,14 @@ DynamicGeometryDictionary* MvAcGetDynamicGeometryRoot(AcDbDatabase* database);
 // default definition. Null when the entry is of another class or cannot be added.
 DynamicGeometryDictionary* MvAcGetOrAddDynamicGeometryDictionary(AcDbDictionary* parent, const std::wstring& key);
 DynamicGeometryLeaf* MvAcGetOrAddDynamicGeometryLeaf(AcDbDictionary* parent, const std::wstring& key);
+
+// The leaves of the database's tree, depth first in key order.
+std::vector<AcDbObjectId> MvAcDynamicGeometryLeaves(AcDbDatabase* database);
+
+// Puts a leaf of another drawing's tree into the destination's tree under the same keys,
+// missing levels made with the source's titles; a leaf the destination holds under those
+// keys already stands for it, so definitions shared by key are not doubled. Gives the
+// destination's leaf (null when the leaf is in no tree or cannot be copied) and appends
+// a pair (source, destination) for each level and the leaf to mapped.
+AcDbObjectId MvAcCopyDynamicGeometryLeaf(AcDbObjectId leaf, AcDbDatabase* destination,
+                                         std::vector<std::pair<AcDbObjectId, AcDbObjectId>>& mapped);

@@ -136,3 +136,5 @@ MvDef::ErrorStatus MvAcDwgFiler::WriteSituation(MvSituation value) {
   WriteVector(value.yAxis);
   return MvDef::eOk;
 }
+
+AcDbDatabase* MvAcDwgFiler::HostDatabase() const { return hostFiler != nullptr ? hostFiler->database() : nullptr; }

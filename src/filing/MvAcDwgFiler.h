@@ -27,6 +27,7 @@ class MvAcDwgFiler : public MvAcHostFiler {
   explicit MvAcDwgFiler(AcDbDwgFiler* hostFiler);
 
   AcDbDwgFiler* GetHostFiler() const { return hostFiler; }
+  AcDbDatabase* HostDatabase() const override;
   bool GetLegacyVersionFlag() const { return legacyVersionFlag; }
   void SetLegacyVersionFlag(bool value) { legacyVersionFlag = value; }
 

@@ -8,6 +8,8 @@
 
 #include "filing/MvFiler.h"
 
+class AcDbDatabase;
+
 class MvAcHostFiler : public MvFiler {
  public:
   MV_FILER_DIMENSION_KINDS(MV_FILER_OVERRIDE_KIND)
@@ -16,6 +18,9 @@ class MvAcHostFiler : public MvFiler {
   // past the end fails through the host filer's status instead, so only the DXF
   // adapter, whose single-group reads answer 0 whatever they find, notes it.
   virtual bool RecordCutShort() const { return false; }
+  // The drawing the host filer files for, whose handles a record's texts name; null
+  // when the filer names none.
+  virtual AcDbDatabase* HostDatabase() const { return nullptr; }
 
  protected:
   // Texts of the module are bytes of the ANSI code page, every byte one character, so a

@@ -160,3 +160,5 @@ MvDef::ErrorStatus MvAcDxfFiler::WriteSituation(MvSituation value) {
   WriteReals(v, 9);
   return MvDef::eOk;
 }
+
+AcDbDatabase* MvAcDxfFiler::HostDatabase() const { return hostFiler != nullptr ? hostFiler->database() : nullptr; }

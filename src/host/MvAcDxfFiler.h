@@ -48,6 +48,7 @@ class MvAcDxfFiler : public MvAcHostFiler {
   MV_FILER_VALUE_OVERRIDES
 
   bool RecordCutShort() const override { return cutShort; }
+  AcDbDatabase* HostDatabase() const override;
 
  private:
   // The next group when it has the expected code (eOk). Otherwise a group read is

@@ -14,6 +14,7 @@
 #include "host/MvAcEntity.h"
 #include "host/MvAcProductInterface.h"
 #include "product/MvProduct.h"
+#include "room_text/MvAcDefinitionCopies.h"
 #include "room_text/MvAcRoomTextController.h"
 #include "room_text/MvAcTextController.h"
 #include "room_text/MvAcTextControllerDictionaries.h"
@@ -100,6 +101,16 @@ void CopyController(AcDbIdMapping& idMap, const AcDbObject& controller) {
   idMap.assign(AcDbIdPair(controller.objectId(), copy->objectId(), false, false, true));
 }
 
+// The copies of the objects of the set that have one; the others are left out.
+std::set<AcDbObjectId> CopiesOf(const AcDbIdMapping& idMap, const std::set<AcDbObjectId>& ids) {
+  std::set<AcDbObjectId> copies;
+  for (const AcDbObjectId& id : ids) {
+    AcDbObjectId copy;
+    if (Entry(idMap, id, copy) && !copy.isNull()) copies.insert(copy);
+  }
+  return copies;
+}
+
 // The block table record that owns the entity of the id; null when it opens as none.
 AcDbObjectId OwningRecordOf(AcDbObjectId id) {
   ArxObjectHolder<AcDbEntity> entity;
@@ -120,8 +131,13 @@ bool AppendPartner(AcDbIdMapping& idMap, AcDbObjectId source, AcDbObjectId recor
 
 }  // namespace
 
+void MvAcEntityEditReactor::beginDeepClone(AcDbDatabase* /*to*/, AcDbIdMapping& idMap) {
+  MvAcCopyModelSpaceDefinitions(idMap);
+}
+
 void MvAcEntityEditReactor::beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus* /*status*/) {
   CopyTextControllers(idMap);
+  MvAcCopyProductDefinitions(idMap);
   if (reviseBlockActivators) ReviseBlockActivators(idMap);
 }
 
@@ -198,6 +214,7 @@ void MvAcEntityEditReactor::endDeepClone(AcDbIdMapping& idMap) {
   data.m_copiedTextControllers.clear();
   data.m_copiedRoomTextControllers.clear();
   AcDbDatabase* dest = DestinationOf(idMap);
+  MvAcBindCopiedProductDefinitions(idMap);
 
   for (size_t i = 0; i < idMap.size(); ++i) {
     const AcDbIdPair pair = idMap.at(i);
@@ -270,6 +287,7 @@ void MvAcEntityEditReactor::RelinkTextController(const AcDbIdMapping& idMap, MvA
   RemapReactorLink(id, idMap, copy->blockIds);
   RemapReactorLink(id, idMap, copy->productIds);
   for (MvAcTextController::RowLine& line : copy->rowLines) RemapReactorLink(id, idMap, line.polylineId);
+  copy->modifiedIds = CopiesOf(idMap, copy->modifiedIds);
 }
 
 void MvAcEntityEditReactor::RelinkRoomTextController(const AcDbIdMapping& idMap, MvAcRoomTextController* copy) {
@@ -281,6 +299,7 @@ void MvAcEntityEditReactor::RelinkRoomTextController(const AcDbIdMapping& idMap,
   RemapReactorLink(id, idMap, copy->extraIds);
   RemapReactorLink(id, idMap, copy->productIds);
   RemapReactorLink(id, idMap, copy->frameIds);
+  copy->modifiedIds = CopiesOf(idMap, copy->modifiedIds);
 }
 
 // The copy of an activator leaves the source's group and, with the block reference's

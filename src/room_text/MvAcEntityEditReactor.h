@@ -5,7 +5,8 @@
 // the copies; a block activator
 // and its block reference travel together within one drawing and the copy joins the copy
 // of its group; the copies of products are redirected to the copies of their connected
-// products or lose those connections, and get a fresh identity. It also keeps, per open
+// products or lose those connections, and get a fresh identity; copies into another
+// drawing take their dynamic-geometry definitions along (MvAcDefinitionCopies.h). It also keeps, per open
 // document, the grip-command record through which a grip action hands an entity to a
 // command of the suite's other modules.
 //
@@ -46,13 +47,16 @@ class MvAcEntityEditReactor : public AcEditorReactor {
   MvAcEntityEditReactor(const MvAcEntityEditReactor&) = delete;
   MvAcEntityEditReactor& operator=(const MvAcEntityEditReactor&) = delete;
 
+  // Before anything is cloned into another drawing: the definitions of the products the
+  // clone takes (MvAcDefinitionCopies.h).
+  void beginDeepClone(AcDbDatabase* to, AcDbIdMapping& idMap) override;
   // Before the clones' ids are translated: copies the text controllers of copied product
   // entities when everything they name was copied too; within one drawing, adds the
   // missing partner of every copied block activator or activated block reference to the
   // copy (while reviseBlockActivators is true). The status is not changed.
   void beginDeepCloneXlation(AcDbIdMapping& idMap, Acad::ErrorStatus* status) override;
   // After the translation: copied text controllers go into the destination's controller
-  // dictionaries and name the copies; copied activators join the copy of their group;
+  // dictionaries and name the copies (their changed objects too); copied activators join the copy of their group;
   // product copies write their handles, keep only the connections to copies (redirected to
   // them), drop their freed soft joints and position locks and get a fresh identity;
   // copies lose their reactor links to text controllers that were not copied with them.

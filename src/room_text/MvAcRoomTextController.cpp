@@ -65,6 +65,9 @@ Acad::ErrorStatus MvAcRoomTextController::dwgInFields(AcDbDwgFiler* filer) {
 void MvAcRoomTextController::modified(const AcDbObject* object) {
   if (isNewObject() || suspensionFlag == 1) return;
   const AcDbObjectId id = object->objectId();
+  // An object in no drawing yet (a copy being made) is none of the listed ones, though
+  // its null id equals an id the controller leaves null.
+  if (id.isNull()) return;
   const bool frame = controller_notify::Lists(id, frameIds);
   if (!frame && !controller_notify::Lists(id, textIds, extraIds, productIds) && id != textBlockId &&
       id != leaderId) {

@@ -4,7 +4,8 @@
 // drawing's room-text-controller dictionary (MvAcTextControllerDictionaries.h).
 //
 // While the room-text suspension flag is 1 (set by the last room-text record read), the
-// controllers of room texts ignore every notification.
+// controllers of room texts ignore every notification. DXF carries the record after the
+// object's groups (AcDbDxfCarrier.h).
 #pragma once
 
 #include <set>
@@ -12,12 +13,13 @@
 #include <vector>
 
 #include "acge/AcGeMatrix3d.h"
+#include "arx/AcDbDxfCarrier.h"
 #include "arx/AcDbObject.h"
 #include "arx/AcRxClass.h"
 
 class AcDbEntity;
 
-class MvAcRoomTextController : public AcDbObject {
+class MvAcRoomTextController : public AcDbDxfCarried<AcDbObject> {
   ACRX_DECLARE_MEMBERS(MvAcRoomTextController)
 
   // Releases the controller's patterns.

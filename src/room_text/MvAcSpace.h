@@ -5,7 +5,8 @@
 // Its record, after the host entity's items: UInt32 version (1; a later one is kept as a
 // proxy), then the room record through the DWG adapter (MvSpace.h). A record the room
 // cannot read whole (a later version of either, a record cut short) answers
-// eMakeMeProxy: nothing of it is taken, and the host keeps the record as it was.
+// eMakeMeProxy: nothing of it is taken, and the host keeps the record as it was. DXF
+// carries the record after the entity's groups (AcDbDxfCarrier.h).
 //
 // Ownership: the entity owns its record; GetSpace hands out a pointer the entity keeps.
 #pragma once
@@ -15,12 +16,13 @@
 
 #include "acge/AcGePoint2d.h"
 #include "acge/AcGePoint3d.h"
+#include "arx/AcDbDxfCarrier.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcRxClass.h"
 
 class MvSpace;
 
-class MvAcSpace : public AcDbEntity {
+class MvAcSpace : public AcDbDxfCarried<AcDbEntity> {
   ACRX_DECLARE_MEMBERS(MvAcSpace)
 
   // A default room record: normal (0, 0, 1), elevation 0, no vertices, the default
@@ -68,6 +70,9 @@ class MvAcSpace : public AcDbEntity {
   // The closed outline at the elevation, at "B", at "B" + "D" and at "A" above it, and
   // the name at the centre; nothing with fewer than two vertices.
   void subViewportDraw(AcGiViewportDraw* mode) override;
+  // The lines of the outlines it draws, edge by edge, and its name as a text, with the
+  // room's properties; nothing with fewer than two vertices.
+  Acad::ErrorStatus subExplode(AcDbVoidPtrArray& entitySet) const override;
   // End and Node: the nearest vertex; Mid and Ins: the centre; Cen and Near: the
   // nearest boundary point; no others. Always eOk.
   Acad::ErrorStatus subGetOsnapPoints(AcDb::OsnapMode osnapMode, Adesk::GsMarker gsSelectionMark,

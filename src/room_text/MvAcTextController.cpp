@@ -109,6 +109,9 @@ Acad::ErrorStatus MvAcTextController::dwgInFields(AcDbDwgFiler* filer) {
 void MvAcTextController::modified(const AcDbObject* object) {
   if (isNewObject() || suspensionFlag == 1) return;
   const AcDbObjectId id = object->objectId();
+  // An object in no drawing yet (a copy being made) is none of the listed ones, though
+  // its null id equals an id the controller leaves null.
+  if (id.isNull()) return;
   const auto frame =
       std::find_if(rowLines.begin(), rowLines.end(), [&id](const RowLine& line) { return line.polylineId == id; });
   const bool watched = frame != rowLines.end() || controller_notify::Lists(id, textIds, blockIds, productIds) ||

@@ -4,7 +4,8 @@
 // the drawing's text-controller dictionary (MvAcTextControllerDictionaries.h).
 //
 // While the product-text suspension flag is 1 (set by the last product-text record
-// read), the controllers of product texts ignore every notification.
+// read), the controllers of product texts ignore every notification. DXF carries the
+// record after the object's groups (AcDbDxfCarrier.h).
 #pragma once
 
 #include <cstdint>
@@ -13,11 +14,12 @@
 #include <vector>
 
 #include "acge/AcGeMatrix3d.h"
+#include "arx/AcDbDxfCarrier.h"
 #include "arx/AcDbObject.h"
 #include "arx/AcRxClass.h"
 #include "settings/MvTextSettings.h"
 
-class MvAcTextController : public AcDbObject {
+class MvAcTextController : public AcDbDxfCarried<AcDbObject> {
   ACRX_DECLARE_MEMBERS(MvAcTextController)
 
   // Releases the controller's patterns.

@@ -2,6 +2,7 @@
 // leaves, the products that name them, and the records a reader cannot take over.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -121,9 +122,56 @@ TEST_F(DefinitionDrawing, AProductReadBeforeItsLeafIsBoundToIt) {
   ASSERT_NE(read, nullptr);
   EXPECT_FALSE(read->GetProductDefinitionId().isNull());
   EXPECT_EQ(read->GetProductDefinitionId(), LeafUnder({kDynamicGeometryRootKey, L"Maker", L"FAN-1"}));
-  // Its joints come with the next update, once the leaf is read.
+  // The joints of its record stand until the leaf is read, and the next update makes
+  // the same from the leaf.
+  EXPECT_EQ(read->joints.size(), 2);
+  EXPECT_EQ(read->GetProductTypeTag(), "FAN");
   read->UpdateJointStructure();
   EXPECT_EQ(read->joints.size(), 2);
+}
+
+// DXF carries a level's title after the dictionary's groups, in its drawing record's
+// items: a string item (tag 1, the unit count 1, "T" in UTF-16), 7 bytes or 56 bits.
+TEST_F(DefinitionDrawing, DxfCarriesALevelsRecordAfterItsDictionaryGroups) {
+  DynamicGeometryDictionary* root = MvAcGetDynamicGeometryRoot(db.get());
+  ASSERT_NE(root, nullptr);
+  root->SetTitle(L"T");
+  const AcDbHandle handle = root->objectHandle();
+  root->close();
+  aerodux::test::TempDir dir("dg-dxf");
+  const std::filesystem::path file = dir / "level.dxf";
+  ASSERT_EQ(db->dxfOut(file.wstring().c_str()), Acad::eOk);
+  std::string text = aerodux::test::ReadFileBytes(file);
+  const std::string carrier = "100\nDynamicGeometryDictionary\n 93\n56\n310\n01010000005400\n";
+  ASSERT_NE(text.find("100\nAcDbDictionary\n"), std::string::npos);
+  ASSERT_NE(text.find(carrier), std::string::npos) << text;
+
+  const auto titleRead = [&](const std::string& dxf, std::string& printed) {
+    aerodux::test::WriteFileBytes(file, dxf);
+    auto read = std::make_unique<AcDbDatabase>(false);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(read->dxfIn(file.wstring().c_str()), Acad::eOk);
+    printed = testing::internal::GetCapturedStdout();
+    AcDbObjectId id;
+    EXPECT_EQ(read->getAcDbObjectId(id, false, handle), Acad::eOk);
+    DynamicGeometryDictionary* level = nullptr;
+    std::wstring title = L"<not a level>";
+    if (acdbOpenObject(level, id, AcDb::kForRead) == Acad::eOk) {
+      title = level->GetTitle();
+      level->close();
+    }
+    return title;
+  };
+  std::string printed;
+  EXPECT_EQ(titleRead(text, printed), L"T");
+  EXPECT_EQ(printed, "");
+  // A carrier whose size does not match its bytes: the object is kept as it was read.
+  std::string damaged = text;
+  damaged.replace(damaged.find(carrier), carrier.size(),
+                  "100\nDynamicGeometryDictionary\n 93\n64\n310\n01010000005400\n");
+  EXPECT_EQ(titleRead(damaged, printed), L"<not a level>");
+  EXPECT_NE(printed.find("64 bits of stored items announced, 7 bytes given"), std::string::npos) << printed;
+  EXPECT_NE(printed.find("it is kept as it was read"), std::string::npos) << printed;
 }
 
 TEST_F(DefinitionDrawing, AnInstanceTextThatDoesNotParseIsKeptByteForByte) {

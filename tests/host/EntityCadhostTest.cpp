@@ -131,6 +131,36 @@ TEST(ProductEntityInCadhost, AnEntityThatFilesNoProductRecordGoesThroughDxf) {
   }
 }
 
+// The proxy graphics (92 and the chunks after it) of every product entity of a DXF text.
+std::string EntityGraphics(const std::string& dxf) {
+  std::string graphics;
+  for (size_t at = dxf.find("\n 92\n"); at != std::string::npos; at = dxf.find("\n 92\n", at + 1)) {
+    size_t end = dxf.find("\n", dxf.find("\n", at + 6) + 1);
+    while (dxf.compare(end, 6, "\n310\n") == 0) end = dxf.find("\n", end + 6);
+    graphics += dxf.substr(at, end - at);
+  }
+  return graphics;
+}
+
+// A record this build cannot read keeps the picture it came with through DXFIN, so a
+// reader without the module still draws it from the next DXF.
+TEST(ProductEntityInCadhost, AnUnreadRecordKeepsItsProxyGraphicsThroughDxf) {
+  TempDir dir;
+  const std::string made = (dir / "made.drw").string();
+  const std::string first = (dir / "first.dxf").string(), second = (dir / "second.dxf").string();
+  ASSERT_EQ(WithClass(kTwoDucts + "; SAVE " + made).exitCode, 0);
+  const auto without = WithoutClass("OPEN " + made + "; DXFOUT " + first + "; DXFIN " + first + "; DXFOUT " + second +
+                                    "; DXFIN " + second + "; SAVE " + (dir / "again.drw").string());
+  ASSERT_EQ(without.exitCode, 0) << without.output;
+  const std::string graphics = EntityGraphics(ReadFileBytes(first));
+  EXPECT_NE(graphics.find("\n310\n"), std::string::npos) << "both ducts draw";
+  EXPECT_EQ(EntityGraphics(ReadFileBytes(second)), graphics);
+  // The drawing file saved after it shows the same picture to a reader without the module.
+  const std::string third = (dir / "third.dxf").string();
+  ASSERT_EQ(WithoutClass("OPEN " + (dir / "again.drw").string() + "; DXFOUT " + third).exitCode, 0);
+  EXPECT_EQ(EntityGraphics(ReadFileBytes(third)), graphics);
+}
+
 // A record that this build cannot read, a proxy of a module that is not loaded and the
 // texts DXF cannot carry as they stand: taken DXF -> drawing -> DXF -> drawing (or the
 // other way round), every file of the second round is byte for byte the one of the

@@ -8,6 +8,7 @@
 
 #include "SpaceTestSupport.h"
 #include "support/TestSupport.h"
+#include "util/MvUtil.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ class SpaceInCadhost : public ::testing::Test {
   static void SetUpTestSuite() { space_test::RegisterSpace(); }
   void SetUp() override {
     AcDbDatabase db;
-    space_test::AppendRoom(db, space_test::NewRoom({{100, 100}, {400, 100}, {400, 300}, {100, 300}}, "Office"));
+    office = space_test::AppendRoom(db, space_test::NewRoom({{100, 100}, {400, 100}, {400, 300}, {100, 300}}, "Office"))
+                 .handle();
     space_test::AppendRoom(db, space_test::NewRoom({{500, 100}, {800, 100}, {650, 300}}, "Store"));
     ASSERT_EQ(db.saveAs(drawing.wstring().c_str()), Acad::eOk);
   }
@@ -30,7 +32,22 @@ class SpaceInCadhost : public ::testing::Test {
 
   aerodux::test::TempDir dir;
   std::filesystem::path drawing = dir / "rooms.drw";
+  AcDbHandle office;
 };
+
+TEST_F(SpaceInCadhost, ExplodeGivesTheLinesAndTheNameARoomDraws) {
+  const std::string dxf = (dir / "exploded.dxf").string();
+  const std::string handle = ToNarrowString(office.text());
+  const auto run = Run("EXPLODE " + handle + "; DXFOUT " + dxf + "; QUIT");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // Four edges at each of the four heights, and the name.
+  EXPECT_NE(run.output.find("Exploded " + handle + " into 17 entities"), std::string::npos) << run.output;
+  const auto audit =
+      RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/AuditDxf.py", dxf});
+  EXPECT_EQ(audit.exitCode, 0) << audit.output;
+  EXPECT_NE(audit.output.find("lines 16\n"), std::string::npos) << audit.output;
+  EXPECT_NE(audit.output.find("texts 1\n"), std::string::npos) << audit.output;
+}
 
 TEST_F(SpaceInCadhost, SavingTwiceGivesTheSameFile) {
   const std::string first = (dir / "first.drw").string(), second = (dir / "second.drw").string();

@@ -310,7 +310,8 @@ std::string FeatureScript() { return std::string(AERODUX_SOURCE_DIR) + "/tests/a
 TEST(DxfFromOtherWriters, EachFeatureComesBackAsWritten) {
   const char* features[] = {"setup-R2000",     "setup-R2007", "setup-R2013", "setup-R2018",
                             "lwpolyline-width", "line-properties", "xdata", "minsert",
-                            "insunits",        "frozen-layer", "r12-block-polyline"};
+                            "insunits",        "frozen-layer", "r12-block-polyline", "caret-texts-R2000",
+                            "caret-texts-R2018"};
   for (const char* feature : features) {
     SCOPED_TRACE(feature);
     aerodux::test::TempDir dir;

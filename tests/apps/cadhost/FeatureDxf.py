@@ -92,6 +92,22 @@ def frozen_value(doc):
     return f"frozen {layer.is_frozen()} lineweight {layer.dxf.lineweight}"
 
 
+# Texts with carets that make no escape, as a user types them: an exponent, a stacked
+# fraction, signs; ezdxf writes them as they are.
+CARET_TEXTS = ["E=mc^2", "x^-1 y^+z", "a^jb^`c"]
+
+
+def caret_texts(doc):
+    msp = doc.modelspace()
+    for text in CARET_TEXTS:
+        msp.add_text(text)
+    msp.add_mtext("\\S1^2;")
+
+
+def caret_value(doc):
+    return "|".join(e.dxf.text for e in doc.modelspace() if e.dxftype() in ("TEXT", "MTEXT"))
+
+
 # Each feature: the version, whether ezdxf sets up its standard resources, what it
 # writes, and the value the read file is compared by.
 FEATURES = {
@@ -112,6 +128,8 @@ FEATURES = {
     "utf8-layer": ("R2018", False, utf8_layer,
                    lambda doc: ",".join(sorted(layer.dxf.name for layer in doc.layers if layer.dxf.name.startswith("L")))),
     "frozen-layer": ("R2018", False, frozen_layer, frozen_value),
+    "caret-texts-R2000": ("R2000", False, caret_texts, caret_value),
+    "caret-texts-R2018": ("R2018", False, caret_texts, caret_value),
 }
 
 

@@ -284,3 +284,21 @@ TEST(CadhostPlot, ProductsReadFromDxfWithoutTheModuleDrawTheirProxyGraphics) {
     EXPECT_EQ(RunProcess(kRsvg, {fromDxf, "-o", fromDxf + ".png"}).exitCode, 0);
   }
 }
+
+// What lies on a frozen layer is not plotted: an entity on it, a block's entity on it,
+// and a reference on it with all its block; a block's entity on layer 0 takes the
+// reference's layer. Only the line and the circle of the reference on layer 0 are left.
+TEST(CadhostPlot, FrozenLayersAreNotPlotted) {
+  TempDir dir;
+  const std::string dxf = (dir / "frozen.dxf").string(), svg = (dir / "frozen.svg").string();
+  ASSERT_EQ(RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/FeatureDxf.py",
+                                            "write", "frozen-entities", dxf})
+                .exitCode,
+            0);
+  const ProcessResult run = RunProcess(BinPath("cadhost"), {"-c", "DXFIN " + dxf + "; PLOT " + svg + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Regenerated 2 entities\n"), std::string::npos) << run.output;
+  const std::string plot = ReadFileBytes(svg);
+  EXPECT_EQ(plot.find("<g id=\"Frozen\">"), std::string::npos) << plot;
+  EXPECT_EQ(Count(plot, "<polyline") + Count(plot, "<polygon"), 2u) << plot;
+}

@@ -56,14 +56,20 @@ bool ZoomExtents(AcDbDatabase& drawing) {
   const AcGeMatrix3d toDisplay = view.worldToDisplay();
   double low[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
   double high[2] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-  for (const AcGiRecordedItem& item : recorder.items()) {
-    for (const AcGePoint3d& point : item.points) {
-      const AcGePoint3d at = toDisplay * point;
-      for (int k = 0; k < 2; ++k) {
-        low[k] = std::min(low[k], at[k] - item.radius);
-        high[k] = std::max(high[k], at[k] + item.radius);
-      }
+  const auto take = [&](const AcGePoint3d& point, double radius) {
+    const AcGePoint3d at = toDisplay * point;
+    for (int k = 0; k < 2; ++k) {
+      low[k] = std::min(low[k], at[k] - radius);
+      high[k] = std::max(high[k], at[k] + radius);
     }
+  };
+  for (const AcGiRecordedItem& item : recorder.items()) {
+    if (item.kind == AcGiRecordedItem::Kind::kText) {
+      // A text covers its box, not only the point it stands on.
+      for (const AcGePoint3d& corner : acgiTextCorners(item)) take(corner, 0.0);
+      continue;
+    }
+    for (const AcGePoint3d& point : item.points) take(point, item.radius);
   }
   if (low[0] > high[0]) {
     // An empty drawing has no extents to fit; that is no failure.

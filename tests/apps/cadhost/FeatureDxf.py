@@ -106,6 +106,15 @@ def frozen_entities(doc):
     msp.add_blockref("Mixed", (40, 0), dxfattribs={"layer": "Frozen"})
 
 
+def text_and_dimension(doc):
+    # A line, a text standing five times as high as the line's y, and a dimension under
+    # the line; ezdxf gives the model layout a plot rotation of a quarter turn.
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0))
+    msp.add_text("T", dxfattribs={"height": 50, "insert": (0, 5)})
+    msp.add_linear_dim(base=(50, -30), p1=(0, 0), p2=(100, 0)).render()
+
+
 # Texts with carets that make no escape, as a user types them: an exponent, a stacked
 # fraction, signs; ezdxf writes them as they are.
 CARET_TEXTS = ["E=mc^2", "x^-1 y^+z", "a^jb^`c"]
@@ -143,6 +152,7 @@ FEATURES = {
                    lambda doc: ",".join(sorted(layer.dxf.name for layer in doc.layers if layer.dxf.name.startswith("L")))),
     "frozen-layer": ("R2018", False, frozen_layer, frozen_value),
     "frozen-entities": ("R2018", False, frozen_entities, lambda doc: str(len(doc.modelspace()))),
+    "text-and-dimension": ("R2018", True, text_and_dimension, lambda doc: str(len(doc.modelspace()))),
     "caret-texts-R2000": ("R2000", False, caret_texts, caret_value),
     "caret-texts-R2018": ("R2018", False, caret_texts, caret_value),
 }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 #include <sstream>
@@ -301,4 +302,63 @@ TEST(CadhostPlot, FrozenLayersAreNotPlotted) {
   const std::string plot = ReadFileBytes(svg);
   EXPECT_EQ(plot.find("<g id=\"Frozen\">"), std::string::npos) << plot;
   EXPECT_EQ(Count(plot, "<polyline") + Count(plot, "<polygon"), 2u) << plot;
+}
+
+namespace {
+
+// How far the strokes and the texts' boxes of a plot reach past its page, in pixels;
+// a text is turned by its rotate(), its box as high as its font size and as wide a
+// character.
+double Overreach(const std::string& svg) {
+  double width = 0, height = 0;
+  std::sscanf(svg.c_str() + svg.find("viewBox=\"0 0 ") + 13, "%lf %lf", &width, &height);
+  double worst = 0;
+  const auto reach = [&](double x, double y) {
+    worst = std::max({worst, -x, x - width, -y, y - height});
+  };
+  for (const auto& line : Polylines(svg)) {
+    for (const Pixel& p : line) reach(p.x, p.y);
+  }
+  for (size_t at = svg.find("<text x=\""); at != std::string::npos; at = svg.find("<text x=\"", at + 1)) {
+    double x = 0, y = 0, size = 0, angle = 0;
+    std::sscanf(svg.c_str() + at, "<text x=\"%lf\" y=\"%lf\" font-family=\"sans-serif\" font-size=\"%lf\"", &x, &y,
+                &size);
+    std::sscanf(svg.c_str() + svg.find("rotate(", at) + 7, "%lf", &angle);
+    const size_t open = svg.find('>', at) + 1;
+    const double characters = static_cast<double>(svg.find("</text>", open) - open);
+    const double a = -angle * 3.141592653589793 / 180.0;  // counter-clockwise on the page
+    const double ux = -std::sin(a), uy = -std::cos(a), dx = std::cos(a), dy = -std::sin(a);
+    for (const double along : {0.0, size * characters}) {
+      for (const double up : {0.0, size}) reach(x + dx * along + ux * up, y + dy * along + uy * up);
+    }
+  }
+  return worst;
+}
+
+}  // namespace
+
+// ZOOM Extents takes in the whole height of a text and the dimensions, which draw the
+// picture block they name; a plot turned by the layout's rotation (a quarter turn in
+// ezdxf's model layout) is fitted into the same page again. Nothing reaches past it.
+TEST(CadhostPlot, ZoomExtentsTakesInTextsAndDimensionsAndATurnedPlotIsFittedAgain) {
+  TempDir dir;
+  const std::string dxf = (dir / "in.dxf").string(), turned = (dir / "turned.svg").string(),
+                    upright = (dir / "upright.svg").string();
+  ASSERT_EQ(RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/FeatureDxf.py",
+                                            "write", "text-and-dimension", dxf})
+                .exitCode,
+            0);
+  const ProcessResult run = RunProcess(
+      BinPath("cadhost"), {"-c", "DXFIN " + dxf + "; ZOOM Extents; PLOT " + turned + "; PLOTROTATION 0; PLOT " +
+                                     upright + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const std::string& file : {turned, upright}) {
+    SCOPED_TRACE(file);
+    const std::string svg = ReadFileBytes(file);
+    EXPECT_NE(svg.find("viewBox=\"0 0 1000 750\""), std::string::npos) << svg;
+    // The line, and the dimension's two extension lines, dimension line and arrows.
+    EXPECT_GE(Polylines(svg).size() + Count(svg, "<polygon"), 5u) << svg;
+    EXPECT_EQ(Count(svg, "<text "), 2u) << "the text and the dimension's measure\n" << svg;
+    EXPECT_LT(Overreach(svg), 1.0) << svg;
+  }
 }

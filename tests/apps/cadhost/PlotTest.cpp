@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <vector>
 #include <sstream>
 #include <string>
@@ -360,5 +361,59 @@ TEST(CadhostPlot, ZoomExtentsTakesInTextsAndDimensionsAndATurnedPlotIsFittedAgai
     EXPECT_GE(Polylines(svg).size() + Count(svg, "<polygon"), 5u) << svg;
     EXPECT_EQ(Count(svg, "<text "), 2u) << "the text and the dimension's measure\n" << svg;
     EXPECT_LT(Overreach(svg), 1.0) << svg;
+  }
+}
+
+namespace {
+
+// The whole pixels along one axis of the picture (0: x, 1: y) that some stroke of the
+// plot spans.
+std::set<int> Covered(const std::string& svg, int axis) {
+  std::set<int> covered;
+  for (const auto& line : Polylines(svg)) {
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+      const double a = axis == 0 ? line[i].x : line[i].y, b = axis == 0 ? line[i + 1].x : line[i + 1].y;
+      for (int p = static_cast<int>(std::floor(std::min(a, b))); p <= static_cast<int>(std::ceil(std::max(a, b)));
+           ++p) {
+        covered.insert(p);
+      }
+    }
+  }
+  return covered;
+}
+
+// The pixels the first plot covers and the second leaves out, a few pixels' slack given
+// for the lower resolution of proxy graphics.
+std::vector<int> LeftOut(const std::set<int>& drawn, const std::set<int>& other) {
+  std::vector<int> missed;
+  for (const int p : drawn) {
+    if (other.lower_bound(p - 3) == other.upper_bound(p + 3)) missed.push_back(p);
+  }
+  return missed;
+}
+
+}  // namespace
+
+// With the module unloaded the sample's products draw the proxy graphics saved with
+// them: in plan and from the side they leave no gap where the module draws its products,
+// the circular reducer (a shell) with its sloped sides between its end rings.
+TEST(CadhostPlot, TheSampleDrawnFromItsProxyGraphicsLeavesNoGapWhereTheModuleDraws) {
+  TempDir dir;
+  const auto at = [&](const char* name) { return (dir / name).string(); };
+  const ProcessResult run = RunProcess(
+      BinPath("cadhost"),
+      {"-c", "OPEN " + kSampleRun + "; PLOT " + at("plan.svg") + "; VPOINT 1,0,0; PLOT " + at("side.svg") +
+                 "; CLOSE; APPUNLOAD; OPEN " + kSampleRun + "; PLOT " + at("proxy-plan.svg") + "; VPOINT 1,0,0; PLOT " +
+                 at("proxy-side.svg") + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const std::string view : {"plan", "side"}) {
+    const std::string loaded = ReadFileBytes(at((view + ".svg").c_str())),
+                      proxies = ReadFileBytes(at(("proxy-" + view + ".svg").c_str()));
+    for (const int axis : {0, 1}) {
+      SCOPED_TRACE(view + (axis == 0 ? " across" : " down"));
+      const std::set<int> drawn = Covered(loaded, axis);
+      EXPECT_GT(drawn.size(), 40u);
+      EXPECT_EQ(LeftOut(drawn, Covered(proxies, axis)), std::vector<int>{});
+    }
   }
 }

@@ -224,6 +224,13 @@ bool HostCommands::Open(const std::string& path) {
   return true;
 }
 
+bool HostCommands::OpenAlone(const std::string& path) {
+  AcApDocument* started = acDocManager->curDocument();
+  if (!Open(path)) return false;
+  acDocManager->closeDocument(started);
+  return true;
+}
+
 bool HostCommands::Insert(const std::string& path) {
   const std::wstring name = Wide(std::filesystem::path(path).stem().string());
   AcDbDatabase source(false, true);
@@ -342,18 +349,29 @@ bool HostCommands::List() const {
   return true;
 }
 
-// An entity that cannot be drawn is left out of the picture, as the host does; the
-// regeneration itself has not failed.
-bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot) {
+AcGiRegenerationResult HostCommands::Regenerate(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot) {
   display_ = type;
   const AcGiRegenerationResult result = AcGiRegeneration::regenerate(Drawing(), view, recording_, type, plot);
   if (type == kAcGiHideOrShadeCommand && !result.aborted) HideAcrossEntities(recording_, view);
   if (result.aborted) acutPrintf(L"\nRegeneration broken off\n");
-  if (result.failed > 0) {
-    acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);
-  } else {
-    acutPrintf(L"\nRegenerated %d entities\n", result.drawn);
-  }
+  return result;
+}
+
+namespace {
+
+// "6 entities", and how many of them could not be drawn when some could not.
+std::wstring DrawnCount(const AcGiRegenerationResult& result) {
+  std::wstring text = std::to_wstring(result.drawn) + L" entities";
+  if (result.failed > 0) text += L", " + std::to_wstring(result.failed) + L" could not be drawn";
+  return text;
+}
+
+}  // namespace
+
+// An entity that cannot be drawn is left out of the picture, as the host does; the
+// regeneration itself has not failed.
+bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type) {
+  acutPrintf(L"\nRegenerated %ls\n", DrawnCount(Regenerate(view, type, false)).c_str());
   return true;
 }
 
@@ -391,7 +409,7 @@ bool HostCommands::Plot(const std::string& argument) {
   std::wstring checked;
   if (!CommandFileName(file, "PLOT", checked)) return false;
   if (IsFolder(file)) return false;
-  Regen(view, display_, true);
+  const AcGiRegenerationResult drawn = Regenerate(view, display_, true);
   // The temporary vectors on the screen are plotted over the drawing; they stay there.
   for (const AcEdTemporaryVector& vector : acedTemporaryVectors()) {
     AcGiRecordedItem item;
@@ -403,7 +421,7 @@ bool HostCommands::Plot(const std::string& argument) {
     acutPrintf(L"\nCannot write plot: %ls\n", Wide(file).c_str());
     return false;
   }
-  acutPrintf(L"\nPlotted %ls\n", Wide(file).c_str());
+  acutPrintf(L"\nPlotted %ls (%ls)\n", Wide(file).c_str(), DrawnCount(drawn).c_str());
   return true;
 }
 

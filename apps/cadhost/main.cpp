@@ -312,7 +312,7 @@ int main(int argc, char** argv) {
     CommandLine commandLine(host, module);
     gCommandLine = &commandLine;
     acedSetCommandExecutor(ExecuteNested);
-    if (!options.drawing.empty()) drawingOpened = host.Open(options.drawing);
+    if (!options.drawing.empty()) drawingOpened = host.OpenAlone(options.drawing);
     // Lines that a command sent for execution come before the next line of input.
     auto nextLine = [&]() -> std::optional<std::string> {
       if (auto sent = acDocManager->takePendingLine()) return acut_detail::WideToUtf8(*sent);

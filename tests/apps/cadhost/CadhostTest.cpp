@@ -156,3 +156,14 @@ TEST(Cadhost, TheModulesStartUpMessagesFollowTheLoadedLine) {
   ASSERT_NE(refused, std::string::npos) << result.output;
   EXPECT_LT(loaded, refused) << result.output;
 }
+
+// The drawing named at start-up is the only document: closing it leaves a new drawing.
+TEST(Cadhost, TheStartUpDrawingIsTheOnlyDocument) {
+  const std::string sample = std::string(AERODUX_DATA_DIR) + "/Samples/DuctRun.drw";
+  const auto result = RunProcess(BinPath("cadhost"), {"--drawing", sample, "-c", "DOCS; CLOSE; DOCS; QUIT"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("\n1 " + sample + " (current)\n1 document(s) open\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("\n1 (new drawing) (current)\n1 document(s) open\n"), std::string::npos)
+      << result.output;
+}

@@ -173,6 +173,10 @@ TEST(CadhostPlot, HideHidesAcrossEntitiesAndKeepsSilhouettes) {
   EXPECT_GT(Count(one, "<polyline"), 0u);
   EXPECT_EQ(Count(two, "<polyline"), Count(one, "<polyline")) << "the lower copy shows through";
   EXPECT_EQ(two, one);
+  // A plot tells what it drew in its own line; only REGEN, HIDE and SHADE say regenerated.
+  EXPECT_EQ(Count(run.output, "Regenerated 6 entities"), 2u) << run.output;
+  EXPECT_EQ(Count(run.output, "Regenerated 12 entities"), 1u) << run.output;
+  EXPECT_NE(run.output.find("Plotted " + at("two.svg") + " (12 entities)\n"), std::string::npos) << run.output;
 
   // 400 units on 750 pixels: the reducer's band is 187.5 pixels wide, about the middle.
   const auto slopedSides = [](const std::string& svg, bool acrossX) {
@@ -299,7 +303,7 @@ TEST(CadhostPlot, FrozenLayersAreNotPlotted) {
             0);
   const ProcessResult run = RunProcess(BinPath("cadhost"), {"-c", "DXFIN " + dxf + "; PLOT " + svg + "; QUIT"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("Regenerated 2 entities\n"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Plotted " + svg + " (2 entities)\n"), std::string::npos) << run.output;
   const std::string plot = ReadFileBytes(svg);
   EXPECT_EQ(plot.find("<g id=\"Frozen\">"), std::string::npos) << plot;
   EXPECT_EQ(Count(plot, "<polyline") + Count(plot, "<polygon"), 2u) << plot;

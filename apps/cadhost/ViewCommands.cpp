@@ -10,8 +10,6 @@
 #include "arx/AcEdSystemVariables.h"
 #include "arx/AcGiRegeneration.h"
 #include "arx/AcUt.h"
-#include "arx/AcUtText.h"
-#include "util/MvUtil.h"
 
 namespace {
 
@@ -29,18 +27,6 @@ bool IsOption(std::string_view typed, const std::string& option) {
   if (typed.starts_with('_')) typed.remove_prefix(1);
   return !typed.empty() && option.compare(0, typed.size(), typed) == 0;
 }
-
-// A length or coordinate in a message, to three decimals, without trailing zeros.
-std::wstring Shown(double value) {
-  std::string text = FormatNumber(value, 3);
-  if (text.find('.') != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-  }
-  return acut_detail::Utf8ToWide(text);
-}
-
-std::wstring Shown(const AcGePoint3d& p) { return Shown(p.x) + L',' + Shown(p.y) + L',' + Shown(p.z); }
 
 AcGePoint3d UcsToWorld(const AcGePoint3d& point) {
   AcGeMatrix3d ucs;
@@ -80,7 +66,7 @@ bool ZoomExtents(AcDbDatabase& drawing) {
   const double height = std::max(high[1] - low[1], (high[0] - low[0]) * AcDbCurrentView::kScreenHeight /
                                                        AcDbCurrentView::kScreenWidth);
   if (height > 0.0) view.setViewSize(height);
-  acutPrintf(L"\nView size %ls\n", Shown(view.viewSize()).c_str());
+  acutPrintf(L"\nView size %ls\n", ShownNumber(view.viewSize()).c_str());
   return true;
 }
 
@@ -101,7 +87,7 @@ bool ZoomCenter(AcDbDatabase& drawing, std::string text) {
   const AcGePoint3d onScreen = view.worldToDisplay() * UcsToWorld(center);
   view.setCenter(AcGePoint2d(onScreen.x, onScreen.y));
   view.setViewSize(height);
-  acutPrintf(L"\nView size %ls\n", Shown(view.viewSize()).c_str());
+  acutPrintf(L"\nView size %ls\n", ShownNumber(view.viewSize()).c_str());
   return true;
 }
 
@@ -114,7 +100,7 @@ bool VpointCommand(AcDbDatabase& drawing, const std::string& argument) {
     acutPrintf(L"\nUsage: VPOINT x,y,z (not 0,0,0)\n");
     return false;
   }
-  acutPrintf(L"\nView from %ls\n", Shown(typed).c_str());
+  acutPrintf(L"\nView from %ls\n", ShownPoint(typed).c_str());
   return true;
 }
 
@@ -144,6 +130,6 @@ bool UcsCommand(const std::string& argument) {
     return false;
   }
   const AcGePoint3d at = ucs * AcGePoint3d::kOrigin;
-  acutPrintf(L"\nUCS origin %ls\n", Shown(at).c_str());
+  acutPrintf(L"\nUCS origin %ls\n", ShownPoint(at).c_str());
   return true;
 }

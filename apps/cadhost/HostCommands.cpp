@@ -440,8 +440,9 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
     acutPrintf(L"\nUsage: %ls (it takes no argument)\n", Wide(name).c_str());
     return false;
   }
-  // DXFOUT takes a version after the file name: "DXFOUT file R2018".
-  AcDbDxfVersion version = AcDbDxfVersion::kR2000;
+  // DXFOUT takes a version after the file name: "DXFOUT file R2018"; without one it
+  // writes the version the drawing was read from.
+  AcDbDxfVersion version = acdbDxfVersionRead(*Drawing());
   std::string file = argument;
   if (const size_t space = argument.rfind(' ');
       name == "DXFOUT" && space != std::string::npos && acdbDxfVersionNamed(Wide(argument.substr(space + 1)), version)) {

@@ -167,3 +167,14 @@ TEST(Cadhost, TheStartUpDrawingIsTheOnlyDocument) {
   EXPECT_NE(result.output.find("\n1 (new drawing) (current)\n1 document(s) open\n"), std::string::npos)
       << result.output;
 }
+
+// A drawing saved after an erase is inserted as a block of what it still holds.
+TEST(Cadhost, ADrawingSavedAfterAnEraseIsInserted) {
+  aerodux::test::TempDir dir;
+  const std::string saved = (dir / "part.drw").string();
+  const auto result = RunProcess(BinPath("cadhost"), {"--module", BinPath("libcadhost_test_marker.so"), "-c",
+                                                      "LINE; 0,0; 1,1; LINE; 0,0; 2,1; ERASE; L; ; SAVE " + saved +
+                                                          "; NEW; INSERT " + saved + "; QUIT"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("\nInserted block part\n"), std::string::npos) << result.output;
+}

@@ -371,7 +371,10 @@ std::wstring DrawnCount(const AcGiRegenerationResult& result) {
 // An entity that cannot be drawn is left out of the picture, as the host does; the
 // regeneration itself has not failed.
 bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type) {
-  acutPrintf(L"\nRegenerated %ls\n", DrawnCount(Regenerate(view, type, false)).c_str());
+  const wchar_t* display = type == kAcGiHideOrShadeCommand ? L" (hidden lines removed)"
+                           : type == kAcGiShadedDisplay    ? L" (shaded)"
+                                                           : L"";
+  acutPrintf(L"\nRegenerated %ls%ls\n", DrawnCount(Regenerate(view, type, false)).c_str(), display);
   return true;
 }
 

@@ -178,3 +178,32 @@ TEST(Cadhost, ADrawingSavedAfterAnEraseIsInserted) {
   EXPECT_EQ(result.exitCode, 0) << result.output;
   EXPECT_NE(result.output.find("\nInserted block part\n"), std::string::npos) << result.output;
 }
+
+// --help and the README's table of the host's commands name every command of the host,
+// each on a line of its own, and point to the module's commands.
+TEST(Cadhost, HelpAndTheReadmeListEveryCommand) {
+  const auto help = RunProcess(BinPath("cadhost"), {"--help"});
+  ASSERT_EQ(help.exitCode, 0) << help.output;
+  const std::string readme = aerodux::test::ReadFileBytes(std::string(AERODUX_SOURCE_DIR) + "/README.md");
+  const auto helpLine = [&](const std::string& name) {
+    for (const std::string& start : {"\n  " + name + " ", "\n  " + name + ",", ", " + name + " "}) {
+      if (help.output.find(start) != std::string::npos) return true;
+    }
+    return false;
+  };
+  for (const char* name : {"NEW",     "OPEN",     "CLOSE",   "DOCS",         "DOC",     "SAVE",     "INSERT",
+                           "WBLOCK",  "DXFIN",    "DXFOUT",  "LIST",         "CLASSES", "COPY",     "MOVE",
+                           "ROTATE",  "ERASE",    "GRIPS",   "GRIPMOVE",     "EXPLODE", "UNDO",     "SETVAR",
+                           "GETVAR",  "REGEN",    "REGENALL", "HIDE",        "SHADE",   "PLOT",     "PLOTROTATION",
+                           "VPOINT",  "ZOOM",     "UCS",     "APPLOAD",      "APPUNLOAD", "QUIT"}) {
+    EXPECT_TRUE(helpLine(name)) << name << "\n" << help.output;
+    const std::string cell = "`" + std::string(name) + "`";
+    const bool row = readme.find("\n| " + cell + " |") != std::string::npos ||
+                     readme.find("\n| " + cell + ", ") != std::string::npos ||
+                     readme.find(", " + cell + " |") != std::string::npos;
+    EXPECT_TRUE(row) << name << " has no row in the README's table";
+  }
+  EXPECT_NE(help.output.find("AduxResolution"), std::string::npos) << help.output;
+  EXPECT_NE(help.output.find("PXIMPORT"), std::string::npos) << help.output;
+  EXPECT_NE(help.output.find("README.md"), std::string::npos) << help.output;
+}

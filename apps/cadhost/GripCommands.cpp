@@ -102,7 +102,11 @@ bool GripMoveCommand() {
   if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return false;
   const Acad::ErrorStatus es = entity->moveGripPointsAt(appData, offset, 0);
   entity->close();
-  acutPrintf(L"\nGrip %d moved: %ls\n", number, acadErrorStatusText(es));
+  if (es == Acad::eOk) {
+    acutPrintf(L"\nGrip %d moved by %ls\n", number, ShownVector(offset).c_str());
+  } else {
+    acutPrintf(L"\nGrip %d not moved: %ls\n", number, acadErrorStatusText(es));
+  }
   return es == Acad::eOk;
 }
 

@@ -19,7 +19,7 @@ namespace {
 using Kind = AcGiRecordedItem::Kind;
 
 // The faces of one shell or mesh over its distinct points (in eye coordinates), with
-// each loop edge's hint: smooth when the drawing marked it invisible.
+// each loop edge's hint: smooth when the drawing marked it invisible or a silhouette.
 class SurfaceBuilder {
  public:
   int Point(const AcGePoint3d& p) {
@@ -135,7 +135,7 @@ AModeler::PolyMesh ShellMesh(const AcGiRecordedItem& item, const AcGeMatrix3d& t
       inside = i >= 0 && static_cast<size_t>(i) < item.points.size();
       if (!inside) break;
       loop.push_back(builder.Point(toEye * item.points[static_cast<size_t>(i)]));
-      smooth.push_back(edge + k < item.edgeVisibility.size() && item.edgeVisibility[edge + k] == kAcGiInvisible);
+      smooth.push_back(edge + k < item.edgeVisibility.size() && item.edgeVisibility[edge + k] != kAcGiVisible);
     }
     at += n + 1;
     edge += n;

@@ -212,6 +212,13 @@ bool HostCommands::Open(const std::string& path) {
   return true;
 }
 
+bool HostCommands::OpenAlone(const std::string& path) {
+  AcApDocument* started = acDocManager->curDocument();
+  if (!Open(path)) return false;
+  acDocManager->closeDocument(started);
+  return true;
+}
+
 bool HostCommands::Insert(const std::string& path) {
   const std::wstring name = Wide(std::filesystem::path(path).stem().string());
   AcDbDatabase source(false, true);
@@ -330,18 +337,32 @@ bool HostCommands::List() const {
   return true;
 }
 
-// An entity that cannot be drawn is left out of the picture, as the host does; the
-// regeneration itself has not failed.
-bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot) {
+AcGiRegenerationResult HostCommands::Regenerate(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot) {
   display_ = type;
   const AcGiRegenerationResult result = AcGiRegeneration::regenerate(Drawing(), view, recording_, type, plot);
   if (type == kAcGiHideOrShadeCommand && !result.aborted) HideAcrossEntities(recording_, view);
   if (result.aborted) acutPrintf(L"\nRegeneration broken off\n");
-  if (result.failed > 0) {
-    acutPrintf(L"\nRegenerated %d entities, %d could not be drawn\n", result.drawn, result.failed);
-  } else {
-    acutPrintf(L"\nRegenerated %d entities\n", result.drawn);
-  }
+  return result;
+}
+
+namespace {
+
+// "6 entities", and how many of them could not be drawn when some could not.
+std::wstring DrawnCount(const AcGiRegenerationResult& result) {
+  std::wstring text = std::to_wstring(result.drawn) + L" entities";
+  if (result.failed > 0) text += L", " + std::to_wstring(result.failed) + L" could not be drawn";
+  return text;
+}
+
+}  // namespace
+
+// An entity that cannot be drawn is left out of the picture, as the host does; the
+// regeneration itself has not failed.
+bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type) {
+  const wchar_t* display = type == kAcGiHideOrShadeCommand ? L" (hidden lines removed)"
+                           : type == kAcGiShadedDisplay    ? L" (shaded)"
+                                                           : L"";
+  acutPrintf(L"\nRegenerated %ls%ls\n", DrawnCount(Regenerate(view, type, false)).c_str(), display);
   return true;
 }
 
@@ -379,7 +400,7 @@ bool HostCommands::Plot(const std::string& argument) {
   std::wstring checked;
   if (!CommandFileName(file, "PLOT", checked)) return false;
   if (IsFolder(file)) return false;
-  Regen(view, display_, true);
+  const AcGiRegenerationResult drawn = Regenerate(view, display_, true);
   // The temporary vectors on the screen are plotted over the drawing; they stay there.
   for (const AcEdTemporaryVector& vector : acedTemporaryVectors()) {
     AcGiRecordedItem item;
@@ -391,7 +412,7 @@ bool HostCommands::Plot(const std::string& argument) {
     acutPrintf(L"\nCannot write plot: %ls\n", Wide(file).c_str());
     return false;
   }
-  acutPrintf(L"\nPlotted %ls\n", Wide(file).c_str());
+  acutPrintf(L"\nPlotted %ls (%ls)\n", Wide(file).c_str(), DrawnCount(drawn).c_str());
   return true;
 }
 
@@ -410,8 +431,9 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
     acutPrintf(L"\nUsage: %ls (it takes no argument)\n", Wide(name).c_str());
     return false;
   }
-  // DXFOUT takes a version after the file name: "DXFOUT file R2018".
-  AcDbDxfVersion version = AcDbDxfVersion::kR2000;
+  // DXFOUT takes a version after the file name: "DXFOUT file R2018"; without one it
+  // writes the version the drawing was read from.
+  AcDbDxfVersion version = acdbDxfVersionRead(*Drawing());
   std::string file = argument;
   if (name == "DXFOUT" && !DxfOutWords(argument, file, version)) return false;
   std::wstring path;

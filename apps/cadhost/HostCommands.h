@@ -16,6 +16,7 @@
 #include "arx/AcGi.h"
 #include "arx/AcGiGeometryRecorder.h"
 #include "arx/AcGiRecordingViewport.h"
+#include "arx/AcGiRegeneration.h"
 
 class AcDbDatabase;
 
@@ -31,8 +32,12 @@ class HostCommands {
   bool Run(const std::string& name, const std::string& argument);
   // Whether the name is a host command.
   static bool Knows(const std::string& name);
-  // Opens a drawing at start-up (--drawing); false with a message on failure.
+  // OPEN: the drawing in a further document, made current; false with a message on
+  // failure.
   bool Open(const std::string& path);
+  // Opens the drawing at start-up (--drawing) in place of the new drawing the host
+  // started with, so that it is the only document; false with a message on failure.
+  bool OpenAlone(const std::string& path);
   // The current document's drawing.
   AcDbDatabase* Drawing() const;
   // How many documents CLOSE has closed.
@@ -58,8 +63,11 @@ class HostCommands {
   bool DxfIn(const std::wstring& path);
   bool List() const;
   void Classes() const;
-  // Sets the display to the type and regenerates the view in it.
-  bool Regen(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot = false);
+  // Sets the display to the type and regenerates the view in it; the command line is
+  // told how many entities were drawn by REGEN, HIDE and SHADE, and by PLOT in its own
+  // line.
+  AcGiRegenerationResult Regenerate(const AcGiRecordingViewport& view, AcGiRegenType type, bool plot);
+  bool Regen(const AcGiRecordingViewport& view, AcGiRegenType type);
   bool Plot(const std::string& argument);
 
   AcGiGeometryRecorder recording_;

@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "arx/AcEdTypedNumber.h"
+#include "arx/AcUtText.h"
+#include "util/MvUtil.h"
 
 bool ParseNumberText(const std::string& text, double& value) {
   return aced_detail::ReadTypedNumber(text, value) == aced_detail::TypedNumber::kNumber;
@@ -32,3 +34,18 @@ bool ParseDirectionText(const std::string& text, AcGeVector3d& direction) {
   direction = typed.asVector();
   return true;
 }
+
+std::wstring ShownNumber(double value) {
+  std::string text = FormatNumber(value, 3);
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return acut_detail::Utf8ToWide(text);
+}
+
+std::wstring ShownPoint(const AcGePoint3d& point) {
+  return ShownNumber(point.x) + L',' + ShownNumber(point.y) + L',' + ShownNumber(point.z);
+}
+
+std::wstring ShownVector(const AcGeVector3d& vector) { return ShownPoint(AcGePoint3d::kOrigin + vector); }

@@ -10,8 +10,6 @@
 #include "arx/AcEdSystemVariables.h"
 #include "arx/AcGiRegeneration.h"
 #include "arx/AcUt.h"
-#include "arx/AcUtText.h"
-#include "util/MvUtil.h"
 
 namespace {
 
@@ -30,18 +28,6 @@ bool IsOption(std::string_view typed, const std::string& option) {
   return !typed.empty() && option.compare(0, typed.size(), typed) == 0;
 }
 
-// A length or coordinate in a message, to three decimals, without trailing zeros.
-std::wstring Shown(double value) {
-  std::string text = FormatNumber(value, 3);
-  if (text.find('.') != std::string::npos) {
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') text.pop_back();
-  }
-  return acut_detail::Utf8ToWide(text);
-}
-
-std::wstring Shown(const AcGePoint3d& p) { return Shown(p.x) + L',' + Shown(p.y) + L',' + Shown(p.z); }
-
 AcGePoint3d UcsToWorld(const AcGePoint3d& point) {
   AcGeMatrix3d ucs;
   acedGetCurrentUCS(ucs);
@@ -56,14 +42,20 @@ bool ZoomExtents(AcDbDatabase& drawing) {
   const AcGeMatrix3d toDisplay = view.worldToDisplay();
   double low[2] = {std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
   double high[2] = {std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
-  for (const AcGiRecordedItem& item : recorder.items()) {
-    for (const AcGePoint3d& point : item.points) {
-      const AcGePoint3d at = toDisplay * point;
-      for (int k = 0; k < 2; ++k) {
-        low[k] = std::min(low[k], at[k] - item.radius);
-        high[k] = std::max(high[k], at[k] + item.radius);
-      }
+  const auto take = [&](const AcGePoint3d& point, double radius) {
+    const AcGePoint3d at = toDisplay * point;
+    for (int k = 0; k < 2; ++k) {
+      low[k] = std::min(low[k], at[k] - radius);
+      high[k] = std::max(high[k], at[k] + radius);
     }
+  };
+  for (const AcGiRecordedItem& item : recorder.items()) {
+    if (item.kind == AcGiRecordedItem::Kind::kText) {
+      // A text covers its box, not only the point it stands on.
+      for (const AcGePoint3d& corner : acgiTextCorners(item)) take(corner, 0.0);
+      continue;
+    }
+    for (const AcGePoint3d& point : item.points) take(point, item.radius);
   }
   if (low[0] > high[0]) {
     // An empty drawing has no extents to fit; that is no failure.
@@ -74,7 +66,7 @@ bool ZoomExtents(AcDbDatabase& drawing) {
   const double height = std::max(high[1] - low[1], (high[0] - low[0]) * AcDbCurrentView::kScreenHeight /
                                                        AcDbCurrentView::kScreenWidth);
   if (height > 0.0) view.setViewSize(height);
-  acutPrintf(L"\nView size %ls\n", Shown(view.viewSize()).c_str());
+  acutPrintf(L"\nView size %ls\n", ShownNumber(view.viewSize()).c_str());
   return true;
 }
 
@@ -95,7 +87,7 @@ bool ZoomCenter(AcDbDatabase& drawing, std::string text) {
   const AcGePoint3d onScreen = view.worldToDisplay() * UcsToWorld(center);
   view.setCenter(AcGePoint2d(onScreen.x, onScreen.y));
   view.setViewSize(height);
-  acutPrintf(L"\nView size %ls\n", Shown(view.viewSize()).c_str());
+  acutPrintf(L"\nView size %ls\n", ShownNumber(view.viewSize()).c_str());
   return true;
 }
 
@@ -107,7 +99,7 @@ bool VpointCommand(AcDbDatabase& drawing, const std::string& argument) {
     acutPrintf(L"\nUsage: VPOINT x,y,z (not 0,0,0)\n");
     return false;
   }
-  acutPrintf(L"\nView from %ls\n", Shown(AcGePoint3d::kOrigin + typed).c_str());
+  acutPrintf(L"\nView from %ls\n", ShownVector(typed).c_str());
   return true;
 }
 
@@ -137,6 +129,6 @@ bool UcsCommand(const std::string& argument) {
     return false;
   }
   const AcGePoint3d at = ucs * AcGePoint3d::kOrigin;
-  acutPrintf(L"\nUCS origin %ls\n", Shown(at).c_str());
+  acutPrintf(L"\nUCS origin %ls\n", ShownPoint(at).c_str());
   return true;
 }

@@ -52,6 +52,54 @@ constexpr const char* kUsage =
     "       cadhost --version\n"
     "       cadhost --help\n";
 
+// What --help adds to the usage: the options, and the host's commands one a line, as
+// the README's table of them gives them in full.
+constexpr const char* kHelp =
+    "\n"
+    "  --install DIR    the installation folder the module runs in (default: ../data beside cadhost)\n"
+    "  --drawing FILE   open the drawing as the only document before the first command\n"
+    "  --module PATH    the module to load (default: libMvAcAeroduxEnabler.so beside cadhost)\n"
+    "  --script FILE    read the commands from the file (';' lines are comments); -c: from the text\n"
+    "  The commands come from standard input when neither is given; a command's prompts\n"
+    "  are answered by the lines that follow it. Exit status 0: every command did what it\n"
+    "  was asked; 1: a command failed; 2: the run could not start.\n"
+    "\n"
+    "Commands of the host:\n"
+    "  NEW                        a new drawing in a further document\n"
+    "  OPEN file                  open a drawing in a further document\n"
+    "  CLOSE                      close the current document\n"
+    "  DOCS                       list the open documents\n"
+    "  DOC n                      make the n-th document current\n"
+    "  SAVE file                  save the drawing in the host's own format\n"
+    "  INSERT file                insert a drawing as a block named after the file\n"
+    "  WBLOCK file                write the whole drawing to a file through a write-block\n"
+    "  DXFIN file                 read a DXF file (R12 to R2018) into a further document\n"
+    "  DXFOUT file [version]      write the drawing as DXF (R2000 to R2018; default: as read)\n"
+    "  LIST                       list the entities of model space\n"
+    "  CLASSES                    list the classes applications registered\n"
+    "  COPY, MOVE                 copy or move a selection by a base point and a second point\n"
+    "  ROTATE                     turn a selection about a base point by an angle\n"
+    "  ERASE                      erase a selection\n"
+    "  GRIPS, GRIPMOVE            list an entity's grips; drag one of them by a displacement\n"
+    "  EXPLODE handle [...]       break entities into simpler ones\n"
+    "  UNDO                       take the last command back\n"
+    "  SETVAR name value          set a system variable\n"
+    "  GETVAR name                show a system variable\n"
+    "  REGEN, REGENALL            regenerate the view in the standard display\n"
+    "  HIDE, SHADE                regenerate it with hidden lines removed, or shaded\n"
+    "  PLOT file.svg [x,y,z]      plot the view, or the drawing seen along x,y,z, as SVG\n"
+    "  PLOTROTATION n             turn plots by n quarter turns (0 to 3)\n"
+    "  VPOINT x,y,z               look from the direction\n"
+    "  ZOOM Extents | Center x,y [height]   fit the drawing, or centre the view\n"
+    "  UCS World | Origin x,y,z   set the user coordinate system\n"
+    "  APPLOAD [file], APPUNLOAD  load or unload a module\n"
+    "  QUIT, EXIT                 end the run\n"
+    "\n"
+    "The module adds its own commands (AduxResolution, AduxHide2D and the AERODUX_DEV\n"
+    "routines), and the host calls the module's exported functions through PXIMPORT,\n"
+    "MODELCHECK, MODELEXPORT, SETTINGSEXPORT, PARTFIELD, EXTDATA, ACTIVATOR and PARTBODY:\n"
+    "see \"The stand-in host\" in README.md.\n";
+
 // What went wrong with the options; empty when they can be used.
 std::string ParseOptions(int argc, char** argv, Options& options) {
   for (int i = 1; i < argc; ++i) {
@@ -258,7 +306,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.help) {
-    std::printf("%s", kUsage);
+    std::printf("%s%s", kUsage, kHelp);
     return 0;
   }
   if (options.version) {
@@ -312,7 +360,7 @@ int main(int argc, char** argv) {
     CommandLine commandLine(host, module);
     gCommandLine = &commandLine;
     acedSetCommandExecutor(ExecuteNested);
-    if (!options.drawing.empty()) drawingOpened = host.Open(options.drawing);
+    if (!options.drawing.empty()) drawingOpened = host.OpenAlone(options.drawing);
     // Lines that a command sent for execution come before the next line of input.
     auto nextLine = [&]() -> std::optional<std::string> {
       if (auto sent = acDocManager->takePendingLine()) return acut_detail::WideToUtf8(*sent);

@@ -387,8 +387,10 @@ AcDbObjectIdArray ModelSpaceEntities(AcDbDatabase* db) {
   if (db->getBlockTable(table, AcDb::kForRead) != Acad::eOk) return ids;
   AcDbBlockTableRecord* space = nullptr;
   if (table->getAt(ACDB_MODEL_SPACE, space, AcDb::kForRead) == Acad::eOk) {
+    // A drawing saved after an erase names the erased entity, which it did not file:
+    // its id has no object.
     for (const AcDbObjectId& id : space->entityIds()) {
-      if (!id.isErased()) ids.append(id);
+      if (id.isValid() && !id.isErased()) ids.append(id);
     }
     space->close();
   }

@@ -134,7 +134,13 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
   out.writeRaw(9, "$HANDSEED");
   const size_t seedAt = text.size();
   out.writeRaw(5, "0000000000000000");
-  if (const AcDbDxfKeptGroups* header = acdbDxfHeaderGroups(&db); header != nullptr) header->writeAll(out);
+  if (const AcDbDxfKeptGroups* header = acdbDxfHeaderGroups(&db); header != nullptr) {
+    bool version = false;
+    for (size_t k = 0; k < header->size(); ++k) {
+      if (header->code(k) == 9) version = header->value(k) == L"$ACADVER";
+      if (!version) out.writeRaw(header->code(k), out.encode(header->value(k)));
+    }
+  }
   out.writeRaw(0, "ENDSEC");
 
   // Classes of the applications, each once and by name, for the objects the drawing
@@ -376,15 +382,15 @@ std::vector<AcDbDxfGroup> WithSubclassMarkers(const std::vector<AcDbDxfGroup>& g
 }
 
 // The header's variables (each a name group 9 and its values) as the database keeps
-// them for DXFOUT: all but the version, code page and handle seed, which it writes itself.
+// them for DXFOUT: all but the code page and handle seed, which it writes itself. The
+// version is kept as the one DXFOUT writes when it is asked for none, and is written
+// as the version written.
 void KeepHeaderVariables(AcDbDatabase& db, const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last,
                          AcDbDxfEncoding encoding) {
   std::vector<AcDbDxfGroup> kept;
   bool own = true;
   for (size_t i = first; i < last; ++i) {
-    if (groups[i].code == 9) {
-      own = groups[i].value == "$ACADVER" || groups[i].value == "$DWGCODEPAGE" || groups[i].value == "$HANDSEED";
-    }
+    if (groups[i].code == 9) own = groups[i].value == "$DWGCODEPAGE" || groups[i].value == "$HANDSEED";
     // Before the first variable stands the section's name.
     if (!own) kept.push_back(groups[i]);
   }
@@ -936,6 +942,21 @@ const char* acdbDxfVersionText(AcDbDxfVersion version) {
     if (release.version == version) return release.text;
   }
   return kReleases[0].text;
+}
+
+AcDbDxfVersion acdbDxfVersionRead(const AcDbDatabase& db) {
+  const AcDbDxfKeptGroups* header = acdbDxfHeaderGroups(&db);
+  for (size_t k = 0; header != nullptr && k + 1 < header->size(); ++k) {
+    if (header->code(k) != 9 || header->value(k) != L"$ACADVER") continue;
+    const std::string read = acut_detail::WideToUtf8(header->value(k + 1));
+    // Versions are "AC" and four digits, so they compare as texts.
+    AcDbDxfVersion version = kReleases[0].version;
+    for (const DxfRelease& release : kReleases) {
+      if (read.size() == 6 && read.compare(0, 2, "AC") == 0 && read >= release.text) version = release.version;
+    }
+    return version;
+  }
+  return kReleases[0].version;
 }
 
 Acad::ErrorStatus acdbDxfOutVersion(AcDbDatabase& db, const std::wstring& fileName, AcDbDxfVersion version,

@@ -481,6 +481,17 @@ void DrawInsert(const Fields& own, const std::vector<SubEntity>& parts, AcDbData
   }
 }
 
+// A dimension draws its picture: the block that group 2 names (its lines, arrows and
+// text, made by the program that wrote it), placed in the dimension's plane.
+void DrawDimension(const Fields& own, AcDbDatabase* db, AcGiWorldDraw* mode) {
+  const std::wstring* name = own.text(2);
+  const AcDbObjectId block = name != nullptr && db != nullptr ? NamedRecord(db, db->blockTableId(), *name) : AcDbObjectId();
+  if (block.isNull()) return;
+  AcDbBlockReference reference(AcGePoint3d::kOrigin, block);
+  reference.setNormal(own.normal());
+  reference.worldDraw(mode);
+}
+
 // The proxy graphics of the record's common data: the byte count (92, or 160 from
 // AC1024 on) and the bytes in hexadecimal 310 groups.
 bool DrawProxyGraphics(const Fields& own, AcGiWorldDraw* mode) {
@@ -531,6 +542,8 @@ void acdbDrawDxfRecord(const AcDbDxfRecordData& record, AcDbDatabase* db, AcGiWo
     DrawHatch(own, mode);
   } else if (type == L"INSERT") {
     DrawInsert(own, SubEntities(groups), db, mode);
+  } else if (type == L"DIMENSION") {
+    DrawDimension(own, db, mode);
   } else {
     DrawProxyGraphics(own, mode);
   }

@@ -3,7 +3,8 @@
 // nothing), POINT, MTEXT (its paragraphs, formatting left out), SPLINE (the curve of its
 // knots, control points and weights; the host's spline through its fit points when it
 // has no control points),
-// ELLIPSE, HATCH (its boundary, a solid one filled) and INSERT with its visible ATTRIBs.
+// ELLIPSE, HATCH (its boundary, a solid one filled), INSERT with its visible ATTRIBs and
+// DIMENSION (the block of its picture).
 // Any other entity draws the proxy graphics it carries (groups 92 or 160, then 310),
 // as an application's entity read without its application does; else nothing.
 #pragma once

@@ -113,6 +113,10 @@ bool BeginsEscape(const std::wstring& text, size_t at) {
   return true;
 }
 
+// True when a caret followed by c reads as a control character ("^J" for a line feed,
+// "^@" to "^_" in all) or as the caret's own escape "^ ".
+bool CaretEscapes(wchar_t c) { return c == L' ' || (c >= L'@' && c <= L'_'); }
+
 // The character of a well-formed UTF-8 sequence (shortest form, no surrogate, at most
 // 0x10FFFF); false for any other bytes, which the general decoder then takes.
 bool DecodeUtf8(std::string_view bytes, std::uint32_t& c) {
@@ -125,41 +129,49 @@ bool DecodeUtf8(std::string_view bytes, std::uint32_t& c) {
   return c >= kLeast[length] && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
 }
 
+// Appends the file's form of text[i]: itself where the encoding holds it, else an escape.
+void AppendEncoded(std::string& out, const std::wstring& text, size_t i, AcDbDxfEncoding encoding) {
+  const wchar_t c = text[i];
+  unsigned char byte = 0;
+  if (c == L'\\' && BeginsEscape(text, i)) {
+    out += "\\U+005C";
+  } else if (c == L'\n') {
+    out += "^J";
+  } else if (c == L'\r') {
+    out += "^M";
+  } else if (c >= 0x20 && c < 0x7F) {
+    out += static_cast<char>(c);
+  } else if (encoding == AcDbDxfEncoding::kUtf8 && c > 0x9F && (c < 0xD800 || c > 0xDFFF) && c <= 0x10FFFF) {
+    acut_detail::AppendUtf8(out, static_cast<char32_t>(c));
+  } else if (encoding == AcDbDxfEncoding::kAnsi1252 && DxfAnsiByte(c, byte)) {
+    out += static_cast<char>(byte);
+  } else {
+    // Exactly four digits per UTF-16 unit, so that a digit after the escape stays
+    // text; characters beyond the first plane become a surrogate pair.
+    const auto code = static_cast<unsigned>(c);
+    char buffer[32];
+    if (code >= 0x10000) {
+      std::snprintf(buffer, sizeof buffer, "\\U+%04X\\U+%04X", 0xD800 + ((code - 0x10000) >> 10),
+                    0xDC00 + ((code - 0x10000) & 0x3FF));
+    } else {
+      std::snprintf(buffer, sizeof buffer, "\\U+%04X", code);
+    }
+    out += buffer;
+  }
+}
+
 }  // namespace
 
 std::string AcDbDxfTextWriter::encodeText(const std::wstring& text, AcDbDxfEncoding encoding) {
   std::string out;
   out.reserve(text.size());
-  unsigned char byte = 0;
   for (size_t i = 0; i < text.size(); ++i) {
-    const wchar_t c = text[i];
-    if (c == L'\\' && BeginsEscape(text, i)) {
-      out += "\\U+005C";
-    } else if (c == L'\n') {
-      out += "^J";
-    } else if (c == L'\r') {
-      out += "^M";
-    } else if (c == L'^') {
-      out += "^ ";
-    } else if (c >= 0x20 && c < 0x7F) {
-      out += static_cast<char>(c);
-    } else if (encoding == AcDbDxfEncoding::kUtf8 && c > 0x9F && (c < 0xD800 || c > 0xDFFF) && c <= 0x10FFFF) {
-      acut_detail::AppendUtf8(out, static_cast<char32_t>(c));
-    } else if (encoding == AcDbDxfEncoding::kAnsi1252 && DxfAnsiByte(c, byte)) {
-      out += static_cast<char>(byte);
-    } else {
-      // Exactly four digits per UTF-16 unit, so that a digit after the escape stays
-      // text; characters beyond the first plane become a surrogate pair.
-      const auto code = static_cast<unsigned>(c);
-      char buffer[32];
-      if (code >= 0x10000) {
-        std::snprintf(buffer, sizeof buffer, "\\U+%04X\\U+%04X", 0xD800 + ((code - 0x10000) >> 10),
-                      0xDC00 + ((code - 0x10000) & 0x3FF));
-      } else {
-        std::snprintf(buffer, sizeof buffer, "\\U+%04X", code);
-      }
-      out += buffer;
-    }
+    const size_t at = out.size();
+    AppendEncoded(out, text, i, encoding);
+    // A caret stands as itself unless what follows it would read as an escape with it;
+    // then it is written as its own escape "^ ". So what other writers leave as a plain
+    // caret ("E=mc^2") reads and writes back as it stood.
+    if (i > 0 && text[i - 1] == L'^' && CaretEscapes(static_cast<unsigned char>(out[at]))) out.insert(at, 1, ' ');
   }
   return out;
 }
@@ -181,7 +193,7 @@ std::wstring AcDbDxfTextWriter::decodeText(std::string_view text, AcDbDxfEncodin
       i = end - 1;
       continue;
     }
-    if (c == '^' && i + 1 < text.size()) {
+    if (c == '^' && i + 1 < text.size() && CaretEscapes(static_cast<unsigned char>(text[i + 1]))) {
       const char n = text[++i];
       out += n == ' ' ? L'^' : static_cast<wchar_t>(n - 64);
       continue;

@@ -3,6 +3,7 @@
 // entity being drawn. The host's REGEN fills it; PLOT and tests read it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +47,16 @@ struct AcGiRecordedItem {
   double height = 0.0, widthFactor = 1.0, oblique = 0.0;  // text
   std::wstring text;
 };
+
+// The corners of a text item's box in world coordinates, from its position along its
+// baseline and up: one character is its height times its width factor wide (the
+// stand-in's one metric, arx/AcGiTextStyle.h), the box its height high.
+inline std::array<AcGePoint3d, 4> acgiTextCorners(const AcGiRecordedItem& item) {
+  const AcGePoint3d& at = item.points.front();
+  const AcGeVector3d along = item.direction * (static_cast<double>(item.text.size()) * item.height * item.widthFactor);
+  const AcGeVector3d up = item.normal.crossProduct(item.direction).normal() * item.height;
+  return {at, at + along, at + along + up, at + up};
+}
 
 class AcGiGeometryRecorder {
  public:

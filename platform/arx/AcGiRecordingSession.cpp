@@ -19,10 +19,25 @@ AcGiRecordingSession::AcGiRecordingSession(AcGiGeometryRecorder& recorder, AcDbD
       viewportDraw_(*this),
       transforms_{AcGeMatrix3d::kIdentity} {}
 
-void AcGiRecordingSession::drawEntity(AcDbEntity* entity) {
+namespace {
+
+// True when the layer is frozen: what lies on it is neither shown nor plotted.
+bool IsLayerFrozen(AcDbObjectId layerId) {
+  AcDbLayerTableRecord* layer = nullptr;
+  if (layerId.isNull() || acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return false;
+  const bool frozen = layer->isFrozen();
+  layer->close();
+  return frozen;
+}
+
+}  // namespace
+
+bool AcGiRecordingSession::drawEntity(AcDbEntity* entity) {
   traits_.setState(AcGiRecordedTraits{});
   applyEntityTraits(*entity, false);
+  if (IsLayerFrozen(traits_.layerId())) return false;
   drawDrawable(entity, entity->objectId());
+  return true;
 }
 
 void AcGiRecordingSession::drawDrawable(AcGiDrawable* drawable, AcDbObjectId entityId) {
@@ -78,6 +93,10 @@ bool AcGiRecordingSession::drawNested(AcGiDrawable* drawable) {
   const AcDbEntity* entity = AcDbEntity::cast(drawable);
   if (entity != nullptr && taker_ && taker_(*entity, modelToWorld())) return abort_;
   if (entity != nullptr) applyEntityTraits(*entity, true);
+  if (entity != nullptr && IsLayerFrozen(traits_.layerId())) {
+    traits_.setState(saved);
+    return abort_;
+  }
   ++nesting_;
   struct Restore {
     AcGiRecordingSession& s;

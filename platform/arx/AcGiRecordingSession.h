@@ -25,8 +25,9 @@ class AcGiRecordingSession {
 
   // Draws one top-level entity: its own properties as traits, the world drawing, and the
   // viewport drawing when the world drawing asks for it. What the entity throws passes
-  // to the caller; the model transforms it left pushed are dropped either way.
-  void drawEntity(AcDbEntity* entity);
+  // to the caller; the model transforms it left pushed are dropped either way. An entity
+  // on a frozen layer draws nothing, and false says so.
+  bool drawEntity(AcDbEntity* entity);
   // The same for any drawable, with the traits as they are.
   void drawDrawable(AcGiDrawable* drawable, AcDbObjectId entityId = AcDbObjectId::kNull);
 
@@ -52,7 +53,8 @@ class AcGiRecordingSession {
   // Stamps the item with the current traits and entity and keeps it.
   void record(AcGiRecordedItem item);
   // A drawable drawn inside another, under the current transform; an entity among them
-  // brings its own properties except where they are ByBlock. Nesting deeper than
+  // brings its own properties except where they are ByBlock, and one whose layer (the
+  // inserting entity's for one on layer 0) is frozen draws nothing. Nesting deeper than
   // kMaxNesting is refused, so a block that contains itself cannot recurse forever.
   bool drawNested(AcGiDrawable* drawable);
 

@@ -45,8 +45,7 @@ AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, cons
     if (entity->visibility() == AcDb::kVisible) {
       const size_t before = recorder.size();
       try {
-        session.drawEntity(entity);
-        ++result.drawn;
+        if (session.drawEntity(entity)) ++result.drawn;
       } catch (const std::exception& e) {
         recorder.truncate(before);
         ReportFailure(*entity, acut_detail::Utf8ToWide(e.what()));

@@ -46,6 +46,7 @@ struct Label {
   double height = 0.0;
   std::string text;
   size_t style = 0;
+  std::array<AcGePoint2d, 4> box;  // the corners of the text's box, which the fit takes in
 };
 
 std::string HexColour(const Rgb& rgb) {
@@ -223,8 +224,10 @@ class Projection {
       case Kind::kText: {
         const AcGePoint2d at = Eye(item.points.front());
         const AcGePoint2d ahead = Eye(item.points.front() + item.direction);
-        labels_.push_back({at, std::atan2(ahead.y - at.y, ahead.x - at.x), item.height,
-                           Escaped(item.text), style});
+        Label& label = labels_.emplace_back(Label{at, std::atan2(ahead.y - at.y, ahead.x - at.x), item.height,
+                                                   Escaped(item.text), style, {}});
+        const std::array<AcGePoint3d, 4> corners = acgiTextCorners(item);
+        for (size_t k = 0; k < corners.size(); ++k) label.box[k] = Eye(corners[k]);
         break;
       }
     }
@@ -317,7 +320,7 @@ class Fit {
       maxY = std::max(maxY, p.y);
     };
     for (const auto& s : strokes) std::for_each(s.points.begin(), s.points.end(), grow);
-    for (const auto& l : labels) grow(l.position);
+    for (const auto& l : labels) std::for_each(l.box.begin(), l.box.end(), grow);
     for (const auto& f : faces) std::for_each(f.loops.front().begin(), f.loops.front().end(), grow);
     if (minX > maxX) minX = maxX = minY = maxY = 0.0;
     const double inner = AcGiSvgPlot::kCanvas - 2.0 * AcGiSvgPlot::kMargin;
@@ -326,13 +329,14 @@ class Fit {
     centreX_ = (minX + maxX) / 2.0;
     centreY_ = (minY + maxY) / 2.0;
   }
-  // The window turned as the picture is.
+  // The window fills a page of its own proportions, kCanvas wide; turned by a quarter or
+  // three, it is fitted whole into that page again, centred.
   Fit(const AcGiPlotWindow& window, int quarterTurns) {
     const AcGePoint3d centre = Projection::Turn(quarterTurns) * AcGePoint3d(window.center.x, window.center.y, 0.0);
     const bool across = (quarterTurns % 2) != 0;
     const double width = across ? window.height : window.width, height = across ? window.width : window.height;
-    scale_ = AcGiSvgPlot::kCanvas / width;
-    height_ = std::round(height * scale_);
+    height_ = std::round(window.height * AcGiSvgPlot::kCanvas / window.width);
+    scale_ = std::min(AcGiSvgPlot::kCanvas / width, height_ / height);
     centreX_ = centre.x;
     centreY_ = centre.y;
   }

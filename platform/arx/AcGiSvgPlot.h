@@ -2,7 +2,8 @@
 // Without a window the picture is kCanvas x kCanvas pixels on white; the drawing's
 // projected extents are scaled uniformly to fit inside a margin of kMargin pixels and
 // centred, eye x to the right and eye y up. With a window the picture shows that window
-// alone, kCanvas pixels wide. Each layer's geometry is one group, <g id="layer name">.
+// alone on a page of its proportions, kCanvas pixels wide; a window turned across by the
+// quarter turns is fitted whole into that page. Each layer's geometry is one group, <g id="layer name">.
 // Colours come from the traits (ByLayer from the layer, ByBlock as 7), linetypes become
 // dash patterns, shells and meshes show their visible edges, or in a shaded picture
 // their faces filled back to front (arx/AcGiShadedFaces.h).

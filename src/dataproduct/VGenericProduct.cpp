@@ -273,7 +273,7 @@ const char* VGenericProduct::Query2dReplacement(bool horizontal, bool checkAV3) 
   const std::string& name = definition->symbolName;
   if (!MvAcIsSafeBlockName(name)) return nullptr;
   AcDbDatabase side(false, true);
-  const std::wstring path = MvAcDrawingPath(SymbolFolder() + "\\" + name + ".dwg");
+  const std::wstring path = MvAcDrawingPath(SymbolFolder() + "\\" + name + kMvAcDrawingExtension);
   if (side.readDwgFile(path.c_str(), 1, false, nullptr) != Acad::eOk) return nullptr;
   return name.c_str();
 }

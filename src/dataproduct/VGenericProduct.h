@@ -57,8 +57,8 @@ class VGenericProduct : public VProduct {
   void SetTypeOfProduct() override { typeOfProduct = productType; }
 
   // The symbol name of horizontalFlatRep (horizontal) or verticalFlatRep when the
-  // drawing of that name with ".dwg" appended can be read from the symbols folder, else
-  // null. With checkAV3 a symbol "AV3" whose product has joint 2 along the world Z axis
+  // drawing of that name with the drawing extension (kMvAcDrawingExtension) appended can
+  // be read from the symbols folder, else null. With checkAV3 a symbol "AV3" whose product has joint 2 along the world Z axis
   // (either way) is renamed "AV" on both symbols, for good. A name that could reach
   // outside the folder is refused (MvAcIsSafeBlockName). The text belongs to the
   // definition.

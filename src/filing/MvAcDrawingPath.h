@@ -9,3 +9,6 @@
 bool MvAcIsSafeBlockName(const std::string& name);
 // The host's name of a module path ('\' separators, ANSI text) for readDwgFile.
 std::wstring MvAcDrawingPath(const std::string& path);
+// The extension of the drawing files the module reads from its installation (symbols,
+// blocks): the host's own drawing format.
+inline constexpr const char* kMvAcDrawingExtension = ".drw";

@@ -119,11 +119,11 @@ bool MvAcInsertBlockFromFile(AcDbDatabase* database, const std::string& folder, 
   auto* side = new AcDbDatabase(false, true);
   Acad::ErrorStatus es = side->readDwgFile(MvAcDrawingPath(path).c_str(), 1, false, nullptr);
   if (es == Acad::eFileInternalErr) {
-    path += ".dwg";
+    path += kMvAcDrawingExtension;
     es = side->readDwgFile(MvAcDrawingPath(path).c_str(), 1, false, nullptr);
   }
   if (es == Acad::eFileNotFound) {
-    path += ".dwg";
+    path += kMvAcDrawingExtension;
     es = side->readDwgFile(MvAcDrawingPath(path).c_str(), 1, false, nullptr);
   }
   if (es != Acad::eOk) {

@@ -31,8 +31,8 @@ AcDbBlockTableRecord* MvAcAddAnonymousBlockRecord(AcDbDatabase* database);
 // model space, open for write; null on failure.
 MvAcEntity* MvAcAppendProductEntity(AcDbDatabase* database, MvProduct* product);
 
-// Reads the drawing folder/name (name alone for an empty folder), retrying with ".dwg"
-// appended, and inserts it as the block definition of the name; id receives the new
+// Reads the drawing folder/name (name alone for an empty folder), retrying with the
+// drawing extension (kMvAcDrawingExtension) appended, and inserts it as the block definition of the name; id receives the new
 // record. A name that is not safe (MvAcIsSafeBlockName) is refused.
 bool MvAcInsertBlockFromFile(AcDbDatabase* database, const std::string& folder, const std::string& name,
                              AcDbObjectId& id);

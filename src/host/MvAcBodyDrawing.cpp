@@ -20,8 +20,10 @@ void AsdkBodyAModelerCallBack::outputTriangle(AModeler::Edge* edges[], int edgeC
     const AModeler::Edge* edge = edges[i];
     const auto index = vertexIndices.find(edge->vertex());
     faceList.push_back(index != vertexIndices.end() ? index->second : 0);
-    edgeVisibility.push_back(edge->next() == edges[(i + 1) % edgeCount] &&
-                             edge->isFlagOff(AModeler::Entity::kSmoothFlag));
+    const bool ofTheBody = edge->next() == edges[(i + 1) % edgeCount];
+    edgeVisibility.push_back(!ofTheBody                                      ? kAcGiInvisible
+                             : edge->isFlagOff(AModeler::Entity::kSmoothFlag) ? kAcGiVisible
+                                                                              : kAcGiSilhouette);
   }
 }
 
@@ -35,12 +37,8 @@ void DrawBodyShell(AcGiGeometry& geometry, const AModeler::Body& body) {
   }
   body.triangulate(&callback, AModeler::kTrianglesAndQuads, true);
   if (vertices.empty() || callback.faceList.empty()) return;
-  std::vector<Adesk::UInt8> visibility(callback.edgeVisibility.size());
-  for (size_t i = 0; i < visibility.size(); ++i) {
-    visibility[i] = callback.edgeVisibility[i] ? kAcGiVisible : kAcGiInvisible;
-  }
   AcGiEdgeData edgeData;
-  edgeData.setVisibility(visibility.data());
+  edgeData.setVisibility(callback.edgeVisibility.data());
   geometry.shell(static_cast<Adesk::UInt32>(vertices.size()), vertices.data(),
                  static_cast<Adesk::UInt32>(callback.faceList.size()), callback.faceList.data(), &edgeData);
 }

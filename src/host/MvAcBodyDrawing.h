@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "arx/AcGi.h"
 #include "modeler/Body.h"
 #include "modeler/OutputTriangleCallback.h"
 
@@ -20,14 +21,16 @@ class AsdkBodyAModelerCallBack : public AModeler::OutputTriangleCallback {
  public:
   ~AsdkBodyAModelerCallBack() override = default;
   // Faces of 3 or 4 edges: their count, then per edge its start vertex's index, with
-  // one visibility bit per index entry. An edge is visible when it is followed by the
-  // next edge of its own face loop (so diagonals that the triangulation added are not)
-  // and does not carry the modeler's smooth flag. Other faces are dropped.
+  // one visibility (AcGiVisibility) per index entry. An edge of the body (followed by the
+  // next edge of its own face loop) is visible, or a silhouette where it carries the
+  // modeler's smooth flag: a reader that draws the shell's edges draws it as the
+  // wireframe draws the body, one that hides lines shows it only as an outline. The
+  // diagonals the triangulation added are invisible. Other faces are dropped.
   void outputTriangle(AModeler::Edge* edges[], int edgeCount) override;
   void outputTriangleStrip(AModeler::Vertex*[], int) override {}
 
   std::unordered_map<const AModeler::Vertex*, std::int32_t> vertexIndices;
-  std::vector<bool> edgeVisibility;
+  std::vector<Adesk::UInt8> edgeVisibility;
   std::vector<std::int32_t> faceList;
 };
 

@@ -13,6 +13,7 @@
 #include "joint/MvJoint.h"
 #include "joint/MvJointIterator.h"
 #include "product/MvProduct.h"
+#include "products/circular/VCircBend.h"
 #include "products/circular/VCircStraight.h"
 #include "products/rectangular/VRectStraight.h"
 #include "settings/MvEnumText.h"
@@ -33,6 +34,14 @@ std::string Xyz(const AcGePoint3d& p, const char* separator = ", ") {
          "Z=" + FormatFixed(p.z, 2, 11);
 }
 std::string Xyz(const AcGeVector3d& v) { return Xyz(AcGePoint3d::kOrigin + v); }
+
+// The point listed as the product's position: its placement's origin, except for a
+// circular bend, whose origin is the centre of its arc and lies off the product; its
+// first end, where it was inserted, is listed instead.
+AcGePoint3d ListedPosition(const MvProduct& product) {
+  if (product.IsKindOf(VCircBend::Desc()) && product.joints[0] != nullptr) return product.GetGlobalJointPosition(0);
+  return product.situation.origin;
+}
 
 // Every text goes through "%ls", so that a '%' of the model is printed as it stands.
 void Print(const std::string& text) { acutPrintf(L"%ls", ToWideString(text).c_str()); }
@@ -89,7 +98,7 @@ void MvAcEntity::subList() const {
                  ToWideString(segment.text2).c_str());
     }
   }
-  Print("\n        Position: " + Xyz(product->situation.origin) + " ");
+  Print("\n        Position: " + Xyz(ListedPosition(*product)) + " ");
   auto* self = const_cast<MvAcEntity*>(this);
   if (debug) {
     Print("\n          Vector: " + Xyz(product->situation.xAxis) + " ");

@@ -61,7 +61,7 @@ TEST_F(GenericProduct, ReplacementIsTheNameOfAReadableSymbolInTheFolder) {
   ASSERT_NE(product.Query2dReplacement(true, false), nullptr);
   EXPECT_STREQ(product.Query2dReplacement(true, false), "VALVE");
   EXPECT_EQ(product.Query2dReplacement(false, false), nullptr);
-  // Without a definition the name is empty, and no drawing ".dwg" is there.
+  // Without a definition the name is empty, and no drawing ".drw" is there.
   product.horizontalFlatRep.reset();
   EXPECT_EQ(product.Query2dReplacement(true, false), nullptr);
   // A name that reaches outside the folder is never read, even where a drawing lies.
@@ -85,8 +85,8 @@ class Replacement : public ::testing::Test {
   Replacement() : install("CADHOST_INSTALL", folder.path().string()) {
     std::filesystem::create_directories(folder.path() / "symbols");
     for (const char* name : {"VALVE", "AV", "AV3"})
-      std::filesystem::copy_file(std::filesystem::path(AERODUX_DATA_DIR) / "symbols" / "VALVE.dwg",
-                                 folder.path() / "symbols" / (std::string(name) + ".dwg"));
+      std::filesystem::copy_file(std::filesystem::path(AERODUX_DATA_DIR) / "symbols" / "VALVE.drw",
+                                 folder.path() / "symbols" / (std::string(name) + ".drw"));
   }
 
   struct SymbolJoint {

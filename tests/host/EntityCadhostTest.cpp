@@ -240,7 +240,8 @@ TEST(ProductEntityInCadhost, AProductTextTheCodePageCannotHoldKeepsItsRecord) {
   EXPECT_NE(read.output.find("cannot be read by this version; it is kept unchanged"), std::string::npos) << read.output;
   EXPECT_NE(read.output.find("keeps an unread record"), std::string::npos) << read.output;
   EXPECT_EQ(EntityRecords(ReadFileBytes(last)), EntityRecords(ReadFileBytes(again)));
-  EXPECT_NE(ReadFileBytes(again).find("P\\U+03A9"), std::string::npos);
+  // Written back in the version read, R2018, the omega stands as UTF-8.
+  EXPECT_NE(ReadFileBytes(again).find("P\xCE\xA9"), std::string::npos);
 }
 
 TEST(ProductEntityInCadhost, UndoOfAPlacementRestoresTheProduct) {

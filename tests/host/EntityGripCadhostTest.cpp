@@ -35,6 +35,7 @@ TEST(EntityInCadhost, MoveGripMoveAndRotateAreUndone) {
   EXPECT_NE(turned, std::string::npos) << run.output;
   EXPECT_NE(back, std::string::npos) << run.output;
   EXPECT_LT(turned, back);
+  EXPECT_NE(run.output.find("\nGrip 0 moved by 0,10,0\n"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("Undone: ROTATE\n"), std::string::npos);
   EXPECT_NE(run.output.find("Undone: GRIPMOVE\n"), std::string::npos);
   EXPECT_NE(run.output.find("Undone: MOVE\n"), std::string::npos);

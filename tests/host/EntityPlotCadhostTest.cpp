@@ -55,7 +55,9 @@ TEST(EntityPlotInCadhost, TheSampleIsPlottedWireframeShadedTurnedAndThroughItsPr
            "; VPOINT 1,-1,1; SHADE; PLOT " + proxies + "; QUIT"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("Plot rotation 1"), std::string::npos) << run.output;
-  EXPECT_EQ(Count(run.output, "Regenerated 6 entities"), 8u) << run.output;
+  // REGEN, SHADE, HIDE and SHADE again; each plot says what it drew in its own line.
+  EXPECT_EQ(Count(run.output, "Regenerated 6 entities"), 4u) << run.output;
+  EXPECT_EQ(Count(run.output, " (6 entities)\n"), 4u) << run.output;
   for (const std::string& svg : {regen, shaded, turned, proxies}) {
     ASSERT_NE(run.output.find("Plotted " + svg), std::string::npos) << run.output;
     if (std::filesystem::exists(kRsvg)) {

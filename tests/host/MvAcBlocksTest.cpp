@@ -65,7 +65,7 @@ TEST_F(Blocks, InsertBlockFromFileRetriesWithTheExtensionAndRefusesPathsInNames)
   {
     AcDbDatabase valve;
     hosttest::Append(valve, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
-    ASSERT_EQ(valve.saveAs((folder / "VALVE.dwg").wstring().c_str()), Acad::eOk);
+    ASSERT_EQ(valve.saveAs((folder / "VALVE.drw").wstring().c_str()), Acad::eOk);
   }
   const size_t databases = AcDbDatabase::liveCount();
   AcDbObjectId id;
@@ -81,7 +81,7 @@ TEST_F(Blocks, InsertBlockFromFileRetriesWithTheExtensionAndRefusesPathsInNames)
     const char* name;
     std::string printed;
   };
-  for (const Case& c : {Case{"NOPE", "Failed to read database in file " + folder.string() + "/NOPE.dwg"},
+  for (const Case& c : {Case{"NOPE", "Failed to read database in file " + folder.string() + "/NOPE.drw"},
                         Case{"..\\x", "Failed to read database in file " + folder.string() + "/../x"},
                         Case{"a/b", "Failed to read database in file " + folder.string() + "/a/b"},
                         Case{"..", "Failed to read database in file " + folder.string() + "/.."}}) {

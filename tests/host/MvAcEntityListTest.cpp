@@ -8,12 +8,14 @@
 #include "DrawTestSupport.h"
 #include "EntityTestSupport.h"
 #include "calc/MvStandardDiagram.h"
+#include "products/circular/VCircBend.h"
 #include "settings/MvContextSystem.h"
 #include "settings/MvRegUnits.h"
 #include "settings/MvDisciplinePipe.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvRegistryAccess.h"
 #include "support/TestSupport.h"
+#include "util/MvUtil.h"
 
 // A product whose dimension name is "D160" whatever size name it holds, and whose
 // parameters are "angle" and p01 to p59.
@@ -125,6 +127,20 @@ TEST_F(EntityListing, OnlyTheExactKeyTurnsTheDebuggingLinesOn) {
     EXPECT_TRUE(MvAcEntity::IsListingDebugged());
   }
   WriteRegistryStringLM(MvInstallation::RegLoc(), MvAcEntity::kDebugListingKeyValue, "", false);
+}
+
+// A circular bend's placement lies at the centre of its arc, off the product: its first
+// end is listed as its position.
+TEST_F(EntityListing, ABendIsListedAtItsFirstEndNotAtTheCentreOfItsArc) {
+  auto* bend = new VCircBend(160, 200, std::acos(-1.0) / 2);
+  bend->situation.origin = AcGePoint3d(1000, 500, 0);
+  const AcGePoint3d end = bend->GetGlobalJointPosition(0);
+  ASSERT_GT(end.distanceTo(bend->situation.origin), 100.0);
+  const std::string out = List(hosttest::AppendProduct(db, bend));
+  EXPECT_NE(out.find("\n        Position: X=" + FormatFixed(end.x, 2, 11) + ", Y=" + FormatFixed(end.y, 2, 11) +
+                     ", Z=" + FormatFixed(end.z, 2, 11) + " "),
+            std::string::npos)
+      << out;
 }
 
 TEST_F(EntityListing, DebuggingListsEveryParameterWithTheAngleInDegrees) {

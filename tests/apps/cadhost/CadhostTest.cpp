@@ -156,3 +156,54 @@ TEST(Cadhost, TheModulesStartUpMessagesFollowTheLoadedLine) {
   ASSERT_NE(refused, std::string::npos) << result.output;
   EXPECT_LT(loaded, refused) << result.output;
 }
+
+// The drawing named at start-up is the only document: closing it leaves a new drawing.
+TEST(Cadhost, TheStartUpDrawingIsTheOnlyDocument) {
+  const std::string sample = std::string(AERODUX_DATA_DIR) + "/Samples/DuctRun.drw";
+  const auto result = RunProcess(BinPath("cadhost"), {"--drawing", sample, "-c", "DOCS; CLOSE; DOCS; QUIT"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("\n1 " + sample + " (current)\n1 document(s) open\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("\n1 (new drawing) (current)\n1 document(s) open\n"), std::string::npos)
+      << result.output;
+}
+
+// A drawing saved after an erase is inserted as a block of what it still holds.
+TEST(Cadhost, ADrawingSavedAfterAnEraseIsInserted) {
+  aerodux::test::TempDir dir;
+  const std::string saved = (dir / "part.drw").string();
+  const auto result = RunProcess(BinPath("cadhost"), {"--module", BinPath("libcadhost_test_marker.so"), "-c",
+                                                      "LINE; 0,0; 1,1; LINE; 0,0; 2,1; ERASE; L; ; SAVE " + saved +
+                                                          "; NEW; INSERT " + saved + "; QUIT"});
+  EXPECT_EQ(result.exitCode, 0) << result.output;
+  EXPECT_NE(result.output.find("\nInserted block part\n"), std::string::npos) << result.output;
+}
+
+// --help and the README's table of the host's commands name every command of the host,
+// each on a line of its own, and point to the module's commands.
+TEST(Cadhost, HelpAndTheReadmeListEveryCommand) {
+  const auto help = RunProcess(BinPath("cadhost"), {"--help"});
+  ASSERT_EQ(help.exitCode, 0) << help.output;
+  const std::string readme = aerodux::test::ReadFileBytes(std::string(AERODUX_SOURCE_DIR) + "/README.md");
+  const auto helpLine = [&](const std::string& name) {
+    for (const std::string& start : {"\n  " + name + " ", "\n  " + name + ",", ", " + name + " "}) {
+      if (help.output.find(start) != std::string::npos) return true;
+    }
+    return false;
+  };
+  for (const char* name : {"NEW",     "OPEN",     "CLOSE",   "DOCS",         "DOC",     "SAVE",     "INSERT",
+                           "WBLOCK",  "DXFIN",    "DXFOUT",  "LIST",         "CLASSES", "COPY",     "MOVE",
+                           "ROTATE",  "ERASE",    "GRIPS",   "GRIPMOVE",     "EXPLODE", "UNDO",     "SETVAR",
+                           "GETVAR",  "REGEN",    "REGENALL", "HIDE",        "SHADE",   "PLOT",     "PLOTROTATION",
+                           "VPOINT",  "ZOOM",     "UCS",     "APPLOAD",      "APPUNLOAD", "QUIT"}) {
+    EXPECT_TRUE(helpLine(name)) << name << "\n" << help.output;
+    const std::string cell = "`" + std::string(name) + "`";
+    const bool row = readme.find("\n| " + cell + " |") != std::string::npos ||
+                     readme.find("\n| " + cell + ", ") != std::string::npos ||
+                     readme.find(", " + cell + " |") != std::string::npos;
+    EXPECT_TRUE(row) << name << " has no row in the README's table";
+  }
+  EXPECT_NE(help.output.find("AduxResolution"), std::string::npos) << help.output;
+  EXPECT_NE(help.output.find("PXIMPORT"), std::string::npos) << help.output;
+  EXPECT_NE(help.output.find("README.md"), std::string::npos) << help.output;
+}

@@ -167,31 +167,28 @@ TEST_F(DemoScript, TheReopenedDrawingHoldsTheExportedProductsUnderTheirHandles) 
   for (const auto& [handle, part] : parts) exported.insert(handle);
   const std::size_t opened = run->output.find("Opened SupplyLine.drw");
   ASSERT_NE(opened, std::string::npos) << run->output;
-  const auto listed = ListedHandles(run->output, opened, run->output.find("Regenerated", opened));
+  const auto listed = ListedHandles(run->output, opened, run->output.find("entities listed", opened));
   EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()), exported);
   EXPECT_EQ(listed.size(), 5u);
 }
 
-// The plan is plotted in the window the script zooms to, 1350,0 with a height of 2000: at
-// the screen's proportions 2666.67 wide, so 0.375 pixels a unit on the 1000-pixel canvas.
-TEST_F(DemoScript, ThePlanShowsTheLineWhereItIs) {
+// Whether the places of the plot, in drawing units, are inked: in plan, in the window
+// of the height centred on (x, y), at the screen's proportions on the 1000-pixel canvas.
+struct Sample {
+  double x, y;
+  bool inked;
+};
+
+void ExpectInked(const std::filesystem::path& svg, double x, double y, double height, const std::vector<Sample>& samples) {
   if (!std::filesystem::exists(kRsvg)) GTEST_SKIP() << "rsvg-convert (librsvg2-bin) missing";
-  const std::string png = File("SupplyLine.png").string();
-  const ProcessResult converted = RunProcess(kRsvg, {File("SupplyLine.svg").string(), "-o", png});
+  const std::string png = svg.string() + ".png";
+  const ProcessResult converted = RunProcess(kRsvg, {svg.string(), "-o", png});
   ASSERT_EQ(converted.exitCode, 0) << converted.output;
-  struct Sample {
-    double x, y;
-    bool inked;
-  };
-  // The silencer (its casing 130 off the axis), the damper, the flow point, the two
-  // straights' middles, and the same places 500 beside the line.
-  const std::vector<Sample> samples = {{300, 130, true},   {1600, 80, true},  {2550, 80, true}, {1025, 80, true},
-                                       {2150, 80, true},   {300, 630, false}, {1600, 580, false},
-                                       {2550, 580, false}, {1025, -580, false}};
+  const double scale = 750.0 / height;
   std::vector<std::string> args = {std::string(AERODUX_SOURCE_DIR) + "/tests/platform/arx/SamplePng.py", png};
   for (const Sample& s : samples)
-    args.push_back(std::to_string(static_cast<int>(500 + (s.x - 1350) * 0.375)) + "," +
-                   std::to_string(static_cast<int>(375 - s.y * 0.375)));
+    args.push_back(std::to_string(static_cast<int>(500 + (s.x - x) * scale)) + "," +
+                   std::to_string(static_cast<int>(375 - (s.y - y) * scale)));
   const ProcessResult sampled = RunProcess(kPython, args);
   ASSERT_EQ(sampled.exitCode, 0) << sampled.output;
   std::istringstream in(sampled.output);
@@ -199,8 +196,61 @@ TEST_F(DemoScript, ThePlanShowsTheLineWhereItIs) {
     int r = -1, g = -1, b = -1;
     ASSERT_TRUE(in >> r >> g >> b) << sampled.output;
     const bool white = r > 230 && g > 230 && b > 230;
-    EXPECT_EQ(!white, s.inked) << "at " << s.x << "," << s.y << ": " << r << " " << g << " " << b;
+    EXPECT_EQ(!white, s.inked) << svg.filename() << " at " << s.x << "," << s.y << ": " << r << " " << g << " " << b;
   }
+}
+
+// The plan is plotted in the window the script zooms to, 1325,0 with a height of 2250:
+// the whole line, from the silencer's free end at 0 to the flow point's end at 2650.
+TEST_F(DemoScript, ThePlanShowsTheWholeLineWhereItIs) {
+  // The silencer (its casing 130 off the axis) at both ends and its middle, the damper,
+  // the flow point, the two straights' middles, and the same places 500 beside the line.
+  ExpectInked(File("SupplyLine.svg"), 1325, 0, 2250,
+              {{10, 130, true}, {300, 130, true}, {590, 130, true}, {1600, 80, true}, {2550, 80, true},
+               {1025, 80, true}, {2150, 80, true}, {300, 630, false}, {1600, 580, false}, {2550, 580, false},
+               {1025, -580, false}});
+}
+
+// The last step: the plan outlines inserted as the block "Aerodux_2D" and moved 500 below
+// the line are erased by ADUXHIDE2D and brought back by UNDO; each plot shows it.
+TEST_F(DemoScript, TheOutlineBlockIsErasedAndBroughtBack) {
+  const std::string& out = run->output;
+  std::size_t at = 0;
+  for (const std::string line : {"\nInserted block Aerodux_2D\n", "\n1 moved\n", "\nPlotted SupplyLine-2d.svg (6 entities)\n",
+                                 "\nPlotted SupplyLine-2d-erased.svg (5 entities)\n", "\nUndone: ADUXHIDE2D\n",
+                                 "\nPlotted SupplyLine-2d-undone.svg (6 entities)\n"}) {
+    const std::size_t found = out.find(line, at);
+    ASSERT_NE(found, std::string::npos) << line << out;
+    at = found + line.size();
+  }
+  EXPECT_EQ(ReadFileBytes(File("SupplyLine-2d-undone.svg")), ReadFileBytes(File("SupplyLine-2d.svg")));
+  const std::vector<Sample> line = {{300, 130, true}, {1600, 80, true}, {2550, 80, true}};
+  std::vector<Sample> outlines = {{300, -370, true}, {1600, -420, true}, {2550, -420, true}};
+  ExpectInked(File("SupplyLine-2d.svg"), 1325, -250, 2250, line);
+  ExpectInked(File("SupplyLine-2d.svg"), 1325, -250, 2250, outlines);
+  for (Sample& s : outlines) s.inked = false;
+  ExpectInked(File("SupplyLine-2d-erased.svg"), 1325, -250, 2250, line);
+  ExpectInked(File("SupplyLine-2d-erased.svg"), 1325, -250, 2250, outlines);
+}
+
+// Every step tells what it did: each regeneration once, with the display it drew in, the
+// solids at 16 facets round, and nothing left to say "Nothing to undo".
+TEST_F(DemoScript, EveryStepSaysWhatItDid) {
+  const std::string& out = run->output;
+  EXPECT_NE(out.find("\nSpecify resolution: <16>16\n"), std::string::npos) << out;
+  EXPECT_EQ(Count(out, "Regenerated "), 4) << out;
+  EXPECT_NE(out.find("\nRegenerated 5 entities (hidden lines removed)\n\nPlotted SupplyLine-hidden.svg (5 entities)\n"),
+            std::string::npos)
+      << out;
+  EXPECT_NE(out.find("\nRegenerated 5 entities (shaded)\n\nPlotted SupplyLine-shaded.svg (5 entities)\n"),
+            std::string::npos)
+      << out;
+  EXPECT_EQ(out.find("Nothing to undo"), std::string::npos) << out;
+  // The three pictures of the line differ from one another.
+  const std::string plan = ReadFileBytes(File("SupplyLine.svg")), hidden = ReadFileBytes(File("SupplyLine-hidden.svg")),
+                    shaded = ReadFileBytes(File("SupplyLine-shaded.svg"));
+  EXPECT_NE(plan, hidden);
+  EXPECT_NE(hidden, shaded);
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbCircle.h"
 #include "arx/AcDbDatabase.h"
-#include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcDbHatch.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"
@@ -239,18 +238,17 @@ TEST(DxfFromOtherWriters, ReadListedKeptAndWrittenBack) {
     for (const char* key : {"entities ", "types ", "layers "}) {
       EXPECT_EQ(Line(back.output, key), Line(original.output, key)) << key << "\n" << back.output;
     }
-    // A kept record comes back group for group; the host writes R2000, so the texts of
-    // a UTF-8 file come back in Windows-1252.
+    // A kept record comes back group for group: the host writes the version it read
+    // (R2000 for R12), through SAVE and OPEN too, in that version's encoding.
     const std::string inText = ReadFileBytes(in), outText = ReadFileBytes(out);
-    const bool utf8 = std::string(c.version) >= "R2007";
+    EXPECT_EQ(Line(back.output, "version "), std::string(c.version) == "R12" || c.entitiesOnly
+                                                 ? "AC1015"
+                                                 : Line(original.output, "version "));
     for (const char* type : {"POLYLINE", "SPLINE", "HATCH"}) {
       if (c.entitiesOnly || (std::string(type) != "POLYLINE" && std::string(c.version) == "R12")) continue;
       const std::string handle = FirstHandleOf(inText, type);
       ASSERT_FALSE(handle.empty()) << type;
       auto expected = RecordGroups(inText, handle);
-      for (auto& [code, value] : expected) {
-        if (utf8) value = AcDbDxfTextWriter::encodeText(AcDbDxfTextWriter::decodeText(value, AcDbDxfEncoding::kUtf8));
-      }
       const auto written = RecordGroups(outText, handle);
       if (std::string(c.version) == "R12" && written.size() > 2) {
         // R12 gives no owners: the record names its block, its sub-entities the record.
@@ -266,18 +264,23 @@ TEST(DxfFromOtherWriters, ReadListedKeptAndWrittenBack) {
 }
 
 // The layer's name is held by each version's encoding: Windows-1252 bytes in R2000,
-// UTF-8 in R2018; the host writes R2000 and needs no escape for either character.
+// UTF-8 in R2018; the host writes the version it read and needs no escape for either
+// character.
 TEST(DxfFromOtherWriters, LayerNameKeepsItsCharactersInEachEncoding) {
-  for (const char* version : {"R2000", "R2018"}) {
-    SCOPED_TRACE(version);
+  const struct {
+    const char* version;
+    const char* name;
+  } cases[] = {{"R2000", "\nL\xFC" "ftung_\xD8" "200\n"}, {"R2018", "\nL\xC3\xBC" "ftung_\xC3\x98" "200\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.version);
     aerodux::test::TempDir dir;
     const std::string in = (dir / "in.dxf").string(), out = (dir / "out.dxf").string();
-    ASSERT_EQ(aerodux::test::RunProcess(kPython, {SampleScript(), "write", version, in}).exitCode, 0);
+    ASSERT_EQ(aerodux::test::RunProcess(kPython, {SampleScript(), "write", c.version, in}).exitCode, 0);
     const auto run = aerodux::test::RunProcess(aerodux::test::BinPath("cadhost"),
                                                {"-c", "DXFIN " + in + "; DXFOUT " + out + "; QUIT"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string written = ReadFileBytes(out);
-    EXPECT_NE(written.find("\nL\xFC" "ftung_\xD8" "200\n"), std::string::npos);
+    EXPECT_NE(written.find(c.name), std::string::npos);
     EXPECT_EQ(written.find("\\U+"), std::string::npos);
     const auto back = aerodux::test::RunProcess(kPython, {SampleScript(), "read", out});
     EXPECT_NE(Line(back.output, "layers ").find("L\xC3\xBC" "ftung_\xC3\x98" "200"), std::string::npos) << back.output;
@@ -310,7 +313,8 @@ std::string FeatureScript() { return std::string(AERODUX_SOURCE_DIR) + "/tests/a
 TEST(DxfFromOtherWriters, EachFeatureComesBackAsWritten) {
   const char* features[] = {"setup-R2000",     "setup-R2007", "setup-R2013", "setup-R2018",
                             "lwpolyline-width", "line-properties", "xdata", "minsert",
-                            "insunits",        "frozen-layer", "r12-block-polyline"};
+                            "insunits",        "frozen-layer", "r12-block-polyline", "caret-texts-R2000",
+                            "caret-texts-R2018"};
   for (const char* feature : features) {
     SCOPED_TRACE(feature);
     aerodux::test::TempDir dir;
@@ -363,8 +367,8 @@ TEST(DxfFromOtherWriters, UnmodelledGroupsStayInPlaceAndContradictionsKeepTheRec
   }
 }
 
-// DXFOUT writes the version asked for (R2000 when none is), texts in UTF-8 without
-// escapes from R2007 on; the other reader finds nothing to mend in any of them.
+// DXFOUT writes the version asked for (the R2018 it read when none is), texts in UTF-8
+// without escapes from R2007 on; the other reader finds nothing to mend in any of them.
 TEST(DxfFromOtherWriters, DxfOutWritesTheVersionAskedFor) {
   aerodux::test::TempDir dir;
   const std::string in = (dir / "in.dxf").string();
@@ -373,7 +377,7 @@ TEST(DxfFromOtherWriters, DxfOutWritesTheVersionAskedFor) {
   const struct {
     const char* asked;
     const char* written;
-  } cases[] = {{"", "AC1015"},       {" R2000", "AC1015"}, {" R2004", "AC1018"}, {" r2007", "AC1021"},
+  } cases[] = {{"", "AC1032"},       {" R2000", "AC1015"}, {" R2004", "AC1018"}, {" r2007", "AC1021"},
                {" R2010", "AC1024"}, {" R2013", "AC1027"}, {" R2018", "AC1032"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.asked);
@@ -389,6 +393,33 @@ TEST(DxfFromOtherWriters, DxfOutWritesTheVersionAskedFor) {
     EXPECT_EQ(Line(back.output, "value "), Line(original.output, "value "));
     const bool utf8 = std::string(c.written) >= "AC1021";
     EXPECT_EQ(ReadFileBytes(out).find("\\U+") == std::string::npos, utf8);
+  }
+}
+
+// Without a version asked for, DXFOUT writes the one the drawing was read from, kept
+// through SAVE and OPEN; a version between those the host writes gives the newest one
+// not newer than it; a new drawing, and a file older than R2000, give R2000.
+TEST(DxfFromOtherWriters, DxfOutWritesTheVersionReadWhenAskedForNone) {
+  aerodux::test::TempDir dir;
+  const auto at = [&](const char* name) { return (dir / name).string(); };
+  ASSERT_EQ(aerodux::test::RunProcess(kPython, {FeatureScript(), "write", "utf8-layer", at("in.dxf")}).exitCode, 0);
+  std::string r2005 = ReadFileBytes(at("in.dxf"));
+  r2005.replace(r2005.find("AC1032"), 6, "AC1019");
+  aerodux::test::WriteFileBytes(at("between.dxf"), r2005);
+  const auto run = aerodux::test::RunProcess(
+      aerodux::test::BinPath("cadhost"),
+      {"-c", "DXFIN " + at("in.dxf") + "; DXFOUT " + at("read.dxf") + "; SAVE " + at("in.drw") + "; OPEN " +
+                 at("in.drw") + "; DXFOUT " + at("reopened.dxf") + "; DXFIN " + at("between.dxf") + "; DXFOUT " +
+                 at("between-out.dxf") + "; NEW; DXFOUT " + at("new.dxf") + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const struct {
+    const char* file;
+    const char* version;
+  } cases[] = {{"read.dxf", "AC1032"}, {"reopened.dxf", "AC1032"}, {"between-out.dxf", "AC1018"}, {"new.dxf", "AC1015"}};
+  for (const auto& c : cases) {
+    const std::string written = ReadFileBytes(at(c.file));
+    EXPECT_NE(written.find("$ACADVER\n  1\n" + std::string(c.version) + "\n"), std::string::npos) << c.file;
+    EXPECT_EQ(written.find("$ACADVER"), written.rfind("$ACADVER")) << c.file;
   }
 }
 

@@ -92,6 +92,45 @@ def frozen_value(doc):
     return f"frozen {layer.is_frozen()} lineweight {layer.dxf.lineweight}"
 
 
+def frozen_entities(doc):
+    # Seen: the line, and the block's circle on layer 0 of the reference on layer 0. On
+    # the frozen layer: a circle, the block's line, and the whole second reference.
+    doc.layers.add("Frozen").freeze()
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (10, 0))
+    msp.add_circle((5, 5), 2, dxfattribs={"layer": "Frozen"})
+    block = doc.blocks.new("Mixed")
+    block.add_line((0, 0), (0, 10), dxfattribs={"layer": "Frozen"})
+    block.add_circle((0, 0), 1)
+    msp.add_blockref("Mixed", (20, 0))
+    msp.add_blockref("Mixed", (40, 0), dxfattribs={"layer": "Frozen"})
+
+
+def text_and_dimension(doc):
+    # A line, a text standing five times as high as the line's y, and a dimension under
+    # the line; ezdxf gives the model layout a plot rotation of a quarter turn.
+    msp = doc.modelspace()
+    msp.add_line((0, 0), (100, 0))
+    msp.add_text("T", dxfattribs={"height": 50, "insert": (0, 5)})
+    msp.add_linear_dim(base=(50, -30), p1=(0, 0), p2=(100, 0)).render()
+
+
+# Texts with carets that make no escape, as a user types them: an exponent, a stacked
+# fraction, signs; ezdxf writes them as they are.
+CARET_TEXTS = ["E=mc^2", "x^-1 y^+z", "a^jb^`c"]
+
+
+def caret_texts(doc):
+    msp = doc.modelspace()
+    for text in CARET_TEXTS:
+        msp.add_text(text)
+    msp.add_mtext("\\S1^2;")
+
+
+def caret_value(doc):
+    return "|".join(e.dxf.text for e in doc.modelspace() if e.dxftype() in ("TEXT", "MTEXT"))
+
+
 # Each feature: the version, whether ezdxf sets up its standard resources, what it
 # writes, and the value the read file is compared by.
 FEATURES = {
@@ -112,6 +151,10 @@ FEATURES = {
     "utf8-layer": ("R2018", False, utf8_layer,
                    lambda doc: ",".join(sorted(layer.dxf.name for layer in doc.layers if layer.dxf.name.startswith("L")))),
     "frozen-layer": ("R2018", False, frozen_layer, frozen_value),
+    "frozen-entities": ("R2018", False, frozen_entities, lambda doc: str(len(doc.modelspace()))),
+    "text-and-dimension": ("R2018", True, text_and_dimension, lambda doc: str(len(doc.modelspace()))),
+    "caret-texts-R2000": ("R2000", False, caret_texts, caret_value),
+    "caret-texts-R2018": ("R2018", False, caret_texts, caret_value),
 }
 
 

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <set>
 #include <vector>
 #include <sstream>
 #include <string>
@@ -171,6 +173,10 @@ TEST(CadhostPlot, HideHidesAcrossEntitiesAndKeepsSilhouettes) {
   EXPECT_GT(Count(one, "<polyline"), 0u);
   EXPECT_EQ(Count(two, "<polyline"), Count(one, "<polyline")) << "the lower copy shows through";
   EXPECT_EQ(two, one);
+  // A plot tells what it drew in its own line; only REGEN, HIDE and SHADE say regenerated.
+  EXPECT_EQ(Count(run.output, "Regenerated 6 entities"), 2u) << run.output;
+  EXPECT_EQ(Count(run.output, "Regenerated 12 entities"), 1u) << run.output;
+  EXPECT_NE(run.output.find("Plotted " + at("two.svg") + " (12 entities)\n"), std::string::npos) << run.output;
 
   // 400 units on 750 pixels: the reducer's band is 187.5 pixels wide, about the middle.
   const auto slopedSides = [](const std::string& svg, bool acrossX) {
@@ -282,5 +288,136 @@ TEST(CadhostPlot, ProductsReadFromDxfWithoutTheModuleDrawTheirProxyGraphics) {
   EXPECT_EQ(dxfStrokes, SortedStrokes(ReadFileBytes(fromDrawing)));
   if (std::filesystem::exists(kRsvg)) {
     EXPECT_EQ(RunProcess(kRsvg, {fromDxf, "-o", fromDxf + ".png"}).exitCode, 0);
+  }
+}
+
+// What lies on a frozen layer is not plotted: an entity on it, a block's entity on it,
+// and a reference on it with all its block; a block's entity on layer 0 takes the
+// reference's layer. Only the line and the circle of the reference on layer 0 are left.
+TEST(CadhostPlot, FrozenLayersAreNotPlotted) {
+  TempDir dir;
+  const std::string dxf = (dir / "frozen.dxf").string(), svg = (dir / "frozen.svg").string();
+  ASSERT_EQ(RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/FeatureDxf.py",
+                                            "write", "frozen-entities", dxf})
+                .exitCode,
+            0);
+  const ProcessResult run = RunProcess(BinPath("cadhost"), {"-c", "DXFIN " + dxf + "; PLOT " + svg + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Plotted " + svg + " (2 entities)\n"), std::string::npos) << run.output;
+  const std::string plot = ReadFileBytes(svg);
+  EXPECT_EQ(plot.find("<g id=\"Frozen\">"), std::string::npos) << plot;
+  EXPECT_EQ(Count(plot, "<polyline") + Count(plot, "<polygon"), 2u) << plot;
+}
+
+namespace {
+
+// How far the strokes and the texts' boxes of a plot reach past its page, in pixels;
+// a text is turned by its rotate(), its box as high as its font size and as wide a
+// character.
+double Overreach(const std::string& svg) {
+  double width = 0, height = 0;
+  std::sscanf(svg.c_str() + svg.find("viewBox=\"0 0 ") + 13, "%lf %lf", &width, &height);
+  double worst = 0;
+  const auto reach = [&](double x, double y) {
+    worst = std::max({worst, -x, x - width, -y, y - height});
+  };
+  for (const auto& line : Polylines(svg)) {
+    for (const Pixel& p : line) reach(p.x, p.y);
+  }
+  for (size_t at = svg.find("<text x=\""); at != std::string::npos; at = svg.find("<text x=\"", at + 1)) {
+    double x = 0, y = 0, size = 0, angle = 0;
+    std::sscanf(svg.c_str() + at, "<text x=\"%lf\" y=\"%lf\" font-family=\"sans-serif\" font-size=\"%lf\"", &x, &y,
+                &size);
+    std::sscanf(svg.c_str() + svg.find("rotate(", at) + 7, "%lf", &angle);
+    const size_t open = svg.find('>', at) + 1;
+    const double characters = static_cast<double>(svg.find("</text>", open) - open);
+    const double a = -angle * 3.141592653589793 / 180.0;  // counter-clockwise on the page
+    const double ux = -std::sin(a), uy = -std::cos(a), dx = std::cos(a), dy = -std::sin(a);
+    for (const double along : {0.0, size * characters}) {
+      for (const double up : {0.0, size}) reach(x + dx * along + ux * up, y + dy * along + uy * up);
+    }
+  }
+  return worst;
+}
+
+}  // namespace
+
+// ZOOM Extents takes in the whole height of a text and the dimensions, which draw the
+// picture block they name; a plot turned by the layout's rotation (a quarter turn in
+// ezdxf's model layout) is fitted into the same page again. Nothing reaches past it.
+TEST(CadhostPlot, ZoomExtentsTakesInTextsAndDimensionsAndATurnedPlotIsFittedAgain) {
+  TempDir dir;
+  const std::string dxf = (dir / "in.dxf").string(), turned = (dir / "turned.svg").string(),
+                    upright = (dir / "upright.svg").string();
+  ASSERT_EQ(RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/FeatureDxf.py",
+                                            "write", "text-and-dimension", dxf})
+                .exitCode,
+            0);
+  const ProcessResult run = RunProcess(
+      BinPath("cadhost"), {"-c", "DXFIN " + dxf + "; ZOOM Extents; PLOT " + turned + "; PLOTROTATION 0; PLOT " +
+                                     upright + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const std::string& file : {turned, upright}) {
+    SCOPED_TRACE(file);
+    const std::string svg = ReadFileBytes(file);
+    EXPECT_NE(svg.find("viewBox=\"0 0 1000 750\""), std::string::npos) << svg;
+    // The line, and the dimension's two extension lines, dimension line and arrows.
+    EXPECT_GE(Polylines(svg).size() + Count(svg, "<polygon"), 5u) << svg;
+    EXPECT_EQ(Count(svg, "<text "), 2u) << "the text and the dimension's measure\n" << svg;
+    EXPECT_LT(Overreach(svg), 1.0) << svg;
+  }
+}
+
+namespace {
+
+// The whole pixels along one axis of the picture (0: x, 1: y) that some stroke of the
+// plot spans.
+std::set<int> Covered(const std::string& svg, int axis) {
+  std::set<int> covered;
+  for (const auto& line : Polylines(svg)) {
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+      const double a = axis == 0 ? line[i].x : line[i].y, b = axis == 0 ? line[i + 1].x : line[i + 1].y;
+      for (int p = static_cast<int>(std::floor(std::min(a, b))); p <= static_cast<int>(std::ceil(std::max(a, b)));
+           ++p) {
+        covered.insert(p);
+      }
+    }
+  }
+  return covered;
+}
+
+// The pixels the first plot covers and the second leaves out, a few pixels' slack given
+// for the lower resolution of proxy graphics.
+std::vector<int> LeftOut(const std::set<int>& drawn, const std::set<int>& other) {
+  std::vector<int> missed;
+  for (const int p : drawn) {
+    if (other.lower_bound(p - 3) == other.upper_bound(p + 3)) missed.push_back(p);
+  }
+  return missed;
+}
+
+}  // namespace
+
+// With the module unloaded the sample's products draw the proxy graphics saved with
+// them: in plan and from the side they leave no gap where the module draws its products,
+// the circular reducer (a shell) with its sloped sides between its end rings.
+TEST(CadhostPlot, TheSampleDrawnFromItsProxyGraphicsLeavesNoGapWhereTheModuleDraws) {
+  TempDir dir;
+  const auto at = [&](const char* name) { return (dir / name).string(); };
+  const ProcessResult run = RunProcess(
+      BinPath("cadhost"),
+      {"-c", "OPEN " + kSampleRun + "; PLOT " + at("plan.svg") + "; VPOINT 1,0,0; PLOT " + at("side.svg") +
+                 "; CLOSE; APPUNLOAD; OPEN " + kSampleRun + "; PLOT " + at("proxy-plan.svg") + "; VPOINT 1,0,0; PLOT " +
+                 at("proxy-side.svg") + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  for (const std::string view : {"plan", "side"}) {
+    const std::string loaded = ReadFileBytes(at((view + ".svg").c_str())),
+                      proxies = ReadFileBytes(at(("proxy-" + view + ".svg").c_str()));
+    for (const int axis : {0, 1}) {
+      SCOPED_TRACE(view + (axis == 0 ? " across" : " down"));
+      const std::set<int> drawn = Covered(loaded, axis);
+      EXPECT_GT(drawn.size(), 40u);
+      EXPECT_EQ(LeftOut(drawn, Covered(proxies, axis)), std::vector<int>{});
+    }
   }
 }

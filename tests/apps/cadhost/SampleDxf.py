@@ -60,6 +60,7 @@ def read(path):
         print("error", error.code, error.message)
     msp = doc.modelspace()
     print("errors", len(auditor.errors))
+    print("version", doc.dxfversion)
     print("entities", len(msp))
     print("types", ",".join(sorted(entity.dxftype() for entity in msp)))
     print("layers", ",".join(sorted(layer.dxf.name for layer in doc.layers)))

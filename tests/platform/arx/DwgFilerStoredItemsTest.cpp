@@ -146,7 +146,7 @@ TEST(DxfText, EachEncodingWritesWhatItHoldsAndEscapesTheRest) {
       {smiley, "\\U+D83D\\U+DE00", "\xF0\x9F\x98\x80"},
       // A control character, and one of the bytes Windows-1252 leaves undefined.
       {L"\u0001\u0081", "\\U+0001\\U+0081", "\\U+0001\\U+0081"},
-      {L"a\nb^", "a^Jb^ ", "a^Jb^ "},
+      {L"a\nb^", "a^Jb^", "a^Jb^"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(AcDbDxfTextWriter::encodeText(c.text, AcDbDxfEncoding::kAnsi1252), c.ansi);
@@ -159,6 +159,32 @@ TEST(DxfText, EachEncodingWritesWhatItHoldsAndEscapesTheRest) {
   // short) read as the code page's general decoder reads them.
   for (const std::string bad : {"\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xE2\x82"}) {
     EXPECT_EQ(AcDbDxfTextWriter::decodeText(bad, AcDbDxfEncoding::kUtf8), win::Utf8ToWide(bad));
+  }
+}
+
+// A caret before a character that makes no escape with it stands as itself, as other
+// writers leave it (an exponent, a stacked fraction); before one that does, the caret is
+// written as its own escape "^ ", and "^@" to "^_" are the control characters.
+TEST(DxfText, ACaretIsAnEscapeOnlyBeforeTheCharactersThatMakeOne) {
+  const struct {
+    std::string written;
+    std::wstring read;
+  } cases[] = {
+      {"E=mc^2", L"E=mc^2"},       {"\\S1^2;", L"\\S1^2;"},   {"x^-1 y^+z", L"x^-1 y^+z"},
+      {"a^ b", L"a^b"},            {"a^Jb^Mc", L"a\nb\rc"},     {"^@", std::wstring(1, L'\0')},
+      {"^_", L"\x1F"},             {"a^jb^`", L"a^jb^`"},       {"end^", L"end^"},
+      {"^ ^ J", L"^^J"},           {"^ \\U+0001", L"^\x01"},   {"^ ^ ", L"^^"},
+  };
+  for (const auto encoding : {AcDbDxfEncoding::kAnsi1252, AcDbDxfEncoding::kUtf8}) {
+    for (const auto& c : cases) {
+      EXPECT_EQ(AcDbDxfTextWriter::decodeText(c.written, encoding), c.read) << c.written;
+      const std::string encoded = AcDbDxfTextWriter::encodeText(c.read, encoding);
+      EXPECT_EQ(AcDbDxfTextWriter::decodeText(encoded, encoding), c.read) << encoded;
+    }
+  }
+  // What another writer leaves as a plain caret is written back byte for byte.
+  for (const char* plain : {"E=mc^2", "\\S1^2;", "x^-1 y^+z", "a^jb^`", "end^"}) {
+    EXPECT_EQ(AcDbDxfTextWriter::encodeText(AcDbDxfTextWriter::decodeText(plain)), plain);
   }
 }
 

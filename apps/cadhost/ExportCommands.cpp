@@ -68,10 +68,10 @@ void PrintResult(const char* name, int result, const std::wstring& value = L"", 
              value.c_str(), quote);
 }
 
-// A written file's result: printed; false, with the file named, when it was not written.
-bool FileResult(const char* name, bool written, const std::wstring& path) {
+// A written file's result: printed; false when it was not written (the module has said
+// why, naming the file).
+bool FileResult(const char* name, bool written) {
   PrintResult(name, written ? 1 : 0);
-  if (!written) acutPrintf(L"\nCannot write %ls\n", path.c_str());
   return written;
 }
 
@@ -124,7 +124,7 @@ bool ExportCommands::ModelCheck(const std::string& argument) const {
   if (!CommandFileName(words[0], "MODELCHECK", path)) return false;
   auto* check = Function<ModelCheckFn>("AeroduxModelCheck");
   if (check == nullptr) return false;
-  return FileResult("MODELCHECK", check(nullptr, path.c_str(), Wide(words[1]).c_str(), 0), path);
+  return FileResult("MODELCHECK", check(nullptr, path.c_str(), Wide(words[1]).c_str(), 0));
 }
 
 bool ExportCommands::FileExport(const std::string& name, const std::string& argument) const {
@@ -140,7 +140,7 @@ bool ExportCommands::FileExport(const std::string& name, const std::string& argu
     if (settingsExport == nullptr) return false;
     written = settingsExport(path.c_str());
   }
-  return FileResult(name.c_str(), written, path);
+  return FileResult(name.c_str(), written);
 }
 
 bool ExportCommands::PartField(const std::string& argument) const {

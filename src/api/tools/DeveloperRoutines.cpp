@@ -17,6 +17,7 @@
 #include "settings/MvRegUnits.h"
 #include "settings/MvRegistryAccess.h"
 #include "system/join/MvSystemJoinEdges.h"
+#include "win/WinPath.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string FixedModelExportPath() {
 
 bool ExportModelToFixedFile() {
   const std::string path = FixedModelExportPath();
-  return !path.empty() && ExportPartsXml(WorkingDatabase(), path);
+  return !path.empty() && ExportPartsXml(WorkingDatabase(), win::HostPath(path));
 }
 
 std::vector<std::pair<std::string, std::string>> RectFittingRenames() {

@@ -184,7 +184,9 @@ TEST_F(ExportCommands, TheModelCheckAndTheExportsWriteTheirFiles) {
   const std::string unwritable = (dir / "no" / "such" / "folder.xml").string();
   const auto failed = Run("MODELCHECK " + unwritable + " 9; MODELEXPORT " + unwritable);
   EXPECT_EQ(failed.exitCode, 1) << failed.output;
-  ExpectLines(failed, {"MODELCHECK 0", "Cannot write " + unwritable, "MODELEXPORT 0", "Cannot write " + unwritable});
+  // The module says why as it fails; the host then prints the result.
+  const std::string why = "Cannot write " + unwritable + ": No such file or directory";
+  ExpectLines(failed, {why, "MODELCHECK 0", why, "MODELEXPORT 0"});
 }
 
 }  // namespace

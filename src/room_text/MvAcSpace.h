@@ -4,8 +4,9 @@
 //
 // Its record, after the host entity's items: UInt32 version (1; a later one is kept as a
 // proxy), then the room record through the DWG adapter (MvSpace.h). A record the room
-// cannot read whole (a later version of either, a record cut short) answers
-// eMakeMeProxy: nothing of it is taken, and the host keeps the record as it was.
+// cannot read whole (a later version of either, a record cut short, a record damaged
+// into one its writer never writes: MvSpace::InFieldsAsWritten) answers eMakeMeProxy:
+// nothing of it is taken, and the host keeps the record as it was.
 //
 // Ownership: the entity owns its record; GetSpace hands out a pointer the entity keeps.
 #pragma once

@@ -88,7 +88,7 @@ bool DynamicGeometryLeaf::ReadAsWritten(AcDbDwgFiler* filer, Adesk::Int64 start,
                                         const std::string& text) {
   std::string read;
   const Adesk::Int64 end = filer->tell();
-  // A filer that cannot hand its items out again (none of the host's does so) is not
+  // A filer that cannot hand its items out again (the host's byte filer can) is not
   // checked.
   if (filer->seek(start, AcDb::kSeekFromStart) != Acad::eOk) return true;
   const bool handed = filer->readRemainingItems(read) == Acad::eOk;

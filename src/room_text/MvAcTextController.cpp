@@ -93,8 +93,10 @@ Acad::ErrorStatus MvAcTextController::dwgInFields(AcDbDwgFiler* filer) {
     int settingsVersion = 0;
     settings.InFields(&adapter, &settingsVersion);
     if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
-    // The writer gives the settings its one version; another is damage.
-    if (settingsVersion != kMvSettingsRecordVersion) return controller_filing::Refuse(filer);
+    // This version's writer gives the settings their one version; another is damage.
+    if (version == controller_filing::kVersion && settingsVersion != kMvSettingsRecordVersion) {
+      return controller_filing::Refuse(filer);
+    }
   } else {
     settings.textValue1 = 0.0;
     double textSize = 0.0;

@@ -86,13 +86,10 @@ std::wstring Quoted(const std::wstring& text) { return L"\"" + text + L"\""; }
 // reason is on the line before, from the module.
 void Reply(const char* name, const std::wstring& what) { acutPrintf(L"\n%ls %ls\n", Wide(name).c_str(), what.c_str()); }
 
-// A written file's result: the file named, with whether it was written.
+// A written file's result: the file named; false when it was not written (the module
+// has said why, naming the file).
 bool FileResult(const char* name, bool written, const std::wstring& path) {
-  if (written) {
-    Reply(name, L"wrote " + path);
-  } else {
-    acutPrintf(L"\nCannot write %ls\n", path.c_str());
-  }
+  if (written) Reply(name, L"wrote " + path);
   return written;
 }
 
@@ -235,7 +232,7 @@ bool ExportCommands::FileExport(const std::string& name, const std::string& argu
     if (settingsExport == nullptr) return false;
     written = settingsExport(path.c_str());
   }
-  return FileResult(name.c_str(), written, path);
+  return FileResult(name.c_str(), written);
 }
 
 bool ExportCommands::PartField(const std::string& argument) const {

@@ -408,8 +408,8 @@ bool HostCommands::Plot(const std::string& argument) {
     item.traits.color = static_cast<Adesk::UInt16>(vector.color);
     recording_.append(std::move(item));
   }
-  if (!AcGiSvgPlot::Write(file, recording_, view, options)) {
-    acutPrintf(L"\nCannot write plot: %ls\n", Wide(file).c_str());
+  if (std::wstring error; !AcGiSvgPlot::Write(file, recording_, view, options, &error)) {
+    acutPrintf(L"\nCannot write plot: %ls\n", error.c_str());
     return false;
   }
   acutPrintf(L"\nPlotted %ls (%ls)\n", Wide(file).c_str(), DrawnCount(drawn).c_str());

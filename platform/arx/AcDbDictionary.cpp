@@ -158,7 +158,13 @@ Acad::ErrorStatus AcDbDictionary::dwgInFields(AcDbDwgFiler* filer) {
     AcDbHardOwnershipId id;
     filer->readString(key);
     if (filer->readHardOwnershipId(&id) != Acad::eOk) return filer->filerStatus();
-    entries[key] = id;
+    // The writer walks the entries in key order, each key once: a key out of that order
+    // or twice (also in another case) is damage, which the map would hide.
+    if (!entries.empty() && !AcDbNoCaseLess()(entries.rbegin()->first, key)) {
+      filer->setFilerStatus(Acad::eDwgObjectImproperlyRead);
+      return Acad::eDwgObjectImproperlyRead;
+    }
+    entries.emplace_hint(entries.end(), key, id);
   }
   entries_ = std::move(entries);
   return Acad::eOk;

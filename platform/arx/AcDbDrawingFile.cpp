@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <unistd.h>
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
@@ -18,7 +15,7 @@
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "arx/AcUtText.h"
-#include "win/WinTemporaryFile.h"
+#include "win/WinReplacingFile.h"
 #include "win/WinWholeFile.h"
 
 // Settles an object read from a file: it leaves the reader closed, without telling its
@@ -109,70 +106,33 @@ bool ReadHeaderVariables(AcDbDwgByteFiler& in, std::uint32_t version, AcDbDataba
          db.setUcs(v.ucsorg, v.ucsxdir, v.ucsydir) == Acad::eOk;
 }
 
-// A file written beside its target under a temporary name, which replaces the target
-// only when every write, the flush and the sync succeeded; a file not committed is
-// removed when it goes.
+// The host's side of a replacing file: its failures as the host's statuses, with the
+// file named in the message.
 class SafeFile {
  public:
-  SafeFile() = default;
-  SafeFile(const SafeFile&) = delete;
-  SafeFile& operator=(const SafeFile&) = delete;
-  ~SafeFile() {
-    if (file_ == nullptr) return;
-    std::fclose(file_);
-    std::remove(temp_.c_str());
-  }
-
-  // eFileAccessErr, with the reason in error, for a read-only target or a temporary
-  // file that cannot be made.
+  // eFileAccessErr, with the reason in error, for a target that may not be replaced
+  // (read-only, a folder, a device, ...) or a temporary file that cannot be made.
   Acad::ErrorStatus Open(const std::wstring& path, std::wstring& error) {
     path_ = path;
-    target_ = OsPath(path);
-    if (win::IsReadOnlyFile(target_)) {
-      error = L"cannot write " + path + L": the file is read-only";
-      return Acad::eFileAccessErr;
-    }
-    temp_ = win::TemporaryFileName(target_);
-    file_ = std::fopen(temp_.c_str(), "wb");
-    if (file_ == nullptr) {
-      error = L"cannot write " + path + L": " + acut_detail::Utf8ToWide(std::strerror(errno));
-      return Acad::eFileAccessErr;
-    }
-    return Acad::eOk;
+    if (file_.Open(OsPath(path))) return Acad::eOk;
+    error = Message();
+    return Acad::eFileAccessErr;
   }
   // After a failed write the rest are not tried; Commit tells the failure.
-  void Write(std::string_view bytes) {
-    if (ok_ && std::fwrite(bytes.data(), 1, bytes.size(), file_) != bytes.size()) Fail();
-  }
+  void Write(std::string_view bytes) { file_.Write(bytes); }
   // eFileSystemErr, with the reason in error, when anything failed: the target then keeps
   // its old bytes and the temporary file is gone.
   Acad::ErrorStatus Commit(std::wstring& error) {
-    if (ok_ && std::fflush(file_) != 0) Fail();
-    if (ok_ && ::fsync(::fileno(file_)) != 0) Fail();
-    if (std::fclose(file_) != 0 && ok_) Fail();
-    file_ = nullptr;
-    if (ok_ && !win::ReplaceByRename(temp_, target_)) Fail();
-    if (!ok_) {
-      std::remove(temp_.c_str());
-      error = L"cannot write " + path_ + L": " + acut_detail::Utf8ToWide(std::strerror(why_));
-      return Acad::eFileSystemErr;
-    }
-    win::RemoveLeftoverTemporaries(target_);
-    return Acad::eOk;
+    if (file_.Commit()) return Acad::eOk;
+    error = Message();
+    return Acad::eFileSystemErr;
   }
 
  private:
-  void Fail() {
-    ok_ = false;
-    why_ = errno;
-  }
+  std::wstring Message() const { return L"cannot write " + path_ + L": " + acut_detail::Utf8ToWide(file_.Reason()); }
 
   std::wstring path_;
-  std::string target_;
-  std::string temp_;
-  std::FILE* file_ = nullptr;  // the open temporary file, owned
-  bool ok_ = true;
-  int why_ = 0;  // errno of the first failure
+  win::ReplacingFile file_;
 };
 
 // Where a drawing's image goes as it is made: into a text, or through a buffer of a few

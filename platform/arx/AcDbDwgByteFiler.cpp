@@ -137,6 +137,9 @@ BYTE_FILER_SCALAR(Double, double, kTagDouble)
 Acad::ErrorStatus AcDbDwgByteFiler::readBool(bool* value) {
   Adesk::UInt8 v = 0;
   if (take(kTagBool, &v, sizeof v) != Acad::eOk) return status_;
+  // A bool is written as 0 or 1; any other byte is damage, which reading it as true
+  // would hide.
+  if (v > 1) return fail(Acad::eDwgObjectImproperlyRead);
   if (value != nullptr) *value = v != 0;
   return Acad::eOk;
 }

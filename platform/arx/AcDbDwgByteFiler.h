@@ -2,7 +2,8 @@
 // undo records. Every item is stored with a one-byte type tag, so a reader that asks
 // for another type than was written gets eDwgObjectImproperlyRead instead of garbage;
 // every read is bounds-checked (eEndOfFile past the end or past the read limit).
-// Little-endian throughout; wide text as UTF-16LE with a 32-bit unit count; ids as the
+// Little-endian throughout; a bool one byte, 0 or 1 (another fails its read with
+// eDwgObjectImproperlyRead); wide text as UTF-16LE with a 32-bit unit count; ids as the
 // 64-bit handles of the filer's database (0 for null), resolved on reading through
 // getAcDbObjectId(create), so that forward references work.
 #pragma once

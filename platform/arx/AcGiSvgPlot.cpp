@@ -461,7 +461,7 @@ std::string Picture(const Projection& projection, const std::vector<AcGiShadedFa
 }  // namespace
 
 bool AcGiSvgPlot::Write(const std::string& path, const AcGiGeometryRecorder& recording,
-                        const AcGiRecordingViewport& viewport, const AcGiPlotOptions& options) {
+                        const AcGiRecordingViewport& viewport, const AcGiPlotOptions& options, std::wstring* error) {
   StyleTable styles;
   Projection projection(viewport, options.quarterTurns, options.shaded);
   for (const auto& item : recording.items()) projection.Add(item, styles.Of(item.traits));
@@ -470,6 +470,8 @@ bool AcGiSvgPlot::Write(const std::string& path, const AcGiGeometryRecorder& rec
                                  : Fit(projection.strokes(), projection.labels(), faces);
   const std::string picture = Picture(projection, faces, styles.styles(), fit);
 
-  std::wstring error;
-  return acdb_detail::WriteFileSafely(acut_detail::Utf8ToWide(path), picture, error) == Acad::eOk;
+  std::wstring why;
+  if (acdb_detail::WriteFileSafely(acut_detail::Utf8ToWide(path), picture, why) == Acad::eOk) return true;
+  if (error != nullptr) *error = why;
+  return false;
 }

@@ -36,8 +36,9 @@ class AcGiSvgPlot {
   static constexpr double kMargin = 20.0;
 
   // Writes through a temporary file that replaces path only when every write succeeded;
-  // false (path untouched) otherwise. Layers and linetypes are read from the databases
-  // of the recorded ids.
+  // false (path untouched) otherwise, with the file and the reason in error when given.
+  // Layers and linetypes are read from the databases of the recorded ids.
   static bool Write(const std::string& path, const AcGiGeometryRecorder& recording,
-                    const AcGiRecordingViewport& viewport, const AcGiPlotOptions& options = {});
+                    const AcGiRecordingViewport& viewport, const AcGiPlotOptions& options = {},
+                    std::wstring* error = nullptr);
 };

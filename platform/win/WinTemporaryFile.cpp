@@ -1,5 +1,7 @@
 #include "win/WinTemporaryFile.h"
 
+#include "win/WinReplacingFile.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -58,6 +60,11 @@ void RemoveLeftoverTemporaries(const std::string& target) {
 }
 
 bool ReplaceByRename(const std::string& temporary, const std::string& target) {
+  if (ReplaceRefusal(target) != nullptr) {
+    struct stat info {};
+    errno = ::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? EISDIR : EPERM;
+    return false;
+  }
   if (std::rename(temporary.c_str(), target.c_str()) != 0) return false;
   const std::filesystem::path path(target);
   const std::string folder = path.has_parent_path() ? path.parent_path().string() : std::string(".");
@@ -68,11 +75,6 @@ bool ReplaceByRename(const std::string& temporary, const std::string& target) {
   ::close(fd);
   errno = why;
   return synced;
-}
-
-bool IsReadOnlyFile(const std::string& target) {
-  struct stat info {};
-  return ::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 0222) == 0;
 }
 
 }  // namespace win

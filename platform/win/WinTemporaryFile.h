@@ -21,11 +21,8 @@ void RemoveLeftoverTemporaries(const std::string& target);
 // them, so that a power cut after the write cannot bring back the old file (the rename
 // lives in the folder, which fsync of the file does not write out). False, errno set,
 // when the rename or the sync failed; a file system that cannot sync folders counts as
-// synced.
+// synced. A target that may not be replaced (win::ReplaceRefusal) is left alone: false,
+// errno EISDIR for a folder, EPERM for the others.
 bool ReplaceByRename(const std::string& temporary, const std::string& target);
-
-// True when target is a file that is marked read-only (no write permission for anyone),
-// which the host refuses to replace.
-bool IsReadOnlyFile(const std::string& target);
 
 }  // namespace win

@@ -10,6 +10,7 @@
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcUt.h"
+#include "arx/AcUtText.h"
 #include "host/MvAcTableWriteBack.h"
 #include "product/MvProductTable.h"
 #include "system/edit/ModelCheck.h"
@@ -26,28 +27,41 @@ AcApDocument* DocumentOf(AcDbDatabase* database) {
   return database == acdbHostApplicationServices()->workingDatabase() ? manager->curDocument() : nullptr;
 }
 
+// Writes the file of the caller's path through write(hostPath, failure); a path that
+// names no file, or a file that could not be written, is said with its reason.
+template <class Write>
+bool WriteExportFile(const wchar_t* path, Write write) {
+  std::string hostPath;
+  std::string reason;
+  if (ExportFilePath(path, hostPath, reason) && write(hostPath, reason)) return true;
+  acutPrintf(L"\nCannot write %ls: %ls\n", path != nullptr ? path : L"", acut_detail::Utf8ToWide(reason).c_str());
+  return false;
+}
+
 }  // namespace
 
 extern "C" {
 
 bool AeroduxModelCheck(const void* /*unused*/, const wchar_t* reportPath, const wchar_t* category,
                        int /*unusedFlags*/) {
-  std::string path;
-  if (!ExportNarrowPath(reportPath, path)) return false;
-  MvProductTable table;
-  MvAcFillTableFromModelSpace(&table);
-  ModelCheckIssueList issues;
-  return RunModelCheck(issues, &table, path, ExportNarrowText(category));
+  return WriteExportFile(reportPath, [category](const std::string& hostPath, std::string& failure) {
+    MvProductTable table;
+    MvAcFillTableFromModelSpace(&table);
+    ModelCheckIssueList issues;
+    return RunModelCheck(issues, &table, hostPath, ExportNarrowText(category), &failure);
+  });
 }
 
 bool AeroduxModelExport(AcDbDatabase* database, const wchar_t* path) {
-  std::string narrow;
-  return ExportNarrowPath(path, narrow) && ExportPartsXml(database, narrow);
+  return WriteExportFile(path, [database](const std::string& hostPath, std::string& failure) {
+    return ExportPartsXml(database, hostPath, &failure);
+  });
 }
 
 bool AeroduxProjectSettingsExport(const wchar_t* path) {
-  std::string narrow;
-  return ExportNarrowPath(path, narrow) && ExportProjectSettingsXml(narrow);
+  return WriteExportFile(path, [](const std::string& hostPath, std::string& failure) {
+    return ExportProjectSettingsXml(hostPath, &failure);
+  });
 }
 
 int AeroduxInsertProductsFromPXProject(AcDbDatabase* database, const wchar_t* json) {

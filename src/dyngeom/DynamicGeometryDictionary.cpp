@@ -4,6 +4,7 @@
 
 #include "arx/AcDbDwgFiler.h"
 #include "object/MvAcClassRegistration.h"
+#include "util/MvUtil.h"
 
 namespace {
 
@@ -32,8 +33,15 @@ void DynamicGeometryDictionary::SetTitle(const std::wstring& text) {
 
 Acad::ErrorStatus DynamicGeometryDictionary::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
-  AcDbDictionary::dwgInFields(filer);
-  filer->readString(title);
+  if (Acad::ErrorStatus es = AcDbDictionary::dwgInFields(filer); es != Acad::eOk) return es;
+  if (filer->readString(title) != Acad::eOk) return filer->filerStatus();
+  // The keys and the title are the module's texts; one it cannot hold is damage, which
+  // taking would change (a key "FAN-\u8030" read as "FAN-?"): the drawing keeps the
+  // record as it was.
+  if (!IsNarrowText(title)) return Acad::eMakeMeProxy;
+  for (AcDbDictionaryIterator entry(this); !entry.done(); entry.next()) {
+    if (!IsNarrowText(entry.name())) return Acad::eMakeMeProxy;
+  }
   return filer->filerStatus();
 }
 

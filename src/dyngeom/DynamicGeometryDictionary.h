@@ -19,7 +19,8 @@ class DynamicGeometryDictionary : public AcDbDxfCarried<AcDbDictionary> {
   // Deletes the class object from the host (at unload).
   static void rxUninit();
 
-  // The record: the dictionary's, then the title.
+  // The record: the dictionary's, then the title. A key or title that is no module text
+  // (util's IsNarrowText) makes the level a proxy (eMakeMeProxy), kept as it was read.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 

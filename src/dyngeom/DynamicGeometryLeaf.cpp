@@ -1,7 +1,9 @@
 #include "dyngeom/DynamicGeometryLeaf.h"
 
+#include <algorithm>
 #include <new>
 
+#include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDwgFiler.h"
 #include "dyngeom/ProductInstanceText.h"
 #include "filing/MvAcDwgFiler.h"
@@ -65,6 +67,7 @@ Acad::ErrorStatus DynamicGeometryLeaf::dwgInFields(AcDbDwgFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   std::unique_ptr<MvObject> readShape = NewShape();
   if (!readShape) return Acad::eMakeMeProxy;
+  const Adesk::Int64 start = filer->tell();
   MvAcDwgFiler adapter(filer);
   std::string text;
   try {
@@ -75,9 +78,35 @@ Acad::ErrorStatus DynamicGeometryLeaf::dwgInFields(AcDbDwgFiler* filer) {
     return Acad::eMakeMeProxy;
   }
   if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+  if (!ReadAsWritten(filer, start, *readShape, text)) return Acad::eMakeMeProxy;
   shape = std::move(readShape);
   SetInstanceText(text);
   return filer->filerStatus();
+}
+
+bool DynamicGeometryLeaf::ReadAsWritten(AcDbDwgFiler* filer, Adesk::Int64 start, MvObject& readShape,
+                                        const std::string& text) {
+  std::string read;
+  const Adesk::Int64 end = filer->tell();
+  // A filer that cannot hand its items out again (the host's byte filer can) is not
+  // checked.
+  if (filer->seek(start, AcDb::kSeekFromStart) != Acad::eOk) return true;
+  const bool handed = filer->readRemainingItems(read) == Acad::eOk;
+  filer->seek(end, AcDb::kSeekFromStart);
+  if (!handed) return true;
+  read.resize(std::min(read.size(), static_cast<std::size_t>(end - start)));
+  DynamicGeometry::ProductInstance parsed;
+  AcDbDwgByteFiler again(filer->filerType(), filer->database());
+  WriteDefinition(&again, readShape,
+                  DynamicGeometry::ProductInstanceFromText(text, parsed) ? DynamicGeometry::ProductInstanceToText(parsed)
+                                                                         : text);
+  return again.bytes() == read;
+}
+
+void DynamicGeometryLeaf::WriteDefinition(AcDbDwgFiler* filer, MvObject& definitionShape, const std::string& text) {
+  MvAcDwgFiler adapter(filer);
+  definitionShape.OutFields(&adapter);
+  adapter.WriteString(text);
 }
 
 Acad::ErrorStatus DynamicGeometryLeaf::dwgOutFields(AcDbDwgFiler* filer) const {
@@ -85,10 +114,9 @@ Acad::ErrorStatus DynamicGeometryLeaf::dwgOutFields(AcDbDwgFiler* filer) const {
   if (Acad::ErrorStatus es = AcDbObject::dwgOutFields(filer); es != Acad::eOk) return es;
   // Without the shape class there is no record to write that a reader could follow.
   if (!shape) return Acad::eNullObjectPointer;
-  MvAcDwgFiler adapter(filer);
-  shape->OutFields(&adapter);
-  adapter.WriteString(unreadInstanceText.empty()
-                          ? DynamicGeometry::ProductInstanceToText(const_cast<DynamicGeometry::ProductInstance&>(instance))
-                          : unreadInstanceText);
+  WriteDefinition(filer, *shape,
+                  unreadInstanceText.empty()
+                      ? DynamicGeometry::ProductInstanceToText(const_cast<DynamicGeometry::ProductInstance&>(instance))
+                      : unreadInstanceText);
   return filer->filerStatus();
 }

@@ -36,7 +36,10 @@ class DynamicGeometryLeaf : public AcDbDxfCarried<AcDbObject> {
   // The record: the object's, the shape's filer record, then the instance as one XML
   // text. An instance text that does not parse is kept and written back unchanged (the
   // leaf shows a default instance meanwhile), until an instance is stored into the
-  // leaf; a shape record that is refused makes the leaf a proxy (eMakeMeProxy).
+  // leaf; a shape record that is refused makes the leaf a proxy (eMakeMeProxy). So does
+  // a record that would not be written back as it was read: a damaged one whose shape
+  // the tree's readers mend (a null child left out, an axis set square) or whose text a
+  // lenient parse takes only in part (an element of a misspelt name dropped).
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 
@@ -53,6 +56,12 @@ class DynamicGeometryLeaf : public AcDbDxfCarried<AcDbObject> {
   const std::string& GetUnreadInstanceText() const { return unreadInstanceText; }
 
  private:
+  // Whether the items from start up to the filer's position are those the leaf would
+  // write for the shape and text read; true for a filer that cannot hand them out.
+  static bool ReadAsWritten(AcDbDwgFiler* filer, Adesk::Int64 start, MvObject& readShape, const std::string& text);
+  // The shape's record and the instance text.
+  static void WriteDefinition(AcDbDwgFiler* filer, MvObject& definitionShape, const std::string& text);
+
   std::unique_ptr<MvObject> shape;
   DynamicGeometry::ProductInstance instance;
   std::string unreadInstanceText;

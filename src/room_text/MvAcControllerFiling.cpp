@@ -1,6 +1,7 @@
 #include "room_text/MvAcControllerFiling.h"
 
 #include "filing/MvAcDwgFiler.h"
+#include "util/MvUtil.h"
 #include "room_text/MvTextPatternRegistry.h"
 
 namespace controller_filing {
@@ -28,6 +29,27 @@ Acad::ErrorStatus ReadAll(AcDbDwgFiler* filer, Add add) {
 
 }  // namespace
 
+Acad::ErrorStatus Refuse(AcDbDwgFiler* filer) {
+  filer->setFilerStatus(Acad::eMakeMeProxy);
+  return Acad::eMakeMeProxy;
+}
+
+Acad::ErrorStatus ReadFlag(AcDbDwgFiler* filer, bool& flag) {
+  Adesk::Int32 read = 0;
+  if (filer->readInt32(&read) != Acad::eOk) return filer->filerStatus();
+  if (read != 0 && read != 1) return Refuse(filer);
+  flag = read == 1;
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, std::string& text) {
+  std::wstring read;
+  if (filer->readString(read) != Acad::eOk) return filer->filerStatus();
+  if (!IsNarrowText(read)) return Refuse(filer);
+  text = ToNarrowString(read);
+  return Acad::eOk;
+}
+
 void WriteIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids) { WriteAll(filer, ids); }
 void WriteIds(AcDbDwgFiler* filer, const std::set<AcDbObjectId>& ids) { WriteAll(filer, ids); }
 
@@ -38,7 +60,12 @@ Acad::ErrorStatus ReadIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids) {
 
 Acad::ErrorStatus ReadIds(AcDbDwgFiler* filer, std::set<AcDbObjectId>& ids) {
   ids.clear();
-  return ReadAll(filer, [&ids](AcDbObjectId id) { ids.insert(id); });
+  bool ordered = true;
+  const Acad::ErrorStatus es = ReadAll(filer, [&](AcDbObjectId id) {
+    ordered = ordered && (ids.empty() || *ids.rbegin() < id);
+    ids.insert(id);
+  });
+  return es == Acad::eOk && !ordered ? Refuse(filer) : es;
 }
 
 Acad::ErrorStatus ReadId(AcDbDwgFiler* filer, AcDbObjectId& id) {
@@ -69,7 +96,9 @@ Acad::ErrorStatus ReadPatterns(AcDbDwgFiler* filer, std::vector<int>& keys) {
     MvTextPattern* pattern = NewRegisteredTextPattern(key);
     if (pattern == nullptr) return Acad::eOutOfMemory;
     keys.push_back(key);
-    if (pattern->InFields(&adapter) != MvDef::eOk) return filer->filerStatus();
+    if (const MvDef::ErrorStatus es = pattern->InFieldsAsWritten(&adapter); es != MvDef::eOk) {
+      return es == MvDef::eRecordRefused && filer->filerStatus() == Acad::eOk ? Refuse(filer) : filer->filerStatus();
+    }
   }
   return filer->filerStatus();
 }

@@ -6,6 +6,12 @@
 //
 // A controller owns the registry keys of its patterns: reading a record releases the
 // keys it held and registers one new pattern per pattern read.
+//
+// A record is read as its writer wrote it: a flag other than 0 or 1, ids of a set out of
+// order or twice, text settings of another version, a pattern item of an unknown kind or
+// a text that the ANSI code page cannot hold (or that holds a NUL) would be read as
+// something else and written back so. Such a damaged record is refused with eMakeMeProxy
+// (the filer's status set too), and the drawing keeps it unread as it was.
 #pragma once
 
 #include <set>
@@ -19,17 +25,26 @@ namespace controller_filing {
 // Both controllers write records of this version and read those from 1 up to it.
 constexpr Adesk::Int32 kVersion = 600;
 
+// Refuses the record as damaged: eMakeMeProxy, also as the filer's status.
+Acad::ErrorStatus Refuse(AcDbDwgFiler* filer);
+// Reads a flag written as 0 or 1; any other value refuses the record.
+Acad::ErrorStatus ReadFlag(AcDbDwgFiler* filer, bool& flag);
+// Reads a text of the module (ANSI code page); one it cannot hold refuses the record.
+Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, std::string& text);
+
 void WriteIds(AcDbDwgFiler* filer, const std::vector<AcDbObjectId>& ids);
 Acad::ErrorStatus ReadIds(AcDbDwgFiler* filer, std::vector<AcDbObjectId>& ids);
 void WriteIds(AcDbDwgFiler* filer, const std::set<AcDbObjectId>& ids);
+// The ids of a set come in ascending order, each once; others refuse the record.
 Acad::ErrorStatus ReadIds(AcDbDwgFiler* filer, std::set<AcDbObjectId>& ids);
 Acad::ErrorStatus ReadId(AcDbDwgFiler* filer, AcDbObjectId& id);
 
 // The count and the registry's patterns of the keys, in key order; a key that names no
 // pattern is written as an empty one.
 void WritePatterns(AcDbDwgFiler* filer, const std::vector<int>& keys);
-// Releases the keys, then registers and reads each pattern of the record, appending its
-// key; reading stops at the first failed pattern.
+// Releases the keys, then registers and reads each pattern of the record as written
+// (MvTextPattern::InFieldsAsWritten), appending its key; reading stops at the first
+// failed pattern.
 Acad::ErrorStatus ReadPatterns(AcDbDwgFiler* filer, std::vector<int>& keys);
 // Deletes the keys' patterns from the registry and empties the list.
 void ReleasePatterns(std::vector<int>& keys);
@@ -51,26 +66,20 @@ void WriteShared(AcDbDwgFiler* filer, const Controller& controller, const std::v
 }
 
 // Reads the version and the shared fields; eMakeMeProxy, the controller as it was, for
-// a version this module does not know. The suspension flag read becomes the flag of the
-// controller's kind.
+// a version this module does not know. The suspension flag read is handed out: it
+// becomes the flag of the controller's kind once the whole record is read.
 template <class Controller>
 Acad::ErrorStatus ReadShared(AcDbDwgFiler* filer, Controller& controller, std::vector<AcDbObjectId>& further,
-                             Adesk::Int32& version) {
+                             Adesk::Int32& version, Adesk::Int32& suspended) {
   if (filer->readInt32(&version) != Acad::eOk) return filer->filerStatus();
   if (version < 1 || version > kVersion) return Acad::eMakeMeProxy;
-  Adesk::Int32 suspended = 0;
-  Adesk::Int32 flag1 = 0;
-  Adesk::Int32 flag2 = 0;
   if (ReadId(filer, controller.textBlockId) != Acad::eOk || ReadIds(filer, controller.textIds) != Acad::eOk ||
       ReadId(filer, controller.leaderId) != Acad::eOk || ReadIds(filer, further) != Acad::eOk ||
       ReadIds(filer, controller.productIds) != Acad::eOk || ReadIds(filer, controller.modifiedIds) != Acad::eOk ||
-      filer->readInt32(&suspended) != Acad::eOk) {
+      filer->readInt32(&suspended) != Acad::eOk || ReadFlag(filer, controller.stateFlag1) != Acad::eOk ||
+      ReadFlag(filer, controller.stateFlag2) != Acad::eOk) {
     return filer->filerStatus();
   }
-  Controller::suspensionFlag = suspended;
-  if (filer->readInt32(&flag1) != Acad::eOk || filer->readInt32(&flag2) != Acad::eOk) return filer->filerStatus();
-  controller.stateFlag1 = flag1 != 0;
-  controller.stateFlag2 = flag2 != 0;
   return ReadPatterns(filer, controller.patternIndices);
 }
 

@@ -47,7 +47,9 @@ Acad::ErrorStatus MvAcRoomTextController::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::Int32 version = 0;
-  if (Acad::ErrorStatus es = controller_filing::ReadShared(filer, *this, extraIds, version); es != Acad::eOk) {
+  Adesk::Int32 suspended = 0;
+  if (Acad::ErrorStatus es = controller_filing::ReadShared(filer, *this, extraIds, version, suspended);
+      es != Acad::eOk) {
     return es;
   }
   if (controller_filing::ReadIds(filer, frameIds) != Acad::eOk) return filer->filerStatus();
@@ -55,10 +57,11 @@ Acad::ErrorStatus MvAcRoomTextController::dwgInFields(AcDbDwgFiler* filer) {
   Adesk::UInt32 count = 0;
   if (filer->readUInt32(&count) != Acad::eOk) return filer->filerStatus();
   for (Adesk::UInt32 i = 0; i < count; ++i) {
-    std::wstring key;
-    if (filer->readString(key) != Acad::eOk) return filer->filerStatus();
-    rowKeys.push_back(ToNarrowString(key));
+    std::string key;
+    if (controller_filing::ReadText(filer, key) != Acad::eOk) return filer->filerStatus();
+    rowKeys.push_back(std::move(key));
   }
+  if (filer->filerStatus() == Acad::eOk) suspensionFlag = suspended;
   return filer->filerStatus();
 }
 

@@ -86,7 +86,7 @@ Acad::ErrorStatus MvAcSpace::dwgInFields(AcDbDwgFiler* filer) {
   MvAcDwgFiler adapter(filer);
   try {
     // The record reads itself whole before it takes anything over.
-    space->InFields(&adapter);
+    space->InFieldsAsWritten(&adapter);
   } catch (MvDef::ErrorStatus) {
     return Acad::eMakeMeProxy;
   }

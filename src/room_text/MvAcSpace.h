@@ -4,9 +4,10 @@
 //
 // Its record, after the host entity's items: UInt32 version (1; a later one is kept as a
 // proxy), then the room record through the DWG adapter (MvSpace.h). A record the room
-// cannot read whole (a later version of either, a record cut short) answers
-// eMakeMeProxy: nothing of it is taken, and the host keeps the record as it was. DXF
-// carries the record after the entity's groups (AcDbDxfCarrier.h).
+// cannot read whole (a later version of either, a record cut short, a record damaged
+// into one its writer never writes: MvSpace::InFieldsAsWritten) answers eMakeMeProxy:
+// nothing of it is taken, and the host keeps the record as it was. DXF carries the record
+// after the entity's groups (AcDbDxfCarrier.h).
 //
 // Ownership: the entity owns its record; GetSpace hands out a pointer the entity keeps.
 #pragma once

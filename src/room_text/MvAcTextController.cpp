@@ -8,6 +8,7 @@
 #include "host/MvAcSystemVariables.h"
 #include "room_text/MvAcControllerFiling.h"
 #include "room_text/MvAcControllerNotify.h"
+#include "settings/MvRecordVersion.h"
 #include "util/MvUtil.h"
 
 namespace {
@@ -23,12 +24,6 @@ constexpr Adesk::Int32 kRowFlagsVersion = 400;
 constexpr Adesk::Int32 kTextsVersion = 500;
 // Records without text settings take the row gap from the drawing's text height.
 constexpr double kRowGapPerTextSize = 0.4;
-
-Acad::ErrorStatus ReadText(AcDbDwgFiler* filer, std::string& text) {
-  std::wstring read;
-  if (filer->readString(read) == Acad::eOk) text = ToNarrowString(read);
-  return filer->filerStatus();
-}
 
 }  // namespace
 
@@ -69,7 +64,9 @@ Acad::ErrorStatus MvAcTextController::dwgInFields(AcDbDwgFiler* filer) {
   assertWriteEnabled();
   if (Acad::ErrorStatus es = AcDbObject::dwgInFields(filer); es != Acad::eOk) return es;
   Adesk::Int32 version = 0;
-  if (Acad::ErrorStatus es = controller_filing::ReadShared(filer, *this, blockIds, version); es != Acad::eOk) {
+  Adesk::Int32 suspended = 0;
+  if (Acad::ErrorStatus es = controller_filing::ReadShared(filer, *this, blockIds, version, suspended);
+      es != Acad::eOk) {
     return es;
   }
   rowLines.clear();
@@ -93,16 +90,23 @@ Acad::ErrorStatus MvAcTextController::dwgInFields(AcDbDwgFiler* filer) {
   }
   if (version >= kRowFlagsVersion) {
     MvAcDwgFiler adapter(filer);
-    settings.InFields(&adapter);
+    int settingsVersion = 0;
+    settings.InFields(&adapter, &settingsVersion);
+    if (filer->filerStatus() != Acad::eOk) return filer->filerStatus();
+    // This version's writer gives the settings their one version; another is damage.
+    if (version == controller_filing::kVersion && settingsVersion != kMvSettingsRecordVersion) {
+      return controller_filing::Refuse(filer);
+    }
   } else {
     settings.textValue1 = 0.0;
     double textSize = 0.0;
     if (MvAcGetSysVarReal("TEXTSIZE", textSize)) settings.textValue2 = kRowGapPerTextSize * textSize;
   }
-  if (version >= kTextsVersion) {
-    ReadText(filer, auxText1);
-    ReadText(filer, auxText2);
+  if (version >= kTextsVersion && (controller_filing::ReadText(filer, auxText1) != Acad::eOk ||
+                                   controller_filing::ReadText(filer, auxText2) != Acad::eOk)) {
+    return filer->filerStatus();
   }
+  if (filer->filerStatus() == Acad::eOk) suspensionFlag = suspended;
   return filer->filerStatus();
 }
 

@@ -44,7 +44,9 @@ class MvAcTextController : public AcDbDxfCarried<AcDbObject> {
   // The record of version 600; records from version 1 are read: before 3 without row
   // lines, before 400 without their rows and flags and without the text settings (the
   // first measure then 0 and the second 0.4 times TEXTSIZE when that reads), before 500
-  // without the two texts, which keep their values.
+  // without the two texts, which keep their values. A damaged record is kept unread
+  // (MvAcControllerFiling.h); so is one of version 600 whose text settings carry another
+  // version than their writer gives them.
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
 

@@ -87,18 +87,26 @@ void MvPropertyStorage::OutFields(MvFiler* filer) const {
   WriteBlock(filer, properties, String, &Property::stringValue);
 }
 
-MvDef::ErrorStatus MvPropertyStorage::InFields(MvFiler* filer) {
+MvDef::ErrorStatus MvPropertyStorage::InFields(MvFiler* filer) { return Read(filer, false); }
+
+MvDef::ErrorStatus MvPropertyStorage::InFieldsAsWritten(MvFiler* filer) { return Read(filer, true); }
+
+MvDef::ErrorStatus MvPropertyStorage::Read(MvFiler* filer, bool asWritten) {
   properties.clear();
   const auto readBlock = [&](StorageType type, auto slot) {
     int count = 0;
     if (MvDef::ErrorStatus es = filer->ReadItem(&count); es != MvDef::eOk) return es;
     if (count < 0) return MvDef::eRecordRefused;
+    std::string previous;
     for (int i = 0; i < count; ++i) {
       std::string name;
       auto value = Property().*slot;
       if (MvDef::ErrorStatus es = filer->ReadItem(&name); es != MvDef::eOk) return es;
       if (MvDef::ErrorStatus es = filer->ReadItem(&value); es != MvDef::eOk) return es;
+      // The writer walks the names in order, each once.
+      if (asWritten && ((i > 0 && name <= previous) || Exists(name))) return MvDef::eRecordRefused;
       AddProperty(name, type).*slot = value;
+      previous = std::move(name);
     }
     return MvDef::eOk;
   };

@@ -62,6 +62,10 @@ class MvPropertyStorage {
   // Empties the storage and reads the record; the first failed item's status is
   // answered and the storage then holds the properties read before it.
   virtual MvDef::ErrorStatus InFields(MvFiler* filer);
+  // As InFields, for a record that OutFields wrote: one whose names do not stand in
+  // ascending order within their block, or whose name stands twice, is damaged and
+  // refused (eRecordRefused), since reading it would make another set of properties.
+  MvDef::ErrorStatus InFieldsAsWritten(MvFiler* filer);
   virtual void OutFields(MvFiler* filer) const;
 
  protected:
@@ -72,6 +76,9 @@ class MvPropertyStorage {
   Property& AddProperty(const std::string& name, StorageType kind);
   // The property of the name, or for an absent name one shared empty property.
   const Property& GetProperty(const std::string& name) const;
+
+ private:
+  MvDef::ErrorStatus Read(MvFiler* filer, bool asWritten);
 
  private:
   struct NameLess {

@@ -50,6 +50,18 @@ void ForEachEdge(const MvSpace::Vertices& vertices, bool open, Visit visit) {
   if (!open && vertices.size() > 1) visit(vertices.back().point, vertices.front().point);
 }
 
+// Whether every default property (InitializeProperties) is there with its type.
+bool HoldsEveryDefault(const MvPropertyStorage& properties) {
+  if (properties.GetType("Name") != Storage::String || properties.GetType("Zone") != Storage::String ||
+      properties.GetType("VentilationType") != Storage::Integer) {
+    return false;
+  }
+  for (const DefaultProperty& property : kDefaultDoubles) {
+    if (properties.GetType(property.name) != Storage::Double) return false;
+  }
+  return true;
+}
+
 template <class T>
 void Read(MvFiler* filer, T* value) {
   if (filer->ReadItem(value) != MvDef::eOk) throw MvDef::eRecordRefused;
@@ -157,7 +169,11 @@ void MvSpace::OutFields(MvFiler* filer) const {
   properties.OutFields(filer);
 }
 
-void MvSpace::InFields(MvFiler* filer) {
+void MvSpace::InFields(MvFiler* filer) { ReadRecord(filer, false); }
+
+void MvSpace::InFieldsAsWritten(MvFiler* filer) { ReadRecord(filer, true); }
+
+void MvSpace::ReadRecord(MvFiler* filer, bool asWritten) {
   int version = 0;
   Read(filer, &version);
   if (version > kVersion) throw MvDef::eRecordRefused;
@@ -179,7 +195,10 @@ void MvSpace::InFields(MvFiler* filer) {
     readBoundary.push_back(vertex);
   }
   MvPropertyStorage readProperties;
-  if (readProperties.InFields(filer) != MvDef::eOk) throw MvDef::eRecordRefused;
+  const MvDef::ErrorStatus es = asWritten ? readProperties.InFieldsAsWritten(filer) : readProperties.InFields(filer);
+  if (es != MvDef::eOk || (asWritten && version == kVersion && !HoldsEveryDefault(readProperties))) {
+    throw MvDef::eRecordRefused;
+  }
   normal = readNormal;
   elevation = readElevation;
   boundary = std::move(readBoundary);

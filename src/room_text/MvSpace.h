@@ -10,7 +10,9 @@
 // The record, through the typed filer: Int version (600 written; a later one is
 // refused), Vector normal, Double elevation, Int vertex count and per vertex Double x,
 // Double y, then the property storage (MvPropertyStorage.h). Reading adds the default
-// properties a stored record lacks; the stored values win.
+// properties a stored record lacks; the stored values win. Reading a record as written
+// (InFieldsAsWritten, the drawing's records) takes only what OutFields writes: a record
+// of the current version holds every default property, so one that lacks any is damaged.
 #pragma once
 
 #include <vector>
@@ -71,6 +73,10 @@ class MvSpace {
   // Reads the record; throws MvDef::eRecordRefused for a later version or a record that
   // cannot be read whole, the room then as it was.
   virtual void InFields(MvFiler* filer);
+  // As InFields, and refuses too a record its writer would not have written: one whose
+  // properties are out of order or twice (MvPropertyStorage::InFieldsAsWritten), or one
+  // of the current version that lacks a default property (of its type).
+  void InFieldsAsWritten(MvFiler* filer);
   virtual void OutFields(MvFiler* filer) const;
 
   AcGeVector3d normal{0, 0, 1};
@@ -78,6 +84,8 @@ class MvSpace {
   Vertices boundary;
 
  private:
+  void ReadRecord(MvFiler* filer, bool asWritten);
+
   MvPropertyStorage properties;
 };
 

@@ -74,7 +74,11 @@ std::string MvTextPattern::GetUnparsedExpression() const {
   return expression;
 }
 
-MvDef::ErrorStatus MvTextPattern::InFields(MvFiler* filer) {
+MvDef::ErrorStatus MvTextPattern::InFields(MvFiler* filer) { return Read(filer, false); }
+
+MvDef::ErrorStatus MvTextPattern::InFieldsAsWritten(MvFiler* filer) { return Read(filer, true); }
+
+MvDef::ErrorStatus MvTextPattern::Read(MvFiler* filer, bool asWritten) {
   int count = 0;
   const MvDef::ErrorStatus counted = filer->ReadItem(&count);
   Clear();
@@ -86,6 +90,7 @@ MvDef::ErrorStatus MvTextPattern::InFields(MvFiler* filer) {
     std::string text;
     if (MvDef::ErrorStatus es = filer->ReadItem(&kind); es != MvDef::eOk) return es;
     if (MvDef::ErrorStatus es = filer->ReadItem(&text); es != MvDef::eOk) return es;
+    if (asWritten && kind != kVariableKind && kind != kLiteralKind) return MvDef::eRecordRefused;
     if (kind == kVariableKind) {
       AddVariable(text);
     } else {

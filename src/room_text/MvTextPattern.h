@@ -81,6 +81,9 @@ class MvTextPattern : public MvVectorElement {
   // Replaces the items by those of the record; reading stops at the first failed item,
   // whose status is answered, and the items read before it stay. The name is kept.
   MvDef::ErrorStatus InFields(MvFiler* filer);
+  // As InFields, for a record that OutFields wrote: an item of a kind other than 0 or 1
+  // is damage, refused (eRecordRefused), not read as a literal.
+  MvDef::ErrorStatus InFieldsAsWritten(MvFiler* filer);
   // Writes the record (not the name).
   void OutFields(MvFiler* filer) const;
 
@@ -91,5 +94,7 @@ class MvTextPattern : public MvVectorElement {
   std::string name;  // the key under which a template keeps the pattern
 
  private:
+  MvDef::ErrorStatus Read(MvFiler* filer, bool asWritten);
+
   Items items;  // owned, in expression order
 };

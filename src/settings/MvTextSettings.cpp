@@ -28,9 +28,10 @@ void MvTextSettings::OutFields(MvFiler* filer) const {
   filer->WriteItem(textFlag4);
 }
 
-void MvTextSettings::InFields(MvFiler* filer) {
-  int version = 0;
-  filer->ReadItem(&version);
+void MvTextSettings::InFields(MvFiler* filer, int* version) {
+  int read = 0;
+  filer->ReadItem(&read);
+  if (version != nullptr) *version = read;
   filer->ReadItem(&textInt1);
   filer->ReadItem(&textInt2);
   filer->ReadItem(&textInt3);

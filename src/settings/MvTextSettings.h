@@ -19,8 +19,9 @@ class MvTextSettings {
   void Initialize();
 
   void OutFields(MvFiler* filer) const;
-  // Reads the version (any value) and then the items in the order OutFields writes them.
-  void InFields(MvFiler* filer);
+  // Reads the version (any value; handed out in version when asked for) and then the
+  // items in the order OutFields writes them.
+  void InFields(MvFiler* filer, int* version = nullptr);
 
   bool operator==(const MvTextSettings&) const = default;
 

@@ -170,6 +170,13 @@ std::string ToNarrowString(const std::wstring& text) {
   return narrow;
 }
 
+bool IsNarrowText(const std::wstring& text) {
+  return std::all_of(text.begin(), text.end(), [](wchar_t ch) {
+    unsigned char byte = 0;
+    return ch != L'\0' && win::WideToCp1252(ch, byte);
+  });
+}
+
 char ToNarrowChar(wchar_t character) {
   const std::string narrow = ToNarrowString(std::wstring(1, character));
   return narrow.empty() ? '\0' : narrow.front();

@@ -19,6 +19,10 @@ inline constexpr double MvPi = 3.141592653589793;
 // A character the code page cannot hold becomes '?' (never a best-fit look-alike).
 std::wstring ToWideString(const std::string& text);
 std::string ToNarrowString(const std::wstring& text);
+// Whether ToNarrowString takes the text whole: no NUL and every character one the code
+// page holds. A stored text that is not is damage, or another program's, and a reader
+// that took it would change it.
+bool IsNarrowText(const std::wstring& text);
 // One character; 0 for the character 0.
 char ToNarrowChar(wchar_t character);
 wchar_t ToWideChar(char character);

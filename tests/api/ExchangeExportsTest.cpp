@@ -17,6 +17,7 @@ namespace {
 
 using aerodux::test::ReadFileBytes;
 using aerodux::test::TempDir;
+using aerodux::test::WriteFileBytes;
 
 // The functions that write a file, each over the test's drawing.
 const struct FileExport {
@@ -73,20 +74,37 @@ TEST_F(ExchangeExports, EachWritesItsFileAndTellsWhenItCouldNot) {
     EXPECT_TRUE(e.write(written.wstring().c_str()));
     EXPECT_TRUE(exchangetest::XmlLintAccepts(written));
     const std::filesystem::path old = exchangetest::UnreplaceableFile(dir.path());
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(e.write(old.wstring().c_str()));
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find("\nCannot write " + old.string() + ": File name too long\n"), std::string::npos) << said;
     EXPECT_EQ(ReadFileBytes(old), "old");
     std::filesystem::remove(old);
     EXPECT_FALSE(e.write(nullptr));
   }
 }
 
-TEST_F(ExchangeExports, APathThatDoesNotConvertWholeIsRefused) {
+// The name is the file's, as the host's own commands take theirs: a character of no code
+// page is written as it is, a name in another case names another file, and a name that is
+// no text (a lone surrogate) or none at all is refused with its reason.
+TEST_F(ExchangeExports, APathNamesExactlyTheFileWritten) {
   for (const FileExport& e : kFileExports) {
     SCOPED_TRACE(e.name);
-    // The ideograph would become '?', a wildcard naming another file.
-    const std::wstring path = (dir / "").wstring() + L"report\u4e00.xml";
-    EXPECT_FALSE(e.write(path.c_str()));
-    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+    TempDir folder;
+    WriteFileBytes(folder / "lower.xml", "old");
+    EXPECT_TRUE(e.write(((folder / "").wstring() + L"report\u4e00.xml").c_str()));
+    EXPECT_TRUE(e.write(((folder / "").wstring() + L"LOWER.xml").c_str()));
+    EXPECT_EQ(ReadFileBytes(folder / "lower.xml"), "old");
+    EXPECT_TRUE(std::filesystem::exists(folder / "report\xe4\xb8\x80.xml"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "LOWER.xml"));
+    const std::wstring surrogate = (folder / "").wstring() + L"r" + wchar_t(0xD800) + L".xml";
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(e.write(surrogate.c_str()));
+    EXPECT_FALSE(e.write(L""));
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_NE(said.find(": the file name is not Unicode text\n"), std::string::npos) << said;
+    EXPECT_NE(said.find("\nCannot write : no file name\n"), std::string::npos) << said;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 3);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "filing/MvAcDwgFiler.h"
 #include "host/MvAcProductInterface.h"
 #include "product/MvAcisModeler.h"
+#include "support/DamagedRecords.h"
 #include "support/ProductEntities.h"
 #include "support/SystemCadhost.h"
 #include "support/TestSupport.h"
@@ -260,3 +261,83 @@ TEST_F(DefinitionDrawing, CadhostKeepsTheDefinitionsOfADrawingItOpensAndSaves) {
 }
 
 }  // namespace
+
+namespace {
+
+// The image of a drawing holding one definition under two levels with their titles.
+std::string DefinitionImage(AcDbDatabase& db) {
+  std::string bytes;
+  std::wstring error;
+  EXPECT_EQ(acdb_detail::DrawingFileBytes(db, bytes, error), Acad::eOk) << ToNarrowString(error);
+  return bytes;
+}
+
+}  // namespace
+
+TEST_F(DefinitionDrawing, ADamagedLevelOrLeafIsRefusedOrKeptNeverRewritten) {
+  auto product = Stored(FanShape(), FanInstance());
+  const std::string image = DefinitionImage(*db);
+  std::string message;
+  ASSERT_EQ(aerodux::test::OpenAndSave(image, message), aerodux::test::ReopenOutcome::kKept) << message;
+  int swept = 0;
+  for (const aerodux::test::ImageRecord& record : aerodux::test::ImageRecords(image)) {
+    if (record.className != L"DynamicGeometryDictionary" && record.className != L"DynamicGeometryLeaf") continue;
+    ++swept;
+    const std::vector<std::string> rewritten = aerodux::test::RewrittenDamages(image, record, 150);
+    EXPECT_TRUE(rewritten.empty()) << ToNarrowString(record.className) << ": " << rewritten.size() << " rewritten:\n"
+                                   << ::testing::PrintToString(rewritten);
+  }
+  EXPECT_EQ(swept, 4) << "the root, the maker's and the fans' levels and the leaf";
+}
+
+// Damages that reading took as other definitions: a level's key or a leaf's shape or text
+// damaged is kept as it was; keys made equal or out of order, which any dictionary would
+// read as another, refuse the drawing. A text's units follow its tag and count (five
+// bytes); a vector's y follows its tag and x (nine).
+TEST_F(DefinitionDrawing, PlantedDamagesOfLevelsAndLeavesAreKeptOrRefused) {
+  using aerodux::test::ItemBit;
+  using aerodux::test::ReopenOutcome;
+  using aerodux::test::Utf16;
+  auto fans = Stored(FanShape(), FanInstance());
+  auto gans = Stored(FanShape(), FanInstance(), {"Maker", "Gans"}, {"The maker", "Gans"});
+  const std::string image = DefinitionImage(*db);
+  aerodux::test::ImageRecord maker;
+  aerodux::test::ImageRecord level;
+  for (const aerodux::test::ImageRecord& record : aerodux::test::ImageRecords(image)) {
+    if (record.className != L"DynamicGeometryDictionary") continue;
+    // The maker's level holds both keys; the second level holds "Gans" as its title.
+    if (record.items.find(Utf16("Gans")) != std::string::npos && record.items.find(Utf16("Fans")) != std::string::npos) {
+      maker = record;
+    }
+    if (record.items.find(Utf16("FAN-1")) != std::string::npos && level.handle == 0) level = record;
+  }
+  ASSERT_NE(maker.handle, 0u);
+  ASSERT_NE(level.handle, 0u);
+  aerodux::test::ExpectPlantedDamages(
+      image, level,
+      {
+          // The high byte of '1' set: "FAN-\u8031", a key the module's texts cannot hold.
+          {"a key", {ItemBit(level, Utf16("FAN-1"), 9, 7)}, ReopenOutcome::kKept},
+      });
+  aerodux::test::ExpectPlantedDamages(
+      image, maker,
+      {
+          // 'G' becomes 'F': two keys "Fans", of which reading would keep one.
+          {"a key made another's", {ItemBit(maker, Utf16("Gans"), 0, 0)}, ReopenOutcome::kRefused},
+          // 'F' becomes 'V': "Vans" before "Gans", which saving would write in its order.
+          {"a key out of order", {ItemBit(maker, Utf16("Fans"), 0, 4)}, ReopenOutcome::kRefused},
+      });
+  const aerodux::test::ImageRecord leaf = aerodux::test::FirstRecordOf(image, L"DynamicGeometryLeaf");
+  AcDbDwgByteFiler unitY(AcDb::kFileFiler, nullptr);
+  unitY.writeVector3d(AcGeVector3d(0, 1, 0));
+  aerodux::test::ExpectPlantedDamages(
+      image, leaf,
+      {
+          // "Descriptions" becomes "DescriptionS": a lenient parse drops the descriptions.
+          {"an element's name", {ItemBit(leaf, Utf16("Descriptions>"), 2 * 11, 5)}, ReopenOutcome::kKept},
+          // The quote after "A fan" becomes '#': the rest of the text is parsed otherwise.
+          {"broken XML", {ItemBit(leaf, Utf16("A fan\""), 2 * 5, 0)}, ReopenOutcome::kKept},
+          // y 1 becomes 1 + 2^-15: the shape's reader makes the axis a unit vector.
+          {"a shape's axis", {ItemBit(leaf, unitY.bytes(), 9 + 4, 5)}, ReopenOutcome::kKept},
+      });
+}

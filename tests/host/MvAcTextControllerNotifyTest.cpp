@@ -94,20 +94,14 @@ class ControllerNotify : public ::testing::Test {
   // Reads a record of the kind carrying the suspension flag into a scratch controller.
   template <class Controller>
   void ReadFlag(Adesk::Int32 flag) {
+    const int before = Controller::suspensionFlag;
+    Controller::suspensionFlag = flag;
     AcDbDwgByteFiler record(AcDb::kFileFiler, &db);
-    record.writeUInt32(0);
-    record.writeInt32(600);
-    record.writeSoftPointerId(AcDbObjectId::kNull);
-    record.writeUInt32(0);
-    record.writeSoftPointerId(AcDbObjectId::kNull);
-    for (int list = 0; list < 3; ++list) record.writeUInt32(0);
-    record.writeInt32(flag);
-    record.writeInt32(0);
-    record.writeInt32(1);
-    record.writeUInt32(0);
+    Controller().dwgOutFields(&record);
+    Controller::suspensionFlag = before;
     Controller scratch;
     AcDbDwgByteFiler in(AcDb::kFileFiler, &db, record.bytes());
-    scratch.dwgInFields(&in);
+    EXPECT_EQ(scratch.dwgInFields(&in), Acad::eOk);
     EXPECT_EQ(Controller::suspensionFlag, flag);
   }
 

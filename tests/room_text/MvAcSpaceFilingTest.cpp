@@ -11,6 +11,8 @@
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbProxy.h"
 #include "filing/MvAcDwgFiler.h"
+#include "arx/AcDbDrawingFile.h"
+#include "support/DamagedRecords.h"
 #include "support/ObjectBytes.h"
 #include "support/TestSupport.h"
 
@@ -103,8 +105,10 @@ TEST_F(SpaceFiling, TheRecordIsTheEntityDataTheVersionAndTheRoomRecord) {
   EXPECT_EQ(Record(*room), expected.bytes());
 }
 
-TEST_F(SpaceFiling, AHandWrittenRecordIsReadWithTheMissingDefaultsAdded) {
-  const std::string record = ShortRecord(1, 600);
+// An older record may lack what later versions added; one of the current version holds
+// every default, so it is kept as a proxy when it lacks one (below).
+TEST_F(SpaceFiling, AHandWrittenOlderRecordIsReadWithTheMissingDefaultsAdded) {
+  const std::string record = ShortRecord(1, 599);
   MvAcSpace room;
   AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, record);
   ASSERT_EQ(room.dwgInFields(&in), Acad::eOk);
@@ -138,6 +142,7 @@ TEST_F(SpaceFiling, RecordsTheRoomCannotKeepWholeAskToBeKeptAsProxies) {
   } cases[] = {
       {"entity version 2", ShortRecord(2, 600)},
       {"room record version 601", ShortRecord(1, 601)},
+      {"version 600 lacking default properties", ShortRecord(1, 600)},
       {"cut short", whole.substr(0, whole.size() - 5)},
       {"cut after the version", VersionOnly()},
   };
@@ -200,3 +205,61 @@ TEST_F(SpaceFiling, RoomsComeBackFromADrawingFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A drawing's image holding one room of four vertices and every default property, with a
+// name and a zone of its own.
+std::string RoomDrawingImage() {
+  AcDbDatabase db;
+  std::unique_ptr<MvAcSpace> room(NewRoom(space_test::Rectangle(), "Office", 120.0));
+  room->GetSpace()->GetProperties().Set("Zone", std::string("North"), MvPropertyStorage::UpdateOnly);
+  room->GetSpace()->GetProperties().Set("Q1", 1.0, MvPropertyStorage::CreateOrUpdate);
+  room->GetSpace()->GetProperties().Set("Q3", 3.0, MvPropertyStorage::CreateOrUpdate);
+  space_test::AppendRoom(db, room.release());
+  return acdb_detail::DrawingFileBytes(db);
+}
+
+// The stored item of a name, as the room's property record holds it.
+std::string NameItem(const wchar_t* name) {
+  AcDbDwgByteFiler item(AcDb::kFileFiler, nullptr);
+  item.writeString(name);
+  return item.bytes();
+}
+
+}  // namespace
+
+// Damages that reading took as another room, each now kept as a proxy, saved unchanged. A
+// name's characters are its items' units after the tag and the count (five bytes).
+TEST_F(SpaceFiling, PlantedDamagesOfARoomAreKeptAsTheyWere) {
+  using aerodux::test::ItemBit;
+  using aerodux::test::ReopenOutcome;
+  const std::string image = RoomDrawingImage();
+  const aerodux::test::ImageRecord record = aerodux::test::FirstRecordOf(image, L"MvAcSpace");
+  aerodux::test::ExpectPlantedDamages(
+      image, record,
+      {
+          // 'T' becomes 'U': the room would gain a default "Temperature" beside it.
+          {"a default property's name", {ItemBit(record, NameItem(L"Temperature"), 5, 0)}, ReopenOutcome::kKept},
+          // '3' becomes '1': two properties "Q1", of which reading would keep one.
+          {"a name made another's", {ItemBit(record, NameItem(L"Q3"), 7, 1)}, ReopenOutcome::kKept},
+          // 'Q' becomes 'A': "A3" after "Q1", which saving would write in its order.
+          {"a name out of order", {ItemBit(record, NameItem(L"Q3"), 5, 4)}, ReopenOutcome::kKept},
+      });
+}
+
+TEST_F(SpaceFiling, ADamagedRoomIsRefusedOrKeptNeverRewritten) {
+  const std::string image = RoomDrawingImage();
+  const aerodux::test::ImageRecord record = aerodux::test::FirstRecordOf(image, L"MvAcSpace");
+  ASSERT_NE(record.handle, 0u);
+  std::string message;
+  ASSERT_EQ(aerodux::test::OpenAndSave(image, message), aerodux::test::ReopenOutcome::kKept) << message;
+  // An older record version is read as the older record it names.
+  AcDbDwgByteFiler version(AcDb::kFileFiler, nullptr);
+  version.writeInt32(600);
+  const std::size_t at = aerodux::test::ItemOffset(record, version.bytes());
+  ASSERT_NE(at, std::string::npos);
+  const std::vector<std::string> rewritten =
+      aerodux::test::RewrittenDamages(image, record, 150, {{at + 1, at + version.bytes().size()}});
+  EXPECT_TRUE(rewritten.empty()) << rewritten.size() << " rewritten:\n" << ::testing::PrintToString(rewritten);
+}

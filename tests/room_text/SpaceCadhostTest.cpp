@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SpaceTestSupport.h"
+#include "support/DamagedRecords.h"
 #include "support/TestSupport.h"
 #include "util/MvUtil.h"
 
@@ -55,6 +56,21 @@ TEST_F(SpaceInCadhost, SavingTwiceGivesTheSameFile) {
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(ReadFileBytes(first), ReadFileBytes(second));
   EXPECT_FALSE(ReadFileBytes(first).empty());
+}
+
+// A room whose default property's name was damaged (the checksum made right) opens and
+// goes out again byte for byte: it is kept unread, not given the default it seems to lack.
+TEST_F(SpaceInCadhost, ADamagedRoomIsSavedAsItWasRead) {
+  const std::string image = ReadFileBytes(drawing);
+  const aerodux::test::ImageRecord room = aerodux::test::FirstRecordOf(image, L"MvAcSpace");
+  ASSERT_NE(room.handle, 0u);
+  const std::filesystem::path damaged = dir / "damaged.drw";
+  aerodux::test::WriteFileBytes(
+      damaged, aerodux::test::WithFlippedBits(image, room, {aerodux::test::ItemBit(room, aerodux::test::Utf16("Temperature"), 0, 0)}));
+  const std::string saved = (dir / "saved.drw").string();
+  const auto run = RunProcess(BinPath("cadhost"), {"-c", "OPEN " + damaged.string() + "; SAVE " + saved + "; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(ReadFileBytes(saved), ReadFileBytes(damaged));
 }
 
 TEST_F(SpaceInCadhost, APlotShowsTheOutlinesAndTheNames) {

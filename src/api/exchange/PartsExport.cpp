@@ -28,7 +28,6 @@
 #include "settings/MvMaterials.h"
 #include "util/MvUtil.h"
 #include "win/WinCrt.h"
-#include "win/WinPath.h"
 
 namespace {
 
@@ -186,10 +185,10 @@ bool IsExported(MvProduct& product) {
 
 }  // namespace
 
-bool ExportPartsXml(AcDbDatabase* database, std::string path) {
+bool ExportPartsXml(AcDbDatabase* database, const std::string& hostPath, std::string* failure) {
   ExportRoomList rooms;
   CollectRooms(database, rooms);
-  return ExportPartsXml(database, rooms, std::move(path));
+  return ExportPartsXml(database, rooms, hostPath, failure);
 }
 
 bool CollectRooms(AcDbDatabase* database, ExportRoomList& rooms) {
@@ -204,7 +203,8 @@ bool CollectRooms(AcDbDatabase* database, ExportRoomList& rooms) {
   return true;
 }
 
-bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, std::string path) {
+bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, const std::string& hostPath,
+                    std::string* failure) {
   MvProductTable table;
   if (database) {
     MvAcFillTableFromDatabase(&table, database);
@@ -213,7 +213,7 @@ bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, std::st
   EnumTextTable enumTexts;
   BuildEnumTextTable(enumTexts);
 
-  MvSafeTextFile file(win::HostPath(path));
+  MvSafeTextFile file(hostPath);
   std::ostream& out = file.Stream();
   out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
   out << "\n<Parts version=\"1.0\">";
@@ -225,7 +225,7 @@ bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, std::st
     WritePart(out, *product, FindRoomOfProduct(product, rooms), enumTexts);
   }
   out << "\n</Parts>";
-  return file.Commit();
+  return file.Commit(failure);
 }
 
 const MvSpace* FindRoomOfProduct(MvProduct* product, const ExportRoomList& rooms) {

@@ -19,13 +19,15 @@ class MvProductBuilder;
 // Copies of the drawing's room records, in the order model space yields their entities.
 using ExportRoomList = std::vector<MvSpace>;
 
-// Writes the document for the database (null: a document without parts) to path (ANSI
-// text, '\' or '/' between names), replacing the file only once it is written whole,
-// with the products matched against the rooms of the drawing (CollectRooms). False, with
-// an existing file left as it was, when it could not be written.
-bool ExportPartsXml(AcDbDatabase* database, std::string path);
+// Writes the document for the database (null: a document without parts) to the file of
+// the host path, replacing it only once it is written whole (MvSafeTextFile), with the
+// products matched against the rooms of the drawing (CollectRooms). False, with an
+// existing file left as it was and the reason in failure when given, when it could not
+// be written.
+bool ExportPartsXml(AcDbDatabase* database, const std::string& hostPath, std::string* failure = nullptr);
 // The same with the products matched against the given rooms.
-bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, std::string path);
+bool ExportPartsXml(AcDbDatabase* database, const ExportRoomList& rooms, const std::string& hostPath,
+                    std::string* failure = nullptr);
 
 // Replaces the list by copies of the records of the rooms of the database's model space,
 // in its order (none for a null database). Always true.

@@ -4,11 +4,10 @@
 #include "filing/XmlTextOutput.h"
 #include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
-#include "win/WinPath.h"
 
-bool ExportProjectSettingsXml(std::string path) {
+bool ExportProjectSettingsXml(const std::string& hostPath, std::string* failure) {
   const MvProjectSettings& settings = MvAcMain::ProjSettings();
-  MvSafeTextFile file(win::HostPath(path));
+  MvSafeTextFile file(hostPath);
   std::ostream& out = file.Stream();
   out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
   out << "\n<ProjectSettings version=\"1.0\">";
@@ -27,5 +26,5 @@ bool ExportProjectSettingsXml(std::string path) {
   }
   out << "\n</SystemDefinitions>";
   out << "\n</ProjectSettings>";
-  return file.Commit();
+  return file.Commit(failure);
 }

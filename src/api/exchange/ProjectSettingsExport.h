@@ -6,7 +6,7 @@
 
 #include <string>
 
-// Writes the document to path (ANSI text, '\' or '/' between names), replacing the file
-// only once it is written whole. False, with an existing file left as it was, when it
-// could not be written.
-bool ExportProjectSettingsXml(std::string path);
+// Writes the document to the file of the host path, replacing it only once it is written
+// whole (MvSafeTextFile). False, with an existing file left as it was and the reason in
+// failure when given, when it could not be written.
+bool ExportProjectSettingsXml(const std::string& hostPath, std::string* failure = nullptr);

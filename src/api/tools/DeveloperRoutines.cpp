@@ -20,6 +20,7 @@
 #include "settings/MvRegistryAccess.h"
 #include "system/join/MvSystemJoinEdges.h"
 #include "util/MvUtil.h"
+#include "win/WinPath.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ std::string FixedModelExportPath() {
 
 bool ExportModelToFixedFile() {
   const std::string path = FixedModelExportPath();
-  return !path.empty() && ExportPartsXml(WorkingDatabase(), path);
+  return !path.empty() && ExportPartsXml(WorkingDatabase(), win::HostPath(path));
 }
 
 std::vector<std::pair<std::string, std::string>> RectFittingRenames() {

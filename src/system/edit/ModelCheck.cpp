@@ -117,8 +117,8 @@ bool HoleSquareToItsSide(VRectSideProduct* product, const MvSituation& hole) {
 
 }  // namespace
 
-bool RunModelCheck(ModelCheckIssueList& issues, MvProductTable* table, const std::string& path,
-                   const std::string& category) {
+bool RunModelCheck(ModelCheckIssueList& issues, MvProductTable* table, const std::string& hostPath,
+                   const std::string& category, std::string* failure) {
   if (category == "1") AddIntersectionIssues(issues, "1");
   if (table != nullptr) {
     if (category == "2" || category == "0") {
@@ -136,8 +136,8 @@ bool RunModelCheck(ModelCheckIssueList& issues, MvProductTable* table, const std
     if (category == "4" || category == "0") AddTerminalSoundIssues(issues, table, "4");
     if (category == "5" || category == "0") AddHoleLocationIssues(issues, table, "5");
   }
-  if (WriteModelCheckReportFile(issues, path)) return true;
-  MvWriteDebugLog("The model-check report could not be written: " + path);
+  if (WriteModelCheckReportFile(issues, hostPath, failure)) return true;
+  MvWriteDebugLog("The model-check report could not be written: " + hostPath);
   return false;
 }
 

@@ -16,10 +16,11 @@ class MvProduct;
 class MvProductTable;
 
 // Runs the categories the category text selects (compared byte for byte; any other text
-// runs none), appends their issues to the list and writes the whole list to the report
-// path. False when the report could not be written (also written to debug.log).
-bool RunModelCheck(ModelCheckIssueList& issues, MvProductTable* table, const std::string& path,
-                   const std::string& category);
+// runs none), appends their issues to the list and writes the whole list to the report's
+// host path. False when the report could not be written (also written to debug.log),
+// with the reason in failure when given.
+bool RunModelCheck(ModelCheckIssueList& issues, MvProductTable* table, const std::string& hostPath,
+                   const std::string& category, std::string* failure = nullptr);
 
 // The categories, each appending its issues with the category text given.
 void AddIntersectionIssues(ModelCheckIssueList& issues, const std::string& category);

@@ -34,16 +34,17 @@ void WriteIssue(std::ostream& out, const ModelCheckIssue& issue) {
 
 }  // namespace
 
-bool WriteModelCheckReportFile(const ModelCheckIssueList& issues, const std::string& path) {
-  MvSafeTextFile file(win::HostPath(path));
+bool WriteModelCheckReportFile(const ModelCheckIssueList& issues, const std::string& hostPath,
+                               std::string* failure) {
+  MvSafeTextFile file(hostPath);
   std::ostream& out = file.Stream();
   out << "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
   out << "\n<Report>";
   for (const ModelCheckIssue& issue : issues) WriteIssue(out, issue);
   out << "\n</Report>";
-  return file.Commit();
+  return file.Commit(failure);
 }
 
 void WriteModelCheckReport(const ModelCheckIssueList& issues, const std::string& path) {
-  WriteModelCheckReportFile(issues, path);
+  WriteModelCheckReportFile(issues, win::HostPath(path));
 }

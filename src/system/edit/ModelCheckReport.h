@@ -8,7 +8,9 @@
 
 #include "system/edit/ModelCheckIssue.h"
 
-// Writes the report to the path; false when it could not be written whole.
-bool WriteModelCheckReportFile(const ModelCheckIssueList& issues, const std::string& path);
+// Writes the report to the file of the host path; false, with the reason in failure when
+// given, when it could not be written whole.
+bool WriteModelCheckReportFile(const ModelCheckIssueList& issues, const std::string& hostPath,
+                               std::string* failure = nullptr);
 // As WriteModelCheckReportFile, for callers that do not ask whether it was written.
 void WriteModelCheckReport(const ModelCheckIssueList& issues, const std::string& path);

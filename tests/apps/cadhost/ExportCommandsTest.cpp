@@ -276,7 +276,9 @@ TEST_F(ExportCommands, TheModelCheckAndTheExportsWriteTheirFiles) {
   const std::string unwritable = (dir / "no" / "such" / "folder.xml").string();
   const auto failed = Run("MODELCHECK " + unwritable + " 1; MODELEXPORT " + unwritable);
   EXPECT_EQ(failed.exitCode, 1) << failed.output;
-  ExpectLines(failed, {"Cannot write " + unwritable, "Cannot write " + unwritable});
+  // The module says why as it fails, naming the file; the host adds nothing.
+  const std::string why = "Cannot write " + unwritable + ": No such file or directory";
+  ExpectLines(failed, {why, why});
 }
 
 }  // namespace

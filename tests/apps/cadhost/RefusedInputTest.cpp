@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TargetKinds.h"
 #include "support/TestSupport.h"
 
 using aerodux::test::BinPath;
@@ -253,4 +254,100 @@ TEST(RefusedInput, AduxResolutionTakesOnlyResolutionsTheModelerFacetsWith) {
   EXPECT_NE(result.output.find("1.5\nRequires an integer value.\n"), std::string::npos) << result.output;
   EXPECT_EQ(result.output.find("Regenerated"), result.output.rfind("Regenerated")) << result.output;
   EXPECT_LT(result.output.find("12\n"), result.output.find("Regenerated")) << result.output;
+}
+
+namespace {
+
+// The commands that write a file, each with its line for a target.
+struct Writer {
+  const char* name;
+  std::string (*line)(const std::string& target);
+};
+const Writer kWriters[] = {
+    {"SAVE", [](const std::string& t) { return "SAVE " + t; }},
+    {"DXFOUT", [](const std::string& t) { return "DXFOUT " + t; }},
+    {"WBLOCK", [](const std::string& t) { return "WBLOCK " + t; }},
+    {"PLOT", [](const std::string& t) { return "PLOT " + t; }},
+    {"MODELCHECK", [](const std::string& t) { return "MODELCHECK " + t + " 0"; }},
+    {"MODELEXPORT", [](const std::string& t) { return "MODELEXPORT " + t; }},
+    {"SETTINGSEXPORT", [](const std::string& t) { return "SETTINGSEXPORT " + t; }},
+};
+
+// The sample drawing saved, the commands run, and the drawing saved again.
+aerodux::test::ProcessResult AroundSample(const std::filesystem::path& dir, const std::string& commands) {
+  return RunProcess(BinPath("cadhost"), {"-c", "OPEN " + SampleDrawing() + "; SAVE " + (dir / "before.drw").string() +
+                                                   "; " + commands + "; SAVE " + (dir / "after.drw").string() + "; QUIT"});
+}
+
+// The line of the output that holds the text; empty when none does.
+std::string LineWith(const std::string& output, const std::string& text) {
+  const size_t at = output.find(text);
+  if (at == std::string::npos) return std::string();
+  const size_t from = output.rfind('\n', at) + 1;
+  return output.substr(from, output.find('\n', at) - from);
+}
+
+}  // namespace
+
+// Every writer refuses every target that is no regular file, or a read-only one, with
+// its reason on the line naming it: the command fails, the target is what it was, no
+// temporary file is left and the drawing is unchanged.
+TEST(RefusedInput, NoWriterReplacesAnythingButAWritableRegularFile) {
+  for (const Writer& writer : kWriters) {
+    TempDir dir;
+    const std::filesystem::path out = dir / "out";
+    std::filesystem::create_directory(out);
+    for (const auto& target : aerodux::test::MakeEveryTarget(out, "t")) {
+      SCOPED_TRACE(writer.line(target.path.string()));
+      const std::vector<std::string> files = FilesIn(out);
+      const std::string state = aerodux::test::TargetState(target.path);
+      const auto result = AroundSample(dir.path(), writer.line(target.path.string()));
+      EXPECT_EQ(result.exitCode, 1) << result.output;
+      EXPECT_NE(result.output.find("cadhost: 1 command failed, the first " + std::string(writer.name)), std::string::npos)
+          << result.output;
+      // The host refuses a folder by its name before it writes: "DIR is a folder, not a file".
+      const std::string reason = target.kind == aerodux::test::TargetKind::kFolder ? "folder, not a file" : target.reason;
+      EXPECT_NE(LineWith(result.output, reason).find(target.path.string()), std::string::npos) << result.output;
+      EXPECT_EQ(aerodux::test::TargetState(target.path), state);
+      EXPECT_EQ(FilesIn(out), files);
+      EXPECT_EQ(ReadFileBytes(dir / "after.drw"), ReadFileBytes(dir / "before.drw"));
+    }
+  }
+}
+
+// What every writer does with a regular file: the name is taken as typed (UTF-8, no other
+// file of the name in another case), a replaced file keeps its permissions, a link to a
+// file is replaced by the new file and the file it named is kept, and a file that cannot
+// be made is refused with the system's reason.
+TEST(RefusedInput, EveryWriterTreatsFileNamesAndFilesAsSaveDoes) {
+  for (const Writer& writer : kWriters) {
+    SCOPED_TRACE(writer.name);
+    TempDir dir;
+    const std::filesystem::path out = dir / "out";
+    std::filesystem::create_directory(out);
+    aerodux::test::WriteFileBytes(out / "lower.xml", "old");
+    aerodux::test::WriteFileBytes(out / "private.xml", "old");
+    std::filesystem::permissions(out / "private.xml",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    aerodux::test::WriteFileBytes(out / "named.xml", "old");
+    std::filesystem::create_symlink("named.xml", out / "link.xml");
+    const std::string missing = (out / "nofolder" / "f.xml").string();
+    const auto result = AroundSample(dir.path(), writer.line((out / "\xe5\xa0\xb1\xe5\x91\x8a.xml").string()) + "; " +
+                                                     writer.line((out / "LOWER.xml").string()) + "; " +
+                                                     writer.line((out / "private.xml").string()) + "; " +
+                                                     writer.line((out / "link.xml").string()) + "; " + writer.line(missing));
+    EXPECT_EQ(result.exitCode, 1) << result.output;
+    EXPECT_NE(result.output.find("cadhost: 1 command failed, the first " + std::string(writer.name)), std::string::npos)
+        << result.output;
+    EXPECT_NE(LineWith(result.output, "annot write " + missing + ": No such file or directory"), "") << result.output;
+    EXPECT_EQ(FilesIn(out), (std::vector<std::string>{"LOWER.xml", "link.xml", "lower.xml", "named.xml", "private.xml",
+                                                       "\xe5\xa0\xb1\xe5\x91\x8a.xml"}));
+    EXPECT_EQ(ReadFileBytes(out / "lower.xml"), "old");
+    EXPECT_NE(ReadFileBytes(out / "private.xml"), "old");
+    EXPECT_EQ(std::filesystem::status(out / "private.xml").permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_FALSE(std::filesystem::is_symlink(out / "link.xml"));
+    EXPECT_EQ(ReadFileBytes(out / "named.xml"), "old");
+    EXPECT_EQ(ReadFileBytes(dir / "after.drw"), ReadFileBytes(dir / "before.drw"));
+  }
 }

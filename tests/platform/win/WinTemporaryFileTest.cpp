@@ -39,14 +39,3 @@ TEST(TemporaryFile, LeftoversOfEndedRunsOfThatTargetAreRemoved) {
   win::RemoveLeftoverTemporaries((dir / "a.drw").string());
   for (const auto& f : files) EXPECT_EQ(std::filesystem::exists(dir / f.name), f.kept) << f.name;
 }
-
-TEST(TemporaryFile, ReadOnlyMeansNoWritePermissionForAnyone) {
-  TempDir dir;
-  const auto file = dir / "a.drw";
-  EXPECT_FALSE(win::IsReadOnlyFile(file.string()));
-  WriteFileBytes(file, "x");
-  EXPECT_FALSE(win::IsReadOnlyFile(file.string()));
-  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
-  EXPECT_TRUE(win::IsReadOnlyFile(file.string()));
-  EXPECT_FALSE(win::IsReadOnlyFile(dir.path().string()));
-}

@@ -232,7 +232,7 @@ bool ExportCommands::FileExport(const std::string& name, const std::string& argu
     if (settingsExport == nullptr) return false;
     written = settingsExport(path.c_str());
   }
-  return FileResult(name.c_str(), written);
+  return FileResult(name.c_str(), written, path);
 }
 
 bool ExportCommands::PartField(const std::string& argument) const {

@@ -36,7 +36,7 @@ void SayNoProductEntity(AcDbDatabase* database, const std::string& handle) {
 }
 
 bool ExportHeldText(const wchar_t* text, const char* what, std::string& narrow) {
-  if (ExportNarrowPath(text ? text : L"", narrow)) return true;
+  if (ExportHeldNarrowText(text ? text : L"", narrow)) return true;
   Say(L"The " + win::AnsiToWide(what) + L" holds characters the drawing's code page (Windows-1252) lacks");
   return false;
 }

@@ -15,6 +15,19 @@ bool ExportResultTexts::Deliver(const std::string& narrow, const wchar_t** text)
 
 std::string ExportNarrowText(const wchar_t* text) { return text ? win::WideToAnsi(text) : std::string(); }
 
+bool ExportHeldNarrowText(const wchar_t* text, std::string& narrow) {
+  narrow.clear();
+  if (text == nullptr) return false;
+  const int length = static_cast<int>(std::wcslen(text));
+  if (length == 0) return true;
+  BOOL usedDefault = FALSE;
+  const int bytes = WideCharToMultiByte(CP_ACP, 0, text, length, nullptr, 0, nullptr, &usedDefault);
+  if (bytes <= 0 || usedDefault) return false;
+  narrow.resize(static_cast<std::size_t>(bytes));
+  return WideCharToMultiByte(CP_ACP, 0, text, length, narrow.data(), bytes, nullptr, &usedDefault) == bytes &&
+         !usedDefault;
+}
+
 bool ExportFilePath(const wchar_t* path, std::string& hostPath, std::string& reason) {
   hostPath.clear();
   if (path == nullptr || *path == L'\0') {

@@ -24,6 +24,9 @@ struct ExportResultTexts {
 // A caller's text in the ANSI code page ('?' for a character the code page lacks); null
 // reads as empty.
 std::string ExportNarrowText(const wchar_t* text);
+// A caller's text in the ANSI code page, exactly; false for a null text and for one
+// holding a character the code page lacks, which would be stored as another text.
+bool ExportHeldNarrowText(const wchar_t* text, std::string& narrow);
 // A caller's file path as the host's file system takes it: the UTF-8 form of the wide
 // text, exactly, as the host's own commands take their file names (no case-blind look-up,
 // no character replaced, so the file written is the one named). False, with the reason,

@@ -144,15 +144,15 @@ AcGePoint3d MvAcEntity::TransformJoint(MvJoint* joint) {
 }
 
 void MvAcEntity::SetCenter(const AcGePoint3d& point) {
-  if (MvProduct* product = GetProduct()) product->SetCenter(point);
+  if (MvProduct* product = ProductToChange()) product->SetCenter(point);
 }
 
 void MvAcEntity::SetJointPosition(const AcGePoint3d& point, int jointIndex) {
-  if (MvProduct* product = GetProduct()) product->SetJointPosition(point, jointIndex);
+  if (MvProduct* product = ProductToChange()) product->SetJointPosition(point, jointIndex);
 }
 
 void MvAcEntity::Stretch(const AcGePoint3d& from, const AcGePoint3d& to) {
-  if (MvProduct* product = GetProduct()) product->Stretch(from, to);
+  if (MvProduct* product = ProductToChange()) product->Stretch(from, to);
 }
 
 Acad::ErrorStatus MvAcEntity::getStretchPoints(AcGePoint3dArray& stretchPoints, AcDbIntArray& osnapModes,

@@ -76,9 +76,9 @@ MvAcEntity::~MvAcEntity() {
 MvProduct* MvAcEntity::GetProduct() const {
   MvProductId id = productId;
   MvProduct* product = MvAcProductInterface::GetProduct(id);
-  // Whoever reaches the product through an entity open for write, or not open at all,
-  // may change it.
-  if (product != nullptr && (isWriteEnabled() || !isReadEnabled())) product->bodyKey = 0;
+  // Whoever reaches the product through an entity open for write, or through one outside
+  // a database, which is never opened, may change it.
+  if (product != nullptr && (isWriteEnabled() || objectId().isNull())) product->bodyKey = 0;
   return product;
 }
 

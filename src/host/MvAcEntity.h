@@ -73,7 +73,7 @@ class MvAcEntity : public AcDbEntity {
 
   MvProductId& GetProductId() { return productId; }
   // The product (owned by the table), made current; null without one. Reached through
-  // the entity open for write, or not open at all, the product drops its body key
+  // the entity open for write, or outside a database, the product drops its body key
   // (MvProduct::bodyKey), as it may be changed.
   MvProduct* GetProduct() const;
   // Writes the entity's handle into its product's handle text (the source stays);

@@ -216,7 +216,7 @@ Acad::ErrorStatus MvAcEntity::subMoveStretchPointsAt(const AcDbIntArray& indices
 Acad::ErrorStatus MvAcEntity::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
   if (indices.isEmpty()) return Acad::eOk;
   SavePartialUndoInfo();
-  MvProduct* product = GetProduct();
+  MvProduct* product = ProductToChange();
   if (product == nullptr) return AcDbEntity::subMoveGripPointsAt(indices, offset);
   AcGePoint3d start = MvAcProductInterface::StartPoint();
   AcGePoint3d end = MvAcProductInterface::EndPoint();
@@ -316,7 +316,7 @@ Acad::ErrorStatus MvAcEntity::subTransformBy(const AcGeMatrix3d& xform) {
   MvProduct* product = GetProduct();
   if (product == nullptr) return AcDbEntity::subTransformBy(xform);
   SavePartialUndoInfo();
-  product = GetProduct();
+  product = ProductToChange();
   if (!product->IsPositionLocked()) product->situation.TransformBy(xform);
   return Acad::eOk;
 }

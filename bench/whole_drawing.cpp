@@ -1,10 +1,10 @@
 // The steps of work on a whole drawing of N products (the generated runs of
 // GeneratedDrawing.h, seeded, at N = 100, 1,000 and 10,000): making it in memory, OPEN of
 // it saved, REGEN in plan (bodies and plan outlines) and in 3D, a second REGEN of the
-// unchanged drawing, the look-up of every entity's kept body after a REGEN (the
-// records written for it counted), SAVE after a REGEN and without one (every entity drawn for its proxy
-// graphics), DXFOUT after a REGEN, and PLOT (regenerated for plotting, then written as
-// a picture) after a REGEN and without one. Each step but the first starts from the drawing
+// unchanged drawing, the look-up of every entity's kept body after a REGEN (the records
+// written for it counted), SAVE after a REGEN and without one (every entity drawn for its
+// proxy graphics), DXFOUT after a REGEN, and PLOT (regenerated for plotting, then written
+// as a picture) after a REGEN and without one. Each step but the first starts from the drawing
 // opened afresh, as the user's session would; only the step itself is timed, once per
 // size, in wall-clock time; the first regeneration in plan and the save without one also on
 // a drawing in which no two fittings are alike. Counters: the time per product, the bodies

@@ -20,8 +20,11 @@
 // Reading a record into an entity that holds a product (undo) replaces the
 // product under the same id, so that connections that name it by id stay bound.
 //
-// The entity keeps the bodies it built (MvAcBodyCache.h) while its product's record
-// stays the same; a copy of the entity starts without them.
+// The entity keeps the bodies it built (MvAcBodyCache.h) while its product stays the
+// same; a copy of the entity starts without them. Every way of changing the product
+// through the entity drops the product's body key, so that the next drawing compares
+// the product's record with the one the bodies were built from: an opening for write
+// and its close, the editing functions below, a record read into the entity.
 //
 // Ownership: the entity deletes its product from the table when it is destroyed or
 // reads another record; it owns its kept bodies.

@@ -1,9 +1,10 @@
 // The steps of work on a whole drawing of N products (the generated runs of
 // GeneratedDrawing.h, seeded, at N = 100, 1,000 and 10,000): making it in memory, OPEN of
 // it saved, REGEN in plan (bodies and plan outlines) and in 3D, a second REGEN of the
-// unchanged drawing, SAVE after a REGEN and without one (every entity drawn for its proxy
-// graphics), DXFOUT after a REGEN, and PLOT (regenerated for plotting, then written as
-// a picture) after a REGEN and without one. Each step but the first starts from the drawing
+// unchanged drawing, the look-up of every entity's kept body after a REGEN (the records
+// written for it counted), SAVE after a REGEN and without one (every entity drawn for its
+// proxy graphics), DXFOUT after a REGEN, and PLOT (regenerated for plotting, then written
+// as a picture) after a REGEN and without one. Each step but the first starts from the drawing
 // opened afresh, as the user's session would; only the step itself is timed, once per
 // size, in wall-clock time; the first regeneration in plan and the save without one also on
 // a drawing in which no two fittings are alike. Counters: the time per product, the bodies
@@ -21,6 +22,7 @@
 #include <string>
 
 #include "support/GeneratedDrawing.h"
+#include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcGiDrawingPreparer.h"
@@ -228,6 +230,35 @@ void BM_DxfOutAfterRegen(benchmark::State& state) {
   });
 }
 
+// The look-up of every entity's kept body after a REGEN in plan, as the next
+// regeneration makes it before it builds anything: each entity opened for read and
+// asked for the build its drawing would make (found kept, none made). Counter: the
+// product records written to key the look-ups.
+void BM_BodyLookUp(benchmark::State& state) {
+  std::int64_t records = 0;
+  OnOpenDrawing(state, true, [&records](OpenDrawing& drawing) {
+    AcDbBlockTable* blocks = nullptr;
+    AcDbBlockTableRecord* model = nullptr;
+    if (drawing.db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return false;
+    const bool opened = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead) == Acad::eOk;
+    blocks->close();
+    if (!opened) return false;
+    const std::int64_t written = MvAcBodyCache::RecordsWritten();
+    bool kept = true;
+    for (const AcDbObjectId& id : model->entityIds()) {
+      MvAcEntity* entity = nullptr;
+      if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+      MvAcBodyBuildJob job;
+      kept = !entity->PlanBodyBuild(kAcGiStandardDisplay, job) && kept;
+      entity->close();
+    }
+    model->close();
+    records += MvAcBodyCache::RecordsWritten() - written;
+    return kept;
+  });
+  state.counters["records written"] = static_cast<double>(records);
+}
+
 std::string PlotPath() { return (BenchFolder() / "plotted.svg").string(); }
 
 void BM_PlotAfterRegen(benchmark::State& state) {
@@ -246,6 +277,7 @@ WHOLE_DRAWING_SIZES(BM_Open);
 WHOLE_DRAWING_SIZES(BM_RegenPlan);
 WHOLE_DRAWING_SIZES(BM_Regen3d);
 WHOLE_DRAWING_SIZES(BM_RegenAgain);
+WHOLE_DRAWING_SIZES(BM_BodyLookUp);
 WHOLE_DRAWING_SIZES(BM_SaveAfterRegen);
 WHOLE_DRAWING_SIZES(BM_SaveCold);
 WHOLE_DRAWING_SIZES(BM_DxfOutAfterRegen);

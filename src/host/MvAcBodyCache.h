@@ -8,17 +8,22 @@
 // build parameters at the outline's resolution and the drawing's context the outline
 // depends on, as bytes the caller writes).
 //
-// The builds are valid while the product's record is the same, byte for byte, as the
-// one they were built from: the record (class name, then the fields as the drawing
-// file has them) is the key, so any change of the product, of its joints or of its
-// connections, however made, lets the next drawing build afresh. Writing the record
-// goes to one scratch filer of the module, reused, so that a look-up allocates
-// nothing once the scratch has grown to the largest record. Main thread only, as the
-// modeler context of entity drawing is.
+// The builds are valid while the product is the one they were built from. A look-up
+// asks the product's key (MvProduct::bodyKey): while the product holds the key its
+// builds were kept under, nothing has changed it since, and the builds serve without
+// the product's record being written. A product that dropped its key (a record read
+// into it, new parameters, its entity opened for write or changed through its
+// editing functions, MvAcEntity.h) or another product in its place is compared by its
+// record (class name, then the fields as the drawing file has them) with the record
+// the builds were made from: the same record takes the key again, so that a change
+// that changed nothing (a table written back as it was) builds nothing; any other
+// record lets the next drawing build afresh. Writing the record goes to one scratch
+// filer of the module, reused, so that it allocates nothing once the scratch has
+// grown to the largest record. Main thread only, as the modeler context of entity
+// drawing is.
 //
-// Ownership: the cache owns its bodies, which stay where they are while the cache
-// lives (a pointer to one stays valid, its content is replaced by a later build); its
-// entity owns the cache.
+// Ownership: the cache shares its bodies with whoever draws them (a body stays whole
+// while a holder keeps it, also after the cache let it go); its entity owns the cache.
 #pragma once
 
 #include <array>
@@ -78,7 +83,8 @@ struct MvAcBodyBuildJob {
   std::unique_ptr<MvAcBodySource> source;  // owned; null: the body of product itself
   Outcome outcome = Outcome::kPending;
   AModeler::ErrorCode refusal = AModeler::eOk;
-  AModeler::Body body;
+  // The body built (null without one); shared with the jobs it serves as it stands.
+  std::shared_ptr<AModeler::Body> body;
   bool metAccessory = false;  // the build of product itself reached an accessory builder
 };
 
@@ -90,33 +96,38 @@ class MvAcBodyCache {
     MvAcBodyBuildParams params;
     bool built = false;   // false: the build failed or the modeler refused it
     AModeler::ErrorCode refusal = AModeler::eOk;  // the modeler's code for a refused build
-    AModeler::Body body;  // the body built (empty for a failed build)
+    std::shared_ptr<const AModeler::Body> body;  // the body built (null for a failed build)
   };
 
-  // The build kept for the parameters while the product's record is the one kept;
-  // null when there is none (also for a product whose record cannot be written).
+  // The build kept for the parameters while the product is the one the builds were
+  // kept for (by its key, else by its record); null when there is none (also for a
+  // product whose record cannot be written).
   const Build* Find(MvProduct& product, const MvAcBodyBuildParams& params);
   // The build kept for the parameters, whatever the product holds now.
   const Build* FindKept(const MvAcBodyBuildParams& params) const;
-  // Keeps the outcome of a build for the parameters, under the product's record as it
-  // is now (after the build, which may have repaired the product's geometry), and gives
-  // it back; the body of a good build moves into the cache (it is left empty). Builds
-  // kept under another record are dropped; with every place taken, the build kept
-  // longest gives way. A product whose record cannot be written keeps nothing: null,
-  // the body as it was. A failed build the modeler refused keeps its code.
+  // Keeps the outcome of a build for the parameters, for the product as it is now
+  // (after the build, which may have repaired the product's geometry: its record is
+  // written and compared), and gives it back; the product takes the builds' key. The
+  // body of a good build moves into the cache (it is left empty). Builds kept for
+  // another record are dropped; with every place taken, the build kept longest gives
+  // way. A product whose record cannot be written keeps nothing: null, the body as it
+  // was. A failed build the modeler refused keeps its code.
   const Build* Keep(MvProduct& product, const MvAcBodyBuildParams& params, bool built, AModeler::Body& body,
                     AModeler::ErrorCode refusal = AModeler::eOk);
-  // The plan outline kept for the parameters and context while the product's record is
-  // the one kept; null when there is none.
+  // The same for a body built ahead (MvAcBodyBuildJob), which the cache then shares.
+  const Build* Keep(MvProduct& product, const MvAcBodyBuildParams& params, bool built,
+                    std::shared_ptr<AModeler::Body> body, AModeler::ErrorCode refusal = AModeler::eOk);
+  // The plan outline kept for the parameters and context while the product is the one
+  // the builds were kept for; null when there is none.
   const AcGiGeometryRecorder* FindOutline(MvProduct& product, const MvAcBodyBuildParams& params,
                                           const std::string& context);
-  // Keeps the drawing of the plan outline for the parameters and context under the
-  // product's record as it is now, in place of the outline kept before (the drawing
-  // moves into the cache), and gives it back; builds kept under another record are
-  // dropped. Null, nothing kept, for a product whose record cannot be written.
+  // Keeps the drawing of the plan outline for the parameters and context for the
+  // product as it is now, in place of the outline kept before (the drawing moves into
+  // the cache), and gives it back; builds kept for another record are dropped. Null,
+  // nothing kept, for a product whose record cannot be written.
   const AcGiGeometryRecorder* KeepOutline(MvProduct& product, const MvAcBodyBuildParams& params,
                                           const std::string& context, AcGiGeometryRecorder& drawing);
-  // Drops every build, the outline and the record.
+  // Drops every build, the outline, the record and the key.
   void Clear();
   // The product's record as the builds are kept under it, into record; false when the
   // record cannot be written.
@@ -126,6 +137,8 @@ class MvAcBodyCache {
   // counted by Find.
   static std::int64_t Reused() { return reused.load(std::memory_order_relaxed); }
   static std::int64_t Missed() { return missed.load(std::memory_order_relaxed); }
+  // The product records written to key builds, by every look-up and keeping.
+  static std::int64_t RecordsWritten() { return recordsWritten.load(std::memory_order_relaxed); }
   // The same for plan outlines, counted by FindOutline.
   static std::int64_t OutlinesReused() { return outlinesReused.load(std::memory_order_relaxed); }
   static std::int64_t OutlinesMissed() { return outlinesMissed.load(std::memory_order_relaxed); }
@@ -134,12 +147,20 @@ class MvAcBodyCache {
   // Writes the product's record into the scratch filer; false when the record cannot
   // be written.
   static bool WriteRecord(MvProduct& product);
-  // Writes the product's record and makes it the one kept, dropping what was kept under
-  // another; false, everything dropped, when the record cannot be written.
+  // Whether the product is the one the builds were kept for: it holds their key, or
+  // its record is the one kept (it then takes the key). False with nothing kept.
+  bool IsCurrent(MvProduct& product);
+  // Writes the product's record and makes it the one kept, dropping what was kept for
+  // another under a new key, which the product takes; false, everything dropped, when
+  // the record cannot be written.
   bool TakeRecord(MvProduct& product);
+  // Puts the outcome of a build into its place (see Keep).
+  const Build* Put(const MvAcBodyBuildParams& params, bool built, std::shared_ptr<AModeler::Body> body,
+                   AModeler::ErrorCode refusal);
   static const std::string& ScratchRecord();
 
   std::string record;  // the record the builds were made from
+  std::uint64_t key = 0;  // given to the product with the record; 0 while nothing is kept
   std::array<Build, kBuilds> builds;
   int count = 0;   // the places in use, from the first
   int oldest = 0;  // the place that gives way next once all are in use
@@ -152,8 +173,10 @@ class MvAcBodyCache {
   };
   Outline outline;
 
+  static std::uint64_t lastKey;  // the key given out last, counted from 1
   static std::atomic<std::int64_t> reused;
   static std::atomic<std::int64_t> missed;
   static std::atomic<std::int64_t> outlinesReused;
   static std::atomic<std::int64_t> outlinesMissed;
+  static std::atomic<std::int64_t> recordsWritten;
 };

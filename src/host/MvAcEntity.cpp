@@ -75,13 +75,39 @@ MvAcEntity::~MvAcEntity() {
 
 MvProduct* MvAcEntity::GetProduct() const {
   MvProductId id = productId;
-  return MvAcProductInterface::GetProduct(id);
+  MvProduct* product = MvAcProductInterface::GetProduct(id);
+  // Whoever reaches the product through an entity open for write, or through one outside
+  // a database, which is never opened, may change it.
+  if (product != nullptr && (isWriteEnabled() || objectId().isNull())) product->bodyKey = 0;
+  return product;
+}
+
+MvProduct* MvAcEntity::ProductToChange() {
+  MvProduct* product = GetProduct();
+  if (product != nullptr) product->bodyKey = 0;
+  return product;
+}
+
+Acad::ErrorStatus MvAcEntity::subOpen(AcDb::OpenMode mode) {
+  if (mode == AcDb::kForWrite) DropBodyKey();
+  return AcDbEntity::subOpen(mode);
+}
+
+Acad::ErrorStatus MvAcEntity::subClose() {
+  // What a write opening changed after a drawing within it is caught here.
+  if (isWriteEnabled()) DropBodyKey();
+  return AcDbEntity::subClose();
+}
+
+void MvAcEntity::DropBodyKey() const {
+  MvProductId id = productId;
+  if (MvProduct* product = MvAcProductInterface::productTable.GetProduct(id)) product->bodyKey = 0;
 }
 
 MvProduct* GetProduct(MvAcEntity* entity) { return entity != nullptr ? entity->GetProduct() : nullptr; }
 
 void MvAcEntity::UpdateHandle() {
-  MvProduct* product = GetProduct();
+  MvProduct* product = ProductToChange();
   if (product == nullptr || objectHandle().isNull()) return;
   product->handle.text = MvAcProductInterface::HandleToString(objectHandle());
 }

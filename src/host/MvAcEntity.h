@@ -20,8 +20,11 @@
 // Reading a record into an entity that holds a product (undo) replaces the
 // product under the same id, so that connections that name it by id stay bound.
 //
-// The entity keeps the bodies it built (MvAcBodyCache.h) while its product's record
-// stays the same; a copy of the entity starts without them.
+// The entity keeps the bodies it built (MvAcBodyCache.h) while its product stays the
+// same; a copy of the entity starts without them. Every way of changing the product
+// through the entity drops the product's body key, so that the next drawing compares
+// the product's record with the one the bodies were built from: an opening for write
+// and its close, the editing functions below, a record read into the entity.
 //
 // Ownership: the entity deletes its product from the table when it is destroyed or
 // reads another record; it owns its kept bodies.
@@ -72,7 +75,9 @@ class MvAcEntity : public AcDbEntity {
   static void rxUninit();
 
   MvProductId& GetProductId() { return productId; }
-  // The product (owned by the table), made current; null without one.
+  // The product (owned by the table), made current; null without one. Reached through
+  // the entity open for write, or outside a database, the product drops its body key
+  // (MvProduct::bodyKey), as it may be changed.
   MvProduct* GetProduct() const;
   // Writes the entity's handle into its product's handle text (the source stays);
   // nothing without product or handle.
@@ -249,6 +254,10 @@ class MvAcEntity : public AcDbEntity {
   // destination's block table with the same id map (not primary).
   Acad::ErrorStatus subWblockClone(AcRxObject* owner, AcDbObject*& clone, AcDbIdMapping& idMap,
                                    bool isPrimary) const override;
+  // An opening for write, and the close of one, drop the product's body key: whatever
+  // the opener changed, the next drawing finds out by the product's record.
+  Acad::ErrorStatus subOpen(AcDb::OpenMode mode) override;
+  Acad::ErrorStatus subClose() override;
 
  private:
   // The triangle toward joint 0 inside the circle through it, flat at the joint's
@@ -258,12 +267,16 @@ class MvAcEntity : public AcDbEntity {
   void DrawNamedBlocks(AcGiGeometry& geometry, MvProduct& product) const;
   // The product's body in the mode at the resolution of the global modeler context:
   // the one kept from an earlier build of the unchanged product, else built and kept
-  // (owned by the entity's cache, or by the context when it cannot be kept). Null when
-  // the body cannot be built or the modeler refuses it.
-  const AModeler::Body* BuildBody(MvProduct& product, int bodyMode);
+  // (shared with the entity's cache; when it cannot be kept, the context's, which the
+  // pointer does not hold). Null when the body cannot be built or the modeler refuses it.
+  std::shared_ptr<const AModeler::Body> BuildBody(MvProduct& product, int bodyMode);
   // The product a build planned ahead may be of: null for an unread record, no product
   // and a start symbol, which draws no body.
   MvProduct* ProductBuiltAhead();
+  // The product for one of the editing functions, its body key dropped; null without one.
+  MvProduct* ProductToChange();
+  // The product's body key dropped, the current product left as it is.
+  void DropBodyKey() const;
 
   // True for an entity of the working database, which draws at the project's resolution.
   bool InWorkingDatabase() const;
@@ -292,9 +305,9 @@ class MvAcEntity : public AcDbEntity {
   MvAcDxfRecord unreadDxfRecord;  // groups of an unread DXF product record
   std::string unreadGraphics;     // proxy graphics read with an unread record
   std::unique_ptr<MvAcBodyCache> bodyCache;  // owned; made at the first body build
-  // The body the last world drawing drew, for the viewport drawing that follows it; not
-  // owned (see BuildBody); null when it drew none.
-  const AModeler::Body* drawnBody = nullptr;
+  // The body the last world drawing drew, for the viewport drawing that follows it (see
+  // BuildBody); null when it drew none.
+  std::shared_ptr<const AModeler::Body> drawnBody;
 };
 
 // The product of the entity (made current), or null.

@@ -27,7 +27,7 @@ bool MvAcEntity::haveUnconnectedJoints(MvAcEntity* other, int ownJoint, int othe
 }
 
 bool MvAcEntity::AddConnection(MvAcEntity* other, int ownJoint, int otherJoint) {
-  MvProduct* own = GetProduct();
+  MvProduct* own = ProductToChange();
   MvProduct* others = other != nullptr ? other->GetProduct() : nullptr;
   return own != nullptr && others != nullptr && own->AddConnection(others, ownJoint, otherJoint);
 }
@@ -38,14 +38,14 @@ bool MvAcEntity::ConnectWith(MvAcEntity* other, int ownJoint, int otherJoint) {
 }
 
 bool MvAcEntity::RemoveConnection(int position) {
-  MvProduct* product = GetProduct();
+  MvProduct* product = ProductToChange();
   if (product == nullptr) return false;
   if (position >= 0 && position < product->connections.size()) product->connections.Remove(position);
   return true;
 }
 
 void MvAcEntity::RemoveUnreferencedConnections(bool purgeSoftJoints) {
-  MvProduct* product = GetProduct();
+  MvProduct* product = ProductToChange();
   AcDbDatabase* db = database();
   if (product == nullptr || db == nullptr) return;
   int i = 0;
@@ -78,7 +78,7 @@ void MvAcEntity::UpdateConnection(const AcDbObjectId& other, int position) {
   if (entity == nullptr) return;
   const AcDbHandle handle = entity->objectId().handle();
   if (!handle.isNull()) {
-    MvProduct* product = GetProduct();
+    MvProduct* product = ProductToChange();
     MvProductConnection* record = product != nullptr ? product->connections.GetAt(position) : nullptr;
     if (record != nullptr) record->otherHandle.text = MvAcProductInterface::HandleToString(handle);
   }

@@ -188,17 +188,18 @@ MvAcBodyCache& MvAcEntity::KeptGraphics() {
   return *bodyCache;
 }
 
-const AModeler::Body* MvAcEntity::BuildBody(MvProduct& product, int bodyMode) {
+std::shared_ptr<const AModeler::Body> MvAcEntity::BuildBody(MvProduct& product, int bodyMode) {
   MvAcisModeler& modeler = MvAcisModeler::Global();
   const MvAcBodyBuildParams params = MvAcBodyBuildParams::Current(modeler.GetResolution(), bodyMode);
-  if (const MvAcBodyCache::Build* kept = KeptGraphics().Find(product, params)) return kept->built ? &kept->body : nullptr;
+  if (const MvAcBodyCache::Build* kept = KeptGraphics().Find(product, params)) return kept->body;
   // A failed or refused build draws the line model.
   AModeler::ErrorCode refusal = AModeler::eOk;
   const bool built = BuildInContext(modeler, product, bodyMode, refusal);
   if (refusal != AModeler::eOk) ReportRefusedBody(product, refusal);
   const MvAcBodyCache::Build* kept = bodyCache->Keep(product, params, built, modeler.GetBody(), refusal);
   if (!built) return nullptr;
-  return kept != nullptr ? &kept->body : &modeler.GetBody();
+  // A body the cache could not keep stays the context's, held by nobody.
+  return kept != nullptr ? kept->body : std::shared_ptr<const AModeler::Body>(std::shared_ptr<void>(), &modeler.GetBody());
 }
 
 bool MvAcEntity::InWorkingDatabase() const {
@@ -257,15 +258,17 @@ void MvAcEntity::RunBodyBuild(MvAcisModeler& modeler, MvAcBodyBuildJob& job) {
   try {
     bool built = false;
     if (job.source != nullptr) {
+      auto body = std::make_shared<AModeler::Body>();
       try {
-        built = job.source->Build(job.body);
+        built = job.source->Build(*body);
       } catch (const AModeler::ErrorCode& code) {
         job.refusal = code;
       }
+      if (built) job.body = std::move(body);
     } else {
       built = BuildInContext(modeler, *job.product, job.params.bodyMode, job.refusal);
       job.metAccessory = modeler.metAccessory;
-      if (built) job.body = std::move(modeler.GetBody());
+      if (built) job.body = std::make_shared<AModeler::Body>(std::move(modeler.GetBody()));
     }
     if (built) {
       job.outcome = MvAcBodyBuildJob::Outcome::kBuilt;

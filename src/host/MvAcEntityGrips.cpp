@@ -144,15 +144,15 @@ AcGePoint3d MvAcEntity::TransformJoint(MvJoint* joint) {
 }
 
 void MvAcEntity::SetCenter(const AcGePoint3d& point) {
-  if (MvProduct* product = GetProduct()) product->SetCenter(point);
+  if (MvProduct* product = ProductToChange()) product->SetCenter(point);
 }
 
 void MvAcEntity::SetJointPosition(const AcGePoint3d& point, int jointIndex) {
-  if (MvProduct* product = GetProduct()) product->SetJointPosition(point, jointIndex);
+  if (MvProduct* product = ProductToChange()) product->SetJointPosition(point, jointIndex);
 }
 
 void MvAcEntity::Stretch(const AcGePoint3d& from, const AcGePoint3d& to) {
-  if (MvProduct* product = GetProduct()) product->Stretch(from, to);
+  if (MvProduct* product = ProductToChange()) product->Stretch(from, to);
 }
 
 Acad::ErrorStatus MvAcEntity::getStretchPoints(AcGePoint3dArray& stretchPoints, AcDbIntArray& osnapModes,
@@ -216,7 +216,7 @@ Acad::ErrorStatus MvAcEntity::subMoveStretchPointsAt(const AcDbIntArray& indices
 Acad::ErrorStatus MvAcEntity::subMoveGripPointsAt(const AcDbIntArray& indices, const AcGeVector3d& offset) {
   if (indices.isEmpty()) return Acad::eOk;
   SavePartialUndoInfo();
-  MvProduct* product = GetProduct();
+  MvProduct* product = ProductToChange();
   if (product == nullptr) return AcDbEntity::subMoveGripPointsAt(indices, offset);
   AcGePoint3d start = MvAcProductInterface::StartPoint();
   AcGePoint3d end = MvAcProductInterface::EndPoint();
@@ -316,7 +316,7 @@ Acad::ErrorStatus MvAcEntity::subTransformBy(const AcGeMatrix3d& xform) {
   MvProduct* product = GetProduct();
   if (product == nullptr) return AcDbEntity::subTransformBy(xform);
   SavePartialUndoInfo();
-  product = GetProduct();
+  product = ProductToChange();
   if (!product->IsPositionLocked()) product->situation.TransformBy(xform);
   return Acad::eOk;
 }

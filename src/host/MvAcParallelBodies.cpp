@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -51,16 +52,19 @@ void RunOnThreads(std::vector<MvAcBodyBuildJob>& jobs, const std::vector<std::si
   pool.clear();
 }
 
-// The outcome of one build taken for a build that the same body serves; `place` puts the
-// body, built for a product at the origin, at the product's own situation, as
-// MvAcisModeler::TransformToSituation places a body it built.
+// The outcome of one build taken for a build that the same body serves, which shares
+// it; `place` puts a copy of the body, built for a product at the origin, at the
+// product's own situation, as MvAcisModeler::TransformToSituation places a body it built.
 void TakeOutcome(const MvAcBodyBuildJob& from, MvAcBodyBuildJob& to, bool place) {
   to.outcome = from.outcome;
   to.refusal = from.refusal;
   to.metAccessory = from.metAccessory;
-  to.body = from.body;
-  if (place && to.outcome == MvAcBodyBuildJob::Outcome::kBuilt) {
-    to.body.transform(MvToModeler(to.product->situation.GetMatrix()));
+  if (place && from.body != nullptr && to.outcome == MvAcBodyBuildJob::Outcome::kBuilt) {
+    auto placed = std::make_shared<AModeler::Body>(*from.body);
+    placed->transform(MvToModeler(to.product->situation.GetMatrix()));
+    to.body = std::move(placed);
+  } else {
+    to.body = from.body;
   }
 }
 

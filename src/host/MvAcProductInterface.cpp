@@ -150,7 +150,9 @@ double MvAcProductInterface::GetLength() {
 }
 
 void MvAcProductInterface::SetLength(double length) {
-  if (pCurrentProduct != nullptr) pCurrentProduct->SetLength(length);
+  if (pCurrentProduct == nullptr) return;
+  pCurrentProduct->bodyKey = 0;
+  pCurrentProduct->SetLength(length);
 }
 
 AcGePoint3d MvAcProductInterface::GetCenter() {
@@ -165,6 +167,7 @@ bool MvAcProductInterface::IsStretchable() { return pCurrentProduct != nullptr &
 
 void MvAcProductInterface::Stretch(const AcGePoint3d& from, const AcGePoint3d& to) {
   if (!IsStretchable()) return;
+  pCurrentProduct->bodyKey = 0;
   MvSituation& s = pCurrentProduct->situation;
   // The roll: the unsigned angle between the second axis and the reference
   // perpendicular of the first.

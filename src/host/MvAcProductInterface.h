@@ -70,7 +70,8 @@ class MvAcProductInterface {
   // Reals of group 1040 while fewer than count were read (see MvAcDxfFiler).
   static Acad::ErrorStatus ReadDxfMultipleReal(AcDbDxfFiler* filer, double count, std::vector<double>& values);
 
-  // Geometry of the current product; neutral values without one.
+  // Geometry of the current product; neutral values without one. The two setters drop
+  // its body key (MvProduct::bodyKey).
   static AcGePoint3d StartPoint();
   static AcGePoint3d EndPoint();
   static double GetLength();

@@ -245,7 +245,7 @@ const AModeler::Body* ProductPassBody(MvAcEntity* entity, MvProduct* product, Mv
     }
   }
   if (kept->refusal != AModeler::eOk) throw kept->refusal;
-  return kept->built ? &kept->body : nullptr;
+  return kept->built ? kept->body.get() : nullptr;
 }
 
 // What a product's outline depends on besides the product and the build parameters: the

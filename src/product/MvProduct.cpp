@@ -43,6 +43,7 @@ MvProduct::~MvProduct() {
 }
 
 void MvProduct::SetData(const DataMap& data) {
+  bodyKey = 0;
   MvObject::SetData(data);
   UpdateJointStructure();
 }

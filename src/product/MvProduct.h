@@ -374,6 +374,11 @@ class MvProduct : public MvObject {
   // Set by editing operations that place a product on purpose: the system adjustment
   // neither moves nor stretches it. Not filed; a clone keeps it.
   bool keepUnadjusted = false;
+  // The key of the bodies that the product's entity keeps of the product as it stands
+  // (MvAcBodyCache.h); 0 once it may have changed since. A record read into the product
+  // or new parameters drop it, and so does every way of changing a product through its
+  // entity (MvAcEntity.h). Not filed; a clone starts without one.
+  std::uint64_t bodyKey = 0;
 
   // The one proportion table of the program; not owned, outlives every product.
   static MvProportions* pProportions;

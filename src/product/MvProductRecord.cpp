@@ -143,6 +143,7 @@ void MvProduct::OutFieldsJointsAndConns(MvFiler* filer) {
 }
 
 void MvProduct::InFields(MvFiler* filer) {
+  bodyKey = 0;
   InitializeExchangeValues();
   Read(filer, &version);
   filer->SetVersion(version);

@@ -50,7 +50,7 @@ bool MvProductTable::AddTable(MvProductTable* other, bool addAll) {
   std::unordered_set<std::string> held;
   if (!addAll) {
     for (MvProductTableIterator own(this); !own.Done(); own.Next()) {
-      const MvProduct* p = own.GetCurrentProduct();
+      const MvProduct* p = own.ReadCurrentProduct();
       if (p && !p->handle.text.empty()) held.insert(p->handle.text);
     }
   }
@@ -58,7 +58,7 @@ bool MvProductTable::AddTable(MvProductTable* other, bool addAll) {
   // this table as it was.
   std::vector<std::unique_ptr<MvProduct>> copies;
   for (MvProductTableIterator it(other); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
+    const MvProduct* product = it.ReadCurrentProduct();
     if (!product) continue;
     if (!addAll && held.count(product->handle.text) != 0) continue;
     std::unique_ptr<MvProduct> copy = CloneProduct(*product);
@@ -74,11 +74,19 @@ void MvProductTable::Clear(bool deleteProducts) {
   for (AvlTreeIterator<MvProductTableRecord> it(&tree); !it.Done(); it.Next()) {
     Comparable<MvProductTableRecord>* item = it.GetCurrentComp();
     if (!item) continue;
-    if (deleteProducts) delete item->GetItem().product;
+    if (deleteProducts && !item->GetItem().shared) delete item->GetItem().product;
     delete item;
   }
   tree.Clear();
   lastId.Reset();
+}
+
+std::vector<const MvProduct*> MvProductTable::ProductsToCopy(const MvProductTable& other) {
+  std::vector<const MvProduct*> products;
+  for (MvProductTableIterator it(&other); !it.Done(); it.Next()) {
+    if (const MvProduct* product = it.ReadCurrentProduct()) products.push_back(product);
+  }
+  return products;
 }
 
 bool MvProductTable::Set(MvProductTable* other) {
@@ -86,9 +94,7 @@ bool MvProductTable::Set(MvProductTable* other) {
   if (!other || other == this) return true;
   // Every copy is made before this table lets its own products go.
   std::vector<std::unique_ptr<MvProduct>> copies;
-  for (MvProductTableIterator it(other); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
-    if (!product) continue;
+  for (const MvProduct* product : ProductsToCopy(*other)) {
     std::unique_ptr<MvProduct> copy = CloneProduct(*product);
     if (!copy) return false;
     copy->deleted = product->deleted;
@@ -104,6 +110,41 @@ bool MvProductTable::Set(MvProductTable* other) {
   return true;
 }
 
+bool MvProductTable::Share(MvProductTable* other) {
+  if (!other || other == this) return true;
+  const std::vector<const MvProduct*> products = ProductsToCopy(*other);
+  // What Set would fail to clone, found before anything is shared.
+  for (const MvProduct* product : products) {
+    if (product->CheckWritable() != MvDef::eOk) return false;
+  }
+  Clear(true);
+  for (const MvProduct* product : products) {
+    // Borrowed, never changed through this table: GetProduct clones it first.
+    if (MvProductTableRecord* record = Insert(const_cast<MvProduct*>(product), product->id)) record->shared = true;
+  }
+  lastId = other->lastId;
+  return true;
+}
+
+bool MvProductTable::Own(MvProductTableRecord& record) {
+  std::unique_ptr<MvProduct> copy = CloneProduct(*record.product);
+  if (!copy) return false;
+  copy->deleted = record.product->deleted;
+  copy->id = record.id;
+  record.product = copy.release();
+  record.shared = false;
+  return true;
+}
+
+bool MvProductTable::Detach() {
+  bool all = true;
+  for (AvlTreeIterator<MvProductTableRecord> it(&tree); !it.Done(); it.Next()) {
+    Comparable<MvProductTableRecord>* item = it.GetCurrentComp();
+    if (item != nullptr && item->GetItem().shared && !Own(item->GetItem())) all = false;
+  }
+  return all;
+}
+
 std::vector<MvProductId> MvProductTable::IdsInOrder() const {
   std::vector<MvProductId> ids;
   for (MvProductTableIterator it(this); !it.Done(); it.Next()) ids.push_back(it.GetCurrent().id);
@@ -116,8 +157,9 @@ MvProductTable* MvProductTable::Clone() {
   return copy->Set(this) ? copy.release() : nullptr;
 }
 
-std::unique_ptr<MvProduct> MvProductTable::CloneProduct(MvProduct& product) {
-  std::unique_ptr<MvObject> copy(product.Clone());
+std::unique_ptr<MvProduct> MvProductTable::CloneProduct(const MvProduct& product) {
+  // Cloning writes the product's record, which only reads the product.
+  std::unique_ptr<MvObject> copy(const_cast<MvProduct&>(product).Clone());
   auto* typed = dynamic_cast<MvProduct*>(copy.get());
   if (!typed) return nullptr;
   copy.release();
@@ -130,6 +172,12 @@ MvProductTableRecord* MvProductTable::GetRecord(const MvProductId& id) const {
 }
 
 MvProduct* MvProductTable::GetProduct(const MvProductId& id) const {
+  MvProductTableRecord* record = GetRecord(id);
+  if (!record || (record->shared && !Own(*record))) return nullptr;
+  return record->product;
+}
+
+const MvProduct* MvProductTable::ReadProduct(const MvProductId& id) const {
   const MvProductTableRecord* record = GetRecord(id);
   return record ? record->product : nullptr;
 }
@@ -143,20 +191,26 @@ bool MvProductTable::Take(MvProductId id, MvProduct** product) {
 }
 
 bool MvProductTable::RemoveProduct(MvProductId id) {
+  // The caller takes the product: a shared one as its own clone.
+  if (!GetProduct(id)) return false;
   MvProduct* product = nullptr;
   return Take(id, &product);
 }
 
 bool MvProductTable::DeleteProduct(MvProductId id) {
+  const MvProductTableRecord* record = GetRecord(id);
+  const bool shared = record != nullptr && record->shared;
   MvProduct* product = nullptr;
   if (!Take(id, &product)) return false;
-  delete product;
+  if (!shared) delete product;
   return true;
 }
 
 bool MvProductTable::ReplaceProduct(MvProductId id, MvProduct* product) {
   if (!product || !GetRecord(id)) return false;
-  RemoveProduct(id);
+  // The product held goes to the caller (a shared one stays its own table's).
+  MvProduct* held = nullptr;
+  Take(id, &held);
   Insert(product, id);
   return true;
 }

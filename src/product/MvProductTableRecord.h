@@ -1,5 +1,6 @@
-// One entry of a product table: the product (owned by the table, not by the record) and
-// its id, the key. Records compare by id alone.
+// One entry of a product table: the product (owned by the table, not by the record, or
+// shared: another table's, borrowed until it is to be changed) and its id, the key.
+// Records compare by id alone.
 #pragma once
 
 #include "product/MvProductId.h"
@@ -21,4 +22,5 @@ class MvProductTableRecord {
 
   MvProduct* product = nullptr;
   MvProductId id;
+  bool shared = false;  // product is borrowed from the table this one shares (see MvProductTable::Share)
 };

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "DrawTestSupport.h"
 #include "EntityTestSupport.h"
 #include "arx/AcDbCircle.h"
+#include "filing/MvCopyFiler.h"
 #include "host/MvAcBodyCache.h"
 #include "joint/MvCircJoint.h"
 #include "outline/MvPreview2D.h"
@@ -110,9 +112,12 @@ TEST_F(EntityDrawing, AnUnchangedProductIsDrawnFromTheBodyItsEntityKept) {
   ExpectSameGeometry(again, first);
   ExpectSameGeometry(proxyAgain, firstProxy);
 
-  // The product moved without its entity being opened: its record changed, so the body is
-  // built again, in the new place.
+  // The product moved through its entity opened for write: the body is built again, in
+  // the new place.
+  MvAcEntity* writer = OpenMvAcEntity(id, AcDb::kForWrite);
+  ASSERT_NE(writer, nullptr);
   box->situation.origin = AcGePoint3d(5000, 0, 0);
+  writer->close();
   const auto moved = Draw(id, kAcGiRenderCommand).Of(Kind::kShell);
   EXPECT_EQ(box->builtAt.size(), 3u);
   ASSERT_EQ(moved.size(), 1u);
@@ -134,6 +139,85 @@ TEST_F(EntityDrawing, AnUnchangedProductIsDrawnFromTheBodyItsEntityKept) {
   const AcDbObjectId copyId = hosttest::Append(db, copy);
   Draw(copyId, kAcGiStandardDisplay);
   EXPECT_EQ(copied->builtAt, std::vector<int>{12});
+}
+
+TEST_F(EntityDrawing, EveryWayOfChangingAProductBuildsItsBodyAgainAndAChangeOfNothingBuildsNone) {
+  using Change = std::function<void(const AcDbObjectId&, DrawTestBox&)>;
+  const auto withEntity = [](AcDb::OpenMode mode, std::function<void(MvAcEntity&, DrawTestBox&)> change) {
+    return Change([mode, change](const AcDbObjectId& id, DrawTestBox& box) {
+      MvAcEntity* entity = OpenMvAcEntity(id, mode);
+      ASSERT_NE(entity, nullptr);
+      change(*entity, box);
+      entity->close();
+    });
+  };
+  const auto move = [](MvAcEntity&, DrawTestBox& box) { box.situation.origin.x += 100; };
+  struct Case {
+    const char* what;
+    Change change;
+    bool builds;
+  };
+  const Case cases[] = {
+      {"moved by the host", withEntity(AcDb::kForWrite,
+                                       [](MvAcEntity& entity, DrawTestBox&) {
+                                         entity.transformBy(AcGeMatrix3d::translation(AcGeVector3d(0, 50, 0)));
+                                       }),
+       true},
+      {"opened for write and moved", withEntity(AcDb::kForWrite, move), true},
+      {"opened for read, upgraded and moved",
+       withEntity(AcDb::kForRead,
+                  [&move](MvAcEntity& entity, DrawTestBox& box) {
+                    ASSERT_EQ(entity.upgradeOpen(), Acad::eOk);
+                    move(entity, box);
+                  }),
+       true},
+      {"moved by the entity's editing function",
+       withEntity(AcDb::kForRead,
+                  [](MvAcEntity& entity, DrawTestBox& box) {
+                    entity.SetCenter(box.GetCenter() + AcGeVector3d(0, 0, 30));
+                  }),
+       true},
+      {"the record of a moved copy read into it",
+       [](const AcDbObjectId&, DrawTestBox& box) {
+         std::unique_ptr<MvProduct> copy(static_cast<MvProduct*>(box.Clone()));
+         copy->situation.origin.y -= 70;
+         MvCopyFiler filer;
+         copy->OutFields(&filer);
+         box.InFields(&filer);
+       },
+       true},
+      {"opened for write, nothing changed", withEntity(AcDb::kForWrite, [](MvAcEntity&, DrawTestBox&) {}), false},
+      {"its own record read into it",
+       [](const AcDbObjectId&, DrawTestBox& box) {
+         MvCopyFiler filer;
+         box.OutFields(&filer);
+         box.InFields(&filer);
+       },
+       false},
+      {"its parameters set as they are",
+       [](const AcDbObjectId&, DrawTestBox& box) {
+         MvObject::DataMap data;
+         box.GetData(data);
+         box.SetData(data);
+       },
+       false},
+  };
+  DrawTestBox* box = nullptr;
+  const AcDbObjectId id = AddBox(box);
+  for (const Case& c : cases) {
+    Draw(id, kAcGiStandardDisplay);
+    const std::size_t builds = box->builtAt.size();
+    // Drawn again unchanged: from the body kept, the product's record not written.
+    const std::int64_t written = MvAcBodyCache::RecordsWritten();
+    Draw(id, kAcGiStandardDisplay);
+    ASSERT_EQ(box->builtAt.size(), builds) << c.what;
+    EXPECT_EQ(MvAcBodyCache::RecordsWritten(), written) << c.what;
+    c.change(id, *box);
+    const std::int64_t reused = MvAcBodyCache::Reused();
+    Draw(id, kAcGiStandardDisplay);
+    EXPECT_EQ(box->builtAt.size(), builds + (c.builds ? 1 : 0)) << c.what;
+    EXPECT_EQ(MvAcBodyCache::Reused(), reused + (c.builds ? 0 : 1)) << c.what;
+  }
 }
 
 TEST_F(EntityDrawing, AnEntityOfASideDatabaseIsDrawnAtTheContextsResolution) {

@@ -267,9 +267,12 @@ TEST_F(PlanPreview, AnUnchangedProductsOutlineComesFromWhatItsEntityKeptAndAChan
     EXPECT_EQ(kept[i].traits.linetypeId, first.recorder.items()[i].traits.linetypeId);
   }
 
-  // The product moved without its entity being opened: its record changed, so the outline
-  // is built again, in the new place.
+  // The product moved through its entity opened for write: the outline is built again,
+  // in the new place.
+  MvAcEntity* writer = OpenMvAcEntity(id, AcDb::kForWrite);
+  ASSERT_NE(writer, nullptr);
   box->situation.origin = AcGePoint3d(4000, 2000, 700);
+  writer->close();
   const auto moved = Preview(id).Polylines();
   EXPECT_GT(OutlineTestBox::draws, built);
   ASSERT_EQ(moved.size(), 1u);

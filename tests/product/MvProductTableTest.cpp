@@ -196,6 +196,64 @@ TEST_F(MvProductTableTest, SetKeepsIdsCounterAndMarks) {
   EXPECT_NE(table.GetProduct(id), nullptr);
 }
 
+// A sharing copy is Set's copy but for when its products are cloned: only those asked for
+// to be changed, each once, as Set would have cloned it then.
+TEST_F(MvProductTableTest, ASharingCopyClonesOnlyTheProductsAskedForToBeChanged) {
+  MvProductTable source;
+  std::vector<MvProductId> ids;
+  for (const char* text : {"1A", "2B", "3C", "4D", "5E", "6F", "7G"}) ids.push_back(source.AddProduct(WithHandle(text)));
+  source.DeleteProduct(ids[2]);
+  source.GetProduct(ids[4])->deleted = true;
+  MvProductTable copied;
+  ASSERT_TRUE(copied.Set(&source));
+  MvProductTable shared;
+  shared.AddProduct(WithHandle("gone"));
+  ASSERT_TRUE(shared.Share(&source));
+  EXPECT_EQ(Order(shared), Order(copied));
+  EXPECT_EQ(shared.GetLastId(), copied.GetLastId());
+  // Reading and the read-only walk clone nothing.
+  for (MvProductTableIterator it(&shared); !it.Done(); it.Next()) {
+    EXPECT_EQ(it.ReadCurrentProduct(), source.ReadProduct(it.GetCurrent().id));
+  }
+  EXPECT_TRUE(shared.ReadProduct(ids[4])->deleted);
+  // Asked for to be changed: a clone of its own, marks and id kept, the source's untouched.
+  MvProduct* changed = shared.GetProduct(ids[4]);
+  ASSERT_NE(changed, nullptr);
+  EXPECT_NE(changed, source.GetProduct(ids[4]));
+  EXPECT_TRUE(changed->deleted);
+  EXPECT_EQ(changed->GetId(), ids[4]);
+  EXPECT_EQ(shared.GetProduct(ids[4]), changed) << "cloned once";
+  EXPECT_EQ(shared.ReadProduct(ids[4]), changed);
+  changed->handle.text = "changed";
+  EXPECT_EQ(source.ReadProduct(ids[4])->handle.text, "5E");
+  EXPECT_EQ(shared.ReadProduct(ids[0]), source.ReadProduct(ids[0])) << "the others still shared";
+  // A shared product deleted or replaced here stays the source's.
+  EXPECT_TRUE(shared.DeleteProduct(ids[0]));
+  EXPECT_TRUE(shared.ReplaceProduct(ids[1], WithHandle("new")));
+  EXPECT_EQ(Handles(source), (std::multiset<std::string>{"1A", "2B", "4D", "5E", "6F", "7G"}));
+  // A copy of the sharing table is whole; detached, the table shares nothing more.
+  MvProductTable again;
+  ASSERT_TRUE(again.Set(&shared));
+  EXPECT_EQ(Handles(again), (std::multiset<std::string>{"new", "4D", "changed", "6F", "7G"}));
+  EXPECT_NE(again.ReadProduct(ids[3]), source.ReadProduct(ids[3]));
+  EXPECT_TRUE(shared.Detach());
+  for (const MvProductId& id : {ids[3], ids[5], ids[6]}) EXPECT_NE(shared.ReadProduct(id), source.ReadProduct(id));
+}
+
+TEST_F(MvProductTableTest, ASharingCopyOfWhatCannotBeClonedChangesNothing) {
+  MvProductTable other;
+  other.AddProduct(WithHandle("1A"));
+  MvProduct* uncopyable = WithHandle("2B");
+  for (int i = 0; i <= MvProduct::kMaxConnections; ++i) uncopyable->connections.Append(new MvProductConnection);
+  other.AddProduct(uncopyable);
+  MvProductTable table;
+  MvProduct* held = WithHandle("3C");
+  const MvProductId id = table.AddProduct(held);
+  EXPECT_FALSE(table.Share(&other));
+  EXPECT_EQ(table.GetProduct(id), held);
+  EXPECT_EQ(Handles(table), (std::multiset<std::string>{"3C"}));
+}
+
 TEST_F(MvProductTableTest, UpdateProductIdsBindsByHandle) {
   MvProductTable table;
   MvProduct* a = WithHandle("1A");

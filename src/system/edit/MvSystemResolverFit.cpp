@@ -75,16 +75,17 @@ bool MvSystemResolver::DimensionOK(MvJoint* a, MvJoint* b, const MvSituation& si
 bool MvSystemResolver::HasCorrectFit(MvProductTable* table, MvErrorLog* log, const std::set<MvProductId>* ids) {
   if (table == nullptr) return true;
   bool fits = true;
-  // In ascending id: a misfit is logged from the lower id of its pair.
+  // In ascending id, so a misfit is logged from the lower id of its pair; read only, so a
+  // table that shares its products clones none for the check.
   for (const MvProductId& id : table->IdsInOrder()) {
-    MvProduct* product = table->GetProduct(id);
-    if (product == nullptr || product->deleted || !Contains(ids, product->GetId())) continue;
+    const MvProduct* product = table->ReadProduct(id);
+    if (product == nullptr || product->deleted || !Contains(ids, product->id)) continue;
     const MvJointPList& ownJoints = product->joints;
     for (int position = 0; position < product->connections.size(); ++position) {
       const MvProductConnection* connection = product->connections.GetAt(position);
       if (connection == nullptr || !Contains(ids, connection->otherProductId)) continue;
-      MvProduct* other = table->GetProduct(connection->otherProductId);
-      if (other == nullptr || other->deleted || other->GetId() == product->GetId()) continue;
+      const MvProduct* other = table->ReadProduct(connection->otherProductId);
+      if (other == nullptr || other->deleted || other->id == product->id) continue;
       const int ownIndex = connection->jointIndex;
       const int otherIndex = connection->otherJointIndex;
       // The world form of a joint differs from the joint only by its situation, so the
@@ -99,7 +100,7 @@ bool MvSystemResolver::HasCorrectFit(MvProductTable* table, MvErrorLog* log, con
       const double distance = ownSituation.origin.distanceTo(otherSituation.origin);
       if (distance > MvGe::DistTol()) {
         fits = false;
-        LogConnectionError(log, MvErrorLogEntry::kApart, product->GetId(), other->GetId(), ownIndex, otherIndex,
+        LogConnectionError(log, MvErrorLogEntry::kApart, product->id, other->id, ownIndex, otherIndex,
                            "Distance " + FormatNumber(distance, 1));
       }
 
@@ -109,14 +110,14 @@ bool MvSystemResolver::HasCorrectFit(MvProductTable* table, MvErrorLog* log, con
         const double twist = DegreesBetween(ownSituation.yAxis, projected);
         if (!OrientationFits(Relate(*own->GetDimension(), *others->GetDimension()), twist)) {
           fits = false;
-          LogConnectionError(log, MvErrorLogEntry::kSectionMisfit, product->GetId(), other->GetId(), ownIndex, otherIndex, "");
+          LogConnectionError(log, MvErrorLogEntry::kSectionMisfit, product->id, other->id, ownIndex, otherIndex, "");
         }
       }
 
       const AcGeVector3d facing = -otherSituation.xAxis;
       if (!MvGe::IsEqual(ownSituation.xAxis, facing)) {
         fits = false;
-        LogConnectionError(log, MvErrorLogEntry::kNotFacing, product->GetId(), other->GetId(), ownIndex, otherIndex,
+        LogConnectionError(log, MvErrorLogEntry::kNotFacing, product->id, other->id, ownIndex, otherIndex,
                            "Angle " + FormatNumber(DegreesBetween(ownSituation.xAxis, facing), 2));
       }
     }

@@ -50,21 +50,37 @@ bool OpeningTurnedWrong(MvJoint* opening, MvJoint* other, double theta) {
 }  // namespace
 
 bool MvSystemResolver::FixStraights(MvProductTable* table) {
+  if (table == nullptr) return true;
+  // Whether the product's class stretches, which reads nothing of the product.
+  const auto stretches = [](const MvProduct& product) { return const_cast<MvProduct&>(product).IsStretchable(); };
   bool closed = true;
-  MvConnectionWalk::ForEachConnection(table, MvConnectionWalk::Deleted::kLeftOut, [&](MvProduct* product, const MvProductConnection& connection, MvProduct* other) {
-    if (product->IsStretchable()) return;
-    const int own = connection.jointIndex;
-    const int others = connection.otherJointIndex;
-    if (JointAt(*product, own) == nullptr || JointAt(*other, others) == nullptr) return;
-    const AcGePoint3d end = product->GetGlobalJointPosition(own);
-    if (end.distanceTo(other->GetGlobalJointPosition(others)) <= MvGe::DistTol()) return;
-    // Only a straight's end moves, onto the fixed product; its other end stays.
-    if (other->IsStretchable()) {
-      other->StretchJointPosition(others, end);
-    } else {
-      closed = false;
+  // The walk of MvConnectionWalk, reading the products but the straights it stretches,
+  // so that a table that shares its products clones only those.
+  for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
+    const MvProductId id = it.GetCurrent().id;
+    const MvProduct* product = table->ReadProduct(id);
+    if (product == nullptr || product->deleted) continue;
+    // Taken again at every connection: the product may have been stretched as another's
+    // other end since.
+    for (int position = 0; product != nullptr && position < product->connections.size();
+         ++position, product = table->ReadProduct(id)) {
+      const MvProductConnection* connection = product->connections.GetAt(position);
+      if (connection == nullptr) continue;
+      const MvProduct* other = table->ReadProduct(connection->otherProductId);
+      if (other == nullptr || stretches(*product)) continue;
+      const int own = connection->jointIndex;
+      const int others = connection->otherJointIndex;
+      if (JointAt(*product, own) == nullptr || JointAt(*other, others) == nullptr) continue;
+      const AcGePoint3d end = product->GetGlobalJointPosition(own);
+      if (end.distanceTo(other->GetGlobalJointPosition(others)) <= MvGe::DistTol()) continue;
+      // Only a straight's end moves, onto the fixed product; its other end stays.
+      if (!stretches(*other)) {
+        closed = false;
+      } else if (MvProduct* straight = table->GetProduct(connection->otherProductId)) {
+        straight->StretchJointPosition(others, end);
+      }
     }
-  });
+  }
   return closed;
 }
 
@@ -74,7 +90,7 @@ void MvSystemResolver::SplitStraights(MvProductTable* table, MvSelector* selecto
   // in ascending id, so the new products' ids follow them.
   std::vector<MvProductId> straights;
   for (const MvProductId& id : table->IdsInOrder()) {
-    if (MvClassFamily::IsOfRegisteredClass<VCircStraight>(table->GetProduct(id))) straights.push_back(id);
+    if (MvClassFamily::IsOfRegisteredClass<VCircStraight>(table->ReadProduct(id))) straights.push_back(id);
   }
   const auto newConnector = [selector](double diameter) {
     return std::unique_ptr<MvProduct>(selector->NewProduct(VCircSpigotConnector::Desc(), diameter, "", "", "", ""));

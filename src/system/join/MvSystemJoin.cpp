@@ -51,27 +51,49 @@ namespace {
 constexpr int kSupplyClass = 0;
 constexpr int kReturnClass = 4;
 
+// The product's joint at the index, read only; null for an index it has none at.
+const MvJoint* JointToRead(const MvProduct& product, int index) {
+  if (index < 0 || index >= static_cast<int>(product.joints.size())) return nullptr;
+  return product.joints[static_cast<unsigned int>(index)];
+}
+
+// The diameter of a straight read only (the dimension's getter is not const); 0 without
+// a dimension.
+double DiameterOf(const MvProduct& straight) {
+  const MvDimension* dimension = const_cast<MvProduct&>(straight).GetDimension();
+  return dimension != nullptr ? dimension->GetWidth() : 0.0;
+}
+
 // Puts one-joint products back onto the openings of circular straights, where a moved
 // or resized straight left them: a grasping end sits on a curved opening, facing it.
+// What it does not change it only reads, so that a table that shares its products
+// clones only those it puts back.
 void AlignOpeningProducts(MvProductTable& table) {
   for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
     // By the registry: a measure unit counts as a straight without being one in C++, so
     // its diameter comes through the virtual dimension.
-    MvProduct* straight = it.GetCurrentProduct();
-    if (!IsOfRegisteredClass<VCircStraight>(straight) || straight->deleted || straight->GetDimension() == nullptr)
+    const MvProduct* straight = it.ReadCurrentProduct();
+    if (!IsOfRegisteredClass<VCircStraight>(straight) || straight->deleted ||
+        const_cast<MvProduct*>(straight)->GetDimension() == nullptr)
       continue;
     for (int position = 0; position < straight->connections.size(); ++position) {
       const MvProductConnection* connection = straight->connections.GetAt(position);
-      MvProduct* other = table.GetProduct(connection->otherProductId);
-      if (other == nullptr || other->joints.size() != 1) continue;
-      if (!IsOfRegisteredClass<VCircCurvedOpening>(MvSystemJoin::JointAt(straight, connection->jointIndex))) continue;
-      if (!IsOfRegisteredClass<VCircGrasp>(MvSystemJoin::JointAt(other, connection->otherJointIndex))) continue;
-      if (VGrillCircSaddle* grille = MvClassFamily::Cast<VGrillCircSaddle>(other))
-        grille->SetDiameter(straight->GetDimension()->GetWidth());
+      const MvProduct* read = table.ReadProduct(connection->otherProductId);
+      if (read == nullptr || read->joints.size() != 1) continue;
+      if (!IsOfRegisteredClass<VCircCurvedOpening>(JointToRead(*straight, connection->jointIndex))) continue;
+      if (!IsOfRegisteredClass<VCircGrasp>(JointToRead(*read, connection->otherJointIndex))) continue;
       const MvSituation opening = straight->GetGlobalJointSituation(connection->jointIndex);
-      const MvSituation grasp = other->GetGlobalJointSituation(connection->otherJointIndex).Opposite();
-      if (opening.origin.distanceTo(grasp.origin) <= MvGe::DistTol() && MvGe::IsEqual(opening.xAxis, grasp.xAxis))
-        continue;
+      const auto placed = [&](const MvProduct& product) {
+        const MvSituation grasp = product.GetGlobalJointSituation(connection->otherJointIndex).Opposite();
+        return opening.origin.distanceTo(grasp.origin) <= MvGe::DistTol() && MvGe::IsEqual(opening.xAxis, grasp.xAxis);
+      };
+      // A grille takes the straight's diameter in any case, which may move its grasp.
+      const bool grille = MvClassFamily::Cast<VGrillCircSaddle>(read) != nullptr;
+      if (!grille && placed(*read)) continue;
+      MvProduct* other = table.GetProduct(connection->otherProductId);
+      if (other == nullptr) continue;
+      if (VGrillCircSaddle* saddle = MvClassFamily::Cast<VGrillCircSaddle>(other)) saddle->SetDiameter(DiameterOf(*straight));
+      if (placed(*other)) continue;
       other->RotateToSituation(connection->otherJointIndex, opening, true);
     }
   }
@@ -263,7 +285,8 @@ MvProductTable* MvSystemJoin::CreateOwnTemporaryTable(MvProduct*& firstProduct, 
 
 bool MvSystemJoin::SetTemporaryTable(MvProductTable& source, MvProductTable& target, MvProduct*& firstProduct,
                                      MvProduct*& secondProduct) {
-  target.Set(&source);
+  // A try changes few of the products: the others stay the working table's.
+  target.Share(&source);
   firstProduct = target.GetProduct(firstId);
   secondProduct = target.GetProduct(secondId);
   first = firstProduct;

@@ -1,6 +1,8 @@
 #include "system/join/MvSystemJoinEdges.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <numbers>
 #include <utility>
@@ -34,6 +36,16 @@ constexpr double kMeetingDistance = 0.1;
 constexpr double kAngleLimit = 91.0;
 
 int FarJoint(int joint) { return std::abs(joint - 1); }
+
+// The two placements are the same to the last bit, so that taking one for the other
+// changes nothing.
+bool SamePlacement(const MvSituation& a, const MvSituation& b) {
+  const auto bits = [](double d) { return std::bit_cast<std::uint64_t>(d); };
+  const auto same = [&bits](const auto& u, const auto& v) {
+    return bits(u.x) == bits(v.x) && bits(u.y) == bits(v.y) && bits(u.z) == bits(v.z);
+  };
+  return same(a.origin, b.origin) && same(a.xAxis, b.xAxis) && same(a.yAxis, b.yAxis);
+}
 
 // The situation of the product's far joint turned round: its origin at the far end, its
 // first axis running along the product towards the free end at joint.
@@ -383,11 +395,14 @@ bool MvSystemJoinEdges::SimpleAdjust(MvProductTable* table) {
     else
       k.product->situation = k.placement;
   }
+  // Only the products whose placement differs from the working table's are changed, so
+  // that a table that shares its products clones only those.
   for (MvProductTableIterator it(table); !it.Done(); it.Next()) {
-    MvProduct* product = it.GetCurrentProduct();
+    const MvProduct* product = it.ReadCurrentProduct();
     if (product == nullptr || product == a || product == b) continue;
-    if (const MvProduct* original = workingTable->GetProduct(product->GetId()))
-      product->situation = original->situation;
+    const MvProduct* original = workingTable->ReadProduct(product->id);
+    if (original == nullptr || SamePlacement(product->situation, original->situation)) continue;
+    if (MvProduct* moved = table->GetProduct(product->id)) moved->situation = original->situation;
   }
   return true;
 }

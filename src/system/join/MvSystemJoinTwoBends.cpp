@@ -201,7 +201,7 @@ MvProductTable* MvSystemJoinEdges::CreateTwoBendSolution(MvProduct* firstBend, M
   const MvSystemFitController controller(table.get());
   if (handles != nullptr) {
     for (MvProductTableIterator it(table.get()); !it.Done(); it.Next())
-      if (MvProduct* product = it.GetCurrentProduct()) handles->insert(product->handle.text);
+      if (const MvProduct* product = it.ReadCurrentProduct()) handles->insert(product->handle.text);
   }
   if (first == nullptr || second == nullptr) return nullptr;
   SetProperties(piece.get());

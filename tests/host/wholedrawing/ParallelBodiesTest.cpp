@@ -262,7 +262,7 @@ std::vector<AModeler::Point3d> KeptPoints(const AcDbObjectId& id, const MvAcBody
   MvAcEntity* entity = OpenMvAcEntity(id, AcDb::kForRead);
   if (entity == nullptr) return points;
   if (const MvAcBodyCache::Build* kept = entity->KeptGraphics().FindKept(params); kept != nullptr && kept->built) {
-    for (const AModeler::Vertex* v = kept->body.vertexList(); v; v = v->next()) points.push_back(v->point());
+    for (const AModeler::Vertex* v = kept->body->vertexList(); v; v = v->next()) points.push_back(v->point());
   }
   entity->close();
   return points;

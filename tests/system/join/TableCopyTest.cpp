@@ -9,6 +9,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "filing/MvCircDim.h"
 #include "joint/MvJoint.h"
@@ -19,6 +20,8 @@
 #include "products/terminal/VGrillCircSaddle.h"
 #include "support/SystemTableTest.h"
 #include "support/SystemWorkspace.h"
+#include "system/edit/MvSystemFitController.h"
+#include "system/edit/MvSystemResolver.h"
 #include "system/join/JoinerAccess.h"
 #include "util/MvGe.h"
 
@@ -75,6 +78,33 @@ TEST_F(TableCopy, ThePlainCopyRebindsBothProductsAndTakesTheFirstEndsSection) {
   ASSERT_NE(joiner.joinDimension, nullptr);
   EXPECT_TRUE(joiner.joinDimension->Equals(bend->joints[1]->GetDimension()));
   EXPECT_EQ(Count(), 2) << "the working table stays";
+}
+
+// A try's table costs what the try changes: the products it is not given to change stay
+// the working table's, also through the checks that read the whole table.
+TEST_F(TableCopy, TheCopySharesTheProductsATryDoesNotChange) {
+  MvProduct* one = Straight(160);
+  MvProduct* other = Straight(160);
+  PutJoint(one, 1, AcGePoint3d(0, 0, 0), AcGeVector3d::kXAxis);
+  PutJoint(other, 0, AcGePoint3d(800, 0, 0), -AcGeVector3d::kXAxis);
+  std::vector<MvProduct*> beside;
+  for (int i = 0; i < 6; ++i) {
+    beside.push_back(Straight(200));
+    PutJoint(beside.back(), 0, AcGePoint3d(1000.0 * i, 5000, 0), AcGeVector3d::kXAxis);
+  }
+  ASSERT_TRUE(aerodux::test::Connect(beside[0], 1, beside[1], 0));
+  OpenJoin joiner(&MvAcMain::Workspace(), &table, one->GetId(), other->GetId(), 1, 0);
+  MvProduct* first = nullptr;
+  MvProduct* second = nullptr;
+  const std::unique_ptr<MvProductTable> copy(joiner.CreateTemporaryTable(first, second));
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(first, one);
+  EXPECT_NE(second, other);
+  const MvSystemFitController controller(copy.get());
+  EXPECT_TRUE(controller.HasCorrectFit(copy.get()));
+  EXPECT_TRUE(MvSystemResolver::FixStraights(copy.get()));
+  for (MvProduct* product : beside) EXPECT_EQ(copy->ReadProduct(product->GetId()), product);
+  EXPECT_EQ(CountOf(*copy), 8);
 }
 
 // The edge and tee joiners' CreateTemporaryTable run their own copies; the base's, called

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcDbExtentsIndex.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcEdSystemVariables.h"
@@ -72,6 +74,15 @@ class Screen {
     const AcGePoint3d d = toDisplay_ * world;
     return AcGePoint2d((d.x - center_.x) * pixelsPerUnit_, (d.y - center_.y) * pixelsPerUnit_);
   }
+  // The rectangle of the screen from corner a to corner b, in the plane the points are
+  // taken into before they come on the screen (toPlane).
+  AcDbExtentsIndex::Rectangle InPlane(const AcGePoint2d& a, const AcGePoint2d& b) const {
+    const auto back = [&](const AcGePoint2d& p) {
+      return AcGePoint2d(p.x / pixelsPerUnit_ + center_.x, p.y / pixelsPerUnit_ + center_.y);
+    };
+    return {back(a), back(b)};
+  }
+  const AcGeMatrix3d& toPlane() const { return toDisplay_; }
 
  private:
   Screen() = default;
@@ -129,32 +140,46 @@ void AddItem(const AcGiRecordedItem& item, const Screen& screen, std::vector<Seg
   }
 }
 
-// The model-space entities as the viewport draws them, in block-record order, their
-// points placed by the screen.
-std::vector<Drawn> DrawnEntities(AcDbDatabase& db, const AcGiRecordingViewport& viewport, const Screen& screen) {
-  AcGiGeometryRecorder recorder;
-  AcGiRegeneration::regenerate(&db, viewport, recorder);
-  std::map<const AcDbStub*, std::vector<Segment>> byEntity;
-  for (const AcGiRecordedItem& item : recorder.items()) AddItem(item, screen, byEntity[item.entityId.stub()]);
-  std::vector<Drawn> drawn;
+// The model-space entities, in block-record order, not erased.
+std::vector<AcDbObjectId> ModelEntities(AcDbDatabase& db) {
+  std::vector<AcDbObjectId> ids;
   AcDbBlockTable* blocks = nullptr;
-  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return drawn;
+  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return ids;
   AcDbBlockTableRecord* model = nullptr;
   if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead) == Acad::eOk) {
     for (const AcDbObjectId& id : model->entityIds()) {
-      if (id.isErased()) continue;
-      auto found = byEntity.find(id.stub());
-      drawn.push_back({id, found != byEntity.end() ? found->second : std::vector<Segment>{}});
+      if (!id.isErased()) ids.push_back(id);
     }
     model->close();
   }
   blocks->close();
+  return ids;
+}
+
+// The entities whose box reaches one of the screen's rectangles (from corner to corner)
+// as the viewport draws them, in block-record order, their points placed by the screen:
+// the only ones whose drawing can come there.
+std::vector<Drawn> DrawnEntities(AcDbDatabase& db, const AcGiRecordingViewport& viewport, const Screen& screen,
+                                 const std::vector<std::pair<AcGePoint2d, AcGePoint2d>>& rectangles) {
+  std::vector<AcDbExtentsIndex::Rectangle> inPlane;
+  for (const auto& [a, b] : rectangles) inPlane.push_back(screen.InPlane(a, b));
+  const std::vector<AcDbObjectId> ids = db.extentsIndex().candidates(screen.toPlane(), inPlane);
+  AcGiGeometryRecorder recorder;
+  AcGiRegeneration::regenerate(&db, ids, viewport, recorder);
+  std::map<const AcDbStub*, std::vector<Segment>> byEntity;
+  for (const AcGiRecordedItem& item : recorder.items()) AddItem(item, screen, byEntity[item.entityId.stub()]);
+  std::vector<Drawn> drawn;
+  drawn.reserve(ids.size());
+  for (const AcDbObjectId& id : ids) {
+    auto found = byEntity.find(id.stub());
+    drawn.push_back({id, found != byEntity.end() ? std::move(found->second) : std::vector<Segment>{}});
+  }
   return drawn;
 }
 
-// As the current view draws them, on the screen.
-std::vector<Drawn> DrawnEntities(AcDbDatabase& db) {
-  return DrawnEntities(db, db.currentView().viewport(), Screen(db));
+// As the current view draws them, on the screen, within the rectangle.
+std::vector<Drawn> DrawnEntities(AcDbDatabase& db, const AcGePoint2d& a, const AcGePoint2d& b) {
+  return DrawnEntities(db, db.currentView().viewport(), Screen(db), {{a, b}});
 }
 
 double Cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
@@ -188,8 +213,10 @@ std::vector<AcDbObjectId> OnFence(AcDbDatabase& db, const resbuf* points) {
   }
   std::vector<AcDbObjectId> ids;
   if (fence.size() < 2) return ids;
+  std::vector<std::pair<AcGePoint2d, AcGePoint2d>> legs;
+  for (size_t i = 0; i + 1 < fence.size(); ++i) legs.emplace_back(fence[i], fence[i + 1]);
   const AcGiRecordingViewport plan;
-  for (const Drawn& entity : DrawnEntities(db, plan, Screen::Plan())) {
+  for (const Drawn& entity : DrawnEntities(db, plan, Screen::Plan(), legs)) {
     bool crossed = false;
     for (size_t i = 0; i + 1 < fence.size() && !crossed; ++i) {
       const Segment leg{fence[i], fence[i + 1]};
@@ -249,7 +276,8 @@ double PickBox() {
 AcDbObjectId Pick(AcDbDatabase& db, const ads_point point) {
   const AcGePoint2d at = OnScreen(db, point);
   const double reach = PickBox();
-  const std::vector<Drawn> drawn = DrawnEntities(db);
+  const AcGeVector2d corner(reach, reach);
+  const std::vector<Drawn> drawn = DrawnEntities(db, at - corner, at + corner);
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     for (const Segment& s : it->segments) {
       if (Distance(at, s) <= reach) return it->id;
@@ -263,7 +291,7 @@ std::vector<AcDbObjectId> InWindow(AcDbDatabase& db, const ads_point a, const ad
   const AcGePoint2d q = OnScreen(db, b);
   const Box box{AcGePoint2d(std::min(p.x, q.x), std::min(p.y, q.y)), AcGePoint2d(std::max(p.x, q.x), std::max(p.y, q.y))};
   std::vector<AcDbObjectId> ids;
-  for (const Drawn& entity : DrawnEntities(db)) {
+  for (const Drawn& entity : DrawnEntities(db, box.min, box.max)) {
     if (entity.segments.empty()) continue;
     const bool taken = crossing ? std::any_of(entity.segments.begin(), entity.segments.end(),
                                               [&](const Segment& s) { return box.Meets(s); })
@@ -291,8 +319,9 @@ int StoreSet(std::vector<AcDbObjectId> ordered, ads_name ss) {
 // Keeps the entities in block-record order as a new set.
 int NewSet(AcDbDatabase& db, const std::vector<AcDbObjectId>& chosen, ads_name ss) {
   std::vector<AcDbObjectId> ordered;
-  for (const Drawn& entity : DrawnEntities(db)) {
-    if (std::find(chosen.begin(), chosen.end(), entity.id) != chosen.end()) ordered.push_back(entity.id);
+  const std::set<AcDbObjectId> taken(chosen.begin(), chosen.end());
+  for (const AcDbObjectId& id : ModelEntities(db)) {
+    if (taken.count(id) != 0) ordered.push_back(id);
   }
   return StoreSet(std::move(ordered), ss);
 }
@@ -330,8 +359,9 @@ std::vector<AcDbObjectId> AllOnThawedLayers(AcDbDatabase& db) {
 }
 
 void AddOnce(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& more) {
+  std::set<AcDbObjectId> have(chosen.begin(), chosen.end());
   for (const AcDbObjectId& id : more) {
-    if (std::find(chosen.begin(), chosen.end(), id) == chosen.end()) chosen.push_back(id);
+    if (have.insert(id).second) chosen.push_back(id);
   }
 }
 
@@ -387,11 +417,11 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
       if (acedGetPoint(a, L"\nSpecify opposite corner: ", b) != RTNORM) return RTCAN;
       AddOnce(chosen, InWindow(*db, a, b, word == L"C"));
     } else {
-      const std::vector<Drawn> drawn = DrawnEntities(*db);
+      const std::vector<AcDbObjectId> entities = ModelEntities(*db);
       if (word == L"ALL") {
-        for (const Drawn& entity : drawn) AddOnce(chosen, {entity.id});
-      } else if (!drawn.empty()) {
-        AddOnce(chosen, {drawn.back().id});
+        AddOnce(chosen, entities);
+      } else if (!entities.empty()) {
+        AddOnce(chosen, {entities.back()});
       }
     }
   }
@@ -442,8 +472,9 @@ Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id) {
 
 std::vector<AcDbObjectId> aced_detail::EntitiesNear(AcDbDatabase& db, const ads_point point, double pixels) {
   const AcGePoint2d at = OnScreen(db, point);
+  const AcGeVector2d corner(pixels, pixels);
   std::vector<AcDbObjectId> near;
-  for (const Drawn& drawn : DrawnEntities(db)) {
+  for (const Drawn& drawn : DrawnEntities(db, at - corner, at + corner)) {
     for (const Segment& s : drawn.segments) {
       if (Distance(at, s) <= pixels) {
         near.push_back(drawn.id);

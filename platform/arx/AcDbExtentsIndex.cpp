@@ -88,6 +88,9 @@ std::vector<AcDbObjectId> AcDbExtentsIndex::candidates(const AcGeMatrix3d& toPla
     layOut();
   }
   std::unordered_set<AcDbStub*> found(unbounded_.begin(), unbounded_.end());
+  if (!useBoxes_) {
+    for (const auto& [stub, entry] : entries_) found.insert(stub);
+  }
   std::vector<Placed> hits;
   for (const Rectangle& r : rectangles) {
     const PlaneBox query(PlanePoint(std::min(r.low.x, r.high.x), std::min(r.low.y, r.high.y)),

@@ -49,6 +49,9 @@ class AcDbExtentsIndex {
   // x and y), meets one of the rectangles, and those without a box; in block-record
   // order.
   std::vector<AcDbObjectId> candidates(const AcGeMatrix3d& toPlane, const std::vector<Rectangle>& rectangles);
+  // Without boxes every model-space entity that is not erased is a candidate: the whole
+  // drawing drawn for each question, as the boxes must answer (tests compare the two).
+  void useBoxes(bool use) { useBoxes_ = use; }
 
  private:
   struct Entry {
@@ -72,6 +75,7 @@ class AcDbExtentsIndex {
   void orderNew(std::vector<AcDbStub*>& added);
 
   AcDbDatabase* database_;  // not owned; owns this index
+  bool useBoxes_ = true;
   bool built_ = false;
   bool stale_ = false;  // every box to be taken again
   AcDbObjectId model_;

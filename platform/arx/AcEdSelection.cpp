@@ -193,6 +193,8 @@ bool Meet(const Segment& s, const Segment& t) {
   // Touching or collinear: an end of one on the other.
   const auto on = [](const Segment& seg, const AcGePoint2d& p) {
     const AcGeVector2d v = seg.b - seg.a, w = p - seg.a;
+    // A segment of no length (a text's point) holds its one point only.
+    if (v.x == 0 && v.y == 0) return w.x == 0 && w.y == 0;
     const double scale = std::max({1.0, std::fabs(v.x), std::fabs(v.y)});
     return std::fabs(Cross(v, w)) <= 1e-9 * scale * scale && w.dotProduct(v) >= 0 && w.dotProduct(v) <= v.dotProduct(v);
   };

@@ -66,6 +66,12 @@ AcDbExtentsIndex::AcDbExtentsIndex(AcDbDatabase* database) : database_(database)
 
 AcDbExtentsIndex::~AcDbExtentsIndex() = default;
 
+void AcDbExtentsIndex::make() {
+  rebuild();
+  plane_ = database_->currentView().worldToDisplay();
+  layOut();
+}
+
 void AcDbExtentsIndex::objectWritten(const AcDbObject& object) {
   if (!built_ || stale_) return;
   if (const AcDbEntity* entity = AcDbEntity::cast(&object); entity != nullptr) {
@@ -146,7 +152,8 @@ void AcDbExtentsIndex::rebuild() {
   laidOut_ = false;
   tree_ = std::make_unique<Tree>();
   nextOrder_ = 0;
-  built_ = true;
+  // Made once model space can be read: until then each question tries again.
+  built_ = false;
   stale_ = false;
   AcDbBlockTable* blocks = nullptr;
   if (database_->getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return;
@@ -154,6 +161,7 @@ void AcDbExtentsIndex::rebuild() {
   const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
   blocks->close();
   if (es != Acad::eOk) return;
+  built_ = true;
   model_ = model->objectId();
   const std::vector<AcDbObjectId> ids = model->entityIds();
   model->close();

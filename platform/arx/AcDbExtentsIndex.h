@@ -5,7 +5,7 @@
 // few entities whose box reaches it; the editor then draws only those. An entity that
 // cannot give its box is a candidate of every question.
 //
-// Made at the first question, from every model-space entity, and kept up to date from
+// Made at the first question (or when asked), from every model-space entity, and kept up to date from
 // then on by the database, which tells it of every object whose write ended: an entity
 // added, modified, moved, erased or unerased (undo and copies included) has its box taken
 // again at the next question. A change to anything a block reference may draw (an entity
@@ -41,6 +41,12 @@ class AcDbExtentsIndex {
   ~AcDbExtentsIndex();
   AcDbExtentsIndex(const AcDbExtentsIndex&) = delete;
   AcDbExtentsIndex& operator=(const AcDbExtentsIndex&) = delete;
+
+  // Takes every box now, laid out in the plane of the database's current view: when a
+  // drawing is opened as a document, and after every whole regeneration (what the
+  // entities draw may have changed without a write, by a setting), so that the first
+  // question after them finds the index made.
+  void make();
 
   // The object's write ended (it is still open while told).
   void objectWritten(const AcDbObject& object);

@@ -6,6 +6,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcDbExtentsIndex.h"
 #include "arx/AcGiDrawingPreparer.h"
 #include "arx/AcGiRecordingSession.h"
 #include "arx/AcRxClass.h"
@@ -73,6 +74,7 @@ AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, cons
   result.aborted = session.regenAbort();
   delete it;
   model->close();
+  database->extentsIndex().make();
   return result;
 }
 

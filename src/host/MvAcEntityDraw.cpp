@@ -120,17 +120,17 @@ Acad::ErrorStatus MvAcEntity::getGeomExtents(AcDbExtents& extents) const {
   if (product == nullptr || MvAcMain::ProjSettings().showLabels || (product->properties && !product->properties->empty())) {
     return Acad::eNotApplicable;
   }
-  AcDbExtents anchors;
+  AcGePoint3d low = product->situation.origin, high = low;
+  product->GetGlobalJointBox(low, high);
+  AcDbExtents anchors(low, high);
   anchors.addPoint(product->situation.origin);
   anchors.addPoint(product->GetCenter());
   double section = 0.0;
-  for (MvJointIterator it(&product->joints, false); !it.Done(); it++) {
-    if (it.Joint() == nullptr) continue;
-    anchors.addPoint(product->GetGlobalJointPosition(it.Index()));
-    if (const MvDimension* dimension = it.Joint()->GetDimension(); dimension != nullptr) {
-      section = std::max({section, std::fabs(dimension->GetHeight()), std::fabs(dimension->GetWidth()),
-                          std::fabs(dimension->EqDim())});
-    }
+  for (const auto& [index, joint] : product->joints.GetEntries()) {
+    const MvDimension* dimension = joint != nullptr ? joint->GetDimension() : nullptr;
+    if (dimension == nullptr) continue;
+    section = std::max({section, std::fabs(dimension->GetHeight()), std::fabs(dimension->GetWidth()),
+                        std::fabs(dimension->EqDim())});
   }
   MvObject::DataMap data;
   product->GetData(data);

@@ -250,6 +250,15 @@ std::map<std::string, double>& SmallerSizeSeconds() {
 constexpr int kSmaller = 1000;
 constexpr int kLarger = 10000;
 
+// Keeps the step's seconds at the smaller size; at the larger one, sets the slope.
+void SetSlope(benchmark::State& state, const std::string& name, int count, double seconds) {
+  if (count == kSmaller) SmallerSizeSeconds()[name] = seconds;
+  const auto smaller = SmallerSizeSeconds().find(name);
+  if (count == kLarger && smaller != SmallerSizeSeconds().end() && smaller->second > 0 && seconds > 0) {
+    state.counters["slope"] = std::log(seconds / smaller->second) / std::log(double(kLarger) / kSmaller);
+  }
+}
+
 struct Step {
   bool regenerateFirst = false;
   std::function<bool(int count)> before;  // untimed, after the OPEN (and REGEN)
@@ -298,11 +307,7 @@ void Measure(benchmark::State& state, const std::string& name, const Step& step)
   }
   seconds /= static_cast<double>(state.iterations());
   state.counters["peak / open"] = peakRatio;
-  if (count == kSmaller) SmallerSizeSeconds()[name] = seconds;
-  const auto smaller = SmallerSizeSeconds().find(name);
-  if (count == kLarger && smaller != SmallerSizeSeconds().end() && smaller->second > 0 && seconds > 0) {
-    state.counters["slope"] = std::log(seconds / smaller->second) / std::log(double(kLarger) / kSmaller);
-  }
+  SetSlope(state, name, count, seconds);
 }
 
 bool PickStep(int count) {
@@ -318,6 +323,24 @@ int Same(int count) { return count; }
 int OneLess(int count) { return count - 1; }
 int OneMore(int count) { return count + 1; }
 
+// OPEN itself, which makes the index of extents the picks ask.
+void BM_Open(benchmark::State& state) {
+  LoadModule();
+  const int count = static_cast<int>(state.range(0));
+  SavedDrawing(count);
+  double seconds = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    OpenDrawing drawing(count);
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.SetIterationTime(elapsed);
+    if (!drawing.ok) state.SkipWithError("the generated drawing cannot be opened");
+    seconds += elapsed;
+  }
+  seconds /= static_cast<double>(state.iterations());
+  SetSlope(state, "Open", count, seconds);
+}
+
 void BM_PickAfterOpen(benchmark::State& state) { Measure(state, "PickAfterOpen", {false, nullptr, PickStep, Same}); }
 void BM_PickAfterRegen(benchmark::State& state) { Measure(state, "PickAfterRegen", {true, nullptr, PickStep, Same}); }
 void BM_Erase(benchmark::State& state) { Measure(state, "Erase", {false, nullptr, EraseStep, OneLess}); }
@@ -332,6 +355,7 @@ void BM_JoinEnds(benchmark::State& state) { Measure(state, "JoinEnds", {false, n
 #define EDIT_BENCHMARK(bm) \
   BENCHMARK(bm)->Arg(kSmaller)->Arg(kLarger)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond)
 
+EDIT_BENCHMARK(BM_Open);
 EDIT_BENCHMARK(BM_PickAfterOpen);
 EDIT_BENCHMARK(BM_PickAfterRegen);
 EDIT_BENCHMARK(BM_Erase);

@@ -172,7 +172,7 @@ class MvAcEntity : public AcDbEntity {
   // body, outline and joint markers reach from them (a start symbol's circle also by its
   // reach from the origin). eNotApplicable where that bound is not known to hold, which
   // has the picks draw the entity: without product, for an unread record, and while the
-  // product names blocks or piece labels are shown.
+  // product names blocks or piece labels are shown. The current product stays as it was.
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
   // The simplified line model: a line from the product's centre to each hard joint

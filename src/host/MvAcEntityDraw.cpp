@@ -24,6 +24,7 @@
 #include "settings/MvAcMain.h"
 #include "host/MvAcPieceLabels.h"
 #include "host/MvAcPlanPreview.h"
+#include "host/MvAcProductInterface.h"
 #include "filing/MvDimension.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
@@ -116,7 +117,8 @@ class ResolutionKeeper {
 
 Acad::ErrorStatus MvAcEntity::getGeomExtents(AcDbExtents& extents) const {
   assertReadEnabled();
-  MvProduct* product = HoldsUnreadRecord() ? nullptr : GetProduct();
+  // Asked by the host for every entity at times of its own: the current product stays.
+  MvProduct* product = HoldsUnreadRecord() ? nullptr : MvAcProductInterface::productTable.GetProduct(productId);
   if (product == nullptr || MvAcMain::ProjSettings().showLabels || (product->properties && !product->properties->empty())) {
     return Acad::eNotApplicable;
   }

@@ -104,17 +104,28 @@ std::vector<AcDbObjectId> AcDbExtentsIndex::candidates(const AcGeMatrix3d& toPla
     tree_->boxes.query(bgi::intersects(query), std::back_inserter(hits));
   }
   for (const Placed& hit : hits) found.insert(hit.second);
-  std::vector<std::pair<std::uint64_t, AcDbStub*>> ordered;
-  for (AcDbStub* stub : found) {
+  return ordered(found);
+}
+
+std::vector<AcDbObjectId> AcDbExtentsIndex::inBlockOrder(const std::vector<AcDbObjectId>& ids) {
+  refresh();
+  std::unordered_set<AcDbStub*> stubs;
+  for (const AcDbObjectId& id : ids) stubs.insert(id.stub());
+  return ordered(stubs);
+}
+
+std::vector<AcDbObjectId> AcDbExtentsIndex::ordered(const std::unordered_set<AcDbStub*>& stubs) const {
+  std::vector<std::pair<std::uint64_t, AcDbStub*>> byOrder;
+  for (AcDbStub* stub : stubs) {
     const auto entry = entries_.find(stub);
     if (entry != entries_.end() && !entry->second.erased && !AcDbObjectId(stub).isErased()) {
-      ordered.emplace_back(entry->second.order, stub);
+      byOrder.emplace_back(entry->second.order, stub);
     }
   }
-  std::sort(ordered.begin(), ordered.end());
+  std::sort(byOrder.begin(), byOrder.end());
   std::vector<AcDbObjectId> ids;
-  ids.reserve(ordered.size());
-  for (const auto& [order, stub] : ordered) ids.emplace_back(stub);
+  ids.reserve(byOrder.size());
+  for (const auto& [order, stub] : byOrder) ids.emplace_back(stub);
   return ids;
 }
 

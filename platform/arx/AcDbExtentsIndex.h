@@ -55,6 +55,9 @@ class AcDbExtentsIndex {
   // x and y), meets one of the rectangles, and those without a box; in block-record
   // order.
   std::vector<AcDbObjectId> candidates(const AcGeMatrix3d& toPlane, const std::vector<Rectangle>& rectangles);
+  // The ids of model-space entities that are not erased, in block-record order; others
+  // are left out.
+  std::vector<AcDbObjectId> inBlockOrder(const std::vector<AcDbObjectId>& ids);
   // Without boxes every model-space entity that is not erased is a candidate: the whole
   // drawing drawn for each question, as the boxes must answer (tests compare the two).
   void useBoxes(bool use) { useBoxes_ = use; }
@@ -69,6 +72,8 @@ class AcDbExtentsIndex {
   struct Tree;  // the boxes in the plane
 
   void refresh();
+  // The stubs by their order, those of no entry or erased left out.
+  std::vector<AcDbObjectId> ordered(const std::unordered_set<AcDbStub*>& stubs) const;
   void rebuild();
   // Forgets the entity.
   void drop(AcDbStub* stub);

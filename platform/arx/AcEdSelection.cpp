@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 #include <set>
@@ -140,20 +141,37 @@ void AddItem(const AcGiRecordedItem& item, const Screen& screen, std::vector<Seg
   }
 }
 
-// The model-space entities, in block-record order, not erased.
-std::vector<AcDbObjectId> ModelEntities(AcDbDatabase& db) {
-  std::vector<AcDbObjectId> ids;
+// Hands model space's entity ids (block-record order, erased ones included) to read.
+void ReadModelEntities(AcDbDatabase& db, const std::function<void(const std::vector<AcDbObjectId>&)>& read) {
   AcDbBlockTable* blocks = nullptr;
-  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return ids;
+  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return;
   AcDbBlockTableRecord* model = nullptr;
   if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead) == Acad::eOk) {
-    for (const AcDbObjectId& id : model->entityIds()) {
-      if (!id.isErased()) ids.push_back(id);
-    }
+    read(model->entityIds());
     model->close();
   }
   blocks->close();
+}
+
+// The model-space entities, in block-record order, not erased.
+std::vector<AcDbObjectId> ModelEntities(AcDbDatabase& db) {
+  std::vector<AcDbObjectId> ids;
+  ReadModelEntities(db, [&](const std::vector<AcDbObjectId>& all) {
+    for (const AcDbObjectId& id : all) {
+      if (!id.isErased()) ids.push_back(id);
+    }
+  });
   return ids;
+}
+
+// The last of them; null for none.
+AcDbObjectId LastModelEntity(AcDbDatabase& db) {
+  AcDbObjectId last;
+  ReadModelEntities(db, [&](const std::vector<AcDbObjectId>& all) {
+    const auto found = std::find_if(all.rbegin(), all.rend(), [](const AcDbObjectId& id) { return !id.isErased(); });
+    if (found != all.rend()) last = *found;
+  });
+  return last;
 }
 
 // The entities whose box reaches one of the screen's rectangles (from corner to corner)
@@ -320,12 +338,7 @@ int StoreSet(std::vector<AcDbObjectId> ordered, ads_name ss) {
 
 // Keeps the entities in block-record order as a new set.
 int NewSet(AcDbDatabase& db, const std::vector<AcDbObjectId>& chosen, ads_name ss) {
-  std::vector<AcDbObjectId> ordered;
-  const std::set<AcDbObjectId> taken(chosen.begin(), chosen.end());
-  for (const AcDbObjectId& id : ModelEntities(db)) {
-    if (taken.count(id) != 0) ordered.push_back(id);
-  }
-  return StoreSet(std::move(ordered), ss);
+  return StoreSet(db.extentsIndex().inBlockOrder(chosen), ss);
 }
 
 bool OnFrozenLayer(const AcDbObjectId& id) {
@@ -419,11 +432,10 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
       if (acedGetPoint(a, L"\nSpecify opposite corner: ", b) != RTNORM) return RTCAN;
       AddOnce(chosen, InWindow(*db, a, b, word == L"C"));
     } else {
-      const std::vector<AcDbObjectId> entities = ModelEntities(*db);
       if (word == L"ALL") {
-        AddOnce(chosen, entities);
-      } else if (!entities.empty()) {
-        AddOnce(chosen, {entities.back()});
+        AddOnce(chosen, ModelEntities(*db));
+      } else if (const AcDbObjectId last = LastModelEntity(*db); !last.isNull()) {
+        AddOnce(chosen, {last});
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbExtentsIndex.h"
 #include "arx/AcDbHostApplicationServices.h"
 
 namespace {
@@ -88,6 +89,7 @@ void AcApDocManager::removeReactor(AcApDocManagerReactor* reactor) {
 
 AcApDocument* AcApDocManager::appendDocument(std::unique_ptr<AcDbDatabase> database, std::wstring fileName) {
   if (database == nullptr) return nullptr;
+  database->extentsIndex().make();
   documents_.push_back(std::make_unique<AcApDocument>(std::move(database), std::move(fileName)));
   AcApDocument* created = documents_.back().get();
   notify([&](AcApDocManagerReactor& r) { r.documentCreated(created); });

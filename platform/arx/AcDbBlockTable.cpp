@@ -29,11 +29,26 @@ Acad::ErrorStatus AcDbBlockTableRecord::appendAcDbEntity(AcDbObjectId& id, AcDbE
   if (!isWriteEnabled()) return Acad::eNotOpenForWrite;
   if (database() == nullptr) return Acad::eNoDatabase;
   if (!entity->objectId().isNull()) return Acad::eAlreadyInDb;
-  assertWriteEnabled();
   if (Acad::ErrorStatus es = database()->addAcDbObject(id, entity); es != Acad::eOk) return es;
   entity->setOwnerId(objectId());
   if (entity->layerId().isNull()) entity->setDatabaseDefaults(database());
   entities_.push_back(id);
+  // The append is undone by its id alone: a copy of the whole list for each entity added
+  // would make an edit cost what the block holds.
+  if (AcDbDwgFiler* undo = undoFiler(); undo != nullptr) {
+    undo->writeAddress(desc());
+    undo->writeHardOwnershipId(id);
+  }
+  return Acad::eOk;
+}
+
+Acad::ErrorStatus AcDbBlockTableRecord::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) {
+  if (classObj != desc()) return AcDbSymbolTableRecord::applyPartialUndo(undoFiler, classObj);
+  AcDbHardOwnershipId id;
+  if (undoFiler->readHardOwnershipId(&id) != Acad::eOk) return undoFiler->filerStatus();
+  // Appended last, it is found from the end.
+  const auto found = std::find(entities_.rbegin(), entities_.rend(), id);
+  if (found != entities_.rend()) entities_.erase(std::next(found).base());
   return Acad::eOk;
 }
 

@@ -21,7 +21,8 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
 
   // Appends an entity that is in no database yet: it joins the record's database, the
   // record owns it, and it stays open for write. The record must be open for write and
-  // in a database.
+  // in a database. Undo takes the entity off the list again (a partial record of the id,
+  // not a copy of the whole list).
   Acad::ErrorStatus appendAcDbEntity(AcDbEntity* entity);
   Acad::ErrorStatus appendAcDbEntity(AcDbObjectId& id, AcDbEntity* entity);
   // Takes over entities of its database from the blocks that own them: each is unlinked
@@ -49,6 +50,8 @@ class AcDbBlockTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // For this class: the appended id named by the record leaves the list.
+  Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;
 
  protected:
   // Draws its entities, shifted so that the block's origin lands at the model origin.

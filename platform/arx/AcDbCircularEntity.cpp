@@ -1,5 +1,7 @@
 #include "arx/AcDbCircularEntity.h"
 
+#include <cmath>
+
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcDbPlaneFrame.h"
 #include "arx/AcUt.h"
@@ -60,4 +62,11 @@ bool AcDbCircularEntity::transformCircle(const AcGeMatrix3d& xform) {
   radius_ *= scale;
   thickness_ *= scale;
   return true;
+}
+
+Acad::ErrorStatus AcDbCircularEntity::getGeomExtents(AcDbExtents& extents) const {
+  const double r = std::fabs(radius_);
+  const AcGeVector3d reach(r, r, r);
+  extents = AcDbExtents(center_ - reach, center_ + reach);
+  return Acad::eOk;
 }

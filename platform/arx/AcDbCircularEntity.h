@@ -22,6 +22,8 @@ class AcDbCircularEntity : public AcDbEntity {
   Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
   double thickness() const { return thickness_; }
   Acad::ErrorStatus setThickness(double thickness);
+  // The box of the whole circle's sphere: every arc of it lies inside.
+  Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
  protected:
   AcDbCircularEntity() = default;

@@ -8,6 +8,7 @@
 #include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbDxfFile.h"
 #include "arx/AcDbDxfKeptGroups.h"
+#include "arx/AcDbExtentsIndex.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcDbNamedTables.h"
@@ -52,7 +53,8 @@ AcDbObjectId AddRecord(AcDbObjectId tableId, Record* record, const ACHAR* name) 
 
 size_t AcDbDatabase::liveCount() { return liveDatabases; }
 
-AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument) {
+AcDbDatabase::AcDbDatabase(bool buildDefaultDrawing, bool noDocument)
+    : extents_(std::make_unique<AcDbExtentsIndex>(this)) {
   ++liveDatabases;
   if (buildDefaultDrawing) this->buildDefaultDrawing();
 }
@@ -374,6 +376,9 @@ void AcDbDatabase::takeContentsOf(AcDbDatabase& other) {
   vars_ = other.vars_;
   acdb_detail::MoveDxfKeptGroups(&other, this);
   undo_.clear();
+  // Both hold other objects now: each index starts again at its next question.
+  extents_ = std::make_unique<AcDbExtentsIndex>(this);
+  other.extents_ = std::make_unique<AcDbExtentsIndex>(&other);
 }
 
 Acad::ErrorStatus AcDbDatabase::readDwgFile(const ACHAR* fileName, int, bool, const wchar_t*) {

@@ -26,6 +26,7 @@ class AcDbViewportTable;
 class AcDbDimStyleTable;
 class AcDbRegAppTable;
 class AcDbDictionary;
+class AcDbExtentsIndex;
 class AcDbIdMapping;
 class AcGeMatrix3d;
 
@@ -115,6 +116,10 @@ class AcDbDatabase : public AcRxObject {
   double ltscale() const { return vars_.ltscale; }
   // eInvalidInput for a scale that is not positive.
   Acad::ErrorStatus setLtscale(double scale);
+
+  // The extents of the model-space entities, which the picks ask (owned by the
+  // database); told of every object whose write ended.
+  AcDbExtentsIndex& extentsIndex() { return *extents_; }
 
   // The drawing's current view (editor state, not saved with the drawing).
   AcDbCurrentView& currentView() { return view_; }
@@ -246,6 +251,7 @@ class AcDbDatabase : public AcRxObject {
   AcDbHeaderVariables vars_;
   AcDbCurrentView view_;
   AcDbUndoLog undo_{this};
+  std::unique_ptr<AcDbExtentsIndex> extents_;
   AcDbTransactionManager transactions_{this};
   std::wstring fileName_;
   std::wstring fileError_;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "arx/AcDbExtents.h"
 #include "arx/AcDbGripData.h"
 #include "arx/AcDbObject.h"
 #include "arx/AcGePoint3dArray.h"
@@ -41,6 +42,12 @@ class AcDbEntity : public AcDbObject {
   Acad::ErrorStatus highlight();
   Acad::ErrorStatus unhighlight();
   bool isHighlighted() const { return highlighted_; }
+
+  // The box (world coordinates) of every point the entity draws, world and viewport
+  // drawing, in any view and at any zoom: the picks draw only the entities whose box
+  // reaches the pick. eNotApplicable when the entity cannot tell without drawing (the
+  // default): the picks then always draw it. An empty box: the entity draws nothing.
+  virtual Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const { return Acad::eNotApplicable; }
 
   // Prints the entity's listing on the command line.
   void list() const { subList(); }

@@ -99,6 +99,13 @@ Acad::ErrorStatus AcDbLine::dxfInFields(AcDbDxfFiler* filer) {
   });
 }
 
+Acad::ErrorStatus AcDbLine::getGeomExtents(AcDbExtents& extents) const {
+  extents = AcDbExtents();
+  extents.addPoint(start_);
+  extents.addPoint(end_);
+  return Acad::eOk;
+}
+
 bool AcDbLine::subWorldDraw(AcGiWorldDraw* mode) {
   draw(mode->geometry());
   return true;

@@ -21,6 +21,8 @@ class AcDbLine : public AcDbEntity {
   Acad::ErrorStatus setNormal(const AcGeVector3d& normal);
   double thickness() const { return thickness_; }
   Acad::ErrorStatus setThickness(double thickness);
+  // Its two ends.
+  Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

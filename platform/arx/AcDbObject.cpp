@@ -6,6 +6,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDxfKeptGroups.h"
+#include "arx/AcDbExtentsIndex.h"
 #include "arx/AcDbDxfRead.h"
 #include "arx/AcDbXData.h"
 #include "arx/AcRxClass.h"
@@ -67,6 +68,7 @@ void AcDbObject::notifyReactors(Notify notify) const {
 void AcDbObject::finishWrite() {
   writer_ = false;
   undoRecorded_ = false;
+  if (AcDbDatabase* db = database(); db != nullptr) db->extentsIndex().objectWritten(*this);
   notifyReactors([this](AcDbObject* reactor) { reactor->modified(this); });
 }
 

@@ -59,8 +59,9 @@ class AcDbText : public AcDbEntity {
   // alignment point.
   bool isDefaultAlignment() const { return horizontal_ == AcDb::kTextLeft && vertical_ == AcDb::kTextBase; }
   // The box round the corners of the text's box (without its obliquing) in world
-  // coordinates; eNotApplicable for an empty string, which has none.
-  Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const;
+  // coordinates, the point it is drawn at among them; eNotApplicable for an empty
+  // string, which has none.
+  Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
   Acad::ErrorStatus dwgInFields(AcDbDwgFiler* filer) override;
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;

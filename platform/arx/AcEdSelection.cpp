@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcDbExtentsIndex.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcEdSystemVariables.h"
@@ -72,6 +75,15 @@ class Screen {
     const AcGePoint3d d = toDisplay_ * world;
     return AcGePoint2d((d.x - center_.x) * pixelsPerUnit_, (d.y - center_.y) * pixelsPerUnit_);
   }
+  // The rectangle of the screen from corner a to corner b, in the plane the points are
+  // taken into before they come on the screen (toPlane).
+  AcDbExtentsIndex::Rectangle InPlane(const AcGePoint2d& a, const AcGePoint2d& b) const {
+    const auto back = [&](const AcGePoint2d& p) {
+      return AcGePoint2d(p.x / pixelsPerUnit_ + center_.x, p.y / pixelsPerUnit_ + center_.y);
+    };
+    return {back(a), back(b)};
+  }
+  const AcGeMatrix3d& toPlane() const { return toDisplay_; }
 
  private:
   Screen() = default;
@@ -129,32 +141,63 @@ void AddItem(const AcGiRecordedItem& item, const Screen& screen, std::vector<Seg
   }
 }
 
-// The model-space entities as the viewport draws them, in block-record order, their
-// points placed by the screen.
-std::vector<Drawn> DrawnEntities(AcDbDatabase& db, const AcGiRecordingViewport& viewport, const Screen& screen) {
-  AcGiGeometryRecorder recorder;
-  AcGiRegeneration::regenerate(&db, viewport, recorder);
-  std::map<const AcDbStub*, std::vector<Segment>> byEntity;
-  for (const AcGiRecordedItem& item : recorder.items()) AddItem(item, screen, byEntity[item.entityId.stub()]);
-  std::vector<Drawn> drawn;
+// Hands model space's entity ids (block-record order, erased ones included) to read.
+void ReadModelEntities(AcDbDatabase& db, const std::function<void(const std::vector<AcDbObjectId>&)>& read) {
   AcDbBlockTable* blocks = nullptr;
-  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return drawn;
+  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return;
   AcDbBlockTableRecord* model = nullptr;
   if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead) == Acad::eOk) {
-    for (const AcDbObjectId& id : model->entityIds()) {
-      if (id.isErased()) continue;
-      auto found = byEntity.find(id.stub());
-      drawn.push_back({id, found != byEntity.end() ? found->second : std::vector<Segment>{}});
-    }
+    read(model->entityIds());
     model->close();
   }
   blocks->close();
+}
+
+// The model-space entities, in block-record order, not erased.
+std::vector<AcDbObjectId> ModelEntities(AcDbDatabase& db) {
+  std::vector<AcDbObjectId> ids;
+  ReadModelEntities(db, [&](const std::vector<AcDbObjectId>& all) {
+    for (const AcDbObjectId& id : all) {
+      if (!id.isErased()) ids.push_back(id);
+    }
+  });
+  return ids;
+}
+
+// The last of them; null for none.
+AcDbObjectId LastModelEntity(AcDbDatabase& db) {
+  AcDbObjectId last;
+  ReadModelEntities(db, [&](const std::vector<AcDbObjectId>& all) {
+    const auto found = std::find_if(all.rbegin(), all.rend(), [](const AcDbObjectId& id) { return !id.isErased(); });
+    if (found != all.rend()) last = *found;
+  });
+  return last;
+}
+
+// The entities whose box reaches one of the screen's rectangles (from corner to corner)
+// as the viewport draws them, in block-record order, their points placed by the screen:
+// the only ones whose drawing can come there.
+std::vector<Drawn> DrawnEntities(AcDbDatabase& db, const AcGiRecordingViewport& viewport, const Screen& screen,
+                                 const std::vector<std::pair<AcGePoint2d, AcGePoint2d>>& rectangles) {
+  std::vector<AcDbExtentsIndex::Rectangle> inPlane;
+  for (const auto& [a, b] : rectangles) inPlane.push_back(screen.InPlane(a, b));
+  const std::vector<AcDbObjectId> ids = db.extentsIndex().candidates(screen.toPlane(), inPlane);
+  AcGiGeometryRecorder recorder;
+  AcGiRegeneration::regenerate(&db, ids, viewport, recorder);
+  std::map<const AcDbStub*, std::vector<Segment>> byEntity;
+  for (const AcGiRecordedItem& item : recorder.items()) AddItem(item, screen, byEntity[item.entityId.stub()]);
+  std::vector<Drawn> drawn;
+  drawn.reserve(ids.size());
+  for (const AcDbObjectId& id : ids) {
+    auto found = byEntity.find(id.stub());
+    drawn.push_back({id, found != byEntity.end() ? std::move(found->second) : std::vector<Segment>{}});
+  }
   return drawn;
 }
 
-// As the current view draws them, on the screen.
-std::vector<Drawn> DrawnEntities(AcDbDatabase& db) {
-  return DrawnEntities(db, db.currentView().viewport(), Screen(db));
+// As the current view draws them, on the screen, within the rectangle.
+std::vector<Drawn> DrawnEntities(AcDbDatabase& db, const AcGePoint2d& a, const AcGePoint2d& b) {
+  return DrawnEntities(db, db.currentView().viewport(), Screen(db), {{a, b}});
 }
 
 double Cross(const AcGeVector2d& a, const AcGeVector2d& b) { return a.x * b.y - a.y * b.x; }
@@ -168,6 +211,8 @@ bool Meet(const Segment& s, const Segment& t) {
   // Touching or collinear: an end of one on the other.
   const auto on = [](const Segment& seg, const AcGePoint2d& p) {
     const AcGeVector2d v = seg.b - seg.a, w = p - seg.a;
+    // A segment of no length (a text's point) holds its one point only.
+    if (v.x == 0 && v.y == 0) return w.x == 0 && w.y == 0;
     const double scale = std::max({1.0, std::fabs(v.x), std::fabs(v.y)});
     return std::fabs(Cross(v, w)) <= 1e-9 * scale * scale && w.dotProduct(v) >= 0 && w.dotProduct(v) <= v.dotProduct(v);
   };
@@ -188,8 +233,10 @@ std::vector<AcDbObjectId> OnFence(AcDbDatabase& db, const resbuf* points) {
   }
   std::vector<AcDbObjectId> ids;
   if (fence.size() < 2) return ids;
+  std::vector<std::pair<AcGePoint2d, AcGePoint2d>> legs;
+  for (size_t i = 0; i + 1 < fence.size(); ++i) legs.emplace_back(fence[i], fence[i + 1]);
   const AcGiRecordingViewport plan;
-  for (const Drawn& entity : DrawnEntities(db, plan, Screen::Plan())) {
+  for (const Drawn& entity : DrawnEntities(db, plan, Screen::Plan(), legs)) {
     bool crossed = false;
     for (size_t i = 0; i + 1 < fence.size() && !crossed; ++i) {
       const Segment leg{fence[i], fence[i + 1]};
@@ -249,7 +296,8 @@ double PickBox() {
 AcDbObjectId Pick(AcDbDatabase& db, const ads_point point) {
   const AcGePoint2d at = OnScreen(db, point);
   const double reach = PickBox();
-  const std::vector<Drawn> drawn = DrawnEntities(db);
+  const AcGeVector2d corner(reach, reach);
+  const std::vector<Drawn> drawn = DrawnEntities(db, at - corner, at + corner);
   for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
     for (const Segment& s : it->segments) {
       if (Distance(at, s) <= reach) return it->id;
@@ -263,7 +311,7 @@ std::vector<AcDbObjectId> InWindow(AcDbDatabase& db, const ads_point a, const ad
   const AcGePoint2d q = OnScreen(db, b);
   const Box box{AcGePoint2d(std::min(p.x, q.x), std::min(p.y, q.y)), AcGePoint2d(std::max(p.x, q.x), std::max(p.y, q.y))};
   std::vector<AcDbObjectId> ids;
-  for (const Drawn& entity : DrawnEntities(db)) {
+  for (const Drawn& entity : DrawnEntities(db, box.min, box.max)) {
     if (entity.segments.empty()) continue;
     const bool taken = crossing ? std::any_of(entity.segments.begin(), entity.segments.end(),
                                               [&](const Segment& s) { return box.Meets(s); })
@@ -290,11 +338,7 @@ int StoreSet(std::vector<AcDbObjectId> ordered, ads_name ss) {
 
 // Keeps the entities in block-record order as a new set.
 int NewSet(AcDbDatabase& db, const std::vector<AcDbObjectId>& chosen, ads_name ss) {
-  std::vector<AcDbObjectId> ordered;
-  for (const Drawn& entity : DrawnEntities(db)) {
-    if (std::find(chosen.begin(), chosen.end(), entity.id) != chosen.end()) ordered.push_back(entity.id);
-  }
-  return StoreSet(std::move(ordered), ss);
+  return StoreSet(db.extentsIndex().inBlockOrder(chosen), ss);
 }
 
 bool OnFrozenLayer(const AcDbObjectId& id) {
@@ -330,8 +374,9 @@ std::vector<AcDbObjectId> AllOnThawedLayers(AcDbDatabase& db) {
 }
 
 void AddOnce(std::vector<AcDbObjectId>& chosen, const std::vector<AcDbObjectId>& more) {
+  std::set<AcDbObjectId> have(chosen.begin(), chosen.end());
   for (const AcDbObjectId& id : more) {
-    if (std::find(chosen.begin(), chosen.end(), id) == chosen.end()) chosen.push_back(id);
+    if (have.insert(id).second) chosen.push_back(id);
   }
 }
 
@@ -387,11 +432,10 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
       if (acedGetPoint(a, L"\nSpecify opposite corner: ", b) != RTNORM) return RTCAN;
       AddOnce(chosen, InWindow(*db, a, b, word == L"C"));
     } else {
-      const std::vector<Drawn> drawn = DrawnEntities(*db);
       if (word == L"ALL") {
-        for (const Drawn& entity : drawn) AddOnce(chosen, {entity.id});
-      } else if (!drawn.empty()) {
-        AddOnce(chosen, {drawn.back().id});
+        AddOnce(chosen, ModelEntities(*db));
+      } else if (const AcDbObjectId last = LastModelEntity(*db); !last.isNull()) {
+        AddOnce(chosen, {last});
       }
     }
   }
@@ -442,8 +486,9 @@ Acad::ErrorStatus acdbGetAdsName(ads_name name, AcDbObjectId id) {
 
 std::vector<AcDbObjectId> aced_detail::EntitiesNear(AcDbDatabase& db, const ads_point point, double pixels) {
   const AcGePoint2d at = OnScreen(db, point);
+  const AcGeVector2d corner(pixels, pixels);
   std::vector<AcDbObjectId> near;
-  for (const Drawn& drawn : DrawnEntities(db)) {
+  for (const Drawn& drawn : DrawnEntities(db, at - corner, at + corner)) {
     for (const Segment& s : drawn.segments) {
       if (Distance(at, s) <= pixels) {
         near.push_back(drawn.id);

@@ -1,7 +1,10 @@
 // Picks and selection sets of the host editor, answered from the input lines. Picking
 // works on what the drawing draws in the current view: an entity is hit when its recorded
 // drawing (the regeneration's items, as segments on the screen) passes within PICKBOX
-// pixels of the picked point. Only model space is picked.
+// pixels of the picked point. Only model space is picked. Only the entities whose extents
+// reach the place asked about are drawn (the database's AcDbExtentsIndex gives them), so
+// a pick costs what lies there, not the drawing; "L", "ALL" and the order of a set draw
+// nothing.
 //
 // A selection set is named by an ads_name; it holds entities in block-record order and
 // lives until acedSSFree. An entity's ads_name carries its object id.

@@ -6,6 +6,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcDbExtentsIndex.h"
 #include "arx/AcGiDrawingPreparer.h"
 #include "arx/AcGiRecordingSession.h"
 #include "arx/AcRxClass.h"
@@ -19,6 +20,34 @@ void ReportFailure(const AcDbEntity& entity, const std::wstring& why) {
              entity.objectHandle().text().c_str(), why.c_str());
 }
 
+// Draws the entity into the session's recorder, counted in the result.
+void DrawOne(AcGiRecordingSession& session, AcGiGeometryRecorder& recorder, AcDbEntity* entity,
+             AcGiRegenerationResult& result) {
+  if (entity->visibility() != AcDb::kVisible) return;
+  const size_t before = recorder.size();
+  try {
+    if (session.drawEntity(entity)) ++result.drawn;
+  } catch (const std::exception& e) {
+    recorder.truncate(before);
+    ReportFailure(*entity, acut_detail::Utf8ToWide(e.what()));
+    ++result.failed;
+  } catch (...) {
+    recorder.truncate(before);
+    ReportFailure(*entity, L"unknown exception");
+    ++result.failed;
+  }
+}
+
+// The model space of the database, open for read (the caller closes it); null without one.
+AcDbBlockTableRecord* OpenModelSpace(AcDbDatabase* database) {
+  AcDbBlockTable* blocks = nullptr;
+  if (database == nullptr || database->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk) return nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+  blocks->close();
+  return es == Acad::eOk ? model : nullptr;
+}
+
 }  // namespace
 
 AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, const AcGiRecordingViewport& viewport,
@@ -26,12 +55,8 @@ AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, cons
                                                     bool plotGeneration) {
   recorder.clear();
   AcGiRegenerationResult result;
-  AcDbBlockTable* blocks = nullptr;
-  if (database == nullptr || database->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk) return result;
-  AcDbBlockTableRecord* model = nullptr;
-  const Acad::ErrorStatus es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
-  blocks->close();
-  if (es != Acad::eOk) return result;
+  AcDbBlockTableRecord* model = OpenModelSpace(database);
+  if (model == nullptr) return result;
 
   AcGiRecordingSession session(recorder, database, viewport, type);
   session.context().setPlotGeneration(plotGeneration);
@@ -42,24 +67,36 @@ AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, cons
   for (; !it->done() && !session.regenAbort(); it->step()) {
     AcDbEntity* entity = nullptr;
     if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
-    if (entity->visibility() == AcDb::kVisible) {
-      const size_t before = recorder.size();
-      try {
-        if (session.drawEntity(entity)) ++result.drawn;
-      } catch (const std::exception& e) {
-        recorder.truncate(before);
-        ReportFailure(*entity, acut_detail::Utf8ToWide(e.what()));
-        ++result.failed;
-      } catch (...) {
-        recorder.truncate(before);
-        ReportFailure(*entity, L"unknown exception");
-        ++result.failed;
-      }
-    }
+    DrawOne(session, recorder, entity, result);
     entity->close();
   }
   result.aborted = session.regenAbort();
   delete it;
+  model->close();
+  database->extentsIndex().make();
+  return result;
+}
+
+AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, const std::vector<AcDbObjectId>& entities,
+                                                    const AcGiRecordingViewport& viewport,
+                                                    AcGiGeometryRecorder& recorder, AcGiRegenType type) {
+  recorder.clear();
+  AcGiRegenerationResult result;
+  AcDbBlockTableRecord* model = OpenModelSpace(database);
+  if (model == nullptr) return result;
+  const AcDbObjectId modelId = model->objectId();
+
+  AcGiRecordingSession session(recorder, database, viewport, type);
+  session.watchBreakKey();
+  acgiPrepareDrawings(entities, type, &viewport);
+  for (const AcDbObjectId& id : entities) {
+    if (session.regenAbort()) break;
+    AcDbEntity* entity = nullptr;
+    if (acdbOpenObject(entity, id, AcDb::kForRead) != Acad::eOk) continue;
+    if (entity->ownerId() == modelId) DrawOne(session, recorder, entity, result);
+    entity->close();
+  }
+  result.aborted = session.regenAbort();
   model->close();
   return result;
 }

@@ -4,8 +4,12 @@
 // or a plot. An entity whose drawing throws is reported on the command line, what it
 // drew is dropped, and the regeneration goes on with the next one. The break key
 // (acedUsrBrk) aborts it: drawables then see regenAbort, and no further entity is drawn.
+// The picks draw only some of the entities, each as the whole regeneration draws it.
 #pragma once
 
+#include <vector>
+
+#include "arx/AcDbObjectId.h"
 #include "arx/AcGiGeometryRecorder.h"
 #include "arx/AcGiRecordingViewport.h"
 
@@ -23,4 +27,9 @@ class AcGiRegeneration {
   static AcGiRegenerationResult regenerate(AcDbDatabase* database, const AcGiRecordingViewport& viewport,
                                            AcGiGeometryRecorder& recorder,
                                            AcGiRegenType type = kAcGiStandardDisplay, bool plotGeneration = false);
+  // The same for the model-space entities of the ids alone, in the order given (ids of
+  // other entities, erased or not, are passed over).
+  static AcGiRegenerationResult regenerate(AcDbDatabase* database, const std::vector<AcDbObjectId>& entities,
+                                           const AcGiRecordingViewport& viewport, AcGiGeometryRecorder& recorder,
+                                           AcGiRegenType type = kAcGiStandardDisplay);
 };

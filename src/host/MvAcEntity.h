@@ -171,6 +171,15 @@ class MvAcEntity : public AcDbEntity {
   // then the ones it was read with, so the record and its picture go back together.
   void keepReadProxyGraphics(std::string graphics) override;
 
+  // A box round everything the product's drawings can draw, made from the product alone
+  // (no body is built): its joints, origin and centre, widened by twice the sum of its
+  // parameters, its largest joint section and its insulation, which bound how far its
+  // body, outline and joint markers reach from them (a start symbol's circle also by its
+  // reach from the origin). eNotApplicable where that bound is not known to hold, which
+  // has the picks draw the entity: without product, for an unread record, and while the
+  // product names blocks or piece labels are shown. The current product stays as it was.
+  Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
+
   // The simplified line model: a line from the product's centre to each hard joint
   // (air handlers, generic components and generic terminals draw nothing). Also the
   // drawing of a product whose body cannot be built. The negation of the project's

@@ -1,5 +1,6 @@
 // The drawing of the product entity: world and viewport drawing, the line model and the
 // start symbol.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
@@ -23,6 +24,10 @@
 #include "settings/MvAcMain.h"
 #include "host/MvAcPieceLabels.h"
 #include "host/MvAcPlanPreview.h"
+#include "host/MvAcProductInterface.h"
+#include "filing/MvDimension.h"
+#include "joint/MvInsulation.h"
+#include "joint/MvJoint.h"
 #include "joint/MvJointIterator.h"
 #include "product/MvProduct.h"
 #include "product/MvPipeDimensions.h"
@@ -44,6 +49,8 @@ constexpr int kMaxProxyResolution = 8;
 constexpr int kProxyResolution = 8;
 // Below this resolution products are drawn as their line model.
 constexpr int kMinSolidResolution = 4;
+// How far a joint marker may reach from its joint beyond its section (mm).
+constexpr double kJointMarkerReach = 200.0;
 
 bool IsExactly(const MvProduct& product, const MvObjectClass* cls) { return cls != nullptr && product.IsA() == cls; }
 
@@ -107,6 +114,40 @@ class ResolutionKeeper {
 };
 
 }  // namespace
+
+Acad::ErrorStatus MvAcEntity::getGeomExtents(AcDbExtents& extents) const {
+  assertReadEnabled();
+  // Asked by the host for every entity at times of its own: the current product stays.
+  MvProduct* product = HoldsUnreadRecord() ? nullptr : MvAcProductInterface::productTable.GetProduct(productId);
+  if (product == nullptr || MvAcMain::ProjSettings().showLabels || (product->properties && !product->properties->empty())) {
+    return Acad::eNotApplicable;
+  }
+  AcGePoint3d low = product->situation.origin, high = low;
+  product->GetGlobalJointBox(low, high);
+  AcDbExtents anchors(low, high);
+  anchors.addPoint(product->situation.origin);
+  anchors.addPoint(product->GetCenter());
+  double section = 0.0;
+  for (const auto& [index, joint] : product->joints.GetEntries()) {
+    const MvDimension* dimension = joint != nullptr ? joint->GetDimension() : nullptr;
+    if (dimension == nullptr) continue;
+    section = std::max({section, std::fabs(dimension->GetHeight()), std::fabs(dimension->GetWidth()),
+                        std::fabs(dimension->EqDim())});
+  }
+  MvObject::DataMap data;
+  product->GetData(data);
+  double parameters = 0.0;
+  for (const auto& [name, value] : data) parameters += std::fabs(value);
+  double reach = 2.0 * parameters + 2.0 * section + kJointMarkerReach;
+  if (product->insulation) {
+    reach += 2.0 * (std::fabs(product->insulation->ExternalThickness()) + std::fabs(product->insulation->InternalThickness()));
+  }
+  if (product->IsKindOf(VStartSymbol::Desc())) reach += 2.0 * anchors.minPoint().distanceTo(anchors.maxPoint());
+  if (!std::isfinite(reach)) return Acad::eNotApplicable;
+  const AcGeVector3d widen(reach, reach, reach);
+  extents = AcDbExtents(anchors.minPoint() - widen, anchors.maxPoint() + widen);
+  return Acad::eOk;
+}
 
 bool MvAcEntity::worldDrawThreadModel(AcGiGeometry& geometry) {
   MvProduct* product = GetProduct();

@@ -169,4 +169,53 @@ inline void AppendGeneratedRuns(AcDbDatabase& db, int count, std::uint32_t seed,
   model->close();
 }
 
+// The drawing of the edit steps: count circular straights (Ø160, 1000 long) in collinear
+// pairs, the two of a pair 800 apart along x (a gap a join can fill), the pairs on a
+// grid of kPairsPerRow columns kPairPitchX apart and rows kPairPitchY apart, numbered
+// in order; the last pair is a single straight when count is odd. Nothing is joined.
+inline constexpr int kPairsPerRow = 50;
+inline constexpr double kPairLength = 1000.0;
+inline constexpr double kPairGap = 800.0;
+inline constexpr double kPairDiameter = 160.0;
+inline constexpr double kPairPitchX = 4000.0;
+inline constexpr double kPairPitchY = 2000.0;
+
+// Where the straight of the number (from 0) starts: its inlet on the pair's line.
+inline AcGePoint3d StraightPairInlet(int index) {
+  const int pair = index / 2;
+  const double x = (pair % kPairsPerRow) * kPairPitchX + (index % 2) * (kPairLength + kPairGap);
+  return AcGePoint3d(x, (pair / kPairsPerRow) * kPairPitchY, 0.0);
+}
+
+inline void AppendStraightPairs(AcDbDatabase& db, int count) {
+  MvAcMain::ProjSettings().SetActiveSystemName(kGeneratedSystem, false, "");
+  AcDbBlockTable* blocks = nullptr;
+  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) throw std::runtime_error("no block table");
+  AcDbBlockTableRecord* model = nullptr;
+  const Acad::ErrorStatus opened = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+  blocks->close();
+  if (opened != Acad::eOk) throw std::runtime_error("no model space");
+  try {
+    for (int index = 0; index < count; ++index) {
+      MvProduct* product = MvProduct::Create("VCircStraight");
+      if (product == nullptr) throw std::runtime_error("no product class VCircStraight");
+      if (!product->SetSystem(kGeneratedSystem)) {
+        delete product;
+        throw std::runtime_error("the project has no generated system");
+      }
+      product->SetData({{"diameter", kPairDiameter}, {"length", kPairLength}});
+      const AcGePoint3d inlet = StraightPairInlet(index);
+      product->situation = MvSituation(inlet, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
+      product->situation.origin += inlet - product->GetGlobalJointPosition(0);
+      product->productNumber = static_cast<std::uint32_t>(index + 1);
+      product->guid = generated::Guid(product->productNumber);
+      generated::AppendEntity(*model, product);
+    }
+  } catch (...) {
+    model->close();
+    throw;
+  }
+  model->close();
+}
+
 }  // namespace bench

@@ -8,6 +8,7 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLayerTable.h"
 #include "arx/AcDbLine.h"
+#include "arx/AcDbText.h"
 #include "arx/AcEdSelection.h"
 
 namespace {
@@ -141,6 +142,38 @@ TEST_F(Selection, AFenceTakesWhatItsSegmentsCrossInPlan) {
   EXPECT_EQ(acedSSGet(L"_F", miss.data(), nullptr, nullptr, ss), RTERROR);
   std::vector<resbuf> one = fence({{150, 0, 0}});
   EXPECT_EQ(acedSSGet(L"_F", one.data(), nullptr, nullptr, ss), RTERROR);
+}
+
+TEST_F(Selection, AFenceTakesATextOnlyWhereItCrossesTheTextsPoint) {
+  AcDbBlockTable* blocks = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  db.getBlockTable(blocks, AcDb::kForRead);
+  blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+  blocks->close();
+  auto* text = new AcDbText(AcGePoint3d(400, 400, 0), L"Far");
+  AcDbObjectId textId;
+  model->appendAcDbEntity(textId, text);
+  text->close();
+  model->close();
+  const auto fence = [](const AcGePoint3d& from, const AcGePoint3d& to) {
+    std::vector<resbuf> list(2);
+    for (size_t i = 0; i < 2; ++i) {
+      const AcGePoint3d& p = i == 0 ? from : to;
+      list[i].restype = RT3DPOINT;
+      list[i].resval.rpoint[0] = p.x;
+      list[i].resval.rpoint[1] = p.y;
+      list[i].resval.rpoint[2] = p.z;
+    }
+    list[0].rbnext = &list[1];
+    return list;
+  };
+  ads_name ss;
+  std::vector<resbuf> away = fence({150, 0, 0}, {150, 250, 0});
+  ASSERT_EQ(acedSSGet(L"_F", away.data(), nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{bottom, upper})) << "the text lies far off the fence";
+  std::vector<resbuf> through = fence({350, 350, 0}, {450, 450, 0});
+  ASSERT_EQ(acedSSGet(L"_F", through.data(), nullptr, nullptr, ss), RTNORM);
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{textId}));
 }
 
 TEST_F(Selection, AllTakesModelAndPaperSpaceOffFrozenLayersInHandleOrder) {

@@ -112,9 +112,9 @@ TEST_F(Transactions, EndedTransactionsStayUndoableAsOneCommand) {
   back->close();
 }
 
-// An object opened for write again and again within one command (the model space an
-// import appends to entity by entity) has its state recorded once, and a new object none
-// beside its creation: the log grows with what changed, not with the opening count.
+// An object opened for write again and again within one command has its state recorded
+// once, and a new object only its creation and its append: the log grows with what
+// changed, not with the opening count or the size of the model space appended to.
 TEST_F(Transactions, ACommandRecordsAnObjectsStateOnce) {
   db.undoLog().beginGroup(L"IMPORT");
   for (int i = 0; i < 100; ++i) {
@@ -124,8 +124,9 @@ TEST_F(Transactions, ACommandRecordsAnObjectsStateOnce) {
     line->close();
   }
   for (int i = 0; i < 50; ++i) AddLine();
-  // The line's state, the model space's state and the 50 creations.
-  EXPECT_EQ(db.undoLog().mark().records, 52u);
+  // The line's state once, and for each of the 50 lines its creation and its append to
+  // the model space (by its id alone, not the model space's state).
+  EXPECT_EQ(db.undoLog().mark().records, 101u);
   db.undoLog().endGroup();
   ASSERT_TRUE(db.undoLog().undoLastGroup());
   AcDbLine* back = nullptr;

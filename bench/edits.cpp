@@ -232,13 +232,16 @@ class OpenDrawing {
 
   bool Regenerate() {
     AcDbDatabase* db = acdbHostApplicationServices()->workingDatabase();
-    AcGiGeometryRecorder recorder;
     return RunCommand(L"REGEN", "", [&] {
       return AcGiRegeneration::regenerate(db, db->currentView().viewport(), recorder).failed == 0;
     });
   }
 
   bool ok = false;
+  // What the REGEN drew, kept as cadhost keeps its display until the next regeneration.
+  // Thrown away at once, the tens of thousands of small blocks it frees would be sorted
+  // by the allocator at the next step's first allocations, timed as that step's.
+  AcGiGeometryRecorder recorder;
 };
 
 // The seconds of the step at the smaller size, by step, for the slope at the larger one.

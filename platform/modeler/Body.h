@@ -51,7 +51,10 @@
 //   only split a straight edge are removed again (a sliver face left with two edges
 //   goes), and points the kernel constructs closer to one another than doubles resolve
 //   come out as one vertex. A result keeps the kernel's triangles for the next Boolean
-//   and interference, and its faces are the same wherever in memory the operands lie.
+//   and interference. A result is the same, vertex for vertex and face for face, wherever
+//   in memory (on whichever thread) the operands and the kernel's records lie: the kernel's
+//   mesh goes out with its points in lexicographic order of their exact coordinates and
+//   its triangles in the order of their points, and a convex hull in the same order.
 // - Tolerances: coplanarity for mergeCoplanarEntities 1e-9 in normal and 1e-7·size in
 //   distance; zero area below 1e-12·size².
 #pragma once

@@ -3,11 +3,13 @@
 // keep their source face's plane, surface and flags.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <cmath>
 #include <memory>
 #include <numeric>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 
@@ -75,6 +77,47 @@ std::pair<TriangleSoup, TriangleSoup> operandSoups(const Body& a, const Body& b,
   std::pair<TriangleSoup, TriangleSoup> soups{operandSoup(a, groups, false, as), operandSoup(b, groups, subtractB, as)};
   if (as == Operand::kCornersExact && !soups.first.start && !soups.second.start) throw eBooleanFailed;
   return soups;
+}
+
+// The mesh of a convex hull in an order of its own. The hull's algorithm breaks ties by
+// where its records lie in memory, so which vertex comes first, where a loop starts and
+// how points in one plane are cut into triangles (and so which of them gives the merged
+// face its plane) would follow the heap. The hull is one solid whatever the cut, so its
+// points go lexicographically, each loop from its least sequence of points, the faces in
+// the order of their loops, each face on the plane of its own loop.
+PolyMesh inCanonicalOrder(const PolyMesh& mesh) {
+  std::vector<int> byPlace(mesh.points.size());
+  std::iota(byPlace.begin(), byPlace.end(), 0);
+  const auto coordinates = [&](int i) { return std::tie(mesh.points[i].x, mesh.points[i].y, mesh.points[i].z); };
+  std::sort(byPlace.begin(), byPlace.end(), [&](int a, int b) { return coordinates(a) < coordinates(b); });
+  std::vector<int> place(byPlace.size());
+  PolyMesh out;
+  for (size_t i = 0; i < byPlace.size(); ++i) {
+    place[byPlace[i]] = static_cast<int>(i);
+    out.points.push_back(mesh.points[byPlace[i]]);
+  }
+  for (const PolyFace& f : mesh.faces) {
+    PolyFace g = f;
+    for (int& v : g.loop) v = place[v];
+    // The rotation of the loop (with its bridge flags) that reads least.
+    const size_t n = g.loop.size();
+    size_t best = 0;
+    for (size_t r = 1; r < n; ++r)
+      for (size_t k = 0; k < n; ++k) {
+        const int a = g.loop[(r + k) % n], b = g.loop[(best + k) % n];
+        if (a != b) {
+          if (a < b) best = r;
+          break;
+        }
+      }
+    std::rotate(g.loop.begin(), g.loop.begin() + static_cast<std::ptrdiff_t>(best), g.loop.end());
+    if (!g.bridge.empty())
+      std::rotate(g.bridge.begin(), g.bridge.begin() + static_cast<std::ptrdiff_t>(best), g.bridge.end());
+    g.hasPlane = false;
+    out.faces.push_back(std::move(g));
+  }
+  std::sort(out.faces.begin(), out.faces.end(), [](const PolyFace& a, const PolyFace& b) { return a.loop < b.loop; });
+  return out;
 }
 
 // For each point, the first point with the same coordinates.
@@ -268,7 +311,7 @@ Body Body::convexHull(const Point3d* points, int count) {
   tagged.source = own;
   Body hull = fromSoup(tagged, groups);
   hull.mergeCoplanarEntities(true, true);
-  return hull;
+  return Body::fromMesh(inCanonicalOrder(hull.toMesh()));
 }
 
 void Body::mergeCoplanarEntities(bool mergeFaces, bool mergeEdges, MergeCallback* callback) {

@@ -18,8 +18,9 @@
 #include <CGAL/convex_hull_3.h>
 
 #include <algorithm>
-#include <utility>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace AModeler {
 namespace {
@@ -111,38 +112,63 @@ std::shared_ptr<const ExactPoints> crossingCornersExact(const TriangleSoup& soup
 TriangleSoup unload(SourcedMesh& sm) {
   Mesh& m = sm.mesh;
   m.collect_garbage();
+  // The kernel lists its result's points and triangles in an order that follows where
+  // its own records lie in memory (ties it breaks by address), so two runs of one Boolean
+  // can give one mesh in two orders, and every later Boolean on it (and the faces made of
+  // it) would follow that order. The result goes out in an order of its own instead: the
+  // points lexicographically by their exact coordinates, each triangle from its smallest
+  // point, the triangles in the order of their points.
+  std::vector<Mesh::Vertex_index> byPlace(m.vertices().begin(), m.vertices().end());
+  std::sort(byPlace.begin(), byPlace.end(), [&](Mesh::Vertex_index a, Mesh::Vertex_index b) {
+    const CGAL::Comparison_result c = CGAL::compare_xyz(m.point(a), m.point(b));
+    return c == CGAL::SMALLER || (c == CGAL::EQUAL && a < b);
+  });
+  std::vector<int> place(m.number_of_vertices());
+  for (size_t i = 0; i < byPlace.size(); ++i) place[byPlace[i].idx()] = static_cast<int>(i);
   TriangleSoup s;
   auto exact = std::make_shared<ExactPoints>();
-  s.points.reserve(m.number_of_vertices());
-  exact->points.reserve(m.number_of_vertices());
+  s.points.reserve(byPlace.size());
+  exact->points.reserve(byPlace.size());
   // Only a triangle with a corner that rounding moved can come to cross another, and in
   // practice the one it crosses is a neighbour: the result starts the next Boolean from
   // the corners that cross among the triangles about the moved points. (The kernel refuses
   // crossings found further off, and then every triangle is checked.) A coordinate that
   // rounds to itself has a point interval once rounded, so `moved` is read after it.
-  std::vector<char> moved(m.number_of_vertices(), 0), near(m.number_of_vertices(), 0);
+  std::vector<char> moved(byPlace.size(), 0), near(byPlace.size(), 0);
   bool anyMoved = false;
-  for (auto v : m.vertices()) {
-    const auto& p = m.point(v);
+  for (size_t i = 0; i < byPlace.size(); ++i) {
+    const auto& p = m.point(byPlace[i]);
     s.points.emplace_back(CGAL::to_double(p.x()), CGAL::to_double(p.y()), CGAL::to_double(p.z()));
     exact->points.push_back(p);
     const auto x = CGAL::to_interval(p.x()), y = CGAL::to_interval(p.y()), z = CGAL::to_interval(p.z());
-    moved[v.idx()] = x.first != x.second || y.first != y.second || z.first != z.second;
-    anyMoved = anyMoved || moved[v.idx()];
+    moved[i] = x.first != x.second || y.first != y.second || z.first != z.second;
+    anyMoved = anyMoved || moved[i];
   }
   s.exact = std::move(exact);
-  s.triangles.reserve(m.number_of_faces());
-  s.source.reserve(m.number_of_faces());
+  struct Sourced {
+    std::array<int, 3> corners;
+    int source;
+    bool operator<(const Sourced& o) const { return std::tie(corners, source) < std::tie(o.corners, o.source); }
+  };
+  std::vector<Sourced> triangles;
+  triangles.reserve(m.number_of_faces());
   for (auto f : m.faces()) {
     std::array<int, 3> t{};
     int k = 0;
     for (auto v : CGAL::vertices_around_face(m.halfedge(f), m)) {
-      if (k < 3) t[k] = static_cast<int>(v.idx());
+      if (k < 3) t[k] = place[v.idx()];
       ++k;
     }
     if (k != 3) throw eBooleanFailed;
-    s.triangles.push_back(t);
-    s.source.push_back(sm.source[f]);
+    std::rotate(t.begin(), std::min_element(t.begin(), t.end()), t.end());
+    triangles.push_back({t, sm.source[f]});
+  }
+  std::sort(triangles.begin(), triangles.end());
+  s.triangles.reserve(triangles.size());
+  s.source.reserve(triangles.size());
+  for (const Sourced& t : triangles) {
+    s.triangles.push_back(t.corners);
+    s.source.push_back(t.source);
   }
   if (!anyMoved) return s;
   for (const auto& t : s.triangles)

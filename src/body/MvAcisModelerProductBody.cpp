@@ -157,11 +157,10 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
       // nothing would be left, so it keeps the outer body whole in both shell modes.
       if (SamePoints(cavity, body)) return true;
       if (mode == kShell || !KeepsOuterShell(*product)) {
-        // Two builds of one solid through the Booleans need not list the same points (the
-        // kernel's result can differ in points that only split an edge from one build to
-        // the next, with where the operands lie in memory), so the void can be the body
-        // without the test above telling: what the subtraction leaves is then nothing or
-        // slivers, and the body stays whole.
+        // Two builds of one solid along different Boolean chains need not list the same
+        // points (their results can differ in points that only split an edge), so the void
+        // can be the body without the test above telling: what the subtraction leaves is
+        // then nothing or slivers, and the body stays whole.
         AModeler::Body shell = body - cavity;
         if (!shell.isNull() && shell.volume() > kNoVolumeShare * body.volume()) body = std::move(shell);
       }

@@ -34,7 +34,7 @@ void MvAcisModeler::MakeCircSlidingGate(double diameter, double length, double l
   // The blade belongs to the plain body alone; grown and shrunk passes are the duct's.
   if (sizeOffset == 0)
     body = Body::box(Point3d(0, -height2 / 2, -width / 2), Vector3d(kGateBladeThickness, height2, width));
-  const double axis = -height1 / 2 + diameter / 2 + length2;
+  const double axis = -height1 / 2 + (diameter - sizeOffset) / 2 + length2;
   body += Cylinder(Point3d(-length / 2, axis, 0), Point3d(length / 2, axis, 0), diameter / 2);
 }
 

@@ -182,7 +182,9 @@ class MvAcisModeler {
                                double sizeOffset);
   // The sliding gate: in the plain pass (sizeOffset exactly 0) its blade, a slab 5.0
   // drawing units thick, replaces the body; in every pass the duct, its axis raised to
-  // −height1/2 + diameter/2 + length2, is united.
+  // −height1/2 + d/2 + length2 for the duct's own diameter d (the diameter less the size
+  // offset: grown and shrunk passes keep the duct's axis, so that a shell's void lies
+  // inside the duct), is united.
   void MakeCircSlidingGate(double diameter, double length, double length2, double height1, double height2,
                            double width);
   // The operating shaft of a damper on a duct of the diameter: a stub along +Y from the

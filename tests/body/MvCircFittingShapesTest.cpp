@@ -300,19 +300,23 @@ TEST_F(MvCircFittingShapesTest, InspectionHatchCollarRisesFromTheDuctAndGrowsIts
 }
 
 TEST_F(MvCircFittingShapesTest, SlidingGateHasItsBladeInThePlainPassOnly) {
-  // A duct of 200 over 300, raised to −400/2 + 100 + 20 = −80; a blade of 380 × 250.
+  // A duct of 200 over 300, raised to −400/2 + 100 + 20 = −80; a blade of 380 × 250. A
+  // grown or shrunk pass (the builder given the diameter with the offset) keeps the
+  // duct's axis: a shell's void lies inside the duct all round.
   const struct {
     double sizeOffset;
     bool blade;
-  } cases[] = {{0.0, true}, {0.0000001, false}, {-1.0, false}};
+  } cases[] = {{0.0, true}, {0.0000001, false}, {-1.0, false}, {40.0, false}};
   for (const auto& c : cases) {
     modeler.Clear();
     modeler.sizeOffset = c.sizeOffset;
-    modeler.MakeCircSlidingGate(200, 300, 20, 400, 380, 250);
-    ExpectRing(body(), Point3d(-150, -80, 0), 100);
+    const double radius = (200 + c.sizeOffset) / 2;
+    modeler.MakeCircSlidingGate(200 + c.sizeOffset, 300, 20, 400, 380, 250);
+    ExpectRing(body(), Point3d(-150, -80, 0), radius);
     const body_test::Extents e = ExtentsOf(body());
-    EXPECT_NEAR(e.max.y, c.blade ? 190 : 20, 1e-9) << c.sizeOffset;
-    EXPECT_NEAR(e.max.z, c.blade ? 125 : 100, 1e-9);
+    EXPECT_NEAR(e.max.y, c.blade ? 190 : -80 + radius, 1e-9) << c.sizeOffset;
+    EXPECT_NEAR(e.min.y, c.blade ? -190 : -80 - radius, 1e-9) << c.sizeOffset;
+    EXPECT_NEAR(e.max.z, c.blade ? 125 : radius, 1e-9);
   }
 }
 

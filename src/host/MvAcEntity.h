@@ -176,8 +176,10 @@ class MvAcEntity : public AcDbEntity {
   // parameters, its largest joint section and its insulation, which bound how far its
   // body, outline and joint markers reach from them (a start symbol's circle also by its
   // reach from the origin). eNotApplicable where that bound is not known to hold, which
-  // has the picks draw the entity: without product, for an unread record, and while the
-  // product names blocks or piece labels are shown. The current product stays as it was.
+  // has the picks draw the entity: without product, for an unread record, while the
+  // product names blocks or piece labels are shown, and for products built of shapes they
+  // store rather than of their parameters (dynamic-geometry and generic products, air
+  // handlers). The current product stays as it was.
   Acad::ErrorStatus getGeomExtents(AcDbExtents& extents) const override;
 
   // The simplified line model: a line from the product's centre to each hard joint

@@ -25,6 +25,8 @@
 #include "host/MvAcPieceLabels.h"
 #include "host/MvAcPlanPreview.h"
 #include "host/MvAcProductInterface.h"
+#include "dataproduct/VDynamicGeometryProduct.h"
+#include "dataproduct/VGenericProduct.h"
 #include "filing/MvDimension.h"
 #include "joint/MvInsulation.h"
 #include "joint/MvJoint.h"
@@ -51,6 +53,14 @@ constexpr int kProxyResolution = 8;
 constexpr int kMinSolidResolution = 4;
 // How far a joint marker may reach from its joint beyond its section (mm).
 constexpr double kJointMarkerReach = 200.0;
+
+// Products whose body is made of shapes they store (a catalogue definition's parametric
+// shape, a generic definition's chain, an air handler's function parts), not from their
+// published parameters: only the body tells how far those reach beyond the joints.
+bool BuildsStoredShapes(const MvProduct& product) {
+  return product.IsKindOf(VDynamicGeometryProduct::Desc()) || product.IsKindOf(VGenericProduct::Desc()) ||
+         product.IsKindOf(VAirHandler::Desc());
+}
 
 bool IsExactly(const MvProduct& product, const MvObjectClass* cls) { return cls != nullptr && product.IsA() == cls; }
 
@@ -119,7 +129,8 @@ Acad::ErrorStatus MvAcEntity::getGeomExtents(AcDbExtents& extents) const {
   assertReadEnabled();
   // Asked by the host for every entity at times of its own: the current product stays.
   MvProduct* product = HoldsUnreadRecord() ? nullptr : MvAcProductInterface::productTable.GetProduct(productId);
-  if (product == nullptr || MvAcMain::ProjSettings().showLabels || (product->properties && !product->properties->empty())) {
+  if (product == nullptr || MvAcMain::ProjSettings().showLabels || (product->properties && !product->properties->empty()) ||
+      BuildsStoredShapes(*product)) {
     return Acad::eNotApplicable;
   }
   AcGePoint3d low = product->situation.origin, high = low;

@@ -148,13 +148,13 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
     case kInsulatedShell: {
       // Passes built of pieces the modeler could unite can still leave slivers it cannot
       // subtract: the shell is then built once more with one pass made without such
-      // unions (the segmented flexible duct as one sweep), the outer one first. (Both
-      // made so would meet in their mitre planes, which costs the modeler much more.)
-      for (const Pass swept : {Pass::kNone, Pass::kOuter, Pass::kVoid}) {
+      // unions (the segmented flexible duct as one sweep), the outer one first, and last
+      // with both (which meet in their mitre planes and cost the modeler much more).
+      for (const Pass swept : {Pass::kNone, Pass::kOuter, Pass::kVoid, Pass::kBoth}) {
         try {
           return BuildShell(product, mode, grown, swept);
         } catch (const AModeler::ErrorCode&) {
-          if (swept == Pass::kVoid) throw;
+          if (swept == Pass::kBoth) throw;
         }
       }
       return false;
@@ -173,12 +173,12 @@ bool MvAcisModeler::BuildShell(MvProduct* product, int mode, double grown, Pass 
   };
   const double wall = 2 * shellThickness;
   {
-    const Sweeping sweeping(sweptDucts, swept == Pass::kVoid);
+    const Sweeping sweeping(sweptDucts, swept == Pass::kVoid || swept == Pass::kBoth);
     if (!RunPass(product, -wall, wall, false, false, false)) return false;
   }
   const AModeler::Body cavity = body;
   {
-    const Sweeping sweeping(sweptDucts, swept == Pass::kOuter);
+    const Sweeping sweeping(sweptDucts, swept == Pass::kOuter || swept == Pass::kBoth);
     const bool outer = mode == kShell ? RunPass(product, 0, 0, true, false, false)
                                       : RunPass(product, grown, 0, true, true, false);
     if (!outer) return false;

@@ -544,7 +544,7 @@ class MvAcisModeler {
   // Steps of MakeProductBody: the passes of the mode, the collars, the frames.
   bool BuildModeBody(MvProduct* product, int mode, double extraSize);
   // Which pass of a shell builds its segmented flexible ducts as one sweep.
-  enum class Pass { kNone, kOuter, kVoid };
+  enum class Pass { kNone, kOuter, kVoid, kBoth };
   // The shell modes' body: the outer pass less the void pass, the outer body grown by
   // `grown` in the insulated shell.
   bool BuildShell(MvProduct* product, int mode, double grown, Pass swept);

@@ -86,7 +86,7 @@ Row Flex2(const char* className, const char* parent, double length, double endY,
   row.shape = Corner;
   // Insulations at which the duct's pieces once met in slivers, and a duct of Ø180 on a
   // route that leaves the plane of its first turn.
-  row.bodyInsulations = {10, 20, 50};
+  row.bodyInsulations = {20, 50};
   row.bodyShapes = {OutOfPlane};
   return row;
 }

@@ -613,7 +613,7 @@ TEST_P(ProductKit, EveryModeBuildsAClosedOutwardBodyAtEveryResolution) {
           EXPECT_NO_THROW(built = modeler.MakeProductBody(shaped.get(), mode, 0, false, false));
           const AModeler::Body& body = modeler.GetBody();
           EXPECT_TRUE(built && body.isValid() && body.volume() > 0)
-              << "shape " << s << ", " << thickness << " mm, mode " << mode << " at " << facets << " facets";
+              << "refusal " << modeler.refusal << ", shape " << s << ", " << thickness << " mm, mode " << mode << " at " << facets << " facets";
         }
     }
   }

@@ -146,29 +146,56 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
       return RunPass(product, grown, 0, true, true, false);
     case kShell:
     case kInsulatedShell: {
-      const double wall = 2 * shellThickness;
-      if (!RunPass(product, -wall, wall, false, false, false)) return false;
-      const AModeler::Body cavity = body;
-      const bool outer = mode == kShell ? RunPass(product, 0, 0, true, false, false)
-                                        : RunPass(product, grown, 0, true, true, false);
-      if (!outer) return false;
-      // A product whose passes take no offsets (a terminal built from its chain of parts,
-      // the telescopic wall duct's housing) builds its void as the body itself: subtracted,
-      // nothing would be left, so it keeps the outer body whole in both shell modes.
-      if (SamePoints(cavity, body)) return true;
-      if (mode == kShell || !KeepsOuterShell(*product)) {
-        // Two builds of one solid along different Boolean chains need not list the same
-        // points (their results can differ in points that only split an edge), so the void
-        // can be the body without the test above telling: what the subtraction leaves is
-        // then nothing or slivers, and the body stays whole.
-        AModeler::Body shell = body - cavity;
-        if (!shell.isNull() && shell.volume() > kNoVolumeShare * body.volume()) body = std::move(shell);
+      // Passes built of pieces the modeler could unite can still leave slivers it cannot
+      // subtract: the shell is then built once more with one pass made without such
+      // unions (the segmented flexible duct as one sweep), the outer one first, and last
+      // with both (which meet in their mitre planes and cost the modeler much more).
+      for (const Pass swept : {Pass::kNone, Pass::kOuter, Pass::kVoid, Pass::kBoth}) {
+        try {
+          return BuildShell(product, mode, grown, swept);
+        } catch (const AModeler::ErrorCode&) {
+          if (swept == Pass::kBoth) throw;
+        }
       }
-      return true;
+      return false;
     }
     default:
       return false;
   }
+}
+
+bool MvAcisModeler::BuildShell(MvProduct* product, int mode, double grown, Pass swept) {
+  // Set for the one pass, cleared on every way out.
+  struct Sweeping {
+    bool& flag;
+    Sweeping(bool& f, bool on) : flag(f) { flag = on; }
+    ~Sweeping() { flag = false; }
+  };
+  const double wall = 2 * shellThickness;
+  {
+    const Sweeping sweeping(sweptDucts, swept == Pass::kVoid || swept == Pass::kBoth);
+    if (!RunPass(product, -wall, wall, false, false, false)) return false;
+  }
+  const AModeler::Body cavity = body;
+  {
+    const Sweeping sweeping(sweptDucts, swept == Pass::kOuter || swept == Pass::kBoth);
+    const bool outer = mode == kShell ? RunPass(product, 0, 0, true, false, false)
+                                      : RunPass(product, grown, 0, true, true, false);
+    if (!outer) return false;
+  }
+  // A product whose passes take no offsets (a terminal built from its chain of parts,
+  // the telescopic wall duct's housing) builds its void as the body itself: subtracted,
+  // nothing would be left, so it keeps the outer body whole in both shell modes.
+  if (SamePoints(cavity, body)) return true;
+  if (mode == kShell || !KeepsOuterShell(*product)) {
+    // Two builds of one solid along different Boolean chains need not list the same
+    // points (their results can differ in points that only split an edge), so the void
+    // can be the body without the test above telling: what the subtraction leaves is
+    // then nothing or slivers, and the body stays whole.
+    AModeler::Body shell = body - cavity;
+    if (!shell.isNull() && shell.volume() > kNoVolumeShare * body.volume()) body = std::move(shell);
+  }
+  return true;
 }
 
 bool MvAcisModeler::AddFlatOvalStraightRings(MvProduct* product, int mode, double ring, double grow) {
@@ -327,13 +354,20 @@ bool MvAcisModeler::MakeProductBody(MvProduct* product, int mode, double extraSi
   }
   sizeOffset = extraSize;
   lengthOffset = 0;
+  refusal = AModeler::eOk;
   // What the modeler refuses (sizes that describe no solid: an angle of 0, a NaN or
-  // infinite measure, a zero diameter) comes out as its error code, for the caller to
-  // draw the line model or leave the product out.
-  if (!BuildModeBody(product, mode, extraSize)) return false;
-  if (withFlanges) {
-    AddFlatOvalCollars(product, mode);
-    AddRectFlangeFrames(product, mode, extraSize);
+  // infinite measure, a zero diameter) is a failed build, its error code kept in
+  // `refusal`, for the caller to draw the line model or leave the product out.
+  try {
+    if (!BuildModeBody(product, mode, extraSize)) return false;
+    if (withFlanges) {
+      AddFlatOvalCollars(product, mode);
+      AddRectFlangeFrames(product, mode, extraSize);
+    }
+  } catch (const AModeler::ErrorCode& code) {
+    refusal = code;
+    Clear();
+    return false;
   }
   TransformToSituation(product->situation);
   // An empty body, or one without volume, is no body either.

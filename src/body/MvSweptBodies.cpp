@@ -68,19 +68,27 @@ void MvAcisModeler::MakeSegmentedFlexBody(const FlexSegments& duct) {
   const auto cylinder = [this](const AcGePoint3d& from, const AcGePoint3d& to, double diameter) {
     body += Cylinder(MvToModeler(from), MvToModeler(to), diameter / 2);
   };
-  if (duct.startVector.length() > kMinConnectionLength)
-    cylinder(duct.start, duct.start + duct.startVector, duct.stubDiameter);
-  if (duct.endVector.length() > kMinConnectionLength)
-    cylinder(duct.end, duct.end + duct.endVector, duct.stubDiameter);
+  const auto stubs = [&] {
+    if (duct.startVector.length() > kMinConnectionLength)
+      cylinder(duct.start, duct.start + duct.startVector, duct.stubDiameter);
+    if (duct.endVector.length() > kMinConnectionLength)
+      cylinder(duct.end, duct.end + duct.endVector, duct.stubDiameter);
+  };
   const std::vector<AcGePoint3d>& q = duct.points;
   if (q.empty()) {
+    stubs();
     cylinder(duct.start, duct.end, duct.bareDiameter);
     return;
   }
   const double t = duct.outerDiameter;
   const double r = kBendRadii * t / 2;
-  AcGePoint3d corner = q[0];    // the last corner kept
-  AcGePoint3d straight = q[0];  // where the next straight starts
+  // The turns: the tangent points, the bend's centre and whether it gets an elbow.
+  struct Turn {
+    AcGePoint3d t1, t2, centre;
+    bool elbow;
+  };
+  std::vector<Turn> turns;
+  AcGePoint3d corner = q[0];  // the last corner kept
   for (std::size_t i = 1; i + 1 < q.size(); ++i) {
     const AcGePoint3d& v = q[i];
     const AcGePoint3d& w = q[i + 1];
@@ -97,20 +105,55 @@ void MvAcisModeler::MakeSegmentedFlexBody(const FlexSegments& duct) {
     AcGePoint3d centre;
     if (!AcGeLineSeg3d(corner + y * r, v + y * r).intersectWith(AcGeLineSeg3d(v - z * r, w - z * r), centre))
       continue;
-    const AcGePoint3d t1 = centre - y * r, t2 = centre + z * r;
-    cylinder(straight, t1, t);
-    if (u1.dotProduct(u2) < kMaxElbowCosine) {
-      try {
-        body += Body::reducingElbow(MvToModeler(centre), MvToModeler(t1), MvToModeler(t2), t / 2, t / 2,
-                                    2 * resolution, resolution);
-      } catch (const AModeler::ErrorCode&) {
-        // The modeler refused this elbow: the duct is drawn without it.
-      }
-    }
+    turns.push_back({centre - y * r, centre + z * r, centre, u1.dotProduct(u2) < kMaxElbowCosine});
     corner = v;
-    straight = t2;
   }
-  if (q.size() >= 2) cylinder(straight, q.back(), t);
+  const int steps = 2 * resolution;
+  try {
+    if (sweptDucts) throw AModeler::eBooleanFailed;
+    stubs();
+    AcGePoint3d straight = q[0];  // where the next straight starts
+    for (const Turn& turn : turns) {
+      cylinder(straight, turn.t1, t);
+      if (turn.elbow) {
+        try {
+          body += Body::reducingElbow(MvToModeler(turn.centre), MvToModeler(turn.t1), MvToModeler(turn.t2), t / 2,
+                                      t / 2, steps, resolution);
+        } catch (const AModeler::ErrorCode&) {
+          // The modeler refused this elbow: the duct is drawn without it.
+        }
+      }
+      straight = turn.t2;
+    }
+    if (q.size() >= 2) cylinder(straight, q.back(), t);
+  } catch (const AModeler::ErrorCode&) {
+    // The pieces meet on rings that agree only to rounding, and at some sizes what one
+    // union leaves of them (slivers thinner than rounding) is no operand for the next. The
+    // duct is then one sweep of its section along the same centre line, mitred at the
+    // ends of the straights and at every step of the elbows, the connection pieces
+    // united to its ends.
+    std::vector<Point3d> path{MvToModeler(q[0])};
+    const auto follow = [&path](const AcGePoint3d& p) {
+      const Point3d at = MvToModeler(p);
+      if (!at.isEqualTo(path.back(), 1e-9)) path.push_back(at);
+    };
+    for (const Turn& turn : turns) {
+      follow(turn.t1);
+      if (turn.elbow) {
+        const AcGeVector3d radial = turn.t1 - turn.centre;
+        const AcGeVector3d axis = radial.crossProduct(turn.t2 - turn.centre).normal();
+        const double angle = radial.angleTo(turn.t2 - turn.centre);
+        for (int k = 1; k < steps; ++k) follow(turn.centre + AcGeVector3d(radial).rotateBy(angle * k / steps, axis));
+      }
+      follow(turn.t2);
+    }
+    follow(q.back());
+    if (path.size() < 2) throw;
+    Clear();
+    const Body section = Body::circleFace(path[0], path[1] - path[0], t / 2, resolution);
+    body = Body::extrusionAlongPath(section, path.data(), static_cast<int>(path.size()));
+    stubs();
+  }
 }
 
 void MvAcisModeler::AddFunctionPartBox(double s1, double s2, double s3, const MvSituation& situation) {

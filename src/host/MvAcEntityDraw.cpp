@@ -93,15 +93,9 @@ void ReportRefusedBody(const MvProduct& product, AModeler::ErrorCode code) {
 // true when built. A body the modeler refuses is a failed build too (refusal then holds
 // the code); what a failed build left behind is no body to draw, the context is emptied.
 bool BuildInContext(MvAcisModeler& modeler, MvProduct& product, int bodyMode, AModeler::ErrorCode& refusal) {
-  refusal = AModeler::eOk;
-  bool built = false;
-  try {
-    built = modeler.MakeProductBody(&product, bodyMode, 0.0, true, false);
-  } catch (const AModeler::ErrorCode& code) {
-    // Sizes that describe no solid reach the modeler, which refuses them.
-    refusal = code;
-    built = false;
-  }
+  const bool built = modeler.MakeProductBody(&product, bodyMode, 0.0, true, false);
+  // Sizes that describe no solid reach the modeler, which refuses them.
+  refusal = built ? AModeler::eOk : modeler.refusal;
   if (!built) modeler.Clear();
   return built;
 }

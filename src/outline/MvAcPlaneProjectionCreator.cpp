@@ -134,7 +134,12 @@ bool MvAcPlaneProjectionCreator::MakeOutlineBody(MvAcisModeler& modeler, MvProdu
     modeler.TransformToSituation(radiator->situation);
     return true;
   }
-  if (!modeler.MakeProductBody(product, mode, sizeOffset, withFlanges, true)) return false;
+  if (!modeler.MakeProductBody(product, mode, sizeOffset, withFlanges, true)) {
+    // A body the modeler refused stays a refusal for the outline's callers, which leave
+    // such a product to draw itself.
+    if (modeler.refusal != AModeler::eOk) throw modeler.refusal;
+    return false;
+  }
   if (cutBody != nullptr) modeler.GetBody() -= AModeler::Body(*cutBody);
   return true;
 }

@@ -421,7 +421,10 @@ class MvAcisModeler {
   // whose vector is longer than 0.001; without points one straight from start to end;
   // otherwise straights along the points with an elbow in every turn of more than about
   // 8.1 degrees (a smaller turn leaves a gap at its corner). The elbows' bend radius is
-  // 1.01 times the outer radius; an elbow the modeler refuses is left out.
+  // 1.01 times the outer radius; an elbow the modeler refuses is left out. Where the
+  // modeler refuses a union of these pieces, or sweptDucts is set, the straights and elbows
+  // are one sweep of the section along the same centre line instead (mitred at the ends of
+  // the straights and at every step of the elbows), the connection pieces united to it.
   void MakeSegmentedFlexBody(const FlexSegments& duct);
   // Unites into the body the box of one function part of an air handler: from the part's
   // origin along its X by s3 less 0.0001, along its Y by s2 and along its Z by s1, grown
@@ -496,6 +499,12 @@ class MvAcisModeler {
   bool omitAccessories = false;  // accessory builders add nothing
   bool metAccessory = false;     // an accessory builder was reached since MakeProductBody began
   double shellThickness = 0.5;   // the wall of the shell modes
+  // The segmented flexible duct is built as one sweep (MakeSegmentedFlexBody): set for a
+  // pass of a shell built again so that the modeler can subtract its void.
+  bool sweptDucts = false;
+  // What the modeler refused in the last MakeProductBody that failed on a refusal
+  // (AModeler::eOk otherwise).
+  AModeler::ErrorCode refusal = AModeler::eOk;
   AModeler::Body body;           // the result, owned; every build overwrites it
 
  private:
@@ -534,6 +543,11 @@ class MvAcisModeler {
                bool insulationPass, bool liningPass);
   // Steps of MakeProductBody: the passes of the mode, the collars, the frames.
   bool BuildModeBody(MvProduct* product, int mode, double extraSize);
+  // Which pass of a shell builds its segmented flexible ducts as one sweep.
+  enum class Pass { kNone, kOuter, kVoid, kBoth };
+  // The shell modes' body: the outer pass less the void pass, the outer body grown by
+  // `grown` in the insulated shell.
+  bool BuildShell(MvProduct* product, int mode, double grown, Pass swept);
   void AddFlatOvalCollars(MvProduct* product, int mode);
   // The rings of a flat-oval straight whose body is the solid prism of its section, its two
   // joints at its ends, without a Boolean: true where they were added (or lie inside the

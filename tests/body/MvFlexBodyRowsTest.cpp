@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "BodyTestSupport.h"
@@ -407,6 +409,68 @@ TEST_F(MvFlexBodyRowsTest, TheEndCapLiesBehindTheOriginShortenedByHalfTheLengthO
   ExpectExtents(modeler.GetBody(), {-100, -150, -50}, {0, 150, 50});
   ASSERT_TRUE(Pass(cap, 4, 10));
   ExpectExtents(modeler.GetBody(), {-105, -152, -52}, {-5, 152, 52});
+}
+
+// Measures at which the pieces of the segmented duct (and of its shell) once met in
+// slivers the modeler could not take further: Ø180 ducts on a route whose second turn
+// leaves the plane of the first, with 20 mm of external insulation, and the sliding gate's
+// hollow shell. Each body is built, closed and outward, and a refusal of the modeler is a
+// failed build, never an exception out of the body entry.
+TEST_F(MvFlexBodyRowsTest, SizesThatTripTheModelerStillGiveClosedBodies) {
+  const std::vector<AcGePoint3d> route{AcGePoint3d(0, 0, 0), AcGePoint3d(800, 0, 0), AcGePoint3d(800, 900, 0),
+                                       AcGePoint3d(1600, 900, 300)};
+  const struct {
+    const char* className;
+    MvObject::DataMap data;
+    std::vector<std::pair<int, int>> modesAndFacets;
+  } cases[] = {
+      {"VCircFlex2", {{"diameter1", 160}, {"diameter", 180}}, {{3, 12}, {3, 16}, {5, 8}, {5, 12}}},
+      {"VCircFlexReducer", {{"diameter", 180}, {"diameter1", 160}, {"length", 5000}}, {{3, 12}, {5, 8}}},
+      {"VCircSlidingGate",
+       {{"diameter", 250}, {"length", 150}, {"length2", 50}, {"height1", 500}, {"height2", 560}, {"width", 400}},
+       {{4, 8}}},
+  };
+  for (const auto& c : cases) {
+    std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));
+    ASSERT_NE(product, nullptr) << c.className;
+    product->SetData(c.data);
+    if (auto* duct = dynamic_cast<VCircFlex2*>(product.get())) {
+      duct->AddPoints(route);
+      duct->UpdateJointStructure();
+      product->insulation = std::make_unique<MvInsulation>();
+      product->insulation->AddSingleLayerSegment(20, true, true);
+    }
+    for (const auto& [mode, facets] : c.modesAndFacets) {
+      SCOPED_TRACE(std::string(c.className) + " mode " + std::to_string(mode) + " at " + std::to_string(facets));
+      MvAcisModeler context;
+      context.SetResolution(facets);
+      bool built = false;
+      EXPECT_NO_THROW(built = context.MakeProductBody(product.get(), mode, 0, false, false));
+      EXPECT_TRUE(built);
+      EXPECT_EQ(context.refusal, AModeler::eOk);
+      EXPECT_TRUE(context.GetBody().isValid());
+      EXPECT_GT(context.GetBody().volume(), 0);
+    }
+  }
+}
+
+// What the modeler refuses while a body is built is a failed build: false, the context
+// emptied and the refusal kept for the caller to report.
+TEST_F(MvFlexBodyRowsTest, ARefusalOfTheModelerIsAFailedBuild) {
+  VCircFlex2 duct;
+  duct.SetData({{"diameter1", 160}, {"diameter", 180}});
+  duct.AddPoints({AcGePoint3d(0, 0, 0), AcGePoint3d(1000, 0, 0)});
+  duct.UpdateJointStructure();
+  MvAcisModeler context;
+  context.SetResolution(8);
+  // A shell wall thicker than the duct leaves its void a ring of no radius, which the
+  // modeler refuses.
+  context.shellThickness = 90;
+  bool built = true;
+  EXPECT_NO_THROW(built = context.MakeProductBody(&duct, MvAcisModeler::kShell, 0, false, false));
+  EXPECT_FALSE(built);
+  EXPECT_NE(context.refusal, AModeler::eOk);
+  EXPECT_TRUE(context.GetBody().isNull());
 }
 
 }  // namespace

@@ -45,6 +45,16 @@ void Corner(MvProduct& product) {
   product.UpdateJointStructure();
 }
 
+// An outer diameter of 180 (a reducer up to 5000 long) on a route whose second turn
+// leaves the plane of the first.
+void OutOfPlane(MvProduct& product) {
+  product.SetData({{"diameter", 180}, {"length", 5000}});
+  auto& duct = dynamic_cast<VCircFlex2&>(product);
+  duct.GetPoints().clear();
+  duct.AddPoints({AcGePoint3d(0, 0, 0), AcGePoint3d(800, 0, 0), AcGePoint3d(800, 900, 0), AcGePoint3d(1600, 900, 300)});
+  product.UpdateJointStructure();
+}
+
 // A polyline duct from Ø160 to Ø125 with an outer diameter of 200, lengths 3000 and
 // 1900, over the corner; the reducer's maximum length (its "length") cuts the corner's
 // second leg to endY. Named as given.
@@ -74,6 +84,10 @@ Row Flex2(const char* className, const char* parent, double length, double endY,
           {{"SE", "FLX", "", name},
            {"SE", "AXF", "STR(AXF)\xA7STRID(diameter1)", "AXF160"}}};
   row.shape = Corner;
+  // Insulations at which the duct's pieces once met in slivers, and a duct of Ø180 on a
+  // route that leaves the plane of its first turn.
+  row.bodyInsulations = {20, 50};
+  row.bodyShapes = {OutOfPlane};
   return row;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -592,6 +593,28 @@ TEST_P(ProductKit, EveryModeBuildsAClosedOutwardBodyAtEveryResolution) {
       EXPECT_GT(volume[i], 0.95 * (inscribed * outer - voided)) << "mode " << mode << " at " << facets << " facets";
       EXPECT_LT(volume[i], 1.05 * (ideal + cutKept + (1 - inscribed) * voided))
           << "mode " << mode << " at " << facets << " facets";
+    }
+  }
+  // The row's further insulations and shapes: each body built, closed and outward.
+  std::vector<std::function<void(MvProduct&)>> shapes = {[](MvProduct&) {}};
+  shapes.insert(shapes.end(), row.bodyShapes.begin(), row.bodyShapes.end());
+  for (std::size_t s = 0; s < shapes.size() && !row.bodyInsulations.empty(); ++s) {
+    std::unique_ptr<MvProduct> shaped = Sampled();
+    shapes[s](*shaped);
+    for (double thickness : row.bodyInsulations) {
+      shaped->insulation = std::make_unique<MvInsulation>();
+      shaped->insulation->AddSingleLayerSegment(thickness, true, true);
+      for (int mode : {MvAcisModeler::kPlain, MvAcisModeler::kInsulated, MvAcisModeler::kShell,
+                       MvAcisModeler::kInsulatedShell})
+        for (int facets : {8, 12}) {
+          MvAcisModeler modeler;
+          EXPECT_TRUE(modeler.SetResolution(facets));
+          bool built = false;
+          EXPECT_NO_THROW(built = modeler.MakeProductBody(shaped.get(), mode, 0, false, false));
+          const AModeler::Body& body = modeler.GetBody();
+          EXPECT_TRUE(built && body.isValid() && body.volume() > 0)
+              << "refusal " << modeler.refusal << ", shape " << s << ", " << thickness << " mm, mode " << mode << " at " << facets << " facets";
+        }
     }
   }
 }

@@ -135,6 +135,12 @@ struct Row {
   // The body is a solid less a round part cut away (the main duct a saddle or a tap sits
   // on): faceted, the cut takes less away, so the body comes out larger.
   bool cutsRoundParts = false;
+  // Thicknesses of external insulation (mm) at which the every-mode body table builds the
+  // class's body again, in every mode at a few resolutions, on the sample and on each of
+  // the further shapes (each run on a fresh sample), for the rows whose bodies are made of
+  // many Booleans that sizes can trip.
+  std::vector<double> bodyInsulations = {};
+  std::vector<std::function<void(MvProduct&)>> bodyShapes = {};
 };
 
 // Record items as the host's DWG filer writes them: a tag byte (9 a double, 6 a 32-bit

@@ -114,22 +114,6 @@ bool RunCommand(const std::wstring& name, const std::string& answers, const std:
   return done;
 }
 
-// The entities of cadhost's interactive selection.
-AcDbObjectIdArray Select() {
-  AcDbObjectIdArray ids;
-  ads_name ss;
-  if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return ids;
-  std::int32_t length = 0;
-  acedSSLength(ss, &length);
-  for (std::int32_t i = 0; i < length; ++i) {
-    ads_name entity;
-    AcDbObjectId id;
-    if (acedSSName(ss, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk) ids.append(id);
-  }
-  acedSSFree(ss);
-  return ids;
-}
-
 bool Transform(const AcDbObjectId& id, const AcGeVector3d& move) {
   AcDbEntity* entity = nullptr;
   if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return false;
@@ -140,7 +124,7 @@ bool Transform(const AcDbObjectId& id, const AcGeVector3d& move) {
 
 // The host's ERASE, MOVE and COPY of what the selection takes, by a fixed displacement.
 bool Erase() {
-  const AcDbObjectIdArray ids = Select();
+  const AcDbObjectIdArray ids = aced_detail::SelectedIds();
   for (const AcDbObjectId& id : ids) {
     AcDbEntity* entity = nullptr;
     if (acdbOpenObject(entity, id, AcDb::kForWrite) != Acad::eOk) return false;
@@ -153,12 +137,12 @@ bool Erase() {
 const AcGeVector3d kDisplacement(0, 500, 0);
 
 bool Move() {
-  const AcDbObjectIdArray ids = Select();
+  const AcDbObjectIdArray ids = aced_detail::SelectedIds();
   return ids.length() == 1 && Transform(ids[0], kDisplacement);
 }
 
 bool Copy() {
-  const AcDbObjectIdArray ids = Select();
+  const AcDbObjectIdArray ids = aced_detail::SelectedIds();
   if (ids.length() != 1) return false;
   AcDbEntity* first = nullptr;
   if (acdbOpenObject(first, ids[0], AcDb::kForRead) != Acad::eOk) return false;

@@ -129,24 +129,8 @@ bool HostCommands::SwitchDocument(const std::string& argument) {
   return true;
 }
 
-// The entities of an interactive selection; empty when none was made.
-AcDbObjectIdArray HostCommands::Select() {
-  AcDbObjectIdArray ids;
-  ads_name ss;
-  if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return ids;
-  std::int32_t length = 0;
-  acedSSLength(ss, &length);
-  for (std::int32_t i = 0; i < length; ++i) {
-    ads_name entity;
-    AcDbObjectId id;
-    if (acedSSName(ss, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk) ids.append(id);
-  }
-  acedSSFree(ss);
-  return ids;
-}
-
 bool HostCommands::Erase() {
-  const AcDbObjectIdArray ids = Select();
+  const AcDbObjectIdArray ids = aced_detail::SelectedIds();
   int erased = 0;
   for (const AcDbObjectId& id : ids) {
     AcDbEntity* entity = nullptr;
@@ -161,7 +145,7 @@ bool HostCommands::Erase() {
 // COPY: the selection cloned into its owners (the editor reactors told around it), each
 // primary copy moved by the displacement from the base point to the second point.
 bool HostCommands::Copy() {
-  const AcDbObjectIdArray ids = Select();
+  const AcDbObjectIdArray ids = aced_detail::SelectedIds();
   if (ids.isEmpty()) return false;
   ads_point base;
   ads_point second;
@@ -451,8 +435,8 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   if (name == "ERASE") return Erase();
   if (name == "GRIPS") return GripsCommand();
   if (name == "GRIPMOVE") return GripMoveCommand();
-  if (name == "MOVE") return MoveCommand(Select());
-  if (name == "ROTATE") return RotateCommand(Select());
+  if (name == "MOVE") return MoveCommand(aced_detail::SelectedIds());
+  if (name == "ROTATE") return RotateCommand(aced_detail::SelectedIds());
   if (name == "SAVE") return Save(path);
   if (name == "INSERT") return Insert(argument);
   if (name == "WBLOCK") return Wblock(argument);

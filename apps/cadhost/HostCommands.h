@@ -56,7 +56,6 @@ class HostCommands {
   bool CloseDocument();
   bool ListDocuments() const;
   bool SwitchDocument(const std::string& argument);
-  AcDbObjectIdArray Select();
   bool Copy();
   bool Erase();
   bool Save(const std::wstring& path);

@@ -498,3 +498,18 @@ std::vector<AcDbObjectId> aced_detail::EntitiesNear(AcDbDatabase& db, const ads_
   }
   return near;
 }
+
+AcDbObjectIdArray aced_detail::SelectedIds() {
+  AcDbObjectIdArray ids;
+  ads_name ss;
+  if (acedSSGet(nullptr, nullptr, nullptr, nullptr, ss) != RTNORM) return ids;
+  std::int32_t length = 0;
+  acedSSLength(ss, &length);
+  for (std::int32_t i = 0; i < length; ++i) {
+    ads_name entity;
+    AcDbObjectId id;
+    if (acedSSName(ss, i, entity) == RTNORM && acdbGetObjectId(id, entity) == Acad::eOk) ids.append(id);
+  }
+  acedSSFree(ss);
+  return ids;
+}

@@ -59,4 +59,7 @@ namespace aced_detail {
 // The model-space entities whose drawing in the current view passes within the number
 // of pixels of the UCS point, in block-record order (object snaps search them).
 std::vector<AcDbObjectId> EntitiesNear(AcDbDatabase& db, const ads_point point, double pixels);
+// The entities of an interactive selection (acedSSGet asking for objects), in the
+// set's order; empty when none was made.
+AcDbObjectIdArray SelectedIds();
 }  // namespace aced_detail

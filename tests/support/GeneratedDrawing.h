@@ -117,6 +117,37 @@ inline void AppendEntity(AcDbBlockTableRecord& model, MvProduct* product) {
   entity->close();
 }
 
+// A new product of the class in the generated system; throws when it cannot be made.
+inline MvProduct* NewProduct(const char* className) {
+  MvProduct* product = MvProduct::Create(className);
+  if (product == nullptr) throw std::runtime_error(std::string("no product class ") + className);
+  if (!product->SetSystem(kGeneratedSystem)) {
+    delete product;
+    throw std::runtime_error("the project has no generated system");
+  }
+  return product;
+}
+
+// Runs append with the drawing's model space open for write, and closes it, also when
+// append throws.
+template <typename Append>
+void AppendToModelSpace(AcDbDatabase& db, Append append) {
+  MvAcMain::ProjSettings().SetActiveSystemName(kGeneratedSystem, false, "");
+  AcDbBlockTable* blocks = nullptr;
+  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) throw std::runtime_error("no block table");
+  AcDbBlockTableRecord* model = nullptr;
+  const Acad::ErrorStatus opened = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+  blocks->close();
+  if (opened != Acad::eOk) throw std::runtime_error("no model space");
+  try {
+    append(*model);
+  } catch (...) {
+    model->close();
+    throw;
+  }
+  model->close();
+}
+
 }  // namespace generated
 
 // Appends count products to the model space of the drawing, the runs drawn from the seed;
@@ -125,15 +156,8 @@ inline void AppendEntity(AcDbBlockTableRecord& model, MvProduct* product) {
 // run before, so that no two fittings are alike. The class registry and the entity class
 // must be set up. Throws std::runtime_error when a product cannot be made.
 inline void AppendGeneratedRuns(AcDbDatabase& db, int count, std::uint32_t seed, bool distinctFittings = false) {
-  MvAcMain::ProjSettings().SetActiveSystemName(kGeneratedSystem, false, "");
   std::mt19937 random(seed);
-  AcDbBlockTable* blocks = nullptr;
-  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) throw std::runtime_error("no block table");
-  AcDbBlockTableRecord* model = nullptr;
-  const Acad::ErrorStatus opened = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-  blocks->close();
-  if (opened != Acad::eOk) throw std::runtime_error("no model space");
-  try {
+  generated::AppendToModelSpace(db, [&](AcDbBlockTableRecord& model) {
     for (int made = 0, run = 0; made < count; ++run) {
       AcGePoint3d inlet(0, 10000.0 * run, 0);
       AcGeVector3d flow = AcGeVector3d::kXAxis;
@@ -141,18 +165,13 @@ inline void AppendGeneratedRuns(AcDbDatabase& db, int count, std::uint32_t seed,
       const double stretch = distinctFittings ? run / 3 + 1 : 0.0;
       for (const generated::Piece& piece : generated::RunPieces(run % 3, random, stretch)) {
         if (made == count) break;
-        MvProduct* product = MvProduct::Create(piece.className);
-        if (product == nullptr) throw std::runtime_error(std::string("no product class ") + piece.className);
-        if (!product->SetSystem(kGeneratedSystem)) {
-          delete product;
-          throw std::runtime_error("the project has no generated system");
-        }
+        MvProduct* product = generated::NewProduct(piece.className);
         product->SetData(piece.sizes);
         product->situation = MvSituation(inlet, flow, AcGeVector3d::kZAxis.crossProduct(flow));
         product->situation.origin += inlet - product->GetGlobalJointPosition(0);
         product->productNumber = static_cast<std::uint32_t>(++made);
         product->guid = generated::Guid(product->productNumber);
-        generated::AppendEntity(*model, product);
+        generated::AppendEntity(model, product);
         if (previous != nullptr && !previous->ConnectWith(product, 1, 0)) {
           throw std::runtime_error(std::string("cannot join a ") + piece.className);
         }
@@ -162,11 +181,7 @@ inline void AppendGeneratedRuns(AcDbDatabase& db, int count, std::uint32_t seed,
         flow = outlet.xAxis;
       }
     }
-  } catch (...) {
-    model->close();
-    throw;
-  }
-  model->close();
+  });
 }
 
 // The drawing of the edit steps: count circular straights (Ø160, 1000 long) in collinear
@@ -188,34 +203,18 @@ inline AcGePoint3d StraightPairInlet(int index) {
 }
 
 inline void AppendStraightPairs(AcDbDatabase& db, int count) {
-  MvAcMain::ProjSettings().SetActiveSystemName(kGeneratedSystem, false, "");
-  AcDbBlockTable* blocks = nullptr;
-  if (db.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) throw std::runtime_error("no block table");
-  AcDbBlockTableRecord* model = nullptr;
-  const Acad::ErrorStatus opened = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-  blocks->close();
-  if (opened != Acad::eOk) throw std::runtime_error("no model space");
-  try {
+  generated::AppendToModelSpace(db, [&](AcDbBlockTableRecord& model) {
     for (int index = 0; index < count; ++index) {
-      MvProduct* product = MvProduct::Create("VCircStraight");
-      if (product == nullptr) throw std::runtime_error("no product class VCircStraight");
-      if (!product->SetSystem(kGeneratedSystem)) {
-        delete product;
-        throw std::runtime_error("the project has no generated system");
-      }
+      MvProduct* product = generated::NewProduct("VCircStraight");
       product->SetData({{"diameter", kPairDiameter}, {"length", kPairLength}});
       const AcGePoint3d inlet = StraightPairInlet(index);
       product->situation = MvSituation(inlet, AcGeVector3d::kXAxis, AcGeVector3d::kYAxis);
       product->situation.origin += inlet - product->GetGlobalJointPosition(0);
       product->productNumber = static_cast<std::uint32_t>(index + 1);
       product->guid = generated::Guid(product->productNumber);
-      generated::AppendEntity(*model, product);
+      generated::AppendEntity(model, product);
     }
-  } catch (...) {
-    model->close();
-    throw;
-  }
-  model->close();
+  });
 }
 
 }  // namespace bench

@@ -103,8 +103,8 @@ MvDef::ErrorStatus MvPropertyStorage::Read(MvFiler* filer, bool asWritten) {
       auto value = Property().*slot;
       if (MvDef::ErrorStatus es = filer->ReadItem(&name); es != MvDef::eOk) return es;
       if (MvDef::ErrorStatus es = filer->ReadItem(&value); es != MvDef::eOk) return es;
-      // The writer walks the names in order, each once.
-      if (asWritten && ((i > 0 && name <= previous) || Exists(name))) return MvDef::eRecordRefused;
+      // The writer walks the names in the map's order (blind to case), each once.
+      if (asWritten && ((i > 0 && !NameLess{}(previous, name)) || Exists(name))) return MvDef::eRecordRefused;
       AddProperty(name, type).*slot = value;
       previous = std::move(name);
     }

@@ -123,9 +123,14 @@ TEST_F(SpaceFiling, AHandWrittenOlderRecordIsReadWithTheMissingDefaultsAdded) {
   EXPECT_EQ(space.GetVentilationType(), 1);
 }
 
+// Its own properties too, among them names whose order blind to case (the order the
+// record lists them in) is not their byte order.
 TEST_F(SpaceFiling, AWrittenRoomReadsBackTheSame) {
   std::unique_ptr<MvAcSpace> room(NewRoom(space_test::Rectangle(), "Office", -50.0));
   room->GetSpace()->GetProperties().Set("Zone", std::string("North"), MvPropertyStorage::UpdateOnly);
+  for (const char* name : {"ceiling2", "D_x", "Dx", "b1"}) {
+    room->GetSpace()->GetProperties().Set(name, 1.0, MvPropertyStorage::CreateOrUpdate);
+  }
   const std::string record = Record(*room);
   MvAcSpace read;
   AcDbDwgByteFiler in(AcDb::kFileFiler, nullptr, record);

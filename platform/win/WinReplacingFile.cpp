@@ -67,6 +67,7 @@ bool ReplacingFile::Open(const std::string& target) {
   }
   if (mode_ != 0 && ::fchmod(fd_, static_cast<mode_t>(mode_)) != 0) {
     FailWithErrno();
+    Discard();
     return false;
   }
   return true;

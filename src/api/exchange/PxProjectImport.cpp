@@ -1,6 +1,5 @@
 #include "api/exchange/PxProjectImport.h"
 
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -11,6 +10,7 @@
 
 #include "acge/AcGePoint3d.h"
 #include "acge/AcGeVector3d.h"
+#include "arx/AcEdTypedNumber.h"
 #include "calc/MvSoundArray.h"
 #include "calc/MvStandardDiagram.h"
 #include "joint/MvCircJoint.h"
@@ -19,6 +19,7 @@
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "products/terminal/VTerminal.h"
+#include "settings/MvPipeItem.h"
 #include "util/MvUtil.h"
 #include "win/WinCodePage.h"
 
@@ -28,8 +29,6 @@ using Json = rapidjson::Value;
 
 // The catalogue category of terminals whose projects carry no ventilation data.
 constexpr int kNoVentilationDataCategory = 28;
-// The largest magnitude of a number a drawing may hold, as the command line takes them.
-constexpr double kLargestNumber = 1e15;
 
 // Where a value stands in the project, as a JSON path below the element
 // ("ProductConfigDto.AeroduxDimensions[0].Value"); the refusal of an element names it.
@@ -96,7 +95,7 @@ std::string NumberShown(double value) {
 
 // A number as the command line takes one: finite and within the drawing's range.
 double CheckedNumber(double value, const Where& where) {
-  if (!(value >= -kLargestNumber && value <= kLargestNumber)) {
+  if (!acdb_detail::IsDrawingValue(value)) {
     Refuse(where, NumberShown(value) + " is out of range (a number within +-1e15)");
   }
   return value;
@@ -105,7 +104,9 @@ double CheckedNumber(double value, const Where& where) {
 double NumberMember(const Json& object, const Where& where, const char* key) {
   const Json& value = Member(object, where, key);
   if (!value.IsNumber()) Refuse(where.Key(key), std::string("is ") + KindOf(value) + ", not a number");
-  return CheckedNumber(value.GetDouble(), where.Key(key));
+  const double number = value.GetDouble();
+  // The path is made only for a refusal: most numbers pass.
+  return acdb_detail::IsDrawingValue(number) ? number : CheckedNumber(number, where.Key(key));
 }
 
 int IntegerMember(const Json& object, const Where& where, const char* key) {
@@ -143,9 +144,10 @@ bool OptionalText(const Json& object, const Where& where, const char* key, std::
 
 AcGeVector3d VectorMember(const Json& object, const Where& where, const char* key) {
   const Json& xyz = ObjectMember(object, where, key);
-  const double x = NumberMember(xyz, where.Key(key), "X");
-  const double y = NumberMember(xyz, where.Key(key), "Y");
-  const double z = NumberMember(xyz, where.Key(key), "Z");
+  const Where xyzAt = where.Key(key);
+  const double x = NumberMember(xyz, xyzAt, "X");
+  const double y = NumberMember(xyz, xyzAt, "Y");
+  const double z = NumberMember(xyz, xyzAt, "Z");
   return AcGeVector3d(x, y, z);
 }
 
@@ -162,14 +164,10 @@ bool IsSectionSize(const std::string& name) {
 // The value text of a measure: its leading number, read as atof reads it ("12,5" gives
 // 12) whatever the locale, checked as the command line checks numbers.
 double MeasureValue(const std::string& name, const std::string& text, const Where& where) {
-  const char* first = text.data();
-  const char* const end = first + text.size();
-  while (first != end && std::isspace(static_cast<unsigned char>(*first))) ++first;
-  if (first != end && *first == '+' && end - first > 1 && first[1] != '-') ++first;
   double value = 0.0;
-  const auto [stop, ec] = std::from_chars(first, end, value);
+  const std::errc ec = ReadPipeItemNumber(text, value).ec;
   if (ec == std::errc::invalid_argument) Refuse(where, "\"" + text + "\" is no number");
-  if (ec != std::errc() || !(value >= -kLargestNumber && value <= kLargestNumber)) {
+  if (ec != std::errc() || !acdb_detail::IsDrawingValue(value)) {
     Refuse(where, "\"" + text + "\" is out of range (a number within +-1e15)");
   }
   if (IsSectionSize(name) && !(value > 0.0)) Refuse(where, "\"" + text + "\" is no size (" + name + " must be positive)");
@@ -223,16 +221,18 @@ std::int32_t CurvePosition(const Json& curve, const Where& where) {
 
 void ReadVentilationData(const Json& data, const Where& where, MvStandardDiagram& diagram) {
   const Json& curves = ArrayMember(data, where, "Curves");
+  const Where curvesAt = where.Key("Curves");
   for (rapidjson::SizeType c = 0; c < curves.Size(); ++c) {
-    const Where at = where.Key("Curves").Index(c);
+    const Where at = curvesAt.Index(c);
     const Json& curve = ObjectAt(curves[c], at);
     const double k = NumberMember(curve, at, "k");
     const double n = NumberMember(curve, at, "n");
     const std::int32_t position = CurvePosition(curve, at);
     std::vector<double> flows, pressures, levels;
     const Json& points = ArrayMember(curve, at, "Points");
+    const Where pointsAt = at.Key("Points");
     for (rapidjson::SizeType p = 0; p < points.Size(); ++p) {
-      const Where pointAt = at.Key("Points").Index(p);
+      const Where pointAt = pointsAt.Index(p);
       const Json& point = ObjectAt(points[p], pointAt);
       flows.push_back(NumberMember(point, pointAt, "AirVolume"));
       pressures.push_back(NumberMember(point, pointAt, "PressureLoss"));
@@ -321,7 +321,7 @@ std::unique_ptr<MvProduct> ConfiguredProduct(const Json& config, const Where& wh
 // The product of one element of the root array, placed and with its flows.
 std::unique_ptr<MvProduct> PlacedProduct(const Json& element) {
   const Where where;
-  if (!element.IsObject()) Refuse(where, std::string("is ") + KindOf(element) + ", not an object");
+  ObjectAt(element, where);
   std::unique_ptr<MvProduct> product =
       ConfiguredProduct(ObjectMember(element, where, "ProductConfigDto"), where.Key("ProductConfigDto"));
   const AcGeVector3d position = VectorMember(element, where, "Position");
@@ -336,26 +336,6 @@ std::unique_ptr<MvProduct> PlacedProduct(const Json& element) {
   product->designFlow = product->flow = NumberMember(element, where, "AirFlow");
   product->totalPressureDrop = NumberMember(element, where, "TotalPressureDrop");
   return product;
-}
-
-// The UTF-8 text of an ANSI text.
-std::string AnsiToUtf8(std::string_view ansi) {
-  std::string utf8;
-  utf8.reserve(ansi.size() + ansi.size() / 8);
-  for (const char byte : ansi) {
-    const wchar_t ch = win::Cp1252ToWide(static_cast<unsigned char>(byte));
-    if (ch < 0x80) {
-      utf8 += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-      utf8 += static_cast<char>(0xC0 | (ch >> 6));
-      utf8 += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-      utf8 += static_cast<char>(0xE0 | (ch >> 12));
-      utf8 += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-      utf8 += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-  }
-  return utf8;
 }
 
 }  // namespace
@@ -415,5 +395,5 @@ int ImportPxProjectUtf8(std::string_view utf8, MvProductTable& table, std::vecto
 }
 
 int ImportPxProject(std::string_view json, MvProductTable& table, std::vector<std::string>* refusals) {
-  return ImportPxProjectUtf8(AnsiToUtf8(json), table, refusals);
+  return ImportPxProjectUtf8(win::WideToUtf8(win::AnsiToWide(json)), table, refusals);
 }

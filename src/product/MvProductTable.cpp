@@ -146,9 +146,16 @@ bool MvProductTable::Detach() {
 }
 
 std::vector<MvProductId> MvProductTable::IdsInOrder() const {
+  // The tree is ordered by id: walked in order, it gives the ids ascending without the
+  // iterator's snapshot of every record or a sort (the joins' checks ask once a try).
   std::vector<MvProductId> ids;
-  for (MvProductTableIterator it(this); !it.Done(); it.Next()) ids.push_back(it.GetCurrent().id);
-  std::sort(ids.begin(), ids.end());
+  const auto walk = [&ids](const auto& self, const AvlNode<MvProductTableRecord>* node) -> void {
+    if (node == nullptr) return;
+    self(self, node->GetSubtree(AvlNode<MvProductTableRecord>::kLesser));
+    ids.push_back(node->GetItem()->GetItem().id);
+    self(self, node->GetSubtree(AvlNode<MvProductTableRecord>::kGreater));
+  };
+  walk(walk, tree.GetRoot());
   return ids;
 }
 

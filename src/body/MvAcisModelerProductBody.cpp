@@ -150,11 +150,13 @@ bool MvAcisModeler::BuildModeBody(MvProduct* product, int mode, double extraSize
       // subtract: the shell is then built once more with one pass made without such
       // unions (the segmented flexible duct as one sweep), the outer one first, and last
       // with both (which meet in their mitre planes and cost the modeler much more).
+      // A shell of no such duct would only be built the same way again.
+      metSegmentedFlex = false;
       for (const Pass swept : {Pass::kNone, Pass::kOuter, Pass::kVoid, Pass::kBoth}) {
         try {
           return BuildShell(product, mode, grown, swept);
         } catch (const AModeler::ErrorCode&) {
-          if (swept == Pass::kBoth) throw;
+          if (swept == Pass::kBoth || !metSegmentedFlex) throw;
         }
       }
       return false;

@@ -64,6 +64,7 @@ void MvAcisModeler::SweepCircleAlongPoints(double diameter, std::span<const AcGe
 }
 
 void MvAcisModeler::MakeSegmentedFlexBody(const FlexSegments& duct) {
+  metSegmentedFlex = true;
   Clear();
   const auto cylinder = [this](const AcGePoint3d& from, const AcGePoint3d& to, double diameter) {
     body += Cylinder(MvToModeler(from), MvToModeler(to), diameter / 2);

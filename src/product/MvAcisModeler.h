@@ -502,6 +502,9 @@ class MvAcisModeler {
   // The segmented flexible duct is built as one sweep (MakeSegmentedFlexBody): set for a
   // pass of a shell built again so that the modeler can subtract its void.
   bool sweptDucts = false;
+  // A segmented flexible duct was built since the shell began: only such a shell can be
+  // built otherwise once more.
+  bool metSegmentedFlex = false;
   // What the modeler refused in the last MakeProductBody that failed on a refusal
   // (AModeler::eOk otherwise).
   AModeler::ErrorCode refusal = AModeler::eOk;

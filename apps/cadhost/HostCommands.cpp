@@ -417,9 +417,12 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   }
   // DXFOUT takes a version after the file name: "DXFOUT file R2018"; without one it
   // writes the version the drawing was read from.
-  AcDbDxfVersion version = acdbDxfVersionRead(*Drawing());
+  AcDbDxfVersion version{};
   std::string file = argument;
-  if (name == "DXFOUT" && !DxfOutWords(argument, file, version)) return false;
+  if (name == "DXFOUT") {
+    version = acdbDxfVersionRead(*Drawing());
+    if (!DxfOutWords(argument, file, version)) return false;
+  }
   std::wstring path;
   if (IsFileCommand(name) && (!CommandFileName(file, name.c_str(), path) || IsFolder(file))) return false;
   if (name == "NEW") {

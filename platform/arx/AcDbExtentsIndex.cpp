@@ -10,6 +10,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcDbTextStyleTable.h"
 
 namespace bg = boost::geometry;
 namespace bgi = boost::geometry::index;
@@ -81,7 +82,9 @@ void AcDbExtentsIndex::objectWritten(const AcDbObject& object) {
       // Inside a block (or owned by another entity): what references draw may change.
       stale_ = true;
     }
-  } else if (AcDbBlockTableRecord::cast(&object) != nullptr && object.objectId() != model_) {
+  } else if ((AcDbBlockTableRecord::cast(&object) != nullptr && object.objectId() != model_) ||
+             AcDbTextStyleTableRecord::cast(&object) != nullptr) {
+    // A block draws in its references; a text style gives its texts their height and width.
     stale_ = true;
   }
 }

@@ -335,8 +335,11 @@ class Fit {
     const AcGePoint3d centre = Projection::Turn(quarterTurns) * AcGePoint3d(window.center.x, window.center.y, 0.0);
     const bool across = (quarterTurns % 2) != 0;
     const double width = across ? window.height : window.width, height = across ? window.width : window.height;
-    height_ = std::round(window.height * AcGiSvgPlot::kCanvas / window.width);
-    scale_ = std::min(AcGiSvgPlot::kCanvas / width, height_ / height);
+    // Scaled by the page's height before it is rounded, so that a window not turned
+    // spans the whole width.
+    const double page = window.height * AcGiSvgPlot::kCanvas / window.width;
+    height_ = std::round(page);
+    scale_ = std::min(AcGiSvgPlot::kCanvas / width, page / height);
     centreX_ = centre.x;
     centreY_ = centre.y;
   }

@@ -131,7 +131,12 @@ AcDbObjectId MvAcCopyDynamicGeometryLeaf(AcDbObjectId leaf, AcDbDatabase* destin
   }
   const std::wstring& key = path.back().key;
   AcDbObjectId copied;
-  if (parent->getAt(key.c_str(), copied) != Acad::eOk) {
+  if (parent->getAt(key.c_str(), copied) == Acad::eOk) {
+    // Only a leaf of the destination stands for the source's leaf: another object under
+    // its key (a level, say) leaves the copy unbound, as a failed look-up does.
+    ArxObjectHolder<DynamicGeometryLeaf> held;
+    if (acdbOpenObject(held.slot(), copied, AcDb::kForRead) != Acad::eOk) copied = AcDbObjectId::kNull;
+  } else {
     ArxObjectHolder<DynamicGeometryLeaf> source;
     std::unique_ptr<DynamicGeometryLeaf> copy;
     if (acdbOpenObject(source.slot(), leaf, AcDb::kForRead) == Acad::eOk) {

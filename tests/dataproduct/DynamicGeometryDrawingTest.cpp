@@ -196,6 +196,27 @@ TEST_F(DefinitionDrawing, AnInstanceTextThatDoesNotParseIsKeptByteForByte) {
   leaf->close();
 }
 
+// In a drawing whose tree holds something else than a leaf under the leaf's keys (here a
+// level), the copy of the leaf stands for nothing: a product bound to it would name no
+// definition.
+TEST_F(DefinitionDrawing, ALeafIsNotCopiedOntoAnotherKindOfEntry) {
+  auto product = Stored(FanShape(), FanInstance());
+  AcDbDatabase destination(true);
+  DynamicGeometryDictionary* level = MvAcGetDynamicGeometryRoot(&destination);
+  ASSERT_NE(level, nullptr);
+  for (const wchar_t* key : {L"Maker", L"Fans", L"FAN-1"}) {
+    DynamicGeometryDictionary* next = MvAcGetOrAddDynamicGeometryDictionary(level, key);
+    level->close();
+    ASSERT_NE(next, nullptr) << key;
+    level = next;
+  }
+  const AcDbObjectId occupied = level->objectId();
+  level->close();
+  std::vector<std::pair<AcDbObjectId, AcDbObjectId>> mapped;
+  EXPECT_EQ(MvAcCopyDynamicGeometryLeaf(product->GetProductDefinitionId(), &destination, mapped), AcDbObjectId::kNull);
+  for (const auto& [from, to] : mapped) EXPECT_NE(to, occupied);
+}
+
 TEST_F(DefinitionDrawing, ALeafWhoseShapeIsRefusedBecomesAProxy) {
   // The record of a leaf whose shape names a class that is no shape-tree class.
   AcDbDwgByteFiler out(AcDb::kFileFiler, db.get());

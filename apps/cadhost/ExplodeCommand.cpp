@@ -10,21 +10,31 @@
 
 namespace {
 
-// The parts appended to the block that holds the entity; false (nothing appended) when
-// that block cannot be opened.
+// The parts appended to the block that holds the entity (the parts array is emptied);
+// false when that block cannot be opened or a part cannot be appended, and the command
+// fails, which takes back the parts appended before.
 bool AppendParts(const AcDbObjectId& blockId, AcDbVoidPtrArray& parts) {
   AcDbBlockTableRecord* block = nullptr;
   if (acdbOpenObject(block, blockId, AcDb::kForWrite) != Acad::eOk) return false;
+  bool appended = true;
   for (void* part : parts) {
     auto* entity = static_cast<AcDbEntity*>(part);
-    if (block->appendAcDbEntity(entity) == Acad::eOk) {
+    if (appended && block->appendAcDbEntity(entity) == Acad::eOk) {
       entity->close();
     } else {
+      appended = false;
       delete entity;
     }
   }
+  parts.setLogicalLength(0);
   block->close();
-  return true;
+  return appended;
+}
+
+// Why an entity cannot be exploded, in words.
+std::wstring ExplodeFailure(Acad::ErrorStatus es) {
+  if (es == Acad::eNotApplicable) return L"it is not made of parts that can stand alone";
+  return std::wstring(L"its parts cannot be made (") + acadErrorStatusText(es) + L")";
 }
 
 bool Explode(AcDbDatabase& drawing, const std::string& handleText) {
@@ -41,7 +51,7 @@ bool Explode(AcDbDatabase& drawing, const std::string& handleText) {
   if (es != Acad::eOk) {
     for (void* part : parts) delete static_cast<AcDbEntity*>(part);
     entity->close();
-    acutPrintf(L"\nEntity %ls cannot be exploded: %ls\n", text.c_str(), acadErrorStatusText(es));
+    acutPrintf(L"\nEntity %ls cannot be exploded: %ls\n", text.c_str(), ExplodeFailure(es).c_str());
     return false;
   }
   const int count = static_cast<int>(parts.length());
@@ -51,7 +61,7 @@ bool Explode(AcDbDatabase& drawing, const std::string& handleText) {
     acutPrintf(L"\nExploded %ls into %d entities\n", text.c_str(), count);
   } else {
     for (void* part : parts) delete static_cast<AcDbEntity*>(part);
-    acutPrintf(L"\nEntity %ls cannot be exploded: its block cannot be opened\n", text.c_str());
+    acutPrintf(L"\nEntity %ls cannot be exploded: its parts cannot be added to its block\n", text.c_str());
   }
   entity->close();
   return appended;

@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <vector>
 
@@ -14,6 +13,7 @@
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
 #include "modeler/Body.h"
+#include "win/WinWholeFile.h"
 
 class AcDbDatabase;
 
@@ -167,15 +167,14 @@ bool ExportCommands::Import(const std::string& argument) const {
   std::wstring json;
   std::size_t products = 0;
   {
-    // Read whole in one piece of the file's size: a project of many products is large.
-    std::ifstream file(name, std::ios::binary | std::ios::ate);
     std::string text;
-    if (file) {
-      text.resize(static_cast<std::size_t>(file.tellg()));
-      file.seekg(0);
-      file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    const char* notAFile = nullptr;
+    const win::WholeFileStatus read = win::ReadWholeFile(name, text, &notAFile);
+    if (read == win::WholeFileStatus::kNotAFile) {
+      acutPrintf(L"\n%ls %ls\n", path.c_str(), Wide(notAFile).c_str());
+      return false;
     }
-    if (!file) {
+    if (read != win::WholeFileStatus::kRead) {
       acutPrintf(L"\nCannot read %ls\n", path.c_str());
       return false;
     }
@@ -191,9 +190,11 @@ bool ExportCommands::Import(const std::string& argument) const {
     Reply("PXIMPORT", L"inserted no product");
     return false;
   }
+  // A project imported in part fails, and the host takes back what it inserted: the
+  // mended project can then be imported again without doubling the products.
   if (static_cast<std::size_t>(inserted) < products) {
-    Reply("PXIMPORT", L"inserted " + NumberText(inserted) + L" of " + NumberText(static_cast<double>(products)) +
-                          L" products");
+    Reply("PXIMPORT", L"refused " + NumberText(static_cast<double>(products - static_cast<std::size_t>(inserted))) +
+                          L" of " + NumberText(static_cast<double>(products)) + L" products; none is inserted");
     return false;
   }
   Reply("PXIMPORT", L"inserted " + NumberText(inserted) + (inserted == 1 ? L" product" : L" products"));

@@ -24,6 +24,8 @@
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbIdMapping.h"
+#include "arx/AcDbProxy.h"
+#include "arx/AcDbRollBack.h"
 #include "arx/AcEdGrDraw.h"
 #include "arx/AcEdSelection.h"
 #include "arx/AcEdSystemVariables.h"
@@ -203,47 +205,138 @@ bool HostCommands::OpenAlone(const std::string& path) {
   return true;
 }
 
+namespace {
+
+// The proxies among a drawing's model-space entities, as a block or a written drawing
+// cannot hold them: those of an application that is not loaded, and those kept unread
+// although their application is (a damaged record).
+struct ProxyCount {
+  int unloaded = 0;
+  int unread = 0;
+};
+
+ProxyCount ModelSpaceProxies(AcDbDatabase& drawing) {
+  ProxyCount count;
+  AcDbBlockTable* blocks = nullptr;
+  if (drawing.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return count;
+  AcDbBlockTableRecord* model = nullptr;
+  if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead) == Acad::eOk) {
+    for (const AcDbObjectId& id : model->entityIds()) {
+      const AcDbObject* object = id.isValid() && !id.isErased() ? id.stub()->object : nullptr;
+      const auto* proxy = object != nullptr ? AcDbProxyEntity::cast(object) : nullptr;
+      if (proxy == nullptr) continue;
+      if (acrxClassDictionary->at(proxy->originalClassName()) != nullptr) {
+        ++count.unread;
+      } else {
+        ++count.unloaded;
+      }
+    }
+    model->close();
+  }
+  blocks->close();
+  return count;
+}
+
+// "6 entities", "1 entity".
+std::wstring EntityCount(int count) { return std::to_wstring(count) + (count == 1 ? L" entity" : L" entities"); }
+
+// False, said with what they are, when the drawing named holder holds proxies, which
+// what cannot hold; nothing is written then.
+bool HoldsNoProxies(AcDbDatabase& drawing, const std::wstring& holder, const wchar_t* what) {
+  const ProxyCount proxies = ModelSpaceProxies(drawing);
+  if (proxies.unloaded > 0) {
+    acutPrintf(L"\n%ls holds %ls of an application that is not loaded; %ls cannot hold %ls\n", holder.c_str(),
+               EntityCount(proxies.unloaded).c_str(), what, proxies.unloaded == 1 ? L"it" : L"them");
+  }
+  if (proxies.unread > 0) {
+    acutPrintf(L"\n%ls holds %ls kept unread (damaged records); %ls cannot hold %ls\n", holder.c_str(),
+               EntityCount(proxies.unread).c_str(), what, proxies.unread == 1 ? L"it" : L"them");
+  }
+  return proxies.unloaded == 0 && proxies.unread == 0;
+}
+
+// Why copying a drawing's objects failed, in words.
+std::wstring CloneFailure(Acad::ErrorStatus es) {
+  if (es == Acad::eNotApplicable) return L"it names an object kept unread, which cannot be copied";
+  if (es == Acad::eDuplicateRecordName) return L"the drawing has a block of that name";
+  return std::wstring(L"its objects could not be copied (") + acadErrorStatusText(es) + L")";
+}
+
+// A reference at the origin to the block, appended to model space.
+Acad::ErrorStatus PlaceBlock(AcDbDatabase& drawing, AcDbObjectId blockId) {
+  AcDbBlockTable* blocks = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  Acad::ErrorStatus es = drawing.getBlockTable(blocks, AcDb::kForRead);
+  if (es == Acad::eOk) {
+    es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
+    blocks->close();
+  }
+  if (es != Acad::eOk) return es;
+  auto* ref = new AcDbBlockReference(AcGePoint3d::kOrigin, blockId);
+  es = model->appendAcDbEntity(ref);
+  if (es == Acad::eOk) {
+    ref->close();
+  } else {
+    delete ref;
+  }
+  model->close();
+  return es;
+}
+
+// The block of the name the drawing defines (not a layout's); null when none.
+AcDbObjectId DefinedBlock(AcDbDatabase& drawing, const std::wstring& name) {
+  AcDbBlockTable* blocks = nullptr;
+  AcDbObjectId id;
+  if (drawing.getBlockTable(blocks, AcDb::kForRead) != Acad::eOk) return id;
+  AcDbBlockTableRecord* record = nullptr;
+  if (blocks->getAt(name.c_str(), record, AcDb::kForRead) == Acad::eOk) {
+    if (!record->isLayout()) id = record->objectId();
+    record->close();
+  }
+  blocks->close();
+  return id;
+}
+
+}  // namespace
+
+// A drawing inserted before is not read again: the block it defined gets a further
+// reference, so there is one definition however often the drawing is inserted.
 bool HostCommands::Insert(const std::string& path) {
   const std::wstring name = Wide(std::filesystem::path(path).stem().string());
+  if (const AcDbObjectId defined = DefinedBlock(*Drawing(), name); !defined.isNull()) {
+    if (const Acad::ErrorStatus es = PlaceBlock(*Drawing(), defined); es != Acad::eOk) {
+      acutPrintf(L"\nCannot place block %ls in model space (%ls)\n", name.c_str(), acadErrorStatusText(es));
+      return false;
+    }
+    acutPrintf(L"\nInserted block %ls (defined already)\n", name.c_str());
+    return true;
+  }
   AcDbDatabase source(false, true);
   if (source.readDwgFile(Wide(path).c_str()) != Acad::eOk) {
     acutPrintf(L"\nCannot insert drawing: %ls\n", source.fileErrorText().c_str());
     return false;
   }
+  if (!HoldsNoProxies(source, Wide(std::filesystem::path(path).filename().string()), L"a block")) return false;
+  AcDbRollBack rollBack(*Drawing());
   AcDbObjectId blockId;
   if (const Acad::ErrorStatus es = Drawing()->insert(blockId, name.c_str(), &source); es != Acad::eOk) {
-    acutPrintf(L"\nCannot insert drawing as block %ls: %ls\n", name.c_str(), acadErrorStatusText(es));
+    acutPrintf(L"\nCannot insert drawing as block %ls: %ls\n", name.c_str(), CloneFailure(es).c_str());
     return false;
   }
-  AcDbBlockTable* blocks = nullptr;
-  AcDbBlockTableRecord* model = nullptr;
-  Acad::ErrorStatus es = Drawing()->getBlockTable(blocks, AcDb::kForRead);
-  if (es == Acad::eOk) {
-    es = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite);
-    blocks->close();
-  }
-  if (es == Acad::eOk) {
-    auto* ref = new AcDbBlockReference(AcGePoint3d::kOrigin, blockId);
-    es = model->appendAcDbEntity(ref);
-    if (es == Acad::eOk) {
-      ref->close();
-    } else {
-      delete ref;
-    }
-    model->close();
-  }
-  if (es != Acad::eOk) {
-    acutPrintf(L"\nCannot place block %ls in model space: %ls\n", name.c_str(), acadErrorStatusText(es));
+  if (const Acad::ErrorStatus es = PlaceBlock(*Drawing(), blockId); es != Acad::eOk) {
+    acutPrintf(L"\nCannot place block %ls in model space (%ls)\n", name.c_str(), acadErrorStatusText(es));
     return false;
   }
+  rollBack.keep();
   acutPrintf(L"\nInserted block %ls\n", name.c_str());
   return true;
 }
 
 bool HostCommands::Wblock(const std::string& path) {
+  if (!HoldsNoProxies(*Drawing(), L"The drawing", L"a written block")) return false;
   AcDbDatabase* written = nullptr;
   if (const Acad::ErrorStatus es = Drawing()->wblock(written); es != Acad::eOk) {
-    acutPrintf(L"\nCannot write block: %ls\n", acadErrorStatusText(es));
+    acutPrintf(L"\nCannot write block: %ls\n", CloneFailure(es).c_str());
     return false;
   }
   const std::unique_ptr<AcDbDatabase> out(written);

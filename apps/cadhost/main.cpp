@@ -27,6 +27,7 @@
 #include "ModuleLoader.h"
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbRollBack.h"
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcEdCommandStack.h"
 #include "arx/AcEditor.h"
@@ -377,9 +378,20 @@ int main(int argc, char** argv) {
       AcDbDatabase* drawing = host.Drawing();
       drawing->undoLog().beginGroup(acut_detail::Utf8ToWide(name));
       if (name == "UNDO") drawing->undoLog().endGroup();
+      // A command that fails leaves the drawing as it was, whatever it had changed.
+      AcDbRollBack rollBack(*drawing);
       const CommandOutcome outcome = commandLine.Run(*line);
       // A command that closed the document took its group along.
-      if (host.ClosedCount() == closed) drawing->undoLog().endGroup();
+      if (host.ClosedCount() == closed) {
+        if (outcome == CommandOutcome::kFailed) {
+          rollBack.rollBack();
+        } else {
+          rollBack.keep();
+        }
+        drawing->undoLog().endGroup();
+      } else {
+        rollBack.forget();
+      }
       if (outcome == CommandOutcome::kUnknown) std::printf("Unknown command \"%s\".\n", name.c_str());
       if (outcome != CommandOutcome::kDone) failures.Add(name);
       std::fflush(stdout);

@@ -143,7 +143,8 @@ class AcDbDatabase : public AcRxObject {
   Acad::ErrorStatus wblock(AcDbDatabase*& outputDb);
   // The model space of source cloned into a new block of the name (eDuplicateRecordName
   // when this drawing has one), or into this model space under xform. The source is
-  // never changed, whatever preserveSourceDatabase says.
+  // never changed, whatever preserveSourceDatabase says; on failure neither is this
+  // drawing (what the insert had made is rolled back).
   Acad::ErrorStatus insert(AcDbObjectId& blockId, const ACHAR* blockName, AcDbDatabase* source,
                            bool preserveSourceDatabase = true);
   Acad::ErrorStatus insert(const AcGeMatrix3d& xform, AcDbDatabase* source, bool preserveSourceDatabase = true);

@@ -16,6 +16,7 @@
 #include "arx/AcDbGroup.h"
 #include "arx/AcDbIdMapping.h"
 #include "arx/AcDbNamedTables.h"
+#include "arx/AcDbRollBack.h"
 #include "arx/AcDbSymbolTable.h"
 #include "arx/AcDbXData.h"
 #include "arx/AcEditor.h"
@@ -471,6 +472,7 @@ Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* block
   if (source == nullptr || blockName == nullptr) return Acad::eNullObjectPointer;
   if (source == this) return Acad::eWrongDatabase;
   NotifyEditor([&](AcEditorReactor& r) { r.beginInsert(this, blockName, source); });
+  AcDbRollBack rollBack(*this);
   AcDbBlockTable* table = nullptr;
   Acad::ErrorStatus es = getBlockTable(table, AcDb::kForWrite);
   AcDbObjectId recordId;
@@ -490,7 +492,12 @@ Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* block
     map.begin(source, this, AcDb::kDcInsert, AcDb::kDrcIgnore);
     es = source->wblockCloneObjects(ModelSpaceEntities(source), recordId, map, AcDb::kDrcIgnore);
   }
-  if (es == Acad::eOk) blockId = recordId;
+  if (es == Acad::eOk) {
+    blockId = recordId;
+    rollBack.keep();
+  } else {
+    rollBack.rollBack();
+  }
   NotifyEditor([&](AcEditorReactor& r) { r.endInsert(this); });
   return es;
 }
@@ -499,11 +506,17 @@ Acad::ErrorStatus AcDbDatabase::insert(const AcGeMatrix3d& xform, AcDbDatabase* 
   if (source == nullptr) return Acad::eNullObjectPointer;
   if (source == this) return Acad::eWrongDatabase;
   NotifyEditor([&](AcEditorReactor& r) { r.beginInsert(this, xform, source); });
+  AcDbRollBack rollBack(*this);
   AcDbIdMapping map;
   map.begin(source, this, AcDb::kDcInsert, AcDb::kDrcIgnore);
   Acad::ErrorStatus es = source->wblockCloneObjects(ModelSpaceEntities(source), ModelSpaceId(this), map,
                                                     AcDb::kDrcIgnore);
   if (es == Acad::eOk && !xform.isEqualTo(AcGeMatrix3d::kIdentity)) es = TransformPrimaries(map, xform);
+  if (es == Acad::eOk) {
+    rollBack.keep();
+  } else {
+    rollBack.rollBack();
+  }
   NotifyEditor([&](AcEditorReactor& r) { r.endInsert(this); });
   return es;
 }

@@ -507,12 +507,16 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
 }
 
 Acad::ErrorStatus ReadWholeFile(const std::wstring& path, std::string& bytes, std::wstring& error) {
-  switch (win::ReadWholeFile(OsPath(path), bytes)) {
+  const char* notAFile = nullptr;
+  switch (win::ReadWholeFile(OsPath(path), bytes, &notAFile)) {
     case win::WholeFileStatus::kRead:
       return Acad::eOk;
     case win::WholeFileStatus::kNotFound:
       error = L"cannot find file " + path;
       return Acad::eFileNotFound;
+    case win::WholeFileStatus::kNotAFile:
+      error = path + L" " + acut_detail::Utf8ToWide(notAFile);
+      return Acad::eFileAccessErr;
     case win::WholeFileStatus::kCannotOpen:
       error = L"cannot open file " + path;
       return Acad::eFileAccessErr;

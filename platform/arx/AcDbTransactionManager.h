@@ -53,6 +53,7 @@ class AcDbTransactionManager {
   Acad::ErrorStatus getObject(AcDbObject*& obj, AcDbObjectId id, AcDb::OpenMode mode, bool openErased = false);
 
  private:
+  friend class AcDbRollBack;
   // The open object of the id when an active transaction holds it, else null.
   AcDbObject* held(AcDbObjectId id) const;
   void closeAll(std::vector<AcDbObject*>& objects);

@@ -20,13 +20,16 @@ class AcDbUndoLog {
  public:
   explicit AcDbUndoLog(AcDbDatabase* database) : database_(database) {}
 
-  bool enabled() const { return (enabled_ || forced_) && !replaying_; }
+  bool enabled() const { return (enabled_ || forced_ || keeps_ > 0) && !replaying_; }
   // Whether undo recording is switched on (without the records kept for transactions).
   bool recordingRequested() const { return enabled_; }
   void setEnabled(bool enabled) { enabled_ = enabled; }
   // While transactions are active, changes are recorded also with undo recording off,
   // so that an aborted transaction can put them back.
   void setRecordingForced(bool forced) { forced_ = forced; }
+  // While an operation that may have to be rolled back runs (AcDbRollBack), changes are
+  // recorded also with undo recording off; such spans nest.
+  void keepRecording(bool keep) { keeps_ += keep ? 1 : -1; }
 
   // A place in the log: the records after it can be rolled back or dropped.
   struct Mark {
@@ -96,6 +99,7 @@ class AcDbUndoLog {
   bool enabled_ = true;
   bool replaying_ = false;
   bool forced_ = false;
+  int keeps_ = 0;
   std::map<AcDbObjectId, StatePlace> states_;
   // Raised by every mark, so records after a mark are never taken as the state before it.
   mutable size_t generation_ = 0;

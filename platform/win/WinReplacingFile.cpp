@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "win/WinFileKind.h"
 #include "win/WinTemporaryFile.h"
 
 namespace {
@@ -22,16 +23,12 @@ std::string TemporaryName(const std::string& target, unsigned attempt) {
 
 namespace win {
 
-const char* ReplaceRefusal(const std::string& target) {
+std::string ReplaceRefusal(const std::string& target) {
   struct stat info {};
-  if (::stat(target.c_str(), &info) != 0) return nullptr;
-  if (S_ISDIR(info.st_mode)) return "it is a folder, not a file";
-  if (S_ISFIFO(info.st_mode)) return "it is a FIFO, not a regular file";
-  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "it is a device, not a regular file";
-  if (S_ISSOCK(info.st_mode)) return "it is a socket, not a regular file";
-  if (!S_ISREG(info.st_mode)) return "it is not a regular file";
+  if (::stat(target.c_str(), &info) != 0) return {};
+  if (const char* kind = NotAFile(info)) return std::string("it ") + kind;
   if ((info.st_mode & 0222) == 0) return "the file is read-only";
-  return nullptr;
+  return {};
 }
 
 ReplacingFile::~ReplacingFile() { Discard(); }
@@ -42,7 +39,7 @@ bool ReplacingFile::Open(const std::string& target) {
   failed_ = false;
   reason_.clear();
   mode_ = 0;
-  if (const char* refusal = ReplaceRefusal(target_)) {
+  if (const std::string refusal = ReplaceRefusal(target_); !refusal.empty()) {
     Fail(refusal);
     return false;
   }
@@ -99,7 +96,7 @@ bool ReplacingFile::Commit() {
   fd_ = -1;
   if (::close(fd) != 0 && !failed_) FailWithErrno();
   // The target may have become something else while the file was written.
-  if (const char* refusal = failed_ ? nullptr : ReplaceRefusal(target_)) Fail(refusal);
+  if (const std::string refusal = failed_ ? std::string() : ReplaceRefusal(target_); !refusal.empty()) Fail(refusal);
   if (!failed_ && !ReplaceByRename(temporary_, target_)) FailWithErrno();
   if (failed_) {
     Discard();

@@ -17,9 +17,9 @@
 
 namespace win {
 
-// Why target must not be replaced by a file renamed over it; null when it may be (there
+// Why target must not be replaced by a file renamed over it; empty when it may be (there
 // is nothing there, or a regular file that is not read-only).
-const char* ReplaceRefusal(const std::string& target);
+std::string ReplaceRefusal(const std::string& target);
 
 class ReplacingFile {
  public:

@@ -60,7 +60,7 @@ void RemoveLeftoverTemporaries(const std::string& target) {
 }
 
 bool ReplaceByRename(const std::string& temporary, const std::string& target) {
-  if (ReplaceRefusal(target) != nullptr) {
+  if (!ReplaceRefusal(target).empty()) {
     struct stat info {};
     errno = ::stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? EISDIR : EPERM;
     return false;

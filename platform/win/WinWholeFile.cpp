@@ -6,13 +6,20 @@
 
 #include <cerrno>
 
+#include "win/WinFileKind.h"
+
 namespace {
 
-// Why a path could not be opened: missing or not a file, or a file kept from us.
+// Why a path could not be opened: missing, or a file kept from us.
 win::WholeFileStatus OpenFailure(const std::string& hostPath) {
   struct stat info {};
-  if (::stat(hostPath.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return win::WholeFileStatus::kNotFound;
+  if (::stat(hostPath.c_str(), &info) != 0) return win::WholeFileStatus::kNotFound;
   return win::WholeFileStatus::kCannotOpen;
+}
+
+win::WholeFileStatus Refused(const char* kind, const char** notAFile) {
+  if (notAFile != nullptr) *notAFile = kind;
+  return win::WholeFileStatus::kNotAFile;
 }
 
 // Reads into bytes[at, bytes.size()); answers the new end, or -1 on failure.
@@ -31,14 +38,21 @@ ssize_t ReadInto(int fd, std::string& bytes, std::size_t at) {
 
 namespace win {
 
-WholeFileStatus ReadWholeFile(const std::string& hostPath, std::string& bytes) {
+WholeFileStatus ReadWholeFile(const std::string& hostPath, std::string& bytes, const char** notAFile) {
   bytes.clear();
-  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC);
+  // Asked before opening: opening a FIFO waits for its writer, a device may do anything.
+  if (const char* kind = NotAFileAt(hostPath)) return Refused(kind, notAFile);
+  // Without waiting, should the path have become a FIFO since.
+  const int fd = ::open(hostPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) return OpenFailure(hostPath);
   struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+  if (::fstat(fd, &info) != 0) {
     ::close(fd);
-    return WholeFileStatus::kNotFound;
+    return WholeFileStatus::kCannotRead;
+  }
+  if (const char* kind = win::NotAFile(info)) {
+    ::close(fd);
+    return Refused(kind, notAFile);
   }
   // One byte more than the size: a read that fills it tells a file that grew.
   bytes.resize(static_cast<std::size_t>(info.st_size) + 1);

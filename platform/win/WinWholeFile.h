@@ -13,12 +13,14 @@ namespace win {
 
 enum class WholeFileStatus {
   kRead,        // every byte is in the text
-  kNotFound,    // nothing there, or no regular file (a folder, say)
+  kNotFound,    // nothing there
+  kNotAFile,    // something other than a regular file (a folder, a FIFO, a device), not opened
   kCannotOpen,  // a regular file that cannot be opened (no permission, say)
   kCannotRead,  // reading failed part-way; the text holds nothing
 };
 
-// Replaces bytes with the whole content of the file; bytes is empty unless kRead.
-WholeFileStatus ReadWholeFile(const std::string& hostPath, std::string& bytes);
+// Replaces bytes with the whole content of the file; bytes is empty unless kRead. For
+// kNotAFile, notAFile (when given) gets what the path is (win::NotAFile).
+WholeFileStatus ReadWholeFile(const std::string& hostPath, std::string& bytes, const char** notAFile = nullptr);
 
 }  // namespace win

@@ -9,9 +9,11 @@
 #include "api/exchange/PxProjectImport.h"
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbRollBack.h"
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
 #include "host/MvAcTableWriteBack.h"
+#include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "system/edit/ModelCheck.h"
 #include "win/WinCodePage.h"
@@ -36,6 +38,15 @@ bool WriteExportFile(const wchar_t* path, Write write) {
   if (ExportFilePath(path, hostPath, reason) && write(hostPath, reason)) return true;
   acutPrintf(L"\nCannot write %ls: %ls\n", path != nullptr ? path : L"", acut_detail::Utf8ToWide(reason).c_str());
   return false;
+}
+
+// Whether each product of the table was given its entity (its handle) by the write.
+bool EveryProductHasAnEntity(const MvProductTable& table) {
+  for (MvProductTableIterator it(&table); !it.Done(); it.Next()) {
+    const MvProduct* product = it.ReadCurrentProduct();
+    if (product != nullptr && !product->deleted && product->handle.IsNull()) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -80,9 +91,18 @@ int AeroduxInsertProductsFromPXProject(AcDbDatabase* database, const wchar_t* js
     acutPrintf(L"\nThe drawing's document cannot be locked for the products of the project\n");
     return 0;
   }
+  // A product whose entity cannot be made takes back those written before it.
+  AcDbRollBack rollBack(*database);
   UpdateEntitiesFromTable(&table, database, false, nullptr);
+  const bool written = EveryProductHasAnEntity(table);
+  if (written) {
+    rollBack.keep();
+  } else {
+    rollBack.rollBack();
+    acutPrintf(L"\nThe products of the project cannot all be added to the drawing; none is inserted\n");
+  }
   acDocManagerPtr()->unlockDocument(document);
-  return count;
+  return written ? count : 0;
 }
 
 }  // extern "C"

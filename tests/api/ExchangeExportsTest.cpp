@@ -143,4 +143,19 @@ TEST_F(ExchangeExports, NothingIsWrittenWithoutProductsOrWithoutTheLock) {
   EXPECT_EQ(db.handseed(), seed);
 }
 
+// Products whose entities cannot be added are not counted as inserted: the call answers
+// 0 and the drawing keeps nothing of the write.
+TEST_F(ExchangeExports, ProductsWithoutTheirEntitiesAreNotInserted) {
+  AcDbBlockTable* blocks = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  ASSERT_EQ(db.getSymbolTable(blocks, AcDb::kForRead), Acad::eOk);
+  ASSERT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead), Acad::eOk);
+  blocks->close();
+  // Model space held open for read: no entity can be appended to it.
+  EXPECT_EQ(AeroduxInsertProductsFromPXProject(&db, Project({40, 55}).c_str()), 0);
+  model->close();
+  EXPECT_TRUE(Handles().empty());
+  EXPECT_EQ(AeroduxInsertProductsFromPXProject(&db, Project({40, 55}).c_str()), 2);
+}
+
 }  // namespace

@@ -241,7 +241,7 @@ TEST_F(ExportCommands, TheProjectImportSaysWhatItRefused) {
       {oneBad, 1,
        {"Product [0] refused: ProductConfigDto.AeroduxDimensions[0].Value \"-125\" is no size (diameter must be "
         "positive)",
-        "PXIMPORT inserted 1 of 2 products"}},
+        "PXIMPORT refused 1 of 2 products; none is inserted"}},
   };
   const std::string file = (dir / "project.json").string();
   for (const auto& row : rows) {

@@ -21,6 +21,7 @@
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
 #include "support/BlockRecords.h"
+#include "support/DrawingSeed.h"
 
 namespace {
 
@@ -467,6 +468,39 @@ TEST_F(DeepClone, ACopyThatAsksForAProxyIsRefused) {
   ASSERT_EQ(acdbOpenObject(block, space, AcDb::kForRead), Acad::eOk);
   EXPECT_EQ(block->entityIds(), std::vector<AcDbObjectId>{laterId});
   block->close();
+}
+
+// An insert that fails part-way (a proxy after a line the block took already) takes back
+// everything it made: the drawing saves as before, the handle seed aside, and the name
+// stays free for the next insert. With undo recording off as with it on.
+TEST_F(DeepClone, AFailedInsertLeavesTheDrawingAsItWas) {
+  AcDbDatabase written;
+  AppendTo(ModelSpace(written), new AcDbLine({0, 0, 0}, {1, 0, 0}));
+  auto* later = new VersionedEntity;
+  later->version = 2;
+  AppendTo(ModelSpace(written), later);
+  AcDbDatabase source(false);
+  std::wstring error;
+  ASSERT_EQ(acdb_detail::ReadDrawingBytes(acdb_detail::DrawingFileBytes(written), source, error), Acad::eOk);
+  AcDbDatabase clean;
+  AppendTo(ModelSpace(clean), new AcDbLine({0, 0, 0}, {2, 0, 0}));
+  for (const bool recording : {true, false}) {
+    SCOPED_TRACE(recording);
+    AcDbDatabase db;
+    db.disableUndoRecording(!recording);
+    AppendTo(ModelSpace(db), new AcDbLine({5, 5, 0}, {6, 6, 0}));
+    const std::string before = aerodux::test::WithoutHandleSeed(acdb_detail::DrawingFileBytes(db));
+    const size_t groups = db.undoLog().groupCount();
+    AcDbObjectId blockId;
+    EXPECT_EQ(db.insert(blockId, L"PART", &source), Acad::eNotApplicable);
+    EXPECT_TRUE(blockId.isNull());
+    EXPECT_EQ(aerodux::test::WithoutHandleSeed(acdb_detail::DrawingFileBytes(db)), before);
+    EXPECT_EQ(db.undoLog().groupCount(), groups) << "no undo step of what was taken back";
+    EXPECT_EQ(db.insert(AcGeMatrix3d::kIdentity, &source), Acad::eNotApplicable);
+    EXPECT_EQ(aerodux::test::WithoutHandleSeed(acdb_detail::DrawingFileBytes(db)), before);
+    EXPECT_EQ(db.insert(blockId, L"PART", &clean), Acad::eOk);
+    EXPECT_EQ(db.undoRecording(), recording);
+  }
 }
 
 TEST(Explode, BlockReferenceGivesTransformedCopiesAndPolylineGivesLinesAndArcs) {

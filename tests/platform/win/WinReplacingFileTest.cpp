@@ -40,7 +40,7 @@ TEST(ReplacingFile, OnlyARegularFileIsReplaced) {
   for (const auto& target : targets) {
     SCOPED_TRACE(target.path.string());
     const std::string before = TargetState(target.path);
-    EXPECT_STREQ(win::ReplaceRefusal(target.path.string()), target.reason);
+    EXPECT_EQ(win::ReplaceRefusal(target.path.string()), target.reason);
     win::ReplacingFile file;
     EXPECT_FALSE(file.Open(target.path.string()));
     EXPECT_EQ(file.Reason(), target.reason);
@@ -64,7 +64,7 @@ TEST(ReplacingFile, ARegularFileIsReplacedAndKeepsItsPermissions) {
   const auto path = dir / "a.txt";
   WriteFileBytes(path, "old");
   std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
-  EXPECT_EQ(win::ReplaceRefusal(path.string()), nullptr);
+  EXPECT_EQ(win::ReplaceRefusal(path.string()), "");
   win::ReplacingFile file;
   ASSERT_TRUE(file.Open(path.string()));
   file.Write("new ");

@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
+#include "support/TargetKinds.h"
 #include "support/TestSupport.h"
 #include "win/WinWholeFile.h"
 
@@ -28,12 +30,11 @@ TEST(WholeFile, ReadsEveryByteOfFilesOfAnySize) {
   }
 }
 
-TEST(WholeFile, TellsAMissingFileAFolderAndAFileKeptFromUs) {
+TEST(WholeFile, TellsAMissingFileAndAFileKeptFromUs) {
   TempDir dir;
   std::string read = "left over";
   EXPECT_EQ(win::ReadWholeFile((dir / "none").string(), read), WholeFileStatus::kNotFound);
   EXPECT_TRUE(read.empty());
-  EXPECT_EQ(win::ReadWholeFile(dir.path().string(), read), WholeFileStatus::kNotFound);
   EXPECT_EQ(win::ReadWholeFile((dir / "none" / "deeper").string(), read), WholeFileStatus::kNotFound);
   const auto locked = dir / "locked";
   WriteFileBytes(locked, "secret");
@@ -46,8 +47,32 @@ TEST(WholeFile, TellsAMissingFileAFolderAndAFileKeptFromUs) {
   ::chmod(locked.c_str(), 0600);
 }
 
-TEST(WholeFile, ADeviceIsNoFileToReadWhole) {
-  // A character device has no end: reading it whole would never stop.
+// A character device has no end and a FIFO without a writer blocks its reader for ever:
+// each is refused with what it is, the FIFO without being opened. The writers' reasons
+// name the same kinds.
+TEST(WholeFile, OnlyARegularFileIsRead) {
+  TempDir dir;
+  std::vector<aerodux::test::Target> targets = aerodux::test::MakeEveryTarget(dir.path(), "r");
+  targets.push_back({aerodux::test::TargetKind::kDevice, "/dev/zero", "it is a device, not a regular file"});
+  for (const auto& target : targets) {
+    if (target.kind == aerodux::test::TargetKind::kReadOnlyFile) continue;
+    SCOPED_TRACE(target.path.string());
+    std::string read = "left over";
+    const char* kind = nullptr;
+    EXPECT_EQ(win::ReadWholeFile(target.path.string(), read, &kind), WholeFileStatus::kNotAFile);
+    EXPECT_TRUE(read.empty());
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ("it " + std::string(kind), target.reason);
+  }
+}
+
+TEST(WholeFile, ALinkToAFileIsReadAsTheFile) {
+  TempDir dir;
+  WriteFileBytes(dir / "file", "bytes");
+  std::filesystem::create_symlink(dir / "file", dir / "link");
   std::string read;
-  EXPECT_EQ(win::ReadWholeFile("/dev/zero", read), WholeFileStatus::kNotFound);
+  EXPECT_EQ(win::ReadWholeFile((dir / "link").string(), read), WholeFileStatus::kRead);
+  EXPECT_EQ(read, "bytes");
+  std::filesystem::create_symlink(dir / "none", dir / "dangling");
+  EXPECT_EQ(win::ReadWholeFile((dir / "dangling").string(), read), WholeFileStatus::kNotFound);
 }

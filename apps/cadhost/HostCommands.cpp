@@ -249,7 +249,7 @@ bool HoldsNoProxies(AcDbDatabase& drawing, const std::wstring& holder, const wch
                EntityCount(proxies.unloaded).c_str(), what, proxies.unloaded == 1 ? L"it" : L"them");
   }
   if (proxies.unread > 0) {
-    acutPrintf(L"\n%ls holds %ls kept unread (damaged records); %ls cannot hold %ls\n", holder.c_str(),
+    acutPrintf(L"\n%ls holds %ls kept unread (damaged, or of a later version); %ls cannot hold %ls\n", holder.c_str(),
                EntityCount(proxies.unread).c_str(), what, proxies.unread == 1 ? L"it" : L"them");
   }
   return proxies.unloaded == 0 && proxies.unread == 0;

@@ -383,11 +383,7 @@ int main(int argc, char** argv) {
       const CommandOutcome outcome = commandLine.Run(*line);
       // A command that closed the document took its group along.
       if (host.ClosedCount() == closed) {
-        if (outcome == CommandOutcome::kFailed) {
-          rollBack.rollBack();
-        } else {
-          rollBack.keep();
-        }
+        rollBack.keepIf(outcome != CommandOutcome::kFailed);
         drawing->undoLog().endGroup();
       } else {
         rollBack.forget();

@@ -492,12 +492,8 @@ Acad::ErrorStatus AcDbDatabase::insert(AcDbObjectId& blockId, const ACHAR* block
     map.begin(source, this, AcDb::kDcInsert, AcDb::kDrcIgnore);
     es = source->wblockCloneObjects(ModelSpaceEntities(source), recordId, map, AcDb::kDrcIgnore);
   }
-  if (es == Acad::eOk) {
-    blockId = recordId;
-    rollBack.keep();
-  } else {
-    rollBack.rollBack();
-  }
+  if (es == Acad::eOk) blockId = recordId;
+  rollBack.keepIf(es == Acad::eOk);
   NotifyEditor([&](AcEditorReactor& r) { r.endInsert(this); });
   return es;
 }
@@ -512,11 +508,7 @@ Acad::ErrorStatus AcDbDatabase::insert(const AcGeMatrix3d& xform, AcDbDatabase* 
   Acad::ErrorStatus es = source->wblockCloneObjects(ModelSpaceEntities(source), ModelSpaceId(this), map,
                                                     AcDb::kDrcIgnore);
   if (es == Acad::eOk && !xform.isEqualTo(AcGeMatrix3d::kIdentity)) es = TransformPrimaries(map, xform);
-  if (es == Acad::eOk) {
-    rollBack.keep();
-  } else {
-    rollBack.rollBack();
-  }
+  rollBack.keepIf(es == Acad::eOk);
   NotifyEditor([&](AcEditorReactor& r) { r.endInsert(this); });
   return es;
 }

@@ -24,6 +24,8 @@ class AcDbRollBack {
   // The changes are taken back now (every object they touched must be closed, or held
   // by a transaction).
   void rollBack();
+  // keep() when the operation succeeded, rollBack() when it did not.
+  void keepIf(bool succeeded) { succeeded ? keep() : rollBack(); }
   // The drawing has gone (its document was closed): there is nothing to keep or roll back.
   void forget() { db_ = nullptr; }
 

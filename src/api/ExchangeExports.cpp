@@ -95,12 +95,8 @@ int AeroduxInsertProductsFromPXProject(AcDbDatabase* database, const wchar_t* js
   AcDbRollBack rollBack(*database);
   UpdateEntitiesFromTable(&table, database, false, nullptr);
   const bool written = EveryProductHasAnEntity(table);
-  if (written) {
-    rollBack.keep();
-  } else {
-    rollBack.rollBack();
-    acutPrintf(L"\nThe products of the project cannot all be added to the drawing; none is inserted\n");
-  }
+  rollBack.keepIf(written);
+  if (!written) acutPrintf(L"\nThe products of the project cannot all be added to the drawing; none is inserted\n");
   acDocManagerPtr()->unlockDocument(document);
   return written ? count : 0;
 }

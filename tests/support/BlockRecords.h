@@ -1,11 +1,12 @@
-// Block table records for tests that build drawings by hand: finding one by name and
-// adding a new, empty one.
+// Block table records for tests that build drawings by hand: finding one by name,
+// adding a new, empty one and appending an entity to one.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbEntity.h"
 
 namespace aerodux::test {
 
@@ -31,6 +32,18 @@ inline AcDbObjectId AddBlockRecord(AcDbDatabase& db, const wchar_t* name) {
   EXPECT_EQ(blocks->add(id, record), Acad::eOk);
   record->close();
   blocks->close();
+  return id;
+}
+
+// Appends the entity (closed then, owned by the drawing) to the block record; its id.
+inline AcDbObjectId AppendTo(AcDbObjectId blockId, AcDbEntity* entity) {
+  AcDbBlockTableRecord* block = nullptr;
+  EXPECT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
+  AcDbObjectId id;
+  if (block == nullptr) return id;
+  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
+  entity->close();
+  block->close();
   return id;
 }
 

@@ -11,8 +11,12 @@
 #include "TestMarker.h"
 #include "arx/AcDbBlockReference.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbLine.h"
+#include "arx/AcRxClass.h"
+#include "room_text/MvAcSpace.h"
 #include "support/BlockRecords.h"
+#include "support/DamagedRecords.h"
 #include "support/DrawingSeed.h"
 #include "support/ProductEntities.h"
 #include "support/TargetKinds.h"
@@ -34,15 +38,7 @@ std::string HandleText(const AcDbObjectId& id) {
   return std::string(text.begin(), text.end());
 }
 
-AcDbObjectId AppendTo(AcDbObjectId blockId, AcDbEntity* entity) {
-  AcDbBlockTableRecord* block = nullptr;
-  EXPECT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  block->close();
-  return id;
-}
+using aerodux::test::AppendTo;
 
 // A project of two flow points, the first with a diameter no product can have.
 std::string ProjectWithOneBadProduct() {
@@ -152,6 +148,33 @@ TEST_F(RefusedCommands, LeaveTheDrawingAsItWasAndSayWhy) {
     EXPECT_EQ(WithoutHandleSeed(ReadFileBytes(dir / "after.drw")), WithoutHandleSeed(ReadFileBytes(dir / "before.drw")));
     std::filesystem::remove(dir / "after.drw");
   }
+}
+
+// A room record of a later version than the module reads is kept unread, as a proxy,
+// though the module is loaded: INSERT names it so and writes nothing.
+TEST_F(RefusedCommands, AnEntityKeptUnreadIsNamedAsSuch) {
+  MvAcSpace::rxInit();
+  acrxBuildClassHierarchy();
+  std::string image;
+  {
+    AcDbDatabase db;
+    aerodux::test::Append(db, new MvAcSpace);
+    image = acdb_detail::DrawingFileBytes(db);
+  }
+  const aerodux::test::ImageRecord room = aerodux::test::FirstRecordOf(image, L"MvAcSpace");
+  ASSERT_NE(room.handle, 0u);
+  // The high bit of the record's version, its first 32-bit word after the entity's items.
+  const std::string version("\x07\x01\x00\x00\x00", 5);
+  ASSERT_NE(aerodux::test::ItemOffset(room, version), std::string::npos);
+  WriteFileBytes(dir / "room.drw",
+                 aerodux::test::WithFlippedBits(image, room, {aerodux::test::ItemBit(room, version, 4, 7)}));
+  const auto result = Around((dir / "base.drw").string(), "", "INSERT " + (dir / "room.drw").string());
+  EXPECT_EQ(result.exitCode, 1) << result.output;
+  EXPECT_NE(result.output.find("\nroom.drw holds 1 entity kept unread (damaged, or of a later version); a block "
+                               "cannot hold it\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(ReadFileBytes(dir / "after.drw"), ReadFileBytes(dir / "before.drw"));
 }
 
 // A drawing inserted again is not read again: its block gets a further reference, and

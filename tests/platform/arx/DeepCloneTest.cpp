@@ -105,15 +105,7 @@ class DeepClone : public ::testing::Test {
 
 AcDbObjectId ModelSpace(AcDbDatabase& db) { return aerodux::test::BlockRecordId(db, ACDB_MODEL_SPACE); }
 
-AcDbObjectId AppendTo(AcDbObjectId blockId, AcDbEntity* entity) {
-  AcDbBlockTableRecord* block = nullptr;
-  EXPECT_EQ(acdbOpenObject(block, blockId, AcDb::kForWrite), Acad::eOk);
-  AcDbObjectId id;
-  EXPECT_EQ(block->appendAcDbEntity(id, entity), Acad::eOk);
-  entity->close();
-  block->close();
-  return id;
-}
+using aerodux::test::AppendTo;
 
 AcDbObjectId AddBlock(AcDbDatabase& db, const wchar_t* name) { return aerodux::test::AddBlockRecord(db, name); }
 

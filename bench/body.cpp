@@ -2,17 +2,34 @@
 // every body build of entity drawing does once per pass, for a class near the end of the
 // table and for one that no row takes (the whole table walked); the circular fitting
 // shapes and a flat-oval-to-circular transition on their own, and whole product bodies of
-// mixed circular products (pieces and fittings), in bodies per second at resolution 16.
+// mixed circular products (pieces and fittings), in bodies per second at resolution 16;
+// and bodies from resolution 8 to 256: one of each kind of primitive (a round prism, a
+// torus bend, a swept flexible duct, a Boolean of two) and the six products of the
+// installation's sample drawing, with their faces and the processor time per face.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <memory>
 #include <numbers>
+#include <string>
 #include <vector>
 
-#include "product/MvAcisModeler.h"
+#include "acge/AcGePoint3d.h"
+#include "arx/AcDbBlockTable.h"
+#include "arx/AcDbDatabase.h"
+#include "arx/AcRxClass.h"
+#include "arx/AcUtText.h"
 #include "body/MvBodyDispatch.h"
+#include "host/MvAcEntity.h"
 #include "modeler/BooleanKernel.h"
 #include "object/MvBuildAllClasses.h"
+#include "product/MvAcisModeler.h"
 #include "object/MvObjectClass.h"
 #include "product/MvProduct.h"
 #include "products/circular/VCircBend.h"
@@ -150,5 +167,136 @@ BENCHMARK(BM_ProductBodies)
     ->Args({1000, MvAcisModeler::kInsulatedShell})
     ->Args({10000, MvAcisModeler::kInsulatedShell})
     ->Unit(benchmark::kMillisecond);
+
+// --- bodies by resolution ---
+// Counters: "faces" of the body (of the sample, of its six bodies together); "us/face"
+// the least processor time of one build over its faces; from resolution 64 on "slope",
+// the log-log slope of that time against the faces from resolution 32 (1: the time grows
+// as the faces do, 2: as their square).
+
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+struct Measured {
+  double seconds = 0;
+  double faces = 0;
+};
+
+// Each kind's figures at resolution 32, which the later resolutions are sloped from.
+std::map<std::string, Measured>& At32() {
+  static std::map<std::string, Measured> measured;
+  return measured;
+}
+
+// build(modeler) builds at the modeler's resolution and gives the faces it made.
+template <class Build>
+void ByResolution(benchmark::State& state, const std::string& kind, Build build) {
+  const int resolution = static_cast<int>(state.range(0));
+  MvAcisModeler modeler;
+  modeler.SetResolution(resolution);
+  Measured least{std::numeric_limits<double>::infinity(), 0};
+  for (auto _ : state) {
+    const double start = ThreadSeconds();
+    const int faces = build(modeler);
+    least.seconds = std::min(least.seconds, ThreadSeconds() - start);
+    least.faces = faces;
+  }
+  if (least.faces <= 0) {
+    state.SkipWithError("no faces");
+    return;
+  }
+  state.counters["faces"] = least.faces;
+  state.counters["us/face"] = 1e6 * least.seconds / least.faces;
+  if (resolution == 32) At32()[kind] = least;
+  const auto from = At32().find(kind);
+  if (resolution > 32 && from != At32().end()) {
+    state.counters["slope"] =
+        std::log(least.seconds / from->second.seconds) / std::log(least.faces / from->second.faces);
+  }
+}
+
+void BM_ResolutionRoundPrism(benchmark::State& state) {
+  ByResolution(state, "prism", [](MvAcisModeler& m) {
+    m.MakeCenteredCylinder(200, 1000);
+    return m.GetBody().faceCount();
+  });
+}
+
+void BM_ResolutionTorusBend(benchmark::State& state) {
+  ByResolution(state, "bend", [](MvAcisModeler& m) {
+    m.MakeCircBend(200, 200, kPi / 2);
+    return m.GetBody().faceCount();
+  });
+}
+
+// A flexible duct of 64 curve points, bent in plan and rising.
+void BM_ResolutionFlexibleDuct(benchmark::State& state) {
+  ByResolution(state, "flex", [](MvAcisModeler& m) {
+    const std::array<AcGePoint3d, 4> controls = {AcGePoint3d(0, 0, 0), AcGePoint3d(800, 0, 0),
+                                                 AcGePoint3d(1200, 600, 200), AcGePoint3d(1200, 1500, 400)};
+    m.MakeFlexBodyFromControlPoints(200, controls, 64);
+    return m.GetBody().faceCount();
+  });
+}
+
+// The tee: a branch cylinder united with the run's.
+void BM_ResolutionBoolean(benchmark::State& state) {
+  ByResolution(state, "boolean", [](MvAcisModeler& m) {
+    m.MakeCircTee(200, 160, 400, 250, 0, 200, 200, kPi / 2);
+    return m.GetBody().faceCount();
+  });
+}
+
+// The products of the installation's sample drawing, read once; the drawing owns them.
+std::vector<MvProduct*> SampleProducts() {
+  static AcDbDatabase* sample = nullptr;
+  static std::vector<MvProduct*> products;
+  if (sample != nullptr) return products;
+  MvBuildAllClasses();
+  MvAcEntity::rxInit();
+  acrxBuildClassHierarchy();
+  sample = new AcDbDatabase(false);
+  const std::string path = std::string(AERODUX_DATA_DIR) + "/Samples/DuctRun.drw";
+  if (sample->readDwgFile(acut_detail::Utf8ToWide(path).c_str()) != Acad::eOk) return products;
+  AcDbBlockTable* blocks = nullptr;
+  AcDbBlockTableRecord* model = nullptr;
+  if (sample->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk) return products;
+  const Acad::ErrorStatus opened = blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForRead);
+  blocks->close();
+  if (opened != Acad::eOk) return products;
+  for (const AcDbObjectId& id : model->entityIds()) {
+    MvAcEntity* entity = nullptr;
+    if (MvProduct* product = OpenProduct(id, entity, AcDb::kForRead)) products.push_back(product);
+    if (entity != nullptr) entity->close();
+  }
+  model->close();
+  return products;
+}
+
+// The six bodies as the drawing builds them (grown by their insulation, with flanges).
+void BM_ResolutionSample(benchmark::State& state) {
+  const std::vector<MvProduct*> products = SampleProducts();
+  if (products.size() != 6) {
+    state.SkipWithError("the sample drawing does not hold its six products");
+    return;
+  }
+  ByResolution(state, "sample", [&](MvAcisModeler& m) {
+    int faces = 0;
+    for (MvProduct* product : products) {
+      if (!m.MakeProductBody(product, MvAcisModeler::kInsulated, 0.0, true, false)) return 0;
+      faces += m.GetBody().faceCount();
+    }
+    return faces;
+  });
+}
+
+BENCHMARK(BM_ResolutionRoundPrism)->RangeMultiplier(2)->Range(8, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResolutionTorusBend)->RangeMultiplier(2)->Range(8, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResolutionFlexibleDuct)->RangeMultiplier(2)->Range(8, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResolutionBoolean)->RangeMultiplier(2)->Range(8, 256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResolutionSample)->RangeMultiplier(2)->Range(8, 256)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -31,3 +31,6 @@ AcGiDrawingPreparer* acgiSetDrawingPreparer(AcGiDrawingPreparer* preparer);
 // Hands the ids to the installed preparer; nothing without one.
 void acgiPrepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType type,
                          const AcGiViewport* viewport = nullptr);
+// Told by a preparer, from any of its threads, each time it has prepared one drawing:
+// the progress meter of a long regeneration moves with it (AcGiRegenerationMeter).
+void acgiDrawingPrepared();

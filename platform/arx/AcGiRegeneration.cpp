@@ -9,6 +9,7 @@
 #include "arx/AcDbExtentsIndex.h"
 #include "arx/AcGiDrawingPreparer.h"
 #include "arx/AcGiRecordingSession.h"
+#include "arx/AcGiRegenerationMeter.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
@@ -61,7 +62,9 @@ AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, cons
   AcGiRecordingSession session(recorder, database, viewport, type);
   session.context().setPlotGeneration(plotGeneration);
   session.watchBreakKey();
-  acgiPrepareDrawings(model->entityIds(), type, &viewport);
+  const std::vector<AcDbObjectId>& ids = model->entityIds();
+  AcGiRegenerationMeter meter(static_cast<int>(ids.size()));
+  acgiPrepareDrawings(ids, type, &viewport);
   AcDbBlockTableRecordIterator* it = nullptr;
   model->newIterator(it);
   for (; !it->done() && !session.regenAbort(); it->step()) {
@@ -69,6 +72,7 @@ AcGiRegenerationResult AcGiRegeneration::regenerate(AcDbDatabase* database, cons
     if (it->getEntity(entity, AcDb::kForRead) != Acad::eOk) continue;
     DrawOne(session, recorder, entity, result);
     entity->close();
+    meter.drawn();
   }
   result.aborted = session.regenAbort();
   delete it;

@@ -4,7 +4,8 @@
 
 #include <atomic>
 #include <cmath>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "modeler/BooleanKernel.h"
 #include "modeler/EarClipper.h"
@@ -41,10 +42,6 @@ Vector3d loopNewell(const Edge* first) {
   return n;
 }
 
-uint64_t edgeKey(int a, int b) {
-  return (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
-}
-
 }  // namespace
 
 void Vertex::setPoint(const Point3d& p) {
@@ -62,18 +59,12 @@ double Face::area() const { return loop_ ? loopNewell(loop_).length() / 2 : 0.0;
 Body::Body() = default;
 Body::~Body() = default;
 
-Body::Body(const Body& other) : Entity(other), next_(nullptr) {
-  build(other.toMesh());
-  kernelTriangles_ = other.kernelTriangles_;
-}
+Body::Body(const Body& other) : Entity(other), next_(nullptr) { copyFrom(other); }
 
 Body::Body(Body&& other) noexcept { *this = std::move(other); }
 
 Body& Body::operator=(const Body& other) {
-  if (this != &other) {
-    build(other.toMesh());
-    kernelTriangles_ = other.kernelTriangles_;
-  }
+  if (this != &other) copyFrom(other);
   return *this;
 }
 
@@ -134,46 +125,13 @@ Body Body::lumps(const Body* const* bodies, int count) {
 
 void Body::build(const PolyMesh& mesh) {
   init(false);
-  for (size_t i = 0; i < mesh.points.size(); ++i) {
-    vertices_.emplace_back(this, mesh.points[i]);
-    vertices_.back().index_ = static_cast<int>(i);
-  }
-  for (size_t i = 0; i + 1 < vertices_.size(); ++i) vertices_[i].next_ = &vertices_[i + 1];
-
-  std::unordered_map<uint64_t, Edge*> halves;
-  halves.reserve(mesh.faces.size() * 4);
-  std::vector<std::pair<uint64_t, Edge*>> pending;
+  appendVertices(mesh.points.size(), [&](size_t i) { return mesh.points[i]; });
   for (const PolyFace& pf : mesh.faces) {
     const size_t m = pf.loop.size();
     if (m < 2) continue;
-    faces_.emplace_back();
-    Face& f = faces_.back();
-    f.body_ = this;
-    f.index_ = static_cast<int>(faces_.size() - 1);
-    f.surface_ = pf.surface;
-    f.setFlags(pf.flags);
-    f.edgeCount_ = static_cast<int>(m);
-    Edge* first = nullptr;
-    Edge* prev = nullptr;
-    for (size_t i = 0; i < m; ++i) {
-      edges_.emplace_back();
-      Edge& e = edges_.back();
-      e.vertex_ = &vertices_[pf.loop[i]];
-      e.face_ = &f;
-      e.bridge_ = !pf.bridge.empty() && pf.bridge[i];
-      if (prev) {
-        prev->next_ = &e;
-        e.prev_ = prev;
-      } else {
-        first = &e;
-      }
-      prev = &e;
-      const uint64_t key = edgeKey(pf.loop[i], pf.loop[(i + 1) % m]);
-      halves.emplace(key, &e);
-    }
-    prev->next_ = first;
-    first->prev_ = prev;
-    f.loop_ = first;
+    Face& f = appendFace(pf.surface, pf.flags, m, [&](size_t i) {
+      return std::pair<int, bool>(pf.loop[i], !pf.bridge.empty() && pf.bridge[i]);
+    });
     if (pf.hasPlane) {
       f.plane_ = pf.plane;
     } else {
@@ -181,17 +139,104 @@ void Body::build(const PolyMesh& mesh) {
       f.plane_ = Plane(mesh.points[pf.loop[0]], n.isZero() ? Vector3d::kZDir : n);
     }
   }
+  finishBuild();
+}
+
+void Body::copyFrom(const Body& other) {
+  // What building from other.toMesh() makes, without the indexed form in between: the
+  // points, each face with its loop from its first edge, surface, flags and plane, the
+  // halves paired and the edge flags taken afresh.
+  other.refreshPlanes();
+  init(false);
+  appendVertices(other.vertices_.size(), [&](size_t i) { return other.vertices_[i].point_; });
+  for (const Face& of : other.faces_) {
+    const Edge* e = of.loop_;
+    Face& f = appendFace(of.surface_, of.flags(), static_cast<size_t>(of.edgeCount_), [&](size_t) {
+      const Edge* at = e;
+      e = e->next_;
+      return std::pair<int, bool>(at->vertex_->index_, at->bridge_);
+    });
+    f.plane_ = of.plane_;
+  }
+  finishBuild();
+  kernelTriangles_ = other.kernelTriangles_;
+}
+
+template <class PointAt>
+void Body::appendVertices(size_t count, const PointAt& pointAt) {
+  for (size_t i = 0; i < count; ++i) {
+    vertices_.emplace_back(this, pointAt(i));
+    vertices_.back().index_ = static_cast<int>(i);
+  }
+  for (size_t i = 0; i + 1 < vertices_.size(); ++i) vertices_[i].next_ = &vertices_[i + 1];
+}
+
+template <class CornerAt>
+Face& Body::appendFace(int surface, uint32_t flags, size_t count, const CornerAt& cornerAt) {
+  faces_.emplace_back();
+  Face& f = faces_.back();
+  f.body_ = this;
+  f.index_ = static_cast<int>(faces_.size() - 1);
+  f.surface_ = surface;
+  f.setFlags(flags);
+  f.edgeCount_ = static_cast<int>(count);
+  Edge* first = nullptr;
+  Edge* prev = nullptr;
+  for (size_t i = 0; i < count; ++i) {
+    const auto [vertex, bridge] = cornerAt(i);
+    edges_.emplace_back();
+    Edge& e = edges_.back();
+    e.vertex_ = &vertices_[vertex];
+    e.face_ = &f;
+    e.bridge_ = bridge;
+    if (prev) {
+      prev->next_ = &e;
+      e.prev_ = prev;
+    } else {
+      first = &e;
+    }
+    prev = &e;
+  }
+  prev->next_ = first;
+  first->prev_ = prev;
+  f.loop_ = first;
+  return f;
+}
+
+void Body::finishBuild() {
+  pairHalfEdges();
+  for (size_t i = 0; i + 1 < faces_.size(); ++i) faces_[i].next_ = &faces_[i + 1];
+  updateEdgeFlags();
+}
+
+void Body::pairHalfEdges() {
+  // The half-edges by the vertex they leave, each with the vertex it runs to, in the
+  // order they were made: a vertex leads to a few of them, so pairing costs what the
+  // edges cost, with no table of every edge to search.
+  struct Leaving {
+    Edge* edge;
+    int to;
+  };
+  std::vector<int> first(vertices_.size() + 1, 0);
+  for (const Edge& e : edges_) ++first[e.vertex_->index_ + 1];
+  for (size_t v = 0; v < vertices_.size(); ++v) first[v + 1] += first[v];
+  std::vector<Leaving> leaving(edges_.size());
+  std::vector<int> filled(first.begin(), first.end() - 1);
+  for (Edge& e : edges_) leaving[filled[e.vertex_->index_]++] = {&e, e.next_->vertex_->index_};
+  // a -> b pairs with the first half-edge b -> a made, unless that one is taken already.
   for (Edge& e : edges_) {
     if (e.partner_) continue;
     const int a = e.vertex_->index_, b = e.next_->vertex_->index_;
-    auto it = halves.find(edgeKey(b, a));
-    if (it != halves.end() && !it->second->partner_ && it->second != &e) {
-      e.partner_ = it->second;
-      it->second->partner_ = &e;
+    for (int k = first[b]; k < first[b + 1]; ++k) {
+      if (leaving[k].to != a) continue;
+      Edge* other = leaving[k].edge;
+      if (!other->partner_ && other != &e) {
+        e.partner_ = other;
+        other->partner_ = &e;
+      }
+      break;
     }
   }
-  for (size_t i = 0; i + 1 < faces_.size(); ++i) faces_[i].next_ = &faces_[i + 1];
-  updateEdgeFlags();
 }
 
 void Body::updateEdgeFlags() {
@@ -213,12 +258,7 @@ PolyMesh Body::toMesh() const {
   refreshPlanes();
   PolyMesh mesh;
   mesh.points.reserve(vertices_.size());
-  std::unordered_map<const Vertex*, int> index;
-  index.reserve(vertices_.size());
-  for (const Vertex& v : vertices_) {
-    index.emplace(&v, static_cast<int>(mesh.points.size()));
-    mesh.points.push_back(v.point_);
-  }
+  for (const Vertex& v : vertices_) mesh.points.push_back(v.point_);
   mesh.faces.reserve(faces_.size());
   for (const Face& f : faces_) {
     PolyFace& pf = mesh.addFace({}, f.surface_);
@@ -228,7 +268,7 @@ PolyMesh Body::toMesh() const {
     bool anyBridge = false;
     const Edge* e = f.loop_;
     do {
-      pf.loop.push_back(index.at(e->vertex_));
+      pf.loop.push_back(e->vertex_->index_);
       pf.bridge.push_back(e->bridge_);
       anyBridge = anyBridge || e->bridge_;
       e = e->next_;

@@ -268,6 +268,19 @@ class Body : public Entity {
 
  private:
   void build(const PolyMesh& mesh);
+  // Makes this body what build(other.toMesh()) makes it.
+  void copyFrom(const Body& other);
+  // The vertices pointAt(0), ..., pointAt(count - 1), into an empty body.
+  template <class PointAt>
+  void appendVertices(size_t count, const PointAt& pointAt);
+  // A face of count edges, edge i leaving vertex v with the bridge flag b for
+  // {v, b} = cornerAt(i), asked in order, once each; its plane is left to the caller.
+  template <class CornerAt>
+  Face& appendFace(int surface, uint32_t flags, size_t count, const CornerAt& cornerAt);
+  // Pairs the halves, links the faces and sets the edge flags of the faces appended.
+  void finishBuild();
+  // Pairs every half-edge a -> b with the first b -> a made, where that one is free.
+  void pairHalfEdges();
 
   std::deque<Vertex> vertices_;
   std::deque<Edge> edges_;

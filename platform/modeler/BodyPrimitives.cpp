@@ -2,7 +2,9 @@
 // into a B-rep. Vertex orders are the frozen ones documented in Body.h.
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
+#include <vector>
 
 #include "modeler/Body.h"
 #include "modeler/PolyMesh.h"
@@ -16,31 +18,60 @@ Vector3d rotated(const Vector3d& v, const Vector3d& axis, double angle) {
   return Transf3d::rotation(angle, Line3d(Point3d::kOrigin, axis)) * v;
 }
 
-double meshSize(const PolyMesh& m) {
-  double s = 0;
-  for (const Point3d& p : m.points) s = std::fmax(s, std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z))));
-  return s + 1;
-}
+// Adds the side facets of one primitive to its mesh. A facet's flatness is judged
+// against the size of the points added so far (their largest coordinate magnitude, plus
+// 1); the builder follows that size as points come, so a primitive of n facets costs n,
+// not n times its points.
+class SideBuilder {
+ public:
+  explicit SideBuilder(PolyMesh& m) : m_(m) {}
 
-// Adds one side facet: repeated corners (a point on an axis) drop out; a quadrilateral
-// that is not planar becomes two triangles.
-void addFacet(PolyMesh& m, std::vector<int> loop, int surface) {
-  std::vector<int> clean;
-  for (size_t i = 0; i < loop.size(); ++i)
-    if (loop[i] != loop[(i + 1) % loop.size()]) clean.push_back(loop[i]);
-  if (clean.size() < 3) return;
-  if (clean.size() == 4) {
-    const Point3d& a = m.points[clean[0]];
-    const Vector3d n = (m.points[clean[1]] - a).cross(m.points[clean[2]] - a);
-    const double off = n.normalize().dot(m.points[clean[3]] - a);
-    if (n.isZero(0) || std::fabs(off) > 1e-9 * meshSize(m)) {
-      m.addFace({clean[0], clean[1], clean[2]}, surface);
-      m.addFace({clean[0], clean[2], clean[3]}, surface);
-      return;
+  // One side facet: repeated corners (a point on an axis) drop out; a quadrilateral that
+  // is not planar becomes two triangles.
+  void addFacet(std::initializer_list<int> loop, int surface) {
+    std::vector<int> clean;
+    clean.reserve(loop.size());
+    const int* corners = loop.begin();
+    for (size_t i = 0; i < loop.size(); ++i)
+      if (corners[i] != corners[(i + 1) % loop.size()]) clean.push_back(corners[i]);
+    if (clean.size() < 3) return;
+    if (clean.size() == 4) {
+      const Point3d& a = m_.points[clean[0]];
+      const Vector3d n = (m_.points[clean[1]] - a).cross(m_.points[clean[2]] - a);
+      const double off = n.normalize().dot(m_.points[clean[3]] - a);
+      if (n.isZero(0) || std::fabs(off) > 1e-9 * size()) {
+        m_.addFace({clean[0], clean[1], clean[2]}, surface);
+        m_.addFace({clean[0], clean[2], clean[3]}, surface);
+        return;
+      }
+    }
+    m_.addFace(std::move(clean), surface);
+  }
+
+  // Side bands between two rings of equal length, ring order i -> i + 1 closed.
+  void addBand(const std::vector<int>& from, const std::vector<int>& to, const std::vector<int>& edgeSurface) {
+    const size_t n = from.size();
+    for (size_t i = 0; i < n; ++i) {
+      const size_t k = (i + 1) % n;
+      addFacet({from[i], from[k], to[k], to[i]}, edgeSurface[i]);
     }
   }
-  m.addFace(std::move(clean), surface);
-}
+
+ private:
+  // The size over every point the mesh holds now; only the points added since the last
+  // call are looked at (a builder only ever appends points).
+  double size() {
+    for (; measured_ < m_.points.size(); ++measured_) {
+      const Point3d& p = m_.points[measured_];
+      largest_ = std::fmax(largest_, std::fmax(std::fabs(p.x), std::fmax(std::fabs(p.y), std::fabs(p.z))));
+    }
+    return largest_ + 1;
+  }
+
+  PolyMesh& m_;  // the primitive's mesh, owned by the caller
+  size_t measured_ = 0;
+  double largest_ = 0;
+};
 
 // Turns every loop round when the mesh encloses a negative volume, so that faces face
 // outwards whatever the winding of the caller's profile. A bridge stays on its edge: the
@@ -166,16 +197,6 @@ std::vector<int> addRing(PolyMesh& m, const Point3d& c, const Vector3d& u, const
   return ring;
 }
 
-// Side bands between two rings of equal length, ring order i -> i + 1 closed.
-void addBand(PolyMesh& m, const std::vector<int>& from, const std::vector<int>& to,
-             const std::vector<int>& edgeSurface) {
-  const size_t n = from.size();
-  for (size_t i = 0; i < n; ++i) {
-    const size_t k = (i + 1) % n;
-    addFacet(m, {from[i], from[k], to[k], to[i]}, edgeSurface[i]);
-  }
-}
-
 void addCaps(PolyMesh& m, const std::vector<int>& first, const std::vector<int>& last) {
   m.addFace(std::vector<int>(first.rbegin(), first.rend()));
   m.addFace(last);
@@ -195,7 +216,7 @@ Body roundPrism(const Line3d& axis, const Vector3d& baseNormal, double r1, doubl
   const Point3d near = axis.point, far = axis.endPoint();
   const std::vector<int> farRing = addRing(m, far, u, v, r2, n);
   const std::vector<int> nearRing = addRing(m, near, u, v, r1, n);
-  addBand(m, nearRing, farRing, std::vector<int>(n, Body::newSurface()));
+  SideBuilder(m).addBand(nearRing, farRing, std::vector<int>(n, Body::newSurface()));
   addCaps(m, nearRing, farRing);
   return finish(m);
 }
@@ -240,6 +261,7 @@ Body Body::reducingElbow(const Point3d& centre, const Point3d& start, const Poin
   const double R0 = a.length(), R1 = b.length();
   const Vector3d u0 = w.cross(a.normalize()).ringStart();
   PolyMesh m;
+  m.reserve(static_cast<size_t>(nArc + 1) * nAround, static_cast<size_t>(nArc) * nAround + 2);
   std::vector<std::vector<int>> rings;
   const int surface = newSurface();
   for (int j = 0; j <= nArc; ++j) {
@@ -250,7 +272,8 @@ Body Body::reducingElbow(const Point3d& centre, const Point3d& start, const Poin
     rings.push_back(addRing(m, centre + radial * (R0 + (R1 - R0) * t), u, tangent.cross(u),
                             r1 + (r2 - r1) * t, nAround));
   }
-  for (int j = 0; j < nArc; ++j) addBand(m, rings[j], rings[j + 1], std::vector<int>(nAround, surface));
+  SideBuilder facets(m);
+  for (int j = 0; j < nArc; ++j) facets.addBand(rings[j], rings[j + 1], std::vector<int>(nAround, surface));
   addCaps(m, rings.front(), rings.back());
   return finish(m);
 }
@@ -273,7 +296,7 @@ Body Body::extrusion(const Point3d* points, const PolygonVertexData* vd, int cou
   const Transf3d far = Transf3d::translation(vec) * Transf3d::rotation(twist, Line3d(basePoint, vec)) *
                        Transf3d::scaling(scale, basePoint);
   for (int i = 0; i < n; ++i) top[i] = m.addPoint(far * pr.points[i]);
-  addBand(m, bottom, top, pr.edgeSurface);
+  SideBuilder(m).addBand(bottom, top, pr.edgeSurface);
   addCaps(m, bottom, top);
   return finish(m);
 }
@@ -304,6 +327,7 @@ Body Body::steppedExtrusion(const Point3d* points, const PolygonVertexData* vd, 
   if (steps < 1 || !points || !lengths || !isFinite(normal) || normal.isZero(0)) throw eInvalidInput;
   const Vector3d n = normal.normalize();
   PolyMesh m;
+  SideBuilder facets(m);
   std::vector<std::vector<Point3d>> sections;
   std::vector<int> first, last;
   double at = 0;
@@ -318,7 +342,7 @@ Body Body::steppedExtrusion(const Point3d* points, const PolygonVertexData* vd, 
     for (size_t i = 0; i < size; ++i) far[i] = m.addPoint(pr.points[i] + n * at);
     if (k == 0) first = near;
     else addRingStep(m, last, near);
-    addBand(m, near, far, pr.edgeSurface);
+    facets.addBand(near, far, pr.edgeSurface);
     last = std::move(far);
     sections.push_back(pr.points);
   }
@@ -401,6 +425,7 @@ Body Body::extrusionAlongPath(const Body& profile, const Point3d* path, int coun
   std::vector<Point3d> ring = profileRing(profile, &surface);
   const int n = static_cast<int>(ring.size());
   PolyMesh m;
+  m.reserve(static_cast<size_t>(count) * n, static_cast<size_t>(count - 1) * n + 2);
   std::vector<std::vector<int>> rings;
   const int sideSurface = surface ? newSurface() : 0;
   auto push = [&] {
@@ -419,7 +444,8 @@ Body Body::extrusionAlongPath(const Body& profile, const Point3d* path, int coun
     push();
   }
   const std::vector<int> sides = bandSurfaces(n, sideSurface);
-  for (size_t k = 0; k + 1 < rings.size(); ++k) addBand(m, rings[k], rings[k + 1], sides);
+  SideBuilder facets(m);
+  for (size_t k = 0; k + 1 < rings.size(); ++k) facets.addBand(rings[k], rings[k + 1], sides);
   addCaps(m, rings.front(), rings.back());
   return finish(m);
 }
@@ -437,7 +463,8 @@ Body Body::skin(const Body* const* profiles, int count) {
     rings.push_back(std::move(r));
   }
   const std::vector<int> sides(rings.front().size(), newSurface());
-  for (size_t k = 0; k + 1 < rings.size(); ++k) addBand(m, rings[k], rings[k + 1], sides);
+  SideBuilder facets(m);
+  for (size_t k = 0; k + 1 < rings.size(); ++k) facets.addBand(rings[k], rings[k + 1], sides);
   addCaps(m, rings.front(), rings.back());
   return finish(m);
 }
@@ -471,10 +498,11 @@ Body Body::axisRevolution(const Point3d* points, const PolygonVertexData* vd, in
   const bool full = std::fabs(angle) >= kTwoPi - 1e-12;
   const double sweep = full ? (angle > 0 ? kTwoPi : -kTwoPi) : angle;
   const int steps = std::max(1, static_cast<int>(std::ceil(approximation * std::fabs(sweep) / kTwoPi - 1e-9)));
+  const int ringCount = full ? steps : steps + 1;
   PolyMesh m;
+  m.reserve(static_cast<size_t>(ringCount) * n, static_cast<size_t>(ringCount) * n + 2);
   std::vector<int> onAxis(n, -1);  // points on the axis are shared by every ring
   std::vector<std::vector<int>> rings;
-  const int ringCount = full ? steps : steps + 1;
   for (int j = 0; j < ringCount; ++j) {
     const Transf3d rot = Transf3d::rotation(sweep * (1.0 - static_cast<double>(j) / steps), axis);
     std::vector<int> r(n);
@@ -488,8 +516,9 @@ Body Body::axisRevolution(const Point3d* points, const PolygonVertexData* vd, in
     }
     rings.push_back(std::move(r));
   }
-  for (int j = 0; j + 1 < ringCount; ++j) addBand(m, rings[j], rings[j + 1], pr.edgeSurface);
-  if (full) addBand(m, rings.back(), rings.front(), pr.edgeSurface);
+  SideBuilder facets(m);
+  for (int j = 0; j + 1 < ringCount; ++j) facets.addBand(rings[j], rings[j + 1], pr.edgeSurface);
+  if (full) facets.addBand(rings.back(), rings.front(), pr.edgeSurface);
   else addCaps(m, rings.front(), rings.back());
   return finish(m);
 }

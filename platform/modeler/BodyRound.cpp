@@ -68,6 +68,8 @@ Body Body::torus(const Line3d& axis, double majorRadius, double minorRadius, int
   const Vector3d u = d.ringStart();
   const Vector3d v = d.cross(u);
   PolyMesh m;
+  const size_t facets = static_cast<size_t>(approximationRing) * approximationTube;
+  m.reserve(facets, facets);
   std::vector<Point3d> tubeCentres;
   for (int i = 0; i < approximationRing; ++i) {
     const Vector3d radial = onCircle(u, v, i, approximationRing);

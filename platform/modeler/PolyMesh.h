@@ -27,6 +27,12 @@ struct PolyMesh {
     points.push_back(p);
     return static_cast<int>(points.size()) - 1;
   }
+  // Room for the points and faces a builder knows it will add, so that a large mesh is
+  // not grown, and copied, step by step.
+  void reserve(size_t pointCount, size_t faceCount) {
+    points.reserve(points.size() + pointCount);
+    faces.reserve(faces.size() + faceCount);
+  }
   PolyFace& addFace(std::vector<int> loop, int surface = 0) {
     faces.emplace_back();
     faces.back().loop = std::move(loop);

@@ -207,7 +207,8 @@ class MvAcEntity : public AcDbEntity {
   void KeepBodyBuild(MvAcBodyBuildJob& job);
   // Runs the job's build in the context (at the job's resolution and mode; the context
   // is left at that resolution); what the build throws besides the modeler's refusal
-  // leaves the job pending. The context's body is left empty.
+  // leaves the job pending. The context's body is left empty, and the host told of one
+  // more drawing prepared (acgiDrawingPrepared).
   static void RunBodyBuild(MvAcisModeler& modeler, MvAcBodyBuildJob& job);
   // Whether a build of the product reads nothing but the product itself (and what every
   // build only reads), so that it may run on any thread: not without a ventilation

@@ -12,6 +12,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcGiDrawingPreparer.h"
 #include "arx/AcGiProxyGraphics.h"
 #include "arx/AcGiViewportDraw.h"
 #include "arx/AcGiWorldDraw.h"
@@ -326,6 +327,8 @@ void MvAcEntity::RunBodyBuild(MvAcisModeler& modeler, MvAcBodyBuildJob& job) {
     job.outcome = MvAcBodyBuildJob::Outcome::kPending;
   }
   modeler.Clear();
+  // A long regeneration's meter moves with the builds made ahead of its drawings.
+  acgiDrawingPrepared();
 }
 
 void MvAcEntity::KeepBodyBuild(MvAcBodyBuildJob& job) {

@@ -231,6 +231,20 @@ TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizesPlacementsAndConnec
   }
 }
 
+// The solid resolution changes how the products are drawn, never what the drawing holds:
+// saved after regenerating at 16 and at 256 facets, the sample keeps its bytes.
+TEST(SampleDrawingInCadhost, SavedAfterARegenerationAtAResolutionItKeepsItsBytes) {
+  TempDir dir;
+  const std::string at16 = (dir / "at16.drw").string(), at256 = (dir / "at256.drw").string();
+  const auto run = Cadhost("OPEN " + Sample() + "; ADUXRESOLUTION; 16; SAVE " + at16 + "; ADUXRESOLUTION; 256; SAVE " +
+                           at256 + "; QUIT");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("Regenerated 6 entities"), std::string::npos) << run.output;
+  const std::string sample = ReadFileBytes(Sample());
+  EXPECT_EQ(ReadFileBytes(at16), sample);
+  EXPECT_EQ(ReadFileBytes(at256), sample);
+}
+
 // A product entity whose owner handle names no object in the DXF file is kept in model
 // space and named in one line; the run keeps all its products.
 TEST(SampleDrawingInCadhost, DxfInKeepsAnEntityOfAnUnknownOwnerAndSaysSo) {

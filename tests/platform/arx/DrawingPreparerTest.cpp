@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "acge/AcGeContext.h"
@@ -12,7 +15,9 @@
 #include "arx/AcDbCircle.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcGiDrawingPreparer.h"
+#include "arx/AcEdStatusBar.h"
 #include "arx/AcGiRegeneration.h"
+#include "arx/AcGiRegenerationMeter.h"
 #include "arx/AcGiViewport.h"
 #include "support/TestSupport.h"
 
@@ -116,6 +121,88 @@ TEST_F(DrawingPreparer, RemovedItIsCalledNoMore) {
   AcGiRegeneration::regenerate(&db, AcGiRecordingViewport(AcGeVector3d::kZAxis), recorder);
   ASSERT_EQ(db.saveAs((dir / "d.drw").wstring().c_str()), Acad::eOk);
   EXPECT_TRUE(preparer.calls.empty());
+}
+
+// A preparer that reports its first drawing prepared from a thread of its own and every
+// other one from the main thread, as a preparer building on the machine's cores does.
+class ReportingPreparer : public AcGiDrawingPreparer {
+ public:
+  void prepareDrawings(const std::vector<AcDbObjectId>& ids, AcGiRegenType, const AcGiViewport*) override {
+    if (ids.empty()) return;
+    std::thread([] { acgiDrawingPrepared(); }).join();
+    for (size_t i = 1; i < ids.size(); ++i) acgiDrawingPrepared();
+  }
+};
+
+std::vector<AcEdStatusBarState> shownStates;
+void RecordState(const AcEdStatusBarState& state) { shownStates.push_back(state); }
+
+// The regeneration's progress meter, seen through the status bar's changes.
+class RegenerationMeter : public DrawingPreparer {
+ protected:
+  void SetUp() override {
+    DrawingPreparer::SetUp();
+    acgiSetDrawingPreparer(&reporting);
+    shownStates.clear();
+    acedSetStatusBarObserver(RecordState);
+  }
+  void TearDown() override {
+    acedSetStatusBarObserver(nullptr);
+    acedRestoreStatusBar();
+    AcGiRegenerationMeter::setDelay(std::chrono::seconds(1));
+    DrawingPreparer::TearDown();
+  }
+  void Regenerate() {
+    AcGiGeometryRecorder recorder;
+    AcGiRegeneration::regenerate(&db, AcGiRecordingViewport(AcGeVector3d::kZAxis), recorder);
+  }
+  // "label pos" per change, "restored" for the plain status bar.
+  static std::vector<std::string> Changes() {
+    std::vector<std::string> changes;
+    for (const AcEdStatusBarState& s : shownStates) {
+      changes.push_back(s.meterShown ? std::string(s.label.begin(), s.label.end()) + " " + std::to_string(s.pos) + "/" +
+                                           std::to_string(s.maxPos)
+                                     : "restored");
+    }
+    return changes;
+  }
+
+  ReportingPreparer reporting;
+};
+
+// The first half follows the drawings prepared (a report from another thread counts, and
+// shows with the next one from the main thread), the second the entities drawn.
+TEST_F(RegenerationMeter, ALongRegenerationShowsItsProgressAndThenTheStatusBarAgain) {
+  AcGiRegenerationMeter::setDelay(std::chrono::steady_clock::duration::zero());
+  Regenerate();
+  EXPECT_EQ(Changes(), (std::vector<std::string>{"Regenerating 0/4", "Regenerating 2/4", "Regenerating 3/4",
+                                                 "Regenerating 4/4", "restored"}));
+  EXPECT_FALSE(acedStatusBarState().meterShown);
+}
+
+TEST_F(RegenerationMeter, AQuickRegenerationShowsNothing) {
+  Regenerate();
+  EXPECT_TRUE(shownStates.empty());
+}
+
+// A command that shows its own meter and regenerates in its course keeps its meter.
+TEST_F(RegenerationMeter, LeavesTheMeterOfTheCommandThatRegenerates) {
+  AcGiRegenerationMeter::setDelay(std::chrono::steady_clock::duration::zero());
+  ASSERT_EQ(acedSetStatusBarProgressMeter(L"Importing", 0, 10), 0);
+  ASSERT_EQ(acedSetStatusBarProgressMeterPos(3), 0);
+  shownStates.clear();
+  Regenerate();
+  EXPECT_TRUE(shownStates.empty());
+  EXPECT_TRUE(acedStatusBarState().meterShown);
+  EXPECT_EQ(acedStatusBarState().label, L"Importing");
+  EXPECT_EQ(acedStatusBarState().pos, 3);
+}
+
+// Outside a regeneration a preparer's report moves nothing.
+TEST_F(RegenerationMeter, AReportOutsideARegenerationShowsNothing) {
+  AcGiRegenerationMeter::setDelay(std::chrono::steady_clock::duration::zero());
+  acgiDrawingPrepared();
+  EXPECT_TRUE(shownStates.empty());
 }
 
 }  // namespace

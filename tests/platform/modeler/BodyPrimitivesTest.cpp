@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 #include <numbers>
 
 #include "modeler/Body.h"
+#include "modeler/PolyMesh.h"
 
 using namespace AModeler;
 
@@ -197,6 +201,54 @@ TEST(BodyPrimitives, CopyIsDeepAndRotateMovesVertices) {
   EXPECT_TRUE(a.vertexList()->next()->point().isEqualTo(Point3d(0, 1, 0), 1e-12));
   EXPECT_EQ(b->faceList()->body(), b);
   delete b;
+}
+
+// Where more than two faces meet at an edge, a half-edge a -> b pairs with the first
+// b -> a made and with no later one, and stays alone when that one is taken.
+TEST(BodyPrimitives, AnEdgeOfManyFacesPairsItsFirstTwoHalves) {
+  PolyMesh m;
+  for (const Point3d& p : {Point3d(0, 0, 0), Point3d(1, 0, 0), Point3d(0, 1, 0), Point3d(0, -1, 0), Point3d(0, 0, 1),
+                           Point3d(0, 0, -1)})
+    m.addPoint(p);
+  m.addFace({0, 1, 2});  // 0 -> 1 first
+  m.addFace({1, 0, 3});  // the first 1 -> 0
+  m.addFace({1, 0, 4});  // 1 -> 0 again: its first 0 -> 1 is taken
+  m.addFace({0, 1, 5});  // 0 -> 1 again: its first 1 -> 0 is taken
+  const Body b = Body::fromMesh(m);
+  std::vector<const Edge*> along;  // the half-edge of each face between points 0 and 1
+  for (const Face* f = b.faceList(); f; f = f->next()) {
+    const Edge* e = f->edgeLoop();
+    while (!((e->point().isEqualTo(Point3d(0, 0, 0)) || e->point().isEqualTo(Point3d(1, 0, 0))) &&
+             (e->next()->point().isEqualTo(Point3d(0, 0, 0)) || e->next()->point().isEqualTo(Point3d(1, 0, 0)))))
+      e = e->next();
+    along.push_back(e);
+  }
+  ASSERT_EQ(along.size(), 4u);
+  EXPECT_EQ(along[0]->partner(), along[1]);
+  EXPECT_EQ(along[1]->partner(), along[0]);
+  EXPECT_EQ(along[2]->partner(), nullptr);
+  EXPECT_EQ(along[3]->partner(), nullptr);
+}
+
+// A bend costs what its facets cost: each facet's flatness test used to look at every
+// point of the mesh, so four times the facets took sixteen times as long per facet.
+TEST(BodyPrimitives, AFinerBendCostsNoMorePerFacet) {
+  auto secondsPerFace = [](int around) {
+    double least = std::numeric_limits<double>::infinity();
+    int faces = 0;
+    for (int run = 0; run < 3; ++run) {
+      timespec t0{}, t1{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t0);
+      const Body bend = Body::reducingElbow(Point3d(0, 0, 0), Point3d(0, 300, 0), Point3d(300, 0, 0), 100, 100,
+                                            2 * around, around);
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t1);
+      least = std::min(least, static_cast<double>(t1.tv_sec - t0.tv_sec) + 1e-9 * static_cast<double>(t1.tv_nsec - t0.tv_nsec));
+      faces = bend.faceCount();
+    }
+    return least / faces;
+  };
+  const double coarse = secondsPerFace(32), fine = secondsPerFace(128);
+  EXPECT_LT(fine, 4 * coarse) << coarse << " s per face at 32, " << fine << " at 128";
 }
 
 TEST(BodyPrimitives, BadArgumentsThrow) {

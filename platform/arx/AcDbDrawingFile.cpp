@@ -447,8 +447,12 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
       continue;
     }
     if (status != Acad::eOk || in.position() != in.readLimit()) {
+      // A class that read without a failure but stopped short of its record's end.
+      const std::wstring why = status != Acad::eOk ? std::wstring(acadErrorStatusText(status))
+                                                   : std::to_wstring(in.readLimit() - in.position()) +
+                                                         L" bytes of its record are left over";
       error = L"the drawing file is damaged (object " + Hex(handle) + L" of class \"" + className +
-              L"\" could not be read: " + acadErrorStatusText(status) + L")";
+              L"\" could not be read: " + why + L")";
       return Acad::eFileInternalErr;
     }
     acdbSetDxfKeptGroups(obj, std::move(kept));

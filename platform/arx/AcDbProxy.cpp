@@ -95,7 +95,10 @@ Acad::ErrorStatus acdbWriteDxfStoredItems(AcDbDxfFiler* filer, std::string_view 
 
 Acad::ErrorStatus acdbReadDxfStoredItems(AcDbDxfFiler* filer, std::string& items) {
   resbuf rb;
-  if (filer->readItem(&rb) != Acad::eOk || rb.restype != kDxfStoredItemsBits) {
+  const Acad::ErrorStatus first = filer->readItem(&rb);
+  // A bad value has been said by the reader with its group code.
+  if (first != Acad::eOk && first != Acad::eEndOfObject) return first;
+  if (first != Acad::eOk || rb.restype != kDxfStoredItemsBits) {
     return filer->setError(Acad::eInvalidDxfCode, L"\nError: expected group code %d", kDxfStoredItemsBits);
   }
   const long long bits = rb.resval.rlong;

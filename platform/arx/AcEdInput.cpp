@@ -175,7 +175,8 @@ TypedNumber ReadTypedNumber(std::string_view text, double& value) {
   if (first == std::string_view::npos) return TypedNumber::kNone;
   const char* begin = text.data() + first;
   const char* end = text.data() + text.find_last_not_of(" \t") + 1;
-  if (*begin == '+') ++begin;
+  // One sign: a '+' before a '-' makes no number.
+  if (*begin == '+' && ++begin != end && *begin == '-') return TypedNumber::kNone;
   double read = 0;
   const auto [ptr, ec] = std::from_chars(begin, end, read);
   if (ptr != end || begin == end || (ec != std::errc() && ec != std::errc::result_out_of_range)) {

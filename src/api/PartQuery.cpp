@@ -304,6 +304,9 @@ bool PartQuery::QueryPartString(MvProduct* product, const std::string& path, std
       } else {
         return false;
       }
+    } else {
+      // A path that names nothing fails as it does for numbers and points.
+      return false;
     }
   }
   return true;
@@ -329,10 +332,10 @@ bool PartQuery::QueryPartVector(MvProduct* product, const std::string& path, dou
     if (control) {
       AcGePoint3dArray points;
       flex->GetControlPoints(points, false);
-      if (index < 0 || index >= points.length()) return true;
+      if (index < 0 || index >= points.length()) return false;
       point = points[index];
     } else {
-      if (index < 0 || index >= kCurvePointCount) return true;
+      if (index < 0 || index >= kCurvePointCount) return false;
       point = flex->GetCurvePoints(kCurvePointCount, false)[index];
     }
     vector = ToOutputPoint(point).asVector();

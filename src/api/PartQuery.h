@@ -26,10 +26,9 @@ class PartQuery {
   // no product entity, or the entity holds no product.
   MvProduct* GetPart(const std::string& handle) const;
 
-  // Each answers false for a null product or a path its family does not know; the
-  // out-arguments are written only on true. The text family answers true with an empty
-  // text for a path it does not know; the control and curve points answer true without
-  // writing a point for an index out of range.
+  // Each answers false for a null product, a path its family does not know or one that
+  // names nothing of the product (an index out of range); the out-arguments are written
+  // only on true.
   bool QueryPartDouble(MvProduct* product, const std::string& path, double& value);
   bool QueryPartString(MvProduct* product, const std::string& path, std::string& text);
   bool QueryPartVector(MvProduct* product, const std::string& path, double& x, double& y, double& z);

@@ -17,7 +17,9 @@ bool MvAcHostFiler::ModuleText(const std::wstring& wide, std::string& bytes) {
   BOOL usedDefault = FALSE;
   const int written = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()),
                                           bytes.data(), static_cast<int>(bytes.size()), nullptr, &usedDefault);
-  return written == static_cast<int>(wide.size()) && !usedDefault;
+  const bool held = written == static_cast<int>(wide.size()) && !usedDefault;
+  foreignText = foreignText || !held;
+  return held;
 }
 
 MvDef::ErrorStatus MvAcHostFiler::ReadCircDim(MvCircDim* value) {

@@ -21,6 +21,9 @@ class MvAcHostFiler : public MvFiler {
   // The drawing the host filer files for, whose handles a record's texts name; null
   // when the filer names none.
   virtual AcDbDatabase* HostDatabase() const { return nullptr; }
+  // True once a text read held a character the ANSI code page lacks: its record is
+  // refused for what it holds, not for damage.
+  bool ReadForeignText() const { return foreignText; }
 
  protected:
   // Texts of the module are bytes of the ANSI code page, every byte one character, so a
@@ -28,9 +31,11 @@ class MvAcHostFiler : public MvFiler {
   static std::wstring HostText(const std::string& bytes);
   // False when a character has no byte in the ANSI code page: such a text (written by
   // another program) cannot be held without changing it, and its record is refused.
-  static bool ModuleText(const std::wstring& wide, std::string& bytes);
+  // The filer notes it (ReadForeignText).
+  bool ModuleText(const std::wstring& wide, std::string& bytes);
 
  private:
+  bool foreignText = false;
   MvDef::ErrorStatus ReadHeightWidth(MvHeightWidthDim* value);
   void WriteHeightWidth(const MvHeightWidthDim& value);
 };

@@ -23,7 +23,9 @@ Acad::ErrorStatus MvAcDxfFiler::ReadExpected(AcDbDxfFiler* hostFiler, int expect
   if (es == Acad::eOk && item.restype == expectedCode) return Acad::eOk;
   // At the end of the object there is no group to give back.
   if (es == Acad::eOk) hostFiler->pushBackItem();
-  SetExpectedGroupError(hostFiler, expectedCode);
+  // A group whose value is no value of its code has been said by the reader: that, not
+  // the code, is what is wrong.
+  if (es == Acad::eOk || es == Acad::eEndOfObject) SetExpectedGroupError(hostFiler, expectedCode);
   return es == Acad::eOk ? Acad::eInvalidDxfCode : es;
 }
 

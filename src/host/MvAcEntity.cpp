@@ -153,8 +153,19 @@ void MvAcEntity::BindProduct(const MvProductId& read) {
 void MvAcEntity::ReportUnreadRecord(AcDb::FilerType filerType) const {
   // Undo and copies replay records already reported when the drawing was read.
   if (filerType != AcDb::kFileFiler) return;
-  acutPrintf(L"\nThe product of entity %ls cannot be read by this version; it is kept unchanged.\n",
-             objectHandle().text().c_str());
+  const wchar_t* why = L"is damaged";
+  switch (MvAcProductInterface::lastRefusal) {
+    case MvAcProductInterface::Refusal::kUnknownClass:
+    case MvAcProductInterface::Refusal::kNewerVersion:
+      why = L"cannot be read by this version";
+      break;
+    case MvAcProductInterface::Refusal::kForeignText:
+      why = L"holds a text the drawing's code page (Windows-1252) cannot hold";
+      break;
+    case MvAcProductInterface::Refusal::kDamaged:
+      break;
+  }
+  acutPrintf(L"\nThe product of entity %ls %ls; it is kept unchanged.\n", objectHandle().text().c_str(), why);
 }
 
 Acad::ErrorStatus MvAcEntity::KeepUnreadRecord(AcDbDwgFiler* filer, Adesk::Int64 start) {

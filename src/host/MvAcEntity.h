@@ -302,6 +302,8 @@ class MvAcEntity : public AcDbEntity {
   void BindProduct(const MvProductId& read);
   // Keeps the record from start to the end of the entity's data; eOk when it could.
   Acad::ErrorStatus KeepUnreadRecord(AcDbDwgFiler* filer, Adesk::Int64 start);
+  // Says, for a record read from a file, that the product stays unread and why
+  // (MvAcProductInterface::lastRefusal).
   void ReportUnreadRecord(AcDb::FilerType filerType) const;
   // Reads and drops the hard pointers the record announces, and the announcement.
   void ReadHardPointers(AcDbDwgFiler* filer);

@@ -17,6 +17,7 @@
 
 MvProduct* MvAcProductInterface::pCurrentProduct = nullptr;
 MvProductId MvAcProductInterface::currentId;
+MvAcProductInterface::Refusal MvAcProductInterface::lastRefusal = MvAcProductInterface::Refusal::kDamaged;
 
 MvProductId MvAcProductInterface::AddProduct(MvProduct* product) { return productTable.AddProduct(product); }
 
@@ -59,6 +60,9 @@ MvProduct* MvAcProductInterface::ReadProduct(MvProduct* product, HostFiler* file
     if (adapter.RecordCutShort()) throw MvDef::eRecordRefused;
     product->UpdateJointStructure();
   } catch (const MvDef::ErrorStatus&) {
+    lastRefusal = product->version > MvProduct::kRecordVersion ? Refusal::kNewerVersion
+                  : adapter.ReadForeignText()                 ? Refusal::kForeignText
+                                                              : Refusal::kDamaged;
     delete product;
     return nullptr;
   }
@@ -66,6 +70,7 @@ MvProduct* MvAcProductInterface::ReadProduct(MvProduct* product, HostFiler* file
     return MvAcConvertLegacyProduct(product);
   } catch (const MvDef::ErrorStatus&) {
     // The conversion has deleted the product it was given.
+    lastRefusal = Refusal::kDamaged;
     return nullptr;
   }
 }
@@ -75,6 +80,7 @@ Acad::ErrorStatus MvAcProductInterface::DwgInFields(AcDbDwgFiler* filer, MvProdu
   MvProduct* product = nullptr;
   if (filer->readString(className) == Acad::eOk) product = MvProduct::Create(ToNarrowString(className).c_str());
   if (product == nullptr) {
+    lastRefusal = className.empty() ? Refusal::kDamaged : Refusal::kUnknownClass;
     filer->setFilerStatus(kRecordRefused);
     return kRecordRefused;
   }
@@ -109,7 +115,10 @@ Acad::ErrorStatus MvAcProductInterface::DxfInFields(AcDbDxfFiler* filer, MvProdu
     return filer->filerStatus();
   }
   MvProduct* product = MvProduct::Create(ToNarrowString(item.resval.rstring != nullptr ? item.resval.rstring : L"").c_str());
-  if (product == nullptr) return kRecordRefused;
+  if (product == nullptr) {
+    lastRefusal = Refusal::kUnknownClass;
+    return kRecordRefused;
+  }
   product = ReadProduct<MvAcDxfFiler>(product, filer);
   if (product == nullptr) return kRecordRefused;
   id = productTable.AddProduct(product);

@@ -34,6 +34,15 @@ class MvAcProductInterface {
  public:
   // Status of a product record that cannot be read.
   static constexpr Acad::ErrorStatus kRecordRefused = Acad::eMakeMeProxy;
+  // Why a record was refused: what the entity that keeps it unread says.
+  enum class Refusal {
+    kUnknownClass,  // of a class this build does not hold
+    kNewerVersion,  // written by a newer version of the record
+    kForeignText,   // a text the ANSI code page cannot hold
+    kDamaged,       // anything else: the record does not read as its class writes it
+  };
+  // The reason of the last read that gave kRecordRefused.
+  static Refusal lastRefusal;
 
   // Owns every product of every open drawing; ids from 1. A load-time object: it exists
   // from the module's load until it leaves the process, and products still in it then

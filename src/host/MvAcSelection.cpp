@@ -319,7 +319,9 @@ MvProduct* MvAcSelectAndSetFlange(const char* prompt, AcGePoint3d* point) {
 
 MvProduct* MvAcSelectNearestFreeJoint(AcDbObjectId& id, int& joint, const char* prompt, const char* keyword) {
   AcGePoint3d snapped;
-  OpenEntity entity(MvAcSelectEnt(id, AcDb::kForWrite, snapped, prompt, keyword));
+  // Only a copy leaves the pick: the entity is read, so a pick whose command then
+  // changes nothing leaves no undo step behind.
+  OpenEntity entity(MvAcSelectEnt(id, AcDb::kForRead, snapped, prompt, keyword));
   MvProduct* product = entity != nullptr ? entity->GetProduct() : nullptr;
   if (product == nullptr) return nullptr;
   VRectFlanged::SetCurrentFlangeTypeFromProduct(product, true);

@@ -65,7 +65,7 @@ void MvAcSelectionDialogSettings();
 MvProduct* MvAcSelectAndSetFlange(const char* prompt, AcGePoint3d* point);
 // The selected product's joint nearest the snapped point that no connection uses: its
 // index into joint and a copy of the product for the caller; null, with a message, when
-// every joint is connected.
+// every joint is connected. The entity is only read.
 MvProduct* MvAcSelectNearestFreeJoint(AcDbObjectId& id, int& joint, const char* prompt, const char* keyword);
 
 // A product predicate that accepts every product (insertion rules pass it where any

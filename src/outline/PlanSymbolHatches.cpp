@@ -25,16 +25,20 @@ using P = AcGePoint2d;
 
 bool Vertical(double z) { return z > 0.999 || z < -0.999; }
 
-// The frame at joint 0: X' its Y axis turned half a turn about +Z, Y' that turned a
-// further quarter, Z up.
-AcGeMatrix3d JointFrame(const MvSituation& joint) {
-  AcGeVector3d x = joint.yAxis;
+// The frame at joint 0 in the plan: X' its Y axis laid into the plan and turned half a
+// turn about +Z, Y' that turned a further quarter, Z up. A boundary is a polyline in the
+// plan, which only a rigid frame moves: axes taken unflattened from a tilted joint, or a
+// Y axis along Z (a roof transition lying on its side), would give a matrix no polyline
+// takes, and the boundary would stay where it was made, round the world origin. A Y
+// axis without a direction in the plan gives no frame (false), and so no symbol.
+bool JointFrame(const MvSituation& joint, AcGeMatrix3d& frame) {
+  if (Vertical(joint.yAxis.z)) return false;
+  AcGeVector3d x = AcGeVector3d(joint.yAxis.x, joint.yAxis.y, 0.0).normal();
   x.rotateBy(-M_PI, AcGeVector3d::kZAxis);
   AcGeVector3d y = x;
   y.rotateBy(M_PI / 2.0, AcGeVector3d::kZAxis);
-  AcGeMatrix3d frame;
   frame.setCoordSystem(joint.origin, x, y, AcGeVector3d::kZAxis);
-  return frame;
+  return true;
 }
 
 // A boundary: a temporary closed polyline in joint-frame coordinates, placed by the frame.
@@ -114,15 +118,18 @@ void FlexConnection(const PlanSymbol& s, VRectDuctFlexConnection* connection) {
     std::swap(w, h);
   }
   if (own.GetZVector().z < -0.999 || own.yAxis.z < -0.999) joint.yAxis.rotateBy(M_PI, joint.xAxis);
+  AcGeMatrix3d frame;
+  if (!JointFrame(joint, frame)) return;
   const double l = connection->GetLength();
-  const Boundary b = Rectangle({P(-w / 2, 0), P(-w / 2, -l), P(w / 2, -l), P(w / 2, 0)}, JointFrame(joint));
+  const Boundary b = Rectangle({P(-w / 2, 0), P(-w / 2, -l), P(w / 2, -l), P(w / 2, 0)}, frame);
   Hatch(s, {&b});
 }
 
 void RectRoofTransition(const PlanSymbol& s, VRectRoofTransition* roof, bool forOutlineBlock) {
   MvSituation joint = roof->GetGlobalJointSituation(0);
   joint.origin.z = 0.0;
-  const AcGeMatrix3d frame = JointFrame(joint);
+  AcGeMatrix3d frame;
+  if (!JointFrame(joint, frame)) return;
   const MvRectDim section = JointSection(roof);
   const double w = section.GetWidth() / 2, h = section.GetHeight() / 2, k = kRoofMargin;
   if (forOutlineBlock) {
@@ -139,7 +146,8 @@ void RectRoofTransition(const PlanSymbol& s, VRectRoofTransition* roof, bool for
 void CircRoofTransition(const PlanSymbol& s, VCircRoofTransition* roof) {
   MvSituation joint = roof->GetGlobalJointSituation(0);
   joint.origin.z = 0.0;
-  const AcGeMatrix3d frame = JointFrame(joint);
+  AcGeMatrix3d frame;
+  if (!JointFrame(joint, frame)) return;
   const Boundary upper = Circle(roof->GetData("diameter2"), frame);
   const Boundary lower = Circle(roof->GetData("diameter1"), frame);
   Hatch(s, {&upper, &lower});

@@ -52,16 +52,12 @@ bool MvPipeItem::Serialize(MvXMLfiler* filer) {
   return last;
 }
 
-std::from_chars_result ReadPipeItemNumber(const std::string& text, double& value) {
+double PipeItemNumber(const std::string& text) {
   const char* first = text.data();
   const char* const end = first + text.size();
   while (first != end && std::isspace(static_cast<unsigned char>(*first))) ++first;
   // from_chars takes a '-' but not a '+'.
   if (first != end && *first == '+' && end - first > 1 && first[1] != '-') ++first;
-  return std::from_chars(first, end, value);
-}
-
-double PipeItemNumber(const std::string& text) {
   double value = 0.0;
-  return ReadPipeItemNumber(text, value).ec == std::errc() ? value : 0.0;
+  return std::from_chars(first, end, value).ec == std::errc() ? value : 0.0;
 }

@@ -3,8 +3,6 @@
 // converted only where they are used (PipeItemNumber).
 #pragma once
 
-#include <charconv>
-
 #include <string>
 
 #include "filing/MvXMLstorable.h"
@@ -41,7 +39,5 @@ class MvPipeItem : public MvXMLstorable {
 };
 
 // The leading number of an item text, as the C library's atof reads it but whatever the
-// locale, into value; the result says where it stopped and whether a number was read.
-std::from_chars_result ReadPipeItemNumber(const std::string& text, double& value);
-// The same number; 0 for a text without one.
+// locale; 0 for a text without one.
 double PipeItemNumber(const std::string& text);

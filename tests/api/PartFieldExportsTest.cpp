@@ -57,8 +57,8 @@ TEST_F(PartFieldExports, TheNextCallOverwritesTheResultText) {
   EXPECT_EQ(std::wstring(one), L"One \u00e9");
   ASSERT_TRUE(AeroduxGetPartFieldString(second.c_str(), L"/Part/ProductName", &two));
   EXPECT_EQ(std::wstring(one), L"Two");
-  // The text family answers a path it does not know with the empty text.
-  EXPECT_TRUE(AeroduxGetPartFieldStringDb(nullptr, first.c_str(), L"/Part/NoSuchField", &one));
+  // A path that names nothing fails, with the empty text.
+  EXPECT_FALSE(AeroduxGetPartFieldStringDb(nullptr, first.c_str(), L"/Part/NoSuchField", &one));
   EXPECT_EQ(std::wstring(one), L"");
   EXPECT_FALSE(AeroduxGetPartFieldString(L"FFFFF", L"/Part/ProductName", &one));
   EXPECT_EQ(std::wstring(one), L"");

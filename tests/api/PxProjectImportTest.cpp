@@ -180,16 +180,17 @@ TEST_F(PxProjectImport, SystemTypeIdsGiveTheSystemClass) {
   }
 }
 
-TEST_F(PxProjectImport, DimensionValuesAreReadAsAtofReadsThemAndTheFirstOfANameStays) {
+TEST_F(PxProjectImport, DimensionValuesAreWholeNumbersAndTheFirstOfANameStays) {
   struct Case {
     const char* value;
     double read;
   };
-  for (const Case& c : {Case{"12,5", 12}, Case{" 160", 160}, Case{"2.5e2", 250}, Case{"+315", 315}}) {
+  for (const Case& c : {Case{" 160", 160}, Case{"160 ", 160}, Case{"\\t160\\t", 160}, Case{"2.5e2", 250},
+                        Case{"+315", 315}, Case{"160.5", 160.5}, Case{".5e3", 500}, Case{"1E3", 1000}}) {
     Element element;
     element.dimensions = std::string(R"([{"Name":"diameter","Value":")") + c.value + "\"}]";
     MvProduct* product = Only(element);
-    ASSERT_NE(product, nullptr);
+    ASSERT_NE(product, nullptr) << c.value;
     EXPECT_EQ(product->GetData("diameter"), c.read) << c.value;
   }
   Element repeated;
@@ -222,7 +223,8 @@ TEST_F(PxProjectImport, TheDirectionIsMadeAUnitAxis) {
 TEST_F(PxProjectImport, ALowImpulseUnitGetsAFemaleJoint) {
   Element element;
   element.className = "\"VLowImpulsCirc\"";
-  element.dimensions = "[]";
+  element.dimensions = R"([{"Name":"diameter1","Value":"160"},{"Name":"diameter2","Value":"400"},)"
+                       R"({"Name":"height1","Value":"300"},{"Name":"height2","Value":"500"}])";
   MvProduct* product = Only(element);
   ASSERT_NE(product, nullptr);
   ASSERT_EQ(product->joints.size(), 1);
@@ -369,6 +371,7 @@ TEST_F(PxProjectImport, EachBadFieldIsRefusedByIndexAndField) {
        "Product [0] refused: Direction is zero"},
       {"direction along normal", [](Element& e) { e.normal = R"({"X":-3,"Y":0,"Z":0})"; },
        "Product [0] refused: Direction lies along Normal"},
+      {"normal zero", [](Element& e) { e.normal = R"({"X":0,"Y":0,"Z":0})"; }, "Product [0] refused: Normal is zero"},
       {"normal missing", [](Element& e) { e.normal = R"({"X":0,"Y":0})"; },
        "Product [0] refused: Normal.Z is missing"},
       {"air flow NaN", [](Element& e) { e.airFlow = "\"NaN\""; },
@@ -404,6 +407,53 @@ TEST_F(PxProjectImport, EachBadFieldIsRefusedByIndexAndField) {
   }
 }
 
+// A measure is a number only when its whole text is one, blanks around it aside: a text
+// that only begins with one is refused, never read by its leading digits.
+TEST_F(PxProjectImport, AMeasureTextThatIsNotWhollyANumberIsRefused) {
+  const struct {
+    const char* text;  // as JSON string content
+    const char* refusal;
+  } rows[] = {
+      {"16O", "\"16O\" is no number"},          {"1_60", "\"1_60\" is no number"},
+      {"160abc", "\"160abc\" is no number"},    {"160 mm", "\"160 mm\" is no number"},
+      {"160e", "\"160e\" is no number"},        {"160,5", "\"160,5\" is no number"},
+      {"160.5.5", "\"160.5.5\" is no number"},  {"1 60", "\"1 60\" is no number"},
+      {"+-160", "\"+-160\" is no number"},      {"--160", "\"--160\" is no number"},
+      {"0x10", "\"0x10\" is no number"},        {"+", "\"+\" is no number"},
+      {" ", "\" \" is no number"},              {"160\\n", "\"160\n\" is no number"},
+      {"1e999", "\"1e999\" is out of range"},   {"-inf", "\"-inf\" is out of range"},
+  };
+  for (const auto& row : rows) {
+    Element bad;
+    bad.dimensions = std::string(R"([{"Name":"diameter","Value":")") + row.text + "\"}]";
+    const std::string refusal = RefusalOf(bad);
+    EXPECT_NE(refusal.find(std::string("Product [0] refused: ProductConfigDto.AeroduxDimensions[0].Value ") + row.refusal),
+              std::string::npos)
+        << row.text << ": " << refusal;
+  }
+}
+
+// A cross-section size the class has and the project does not give refuses the product
+// rather than inserting it with a size of 0; other measures may be left out.
+TEST_F(PxProjectImport, ASizeTheClassNeedsAndTheProjectLacksRefusesTheProduct) {
+  Element noDiameter;
+  noDiameter.dimensions = R"([{"Name":"length","Value":"500"}])";
+  EXPECT_NE(RefusalOf(noDiameter).find("Product [0] refused: ProductConfigDto.AeroduxDimensions gives no diameter, "
+                                       "which a VCircFlowPoint needs"),
+            std::string::npos)
+      << RefusalOf(noDiameter);
+  Element silencer;
+  silencer.className = "\"VCircSilencer\"";
+  silencer.dimensions = R"([{"Name":"diameter1","Value":"160"},{"Name":"length","Value":"600"}])";
+  EXPECT_NE(RefusalOf(silencer).find("gives no diameter2, which a VCircSilencer needs"), std::string::npos)
+      << RefusalOf(silencer);
+  silencer.dimensions =
+      R"([{"Name":"diameter1","Value":"160"},{"Name":"diameter2","Value":"315"},{"Name":"length","Value":"600"}])";
+  MvProduct* product = Only(silencer);
+  ASSERT_NE(product, nullptr);
+  EXPECT_EQ(product->GetData("diameter1"), 160.0);
+}
+
 TEST_F(PxProjectImport, AWholeTextThatIsNoProjectIsSaidWhy) {
   const struct {
     std::string text;
@@ -431,3 +481,4 @@ TEST_F(PxProjectImport, AByteOrderMarkBeforeTheProjectIsPassedOver) {
   EXPECT_EQ(ImportPxProjectUtf8("\xEF\xBB\xBF" + Project({Element()}), own, &refusals), 1);
   EXPECT_TRUE(refusals.empty());
 }
+

@@ -237,7 +237,9 @@ TEST(ProductEntityInCadhost, AProductTextTheCodePageCannotHoldKeepsItsRecord) {
   const auto read = WithClass("DXFIN " + r2018 + "; PRODUCTS; DXFOUT " + again + "; DXFIN " + again + "; SAVE " + saved +
                               "; OPEN " + saved + "; DXFOUT " + last + "; QUIT");
   ASSERT_EQ(read.exitCode, 0) << read.output;
-  EXPECT_NE(read.output.find("cannot be read by this version; it is kept unchanged"), std::string::npos) << read.output;
+  EXPECT_NE(read.output.find("holds a text the drawing's code page (Windows-1252) cannot hold; it is kept unchanged"),
+            std::string::npos)
+      << read.output;
   EXPECT_NE(read.output.find("keeps an unread record"), std::string::npos) << read.output;
   EXPECT_EQ(EntityRecords(ReadFileBytes(last)), EntityRecords(ReadFileBytes(again)));
   // Written back in the version read, R2018, the omega stands as UTF-8.

@@ -8,6 +8,7 @@
 
 #include "support/DxfGroups.h"
 #include "arx/AcDbDxfTextFiler.h"
+#include "arx/AcDbProxy.h"
 #include "host/MvAcDxfFiler.h"
 #include "host/MvAcProductInterface.h"
 
@@ -97,6 +98,29 @@ TEST(MvAcDxfFiler, AnotherGroupIsPushedBackAndReportedThroughTheHostFiler) {
   int i = 0;
   EXPECT_EQ(reader.ReadInt(&i), MvDef::eOk);
   EXPECT_EQ(i, 12) << "the next operation reads the group given back";
+}
+
+// A group of the expected code whose value is none of that code is said as a bad value,
+// by the product's reader and by the reader of stored items alike.
+TEST(MvAcDxfFiler, ABadValueIsSaidAsABadValueNotAsAnotherGroup) {
+  const std::vector<AcDbDxfGroup> groups = {{90, "twelve"}};
+  AcDbDxfTextReader in(nullptr, groups, 0, groups.size());
+  MvAcDxfFiler reader(&in);
+  int i = 5;
+  reader.ReadInt(&i);
+  EXPECT_EQ(i, 5);
+  EXPECT_EQ(in.filerStatus(), Acad::eInvalidDxfCode);
+  EXPECT_EQ(in.errorMessage(), L"\nError: bad value for group code 90");
+
+  const std::vector<AcDbDxfGroup> stored = {{93, "many"}, {310, "00"}};
+  AcDbDxfTextReader items(nullptr, stored, 0, stored.size());
+  std::string bytes;
+  EXPECT_NE(acdbReadDxfStoredItems(&items, bytes), Acad::eOk);
+  EXPECT_EQ(items.errorMessage(), L"\nError: bad value for group code 93");
+  const std::vector<AcDbDxfGroup> other = {{90, "8"}};
+  AcDbDxfTextReader otherItems(nullptr, other, 0, other.size());
+  EXPECT_NE(acdbReadDxfStoredItems(&otherItems, bytes), Acad::eOk);
+  EXPECT_EQ(otherItems.errorMessage(), L"\nError: expected group code 93");
 }
 
 TEST(MvAcDxfFiler, AReadPastTheEndGivesNoEarlierGroupAgain) {

@@ -353,6 +353,49 @@ TEST_F(ProductEntity, AProductTextOutsideTheCodePageKeepsTheRecordUnread) {
   EXPECT_EQ(acdb_detail::DrawingFileBytes(reopened), file);
 }
 
+// A record read from a file that stays unread is said with why: a class or record
+// version this build does not know, a text the code page cannot hold, or damage.
+TEST_F(ProductEntity, AnUnreadRecordIsSaidWithWhyItStaysUnread) {
+  TestDuct* product = NewTestProduct(5, "2A");
+  product->maker = "Mq";
+  const std::string whole = EntityRecord(AppendProduct(db, product));
+  const auto replaced = [&whole](const std::string& from, const std::string& to) {
+    std::string record = whole;
+    const std::size_t at = record.find(from);
+    EXPECT_NE(at, std::string::npos);
+    if (at != std::string::npos) record.replace(at, from.size(), to);
+    return record;
+  };
+  const auto int32Item = [](Adesk::Int32 value) {
+    AcDbDwgByteFiler out(AcDb::kFileFiler, nullptr);
+    out.writeInt32(value);
+    return out.bytes();
+  };
+  const std::string name = StoredString(u"TestDuct");
+  const struct {
+    const char* what;
+    std::string record;
+    const char* said;
+  } rows[] = {
+      {"unknown class", replaced(name, StoredString(u"TestDucX")), "cannot be read by this version"},
+      {"newer record", replaced(name + int32Item(MvProduct::kRecordVersion), name + int32Item(MvProduct::kRecordVersion + 1)),
+       "cannot be read by this version"},
+      {"text beyond the code page", replaced(StoredString(u"Mq"), StoredString(u"M\u4E00")),
+       "holds a text the drawing's code page (Windows-1252) cannot hold"},
+      {"cut short", whole.substr(0, whole.size() - 9), "is damaged"},
+  };
+  for (const auto& row : rows) {
+    MvAcEntity entity;
+    AcDbDwgByteFiler in(AcDb::kFileFiler, &db, row.record);
+    testing::internal::CaptureStdout();
+    const Acad::ErrorStatus es = entity.dwgInFields(&in);
+    const std::string said = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(es, Acad::eOk) << row.what;
+    EXPECT_TRUE(entity.HoldsUnreadRecord()) << row.what;
+    EXPECT_NE(said.find(std::string(row.said) + "; it is kept unchanged."), std::string::npos) << row.what << ": " << said;
+  }
+}
+
 TEST_F(ProductEntity, SetSituationRecordsWhatPartialUndoReadsAndTheReplacedProductIsDeleted) {
   const size_t productsBefore = [] {
     size_t n = 0;

@@ -19,7 +19,6 @@
 #include "product/MvProduct.h"
 #include "product/MvProductTable.h"
 #include "products/terminal/VTerminal.h"
-#include "settings/MvPipeItem.h"
 #include "util/MvUtil.h"
 #include "win/WinCodePage.h"
 
@@ -161,18 +160,36 @@ bool IsSectionSize(const std::string& name) {
   return false;
 }
 
-// The value text of a measure: its leading number, read as atof reads it ("12,5" gives
-// 12) whatever the locale, checked as the command line checks numbers.
+// The value text of a measure: a number only when the whole text is one (blanks around
+// it aside), read as the command line reads numbers; "16O", "160 mm" or "160,5" are
+// refused rather than read by their leading digits, since a measure silently changed is
+// worse than a product refused.
 double MeasureValue(const std::string& name, const std::string& text, const Where& where) {
   double value = 0.0;
-  const std::errc ec = ReadPipeItemNumber(text, value).ec;
-  if (ec == std::errc::invalid_argument) Refuse(where, "\"" + text + "\" is no number");
-  if (ec != std::errc() || !acdb_detail::IsDrawingValue(value)) {
-    Refuse(where, "\"" + text + "\" is out of range (a number within +-1e15)");
+  switch (aced_detail::ReadTypedNumber(text, value)) {
+    case aced_detail::TypedNumber::kNone:
+      Refuse(where, "\"" + text + "\" is no number");
+    case aced_detail::TypedNumber::kOutOfRange:
+      Refuse(where, "\"" + text + "\" is out of range (a number within +-1e15)");
+    case aced_detail::TypedNumber::kNumber:
+      break;
   }
   if (IsSectionSize(name) && !(value > 0.0)) Refuse(where, "\"" + text + "\" is no size (" + name + " must be positive)");
   if (name.rfind("length", 0) == 0 && value < 0.0) Refuse(where, "\"" + text + "\" is no length (it is negative)");
   return value;
+}
+
+// Every cross-section size of the product is set once its measures are applied: given
+// by the project (positive, as MeasureValue checks) or derived by the class from those
+// given. A size left unset would insert the product without its section.
+void RequireSectionSizes(MvProduct& product, const Where& where) {
+  MvObject::DataMap sizes;
+  product.GetData(sizes);
+  for (const auto& [name, value] : sizes) {
+    if (IsSectionSize(name) && !(value > 0.0)) {
+      Refuse(where, "gives no " + name + ", which a " + product.GetClassName() + " needs");
+    }
+  }
 }
 
 // The eight bands Lw63 to Lw8000; read from the highest band down, as the tool lists them.
@@ -291,6 +308,7 @@ std::unique_ptr<MvProduct> ConfiguredProduct(const Json& config, const Where& wh
     measures.emplace(name, MeasureValue(name, TextMember(dimension, at, "Value"), at.Key("Value")));
   }
   product->SetData(measures);
+  RequireSectionSizes(*product, where.Key("AeroduxDimensions"));
 
   const int setupId = IntegerMember(config, where, "WorkingSetupId");
   std::string setup = setupId > 0 && setupId < 5 ? FormatNumber(setupId, 0) + "Way" : std::string();
@@ -331,6 +349,7 @@ std::unique_ptr<MvProduct> PlacedProduct(const Json& element) {
   // rather than placed on a scaled or zero axis.
   const AcGeVector3d second = normal.crossProduct(direction);
   if (direction.isZeroLength()) Refuse(where.Key("Direction"), "is zero");
+  if (normal.isZeroLength()) Refuse(where.Key("Normal"), "is zero");
   if (second.isZeroLength()) Refuse(where.Key("Direction"), "lies along Normal");
   product->situation.Set(AcGePoint3d::kOrigin + position, direction.normal(), second.normal());
   product->designFlow = product->flow = NumberMember(element, where, "AirFlow");

@@ -7,6 +7,7 @@
 #include "api/exchange/PartsExport.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcUt.h"
+#include "arx/AcUtText.h"
 #include "catalogue/MvCatalogueCodes.h"
 #include "host/MvAcSelection.h"
 #include "host/MvAcTableWriteBack.h"
@@ -70,7 +71,16 @@ std::string FixedModelExportPath() {
 
 bool ExportModelToFixedFile() {
   const std::string path = FixedModelExportPath();
-  return !path.empty() && ExportPartsXml(WorkingDatabase(), win::HostPath(path));
+  if (path.empty()) {
+    acutPrintf(L"\nNo model export is written: the installation has no report folder (no user folder is set) "
+               L"and the setting %ls names no file\n",
+               ToWideString(kModelExportPathValue).c_str());
+    return false;
+  }
+  std::string failure;
+  if (ExportPartsXml(WorkingDatabase(), win::HostPath(path), &failure)) return true;
+  acutPrintf(L"\nCannot write %ls: %ls\n", ToWideString(path).c_str(), acut_detail::Utf8ToWide(failure).c_str());
+  return false;
 }
 
 std::vector<std::pair<std::string, std::string>> RectFittingRenames() {

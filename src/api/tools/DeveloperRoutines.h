@@ -21,8 +21,9 @@ inline constexpr const char* kRectFittingNewNameValue = "RectFittingNewName";
 // columns 2000 apart along x, the first at x 2000.
 void InsertAllCatalogueProducts();
 // The model export of the working drawing to the fixed file: the registry value
-// DevModelExportPath, else "ModelExport.xml" in the report folder (nothing without one).
-// False when nothing was written.
+// DevModelExportPath, else "ModelExport.xml" in the report folder. False when nothing
+// was written, with the reason said: no file named and no report folder, or the write's
+// failure.
 bool ExportModelToFixedFile();
 // The file ExportModelToFixedFile writes; empty when there is none.
 std::string FixedModelExportPath();

@@ -118,11 +118,21 @@ TEST_F(DeveloperRoutines, TheModelExportGoesToTheFixedFile) {
   {
     aerodux::test::ScopedEnv noUserFolder("APPDATA", std::nullopt);
     EXPECT_EQ(FixedModelExportPath(), "");
+    testing::internal::CaptureStdout();
     EXPECT_FALSE(ExportModelToFixedFile()) << "no report folder and no setting";
+    EXPECT_NE(testing::internal::GetCapturedStdout().find(
+                  "No model export is written: the installation has no report folder (no user folder is set) and "
+                  "the setting DevModelExportPath names no file"),
+              std::string::npos);
   }
   {
     aerodux::test::ScopedEnv userFolder("APPDATA", (folder / "user").string());
     EXPECT_EQ(FixedModelExportPath(), (folder / "user").string() + "\\Mervik\\Aerodux\\6.0\\Report\\ModelExport.xml");
+    // The report folder is named but not there: the write's failure is said.
+    testing::internal::CaptureStdout();
+    EXPECT_FALSE(ExportModelToFixedFile());
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Cannot write " + FixedModelExportPath() + ": "),
+              std::string::npos);
   }
   const std::string path = (folder / "Parts.xml").string();
   ASSERT_EQ(WriteRegistryStringLM(MvInstallation::RegLoc(), kModelExportPathValue, path, false), 1);

@@ -61,6 +61,14 @@ TEST_F(JoinEndsCadhost, ACancelledPickOrAJoinWithoutAWayChangesNothing) {
   EXPECT_EQ(Saved("failed.drw"), before);
 }
 
+// A join that found no way leaves no undo step: the next UNDO takes back the import.
+TEST_F(JoinEndsCadhost, AJoinWithoutAWayLeavesNoUndoStep) {
+  const ProcessResult run = Run("ADUXDEVJOINENDS\n0,0,0\n1750,0,0\nUNDO\n");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ASSERT_NE(run.output.find("cannot be joined"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("Undone: PXIMPORT"), std::string::npos) << run.output;
+}
+
 // Two SR 250 straights whose free ends face each other on parallel axes 1000 apart, the
 // first's at the origin facing +x, the second's at (2000,1000) facing -x: the right-angled
 // pair comes first among the two-bend solutions, square across at the first end.

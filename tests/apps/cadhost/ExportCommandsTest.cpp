@@ -124,6 +124,8 @@ TEST_F(ExportCommands, EachFunctionSaysWhyItCannotAnswer) {
       {"PARTFIELD V zz /Part/Flow", "No object of the drawing has the handle zz", "PARTFIELD /Part/Flow of zz: no vector"},
       {"PARTFIELD D " + h + " /Part/NoSuchField", "The path /Part/NoSuchField gives no number of the product",
        "PARTFIELD /Part/NoSuchField of " + h + ": no number"},
+      {"PARTFIELD S " + h + " /Nope/Nothing", "The path /Nope/Nothing gives no text of the product",
+       "PARTFIELD /Nope/Nothing of " + h + ": no text"},
       {"PARTFIELD V " + h + " /Part/NoSuchField", "The path /Part/NoSuchField gives no point or vector of the product",
        "PARTFIELD /Part/NoSuchField of " + h + ": no vector"},
       {"EXTDATA GET FFFFF AERODUX K", "No object of the drawing has the handle FFFFF",

@@ -4,7 +4,8 @@
 // drawing the whole drawing: for every product of the drawing of every class, each sized
 // and regenerated alone at the resolution a project starts with, in plan with and without
 // plan outlines and in a 3D view, bare and insulated, with the insulation shown and not,
-// with open ends marked; for a product of every product class in plan and in 3D; and
+// with open ends marked; for a product of every product class in plan and in 3D, also far
+// away, turned, tilted and read back; and
 // for equipment far larger than its joints, which goes without a box.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbExtents.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcGiRegeneration.h"
@@ -28,6 +30,7 @@
 #include "object/MvObjectClass.h"
 #include "outline/MvPreview2D.h"
 #include "product/MvProduct.h"
+#include "products/circular/VCircRoofTransition.h"
 #include "products/equipment/VAirHandler.h"
 #include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
@@ -110,14 +113,14 @@ const std::map<std::string, double> kSizes = {
     {"ba", 100},        {"bt", 100},        {"extrusion", 100},
 };
 
-// The product sized by kSizes, its angle a right one where it has none, in the
+// The product sized by kSizes, its angle the one given where it has none, in the
 // generated system.
-void Size(MvProduct& product) {
+void Size(MvProduct& product, double angle) {
   MvObject::DataMap data;
   product.GetData(data);
   for (auto& [name, value] : data) {
     if (const auto size = kSizes.find(name); size != kSizes.end()) value = size->second;
-    if (name == "angle" && value == 0) value = std::numbers::pi / 2;
+    if (name == "angle" && value == 0) value = angle;
   }
   product.SetData(data);
   product.SetSystem(bench::kGeneratedSystem);
@@ -150,6 +153,15 @@ const Drawing kDrawings[] = {
 // the plan outline with its symbols and open ends, and the insulated body in 3D.
 const std::vector<Drawing> kQuickDrawings = {kDrawings[9], kDrawings[6]};
 
+// How the products are prepared before they are drawn: whether they are sized by
+// kSizes, the angle given to those without one, and whether each entity's record is
+// filed out and read back in, as the host reads a drawing.
+struct Preparation {
+  bool sized = true;
+  double angle = std::numbers::pi / 2;
+  bool readBack = false;
+};
+
 class ProductBounds : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -159,16 +171,24 @@ class ProductBounds : public ::testing::Test {
   static void TearDownTestSuite() { SetupPreview2D(false); }
   void TearDown() override { acdbHostApplicationServices()->setWorkingDatabase(nullptr); }
 
-  // Sizes each product (see Size), and gives it an outside insulation if insulated.
-  static void Prepare(const std::vector<AcDbObjectId>& products, bool insulated) {
+  // Sizes each product (see Size), gives it an outside insulation if insulated, and
+  // reads its record back when the preparation says so.
+  static void Prepare(const std::vector<AcDbObjectId>& products, bool insulated, const Preparation& preparation) {
     for (const AcDbObjectId& id : products) {
       MvAcEntity* entity = nullptr;
       MvProduct* product = OpenProduct(id, entity, AcDb::kForWrite);
       ASSERT_NE(product, nullptr);
-      Size(*product);
+      if (preparation.sized) Size(*product, preparation.angle);
       if (insulated) {
         product->insulation = std::make_unique<MvInsulation>();
         product->insulation->AddSingleLayerSegment(kInsulation, false, true);
+      }
+      if (preparation.readBack) {
+        AcDbDwgByteFiler out(AcDb::kFileFiler, entity->database());
+        EXPECT_EQ(entity->dwgOutFields(&out), Acad::eOk);
+        AcDbDwgByteFiler in(AcDb::kFileFiler, entity->database(), out.bytes());
+        EXPECT_EQ(entity->dwgInFields(&in), Acad::eOk);
+        EXPECT_NE(entity->GetProduct(), nullptr);
       }
       entity->close();
     }
@@ -180,7 +200,8 @@ class ProductBounds : public ::testing::Test {
   // no box are collected.
   template <class Make>
   void ExpectBounded(const Make& make, std::set<std::string>& unbounded,
-                     const std::vector<Drawing>& ways = {std::begin(kDrawings), std::end(kDrawings)}) {
+                     const std::vector<Drawing>& ways = {std::begin(kDrawings), std::end(kDrawings)},
+                     const Preparation& preparation = {}) {
     MvProjectSettings& settings = MvAcMain::ProjSettings();
     const ScopedValue<int> resolution(settings.entityResolution, kStartResolution);
     const ScopedValue<bool> insulation(settings.showInsulation);
@@ -192,7 +213,7 @@ class ProductBounds : public ::testing::Test {
       std::vector<AcDbObjectId> products;
       make(db, products);
       ASSERT_FALSE(products.empty());
-      Prepare(products, way.insulated);
+      Prepare(products, way.insulated, preparation);
       settings.showInsulation = way.showInsulation;
       settings.showOpenEnds = way.showOpenEnds;
       SetupPreview2D(way.outlines);
@@ -253,6 +274,61 @@ TEST_F(ProductBounds, AProductOfEveryProductClassDrawsInsideItsBox) {
     }
   }, unbounded, kQuickDrawings);
   EXPECT_GT(names.size(), 50u);
+}
+
+// Far from the origin (hundreds of metres, as site coordinates go), in frames that are
+// not the world's (on its side with Y up; turned about Z and tilted off the vertical),
+// with an odd angle and each record read back as the host reads it: a product of every
+// class still draws its plan outline and symbols inside its box. (The symbols placed at
+// a joint are where a frame that is no plan frame once left them at the world origin.)
+TEST_F(ProductBounds, AProductOfEveryProductClassFarAwayAndTurnedDrawsInsideItsBox) {
+  std::set<MvObjectClass*> classes;
+  MvObjectClass::Get("MvProduct")->GetSubSequentChildren(classes);
+  std::set<std::string> names;
+  for (MvObjectClass* cls : classes) names.insert(cls->GetName());
+  // Turned about Z, then tilted about its own X axis, so its Y axis leaves the plan.
+  const AcGeVector3d tiltedX(std::cos(0.244), std::sin(0.244), 0);
+  AcGeVector3d tiltedY = AcGeVector3d::kZAxis.crossProduct(tiltedX);
+  tiltedY.rotateBy(0.03, tiltedX);
+  const struct {
+    const char* name;
+    AcGeVector3d x, y;
+  } frames[] = {
+      {"along -y, Y up", -AcGeVector3d::kYAxis, AcGeVector3d::kZAxis},
+      {"turned 0.244 and tilted 0.03", tiltedX, tiltedY},
+  };
+  for (const auto& frame : frames) {
+    SCOPED_TRACE(frame.name);
+    std::set<std::string> unbounded;
+    ExpectBounded([&names, &frame](AcDbDatabase& db, std::vector<AcDbObjectId>& products) {
+      double x = 0;
+      for (const std::string& name : names) {
+        MvProduct* product = MvProduct::Create(name.c_str());
+        if (product == nullptr) continue;
+        product->situation.Set(AcGePoint3d(543750.79 + x, -98765.43, 1234.57), frame.x, frame.y);
+        x += 5000;
+        products.push_back(aerodux::test::AppendProduct(db, product));
+      }
+    }, unbounded, {kDrawings[9]}, Preparation{true, 0.244, true});
+  }
+}
+
+// A roof transition far away lying on its side (its first axis along -y, its second up)
+// and read back: its hatched ring has no plan frame there, and nothing of it is drawn
+// round the world origin, outside its box, where nothing would select it.
+TEST_F(ProductBounds, ARoofTransitionLyingFarAwayDrawsInsideItsBox) {
+  std::set<std::string> unbounded;
+  ExpectBounded([](AcDbDatabase& db, std::vector<AcDbObjectId>& products) {
+    auto* roof = new VCircRoofTransition(284.26, 358.17, 341.11, 909.61, 0.244);
+    roof->SetSystem(bench::kGeneratedSystem);
+    roof->situation.Set(AcGePoint3d(543750.79, -98765.43, 1234.57), -AcGeVector3d::kYAxis, AcGeVector3d::kZAxis);
+    products.push_back(aerodux::test::AppendProduct(db, roof));
+    // Standing, for the ring that is drawn.
+    auto* standing = new VCircRoofTransition(284.26, 358.17, 341.11, 909.61, 0.244);
+    standing->SetSystem(bench::kGeneratedSystem);
+    standing->situation.Set(AcGePoint3d(548750.79, -98765.43, 1234.57), -AcGeVector3d::kYAxis, AcGeVector3d::kXAxis);
+    products.push_back(aerodux::test::AppendProduct(db, standing));
+  }, unbounded, {std::begin(kDrawings), std::end(kDrawings)}, Preparation{false, 0.0, true});
 }
 
 // Equipment whose casing is far larger than its connections, as units come: a unit of

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -110,6 +111,36 @@ TEST(Database, DamagedDrawingsAreRefusedWithoutCrash) {
     }
   }
   EXPECT_GT(refused, static_cast<int>(corpus.size() / 2));
+}
+
+// An object whose class reads without a failure but leaves bytes of its record over is
+// damage said as such, not as a failure of no kind.
+TEST(Database, ARecordLongerThanItsClassReadsIsSaidAsLeftOver) {
+  AcDbDatabase db;
+  AppendLine(db, {0, 0, 0}, {1, 1, 0});
+  std::string file = acdb_detail::DrawingFileBytes(db);
+  // The record's length comes just before its class name.
+  const std::u16string name = u"AcDbLine";
+  std::string stored(1, '\x01');
+  const auto units = static_cast<std::uint32_t>(name.size());
+  stored.append(reinterpret_cast<const char*>(&units), 4);
+  stored.append(reinterpret_cast<const char*>(name.data()), name.size() * 2);
+  const std::size_t at = file.find(stored);
+  ASSERT_NE(at, std::string::npos);
+  std::uint32_t length = 0;
+  std::memcpy(&length, file.data() + at - 4, 4);
+  file.insert(at + length, "\x07\x07\x07", 3);
+  length += 3;
+  std::memcpy(file.data() + at - 4, &length, 4);
+  file.resize(file.size() - 4);
+  const std::uint32_t crc = acdb_detail::Crc32(file);
+  file.append(reinterpret_cast<const char*>(&crc), 4);
+  AcDbDatabase loaded(false);
+  std::wstring error;
+  EXPECT_NE(acdb_detail::ReadDrawingBytes(file, loaded, error), Acad::eOk);
+  EXPECT_NE(error.find(L"of class \"AcDbLine\" could not be read: 3 bytes of its record are left over)"),
+            std::wstring::npos)
+      << std::string(error.begin(), error.end());
 }
 
 TEST(Database, UndoRestoresTheFieldsExactly) {

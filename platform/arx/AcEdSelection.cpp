@@ -353,8 +353,8 @@ bool OnFrozenLayer(const AcDbObjectId& id) {
   return frozen;
 }
 
-// The entities of model space and paper space whose layer is not frozen, in handle
-// order, whether the view shows them or not.
+// The entities of model space and paper space whose layer is not frozen (one that is
+// off is taken, as the host does), in handle order, whether the view shows them or not.
 std::vector<AcDbObjectId> AllOnThawedLayers(AcDbDatabase& db) {
   std::vector<AcDbObjectId> all;
   AcDbBlockTable* blocks = nullptr;

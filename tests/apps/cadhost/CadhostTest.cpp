@@ -41,8 +41,10 @@ TEST(Cadhost, SystemVariablesAreSetCheckedAndRead) {
                                                             "SETVAR UCSORG 1; GETVAR PICKSTYLE; GETVAR NOSUCH; QUIT"});
   EXPECT_EQ(result.exitCode, 1) << result.output;
   EXPECT_NE(result.output.find("cadhost: 3 commands failed, the first SETVAR\n"), std::string::npos) << result.output;
-  for (const char* line : {"\nELEVATION = 12.5\n", "\nCannot set PICKSTYLE to \"7\"\n", "\nCannot set UCSORG to \"1\"\n",
-                           "\nPICKSTYLE = 1\n", "\nUnknown variable name: NOSUCH\n"}) {
+  // A refusal names what the variable takes, or that it is read-only.
+  for (const char* line : {"\nELEVATION = 12.5\n", "\nCannot set PICKSTYLE to \"7\": it takes a whole number from 0 to 3\n",
+                           "\nCannot set UCSORG: it is read-only\n", "\nPICKSTYLE = 1\n",
+                           "\nUnknown variable name: NOSUCH\n"}) {
     EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
   }
 }
@@ -55,7 +57,7 @@ TEST(Cadhost, ViewAndUcsCommands) {
   EXPECT_EQ(result.exitCode, 1) << result.output;
   EXPECT_NE(result.output.find("cadhost: 3 commands failed, the first SETVAR\n"), std::string::npos) << result.output;
   for (const char* line :
-       {"\nVIEWDIR = 1,-1,1\n", "\nCannot set VIEWSIZE to \"5\"\n", "\nUsage: VPOINT x,y,z (not 0,0,0)\n",
+       {"\nVIEWDIR = 1,-1,1\n", "\nCannot set VIEWSIZE: it is read-only\n", "\nUsage: VPOINT x,y,z (not 0,0,0)\n",
         "\nUCSORG = 10,0,0\n", "\nTARGET = -10,0,0\n", "\nUCSORG = 10,5,0\n", "\nUCSORG = 0,0,0\n",
         "\nVIEWSIZE = 100\n", "\nNothing to zoom to\n", "\nUsage: ZOOM Extents | ZOOM Center x,y height\n"}) {
     EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;

@@ -30,10 +30,14 @@ bool SplitCommandWords(std::string_view text, std::vector<std::string>& words) {
 }
 
 std::size_t FindCommandSeparator(std::string_view text, std::size_t from) {
-  bool quoted = false;
   for (std::size_t at = from; at < text.size(); ++at) {
-    if (text[at] == '"') quoted = !quoted;
-    if (text[at] == ';' && !quoted) return at;
+    // A quote that no other closes quotes nothing: the commands after it still part.
+    if (text[at] == '"') {
+      const std::size_t close = text.find('"', at + 1);
+      if (close != std::string_view::npos) at = close;
+    } else if (text[at] == ';') {
+      return at;
+    }
   }
   return std::string_view::npos;
 }

@@ -15,7 +15,8 @@ namespace aced_detail {
 bool SplitCommandWords(std::string_view text, std::vector<std::string>& words);
 
 // Where the first ';' outside double quotes lies in the text; npos for none. Inline
-// commands are separated at it, so a quoted name may hold one.
+// commands are separated at it, so a quoted name may hold one; a quote that is not
+// closed quotes nothing.
 std::size_t FindCommandSeparator(std::string_view text, std::size_t from = 0);
 
 }  // namespace aced_detail

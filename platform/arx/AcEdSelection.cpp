@@ -433,7 +433,10 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
       AddOnce(chosen, InWindow(*db, a, b, word == L"C"));
     } else {
       if (word == L"ALL") {
-        AddOnce(chosen, ModelEntities(*db));
+        // What lies on a frozen layer is not there to select; on a layer that is off it is.
+        std::vector<AcDbObjectId> all = ModelEntities(*db);
+        std::erase_if(all, OnFrozenLayer);
+        AddOnce(chosen, all);
       } else if (const AcDbObjectId last = LastModelEntity(*db); !last.isNull()) {
         AddOnce(chosen, {last});
       }

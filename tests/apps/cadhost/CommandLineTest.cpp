@@ -4,16 +4,16 @@
 // script is read as an editor saves it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/FolderFiles.h"
 #include "support/TestSupport.h"
 
 using aerodux::test::BinPath;
+using aerodux::test::FilesIn;
 using aerodux::test::ProcessResult;
-using aerodux::test::ReadFileBytes;
 using aerodux::test::RunProcess;
 using aerodux::test::TempDir;
 using aerodux::test::WriteFileBytes;
@@ -26,13 +26,6 @@ std::size_t Count(const std::string& text, const std::string& part) {
   std::size_t count = 0;
   for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
   return count;
-}
-
-std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 }  // namespace

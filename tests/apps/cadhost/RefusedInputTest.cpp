@@ -3,16 +3,17 @@
 // names that are not what the file system would get, writes beyond the file size limit.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/FolderFiles.h"
 #include "support/TargetKinds.h"
 #include "support/TestSupport.h"
 
 using aerodux::test::BinPath;
+using aerodux::test::FilesIn;
 using aerodux::test::ReadFileBytes;
 using aerodux::test::RunProcess;
 using aerodux::test::TempDir;
@@ -21,14 +22,6 @@ namespace {
 
 aerodux::test::ProcessResult WithMarker(const std::string& commands) {
   return RunProcess(BinPath("cadhost"), {"--module", BinPath("libcadhost_test_marker.so"), "-c", commands});
-}
-
-// The names of the files in the folder.
-std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 }  // namespace

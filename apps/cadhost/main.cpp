@@ -159,13 +159,16 @@ std::string CommandName(const std::string& line) {
 // as UTF-16 (Notepad's "Unicode") would otherwise run as lines of bytes with NULs among
 // them, each an unknown command. The stream is left at its start.
 std::string ScriptRefusal(std::istream& in) {
-  char head[512];
+  char head[2] = {1, 1};
   in.read(head, sizeof head);
-  const std::string_view read(head, static_cast<std::size_t>(in.gcount()));
   in.clear();
   in.seekg(0);
-  if (read.starts_with("\xFF\xFE") || read.starts_with("\xFE\xFF")) return "it is UTF-16 text; save it as UTF-8";
-  if (read.find('\0') != std::string_view::npos) return "it holds NUL bytes, as UTF-16 text does; save it as UTF-8";
+  const std::string_view first(head, sizeof head);
+  if (first == "\xFF\xFE" || first == "\xFE\xFF") return "it is UTF-16 text; save it as UTF-8";
+  // Without a mark, UTF-16 text shows itself by a NUL beside its first character.
+  if ((head[0] == '\0') != (head[1] == '\0')) {
+    return "it looks like UTF-16 text (a NUL beside its first character); save it as UTF-8";
+  }
   return {};
 }
 

@@ -125,7 +125,9 @@ TEST(CommandLine, ScriptsAreReadAsEditorsSaveThem) {
     const char* reason;
   } refused[] = {{"\xFF\xFE" + wide, "it is UTF-16 text; save it as UTF-8"},
                  {"\xFE\xFF" + wide.substr(0, wide.size() - 1), "it is UTF-16 text; save it as UTF-8"},
-                 {wide, "it holds NUL bytes, as UTF-16 text does; save it as UTF-8"}};
+                 {wide, "it looks like UTF-16 text (a NUL beside its first character); save it as UTF-8"},
+                 {std::string(1, '\0') + "L" + wide.substr(1),
+                  "it looks like UTF-16 text (a NUL beside its first character); save it as UTF-8"}};
   for (const auto& row : refused) {
     const std::string script = (dir / "wide.scr").string();
     WriteFileBytes(script, row.bytes);

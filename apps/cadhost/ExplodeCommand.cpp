@@ -1,10 +1,11 @@
 #include "ExplodeCommand.h"
 
-#include <sstream>
+#include <vector>
 
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbEntity.h"
+#include "arx/AcEdCommandWords.h"
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
 
@@ -70,14 +71,12 @@ bool Explode(AcDbDatabase& drawing, const std::string& handleText) {
 }  // namespace
 
 bool ExplodeCommand(AcDbDatabase& drawing, const std::string& argument) {
-  std::istringstream handles(argument);
-  std::string handle;
-  bool any = false;
-  bool exploded = true;
-  while (handles >> handle) {
-    any = true;
-    exploded = Explode(drawing, handle) && exploded;
+  std::vector<std::string> handles;
+  if (!aced_detail::SplitCommandWords(argument, handles) || handles.empty()) {
+    acutPrintf(L"\nUsage: EXPLODE handle [handle ...]\n");
+    return false;
   }
-  if (!any) acutPrintf(L"\nUsage: EXPLODE handle [handle ...]\n");
-  return any && exploded;
+  bool exploded = true;
+  for (const std::string& handle : handles) exploded = Explode(drawing, handle) && exploded;
+  return exploded;
 }

@@ -9,11 +9,13 @@
 #include "FileNameText.h"
 #include "ModuleLoader.h"
 #include "PointText.h"
+#include "api/PartBodyExport.h"
+#include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcEdCommandWords.h"
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
 #include "modeler/Body.h"
-#include "win/WinWholeFile.h"
 
 class AcDbDatabase;
 
@@ -33,26 +35,13 @@ using DeleteDataFn = int(AcDbDatabase*, const wchar_t*, const wchar_t*, const wc
 using ActivatorFn = bool(AcDbDatabase*, const wchar_t*, const wchar_t**);
 using PartBodyFn = bool(const wchar_t*, double, AModeler::Body**);
 
-// The solid resolutions the module builds with, as its resolution command takes them.
-constexpr double kMinResolution = 1;
-constexpr double kMaxResolution = 256;
-
 std::wstring Wide(const std::string& text) { return acut_detail::Utf8ToWide(text); }
 
 AcDbDatabase* Drawing() { return acdbHostApplicationServices()->workingDatabase(); }
 
-// The first count - 1 words of the line and the rest of it (blanks inside kept) as the
-// last; false when there are fewer than count.
+// The words of the line, as every command splits them; false when there are not count.
 bool SplitWords(const std::string& line, std::size_t count, std::vector<std::string>& words) {
-  words.clear();
-  std::size_t at = line.find_first_not_of(" \t");
-  while (at != std::string::npos && words.size() + 1 < count) {
-    const std::size_t end = line.find_first_of(" \t", at);
-    words.push_back(line.substr(at, end == std::string::npos ? std::string::npos : end - at));
-    at = end == std::string::npos ? end : line.find_first_not_of(" \t", end);
-  }
-  if (at != std::string::npos) words.push_back(line.substr(at));
-  return words.size() == count;
+  return aced_detail::SplitCommandWords(line, words) && words.size() == count;
 }
 
 bool Usage(const wchar_t* usage) {
@@ -65,7 +54,7 @@ bool Usage(const wchar_t* usage) {
 // file system would not get as typed.
 bool ExportFileName(const std::string& argument, const char* command, const wchar_t* usage, std::size_t words,
                     std::vector<std::string>& typed, std::wstring& path) {
-  if (!SplitCommandWords(argument, typed) || typed.size() != words) return Usage(usage);
+  if (!SplitWords(argument, words, typed)) return Usage(usage);
   if (typed[0].empty()) {
     acutPrintf(L"\nInvalid file name: it is empty\n");
     return false;
@@ -168,14 +157,9 @@ bool ExportCommands::Import(const std::string& argument) const {
   std::size_t products = 0;
   {
     std::string text;
-    const char* notAFile = nullptr;
-    const win::WholeFileStatus read = win::ReadWholeFile(name, text, &notAFile);
-    if (read == win::WholeFileStatus::kNotAFile) {
-      acutPrintf(L"\n%ls %ls\n", path.c_str(), Wide(notAFile).c_str());
-      return false;
-    }
-    if (read != win::WholeFileStatus::kRead) {
-      acutPrintf(L"\nCannot read %ls\n", path.c_str());
+    std::wstring error;
+    if (acdb_detail::ReadWholeFile(path, text, error) != Acad::eOk) {
+      acutPrintf(L"\nCannot read project: %ls\n", error.c_str());
       return false;
     }
     if (!acut_detail::IsValidUtf8(text)) {
@@ -237,7 +221,9 @@ bool ExportCommands::FileExport(const std::string& name, const std::string& argu
 
 bool ExportCommands::PartField(const std::string& argument) const {
   std::vector<std::string> words;
-  if (!SplitWords(argument, 3, words) || words[0].size() != 1) return Usage(L"PARTFIELD D|S|V handle path");
+  if (!SplitWords(argument, 3, words) || words[0].size() != 1) {
+    return Usage(L"PARTFIELD D|S|V handle path (a path with blanks in double quotes)");
+  }
   const std::wstring handle = Wide(words[1]);
   const std::wstring path = Wide(words[2]);
   const std::wstring asked = path + L" of " + handle;
@@ -276,7 +262,8 @@ bool ExportCommands::PartField(const std::string& argument) const {
 }
 
 bool ExportCommands::ExtendedData(const std::string& argument) const {
-  constexpr const wchar_t* kUsage = L"EXTDATA GET|SET|DEL handle group key [value]";
+  constexpr const wchar_t* kUsage =
+      L"EXTDATA GET|SET|DEL handle group key [value] (a value with blanks in double quotes)";
   std::vector<std::string> words;
   const std::string action = argument.substr(0, argument.find_first_of(" \t"));
   const bool set = action == "SET" || action == "set";
@@ -313,9 +300,7 @@ bool ExportCommands::ExtendedData(const std::string& argument) const {
 
 bool ExportCommands::Activator(const std::string& argument) const {
   std::vector<std::string> words;
-  if (!SplitWords(argument, 1, words) || words[0].find_first_of(" \t") != std::string::npos) {
-    return Usage(L"ACTIVATOR handle");
-  }
+  if (!SplitWords(argument, 1, words)) return Usage(L"ACTIVATOR handle");
   auto* activator = Function<ActivatorFn>("AeroduxGetActivatorHandle");
   if (activator == nullptr) return false;
   const wchar_t* text = nullptr;
@@ -326,16 +311,17 @@ bool ExportCommands::Activator(const std::string& argument) const {
 }
 
 bool ExportCommands::PartBody(const std::string& argument) const {
-  constexpr const wchar_t* kUsage = L"PARTBODY handle resolution (a whole number from 1 to 256)";
+  // The range the module's function builds at as asked: it would build any other
+  // resolution at its default instead.
+  const std::wstring usage = L"PARTBODY handle resolution (a whole number from " +
+                             NumberText(kPartBodyMinResolution) + L" to " + NumberText(kPartBodyMaxResolution) + L")";
   std::vector<std::string> words;
   double resolution = 0.0;
-  if (!SplitWords(argument, 2, words) || words[1].find_first_of(" \t") != std::string::npos ||
-      !ParseNumberText(words[1], resolution)) {
-    return Usage(kUsage);
-  }
-  if (!(resolution >= kMinResolution && resolution <= kMaxResolution) || resolution != std::floor(resolution)) {
+  if (!SplitWords(argument, 2, words) || !ParseNumberText(words[1], resolution)) return Usage(usage.c_str());
+  if (!(resolution >= kPartBodyMinResolution && resolution <= kPartBodyMaxResolution) ||
+      resolution != std::floor(resolution)) {
     acutPrintf(L"\nResolution %ls is out of range\n", Wide(words[1]).c_str());
-    return Usage(kUsage);
+    return Usage(usage.c_str());
   }
   auto* partBody = Function<PartBodyFn>("AeroduxGetPartBody");
   if (partBody == nullptr) return false;

@@ -11,7 +11,7 @@
 //   EXTDATA GET|SET|DEL handle group key [value]
 //                                      "EXTDATA AERODUX/KEY of 1A = "v"", "... set to "v"", "... deleted"
 //   ACTIVATOR handle                   "ACTIVATOR of 1A = 2B"
-//   PARTBODY handle resolution         "PARTBODY of 1A: 58 faces, 100 vertices"; resolution 1 to 256
+//   PARTBODY handle resolution         "PARTBODY of 1A: 58 faces, 100 vertices"; resolution 4 to 32
 // A file name with blanks is typed in double quotes; a further word, an empty name or an
 // argument outside the command's set is refused with the usage. A call that cannot
 // answer fails the command: the module says why on the line before, and the reply says

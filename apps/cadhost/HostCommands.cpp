@@ -9,6 +9,7 @@
 #include "SystemVariableCommands.h"
 #include "ViewCommands.h"
 
+#include "arx/AcEdCommandWords.h"
 #include "arx/AcGiSvgPlot.h"
 
 #include <charconv>
@@ -40,36 +41,36 @@ namespace {
 
 std::wstring Wide(const std::string& s) { return acut_detail::Utf8ToWide(s); }
 
-// The commands that take nothing on their line: anything after the name is refused
-// rather than ignored, so that a mistyped line does not do something else.
+// The commands that take nothing on their line and ask for nothing: anything after the
+// name is refused rather than ignored, so that a mistyped line does not do something else.
 bool TakesNoArgument(const std::string& name) {
-  static const std::set<std::string> names = {"NEW",  "CLOSE", "DOCS",  "COPY",    "ERASE", "GRIPS",
-                                              "GRIPMOVE", "MOVE", "ROTATE", "LIST", "CLASSES", "UNDO",
-                                              "REGEN", "REGENALL", "HIDE", "SHADE"};
+  static const std::set<std::string> names = {"NEW",   "CLOSE",    "DOCS", "LIST",  "CLASSES",
+                                              "UNDO",  "REGEN",    "REGENALL", "HIDE", "SHADE"};
   return names.count(name) != 0;
 }
 
 bool IsFileCommand(const std::string& name) {
-  static const std::set<std::string> names = {"SAVE", "INSERT", "WBLOCK", "DXFOUT", "DXFIN"};
+  static const std::set<std::string> names = {"OPEN", "SAVE", "INSERT", "WBLOCK", "DXFOUT", "DXFIN"};
   return names.count(name) != 0;
 }
 
-// DXFOUT's line: the file name (in double quotes when it holds blanks) and, after it, a
-// version the writer takes; any other word is refused, so that none becomes part of the
-// file name.
-bool DxfOutWords(const std::string& argument, std::string& file, AcDbDxfVersion& version) {
-  constexpr const wchar_t* kUsage =
-      L"\nUsage: DXFOUT file [R2000|R2004|R2007|R2010|R2013|R2018] (a name with blanks in double quotes)\n";
-  std::vector<std::string> words;
-  if (!SplitCommandWords(argument, words) || words.size() > 2) {
-    acutPrintf(kUsage);
+// A file command's words: the file name (in double quotes when it holds blanks) and, for
+// DXFOUT, a version the writer takes after it, read into version; any other word is
+// refused with the usage, so that none becomes part of the file name.
+bool FileCommandWords(const std::string& name, const std::string& argument, std::vector<std::string>& words,
+                      AcDbDxfVersion& version) {
+  const bool dxfOut = name == "DXFOUT";
+  const std::wstring usage = L"\nUsage: " + Wide(name) +
+                             (dxfOut ? L" file [R2000|R2004|R2007|R2010|R2013|R2018]" : L" file") +
+                             L" (a name with blanks in double quotes)\n";
+  if (!aced_detail::SplitCommandWords(argument, words) || words.empty() || words.size() > (dxfOut ? 2u : 1u)) {
+    acutPrintf(L"%ls", usage.c_str());
     return false;
   }
   if (words.size() == 2 && !acdbDxfVersionNamed(Wide(words[1]), version)) {
-    acutPrintf(L"\nDXFOUT does not write version \"%ls\"%ls", Wide(words[1]).c_str(), kUsage);
+    acutPrintf(L"\nDXFOUT does not write version \"%ls\"%ls", Wide(words[1]).c_str(), usage.c_str());
     return false;
   }
-  file = words.empty() ? std::string() : words[0];
   return true;
 }
 
@@ -434,12 +435,15 @@ std::wstring DrawnCount(const AcGiRegenerationResult& result) {
 }  // namespace
 
 // An entity that cannot be drawn is left out of the picture, as the host does; the
-// regeneration itself has not failed.
+// regeneration itself has not failed. One broken off by the break key has: it drew only
+// part of the drawing.
 bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type) {
   const wchar_t* display = type == kAcGiHideOrShadeCommand ? L" (hidden lines removed)"
                            : type == kAcGiShadedDisplay    ? L" (shaded)"
                                                            : L"";
-  acutPrintf(L"\nRegenerated %ls%ls\n", DrawnCount(Regenerate(view, type, false)).c_str(), display);
+  const AcGiRegenerationResult result = Regenerate(view, type, false);
+  if (result.aborted) return false;
+  acutPrintf(L"\nRegenerated %ls%ls\n", DrawnCount(result).c_str(), display);
   return true;
 }
 
@@ -452,7 +456,7 @@ bool HostCommands::Regen(const AcGiRecordingViewport& view, AcGiRegenType type) 
 bool HostCommands::Plot(const std::string& argument) {
   constexpr const wchar_t* kUsage = L"\nUsage: PLOT file.svg [x,y,z] (a name with blanks in double quotes)\n";
   std::vector<std::string> words;
-  if (!SplitCommandWords(argument, words) || words.empty() || words.size() > 2) {
+  if (!aced_detail::SplitCommandWords(argument, words) || words.empty() || words.size() > 2) {
     acutPrintf(kUsage);
     return false;
   }
@@ -493,6 +497,11 @@ bool HostCommands::Plot(const std::string& argument) {
   return true;
 }
 
+bool HostCommands::TakesAnswers(const std::string& name) {
+  static const std::set<std::string> names = {"COPY", "ERASE", "GRIPS", "GRIPMOVE", "MOVE", "ROTATE"};
+  return names.count(name) != 0;
+}
+
 bool HostCommands::Knows(const std::string& name) {
   static const std::set<std::string> names = {"NEW",    "OPEN",   "SAVE",   "INSERT", "WBLOCK",  "DXFOUT",
                                               "DXFIN",  "LIST",   "CLASSES", "SETVAR", "GETVAR", "REGEN",
@@ -511,19 +520,20 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   // DXFOUT takes a version after the file name: "DXFOUT file R2018"; without one it
   // writes the version the drawing was read from.
   AcDbDxfVersion version{};
-  std::string file = argument;
-  if (name == "DXFOUT") {
-    version = acdbDxfVersionRead(*Drawing());
-    if (!DxfOutWords(argument, file, version)) return false;
-  }
+  if (name == "DXFOUT") version = acdbDxfVersionRead(*Drawing());
+  std::vector<std::string> words;  // a file command's: the file name first
   std::wstring path;
-  if (IsFileCommand(name) && (!CommandFileName(file, name.c_str(), path) || IsFolder(file))) return false;
+  if (IsFileCommand(name) && (!FileCommandWords(name, argument, words, version) ||
+                              !CommandFileName(words[0], name.c_str(), path) || IsFolder(words[0]))) {
+    return false;
+  }
+  const std::string& file = words.empty() ? argument : words[0];
   if (name == "NEW") {
     AddDocument(std::make_unique<AcDbDatabase>(), L"");
     acutPrintf(L"\nNew drawing\n");
     return true;
   }
-  if (name == "OPEN") return Open(argument);
+  if (name == "OPEN") return Open(file);
   if (name == "CLOSE") return CloseDocument();
   if (name == "DOCS") return ListDocuments();
   if (name == "DOC") return SwitchDocument(argument);
@@ -534,8 +544,8 @@ bool HostCommands::Run(const std::string& name, const std::string& argument) {
   if (name == "MOVE") return MoveCommand(aced_detail::SelectedIds());
   if (name == "ROTATE") return RotateCommand(aced_detail::SelectedIds());
   if (name == "SAVE") return Save(path);
-  if (name == "INSERT") return Insert(argument);
-  if (name == "WBLOCK") return Wblock(argument);
+  if (name == "INSERT") return Insert(file);
+  if (name == "WBLOCK") return Wblock(file);
   if (name == "DXFOUT") {
     if (std::wstring error; acdbDxfOutVersion(*Drawing(), path, version, error) != Acad::eOk) {
       acutPrintf(L"\nCannot write DXF: %ls\n", error.c_str());

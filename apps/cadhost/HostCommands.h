@@ -32,6 +32,9 @@ class HostCommands {
   bool Run(const std::string& name, const std::string& argument);
   // Whether the name is a host command.
   static bool Knows(const std::string& name);
+  // Whether the host command asks for what it acts on (selections, points), so that the
+  // words typed after its name answer its prompts.
+  static bool TakesAnswers(const std::string& name);
   // OPEN: the drawing in a further document, made current; false with a message on
   // failure.
   bool Open(const std::string& path);

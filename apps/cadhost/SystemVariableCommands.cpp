@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cwctype>
+#include <vector>
 
+#include "arx/AcEdCommandWords.h"
 #include "arx/AcEdSystemVariables.h"
 #include "arx/AcUt.h"
 #include "arx/AcUtText.h"
@@ -26,12 +28,22 @@ bool Parse(const std::string& text, T& value) {
 }  // namespace
 
 bool SetVarCommand(const std::string& argument) {
-  const auto space = argument.find_first_of(" \t");
-  const std::wstring name = Upper(argument.substr(0, space));
-  const std::string text = space == std::string::npos ? "" : argument.substr(argument.find_first_not_of(" \t", space));
+  std::vector<std::string> words;
+  if (!aced_detail::SplitCommandWords(argument, words) || words.size() != 2) {
+    acutPrintf(L"\nUsage: SETVAR name value (a value with blanks in double quotes)\n");
+    return false;
+  }
+  const std::wstring name = Upper(words[0]);
+  const std::string& text = words[1];
   resbuf value;
   if (acedGetVar(name.c_str(), &value) != RTNORM) {
     acutPrintf(L"\nUnknown variable name: %ls\n", name.c_str());
+    return false;
+  }
+  const wchar_t* takes = aced_detail::SysVarTakes(name.c_str());
+  if (takes == nullptr) {
+    if (value.restype == RTSTR) acutDelString(value.resval.rstring);
+    acutPrintf(L"\nCannot set %ls: it is read-only\n", name.c_str());
     return false;
   }
   bool parsed = false;
@@ -47,14 +59,19 @@ bool SetVarCommand(const std::string& argument) {
     parsed = true;
   }
   if (!parsed || acedSetVar(name.c_str(), &value) != RTNORM) {
-    acutPrintf(L"\nCannot set %ls to \"%ls\"\n", name.c_str(), acut_detail::Utf8ToWide(text).c_str());
+    acutPrintf(L"\nCannot set %ls to \"%ls\": it takes %ls\n", name.c_str(), acut_detail::Utf8ToWide(text).c_str(), takes);
     return false;
   }
   return GetVarCommand(acut_detail::WideToUtf8(name));
 }
 
 bool GetVarCommand(const std::string& argument) {
-  const std::wstring name = Upper(argument);
+  std::vector<std::string> words;
+  if (!aced_detail::SplitCommandWords(argument, words) || words.size() != 1) {
+    acutPrintf(L"\nUsage: GETVAR name\n");
+    return false;
+  }
+  const std::wstring name = Upper(words[0]);
   resbuf value;
   if (acedGetVar(name.c_str(), &value) != RTNORM) {
     acutPrintf(L"\nUnknown variable name: %ls\n", name.c_str());

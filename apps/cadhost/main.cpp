@@ -21,6 +21,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "ExportCommands.h"
 #include "HostCommands.h"
@@ -30,6 +32,7 @@
 #include "arx/AcDbRollBack.h"
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcEdCommandStack.h"
+#include "arx/AcEdCommandWords.h"
 #include "arx/AcEditor.h"
 #include "arx/AcEdInput.h"
 #include "arx/AcEdStatusBar.h"
@@ -62,8 +65,9 @@ constexpr const char* kHelp =
     "  --module PATH    the module to load (default: libMvAcAeroduxEnabler.so beside cadhost)\n"
     "  --script FILE    read the commands from the file (';' lines are comments); -c: from the text\n"
     "  The commands come from standard input when neither is given; a command's prompts\n"
-    "  are answered by the lines that follow it. Exit status 0: every command did what it\n"
-    "  was asked; 1: a command failed; 2: the run could not start.\n"
+    "  are answered by the words after its name, then by the lines that follow it (a word\n"
+    "  with blanks or ';' in double quotes). Exit status 0: every command did what it was\n"
+    "  asked; 1: a command failed; 2: the run could not start.\n"
     "\n"
     "Commands of the host:\n"
     "  NEW                        a new drawing in a further document\n"
@@ -152,6 +156,23 @@ std::string CommandName(const std::string& line) {
   return name;
 }
 
+// Why the script cannot be run as lines of UTF-8 text; empty when it can. A script saved
+// as UTF-16 (Notepad's "Unicode") would otherwise run as lines of bytes with NULs among
+// them, each an unknown command. The stream is left at its start.
+std::string ScriptRefusal(std::istream& in) {
+  char head[2] = {1, 1};
+  in.read(head, sizeof head);
+  in.clear();
+  in.seekg(0);
+  const std::string_view first(head, sizeof head);
+  if (first == "\xFF\xFE" || first == "\xFE\xFF") return "it is UTF-16 text; save it as UTF-8";
+  // Without a mark, UTF-16 text shows itself by a NUL beside its first character.
+  if ((head[0] == '\0') != (head[1] == '\0')) {
+    return "it looks like UTF-16 text (a NUL beside its first character); save it as UTF-8";
+  }
+  return {};
+}
+
 // Said once the library is mapped, before its start-up runs, so that what the module
 // reports at start-up follows the line that names it.
 void AnnounceLoaded(const std::string& path) {
@@ -167,7 +188,8 @@ class CommandLine {
   CommandLine(HostCommands& host, ModuleLoader& module) : host_(host), module_(module), exports_(module) {}
 
   // Runs one line. The editor reactors are told commandWillStart before a command and
-  // commandEnded or commandFailed after it, unknownCommand for a name that is none.
+  // commandEnded or commandFailed after it, unknownCommand for a name that is none. A
+  // command during which the input ended failed: a prompt of it was cancelled.
   CommandOutcome Run(const std::string& line) {
     const std::string name = CommandName(line);
     const std::wstring wide = acut_detail::Utf8ToWide(name);
@@ -177,7 +199,13 @@ class CommandLine {
       return CommandOutcome::kUnknown;
     }
     if (editor != nullptr) editor->notify([&](AcEditorReactor& r) { r.commandWillStart(wide.c_str()); });
-    const bool done = RunKnown(name, wide, line);
+    const AcEdInputSource* input = acedInputSource();
+    const bool endedBefore = input != nullptr && input->Ended();
+    bool done = RunKnown(name, wide, line);
+    if (input != nullptr && input->Ended() && !endedBefore) {
+      std::printf("%s was cancelled: the input ended at its prompt\n", name.c_str());
+      done = false;
+    }
     if (editor != nullptr) {
       editor->notify([&](AcEditorReactor& r) {
         if (done) {
@@ -198,13 +226,17 @@ class CommandLine {
   }
 
   // False when the command failed. A registered command has no way to say it failed:
-  // it reports on the command line and counts as done.
+  // it reports on the command line and counts as done, unless the end of the input
+  // cancelled one of its prompts.
   bool RunKnown(const std::string& name, const std::wstring& wide, const std::string& line) {
     const auto space = line.find_first_of(" \t");
     const auto start = space == std::string::npos ? std::string::npos : line.find_first_not_of(" \t", space);
     const std::string argument = start == std::string::npos ? "" : line.substr(start);
     if (name == "APPLOAD") return AppLoad(argument);
     if (name == "APPUNLOAD") return AppUnload();
+    // The words after the name of a command that asks for what it acts on answer its
+    // prompts, as the host's space ends an answer; what it leaves is the next input.
+    if (HostCommands::TakesAnswers(name)) return AnswerPrompts(name, argument) && host_.Run(name, "");
     if (HostCommands::Knows(name)) return host_.Run(name, argument);
     if (ExportCommands::Knows(name)) return exports_.Run(name, argument);
     const AcEdCommand* cmd = acedRegCmds->lookupCmd(wide.c_str());
@@ -214,13 +246,31 @@ class CommandLine {
       std::printf("Command \"%s\" belongs to a module that is not loaded.\n", name.c_str());
       return false;
     }
+    if (!AnswerPrompts(name, argument)) return false;
     cmd->function();
+    return true;
+  }
+
+  // Makes the words of the command's line the answers to its next prompts; false, with a
+  // message, for quotes that do not split into words.
+  static bool AnswerPrompts(const std::string& name, const std::string& argument) {
+    std::vector<std::string> words;
+    if (!aced_detail::SplitCommandWords(argument, words)) {
+      std::printf("The line of %s has a double quote that does not close a word\n", name.c_str());
+      return false;
+    }
+    if (AcEdInputSource* input = acedInputSource(); input != nullptr) input->PushWords(words);
     return true;
   }
 
   // APPLOAD [path] loads a module (the one unloaded last by default).
   bool AppLoad(const std::string& argument) {
-    const std::string path = argument.empty() ? lastModule_ : argument;
+    std::vector<std::string> words;
+    if (!aced_detail::SplitCommandWords(argument, words) || words.size() > 1) {
+      std::printf("Usage: APPLOAD [file] (a name with blanks in double quotes)\n");
+      return false;
+    }
+    const std::string path = words.empty() ? lastModule_ : words[0];
     if (module_.IsLoaded()) {
       std::printf("cadhost: %s is loaded already\n", module_.Path().c_str());
       return false;
@@ -331,9 +381,13 @@ int main(int argc, char** argv) {
   if (options.inlineCommands) {
     source = AcEdInputSource::FromInline(*options.inlineCommands);
   } else if (!options.script.empty()) {
-    scriptFile.open(options.script);
+    scriptFile.open(options.script, std::ios::binary);
     if (!scriptFile) {
       std::fprintf(stderr, "cadhost: cannot open script %s\n", options.script.c_str());
+      return 2;
+    }
+    if (const std::string refusal = ScriptRefusal(scriptFile); !refusal.empty()) {
+      std::fprintf(stderr, "cadhost: cannot run script %s: %s\n", options.script.c_str(), refusal.c_str());
       return 2;
     }
     source.emplace(scriptFile);

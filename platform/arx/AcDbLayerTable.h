@@ -19,6 +19,9 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   // Frozen in every viewport made from now on (filed from drawing-file version 3).
   bool VPDFLT() const { return vpFrozen_; }
   void setVPDFLT(bool frozen);
+  // Off or frozen: what lies on the layer is neither drawn, plotted nor picked. The
+  // selection ALL still takes what lies on a layer that is only off.
+  bool isHidden() const { return off_ || frozen_; }
   bool isLocked() const { return locked_; }
   void setIsLocked(bool locked);
 

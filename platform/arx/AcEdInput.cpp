@@ -66,11 +66,12 @@ std::optional<std::wstring> MatchKeyword(const std::vector<std::wstring>& keywor
   return found;
 }
 
-// The next answer line after printing the prompt; nothing at the end of input.
-std::optional<std::wstring> Ask(const wchar_t* prompt) {
+// The next answer line after printing the prompt; nothing at the end of input. typedWord,
+// when given, says whether the answer is one word of the command's line.
+std::optional<std::wstring> Ask(const wchar_t* prompt, bool* typedWord = nullptr) {
   acutPrintf(L"%ls", prompt != nullptr ? prompt : L"");
   AcEdInputSource* source = State().source;
-  std::optional<std::string> line = source != nullptr ? source->NextLine() : std::nullopt;
+  std::optional<std::string> line = source != nullptr ? source->NextLine(typedWord) : std::nullopt;
   // The host's own cancel, as the command line echoes it, ends the prompt like Esc.
   if (!line || *line == "*Cancel*") {
     acutPrintf(L"*Cancel*\n");
@@ -226,10 +227,12 @@ int acedGetReal(const wchar_t* prompt, ads_real* result) {
 
 int acedGetString(int cronly, const wchar_t* prompt, wchar_t* result, size_t bufLen) {
   PromptRules rules;
-  auto answer = Ask(prompt);
+  bool typedWord = false;
+  auto answer = Ask(prompt, &typedWord);
   if (!answer) return RTCAN;
   std::wstring text = *answer;
-  if (cronly == 0) {
+  // A word of the command's line is one answer already: its blanks were quoted.
+  if (cronly == 0 && !typedWord) {
     // The space ends the answer like Enter; what follows it answers the next prompt.
     const size_t space = text.find(L' ');
     if (space != std::wstring::npos) {

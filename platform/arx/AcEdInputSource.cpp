@@ -2,6 +2,8 @@
 
 #include <istream>
 
+#include "arx/AcEdCommandWords.h"
+
 namespace {
 
 std::string Trim(const std::string& s) {
@@ -12,36 +14,48 @@ std::string Trim(const std::string& s) {
   return s.substr(first, last - first + 1);
 }
 
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 }  // namespace
 
 AcEdInputSource AcEdInputSource::FromInline(const std::string& text) {
   AcEdInputSource source;
   std::string::size_type start = 0;
   while (start <= text.size()) {
-    auto end = text.find(';', start);
+    auto end = aced_detail::FindCommandSeparator(text, start);
     if (end == std::string::npos) end = text.size();
-    source.pending_.push_back(Trim(text.substr(start, end - start)));
+    source.pending_.push_back({Trim(text.substr(start, end - start))});
     start = end + 1;
   }
   // A trailing ';' does not stand for an empty answer.
-  if (!source.pending_.empty() && source.pending_.back().empty()) source.pending_.pop_back();
+  if (!source.pending_.empty() && source.pending_.back().text.empty()) source.pending_.pop_back();
   return source;
 }
 
-std::optional<std::string> AcEdInputSource::NextLine() {
+std::optional<std::string> AcEdInputSource::NextLine(bool* typedWord) {
+  if (typedWord != nullptr) *typedWord = false;
   if (!pending_.empty()) {
-    std::string line = std::move(pending_.front());
+    Line line = std::move(pending_.front());
     pending_.pop_front();
-    return line;
+    if (typedWord != nullptr) *typedWord = line.word;
+    return std::move(line.text);
   }
-  if (in_ == nullptr) return std::nullopt;
   // A line of a script that begins with ';' is a comment: it is no command and no answer.
   std::string line;
   do {
-    if (!std::getline(*in_, line)) return std::nullopt;
+    if (in_ == nullptr || !std::getline(*in_, line)) {
+      ended_ = true;
+      return std::nullopt;
+    }
+    if (first_ && line.starts_with(kUtf8Mark)) line.erase(0, kUtf8Mark.size());
+    first_ = false;
     line = Trim(line);
   } while (line.starts_with(';'));
   return line;
 }
 
-void AcEdInputSource::PushFront(std::string line) { pending_.push_front(Trim(line)); }
+void AcEdInputSource::PushFront(std::string line) { pending_.push_front({Trim(line)}); }
+
+void AcEdInputSource::PushWords(const std::vector<std::string>& words) {
+  for (auto it = words.rbegin(); it != words.rend(); ++it) pending_.push_front({*it, true});
+}

@@ -353,8 +353,8 @@ bool OnFrozenLayer(const AcDbObjectId& id) {
   return frozen;
 }
 
-// The entities of model space and paper space whose layer is not frozen, in handle
-// order, whether the view shows them or not.
+// The entities of model space and paper space whose layer is not frozen (one that is
+// off is taken, as the host does), in handle order, whether the view shows them or not.
 std::vector<AcDbObjectId> AllOnThawedLayers(AcDbDatabase& db) {
   std::vector<AcDbObjectId> all;
   AcDbBlockTable* blocks = nullptr;
@@ -433,7 +433,10 @@ int acedSSGet(const wchar_t* str, const void* pt1, const void* pt2, const resbuf
       AddOnce(chosen, InWindow(*db, a, b, word == L"C"));
     } else {
       if (word == L"ALL") {
-        AddOnce(chosen, ModelEntities(*db));
+        // What lies on a frozen layer is not there to select; on a layer that is off it is.
+        std::vector<AcDbObjectId> all = ModelEntities(*db);
+        std::erase_if(all, OnFrozenLayer);
+        AddOnce(chosen, all);
       } else if (const AcDbObjectId last = LastModelEntity(*db); !last.isNull()) {
         AddOnce(chosen, {last});
       }

@@ -32,7 +32,8 @@ int acedEntSel(const wchar_t* prompt, ads_name entity, ads_point point);
 // the model-space entities whose plan drawing (the world seen from above, in x and y) a
 // segment of the fence meets, touching included.
 // str "_A" or "A" (pt1, pt2 unused): every entity of model space and paper space on a
-// layer that is not frozen, in handle order, drawn in the view or not.
+// layer that is not frozen (one that is off included), in handle order, drawn in the
+// view or not.
 // str "_I" or "I" (pt1, pt2 unused): the pick-first set of the working database (its
 // entities that are not erased), none when it was set for another database.
 // RTNORM with a new set when something was selected; RTERROR for none (or another str);

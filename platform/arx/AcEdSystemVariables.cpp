@@ -103,13 +103,19 @@ Acad::ErrorStatus SetLayerByName(const resbuf& value, AcDbDatabase& db) {
   return es == Acad::eOk ? db.setClayer(id) : es;
 }
 
-// One row per variable: how it is read and, unless it is read-only, how it is set. A
-// setter refuses a value of the wrong type or range with a status and changes nothing.
+// One row per variable: how it is read and, unless it is read-only, how it is set and
+// what it takes. A setter refuses a value of the wrong type or range with a status and
+// changes nothing.
 struct Variable {
   const wchar_t* name;
   void (*get)(const AcDbDatabase& db, resbuf& result);
   Acad::ErrorStatus (*set)(AcDbDatabase& db, const resbuf& value);  // null: read-only
+  const wchar_t* takes = nullptr;  // null for a read-only one
 };
+
+constexpr const wchar_t* kFinite = L"a finite number within +-1e15";
+constexpr const wchar_t* kSize = L"a number from 1e-15 to 1e15";
+constexpr const wchar_t* kSwitch = L"0 or 1";
 
 const Variable kVariables[] = {
     {L"APERTURE", [](const AcDbDatabase&, resbuf& r) { PutShort(r, aperture); },
@@ -117,14 +123,15 @@ const Variable kVariables[] = {
        if (v.restype != RTSHORT || v.resval.rint < 1 || v.resval.rint > 50) return Acad::eInvalidInput;
        aperture = static_cast<short>(v.resval.rint);
        return Acad::eOk;
-     }},
+     },
+     L"a whole number from 1 to 50"},
     {L"ANGBASE", [](const AcDbDatabase& db, resbuf& r) { PutReal(r, db.angbase()); },
-     [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setAngbase, db); }},
+     [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setAngbase, db); }, kFinite},
     {L"CLAYER", [](const AcDbDatabase& db, resbuf& r) {
        r.restype = RTSTR;
        r.resval.rstring = acutNewString(LayerName(db).c_str());
      },
-     [](AcDbDatabase& db, const resbuf& v) { return SetLayerByName(v, db); }},
+     [](AcDbDatabase& db, const resbuf& v) { return SetLayerByName(v, db); }, L"the name of a layer of the drawing"},
     {L"CVPORT",
      [](const AcDbDatabase& db, resbuf& r) {
        AcDbLayout* layout = OpenPaperLayout(db);
@@ -138,17 +145,20 @@ const Variable kVariables[] = {
        if (v.resval.rint >= 1) layout->setActiveViewport(static_cast<Adesk::Int16>(v.resval.rint));
        layout->close();
        return v.resval.rint >= 1 ? Acad::eOk : Acad::eInvalidInput;
-     }},
+     },
+     L"2 in model space, a whole number from 1 in a layout"},
     {L"ELEVATION", [](const AcDbDatabase& db, resbuf& r) { PutReal(r, db.elevation()); },
-     [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setElevation, db); }},
+     [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setElevation, db); }, kFinite},
     {L"LTSCALE", [](const AcDbDatabase& db, resbuf& r) { PutReal(r, db.ltscale()); },
-     [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setLtscale, db); }},
+     [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setLtscale, db); }, kSize},
     {L"ORTHOMODE", [](const AcDbDatabase& db, resbuf& r) { PutShort(r, db.orthomode() ? 1 : 0); },
-     [](AcDbDatabase& db, const resbuf& v) { return SetSwitch(v, &AcDbDatabase::setOrthomode, db); }},
+     [](AcDbDatabase& db, const resbuf& v) { return SetSwitch(v, &AcDbDatabase::setOrthomode, db); }, kSwitch},
     {L"PICKBOX", [](const AcDbDatabase& db, resbuf& r) { PutShort(r, db.pickbox()); },
-     [](AcDbDatabase& db, const resbuf& v) { return SetShort(v, &AcDbDatabase::setPickbox, db); }},
+     [](AcDbDatabase& db, const resbuf& v) { return SetShort(v, &AcDbDatabase::setPickbox, db); },
+     L"a whole number from 0 to 50"},
     {L"PICKSTYLE", [](const AcDbDatabase& db, resbuf& r) { PutShort(r, db.pickstyle()); },
-     [](AcDbDatabase& db, const resbuf& v) { return SetShort(v, &AcDbDatabase::setPickstyle, db); }},
+     [](AcDbDatabase& db, const resbuf& v) { return SetShort(v, &AcDbDatabase::setPickstyle, db); },
+     L"a whole number from 0 to 3"},
     {L"SCREENSIZE",
      [](const AcDbDatabase&, resbuf& r) {
        PutPoint(r, RTPOINT, AcDbCurrentView::kScreenWidth, AcDbCurrentView::kScreenHeight, 0.0);
@@ -157,9 +167,9 @@ const Variable kVariables[] = {
     {L"TARGET", [](const AcDbDatabase& db, resbuf& r) { Put3d(r, WorldToUcs(db) * db.currentView().target()); },
      nullptr},
     {L"TEXTSIZE", [](const AcDbDatabase& db, resbuf& r) { PutReal(r, db.textsize()); },
-     [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setTextsize, db); }},
+     [](AcDbDatabase& db, const resbuf& v) { return SetReal(v, &AcDbDatabase::setTextsize, db); }, kSize},
     {L"UCSFOLLOW", [](const AcDbDatabase& db, resbuf& r) { PutShort(r, db.ucsfollow() ? 1 : 0); },
-     [](AcDbDatabase& db, const resbuf& v) { return SetSwitch(v, &AcDbDatabase::setUcsfollow, db); }},
+     [](AcDbDatabase& db, const resbuf& v) { return SetSwitch(v, &AcDbDatabase::setUcsfollow, db); }, kSwitch},
     {L"UCSORG", [](const AcDbDatabase& db, resbuf& r) { Put3d(r, db.ucsorg()); }, nullptr},
     {L"UCSXDIR", [](const AcDbDatabase& db, resbuf& r) { Put3d(r, db.ucsxdir()); }, nullptr},
     {L"UCSYDIR", [](const AcDbDatabase& db, resbuf& r) { Put3d(r, db.ucsydir()); }, nullptr},
@@ -223,6 +233,11 @@ int acedSetVar(const wchar_t* name, const resbuf* value) {
   const bool changed = variable->set(*db, *value) == Acad::eOk;
   if (editor != nullptr) editor->notify([name, changed](AcEditorReactor& r) { r.sysVarChanged(name, changed); });
   return changed ? RTNORM : RTERROR;
+}
+
+const wchar_t* aced_detail::SysVarTakes(const wchar_t* name) {
+  const Variable* variable = Find(name);
+  return variable != nullptr ? variable->takes : nullptr;
 }
 
 Acad::ErrorStatus acedGetCurrentUCS(AcGeMatrix3d& mat) {

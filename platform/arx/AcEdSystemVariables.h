@@ -33,6 +33,12 @@ int acedGetVar(const wchar_t* name, resbuf* result);
 // the wrong type or out of range, or without a working database (nothing changes then).
 int acedSetVar(const wchar_t* name, const resbuf* value);
 
+namespace aced_detail {
+// What a variable that can be set takes, for a refusal to name ("a whole number from 0
+// to 50"); null for a read-only or unknown name.
+const wchar_t* SysVarTakes(const wchar_t* name);
+}  // namespace aced_detail
+
 // The current UCS of the working database as a coordinate system (origin, x, y, x × y).
 Acad::ErrorStatus acedGetCurrentUCS(AcGeMatrix3d& mat);
 // Makes the coordinate system of mat the current UCS: eInvalidInput when its axes are

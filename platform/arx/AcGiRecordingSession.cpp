@@ -21,13 +21,13 @@ AcGiRecordingSession::AcGiRecordingSession(AcGiGeometryRecorder& recorder, AcDbD
 
 namespace {
 
-// True when the layer is frozen: what lies on it is neither shown nor plotted.
-bool IsLayerFrozen(AcDbObjectId layerId) {
+// True when the layer is off or frozen: what lies on it is neither shown nor plotted.
+bool IsLayerHidden(AcDbObjectId layerId) {
   AcDbLayerTableRecord* layer = nullptr;
   if (layerId.isNull() || acdbOpenObject(layer, layerId, AcDb::kForRead) != Acad::eOk) return false;
-  const bool frozen = layer->isFrozen();
+  const bool hidden = layer->isHidden();
   layer->close();
-  return frozen;
+  return hidden;
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ bool IsLayerFrozen(AcDbObjectId layerId) {
 bool AcGiRecordingSession::drawEntity(AcDbEntity* entity) {
   traits_.setState(AcGiRecordedTraits{});
   applyEntityTraits(*entity, false);
-  if (IsLayerFrozen(traits_.layerId())) return false;
+  if (IsLayerHidden(traits_.layerId())) return false;
   drawDrawable(entity, entity->objectId());
   return true;
 }
@@ -93,7 +93,7 @@ bool AcGiRecordingSession::drawNested(AcGiDrawable* drawable) {
   const AcDbEntity* entity = AcDbEntity::cast(drawable);
   if (entity != nullptr && taker_ && taker_(*entity, modelToWorld())) return abort_;
   if (entity != nullptr) applyEntityTraits(*entity, true);
-  if (entity != nullptr && IsLayerFrozen(traits_.layerId())) {
+  if (entity != nullptr && IsLayerHidden(traits_.layerId())) {
     traits_.setState(saved);
     return abort_;
   }

@@ -26,7 +26,7 @@ class AcGiRecordingSession {
   // Draws one top-level entity: its own properties as traits, the world drawing, and the
   // viewport drawing when the world drawing asks for it. What the entity throws passes
   // to the caller; the model transforms it left pushed are dropped either way. An entity
-  // on a frozen layer draws nothing, and false says so.
+  // on a layer that is off or frozen draws nothing, and false says so.
   bool drawEntity(AcDbEntity* entity);
   // The same for any drawable, with the traits as they are.
   void drawDrawable(AcGiDrawable* drawable, AcDbObjectId entityId = AcDbObjectId::kNull);
@@ -54,7 +54,7 @@ class AcGiRecordingSession {
   void record(AcGiRecordedItem item);
   // A drawable drawn inside another, under the current transform; an entity among them
   // brings its own properties except where they are ByBlock, and one whose layer (the
-  // inserting entity's for one on layer 0) is frozen draws nothing. Nesting deeper than
+  // inserting entity's for one on layer 0) is off or frozen draws nothing. Nesting deeper than
   // kMaxNesting is refused, so a block that contains itself cannot recurse forever.
   bool drawNested(AcGiDrawable* drawable);
 

@@ -13,7 +13,7 @@
 int PartBodyResolution(double resolution) {
   constexpr int kDefault = 8;
   // Written so that NaN fails the test too.
-  if (!(resolution >= 4.0 && resolution <= 32.0)) return kDefault;
+  if (!(resolution >= kPartBodyMinResolution && resolution <= kPartBodyMaxResolution)) return kDefault;
   return static_cast<int>(resolution);
 }
 

@@ -6,6 +6,10 @@ namespace AModeler {
 class Body;
 }
 
+// The resolutions the function builds at as asked; any other builds at 8.
+inline constexpr int kPartBodyMinResolution = 4;
+inline constexpr int kPartBodyMaxResolution = 32;
+
 extern "C" {
 
 // The product's body grown by its external insulation, with flange frames and flat-oval

@@ -7,6 +7,7 @@
 
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcGePoint3dArray.h"
+#include "arx/AcUt.h"
 #include "host/MvAcBlockActivator.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcProductInterface.h"
@@ -28,6 +29,7 @@
 #include "room_text/MvVariableManager.h"
 #include "settings/MvInstallation.h"
 #include "settings/MvMaterials.h"
+#include "util/MvUtil.h"
 #include "win/WinCrt.h"
 
 namespace {
@@ -384,17 +386,26 @@ bool PartQuery::GetActivatedObjectHandle(MvProduct* product, std::string& text, 
 
 void SamplePartQueries() {
   MvProduct* picked = MvAcSelectAndSetFlange("\nSelect object..", nullptr);
-  if (!picked) return;
+  if (!picked) {
+    acutPrintf(L"\nNo product was picked; nothing is queried\n");
+    return;
+  }
   MvProductTable table;
   table.AddProduct(picked);
   PartQuery query;
-  double number = 0.0;
-  query.QueryPartDouble(picked, "diameter", number);
-  query.QueryPartDouble(picked, "Count(/Part/TextItem)", number);
+  // Each answer is said as the query gave it; a path that gives none says so.
+  const auto number = [&](const std::string& path) {
+    double value = 0.0;
+    const bool answered = query.QueryPartDouble(picked, path, value);
+    return ToWideString(path) + (answered ? L" = " + ToWideString(FormatNumber(value, 6)) : L": no number");
+  };
   std::string texts;
   for (int i = 0; i <= 5; ++i) {
     std::string text;
     query.QueryPartString(picked, "/Part/TextItem[" + std::to_string(i) + "]/Handle", text);
-    texts += text;
+    if (!text.empty()) texts += (texts.empty() ? "" : " ") + text;
   }
+  acutPrintf(L"\nPart queries of %ls: %ls; %ls; text item handles: %ls\n", ToWideString(picked->handle.text).c_str(),
+             number("diameter").c_str(), number("Count(/Part/TextItem)").c_str(),
+             texts.empty() ? L"none" : ToWideString(texts).c_str());
 }

@@ -8,9 +8,9 @@
 
 namespace {
 
-// Erases the references of block in space; gives the status of the last upgrade of a
-// matching reference (eOk when there was none).
-Acad::ErrorStatus EraseReferences(AcDbBlockTableRecord* space, AcDbObjectId block) {
+// Erases the references of block in space, counting them in erased; gives the status of
+// the last upgrade of a matching reference (eOk when there was none).
+Acad::ErrorStatus EraseReferences(AcDbBlockTableRecord* space, AcDbObjectId block, int& erased) {
   Acad::ErrorStatus last = Acad::eOk;
   AcDbBlockTableRecordIterator* it = nullptr;
   if (space->newIterator(it) != Acad::eOk) return last;
@@ -20,7 +20,7 @@ Acad::ErrorStatus EraseReferences(AcDbBlockTableRecord* space, AcDbObjectId bloc
     const auto* reference = AcDbBlockReference::cast(entity);
     if (reference != nullptr && reference->blockTableRecord() == block) {
       last = entity->upgradeOpen();
-      if (last == Acad::eOk) entity->erase();
+      if (last == Acad::eOk && entity->erase() == Acad::eOk) ++erased;
     }
     entity->close();
   }
@@ -30,7 +30,9 @@ Acad::ErrorStatus EraseReferences(AcDbBlockTableRecord* space, AcDbObjectId bloc
 
 }  // namespace
 
-bool Delete2DBlockReferences(AcDbDatabase* database, const std::string& blockName) {
+bool Delete2DBlockReferences(AcDbDatabase* database, const std::string& blockName, int* erased) {
+  int count = 0;
+  if (erased != nullptr) *erased = 0;
   AcDbBlockTable* blocks = nullptr;
   if (database == nullptr || database->getSymbolTable(blocks, AcDb::kForRead) != Acad::eOk) return true;
   Acad::ErrorStatus status = Acad::eOk;
@@ -39,7 +41,7 @@ bool Delete2DBlockReferences(AcDbDatabase* database, const std::string& blockNam
     if (!block->objectId().isNull()) {
       AcDbBlockTableRecord* model = nullptr;
       if (blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite, true) == Acad::eOk) {
-        status = EraseReferences(model, block->objectId());
+        status = EraseReferences(model, block->objectId(), count);
         model->close();
       }
     }
@@ -47,5 +49,6 @@ bool Delete2DBlockReferences(AcDbDatabase* database, const std::string& blockNam
   }
   blocks->close();
   if (status != Acad::eOk) acutPrintf(L"%ls", L"\nPlease unlock layer Aerodux2D before running this command");
+  if (erased != nullptr) *erased = count;
   return true;
 }

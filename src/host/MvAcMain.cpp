@@ -6,6 +6,7 @@
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
+#include "arx/AcUt.h"
 #include "selector/MvWorkspace.h"
 #include "host/Delete2DBlockReferences.h"
 #include "settings/MvDrawingSettings.h"
@@ -29,8 +30,11 @@ MvDrawingSettings* MvAcMain::GetCurrentDrawingSettings() {
 
 void MvAcMain::Delete2D() {
   Workspace().SetOutlinesErased();
-  Delete2DBlockReferences(acdbHostApplicationServices()->workingDatabase(), kOutlineBlock);
+  int erased = 0;
+  Delete2DBlockReferences(acdbHostApplicationServices()->workingDatabase(), kOutlineBlock, &erased);
   SetProductVisibilityByParam(AcDb::kVisible);
+  // The block's name is ASCII: %hs widens it as it stands.
+  acutPrintf(L"\n%d reference%ls of the block %hs erased\n", erased, erased == 1 ? L"" : L"s", kOutlineBlock);
 }
 
 void MvAcMain::SetProductVisibilityByParam(AcDb::Visibility visibility) {

@@ -263,7 +263,7 @@ TEST_F(OutlineDrawing, ErasesModelSpaceReferencesOnly) {
   const AcDbObjectId line = Add(ACDB_MODEL_SPACE, new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
   CapturedOutput out;
   MvAcMain::Delete2D();
-  EXPECT_EQ(out.Take(), "");
+  EXPECT_EQ(out.Take(), "\n3 references of the block Aerodux_2D erased\n");
   for (const AcDbObjectId& id : refs) EXPECT_TRUE(IsErased(id));
   EXPECT_FALSE(IsErased(paper));
   EXPECT_FALSE(IsErased(nested));
@@ -277,7 +277,9 @@ TEST_F(OutlineDrawing, LastReferenceOnALockedLayerIsReportedOnce) {
   const AcDbObjectId locked2 = Reference(ACDB_MODEL_SPACE, lockedLayer);
   CapturedOutput out;
   MvAcMain::Delete2D();
-  EXPECT_EQ(out.Take(), "\nPlease unlock layer Aerodux2D before running this command");
+  EXPECT_EQ(out.Take(),
+            "\nPlease unlock layer Aerodux2D before running this command"
+            "\n1 reference of the block Aerodux_2D erased\n");
   EXPECT_TRUE(IsErased(free));
   EXPECT_FALSE(IsErased(locked1));
   EXPECT_FALSE(IsErased(locked2));
@@ -289,7 +291,7 @@ TEST_F(OutlineDrawing, LockedReferenceBeforeTheLastIsNotReported) {
   const AcDbObjectId free = Reference();
   CapturedOutput out;
   MvAcMain::Delete2D();
-  EXPECT_EQ(out.Take(), "");
+  EXPECT_EQ(out.Take(), "\n1 reference of the block Aerodux_2D erased\n");
   EXPECT_FALSE(IsErased(locked));
   EXPECT_TRUE(IsErased(free));
 }
@@ -320,7 +322,7 @@ TEST(AduxHide2D, DrawingWithoutTheBlockIsLeftAlone) {
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   CapturedOutput out;
   MvAcMain::Delete2D();
-  EXPECT_EQ(out.Take(), "");
+  EXPECT_EQ(out.Take(), "\n0 references of the block Aerodux_2D erased\n");
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
 

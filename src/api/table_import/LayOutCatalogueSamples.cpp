@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcUt.h"
 #include "host/MvAcTableWriteBack.h"
 #include "product/MvComponentFileManager.h"
 #include "product/MvProduct.h"
@@ -13,6 +14,7 @@
 #include "selector/MvWorkspace.h"
 #include "settings/MvAcMain.h"
 #include "settings/MvProjectSettings.h"
+#include "win/WinPath.h"
 
 namespace {
 
@@ -27,8 +29,10 @@ void LayOutCatalogueSamples() {
   MvProductTable library;
   MvComponentFileManager manager(&library);
   // A library read that fails part-way keeps what it read: those products are still
-  // worth a look, so the result is not examined.
-  manager.ReadAllProducts(MvAcMain::Workspace().GetSettings()->componentLibraryPath);
+  // worth a look, and the sheet says the read was not whole.
+  const std::string& path = MvAcMain::Workspace().GetSettings()->componentLibraryPath;
+  const bool whole = manager.ReadAllProducts(path);
+  const std::wstring shown = win::ShownPath(path);
 
   // The map owns its copies until the sheet table takes them over, so each copy has one
   // owner at a time. Products are visited in library order (ascending id), so of two of
@@ -41,7 +45,12 @@ void LayOutCatalogueSamples() {
     std::unique_ptr<MvProduct> copy(static_cast<MvProduct*>(product->Clone()));
     if (copy != nullptr) samples.emplace(std::move(key), std::move(copy));
   }
-  if (samples.empty()) return;
+  if (samples.empty()) {
+    acutPrintf(L"\nThe product library %ls %ls; no sample is laid out\n", shown.c_str(),
+               whole ? L"holds no product" : L"cannot be read");
+    return;
+  }
+  const int count = static_cast<int>(samples.size());
 
   MvProductTable sheet;
   std::string currentClass;
@@ -58,4 +67,6 @@ void LayOutCatalogueSamples() {
     x += kSampleSpacing;
   }
   UpdateEntitiesFromTable(&sheet, acdbHostApplicationServices()->workingDatabase(), false);
+  acutPrintf(L"\nLaid out %d sample%ls of the product library %ls%ls\n", count, count == 1 ? L"" : L"s", shown.c_str(),
+             whole ? L"" : L" (the library could not be read whole)");
 }

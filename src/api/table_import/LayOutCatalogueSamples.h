@@ -5,6 +5,6 @@
 #pragma once
 
 // Reads the library file of the workspace's project settings (componentLibraryPath) and
-// writes the samples into the working database; a missing or unreadable library, or one
-// without products, writes nothing.
+// writes the samples into the working database, saying how many; a missing or
+// unreadable library, or one without products, writes nothing and says why.
 void LayOutCatalogueSamples();

@@ -4,14 +4,20 @@
 #include "api/table_import/LayOutCatalogueSamples.h"
 #include "api/tools/DeveloperRoutines.h"
 #include "arx/AcEdCommandStack.h"
+#include "arx/AcUt.h"
+#include "win/WinPath.h"
 
 namespace {
 
 constexpr Adesk::Int32 kCommandFlags = ACRX_CMD_MODAL;
 
-// The command's handler takes no result: a failed export writes nothing and keeps the
-// old file, as the export itself reports.
-void ExportModelCommand() { ExportModelToFixedFile(); }
+// A failed export writes nothing and keeps the old file, as the export itself reports;
+// one that wrote says where.
+void ExportModelCommand() {
+  if (ExportModelToFixedFile()) {
+    acutPrintf(L"\nWrote the model export to %ls\n", win::ShownPath(FixedModelExportPath()).c_str());
+  }
+}
 
 void AddDeveloperCommand(const ACHAR* name, AcRxFunctionPtr function) {
   acedRegCmds->addCommand(kMvDeveloperCommandGroup, name, name, kCommandFlags, function, nullptr, -1, nullptr);

@@ -55,7 +55,10 @@ TEST_F(LayOutCatalogueSamples, OneRowPerClassAndTheFirstProductOfAModelIsItsSamp
   library.AddProduct(Named(new VCircStraight(200, 1300), "C3"));
   UseLibrary(library);
 
+  testing::internal::CaptureStdout();
   ::LayOutCatalogueSamples();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nLaid out 4 samples of the product library " +
+                                                        MvAcMain::ProjSettings().componentLibraryPath + "\n");
   const Sheet expected = {{{"VCircStraight", "C1"}, {0, 1000, 1100}},
                           {{"VCircStraight", "C2"}, {1000, 1000, 1000}},
                           {{"VCircStraight", "C3"}, {2000, 1000, 1300}},
@@ -65,7 +68,10 @@ TEST_F(LayOutCatalogueSamples, OneRowPerClassAndTheFirstProductOfAModelIsItsSamp
 
 TEST_F(LayOutCatalogueSamples, AMissingLibraryDrawsNothing) {
   MvAcMain::ProjSettings().componentLibraryPath = (folder / "none.qcf").string();
+  testing::internal::CaptureStdout();
   ::LayOutCatalogueSamples();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nThe product library " + (folder / "none.qcf").string() +
+                                                        " cannot be read; no sample is laid out\n");
   EXPECT_EQ(ProductEntities(), 0);
 }
 

@@ -139,6 +139,12 @@ TEST_F(DeveloperRoutines, TheModelExportGoesToTheFixedFile) {
   AddBend("AXRB");
   EXPECT_TRUE(ExportModelToFixedFile());
   EXPECT_NE(aerodux::test::ReadFileBytes(path).find("<Parts"), std::string::npos);
+  // The command says where it wrote.
+  MvAcRegisterDeveloperCommands();
+  testing::internal::CaptureStdout();
+  acedRegCmds->lookupCmd(L"AduxDevExportModel")->function();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "\nWrote the model export to " + path + "\n");
+  acedRegCmds->removeGroup(kMvDeveloperCommandGroup);
 }
 
 // Runs in a child whose installation says "HU": only exact old names of the maker are

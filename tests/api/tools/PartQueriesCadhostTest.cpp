@@ -23,7 +23,17 @@ TEST(PartQueriesCadhost, TheQueriesChangeNothingThatSaveWrites) {
   const auto run = RunProcess(BinPath("cadhost"), {"--script", (dir / "run.scr").string()});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   ASSERT_NE(run.output.find("Select object..600,0,0"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find(": diameter: no number; Count(/Part/TextItem) = 0; text item handles: none\n"),
+            std::string::npos)
+      << run.output;
   const std::string saved = ReadFileBytes(before);
   ASSERT_FALSE(saved.empty());
   EXPECT_EQ(ReadFileBytes(after), saved);
+}
+
+// A pick that finds no product says that nothing is queried.
+TEST(PartQueriesCadhost, APickOfNoProductSaysSo) {
+  const auto run = RunProcess(BinPath("cadhost"), {"-c", "ADUXDEVPARTQUERIES; 0,0,0; QUIT"});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("\nNo product was picked; nothing is queried\n"), std::string::npos) << run.output;
 }

@@ -41,8 +41,10 @@ TEST(Cadhost, SystemVariablesAreSetCheckedAndRead) {
                                                             "SETVAR UCSORG 1; GETVAR PICKSTYLE; GETVAR NOSUCH; QUIT"});
   EXPECT_EQ(result.exitCode, 1) << result.output;
   EXPECT_NE(result.output.find("cadhost: 3 commands failed, the first SETVAR\n"), std::string::npos) << result.output;
-  for (const char* line : {"\nELEVATION = 12.5\n", "\nCannot set PICKSTYLE to \"7\"\n", "\nCannot set UCSORG to \"1\"\n",
-                           "\nPICKSTYLE = 1\n", "\nUnknown variable name: NOSUCH\n"}) {
+  // A refusal names what the variable takes, or that it is read-only.
+  for (const char* line : {"\nELEVATION = 12.5\n", "\nCannot set PICKSTYLE to \"7\": it takes a whole number from 0 to 3\n",
+                           "\nCannot set UCSORG: it is read-only\n", "\nPICKSTYLE = 1\n",
+                           "\nUnknown variable name: NOSUCH\n"}) {
     EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
   }
 }
@@ -55,7 +57,7 @@ TEST(Cadhost, ViewAndUcsCommands) {
   EXPECT_EQ(result.exitCode, 1) << result.output;
   EXPECT_NE(result.output.find("cadhost: 3 commands failed, the first SETVAR\n"), std::string::npos) << result.output;
   for (const char* line :
-       {"\nVIEWDIR = 1,-1,1\n", "\nCannot set VIEWSIZE to \"5\"\n", "\nUsage: VPOINT x,y,z (not 0,0,0)\n",
+       {"\nVIEWDIR = 1,-1,1\n", "\nCannot set VIEWSIZE: it is read-only\n", "\nUsage: VPOINT x,y,z (not 0,0,0)\n",
         "\nUCSORG = 10,0,0\n", "\nTARGET = -10,0,0\n", "\nUCSORG = 10,5,0\n", "\nUCSORG = 0,0,0\n",
         "\nVIEWSIZE = 100\n", "\nNothing to zoom to\n", "\nUsage: ZOOM Extents | ZOOM Center x,y height\n"}) {
     EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
@@ -122,12 +124,12 @@ TEST(Cadhost, OptionsAndFileCommandsSayWhatIsWrong) {
       {{"--bogus"}, 2, "cadhost: unknown option --bogus\nusage: cadhost"},
       {{"--install"}, 2, "cadhost: option --install needs a value"},
       {{"--module", "/nonexistent/libnothing.so", "-c", "QUIT"}, 2, "cannot load module /nonexistent/libnothing.so"},
-      {{"-c", "SAVE; QUIT"}, 1, "\nUsage: SAVE file\n"},
-      {{"-c", "OPEN; QUIT"}, 1, "\nUsage: OPEN file\n"},
-      {{"-c", "DXFIN; QUIT"}, 1, "\nUsage: DXFIN file\n"},
-      {{"-c", "DXFOUT; QUIT"}, 1, "\nUsage: DXFOUT file\n"},
-      {{"-c", "INSERT; QUIT"}, 1, "\nUsage: INSERT file\n"},
-      {{"-c", "WBLOCK; QUIT"}, 1, "\nUsage: WBLOCK file\n"},
+      {{"-c", "SAVE; QUIT"}, 1, "\nUsage: SAVE file (a name with blanks in double quotes)\n"},
+      {{"-c", "OPEN; QUIT"}, 1, "\nUsage: OPEN file (a name with blanks in double quotes)\n"},
+      {{"-c", "DXFIN; QUIT"}, 1, "\nUsage: DXFIN file (a name with blanks in double quotes)\n"},
+      {{"-c", "DXFOUT; QUIT"}, 1, "\nUsage: DXFOUT file [R2000|R2004|R2007|R2010|R2013|R2018] (a name with blanks"},
+      {{"-c", "INSERT; QUIT"}, 1, "\nUsage: INSERT file (a name with blanks in double quotes)\n"},
+      {{"-c", "WBLOCK; QUIT"}, 1, "\nUsage: WBLOCK file (a name with blanks in double quotes)\n"},
       {{"-c", "OPEN " + dir.path().string() + "; QUIT"}, 1, "\n" + dir.path().string() + " is a folder, not a file\n"},
       {{"-c", "SAVE " + dir.path().string() + "; QUIT"}, 1, " is a folder, not a file\n"},
       {{"-c", "ZOOM Center 1.25,0 3474.9998999999998; UCS Origin 0.1,0.2,0; VPOINT 1,-1,1; QUIT"}, 0,

@@ -91,9 +91,9 @@ TEST_F(ExportCommands, PartFieldsExtendedDataActivatorAndBody) {
   const std::string h = StraightDrawing();
   const auto result =
       Run("PARTFIELD D " + h + " /Part/Flow; PARTFIELD S " + h + " /part/classname; PARTFIELD V " + h +
-          " /Part/Joint[0]/Position; EXTDATA SET " + h + " AERODUX SEL_MODEL KX 1; EXTDATA GET " + h +
+          " /Part/Joint[0]/Position; EXTDATA SET " + h + " AERODUX SEL_MODEL \"KX 1\"; EXTDATA GET " + h +
           " AERODUX SEL_MODEL; EXTDATA SET " + h + " AERODUX SEL_MODEL KY; UNDO; EXTDATA GET " + h +
-          " AERODUX SEL_MODEL; EXTDATA DEL " + h + " AERODUX SEL_MODEL; PARTBODY " + h + " 8");
+          " AERODUX SEL_MODEL; EXTDATA DEL " + h + " AERODUX SEL_MODEL; PARTBODY " + h + " 4; PARTBODY " + h + " 32");
   EXPECT_EQ(result.exitCode, 0) << result.output;
   ExpectLines(result, {"PARTFIELD /Part/Flow of " + h + " = 42.5",
                        "PARTFIELD /part/classname of " + h + " = \"VCircStraight\"",
@@ -104,8 +104,13 @@ TEST_F(ExportCommands, PartFieldsExtendedDataActivatorAndBody) {
                        "EXTDATA AERODUX/SEL_MODEL of " + h + " deleted"});
   EXPECT_NE(result.output.find("\nPARTFIELD /Part/Joint[0]/Position of " + h + " = "), std::string::npos)
       << result.output;
-  EXPECT_NE(result.output.find("\nPARTBODY of " + h + ": "), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find(" faces, "), std::string::npos) << result.output;
+  // The two ends of the resolutions the function builds at as asked give two bodies.
+  const auto coarse = result.output.find("\nPARTBODY of " + h + ": ");
+  ASSERT_NE(coarse, std::string::npos) << result.output;
+  const auto fine = result.output.find("\nPARTBODY of " + h + ": ", coarse + 1);
+  ASSERT_NE(fine, std::string::npos) << result.output;
+  const auto faces = [&](std::size_t at) { return std::stoi(result.output.substr(result.output.find(": ", at) + 2)); };
+  EXPECT_LT(faces(coarse), faces(fine)) << result.output;
 }
 
 // Each call that cannot answer says why on the line before its reply, fails the run and
@@ -218,7 +223,9 @@ TEST_F(ExportCommands, TheProjectImportWritesOnlyWhatItReads) {
 
   const auto missing = Run("PXIMPORT " + (dir / "none.json").string(), false);
   EXPECT_EQ(missing.exitCode, 1) << missing.output;
-  EXPECT_NE(missing.output.find("\nCannot read " + (dir / "none.json").string() + "\n"), std::string::npos)
+  // Named as the other readers name a missing file.
+  EXPECT_NE(missing.output.find("\nCannot read project: cannot find file " + (dir / "none.json").string() + "\n"),
+            std::string::npos)
       << missing.output;
 }
 

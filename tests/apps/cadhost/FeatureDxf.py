@@ -92,18 +92,27 @@ def frozen_value(doc):
     return f"frozen {layer.is_frozen()} lineweight {layer.dxf.lineweight}"
 
 
-def frozen_entities(doc):
+def hidden_entities(doc, name):
     # Seen: the line, and the block's circle on layer 0 of the reference on layer 0. On
-    # the frozen layer: a circle, the block's line, and the whole second reference.
-    doc.layers.add("Frozen").freeze()
+    # the hidden layer: a circle, the block's line, and the whole second reference.
     msp = doc.modelspace()
     msp.add_line((0, 0), (10, 0))
-    msp.add_circle((5, 5), 2, dxfattribs={"layer": "Frozen"})
+    msp.add_circle((5, 5), 2, dxfattribs={"layer": name})
     block = doc.blocks.new("Mixed")
-    block.add_line((0, 0), (0, 10), dxfattribs={"layer": "Frozen"})
+    block.add_line((0, 0), (0, 10), dxfattribs={"layer": name})
     block.add_circle((0, 0), 1)
     msp.add_blockref("Mixed", (20, 0))
-    msp.add_blockref("Mixed", (40, 0), dxfattribs={"layer": "Frozen"})
+    msp.add_blockref("Mixed", (40, 0), dxfattribs={"layer": name})
+
+
+def frozen_entities(doc):
+    doc.layers.add("Frozen").freeze()
+    hidden_entities(doc, "Frozen")
+
+
+def off_entities(doc):
+    doc.layers.add("Off").off()
+    hidden_entities(doc, "Off")
 
 
 def text_and_dimension(doc):
@@ -152,6 +161,7 @@ FEATURES = {
                    lambda doc: ",".join(sorted(layer.dxf.name for layer in doc.layers if layer.dxf.name.startswith("L")))),
     "frozen-layer": ("R2018", False, frozen_layer, frozen_value),
     "frozen-entities": ("R2018", False, frozen_entities, lambda doc: str(len(doc.modelspace()))),
+    "off-entities": ("R2018", False, off_entities, lambda doc: str(len(doc.modelspace()))),
     "text-and-dimension": ("R2018", True, text_and_dimension, lambda doc: str(len(doc.modelspace()))),
     "caret-texts-R2000": ("R2000", False, caret_texts, caret_value),
     "caret-texts-R2018": ("R2018", False, caret_texts, caret_value),

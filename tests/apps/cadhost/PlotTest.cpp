@@ -291,22 +291,37 @@ TEST(CadhostPlot, ProductsReadFromDxfWithoutTheModuleDrawTheirProxyGraphics) {
   }
 }
 
-// What lies on a frozen layer is not plotted: an entity on it, a block's entity on it,
-// and a reference on it with all its block; a block's entity on layer 0 takes the
-// reference's layer. Only the line and the circle of the reference on layer 0 are left.
-TEST(CadhostPlot, FrozenLayersAreNotPlotted) {
-  TempDir dir;
-  const std::string dxf = (dir / "frozen.dxf").string(), svg = (dir / "frozen.svg").string();
-  ASSERT_EQ(RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/FeatureDxf.py",
-                                            "write", "frozen-entities", dxf})
-                .exitCode,
-            0);
-  const ProcessResult run = RunProcess(BinPath("cadhost"), {"-c", "DXFIN " + dxf + "; PLOT " + svg + "; QUIT"});
-  ASSERT_EQ(run.exitCode, 0) << run.output;
-  EXPECT_NE(run.output.find("Plotted " + svg + " (2 entities)\n"), std::string::npos) << run.output;
-  const std::string plot = ReadFileBytes(svg);
-  EXPECT_EQ(plot.find("<g id=\"Frozen\">"), std::string::npos) << plot;
-  EXPECT_EQ(Count(plot, "<polyline") + Count(plot, "<polygon"), 2u) << plot;
+// What lies on a layer that is off or frozen is neither drawn, plotted nor picked: an
+// entity on it, a block's entity on it, and a reference on it with all its block; a
+// block's entity on layer 0 takes the reference's layer. Only the line and the circle of
+// the reference on layer 0 are left. ALL takes what lies on a layer that is only off.
+TEST(CadhostPlot, OffAndFrozenLayersAreNeitherDrawnPlottedNorPicked) {
+  const struct {
+    const char* feature;
+    const char* layer;
+    int allTakes;
+  } rows[] = {{"frozen-entities", "Frozen", 2}, {"off-entities", "Off", 4}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.feature);
+    TempDir dir;
+    const std::string dxf = (dir / "hidden.dxf").string(), svg = (dir / "hidden.svg").string();
+    ASSERT_EQ(RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/FeatureDxf.py",
+                                              "write", row.feature, dxf})
+                  .exitCode,
+              0);
+    // The pick lies on the hidden circle's rightmost point, far from what is drawn.
+    const ProcessResult run = RunProcess(BinPath("cadhost"), {"-c", "DXFIN " + dxf + "; PLOT " + svg +
+                                                                        "; ZOOM Extents; REGEN; ERASE; 7,5; ; ERASE; "
+                                                                        "ALL; ; QUIT"});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("Plotted " + svg + " (2 entities)\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\nRegenerated 2 entities\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\n0 erased\n"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\n" + std::to_string(row.allTakes) + " erased\n"), std::string::npos) << run.output;
+    const std::string plot = ReadFileBytes(svg);
+    EXPECT_EQ(plot.find("<g id=\"" + std::string(row.layer) + "\">"), std::string::npos) << plot;
+    EXPECT_EQ(Count(plot, "<polyline") + Count(plot, "<polygon"), 2u) << plot;
+  }
 }
 
 namespace {

@@ -3,16 +3,17 @@
 // names that are not what the file system would get, writes beyond the file size limit.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "support/FolderFiles.h"
 #include "support/TargetKinds.h"
 #include "support/TestSupport.h"
 
 using aerodux::test::BinPath;
+using aerodux::test::FilesIn;
 using aerodux::test::ReadFileBytes;
 using aerodux::test::RunProcess;
 using aerodux::test::TempDir;
@@ -21,14 +22,6 @@ namespace {
 
 aerodux::test::ProcessResult WithMarker(const std::string& commands) {
   return RunProcess(BinPath("cadhost"), {"--module", BinPath("libcadhost_test_marker.so"), "-c", commands});
-}
-
-// The names of the files in the folder.
-std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 }  // namespace
@@ -52,10 +45,16 @@ TEST(RefusedInput, BadNumbersAndExtraArgumentsChangeNothingInTheDrawing) {
       {"UCS Origin nan,0,0", "Usage: UCS World | UCS Origin x,y,z", 1},
       {"ZOOM Center 0,0 inf", "Usage: ZOOM Center x,y height", 1},
       {"VPOINT 1,1,nan", "Usage: VPOINT x,y,z", 1},
-      {"SETVAR ELEVATION 1e308", "Cannot set ELEVATION to \"1e308\"", 1},
-      {"SETVAR LTSCALE 1e-320", "Cannot set LTSCALE to \"1e-320\"", 1},
-      {"SETVAR TEXTSIZE inf", "Cannot set TEXTSIZE to \"inf\"", 1},
-      {"SETVAR ANGBASE nan", "Cannot set ANGBASE to \"nan\"", 1},
+      {"SETVAR ELEVATION 1e308", "Cannot set ELEVATION to \"1e308\": it takes a finite number within +-1e15", 1},
+      {"SETVAR LTSCALE 1e-320", "Cannot set LTSCALE to \"1e-320\": it takes a number from 1e-15 to 1e15", 1},
+      {"SETVAR TEXTSIZE inf", "Cannot set TEXTSIZE to \"inf\": it takes a number from 1e-15 to 1e15", 1},
+      {"SETVAR ANGBASE nan", "Cannot set ANGBASE to \"nan\": it takes a finite number within +-1e15", 1},
+      {"SETVAR PICKBOX 51", "Cannot set PICKBOX to \"51\": it takes a whole number from 0 to 50", 1},
+      {"SETVAR APERTURE 0", "Cannot set APERTURE to \"0\": it takes a whole number from 1 to 50", 1},
+      {"SETVAR ORTHOMODE 2", "Cannot set ORTHOMODE to \"2\": it takes 0 or 1", 1},
+      {"SETVAR CLAYER NOSUCH", "Cannot set CLAYER to \"NOSUCH\": it takes the name of a layer of the drawing", 1},
+      {"SETVAR VIEWDIR 1,1,1", "Cannot set VIEWDIR: it is read-only", 1},
+      {"SETVAR ELEVATION", "Usage: SETVAR name value", 1},
       {"CIRCLE; 50,50; nan", "Value out of range: nan", 0},
       {"CIRCLE; nan,50", "Value out of range: nan", 0},
       {"LIST x", "Usage: LIST (it takes no argument)", 1},
@@ -86,6 +85,12 @@ TEST(RefusedInput, BadNumbersAndExtraArgumentsChangeNothingInTheDrawing) {
       {"PARTBODY 1 257", "Resolution 257 is out of range", 1},
       {"PARTBODY 1 1e9", "Resolution 1e9 is out of range", 1},
       {"PARTBODY 1 4.5", "Resolution 4.5 is out of range", 1},
+      {"PARTBODY 1 64", "Resolution 64 is out of range", 1},
+      {"PARTBODY 1 3", "Resolution 3 is out of range", 1},
+      {"PARTBODY 1 33", "Usage: PARTBODY handle resolution (a whole number from 4 to 32)", 1},
+      {"DXFOUT", "Usage: DXFOUT file [R2000|R2004|R2007|R2010|R2013|R2018]", 1},
+      {"MOVE \"ALL", "The line of MOVE has a double quote that does not close a word", 1},
+      {"CIRCLE \"50,50", "The line of CIRCLE has a double quote that does not close a word", 1},
   };
   for (const auto& c : cases) {
     TempDir dir;

@@ -206,6 +206,11 @@ TEST(HvacModuleCommands, Hide2DErasesModelSpaceOutlinesAndReportsALockedLayer) {
                                 {"-c", "OPEN " + made.string() + "; ADUXHIDE2D; SAVE " + after.string() + "; QUIT"});
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(OutlineReferences(after), c.left) << run.output;
+    const int erased = 2 - c.left.first;
+    EXPECT_NE(run.output.find("\n" + std::to_string(erased) + (erased == 1 ? " reference" : " references") +
+                              " of the block Aerodux_2D erased\n"),
+              std::string::npos)
+        << run.output;
     EXPECT_EQ(run.output.find("\nPlease unlock layer Aerodux2D before running this command") != std::string::npos,
               c.message)
         << run.output;

@@ -1,13 +1,15 @@
-// The editor's angle and orientation prompts under ANGBASE, and the rest of a line that a
-// space ends.
+// The editor's angle and orientation prompts under ANGBASE, the rest of a line that a
+// space ends, and the words of a command's line as answers.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcEdCommandWords.h"
 #include "arx/AcEdInput.h"
 
 namespace {
@@ -104,6 +106,42 @@ TEST_F(AngleInput, TheRestOfALineASpaceEndsAnswersTheNextPrompt) {
   double number = 0;
   ASSERT_EQ(acedGetReal(L"Number: ", &number), RTNORM);
   EXPECT_EQ(number, 3.5);
+}
+
+// The words of a command's line answer one prompt each, a text prompt's quoted word with
+// its blanks; then the input ends, which every prompt sees as a cancel.
+TEST_F(AngleInput, EachWordOfACommandsLineAnswersOnePrompt) {
+  Answer("");
+  std::vector<std::string> words;
+  ASSERT_TRUE(aced_detail::SplitCommandWords("\"two words\" 12 \"\" 3.5", words));
+  EXPECT_EQ(words, (std::vector<std::string>{"two words", "12", "", "3.5"}));
+  input.PushWords(words);
+  wchar_t text[16];
+  ASSERT_EQ(acedGetString(0, L"Text: ", text, 16), RTNORM);
+  EXPECT_STREQ(text, L"two words");
+  int whole = 0;
+  ASSERT_EQ(acedGetInt(L"Count: ", &whole), RTNORM);
+  EXPECT_EQ(whole, 12);
+  double number = 0;
+  EXPECT_EQ(acedGetReal(L"Number: ", &number), RTNONE);
+  ASSERT_EQ(acedGetReal(L"Number: ", &number), RTNORM);
+  EXPECT_EQ(number, 3.5);
+  EXPECT_FALSE(input.Ended());
+  EXPECT_EQ(acedGetReal(L"Number: ", &number), RTCAN);
+  EXPECT_TRUE(input.Ended());
+}
+
+TEST(CommandWords, QuotesKeepBlanksAndSemicolonsAndMustCloseTheirWord) {
+  std::vector<std::string> words;
+  ASSERT_TRUE(aced_detail::SplitCommandWords("  DXFOUT\t\"a;b c.dxf\"  R2018 ", words));
+  EXPECT_EQ(words, (std::vector<std::string>{"DXFOUT", "a;b c.dxf", "R2018"}));
+  for (const char* bad : {"\"open", "\"a\"b", "a\"b\"", "x \"y"}) EXPECT_FALSE(aced_detail::SplitCommandWords(bad, words)) << bad;
+  EXPECT_EQ(aced_detail::FindCommandSeparator("DXFOUT \"a;b.dxf\"; QUIT"), 16u);
+  EXPECT_EQ(aced_detail::FindCommandSeparator("SAVE \"a;b"), 7u);
+  AcEdInputSource lines = AcEdInputSource::FromInline("DXFOUT \"a;b.dxf\"; QUIT");
+  EXPECT_EQ(lines.NextLine(), "DXFOUT \"a;b.dxf\"");
+  EXPECT_EQ(lines.NextLine(), "QUIT");
+  EXPECT_EQ(lines.NextLine(), std::nullopt);
 }
 
 }  // namespace

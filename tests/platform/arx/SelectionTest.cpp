@@ -176,7 +176,7 @@ TEST_F(Selection, AFenceTakesATextOnlyWhereItCrossesTheTextsPoint) {
   EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{textId}));
 }
 
-TEST_F(Selection, AllTakesModelAndPaperSpaceOffFrozenLayersInHandleOrder) {
+TEST_F(Selection, AllTakesModelAndPaperSpaceButFrozenLayersInHandleOrder) {
   // Appends a line to the record of that name, on the layer, and answers its id.
   const auto addTo = [this](const wchar_t* record, const wchar_t* layer) {
     AcDbBlockTable* blocks = nullptr;
@@ -199,6 +199,11 @@ TEST_F(Selection, AllTakesModelAndPaperSpaceOffFrozenLayersInHandleOrder) {
   frozen->setIsFrozen(true);
   layers->add(frozen);
   frozen->close();
+  auto* off = new AcDbLayerTableRecord;
+  off->setName(L"OFF");
+  off->setIsOff(true);
+  layers->add(off);
+  off->close();
   layers->close();
   AcDbBlockTable* blocks = nullptr;
   ASSERT_EQ(db.getBlockTable(blocks, AcDb::kForWrite), Acad::eOk);
@@ -212,11 +217,12 @@ TEST_F(Selection, AllTakesModelAndPaperSpaceOffFrozenLayersInHandleOrder) {
   addTo(ACDB_MODEL_SPACE, L"FROZEN");
   addTo(L"BLOCK", L"0");
   const AcDbObjectId later = addTo(ACDB_MODEL_SPACE, L"0");
+  const AcDbObjectId onOff = addTo(ACDB_MODEL_SPACE, L"OFF");
   ads_name ss;
   ASSERT_EQ(acedSSGet(L"_A", nullptr, nullptr, nullptr, ss), RTNORM);
-  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{bottom, upper, across, paper, later}));
+  EXPECT_EQ(Take(ss), (std::vector<AcDbObjectId>{bottom, upper, across, paper, later, onOff}));
   ASSERT_EQ(acedSSGet(L"A", nullptr, nullptr, nullptr, ss), RTNORM);
-  EXPECT_EQ(Take(ss).size(), 5u);
+  EXPECT_EQ(Take(ss).size(), 6u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "TestMarker.h"
 
+#include <csignal>
 #include <stdexcept>
 
 #include "arx/AcDbDwgFiler.h"
@@ -116,6 +117,8 @@ bool TestMarker::subWorldDraw(AcGiWorldDraw* mode) {
   const AcGePoint3d up[2] = {location_ - dy, location_ + dy};
   geometry.polyline(2, across);
   if (label_ == kFailingLabel) throw std::runtime_error("marker drawing failed");
+  // As a user who presses Ctrl-C while the marker is drawn.
+  if (label_ == kBreakingLabel) std::raise(SIGINT);
   geometry.polyline(2, up);
   geometry.text(location_ + dx + dy, AcGeVector3d::kZAxis, AcGeVector3d::kXAxis, kArm, 1.0, 0.0, label_.c_str());
   return true;

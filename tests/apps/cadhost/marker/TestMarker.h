@@ -3,7 +3,8 @@
 // lists them, owner included, so that a round trip can be checked from the outside.
 // It draws as a small cross with its label beside it; a marker labelled kFailingLabel
 // throws from its drawing, so that the host's handling of a broken drawable can be tried
-// from the outside.
+// from the outside; one labelled kBreakingLabel raises the break key (SIGINT) as it is
+// drawn, as a user's Ctrl-C during a regeneration.
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@ class TestMarker : public AcDbEntity {
   ACRX_DECLARE_MEMBERS(TestMarker)
 
   static constexpr const wchar_t* kFailingLabel = L"fail";
+  static constexpr const wchar_t* kBreakingLabel = L"break";
   static constexpr double kArm = 1.0;  // half the width of the cross
 
   TestMarker() = default;

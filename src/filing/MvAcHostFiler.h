@@ -21,6 +21,10 @@ class MvAcHostFiler : public MvFiler {
   // The drawing the host filer files for, whose handles a record's texts name; null
   // when the filer names none.
   virtual AcDbDatabase* HostDatabase() const { return nullptr; }
+  // True when a record's handle may name an object of that drawing filed after the
+  // record and not read yet (DXF is read in file order), which the handle names all the
+  // same.
+  virtual bool NamesObjectsReadLater() const { return false; }
 
  protected:
   // Texts of the module are bytes of the ANSI code page, every byte one character, so a

@@ -20,6 +20,7 @@
 #include "room_text/MvSpace.h"
 #include "support/DamagedRecords.h"
 #include "support/ProductEntities.h"
+#include "support/SystemCadhost.h"
 #include "support/TestSupport.h"
 #include "util/MvUtil.h"
 
@@ -135,6 +136,29 @@ TEST_F(DefinitionReferences, AProductWhoseDefinitionIsNoLeafIsKeptUnread) {
     const auto [from, to] = RecordIn(damaged, "MV_HVAC_ENTITY", entity);
     EXPECT_NE(again.find(damaged.substr(from, to - from)), std::string::npos) << c.what << ": written as read";
   }
+}
+
+// What the fault did in the host: the product drew nothing and EXPLODE erased it. Now
+// it stays, and DXFOUT writes it as it was read.
+TEST_F(DefinitionReferences, CadhostNeitherExplodesNorRewritesAProductKeptUnread) {
+  const std::string damaged = Changed("MV_HVAC_ENTITY", entity, "  1", leaf, room);
+  aerodux::test::WriteFileBytes(dir / "damaged.dxf", damaged);
+  aerodux::test::WriteFileBytes(dir / "run.scr", "DXFIN " + (dir / "damaged.dxf").string() + "\nEXPLODE " +
+                                                     ToNarrowString(entity) + "\nDXFOUT " +
+                                                     (dir / "out.dxf").string() + "\nQUIT\n");
+  const aerodux::test::ProcessResult run = aerodux::test::RunProcess(
+      aerodux::test::BinPath("cadhost"),
+      {"--install", aerodux::test::SampleInstallDir(), "--script", (dir / "run.scr").string()});
+  const std::string printed = std::regex_replace(run.output, std::regex(" \\(line [0-9]+\\)"), "");
+  EXPECT_NE(printed.find(Kept("MV_HVAC_ENTITY", entity,
+                              "the definition of its product names " + ToNarrowString(room) +
+                                  ", a MVACSPACE, not a DynamicGeometryLeaf")),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(printed.find("Exploded"), std::string::npos) << run.output;
+  const auto [from, to] = RecordIn(damaged, "MV_HVAC_ENTITY", entity);
+  EXPECT_NE(aerodux::test::ReadFileBytes(dir / "out.dxf").find(damaged.substr(from, to - from)), std::string::npos)
+      << run.output;
 }
 
 // An entity belongs to its block: the entry is refused, the entity and the dictionary

@@ -14,6 +14,7 @@
 #include "arx/AcGiProxyGraphics.h"
 #include "arx/AcRxClass.h"
 #include "arx/AcRxDictionary.h"
+#include "arx/AcUt.h"
 #include "arx/AcUtText.h"
 #include "win/WinReplacingFile.h"
 #include "win/WinWholeFile.h"
@@ -441,6 +442,9 @@ Acad::ErrorStatus ReadDrawingBytes(std::string_view bytes, AcDbDatabase& db, std
     const Acad::ErrorStatus status = es != Acad::eOk ? es : in.filerStatus();
     if (status == Acad::eMakeMeProxy) {
       // The half-read object goes; its record is kept whole, so saving loses nothing.
+      acutPrintf(L"\nObject %ls of class %ls could not be read (its record is damaged or of a later version); "
+                 L"it is kept as it was read, as a proxy\n",
+                 Hex(handle).c_str(), className.c_str());
       db.unbindObject(id);
       in.resetFilerStatus();
       keepAsProxy();

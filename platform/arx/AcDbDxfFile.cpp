@@ -13,6 +13,7 @@
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbDxfRecord.h"
+#include "arx/AcDbDxfReferences.h"
 #include "arx/AcDbDxfTextFiler.h"
 #include "arx/AcDbEntity.h"
 #include "arx/AcDbMInsertBlock.h"
@@ -639,6 +640,8 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
   // that a later object can find a record by name (a block reference its block); an
   // owner that comes later in the file is linked at the end, in file order.
   std::vector<std::pair<AcDbObjectId, AcDbObjectId>> pending;
+  // The objects read as their classes, whose references are checked at the end.
+  std::vector<DxfReadObject> read;
   // Places the object in its owner: false while the owner is not read (yet), and for a
   // record or entity whose owner is no table or block.
   auto link = [](AcDbObjectId id, AcDbObjectId owner) {
@@ -852,6 +855,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
           error = obj == nullptr ? failure : path + L": " + failure;
           return es != Acad::eOk ? es : Acad::eFileInternalErr;
         }
+        if (!kept && !proxied) read.push_back({id, i, ownEnd, end});
         // The owner: the first 330 outside a 102 group.
         AcDbObjectId owner;
         int depth = 0;
@@ -902,6 +906,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     if (!link(id, owner)) unplaced.push_back(id);
   }
   KeepUnplaced(db, unplaced);
+  CheckDxfReferences(db, read, groups, encoding);
   acdbSetDxfClassGroups(&db, AcDbDxfKeptGroups::fromGroups(classGroups, 0, classGroups.size(), encoding));
   // New objects take handles above those kept inside records too.
   db.setHandseed(AcDbHandle(nextHandle));

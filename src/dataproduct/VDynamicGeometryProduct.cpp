@@ -24,12 +24,13 @@ MV_DEFINE_CLASS(VDynamicGeometryProduct, "VDynamicGeometryProduct", "VEquipment"
 namespace {
 
 // The database a record's handle names its objects in: the one the host's drawing or
-// DXF filer reads (a side database keeps its own leaves), else the working one.
-AcDbDatabase* DatabaseOf(MvFiler* filer) {
-  if (auto* host = dynamic_cast<MvAcHostFiler*>(filer); host != nullptr) {
-    if (AcDbDatabase* own = host->HostDatabase(); own != nullptr) return own;
-  }
-  return acdbHostApplicationServices()->workingDatabase();
+// DXF filer reads (a side database keeps its own leaves), else the working one; and
+// whether the handle may name an object of that drawing not read yet.
+AcDbDatabase* DatabaseOf(MvFiler* filer, bool& readLater) {
+  auto* host = dynamic_cast<MvAcHostFiler*>(filer);
+  AcDbDatabase* own = host != nullptr ? host->HostDatabase() : nullptr;
+  readLater = own != nullptr && host->NamesObjectsReadLater();
+  return own != nullptr ? own : acdbHostApplicationServices()->workingDatabase();
 }
 
 bool EqualsNoCase(const std::string& a, const char* b) {
@@ -90,9 +91,12 @@ void VDynamicGeometryProduct::InFields(MvFiler* filer) {
     embedded->SetInstanceText(text);
     pendingDefinition = std::move(embedded);
   }
-  if (AcDbDatabase* database = DatabaseOf(filer); database != nullptr) {
+  bool readLater = false;
+  if (AcDbDatabase* database = DatabaseOf(filer, readLater); database != nullptr) {
     // A text that is not wholly hexadecimal gives the null handle, which names nothing.
-    database->getAcDbObjectId(definitionId, false, AcDbHandle(ToWideString(handleText).c_str()));
+    // A handle of an object filed later names it as well, so that a definition that
+    // names a room or a line is told from one that names nothing.
+    database->getAcDbObjectId(definitionId, readLater, AcDbHandle(ToWideString(handleText).c_str()));
   }
   // A definition of the drawing replaces the one a product file brought.
   if (!definitionId.isNull()) pendingDefinition = kept;

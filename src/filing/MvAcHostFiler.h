@@ -24,6 +24,10 @@ class MvAcHostFiler : public MvFiler {
   // True once a text read held a character the ANSI code page lacks: its record is
   // refused for what it holds, not for damage.
   bool ReadForeignText() const { return foreignText; }
+  // True when a record's handle may name an object of that drawing filed after the
+  // record and not read yet (DXF is read in file order), which the handle names all the
+  // same.
+  virtual bool NamesObjectsReadLater() const { return false; }
 
  protected:
   // Texts of the module are bytes of the ANSI code page, every byte one character, so a

@@ -49,6 +49,7 @@ class MvAcDxfFiler : public MvAcHostFiler {
 
   bool RecordCutShort() const override { return cutShort; }
   AcDbDatabase* HostDatabase() const override;
+  bool NamesObjectsReadLater() const override { return true; }
 
  private:
   // The next group when it has the expected code (eOk). Otherwise a group read is

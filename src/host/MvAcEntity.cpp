@@ -14,6 +14,8 @@
 #include "arx/AcDbDxfFiler.h"
 #include "arx/AcDbIdMapping.h"
 #include "arx/AcUt.h"
+#include "dataproduct/VDynamicGeometryProduct.h"
+#include "dyngeom/DynamicGeometryLeaf.h"
 #include "product/MvAcisModeler.h"
 #include "host/MvAcBodyCache.h"
 #include "object/MvAcClassRegistration.h"
@@ -318,6 +320,15 @@ Acad::ErrorStatus MvAcEntity::dxfOutFields(AcDbDxfFiler* filer) const {
   GetProduct();
   MvAcProductInterface::DxfOutFields(filer);
   return filer->filerStatus();
+}
+
+void MvAcEntity::reliedReferences(std::vector<AcDbReliedReference>& out) const {
+  if (unread != Unread::kNone) return;
+  // It builds its body and joints and explodes by its definition: without one it would
+  // draw nothing and explode into nothing.
+  if (const auto* product = VDynamicGeometryProduct::Cast(GetProduct()); product != nullptr) {
+    out.push_back({product->GetProductDefinitionId(), DynamicGeometryLeaf::desc(), L"the definition of its product"});
+  }
 }
 
 Acad::ErrorStatus MvAcEntity::applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) {

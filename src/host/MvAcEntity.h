@@ -37,6 +37,7 @@
 #include <string>
 
 #include "arx/AcDbEntity.h"
+#include "arx/AcDbReliedReferences.h"
 #include "arx/AcGi.h"
 #include "arx/AcRxClass.h"
 #include "host/MvAcDxfRecord.h"
@@ -53,7 +54,7 @@ class Body;
 class MvJoint;
 class MvProduct;
 
-class MvAcEntity : public AcDbEntity {
+class MvAcEntity : public AcDbEntity, public AcDbReferenceRelier {
   ACRX_DECLARE_MEMBERS(MvAcEntity)
 
   static constexpr const ACHAR* kClassName = L"MvAcEntity";
@@ -164,6 +165,9 @@ class MvAcEntity : public AcDbEntity {
   Acad::ErrorStatus dwgOutFields(AcDbDwgFiler* filer) const override;
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // The definition of a dynamic-geometry product; none for other products and for a
+  // record kept unread.
+  void reliedReferences(std::vector<AcDbReliedReference>& out) const override;
   // For this class: reads a product record, which replaces the held product (see
   // BindProduct); a record that cannot be read changes nothing.
   Acad::ErrorStatus applyPartialUndo(AcDbDwgFiler* undoFiler, AcRxClass* classObj) override;

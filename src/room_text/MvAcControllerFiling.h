@@ -73,13 +73,17 @@ Acad::ErrorStatus ReadShared(AcDbDwgFiler* filer, Controller& controller, std::v
                              Adesk::Int32& version, Adesk::Int32& suspended) {
   if (filer->readInt32(&version) != Acad::eOk) return filer->filerStatus();
   if (version < 1 || version > kVersion) return Acad::eMakeMeProxy;
+  // The suspension flag is 0 or 1, as the state flags are: the flag is the kind's, so
+  // another value would be written back as whatever the last record read left.
+  bool suspension = false;
   if (ReadId(filer, controller.textBlockId) != Acad::eOk || ReadIds(filer, controller.textIds) != Acad::eOk ||
       ReadId(filer, controller.leaderId) != Acad::eOk || ReadIds(filer, further) != Acad::eOk ||
       ReadIds(filer, controller.productIds) != Acad::eOk || ReadIds(filer, controller.modifiedIds) != Acad::eOk ||
-      filer->readInt32(&suspended) != Acad::eOk || ReadFlag(filer, controller.stateFlag1) != Acad::eOk ||
+      ReadFlag(filer, suspension) != Acad::eOk || ReadFlag(filer, controller.stateFlag1) != Acad::eOk ||
       ReadFlag(filer, controller.stateFlag2) != Acad::eOk) {
     return filer->filerStatus();
   }
+  suspended = suspension ? 1 : 0;
   return ReadPatterns(filer, controller.patternIndices);
 }
 

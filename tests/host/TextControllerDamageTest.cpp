@@ -145,6 +145,28 @@ TEST_F(ControllerDamage, PlantedDamagesOfTheControllersAreKeptOrRefused) {
       });
 }
 
+// The suspension flag is its kind's: the last record read sets it, and every record is
+// written with it. A damaged flag of the first of two product-text records (0 become
+// 0x00040000) was saved as the 0 the second left; it is kept unread.
+TEST_F(ControllerDamage, AFlagOfTheControllersKindOutOfItsRangeIsKeptUnread) {
+  for (int i = 0; i < 2; ++i) {
+    auto* text = new MvAcTextController;
+    text->productIds = {Line(10 + i)};
+    text->textBlockId = Line(20 + i);
+    AddTextControllerToDictionary(&db, text);
+    text->close();
+  }
+  const std::string image = acdb_detail::DrawingFileBytes(db);
+  const auto first = aerodux::test::FirstRecordOf(image, L"MvAcTextController");
+  AcDbDwgByteFiler flags(AcDb::kFileFiler, &db);  // the suspension flag and the two state flags
+  flags.writeInt32(0);
+  flags.writeInt32(0);
+  flags.writeInt32(1);
+  aerodux::test::ExpectPlantedDamages(
+      image, first,
+      {{"the suspension flag", {aerodux::test::ItemBit(first, flags.bytes(), 1 + 2, 2)}, ReopenOutcome::kKept}});
+}
+
 TEST_F(ControllerDamage, ADamagedControllerIsRefusedOrKeptNeverRewritten) {
   const std::string image = Image();
   std::string message;

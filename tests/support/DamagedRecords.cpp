@@ -81,6 +81,7 @@ std::vector<ImageRecord> ImageRecords(const std::string& image) {
     in.readAcDbHandle(&owner);
     if (!acdb_detail::ReadProxyGraphics(in, graphics) || !SkipKeptGroups(in)) return {};
     record.handle = handle.value();
+    record.lengthAt = at;
     record.itemsAt = in.position();
     record.items.assign(body.substr(record.itemsAt, at + 4 + length - record.itemsAt));
     records.push_back(std::move(record));
@@ -97,15 +98,33 @@ ImageRecord FirstRecordOf(const std::string& image, const std::wstring& classNam
   return ImageRecord();
 }
 
+namespace {
+
+// The image with its checksum made right.
+std::string WithChecksum(std::string image) {
+  const std::size_t end = image.size() - kTrailer;
+  const std::uint32_t crc = acdb_detail::Crc32(std::string_view(image.data(), end));
+  std::memcpy(image.data() + end, &crc, sizeof crc);
+  return image;
+}
+
+}  // namespace
+
 std::string WithFlippedBits(const std::string& image, const ImageRecord& record, const std::vector<std::size_t>& bits) {
   std::string damaged = image;
   for (std::size_t bit : bits) {
     damaged[record.itemsAt + bit / 8] = static_cast<char>(damaged[record.itemsAt + bit / 8] ^ (1 << (bit % 8)));
   }
-  const std::size_t end = damaged.size() - kTrailer;
-  const std::uint32_t crc = acdb_detail::Crc32(std::string_view(damaged.data(), end));
-  std::memcpy(damaged.data() + end, &crc, sizeof crc);
-  return damaged;
+  return WithChecksum(std::move(damaged));
+}
+
+std::string WithItemsCut(const std::string& image, const ImageRecord& record, std::size_t kept) {
+  std::string damaged = image;
+  const std::size_t cut = record.items.size() - kept;
+  damaged.erase(record.itemsAt + kept, cut);
+  const std::uint32_t length = LoadU32(damaged.data() + record.lengthAt) - static_cast<std::uint32_t>(cut);
+  std::memcpy(damaged.data() + record.lengthAt, &length, sizeof length);
+  return WithChecksum(std::move(damaged));
 }
 
 ReopenOutcome OpenAndSave(const std::string& image, std::string& message) {

@@ -18,7 +18,8 @@ namespace aerodux::test {
 struct ImageRecord {
   std::wstring className;
   std::uint64_t handle = 0;
-  std::size_t itemsAt = 0;  // in the image
+  std::size_t lengthAt = 0;  // in the image: the record's length, which its header and items follow
+  std::size_t itemsAt = 0;   // in the image
   std::string items;        // the object's items, proxy graphics and kept groups left out
 };
 
@@ -30,6 +31,10 @@ ImageRecord FirstRecordOf(const std::string& image, const std::wstring& classNam
 // The image with the bits flipped (bit b is bit b % 8 of byte b / 8 of the items of the
 // record) and its checksum made right.
 std::string WithFlippedBits(const std::string& image, const ImageRecord& record, const std::vector<std::size_t>& bits);
+// The image with the record's items cut to their first kept bytes, the record's length
+// and the file's checksum made right, as a copy that stopped short and was mended
+// unknowingly.
+std::string WithItemsCut(const std::string& image, const ImageRecord& record, std::size_t kept);
 
 enum class ReopenOutcome {
   kRefused,    // the drawing does not open; the reason is in the message

@@ -237,7 +237,9 @@ TEST(DxfFromOtherWriters, ReadListedKeptAndWrittenBack) {
     EXPECT_EQ(back.exitCode, 0) << back.output;
     EXPECT_EQ(Line(back.output, "errors "), "0") << back.output;
     for (const char* key : {"entities ", "types ", "layers "}) {
-      EXPECT_EQ(Line(back.output, key), Line(original.output, key)) << key << "\n" << back.output;
+      // The layer the entities of an ENTITIES section alone name gets its record.
+      const std::string named = c.entitiesOnly && std::string(key) == "layers " ? ",L\xC3\xBC" "ftung_\xC3\x98" "200" : "";
+      EXPECT_EQ(Line(back.output, key), Line(original.output, key) + named) << key << "\n" << back.output;
     }
     // A kept record comes back group for group: the host writes the version it read
     // (R2000 for R12), through SAVE and OPEN too, in that version's encoding.

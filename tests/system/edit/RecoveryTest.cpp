@@ -75,9 +75,12 @@ TEST_F(Recovery, DistanceZeroTakesJointsApartByRoundingAsTogether) {
     SCOPED_TRACE(apart);
     table.Clear(true);
     LayPair(apart, 0);
+    ASSERT_GT(straight->GetGlobalJointPosition(1).distanceTo(bend->GetGlobalJointPosition(0)), 0.0);
     MvSystemResolver::ConnectAdjacentConnections(&table, 0.0, true);
     EXPECT_EQ(Joined(straight, 1, bend, 0), apart < 1e-10) << DescribeTable(table);
-    if (!Joined(straight, 1, bend, 0)) ASSERT_TRUE(straight->ConnectWith(bend, 1, 0));
+    if (!Joined(straight, 1, bend, 0)) {
+      ASSERT_TRUE(straight->ConnectWith(bend, 1, 0));
+    }
     EXPECT_EQ(MvSystemResolver::PurgeRemoteConnections({straight->GetId(), bend->GetId()}, &table, 0.0, true),
               apart < 1e-10);
     EXPECT_EQ(Joined(straight, 1, bend, 0), apart < 1e-10);

@@ -12,6 +12,8 @@
 #include "arx/AcDbDrawingFile.h"
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDxfKeptGroups.h"
+#include "arx/AcDbDxfLayouts.h"
+#include "arx/AcDbDxfNamedRecords.h"
 #include "arx/AcDbDxfRecord.h"
 #include "arx/AcDbDxfReferences.h"
 #include "arx/AcDbDxfTextFiler.h"
@@ -57,8 +59,10 @@ struct ObjectWriter {
 
   void operator()(const AcDbObject* obj) {
     if (failure != Acad::eOk) return;
+    const size_t from = text.size();
     out.writeString(0, acdbDxfTypeOf(obj).c_str());
     failure = WriteFields(obj, out, text);
+    if (failure == Acad::eOk && layouts != nullptr) layouts->addEntries(obj, text, from);
     if (failure == Acad::eOk) return;
     std::wstring message = out.errorMessage();
     if (!message.empty() && message.front() == L'\n') message.erase(0, 1);
@@ -68,6 +72,7 @@ struct ObjectWriter {
 
   AcDbDxfTextWriter& out;
   std::string& text;
+  const AcDbDxfMissingLayouts* layouts = nullptr;  // not owned; null while none are due
   Acad::ErrorStatus failure = Acad::eOk;
   std::wstring why;
 };
@@ -265,6 +270,8 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
   // that is not a table or a record.
   out.writeRaw(0, "SECTION");
   out.writeRaw(2, "OBJECTS");
+  const AcDbDxfMissingLayouts layouts(db, extra);
+  writeObject.layouts = &layouts;
   const AcDbObjectId nod = db.namedObjectsDictionaryId();
   if (nod.isValid()) writeObject(nod.stub()->object);
   for (const AcDbObjectId& id : ids) {
@@ -275,6 +282,7 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
     }
     writeObject(obj);
   }
+  layouts.writeObjects(out);
   out.writeRaw(0, "ENDSEC");
   out.writeRaw(0, "EOF");
 
@@ -290,10 +298,13 @@ Acad::ErrorStatus WriteDxfFile(const std::wstring& path, AcDbDatabase& db, int p
 
 namespace {
 
-// Splits the text into groups; false on a malformed code line.
-bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
+// Splits the text into groups up to its EOF group (what follows it is no part of the
+// drawing). False with the reason when a code line is no number, a value cannot be read
+// as its code's kind (DXFOUT would write it back, and other programs refuse the whole
+// file over it), or the text ends before its EOF: a file cut short.
+bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups, std::wstring& why) {
   // Two lines a group: counted first, so the groups are placed once and never moved. The
-// groups view the text, which the caller keeps while it reads them.
+  // groups view the text, which the caller keeps while it reads them.
   groups.reserve(groups.size() + static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) / 2 + 1);
   const std::string_view all(text);
   size_t pos = 0;
@@ -306,20 +317,44 @@ bool Tokenize(const std::string& text, std::vector<AcDbDxfGroup>& groups) {
     pos = end + 1;
     return true;
   };
+  const auto quoted = [](std::string_view value) {
+    return L"\"" + acut_detail::Utf8ToWide(value.substr(0, 40)) + (value.size() > 40 ? L"...\"" : L"\"");
+  };
   std::string_view code, value;
   Adesk::UInt32 number = 1;
   for (; line(code); number += 2) {
-    if (!line(value)) return false;
     const size_t first = code.find_first_not_of(' ');
-    if (first == std::string_view::npos) return false;
     int c = 0;
-    for (size_t i = first; i < code.size(); ++i) {
-      if (code[i] < '0' || code[i] > '9' || c > 100000) return false;
-      c = c * 10 + (code[i] - '0');
+    bool numeric = first != std::string_view::npos;
+    for (size_t i = first; numeric && i < code.size(); ++i) {
+      numeric = code[i] >= '0' && code[i] <= '9' && c <= 100000;
+      if (numeric) c = c * 10 + (code[i] - '0');
     }
-    if (c != 999) groups.push_back({c, value, number});  // comments carry nothing
+    if (!numeric) {
+      why = number == 1 ? L"not a DXF file (line 1 is no group code)"
+                        : L"damaged DXF file (line " + std::to_wstring(number) + L" is no group code: " + quoted(code) + L")";
+      return false;
+    }
+    if (!line(value)) break;
+    if (c == 999) continue;  // comments carry nothing
+    if (!AcDbDxfTextReader::readsAsItsKind(c, value)) {
+      why = L"damaged DXF file (line " + std::to_wstring(number + 1) + L": " + quoted(value) +
+            L" is no value of group code " + std::to_wstring(c) + L")";
+      return false;
+    }
+    groups.push_back({c, value, number});
+    if (c == 0 && value == "EOF") return true;
   }
-  return true;
+  if (all.empty()) {
+    why = L"not a DXF file (the file is empty)";
+    return false;
+  }
+  // The last line the file holds, and whether the cut fell inside it.
+  const bool inside = all.back() != '\n';
+  const auto last = static_cast<Adesk::UInt32>(std::count(all.begin(), all.end(), '\n') + (inside ? 1 : 0));
+  why = L"the file is cut short: it " + std::wstring(inside ? L"stops inside line " : L"ends after line ") +
+        std::to_wstring(last) + L", before its EOF group";
+  return false;
 }
 
 // The file's version and text encoding, from its header: UTF-8 from version AC1021 on, the drawing's
@@ -590,10 +625,15 @@ Acad::ErrorStatus ReadProxied(AcDbDatabase& db, const AcDbDxfProxyData& data, co
 Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::wstring& error) {
   std::string text;
   if (Acad::ErrorStatus es = ReadWholeFile(path, text, error); es != Acad::eOk) return es;
-  std::vector<AcDbDxfGroup> groups;
-  if (!Tokenize(text, groups)) {
-    error = path + L": not a DXF file (bad group code line)";
+  // Binary DXF begins with its sentinel line; this host reads the text form only.
+  if (text.rfind("AutoCAD Binary DXF", 0) == 0) {
+    error = path + L": binary DXF is not read (only ASCII DXF)";
     return Acad::eNotADrawingFile;
+  }
+  std::vector<AcDbDxfGroup> groups;
+  if (std::wstring why; !Tokenize(text, groups, why)) {
+    error = path + L": " + why;
+    return groups.empty() ? Acad::eNotADrawingFile : Acad::eFileInternalErr;
   }
   std::string version;
   const AcDbDxfEncoding encoding = EncodingOf(groups, version);
@@ -636,6 +676,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
     db.buildDefaultDrawing();
     nextHandle = db.handseed().value();
   };
+  AcDbDxfNamedRecords named(db, fillMissing, nextHandle);
   // Records join their tables and entities their blocks as soon as both are read, so
   // that a later object can find a record by name (a block reference its block); an
   // owner that comes later in the file is linked at the end, in file order.
@@ -806,6 +847,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
           const std::vector<AcDbDxfGroup>& source = markers != nullptr ? marked : groups;
           const size_t from = markers != nullptr ? 0 : i + 1, to = markers != nullptr ? marked.size() : ownEnd;
           AcDbDxfTextReader reader(&db, source, from, to, encoding);
+          reader.setNamedRecords(&named);
           const Acad::ErrorStatus es =
               proxied && !whole ? ReadProxied(db, proxyData, handle, id, obj) : obj->dxfInFields(&reader);
           if (obj == nullptr) {
@@ -911,6 +953,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
   // New objects take handles above those kept inside records too.
   db.setHandseed(AcDbHandle(nextHandle));
   db.disableUndoRecording(false);
+  if (const std::wstring made = named.summary(); !made.empty()) acutPrintf(L"\n%ls\n", made.c_str());
   return Acad::eOk;
 }
 

@@ -16,6 +16,7 @@ namespace {
 
 // Extended data starts with its application's name; all groups after it are its own.
 constexpr int kExtendedDataStart = 1001;
+constexpr Adesk::Int16 kEscapedCarets = AcDbDxfTextWriter::kEscapedCaretsMark;
 
 // The groups of written text from the offset on: each one's code and the end of its
 // value line.
@@ -143,7 +144,10 @@ std::unique_ptr<AcDbDxfKeptGroups> AcDbDxfKeptGroups::fromRecord(const std::vect
                                                                  size_t first, size_t last,
                                                                  const std::vector<size_t>& kept, size_t readTo,
                                                                  AcDbDxfEncoding encoding) {
-  if (kept.empty() && readTo >= last) return nullptr;
+  const bool escapes = std::any_of(groups.begin() + static_cast<std::ptrdiff_t>(first),
+                                   groups.begin() + static_cast<std::ptrdiff_t>(last),
+                                   [](const AcDbDxfGroup& group) { return AcDbDxfTextWriter::escapesPlainCarets(group.value); });
+  if (kept.empty() && readTo >= last && !escapes) return nullptr;
   auto out = std::make_unique<AcDbDxfKeptGroups>();
   std::map<int, Adesk::UInt32> counts;
   auto next = kept.begin();
@@ -157,11 +161,40 @@ std::unique_ptr<AcDbDxfKeptGroups> AcDbDxfKeptGroups::fromRecord(const std::vect
     } else {
       out->read_.push_back({static_cast<Adesk::Int16>(group.code), ++counts[group.code]});
     }
+    // A mark after a kept group is empty; one for a group the object read holds its
+    // text, and stands after it.
+    if (AcDbDxfTextWriter::escapesPlainCarets(group.value)) {
+      out->groups_.push_back({kEscapedCarets, isKept ? std::wstring() : AcDbDxfTextWriter::decodeText(group.value, encoding),
+                              static_cast<Adesk::UInt32>(out->read_.size())});
+    }
   }
   return out;
 }
 
+void AcDbDxfKeptGroups::escapeReadCarets(std::string& text, size_t from, const AcDbDxfTextWriter& writer) const {
+  std::vector<WrittenGroup> written;
+  std::map<std::pair<int, Adesk::UInt32>, size_t> places;
+  // From the last to the first, so that each change leaves the places before it.
+  for (auto group = groups_.rbegin(); group != groups_.rend(); ++group) {
+    if (group->code != kEscapedCarets || group->value.empty() || group->after == 0) continue;
+    if (written.empty()) {
+      written = WrittenGroups(text, from);
+      std::map<int, Adesk::UInt32> counts;
+      for (size_t k = 0; k < written.size(); ++k) places.emplace(std::make_pair(written[k].code, ++counts[written[k].code]), k);
+    }
+    const Anchor& anchor = read_[group->after - 1];
+    const auto it = places.find({anchor.code, anchor.count});
+    if (it == places.end()) continue;
+    const size_t start = it->second == 0 ? from : written[it->second - 1].end;
+    const size_t valueAt = text.find('\n', start) + 1, valueEnd = written[it->second].end - 1;
+    // Only while the object still writes the text it read.
+    if (text.compare(valueAt, valueEnd - valueAt, writer.encode(group->value)) != 0) continue;
+    text.replace(valueAt, valueEnd - valueAt, writer.encodeEscapingCarets(group->value));
+  }
+}
+
 void AcDbDxfKeptGroups::writeInto(std::string& text, size_t from, const AcDbDxfTextWriter& writer) const {
+  escapeReadCarets(text, from, writer);
   const std::vector<WrittenGroup> written = WrittenGroups(text, from);
   // Where each written group stands, by its code and count.
   std::map<std::pair<int, Adesk::UInt32>, size_t> places;
@@ -172,6 +205,7 @@ void AcDbDxfKeptGroups::writeInto(std::string& text, size_t from, const AcDbDxfT
   order.reserve(groups_.size());
   bool extendedData = false;
   for (size_t g = 0; g < groups_.size(); ++g) {
+    if (groups_[g].code == kEscapedCarets) continue;
     extendedData = extendedData || groups_[g].code == kExtendedDataStart;
     size_t place = extendedData ? written.size() : 0;
     for (Adesk::UInt32 a = groups_[g].after; place == 0 && a > 0; --a) {
@@ -185,17 +219,19 @@ void AcDbDxfKeptGroups::writeInto(std::string& text, size_t from, const AcDbDxfT
   std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string body;
   body.reserve(text.size() - from + groups_.size() * 16);
-  auto emit = [&](const Group& group) {
+  auto emit = [&](size_t g) {
+    const Group& group = groups_[g];
     char code[16];
     std::snprintf(code, sizeof code, "%3d\n", group.code);
     body += code;
-    body += writer.encode(group.value);
+    const bool escaped = g + 1 < groups_.size() && groups_[g + 1].code == kEscapedCarets && groups_[g + 1].value.empty();
+    body += escaped ? writer.encodeEscapingCarets(group.value) : writer.encode(group.value);
     body += '\n';
   };
   size_t start = from;
   auto next = order.begin();
   for (size_t k = 0; k <= written.size(); ++k) {
-    for (; next != order.end() && next->first == k; ++next) emit(groups_[next->second]);
+    for (; next != order.end() && next->first == k; ++next) emit(next->second);
     if (k == written.size()) break;
     body.append(text, start, written[k].end - start);
     start = written[k].end;
@@ -223,7 +259,9 @@ AcDbXDataGroups AcDbDxfKeptGroups::extendedData() const {
   AcDbXDataGroups out;
   const auto first = std::find_if(groups_.begin(), groups_.end(),
                                   [](const Group& group) { return group.code == kExtendedDataStart; });
-  for (auto it = first; it != groups_.end(); ++it) out.push_back({it->code, it->value});
+  for (auto it = first; it != groups_.end(); ++it) {
+    if (it->code != kEscapedCarets) out.push_back({it->code, it->value});
+  }
   return out;
 }
 

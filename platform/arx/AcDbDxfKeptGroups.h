@@ -4,7 +4,9 @@
 // each after the last group before it that the object did read, found again among the
 // groups the object writes by its code and how many of that code came before it. When
 // the object no longer writes that group, the group read before it serves, and so on;
-// extended data (from its first group, 1001) always ends the record. The drawing file keeps
+// extended data (from its first group, 1001) always ends the record. A text whose file
+// escaped a caret that this host writes plain is marked (AcDbDxfTextWriter::
+// kEscapedCaretsMark), and written with its carets escaped again. The drawing file keeps
 // them with the object's record, and clones take them along.
 //
 // A database keeps the same way the header variables of the DXF file it was read from
@@ -66,6 +68,10 @@ class AcDbDxfKeptGroups {
     std::wstring value;
     Adesk::UInt32 after;  // how many of the read groups stood before it
   };
+  // Writes again with its carets escaped each text the object read whose file escaped
+  // them (a mark with its text after the group), while the object still writes it.
+  void escapeReadCarets(std::string& text, size_t from, const AcDbDxfTextWriter& writer) const;
+
   std::vector<Anchor> read_;
   std::vector<Group> groups_;
 };

@@ -22,6 +22,7 @@ void AcDbDxfRecordData::assign(std::string_view type, const std::vector<AcDbDxfG
   groups_.reserve(last - first);
   for (size_t i = first; i < last; ++i) {
     groups_.push_back({static_cast<Adesk::Int16>(groups[i].code), AcDbDxfTextWriter::decodeText(groups[i].value, encoding)});
+    if (AcDbDxfTextWriter::escapesPlainCarets(groups[i].value)) groups_.push_back({AcDbDxfTextWriter::kEscapedCaretsMark, {}});
   }
 }
 
@@ -49,11 +50,13 @@ Acad::ErrorStatus AcDbDxfRecordData::writeTo(AcDbDxfFiler* filer, const AcDbHand
   bool ownerDue = false;
   for (size_t i = from; i < groups_.size(); ++i) {
     const Group& group = groups_[i];
+    if (group.code == AcDbDxfTextWriter::kEscapedCaretsMark) continue;
     if (ownerDue && !(group.code == AcDb::kDxfHandle && groups_[i - 1].code == 0)) {
       out->writeAcDbHandle(AcDb::kDxfSoftPointerId, handle);
       ownerDue = false;
     }
-    out->writeRaw(group.code, out->encode(group.value));
+    const bool escaped = i + 1 < groups_.size() && groups_[i + 1].code == AcDbDxfTextWriter::kEscapedCaretsMark;
+    out->writeRaw(group.code, escaped ? out->encodeEscapingCarets(group.value) : out->encode(group.value));
     if (group.code == 0) {
       size_t next = i + 1;
       while (next < groups_.size() && groups_[next].code != 0 && groups_[next].code != AcDb::kDxfSoftPointerId) ++next;
@@ -114,7 +117,9 @@ std::pair<size_t, size_t> AcDbDxfRecordData::extendedDataRange() const {
 AcDbXDataGroups AcDbDxfRecordData::extendedData() const {
   const auto [first, last] = extendedDataRange();
   AcDbXDataGroups out;
-  for (size_t i = first; i < last; ++i) out.push_back({groups_[i].code, groups_[i].value});
+  for (size_t i = first; i < last; ++i) {
+    if (groups_[i].code != AcDbDxfTextWriter::kEscapedCaretsMark) out.push_back({groups_[i].code, groups_[i].value});
+  }
   return out;
 }
 

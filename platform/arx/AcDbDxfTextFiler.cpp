@@ -52,6 +52,20 @@ bool ParseNumber(std::string_view text, T& value) {
   return ec == std::errc() && ptr == last && first != last;
 }
 
+bool ParseInt16(std::string_view text, short& value) {
+  int v = 0;
+  const bool ok = ParseNumber(text, v) && v >= -32768 && v <= 65535;
+  value = static_cast<short>(v);
+  return ok;
+}
+
+bool ParseInt32(std::string_view text, Adesk::Int32& value) {
+  long long v = 0;
+  const bool ok = ParseNumber(text, v) && v >= -2147483648LL && v <= 4294967295LL;
+  value = static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(v));
+  return ok;
+}
+
 // The UTF-16 unit of an escape "\\U+XXXX" (exactly four hexadecimal digits) at at.
 bool EscapedUnit(std::string_view text, size_t at, unsigned& value) {
   if (at + 7 > text.size() || text.compare(at, 3, "\\U+") != 0) return false;
@@ -160,20 +174,43 @@ void AppendEncoded(std::string& out, const std::wstring& text, size_t i, AcDbDxf
   }
 }
 
-}  // namespace
-
-std::string AcDbDxfTextWriter::encodeText(const std::wstring& text, AcDbDxfEncoding encoding) {
+// The file's form of the text; every caret as its escape "^ " with everyCaret.
+std::string EncodeText(const std::wstring& text, AcDbDxfEncoding encoding, bool everyCaret) {
   std::string out;
   out.reserve(text.size());
   for (size_t i = 0; i < text.size(); ++i) {
     const size_t at = out.size();
     AppendEncoded(out, text, i, encoding);
-    // A caret stands as itself unless what follows it would read as an escape with it;
-    // then it is written as its own escape "^ ". So what other writers leave as a plain
-    // caret ("E=mc^2") reads and writes back as it stood.
-    if (i > 0 && text[i - 1] == L'^' && CaretEscapes(static_cast<unsigned char>(out[at]))) out.insert(at, 1, ' ');
+    if (everyCaret && text[i] == L'^') out += ' ';
+    // Else a caret stands as itself unless what follows it would read as an escape with
+    // it; then it is written as its own escape "^ ". So what other writers leave as a
+    // plain caret ("E=mc^2") reads and writes back as it stood.
+    if (!everyCaret && i > 0 && text[i - 1] == L'^' && CaretEscapes(static_cast<unsigned char>(out[at]))) {
+      out.insert(at, 1, ' ');
+    }
   }
   return out;
+}
+
+}  // namespace
+
+std::string AcDbDxfTextWriter::encodeText(const std::wstring& text, AcDbDxfEncoding encoding) {
+  return EncodeText(text, encoding, false);
+}
+
+std::string AcDbDxfTextWriter::encodeEscapingCarets(const std::wstring& text) const {
+  return EncodeText(text, encoding_, true);
+}
+
+bool AcDbDxfTextWriter::escapesPlainCarets(std::string_view text) {
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '^' || !CaretEscapes(static_cast<unsigned char>(text[i + 1]))) continue;
+    if (text[i + 1] == ' ' && (i + 2 == text.size() || !CaretEscapes(static_cast<unsigned char>(text[i + 2])))) {
+      return true;
+    }
+    ++i;  // the pair is one escape
+  }
+  return false;
 }
 
 std::wstring AcDbDxfTextWriter::decodeText(std::string_view text, AcDbDxfEncoding encoding) {
@@ -327,18 +364,12 @@ Acad::ErrorStatus AcDbDxfTextReader::readItem(resbuf* item) {
       ok = ParseNumber(group.value, rb.resval.rreal);
       break;
     case Kind::kInt16:
-    case Kind::kBool: {
-      int v = 0;
-      ok = ParseNumber(group.value, v) && v >= -32768 && v <= 65535;
-      rb.resval.rint = static_cast<short>(v);
+    case Kind::kBool:
+      ok = ParseInt16(group.value, rb.resval.rint);
       break;
-    }
-    case Kind::kInt32: {
-      long long v = 0;
-      ok = ParseNumber(group.value, v) && v >= -2147483648LL && v <= 4294967295LL;
-      rb.resval.rlong = static_cast<Adesk::Int32>(static_cast<Adesk::UInt32>(v));
+    case Kind::kInt32:
+      ok = ParseInt32(group.value, rb.resval.rlong);
       break;
-    }
     case Kind::kInt64:
       ok = ParseNumber(group.value, rb.resval.mnInt64);
       break;
@@ -358,6 +389,24 @@ Acad::ErrorStatus AcDbDxfTextReader::readItem(resbuf* item) {
     return setError(Acad::eInvalidDxfCode, L"\nError: bad value for group code %d", group.code);
   }
   return Acad::eOk;
+}
+
+bool AcDbDxfTextReader::readsAsItsKind(int code, std::string_view value) {
+  double real = 0;
+  short int16 = 0;
+  Adesk::Int32 int32 = 0;
+  Adesk::Int64 int64 = 0;
+  switch (KindOf(code)) {
+    case Kind::kPoint:
+    case Kind::kReal: return ParseNumber(value, real);
+    case Kind::kInt16:
+    case Kind::kBool: return ParseInt16(value, int16);
+    case Kind::kInt32: return ParseInt32(value, int32);
+    case Kind::kInt64: return ParseNumber(value, int64);
+    case Kind::kText:
+    case Kind::kId: break;
+  }
+  return true;
 }
 
 bool AcDbDxfTextReader::keepLastItem() {

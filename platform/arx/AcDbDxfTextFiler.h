@@ -15,6 +15,8 @@
 
 #include "arx/AcDbDxfFiler.h"
 
+class AcDbDxfNamedRecords;
+
 // How a DXF file holds text beyond ASCII.
 enum class AcDbDxfEncoding { kAnsi1252, kUtf8 };
 
@@ -66,6 +68,16 @@ class AcDbDxfTextWriter : public AcDbDxfFiler {
   static std::wstring decodeText(std::string_view text, AcDbDxfEncoding encoding = AcDbDxfEncoding::kAnsi1252);
   // The text in this writer's encoding.
   std::string encode(const std::wstring& text) const { return encodeText(text, encoding_); }
+  // The same with every caret written as its escape "^ ", for a text whose file escaped
+  // its carets where encodeText writes them plain: "m^ 2" stays so, as the writers that
+  // read every caret as an escape need it (they draw "m^2" as "mp").
+  std::string encodeEscapingCarets(const std::wstring& text) const;
+  // Whether the file's text escapes a caret that encodeText writes plain: "^ " before a
+  // character that makes no escape with a caret, or at the end.
+  static bool escapesPlainCarets(std::string_view text);
+  // The code of a kept group that stands for none of the file: it marks a text group of
+  // the record as one that escapesPlainCarets, to be written with encodeEscapingCarets.
+  static constexpr Adesk::Int16 kEscapedCaretsMark = -1;
 
   // The classes of the file's CLASSES section by name, each with its place from 0, for
   // the objects that name their class by its number (proxies); -1 for a class not there.
@@ -102,6 +114,15 @@ class AcDbDxfTextReader : public AcDbDxfFiler {
   // and stays with the object (AcDbDxfKeptGroups.h). False when no item is to be kept.
   bool keepLastItem();
 
+  // The records the file names but lacks are made through these (DXFIN), null for none:
+  // they stay the caller's, and outlive the reader.
+  void setNamedRecords(AcDbDxfNamedRecords* records) { namedRecords_ = records; }
+  AcDbDxfNamedRecords* namedRecords() const { return namedRecords_; }
+
+  // Whether the value text reads as the kind of value its code holds: a number for the
+  // numeric codes, in the range of its kind; any text for the others.
+  static bool readsAsItsKind(int code, std::string_view value);
+
   // The indices of the groups kept, ascending; the index of the next group to read; the
   // group whose value could not be read (null when there is none).
   const std::vector<size_t>& keptGroups() const { return kept_; }
@@ -118,4 +139,5 @@ class AcDbDxfTextReader : public AcDbDxfFiler {
   const AcDbDxfGroup* badGroup_ = nullptr;
   std::vector<size_t> kept_;
   std::wstring text_;  // the text of the last item read
+  AcDbDxfNamedRecords* namedRecords_ = nullptr;  // not owned
 };

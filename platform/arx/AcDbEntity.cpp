@@ -6,6 +6,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbDxfNamedRecords.h"
 #include "arx/AcDbDxfRead.h"
 #include "arx/AcDbHostApplicationServices.h"
 #include "arx/AcDbLayerTable.h"
@@ -209,7 +210,6 @@ Acad::ErrorStatus AcDbEntity::dxfOutFields(AcDbDxfFiler* filer) const {
 Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
   if (Acad::ErrorStatus es = AcDbObject::dxfInFields(filer); es != Acad::eOk) return es;
   if (!filer->atSubclassData(L"AcDbEntity")) return filer->filerStatus();
-  AcDbDatabase* db = filer->database();
   return acdb_detail::ReadDxfGroups(filer, [&](const resbuf& rb) {
     switch (rb.restype) {
       case 67:
@@ -218,12 +218,12 @@ Acad::ErrorStatus AcDbEntity::dxfInFields(AcDbDxfFiler* filer) {
       case 310:
         return true;
       case AcDb::kDxfLayerName: {
-        const AcDbObjectId id = LookUp<AcDbLayerTable>(db, acdb_detail::Text(rb));
+        const AcDbObjectId id = acdbDxfNamedRecord(filer, AcDbDatabase::kLayerTable, acdb_detail::Text(rb));
         if (!id.isNull()) layerId_ = id;
         return true;
       }
       case AcDb::kDxfLinetypeName:
-        linetypeId_ = LookUp<AcDbLinetypeTable>(db, acdb_detail::Text(rb));
+        linetypeId_ = acdbDxfNamedRecord(filer, AcDbDatabase::kLinetypeTable, acdb_detail::Text(rb));
         return true;
       case AcDb::kDxfColor:
         colorIndex_ = rb.resval.rint >= 0 && rb.resval.rint <= 256 ? static_cast<Adesk::UInt16>(rb.resval.rint) : 256;

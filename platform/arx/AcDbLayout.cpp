@@ -187,12 +187,20 @@ Acad::ErrorStatus AcDbLayout::dxfInFields(AcDbDxfFiler* filer) {
 }
 
 Acad::ErrorStatus AcDbLayout::dxfOutFields(AcDbDxfFiler* filer) const {
-  if (Acad::ErrorStatus es = AcDbPlotSettings::dxfOutFields(filer); es != Acad::eOk) return es;
-  filer->writeString(AcDb::kDxfSubclass, L"AcDbLayout");
-  filer->writeString(1, name_);
-  filer->writeInt16(kTabOrderGroup, static_cast<Adesk::Int16>(getTabOrder()));
-  filer->writeObjectId(330, blockRecordId_);
+  // The plot settings' groups come with the layout's own, in the one order every layout has.
+  if (Acad::ErrorStatus es = AcDbObject::dxfOutFields(filer); es != Acad::eOk) return es;
+  writeDxfSettings(*filer, plotRotation(), name_, getTabOrder(), blockRecordId_);
   return filer->filerStatus();
+}
+
+void AcDbLayout::writeDxfSettings(AcDbDxfFiler& filer, PlotRotation rotation, const std::wstring& name, int tabOrder,
+                                  const AcDbObjectId& block) {
+  filer.writeString(AcDb::kDxfSubclass, L"AcDbPlotSettings");
+  filer.writeInt16(kRotationGroup, static_cast<Adesk::Int16>(rotation));
+  filer.writeString(AcDb::kDxfSubclass, L"AcDbLayout");
+  filer.writeString(1, name);
+  filer.writeInt16(kTabOrderGroup, static_cast<Adesk::Int16>(tabOrder));
+  filer.writeObjectId(330, block);
 }
 
 Acad::ErrorStatus AcDbLayoutManager::getActiveLayoutName(std::wstring& name, bool allowModel,

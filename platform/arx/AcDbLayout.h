@@ -67,6 +67,10 @@ class AcDbLayout : public AcDbPlotSettings {
   // is the tab order, which follows from the handles.
   Acad::ErrorStatus dxfInFields(AcDbDxfFiler* filer) override;
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
+  // The groups of a layout after its handle and owner, from the plot settings' marker on;
+  // DXFOUT writes them for the layouts a file needs that the drawing lacks too.
+  static void writeDxfSettings(AcDbDxfFiler& filer, PlotRotation rotation, const std::wstring& name, int tabOrder,
+                               const AcDbObjectId& block);
 
  private:
   std::wstring name_;

@@ -4,6 +4,7 @@
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
+#include "arx/AcDbDxfNamedRecords.h"
 #include "arx/AcDbDxfRead.h"
 #include "arx/AcDbExtents.h"
 #include "arx/AcDbPlaneFrame.h"
@@ -220,14 +221,8 @@ Acad::ErrorStatus AcDbText::dxfInFields(AcDbDxfFiler* filer) {
   horizontal_ = static_cast<AcDb::TextHorzMode>(horizontal);
   vertical_ = static_cast<AcDb::TextVertMode>(vertical);
   if (!alignmentGiven) alignment_ = position_;
-  // The style by name; a style the drawing lacks leaves the default.
-  style_ = AcDbObjectId::kNull;
-  AcDbTextStyleTable* styles = nullptr;
-  if (filer->database() != nullptr && filer->database()->getSymbolTable(styles, AcDb::kForRead) == Acad::eOk) {
-    AcDbObjectId id;
-    if (styles->getAt(style.c_str(), id) == Acad::eOk) style_ = id;
-    styles->close();
-  }
+  // The style by name; DXFIN makes one the file lacks, another filer leaves the default.
+  style_ = acdbDxfNamedRecord(filer, AcDbDatabase::kTextStyleTable, style.c_str());
   return Acad::eOk;
 }
 

@@ -1,5 +1,6 @@
 #include "util/MvGe.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "acge/AcGeContext.h"
@@ -76,6 +77,10 @@ bool MvGe::IsTolerant(double degrees) { return degrees < AngleTol(); }
 bool MvGe::IsEqual(AcGePoint3d a, AcGePoint3d b) { return a.distanceTo(b) < DistTol(); }
 
 bool MvGe::IsEqual(AcGeVector3d a, AcGeVector3d b) { return IsTolerant(ToDegrees(a.angleTo(b))); }
+
+bool MvGe::IsFartherThan(double distance, double limit) {
+  return distance > std::max(limit, AcGeContext::gTol.equalPoint());
+}
 
 bool MvGe::IsInBetween(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d q, double allowance) {
   return p1.distanceTo(p2) + allowance > p1.distanceTo(q) + q.distanceTo(p2);

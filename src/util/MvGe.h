@@ -48,6 +48,9 @@ class MvGe {
   static bool IsEqual(AcGePoint3d a, AcGePoint3d b);
   // Vectors whose angle is tolerant; opposite vectors are not equal.
   static bool IsEqual(AcGeVector3d a, AcGeVector3d b);
+  // The distance exceeds the limit. A limit below the points' own tolerance (a setting of
+  // 0) stands for that tolerance: two points that differ only by rounding are never apart.
+  static bool IsFartherThan(double distance, double limit);
   // q lies on the segment p1-p2 within the allowance: |p1 p2| + allowance > |p1 q| + |q p2|.
   static bool IsInBetween(AcGePoint3d p1, AcGePoint3d p2, AcGePoint3d q, double allowance);
 

@@ -174,6 +174,22 @@ TEST(SampleDrawingInCadhost, OpenSaveReopenSaveKeepsTheFileAndEveryProduct) {
   EXPECT_EQ(ReadFileBytes(Sample()), bytes);
 }
 
+// The sample's run is connected: its bend's joint lies at y = 225.00000000000003 where
+// the straight's lies at 225, and the project's connection distance is 0. The model
+// check finds the run's one free end and nothing else.
+TEST(SampleDrawingInCadhost, TheModelCheckFindsOnlyTheFreeEnd) {
+  TempDir dir;
+  const std::string report = (dir / "m.xml").string();
+  const auto run = Cadhost("OPEN " + Sample() + "; MODELCHECK " + report + " 0; QUIT");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::string text = ReadFileBytes(report);
+  size_t issues = 0;
+  for (size_t at = text.find("<Issue>"); at != std::string::npos; at = text.find("<Issue>", at + 1)) ++issues;
+  EXPECT_EQ(issues, 1u) << text;
+  EXPECT_NE(text.find("<Description>Unconnected edge [Circular straight duct]</Description>"), std::string::npos)
+      << text;
+}
+
 TEST(SampleDrawingInCadhost, ReopenedProductsKeepClassesSizesPlacementsAndConnections) {
   TempDir dir;
   const std::string first = (dir / "first.drw").string();

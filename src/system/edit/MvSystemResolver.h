@@ -209,7 +209,8 @@ class MvSystemResolver {
 
   // --- Connection checks, one connection at a time.
   // Every connection of every product (deleted ones and a product's connections to
-  // itself included) whose joints lie strictly farther apart than maxDistance: "Distance
+  // itself included) whose joints lie strictly farther apart than maxDistance (a limit
+  // below the point tolerance taken as that tolerance, MvGe::IsFartherThan): "Distance
   // d" (kApart), one entry per pair of products. The log must not be null.
   static void CollectRemoteConnections(MvProductTable* table, MvErrorLog* log, double maxDistance);
   // Every hard joint without a connection, unconnectable rectangular ends aside, of every

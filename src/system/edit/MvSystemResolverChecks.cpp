@@ -20,6 +20,7 @@
 #include "system/edit/MvEndFittings.h"
 #include "system/edit/MvErrorLog.h"
 #include "system/edit/MvSystemResolver.h"
+#include "util/MvGe.h"
 #include "util/MvUtil.h"
 
 namespace {
@@ -71,7 +72,7 @@ void MvSystemResolver::CollectRemoteConnections(MvProductTable* table, MvErrorLo
                       const double distance =
                           product->GetGlobalJointPosition(connection.jointIndex)
                               .distanceTo(other->GetGlobalJointPosition(connection.otherJointIndex));
-                      if (distance <= maxDistance) return;
+                      if (!MvGe::IsFartherThan(distance, maxDistance)) return;
                       LogConnectionError(log, MvErrorLogEntry::kApart, product->GetId(), other->GetId(),
                                          connection.jointIndex, connection.otherJointIndex,
                                          "Distance " + FormatNumber(distance, 1));

@@ -98,7 +98,7 @@ bool MvSystemResolver::HasCorrectFit(MvProductTable* table, MvErrorLog* log, con
       const MvSituation otherSituation = other->GetGlobalJointSituation(otherIndex);
 
       const double distance = ownSituation.origin.distanceTo(otherSituation.origin);
-      if (distance > MvGe::DistTol()) {
+      if (MvGe::IsFartherThan(distance, MvGe::DistTol())) {
         fits = false;
         LogConnectionError(log, MvErrorLogEntry::kApart, product->id, other->id, ownIndex, otherIndex,
                            "Distance " + FormatNumber(distance, 1));

@@ -55,7 +55,7 @@ std::vector<FreeJointRecord> CollectFreeJoints(MvProductTable* table) {
 // The joints of a and b meet: near enough, facing within the limit, of fitting sizes,
 // kinds and series.
 bool Pairs(const FreeJointRecord& a, const FreeJointRecord& b, double maxDistance) {
-  if (a.position.distanceTo(b.position) > maxDistance) return false;
+  if (MvGe::IsFartherThan(a.position.distanceTo(b.position), maxDistance)) return false;
   const MvSituation situationA = a.product->GetGlobalJointSituation(a.index);
   const MvSituation situationB = b.product->GetGlobalJointSituation(b.index);
   if (situationA.xAxis.angleTo(-situationB.xAxis) > kFacingLimit) return false;
@@ -245,7 +245,7 @@ bool MvSystemResolver::PurgeRemoteConnections(const std::set<MvProductId>& ids, 
           !product->joints.Exists(connection->jointIndex))
         continue;
       const AcGePoint3d own = product->GetGlobalJointPosition(connection->jointIndex);
-      if (own.distanceTo(other->GetGlobalJointPosition(connection->otherJointIndex)) > maxDistance)
+      if (MvGe::IsFartherThan(own.distanceTo(other->GetGlobalJointPosition(connection->otherJointIndex)), maxDistance))
         remote.push_back(connection->jointIndex);
     }
     for (const int joint : remote) product->Disconnect(joint, table);

@@ -85,7 +85,7 @@ void AlignOpeningProducts(MvProductTable& table) {
       const MvSituation opening = straight->GetGlobalJointSituation(connection->jointIndex);
       const auto placed = [&](const MvProduct& product) {
         const MvSituation grasp = product.GetGlobalJointSituation(connection->otherJointIndex).Opposite();
-        return opening.origin.distanceTo(grasp.origin) <= MvGe::DistTol() && MvGe::IsEqual(opening.xAxis, grasp.xAxis);
+        return !MvGe::IsFartherThan(opening.origin.distanceTo(grasp.origin), MvGe::DistTol()) && MvGe::IsEqual(opening.xAxis, grasp.xAxis);
       };
       // A grille takes the straight's diameter in any case, which may move its grasp.
       const bool grille = MvClassFamily::Cast<VGrillCircSaddle>(read) != nullptr;

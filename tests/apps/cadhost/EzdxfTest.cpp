@@ -2,6 +2,7 @@
 // and the custom entity's data comes back through DXFIN.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -236,7 +237,9 @@ TEST(DxfFromOtherWriters, ReadListedKeptAndWrittenBack) {
     EXPECT_EQ(back.exitCode, 0) << back.output;
     EXPECT_EQ(Line(back.output, "errors "), "0") << back.output;
     for (const char* key : {"entities ", "types ", "layers "}) {
-      EXPECT_EQ(Line(back.output, key), Line(original.output, key)) << key << "\n" << back.output;
+      // The layer the entities of an ENTITIES section alone name gets its record.
+      const std::string named = c.entitiesOnly && std::string(key) == "layers " ? ",L\xC3\xBC" "ftung_\xC3\x98" "200" : "";
+      EXPECT_EQ(Line(back.output, key), Line(original.output, key) + named) << key << "\n" << back.output;
     }
     // A kept record comes back group for group: the host writes the version it read
     // (R2000 for R12), through SAVE and OPEN too, in that version's encoding.
@@ -347,8 +350,10 @@ TEST(DxfFromOtherWriters, UnmodelledGroupsStayInPlaceAndContradictionsKeepTheRec
                                " 90\n3\n 70\n0\n 10\n0.0\n 20\n0.0\n 10\n1.0\n 20\n0.0\n";
   const std::string circle = "  0\nCIRCLE\n  5\n2C\n100\nAcDbEntity\n  8\n0\n100\nAcDbCircle\n"
                              " 10\n0.0\n 20\n0.0\n 30\n0.0\n 40\nabc\n";
-  aerodux::test::WriteFileBytes(in,
-                                "  0\nSECTION\n  2\nENTITIES\n" + line + polyline + circle + "  0\nENDSEC\n  0\nEOF\n");
+  const auto file = [](const std::string& entities) {
+    return "  0\nSECTION\n  2\nENTITIES\n" + entities + "  0\nENDSEC\n  0\nEOF\n";
+  };
+  aerodux::test::WriteFileBytes(in, file(line + polyline));
   const auto run = aerodux::test::RunProcess(aerodux::test::BinPath("cadhost"),
                                              {"-c", "DXFIN " + in + "; LIST; DXFOUT " + out + "; QUIT"});
   ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -356,14 +361,76 @@ TEST(DxfFromOtherWriters, UnmodelledGroupsStayInPlaceAndContradictionsKeepTheRec
                             "2 are given; it is kept as it was read"),
             std::string::npos)
       << run.output;
-  EXPECT_NE(run.output.find("CIRCLE object 2C (line 51) could not be read: bad value for group code 40 (line 67); "
-                            "it is kept as it was read"),
-            std::string::npos)
-      << run.output;
   const std::string written = ReadFileBytes(out);
   EXPECT_NE(written.find("100\nAcDbLine\n1071\n7\n 10\n0.0\n"), std::string::npos) << written;
-  for (const std::string& kept : {polyline, circle}) {
-    EXPECT_NE(written.find(kept.substr(kept.find("100\nAcDbEntity"))), std::string::npos) << written;
+  EXPECT_NE(written.find(polyline.substr(polyline.find("100\nAcDbEntity"))), std::string::npos) << written;
+  // A value that is no number of its group is never kept to be written back, where it
+  // would make the whole file unreadable to other programs: the file is refused.
+  aerodux::test::WriteFileBytes(in, file(line + polyline + circle));
+  const auto refused = aerodux::test::RunProcess(aerodux::test::BinPath("cadhost"), {"-c", "DXFIN " + in + "; QUIT"});
+  EXPECT_EQ(refused.exitCode, 1) << refused.output;
+  EXPECT_NE(refused.output.find(in + ": damaged DXF file (line 68: \"abc\" is no value of group code 40)"),
+            std::string::npos)
+      << refused.output;
+}
+
+namespace {
+
+std::string SmallScript() { return std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/SmallDxf.py"; }
+
+// The lines of a file: those its line ends close, and one it stops inside.
+size_t LineCount(const std::string& text) {
+  return static_cast<size_t>(std::count(text.begin(), text.end(), '\n')) +
+         (!text.empty() && text.back() != '\n' ? 1 : 0);
+}
+
+}  // namespace
+
+// Small files as other programs leave them, against what ezdxf reads of each. Names
+// without table records get records made with defaults, and the names stay as ezdxf
+// finds them; a file that ends before its EOF (ezdxf refuses it) is refused with the
+// line where it stops, a binary DXF (which ezdxf reads) is named as one, and a value that
+// is no number refused with its line, as ezdxf refuses it.
+TEST(DxfFromOtherWriters, SmallFilesAreReadAsEzdxfReadsThemOrRefusedWithTheirLine) {
+  const struct {
+    const char* name;
+    bool ezdxfReads;
+    std::string said;  // a line of the refusal, or of the reading; the line count follows a "line "
+  } cases[] = {
+      {"missing-names", true,
+       "\nDXFIN: 3 table records the file names but does not hold made with defaults: layer WALLS, linetype "
+       "HIDDEN9, text style MYSTYLE\n"},
+      {"cut-after-entities", false, ": the file is cut short: it ends after line "},
+      {"cut-inside-line", false, ": the file is cut short: it stops inside line "},
+      {"binary", true, ": binary DXF is not read (only ASCII DXF)\n"},
+      {"bad-value", false, ": damaged DXF file (line 36: \"2,5\" is no value of group code 40)\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    aerodux::test::TempDir dir;
+    const std::string in = (dir / "in.dxf").string(), out = (dir / "out.dxf").string();
+    ASSERT_EQ(aerodux::test::RunProcess(kPython, {SmallScript(), "write", c.name, in}).exitCode, 0);
+    const auto original = aerodux::test::RunProcess(kPython, {SmallScript(), "read", in});
+    EXPECT_EQ(original.exitCode == 0, c.ezdxfReads) << original.output;
+    const auto run = aerodux::test::RunProcess(aerodux::test::BinPath("cadhost"),
+                                               {"-c", "DXFIN " + in + "; DXFOUT " + out + "; QUIT"});
+    std::string said = c.said;
+    if (said.size() > 5 && said.compare(said.size() - 5, 5, "line ") == 0) {
+      said += std::to_string(LineCount(ReadFileBytes(in))) + ", before its EOF group\n";
+    }
+    EXPECT_NE(run.output.find(said), std::string::npos) << said << "\n" << run.output;
+    if (said.front() == ':') {
+      EXPECT_EQ(run.exitCode, 1) << run.output;
+      continue;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const auto back = aerodux::test::RunProcess(kPython, {SmallScript(), "read", out});
+    ASSERT_EQ(back.exitCode, 0) << back.output;
+    EXPECT_EQ(Line(back.output, "entities "), Line(original.output, "entities ")) << back.output;
+    EXPECT_EQ(Line(back.output, "layers "), "0,Defpoints,WALLS") << back.output;
+    EXPECT_EQ(Line(back.output, "linetypes "), "ByBlock,ByLayer,Continuous,HIDDEN9") << back.output;
+    EXPECT_EQ(Line(back.output, "styles "), "MYSTYLE,Standard") << back.output;
+    EXPECT_EQ(Line(back.output, "fixes "), "0") << back.output;
   }
 }
 

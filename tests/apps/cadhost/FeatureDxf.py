@@ -125,8 +125,9 @@ def text_and_dimension(doc):
 
 
 # Texts with carets that make no escape, as a user types them: an exponent, a stacked
-# fraction, signs; ezdxf writes them as they are.
-CARET_TEXTS = ["E=mc^2", "x^-1 y^+z", "a^jb^`c"]
+# fraction, signs; and carets escaped as their writer means a caret ("m^ 2", which ezdxf
+# draws "m^2" where it draws "m^2" as "mp"). ezdxf writes them as they are.
+CARET_TEXTS = ["E=mc^2", "x^-1 y^+z", "a^jb^`c", "m^ 2", "a^ b", "end^ "]
 
 
 def caret_texts(doc):
@@ -134,6 +135,7 @@ def caret_texts(doc):
     for text in CARET_TEXTS:
         msp.add_text(text)
     msp.add_mtext("\\S1^2;")
+    msp.add_mtext("\\SA^ B;")
 
 
 def caret_value(doc):

@@ -19,6 +19,7 @@ using aerodux::test::ProcessResult;
 using aerodux::test::ReadFileBytes;
 using aerodux::test::RunProcess;
 using aerodux::test::TempDir;
+using aerodux::test::WriteFileBytes;
 
 namespace {
 
@@ -289,6 +290,34 @@ TEST(CadhostPlot, ProductsReadFromDxfWithoutTheModuleDrawTheirProxyGraphics) {
   if (std::filesystem::exists(kRsvg)) {
     EXPECT_EQ(RunProcess(kRsvg, {fromDxf, "-o", fromDxf + ".png"}).exitCode, 0);
   }
+}
+
+// A drawing written as DXF holds the layouts other programs expect, its plot unturned:
+// ezdxf, which makes layouts of its own (the model's turned a quarter) for a file without
+// them, keeps those when it loads and saves the file, so the file it saves plots as the
+// drawing does, as the file read back does.
+TEST(CadhostPlot, ADxfFileSavedAgainByEzdxfPlotsAsTheDrawing) {
+  TempDir dir;
+  const auto at = [&](const char* name) { return (dir / name).string(); };
+  // An L of two lines, which a quarter turn would stand on its side.
+  WriteFileBytes(at("in.dxf"), "  0\nSECTION\n  2\nENTITIES\n"
+                               "  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 11\n100.0\n 21\n0.0\n"
+                               "  0\nLINE\n  8\n0\n 10\n0.0\n 20\n0.0\n 11\n0.0\n 21\n20.0\n"
+                               "  0\nENDSEC\n  0\nEOF\n");
+  const auto plot = [&](const std::string& dxf, const std::string& svg, const std::string& then = "") {
+    const ProcessResult run =
+        RunProcess(BinPath("cadhost"), {"-c", "DXFIN " + dxf + "; ZOOM Extents; PLOT " + svg + then + "; QUIT"});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    return SortedStrokes(ReadFileBytes(svg));
+  };
+  const std::vector<std::string> drawing = plot(at("in.dxf"), at("drawing.svg"), "; DXFOUT " + at("ours.dxf"));
+  ASSERT_EQ(drawing.size(), 2u);
+  ASSERT_EQ(RunProcess("/usr/bin/python3", {std::string(AERODUX_SOURCE_DIR) + "/tests/apps/cadhost/SmallDxf.py",
+                                            "resave", at("ours.dxf"), at("resaved.dxf")})
+                .exitCode,
+            0);
+  EXPECT_EQ(plot(at("resaved.dxf"), at("resaved.svg")), drawing);
+  EXPECT_EQ(plot(at("ours.dxf"), at("ours.svg")), drawing);
 }
 
 // What lies on a layer that is off or frozen is neither drawn, plotted nor picked: an

@@ -20,6 +20,7 @@
 #include "arx/AcDbBlockTable.h"
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbHostApplicationServices.h"
+#include "arx/AcDbLayout.h"
 #include "arx/AcDbProxy.h"
 #include "dataproduct/DynamicGeometryTestSupport.h"
 #include "host/wholedrawing/EveryClassDrawing.h"
@@ -35,12 +36,20 @@ using aerodux::test::ReadFileBytes;
 using aerodux::test::RunProcess;
 
 // The drawing of every class, written to path.
-void WriteEveryClassDrawing(const std::filesystem::path& path) {
+// With layouts, the drawing also holds those of model space and paper space that every
+// DXF file holds, so that a drawing read back from one holds what it does.
+void WriteEveryClassDrawing(const std::filesystem::path& path, bool layouts) {
   aerodux::test::RegisterEveryClass();
   AcDbDatabase db;
   acdbHostApplicationServices()->setWorkingDatabase(&db);
   std::vector<AcDbObjectId> products;
   aerodux::test::AppendEveryClass(db, products);
+  AcDbObjectId layout, block;
+  for (const ACHAR* name : {AcDbLayoutManager::kModelLayoutName, L"Layout1"}) {
+    if (layouts) {
+      ASSERT_EQ(AcDbLayoutManager().createLayout(name, layout, block, &db), Acad::eOk);
+    }
+  }
   ASSERT_EQ(db.saveAs(path.wstring().c_str()), Acad::eOk);
   acdbHostApplicationServices()->setWorkingDatabase(nullptr);
 }
@@ -148,10 +157,12 @@ class EveryClassDrawing : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     dir = new aerodux::test::TempDir("every-class");
-    WriteEveryClassDrawing(Path("every.drw"));
+    WriteEveryClassDrawing(Path("every.drw"), false);
+    WriteEveryClassDrawing(Path("every-layouts.drw"), true);
     // The drawing as the host saves it is the reference: the host gives products what it
     // gives every product it reads (piece label, system and discipline).
-    const auto first = Run({"OPEN " + File("every.drw"), "SAVE " + File("saved.drw"), "QUIT"});
+    const auto first = Run({"OPEN " + File("every.drw"), "SAVE " + File("saved.drw"), "OPEN " +
+                            File("every-layouts.drw"), "SAVE " + File("saved-layouts.drw"), "QUIT"});
     ASSERT_EQ(first.exitCode, 0) << first.output;
   }
   static void TearDownTestSuite() {
@@ -198,8 +209,8 @@ class EveryClassDrawing : public ::testing::Test {
 aerodux::test::TempDir* EveryClassDrawing::dir = nullptr;
 
 TEST_F(EveryClassDrawing, EveryRecordComesBackFromEveryPath) {
-  const std::map<std::wstring, std::string> made = Records(Path("saved.drw"));
-  EXPECT_EQ(ClassCounts(made), ClassCounts(Records(Path("every.drw"))));
+  const std::map<std::wstring, std::string> made = Records(Path("saved-layouts.drw"));
+  EXPECT_EQ(ClassCounts(made), ClassCounts(Records(Path("every-layouts.drw"))));
   for (const char* name : {"MvAcSpace", "MvAcTextController", "MvAcRoomTextController", "DynamicGeometryDictionary",
                            "DynamicGeometryLeaf", "MvAcEntity"}) {
     EXPECT_EQ(ClassCounts(made).count(name), 1u) << name;
@@ -209,9 +220,9 @@ TEST_F(EveryClassDrawing, EveryRecordComesBackFromEveryPath) {
     std::string result;  // the drawing whose records are compared
     std::vector<std::string> dxfs;
   };
-  const std::string every = File("saved.drw");
+  const std::string every = File("saved-layouts.drw");
   const std::vector<Path> paths = {
-      {{"OPEN " + File("saved.drw"), "SAVE " + File("resaved.drw"), "QUIT"}, "resaved.drw", {}},
+      {{"OPEN " + every, "SAVE " + File("resaved.drw"), "QUIT"}, "resaved.drw", {}},
       {{"OPEN " + every, "DXFOUT " + File("r2000.dxf") + " R2000", "DXFIN " + File("r2000.dxf"),
         "SAVE " + File("r2000.drw"), "QUIT"},
        "r2000.drw",

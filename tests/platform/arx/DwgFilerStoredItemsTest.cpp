@@ -188,4 +188,24 @@ TEST(DxfText, ACaretIsAnEscapeOnlyBeforeTheCharactersThatMakeOne) {
   }
 }
 
+// A text whose writer escaped a caret that the plain form leaves bare ("m^ 2") is found,
+// and written with every caret escaped reads back the same: so it stays as it was for
+// the readers that take every caret as an escape.
+TEST(DxfText, ACaretEscapedWhereThePlainFormLeavesItBareIsFoundAndWrittenBack) {
+  const struct {
+    const char* written;
+    bool escapesPlain;
+  } cases[] = {{"m^ 2", true},    {"a^ b", true},   {"end^ ", true},  {"^ ^ ", true},  {"x^ -1 y^+z", true},
+               {"E=mc^2", false}, {"^ J", false},   {"^^ ", false},   {"a^Jb", false}, {"", false}};
+  std::string unused;
+  AcDbDxfTextWriter writer(nullptr, unused);
+  for (const auto& c : cases) {
+    EXPECT_EQ(AcDbDxfTextWriter::escapesPlainCarets(c.written), c.escapesPlain) << c.written;
+    const std::wstring read = AcDbDxfTextWriter::decodeText(c.written);
+    const std::string escaped = writer.encodeEscapingCarets(read);
+    EXPECT_EQ(AcDbDxfTextWriter::decodeText(escaped), read) << escaped;
+  }
+  EXPECT_EQ(writer.encodeEscapingCarets(L"m^2 a^b"), "m^ 2 a^ b");
+}
+
 }  // namespace

@@ -64,6 +64,23 @@ TEST_F(ConnectionChecks, JointsFartherApartThanTheDistanceAreRemote) {
   EXPECT_EQ(log[0].text, "Distance 20");
 }
 
+// A connection distance of 0 still takes joints apart only by rounding as together:
+// the bend of a run puts its joint at y = 225.00000000000003 where the straight's is 225.
+TEST_F(ConnectionChecks, JointsApartByRoundingAreNotRemoteAtDistanceZero) {
+  auto* a = Add(new VCircStraight(200, 1000));
+  auto* b = Add(new VCircStraight(200, 1000));
+  b->situation.origin = AcGePoint3d(1000, 225.00000000000003, 0);
+  a->situation.origin = AcGePoint3d(0, 225, 0);
+  ASSERT_TRUE(a->ConnectWith(b, 1, 0));
+  ASSERT_GT(a->GetGlobalJointPosition(1).distanceTo(b->GetGlobalJointPosition(0)), 0.0);
+  MvSystemResolver::CollectRemoteConnections(&table, &log, 0.0);
+  EXPECT_TRUE(log.empty()) << log[0].text;
+  b->situation.origin.y += 0.001;
+  MvSystemResolver::CollectRemoteConnections(&table, &log, 0.0);
+  ASSERT_EQ(log.size(), 1u);
+  EXPECT_EQ(log[0].text, "Distance 0");
+}
+
 TEST_F(ConnectionChecks, AProductConnectedToItselfIsRemoteButNotSizeChecked) {
   auto* a = Add(new VCircStraight(200, 1000));
   ASSERT_TRUE(a->ConnectWith(a, 0, 1));

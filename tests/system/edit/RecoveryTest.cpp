@@ -68,6 +68,25 @@ TEST_F(Recovery, FreeJointsThatLieTogetherFacingEachOtherAreConnected) {
   }
 }
 
+// A recovery distance of 0 connects joints that differ only by rounding, and keeps
+// their connection; joints a thousandth apart it leaves free, or parts.
+TEST_F(Recovery, DistanceZeroTakesJointsApartByRoundingAsTogether) {
+  for (const double apart : {2.8e-14, 1e-3}) {
+    SCOPED_TRACE(apart);
+    table.Clear(true);
+    LayPair(apart, 0);
+    ASSERT_GT(straight->GetGlobalJointPosition(1).distanceTo(bend->GetGlobalJointPosition(0)), 0.0);
+    MvSystemResolver::ConnectAdjacentConnections(&table, 0.0, true);
+    EXPECT_EQ(Joined(straight, 1, bend, 0), apart < 1e-10) << DescribeTable(table);
+    if (!Joined(straight, 1, bend, 0)) {
+      ASSERT_TRUE(straight->ConnectWith(bend, 1, 0));
+    }
+    EXPECT_EQ(MvSystemResolver::PurgeRemoteConnections({straight->GetId(), bend->GetId()}, &table, 0.0, true),
+              apart < 1e-10);
+    EXPECT_EQ(Joined(straight, 1, bend, 0), apart < 1e-10);
+  }
+}
+
 // One free joint, or two of one product, connect nothing; of two candidates the first in
 // table order wins, and the other stays free.
 TEST_F(Recovery, EachJointIsConnectedOnceToTheFirstPartner) {

@@ -7,7 +7,9 @@
 // product holds it in memory as its pending definition, shared by the product's clones.
 //
 // Every query looks the definition up first (the leaf by id, opened for read for the
-// query's length, else the pending one) and gives its empty result without one.
+// query's length, else the pending one) and gives its empty result without one. A body
+// build opens nothing while a hold (HoldDefinition) has the definition open: it may then
+// run on another thread than the main one, which alone opens the drawing's objects.
 #pragma once
 
 #include <map>

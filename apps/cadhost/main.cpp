@@ -29,6 +29,7 @@
 #include "ModuleLoader.h"
 #include "arx/AcApDocManager.h"
 #include "arx/AcDbDatabase.h"
+#include "arx/AcDbMainThread.h"
 #include "arx/AcDbRollBack.h"
 #include "arx/AcEdCommandLine.h"
 #include "arx/AcEdCommandStack.h"
@@ -395,6 +396,11 @@ int main(int argc, char** argv) {
     source.emplace(std::cin);
   }
 
+  // The tests ask for the check that the host's objects are opened and closed on this
+  // thread only (a worker that opens one aborts the run, naming the object).
+  if (const char* check = std::getenv("CADHOST_CHECK_THREADS"); check != nullptr && *check != '\0') {
+    acdbCheckMainThread(true);
+  }
   ModuleLoader module;
   if (!module.Load(options.module, AnnounceLoaded)) {
     std::fprintf(stderr, "cadhost: %s\n", module.error().c_str());

@@ -7,6 +7,7 @@
 #include "arx/AcDbDwgByteFiler.h"
 #include "arx/AcDbDxfKeptGroups.h"
 #include "arx/AcDbExtentsIndex.h"
+#include "arx/AcDbMainThread.h"
 #include "arx/AcDbDxfRead.h"
 #include "arx/AcDbXData.h"
 #include "arx/AcRxClass.h"
@@ -34,6 +35,7 @@ Acad::ErrorStatus AcDbObject::setOwnerId(AcDbObjectId ownerId) {
 }
 
 Acad::ErrorStatus AcDbObject::open(AcDb::OpenMode mode, bool openErased) {
+  acdbAssertMainThread("host object opened", this);
   if (erased_ && !openErased) return Acad::eWasErased;
   switch (mode) {
     case AcDb::kForRead:
@@ -73,6 +75,7 @@ void AcDbObject::finishWrite() {
 }
 
 Acad::ErrorStatus AcDbObject::close() {
+  acdbAssertMainThread("host object closed", this);
   if (id_.isNull()) return Acad::eNotInDatabase;
   const Acad::ErrorStatus es = subClose();
   // A notification opens an object that may be open for write already (a group telling
@@ -90,6 +93,7 @@ Acad::ErrorStatus AcDbObject::close() {
 }
 
 Acad::ErrorStatus AcDbObject::upgradeOpen() {
+  acdbAssertMainThread("host object upgraded", this);
   if (writer_) return Acad::eWasOpenForWrite;
   if (readers_ == 0) return Acad::eNotOpenForRead;
   if (readers_ > 1) return Acad::eHadMultipleReaders;
@@ -101,6 +105,7 @@ Acad::ErrorStatus AcDbObject::upgradeOpen() {
 }
 
 Acad::ErrorStatus AcDbObject::downgradeOpen() {
+  acdbAssertMainThread("host object downgraded", this);
   if (!writer_) return Acad::eWasNotOpenForWrite;
   finishWrite();
   readers_ = 1;

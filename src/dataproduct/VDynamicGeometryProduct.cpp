@@ -1,6 +1,7 @@
 #include "dataproduct/VDynamicGeometryProduct.h"
 
 #include <cctype>
+#include <optional>
 
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
@@ -124,11 +125,33 @@ std::string VDynamicGeometryProduct::GetDimensionName() {
 
 bool VDynamicGeometryProduct::Draw(MvAcisModeler* modeler) {
   if (modeler == nullptr) return false;
-  MvAcLeafReference reference;
-  if (OpenDefinition(reference)) {
-    ShapeOf(reference)->CreateBody(modeler->GetBody(), static_cast<unsigned int>(modeler->GetResolution()));
+  // Held, the definition was opened on the main thread: this build may run on another.
+  std::optional<MvAcLeafReference> opened;
+  if (heldDefinition == nullptr) OpenDefinition(opened.emplace());
+  const MvAcLeafReference& reference = heldDefinition != nullptr ? *heldDefinition : *opened;
+  if (MvGeomDataShape* shape = ShapeOf(reference)) {
+    shape->CreateBody(modeler->GetBody(), static_cast<unsigned int>(modeler->GetResolution()));
   }
   return true;
+}
+
+class VDynamicGeometryProduct::DefinitionHold : public MvDrawingHold {
+ public:
+  explicit DefinitionHold(VDynamicGeometryProduct& product) : product(product) {
+    if (product.heldBy++ > 0) return;
+    product.heldDefinition = std::make_unique<MvAcLeafReference>();
+    product.OpenDefinition(*product.heldDefinition);
+  }
+  ~DefinitionHold() override {
+    if (--product.heldBy == 0) product.heldDefinition.reset();
+  }
+
+ private:
+  VDynamicGeometryProduct& product;
+};
+
+std::unique_ptr<MvDrawingHold> VDynamicGeometryProduct::HoldDefinition() {
+  return std::make_unique<DefinitionHold>(*this);
 }
 
 void VDynamicGeometryProduct::UpdateJointStructure() {

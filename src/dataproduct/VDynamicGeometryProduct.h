@@ -7,7 +7,9 @@
 // product holds it in memory as its pending definition, shared by the product's clones.
 //
 // Every query looks the definition up first (the leaf by id, opened for read for the
-// query's length, else the pending one) and gives its empty result without one.
+// query's length, else the pending one) and gives its empty result without one. A body
+// build opens nothing while a hold (HoldDefinition) has the definition open: it may then
+// run on another thread than the main one, which alone opens the drawing's objects.
 #pragma once
 
 #include <map>
@@ -17,12 +19,13 @@
 
 #include "arx/AcDbObjectId.h"
 #include "calc/MvSoundArray.h"
+#include "dataproduct/MvDrawingReads.h"
 #include "dyngeom/DynamicGeometryLeaf.h"
+#include "dyngeom/MvAcLeafReference.h"
 #include "dyngeom/ProductInstance.h"
 #include "products/equipment/VEquipment.h"
 
 class MvGeomDataShape;
-struct MvAcLeafReference;
 
 class VDynamicGeometryProduct : public VEquipment {
   MV_DECLARE_CLASS(VDynamicGeometryProduct)
@@ -47,6 +50,10 @@ class VDynamicGeometryProduct : public VEquipment {
   // Builds the definition's solid into the modeler's result body at its resolution;
   // false only without a result body (true, nothing built, without definition).
   bool Draw(MvAcisModeler* modeler) override;
+  // The definition opened for read now (the leaf, or the pending one) for builds on
+  // other threads, which read it from the hold (MvDrawingReads.h); holds may overlap,
+  // the leaf is closed when the last one ends.
+  std::unique_ptr<MvDrawingHold> HoldDefinition();
   // The joints anew from the definition's shape, in the shape's joint order; none
   // without definition. While the definition named is not read yet (a drawing read in
   // handle order) the joints stay as they are.
@@ -139,6 +146,7 @@ class VDynamicGeometryProduct : public VEquipment {
   // Opens the definition into reference; false without one.
   bool OpenDefinition(MvAcLeafReference& reference) const;
   static MvGeomDataShape* ShapeOf(const MvAcLeafReference& reference);
+  class DefinitionHold;
   // The curve properties whose crossings with the system curve through the requested
   // point bracket it: upper the lowest above it, lower the first below (or on) it.
   bool FindCalcCurveProperty(MvJoint* joint, double flow, double pressure, int& upper, int& lower,
@@ -153,4 +161,8 @@ class VDynamicGeometryProduct : public VEquipment {
   std::vector<std::string> dictionaryTitles;
   std::vector<std::string> dictionaryKeys;
   std::shared_ptr<DynamicGeometryLeaf> pendingDefinition;
+  // The definition the holds took, while there are any (heldBy counts them); Draw reads
+  // it in place of opening the leaf. Not copied: a clone holds nothing.
+  std::unique_ptr<MvAcLeafReference> heldDefinition;
+  int heldBy = 0;
 };

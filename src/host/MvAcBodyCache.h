@@ -34,6 +34,7 @@
 
 #include "arx/AcGiGeometryRecorder.h"
 #include "modeler/Body.h"
+#include "dataproduct/MvDrawingReads.h"
 
 class MvProduct;
 class MvProportions;
@@ -81,6 +82,10 @@ struct MvAcBodyBuildJob {
   MvProduct* product = nullptr;  // the entity's product (owned by the product table)
   MvAcBodyBuildParams params;
   std::unique_ptr<MvAcBodySource> source;  // owned; null: the body of product itself
+  // What the build of product reads of the drawing, taken when the build was planned
+  // (MvHoldDrawingReads; null: nothing); owned, given back on the main thread before the
+  // product ends.
+  std::unique_ptr<MvDrawingHold> hold;
   Outcome outcome = Outcome::kPending;
   AModeler::ErrorCode refusal = AModeler::eOk;
   // The body built (null without one); shared with the jobs it serves as it stands.

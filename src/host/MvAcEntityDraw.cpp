@@ -283,7 +283,9 @@ bool MvAcEntity::PlanBodyBuild(AcGiRegenType type, MvAcBodyBuildJob& job) {
   job.product = product;
   job.params = MvAcBodyBuildParams::Current(resolution, BodyModeOf(*product, type));
   job.outcome = MvAcBodyBuildJob::Outcome::kPending;
-  return KeptGraphics().Find(*product, job.params) == nullptr;
+  if (KeptGraphics().Find(*product, job.params) != nullptr) return false;
+  job.hold = MvHoldDrawingReads(*product);
+  return true;
 }
 
 bool MvAcEntity::PlanOutlineBuild(const AcGiViewport& viewport, AcGiRegenType type, MvAcBodyBuildJob& job) {

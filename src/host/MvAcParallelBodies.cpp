@@ -145,6 +145,7 @@ void ShareAlikeBodies(std::vector<MvAcBodyBuildJob>& jobs, std::vector<std::size
     MvAcBodyBuildJob shared;
     shared.product = copy;
     shared.params = jobs[members->front()].params;
+    shared.hold = MvHoldDrawingReads(*copy);
     for (std::size_t i : *members) servedBy[i] = jobs.size();
     servedBy.push_back(jobs.size());
     jobs.push_back(std::move(shared));
@@ -224,5 +225,7 @@ void MvAcParallelBodies::prepareDrawings(const std::vector<AcDbObjectId>& ids, A
   }
   RunOnThreads(jobs, indices, threads_);
   for (std::size_t i = 0; i < entityJobs; ++i) owners[i]->KeepBodyBuild(jobs[i]);
+  // What the builds held of the drawing goes back before the copies and the entities.
+  jobs.clear();
   for (MvAcEntity* entity : opened) entity->close();
 }

@@ -14,8 +14,11 @@
 // they draw is byte for byte what they draw without this.
 //
 // A build reads its own product only (and what every build only reads: the proportion
-// table, the project settings, the class registry); products of one drawing are built
-// side by side, never the same product twice.
+// table, the project settings, the class registry), and what the main thread took of the
+// drawing for it when the build was planned (MvHoldDrawingReads: a definition
+// kept in the drawing); no build opens an object of the drawing, which is the main
+// thread's alone. Products of one drawing are built side by side, never the same product
+// twice.
 //
 // Ownership: the module owns its object (Module), installed as the host's drawing
 // preparer while the module is loaded.

@@ -202,7 +202,9 @@ bool BuildOutlineBody(MvProduct* clone, const AModeler::Body* cut, AModeler::Bod
 class OutlineBodySource : public MvAcBodySource {
  public:
   explicit OutlineBodySource(MvProduct& product)
-      : clone(CloneAlone(product, table)), cutUsed(clone != nullptr && MakePreviewCutBody(clone, cut)) {}
+      : clone(CloneAlone(product, table)),
+        cutUsed(clone != nullptr && MakePreviewCutBody(clone, cut)),
+        hold(clone != nullptr ? MvHoldDrawingReads(*clone) : nullptr) {}
   bool Valid() const { return clone != nullptr; }
   bool Build(AModeler::Body& body) override { return BuildOutlineBody(clone, cutUsed ? &cut : nullptr, body); }
   // Uncut, the outline's body is the plain body of the product, which the entity's own
@@ -219,6 +221,9 @@ class OutlineBodySource : public MvAcBodySource {
   MvProduct* clone;
   AModeler::Body cut;  // what the outline's body leaves out below rising joints, if cutUsed
   bool cutUsed;
+  // What the copy's build reads of the drawing, taken on the main thread with the copy
+  // and given back before it.
+  std::unique_ptr<MvDrawingHold> hold;
 };
 
 // The body the product pass projects the copy's outline from: the one the entity keeps

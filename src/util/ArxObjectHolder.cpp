@@ -3,6 +3,8 @@
 #include <new>
 #include <vector>
 
+#include "arx/AcDbMainThread.h"
+
 namespace {
 
 constexpr std::size_t kRecordSize = sizeof(ArxObjectRep);
@@ -25,6 +27,7 @@ ArxObjectRep*& Next(ArxObjectRep* rep) { return reinterpret_cast<ArxObjectRep*&>
 
 ArxObjectRep* AllocObjectRep(std::size_t size) {
   if (size != kRecordSize) return static_cast<ArxObjectRep*>(::operator new(size, std::nothrow));
+  acdbAssertMainThread("object holder record taken");
   if (freeList != nullptr) {
     ArxObjectRep* rep = freeList;
     freeList = Next(rep);
@@ -46,6 +49,7 @@ void FreeObjectRep(ArxObjectRep* rep, std::size_t size) {
     ::operator delete(rep);
     return;
   }
+  acdbAssertMainThread("object holder record given back");
   Next(rep) = freeList;
   freeList = rep;
   --recordsInUse;

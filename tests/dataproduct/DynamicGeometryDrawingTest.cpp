@@ -281,6 +281,30 @@ TEST_F(DefinitionDrawing, CadhostKeepsTheDefinitionsOfADrawingItOpensAndSaves) {
   leaf->close();
 }
 
+// A drawing of three products built from definitions it stores, with rooms and texts
+// around them, opened, regenerated and closed sixty times in one cadhost run: the body
+// builds run on every core, each reading its product's definition, which the main thread
+// took for it. A worker that opened one itself would end the run (the cadhost of the
+// tests checks the main thread), where it once crashed the host now and then.
+TEST(DynamicGeometryInCadhost, ADrawingOfSeveralProductsRegeneratesSixtyTimesInOneRun) {
+  constexpr int kRounds = 60;
+  const std::string drawing = std::string(AERODUX_SOURCE_DIR) + "/tests/dataproduct/data/dg-products.drw";
+  aerodux::test::TempDir dir("dg-regenerations");
+  std::string script;
+  for (int i = 0; i < kRounds; ++i) script += "OPEN " + drawing + "\nREGEN\nCLOSE\n";
+  aerodux::test::WriteFileBytes(dir / "run.scr", script + "QUIT\n");
+  const aerodux::test::ProcessResult run = aerodux::test::RunProcess(
+      aerodux::test::BinPath("cadhost"),
+      {"--install", aerodux::test::SampleInstallDir(), "--script", (dir / "run.scr").string()});
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  int regenerated = 0;
+  for (std::size_t at = run.output.find("Regenerated 24 entities"); at != std::string::npos;
+       at = run.output.find("Regenerated 24 entities", at + 1)) {
+    ++regenerated;
+  }
+  EXPECT_EQ(regenerated, kRounds) << run.output;
+}
+
 }  // namespace
 
 namespace {

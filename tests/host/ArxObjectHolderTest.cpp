@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "arx/AcDbBlockTable.h"
@@ -133,6 +134,19 @@ TEST(HolderPool, BlocksAreGivenBackOnlyWhenNoRecordIsInUse) {
   EXPECT_TRUE(FreeObjectRepPool());
   ArxObjectHolder<AcDbLine> again;
   EXPECT_NE(again.rep(), nullptr);
+}
+
+// The pool has no lock: a holder made or dropped on a worker ends the program where the
+// tests check the main thread.
+TEST(HolderPool, AHolderOnAWorkerEndsTheProgram) {
+  EXPECT_DEATH(std::thread([] { ArxObjectHolder<AcDbLine> empty; }).join(),
+               "object holder record taken off the main thread");
+  EXPECT_DEATH(
+      {
+        auto* made = new ArxObjectHolder<AcDbLine>;
+        std::thread([made] { delete made; }).join();
+      },
+      "object holder record given back off the main thread");
 }
 
 // Run in a process of its own, whose pool is still empty.

@@ -3,14 +3,17 @@
 // and plotted, saved and written as DXF, as when every body is built by its drawing;
 // so does a regeneration in plan with the plan preview on, whose outlines' bodies are
 // built ahead too, or taken from the entities' own bodies where those are the same; and
-// products alike but for their placement share one build. A program of its own, so that
-// every product class is the module's own.
+// products alike but for their placement share one build. Products whose builds read
+// definitions kept in the drawing, built on many threads over and over, give the serial
+// bytes every time. A program of its own, so that every product class is the module's own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "arx/AcDbDatabase.h"
@@ -19,9 +22,11 @@
 #include "arx/AcGiRegeneration.h"
 #include "arx/AcGiSvgPlot.h"
 #include "catalogue/MvProportions.h"
+#include "dataproduct/DynamicGeometryTestSupport.h"
 #include "host/MvAcBodyCache.h"
 #include "host/MvAcEntity.h"
 #include "host/MvAcParallelBodies.h"
+#include "host/wholedrawing/EveryClassDrawing.h"
 #include "object/MvObjectClass.h"
 #include "outline/MvPreview2D.h"
 #include "product/MvAcisModeler.h"
@@ -39,6 +44,8 @@ namespace {
 // Three runs: each family once.
 constexpr int kProducts = 3 * bench::kRunLength;
 constexpr std::uint32_t kSeed = 7;
+// Builds of a drawing over and over, for a race to show.
+constexpr int kRaceRounds = 20;
 
 // What one session made of the drawing, as bytes.
 struct Outputs {
@@ -253,6 +260,56 @@ TEST_F(ParallelBodies, ProductsAlikeShareOneBuildAndGiveTheBytesOfTheSerialOnes)
     EXPECT_TRUE(ahead.plot == serial.plot);
     EXPECT_TRUE(ahead.saved == serial.saved);
     EXPECT_TRUE(ahead.dxf == serial.dxf);
+  }
+}
+
+// Dynamic-geometry products, whose bodies come from definitions kept in the drawing, each
+// definition shared by several of them, placed along a line above the generated runs.
+void AppendDynamicGeometryProducts(AcDbDatabase& db, int count, int definitions) {
+  for (int i = 0; i < count; ++i) {
+    auto* product = new VDynamicGeometryProduct;
+    const std::string id = "FAN-" + std::to_string(i % definitions);
+    DynamicGeometry::ProductInstance instance = dgtest::FanInstance(id.c_str());
+    product->SetTempProductData(instance, dgtest::FanShape(), {"The maker", "Fans"}, {"Maker", "Fans"});
+    ASSERT_TRUE(product->BuildProductDataFromTemp(nullptr, nullptr));
+    product->UpdateJointStructure();
+    product->situation.origin.set(1000.0 * i, 50000, 0);
+    // A product saved without one is given a new one each time.
+    product->guid = "{00000000-0000-0000-0001-" + std::string(12 - std::to_string(i).size(), '0') + std::to_string(i) + "}";
+    ASSERT_TRUE(product->SetSystem(bench::kGeneratedSystem));
+    aerodux::test::AppendProduct(db, product);
+  }
+}
+
+// Their builds read their definitions, which the main thread holds for them: built on
+// more threads than the machine has cores, again and again, they give the bytes of the
+// serial build, every body built ahead of the drawings, the plan outlines' too. A worker that opened a definition itself would end the
+// program (the tests check the main thread).
+TEST_F(ParallelBodies, ProductsWhoseBuildsReadTheDrawingBuiltOnEveryCoreGiveTheSerialBytesEveryTime) {
+  aerodux::test::RegisterEveryClass();
+  {
+    AcDbDatabase db;
+    acdbHostApplicationServices()->setWorkingDatabase(&db);
+    bench::AppendGeneratedRuns(db, bench::kRunLength, kSeed);
+    AppendDynamicGeometryProducts(db, 48, 4);
+    ASSERT_EQ(db.saveAs((dir / "generated.drw").wstring().c_str()), Acad::eOk);
+    acdbHostApplicationServices()->setWorkingDatabase(nullptr);
+  }
+  MvAcParallelBodies parallel(std::max(16u, 2 * std::thread::hardware_concurrency()));
+  const Outputs serial = Session(nullptr, true);
+  const PlanRegeneration serialPlan = RegenerateInPlan(nullptr);
+  ASSERT_FALSE(serial.plot.empty());
+  for (int round = 0; round < kRaceRounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    const Outputs ahead = Session(&parallel, true);
+    EXPECT_TRUE(ahead.plot == serial.plot);
+    EXPECT_TRUE(ahead.saved == serial.saved);
+    EXPECT_TRUE(ahead.dxf == serial.dxf);
+    EXPECT_EQ(ahead.built, serial.built);
+    const PlanRegeneration plan = RegenerateInPlan(&parallel);
+    EXPECT_TRUE(plan.drawn == serialPlan.drawn);
+    EXPECT_EQ(plan.builtByDrawings, 0);
+    if (::testing::Test::HasFailure()) break;
   }
 }
 

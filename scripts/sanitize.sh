@@ -24,7 +24,15 @@ if [ ! -f "$BUILD_DIR/build.ninja" ]; then
 fi
 cmake --build "$BUILD_DIR" -- -j"$JOBS"
 # Programs started by the tests (cadhost, the catalogue tool) inherit these settings.
-export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1
+# intercept_tls_get_addr=0: GCC's runtime (up to GCC 13) takes a thread-local block of a
+# loaded library that malloc happens to place 16 bytes past a page boundary for one with an
+# old glibc header, reads its start and size from the two words before it, and its leak
+# tracer then dies scanning that range ("Tracer caught signal 11") before it reports
+# anything. The module's thread-local variables live in such blocks, and where malloc puts
+# them shifts with the environment the process starts in, so the crash came and went with
+# the way a program was started. The blocks are heap chunks the threads' own records point
+# to, so the leak check still sees what they hold.
+export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=report_objects=0
 ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS"

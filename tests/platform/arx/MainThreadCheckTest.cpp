@@ -12,8 +12,12 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbLine.h"
 #include "arx/AcDbMainThread.h"
+#include "support/BlockRecords.h"
 
 namespace {
+
+using aerodux::test::AppendTo;
+using aerodux::test::BlockRecordId;
 
 // On a thread of its own, joined before this returns.
 void OnWorker(const std::function<void()>& work) { std::thread(work).join(); }
@@ -21,15 +25,7 @@ void OnWorker(const std::function<void()>& work) { std::thread(work).join(); }
 class MainThreadCheck : public ::testing::Test {
  protected:
   void SetUp() override {
-    AcDbBlockTable* blocks = nullptr;
-    ASSERT_EQ(db.getSymbolTable(blocks, AcDb::kForRead), Acad::eOk);
-    AcDbBlockTableRecord* model = nullptr;
-    ASSERT_EQ(blocks->getAt(ACDB_MODEL_SPACE, model, AcDb::kForWrite), Acad::eOk);
-    blocks->close();
-    auto* line = new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0));
-    ASSERT_EQ(model->appendAcDbEntity(id, line), Acad::eOk);
-    line->close();
-    model->close();
+    id = AppendTo(BlockRecordId(db, ACDB_MODEL_SPACE), new AcDbLine(AcGePoint3d(0, 0, 0), AcGePoint3d(1, 0, 0)));
   }
 
   AcDbDatabase db;

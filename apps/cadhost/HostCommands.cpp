@@ -482,6 +482,8 @@ bool HostCommands::Plot(const std::string& argument) {
   if (!CommandFileName(file, "PLOT", checked)) return false;
   if (IsFolder(file)) return false;
   const AcGiRegenerationResult drawn = Regenerate(view, display_, true);
+  // A plot of part of the drawing would pass for the whole: the file is left as it was.
+  if (drawn.aborted) return false;
   // The temporary vectors on the screen are plotted over the drawing; they stay there.
   for (const AcEdTemporaryVector& vector : acedTemporaryVectors()) {
     AcGiRecordedItem item;

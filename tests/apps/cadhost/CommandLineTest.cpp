@@ -140,12 +140,22 @@ TEST(CommandLine, ScriptsAreReadAsEditorsSaveThem) {
 }
 
 // A regeneration broken off by the break key fails the command instead of reporting what
-// it drew before the break.
-TEST(CommandLine, ARegenBrokenOffByCtrlCFails) {
-  const ProcessResult run =
-      RunProcess(BinPath("cadhost"), {"--module", kMarker, "-c", "MARKER; break; 0,0; 1; REGEN; QUIT"});
-  EXPECT_EQ(run.exitCode, 1) << run.output;
-  EXPECT_NE(run.output.find("\nRegeneration broken off\n"), std::string::npos) << run.output;
-  EXPECT_EQ(run.output.find("Regenerated"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("cadhost: 1 command failed, the first REGEN"), std::string::npos) << run.output;
+// it drew before the break; a plot broken off so writes no file that would pass for the
+// whole drawing.
+TEST(CommandLine, ARegenOrPlotBrokenOffByCtrlCFails) {
+  TempDir dir;
+  const std::string svg = (dir / "part.svg").string();
+  const struct {
+    std::string command, name, reported;
+  } rows[] = {{"REGEN", "REGEN", "Regenerated"}, {"PLOT " + svg, "PLOT", "Plotted"}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.command);
+    const ProcessResult run =
+        RunProcess(BinPath("cadhost"), {"--module", kMarker, "-c", "MARKER; break; 0,0; 1; " + row.command + "; QUIT"});
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("\nRegeneration broken off\n"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(row.reported), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("cadhost: 1 command failed, the first " + row.name), std::string::npos) << run.output;
+  }
+  EXPECT_FALSE(std::filesystem::exists(svg));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <memory>
 
 #include "arx/AcDbProxy.h"
 #include "arx/AcEdInput.h"
@@ -82,6 +83,8 @@ AcDbBlockTableRecord* MvAcAddAnonymousBlockRecord(AcDbDatabase* database) {
 }
 
 MvAcEntity* MvAcAppendProductEntity(AcDbDatabase* database, MvProduct* product) {
+  // Until an entity holds it, the product is this function's to free.
+  std::unique_ptr<MvProduct> owned(product);
   if (database == nullptr) return nullptr;
   AcDbBlockTable* table = nullptr;
   if (database->getBlockTable(table, AcDb::kForRead) != Acad::eOk) {
@@ -94,6 +97,7 @@ MvAcEntity* MvAcAppendProductEntity(AcDbDatabase* database, MvProduct* product) 
     table->close();
     return nullptr;
   }
+  product = owned.release();
   auto* entity = new MvAcEntity(MvAcProductInterface::AddProduct(product));
   MvAcEntity* result = entity;
   if (model->appendAcDbEntity(entity) != Acad::eOk) {

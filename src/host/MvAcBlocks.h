@@ -28,7 +28,8 @@ class MvSituation;
 // final anonymous name ("*U1", "*U2", ...) when it is added.
 AcDbBlockTableRecord* MvAcAddAnonymousBlockRecord(AcDbDatabase* database);
 // The product handed to the global product table and a new product entity for it in
-// model space, open for write; null on failure.
+// model space, open for write; null on failure. The product is taken over either way:
+// on failure it is deleted.
 MvAcEntity* MvAcAppendProductEntity(AcDbDatabase* database, MvProduct* product);
 
 // Reads the drawing folder/name (name alone for an empty folder), retrying with the

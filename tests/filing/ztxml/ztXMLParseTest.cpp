@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
-
 #include <string>
 #include <vector>
 
@@ -146,17 +146,30 @@ TEST(ztXMLParse, UnclosedCommentsAreLeftOutAndReadingGoesOn) {
 }
 
 // Every unclosed comment used to search to the end of the text again: 50,000 of them
-// took seconds. Knowing that no closing follows makes the parse linear.
+// took seconds. Knowing that no closing follows makes the parse linear. The time is
+// compared with that of an eighth of the comments, so a slow or busy machine (or a
+// sanitizer build) slows both alike: linear work takes about 8 times as long, the old
+// search 64 times.
 TEST(ztXMLParse, ManyUnclosedCommentsParseInLinearTime) {
-  std::string text;
-  for (int i = 0; i < 50000; ++i) text += "<!--";
-  text += "<r/>";
-  const auto start = std::chrono::steady_clock::now();
-  auto document = ParseText(text);
-  const auto elapsed = std::chrono::steady_clock::now() - start;
-  ASSERT_EQ(document->children.size(), 1u);
-  EXPECT_EQ(document->children[0]->name, "r");
-  EXPECT_LT(elapsed, std::chrono::milliseconds(300));
+  const auto fastestParse = [](int comments) {
+    std::string text;
+    for (int i = 0; i < comments; ++i) text += "<!--";
+    text += "<r/>";
+    auto fastest = std::chrono::steady_clock::duration::max();
+    for (int run = 0; run < 3; ++run) {
+      const auto start = std::chrono::steady_clock::now();
+      auto document = ParseText(text);
+      fastest = std::min(fastest, std::chrono::steady_clock::now() - start);
+      EXPECT_EQ(document->children.size(), 1u);
+      if (!document->children.empty()) {
+        EXPECT_EQ(document->children[0]->name, "r");
+      }
+    }
+    return fastest;
+  };
+  const auto eighth = fastestParse(6250);
+  const auto whole = fastestParse(50000);
+  EXPECT_LT(whole, 24 * eighth + std::chrono::milliseconds(5));
 }
 
 TEST(ztXMLParse, DeclarationTokensAndSubset) {

@@ -1,25 +1,48 @@
 #!/usr/bin/env bash
-# Builds the tree with AddressSanitizer and UndefinedBehaviorSanitizer in a build folder of
-# its own and runs the whole suite under them, the tests that start cadhost included.
-# The first finding of either stops the program that made it, and leaks fail the run.
-#   scripts/sanitize.sh            (JOBS=n limits the parallel jobs; SANITIZE_BUILD_DIR the folder)
+# Builds the tree with sanitizers in a build folder of its own and runs the suite under
+# them, the tests that start cadhost included.
+#   scripts/sanitize.sh                    AddressSanitizer and UndefinedBehaviorSanitizer
+#                                          in build-sanitize/: the whole suite; the first
+#                                          finding stops the program that made it, and
+#                                          leaks fail the run.
+#   SANITIZER=thread scripts/sanitize.sh   ThreadSanitizer in build-tsan/: the suite but
+#                                          the every-mode body shards, which build their
+#                                          bodies one after another on one thread and
+#                                          take hours under it; the first race found stops
+#                                          the program.
+# JOBS=n limits the parallel jobs; SANITIZE_BUILD_DIR names the folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
-BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
+SANITIZER=${SANITIZER:-address}
 JOBS=${JOBS:-$(nproc)}
-FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-# The sanitizers' checks make GCC's flow warnings see paths that cannot run; they stay
-# warnings here (the normal build keeps them errors).
-for w in maybe-uninitialized uninitialized array-bounds stringop-overflow stringop-overread restrict null-dereference; do
-  FLAGS="$FLAGS -Wno-error=$w"
-done
+launcher=()
+if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+case "$SANITIZER" in
+  address)
+    BUILD_DIR=${SANITIZE_BUILD_DIR:-build-sanitize}
+    FLAGS="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+    # The sanitizers' checks make GCC's flow warnings see paths that cannot run; they stay
+    # warnings here (the normal build keeps them errors).
+    for w in maybe-uninitialized uninitialized array-bounds stringop-overflow stringop-overread restrict null-dereference; do
+      FLAGS="$FLAGS -Wno-error=$w"
+    done
+    configure=(-DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined"
+               -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined")
+    exclude=()
+    ;;
+  thread)
+    BUILD_DIR=${SANITIZE_BUILD_DIR:-build-tsan}
+    configure=(-DAERODUX_TSAN=ON)
+    exclude=(-E "_body_modes_")
+    ;;
+  *)
+    echo "SANITIZER is address or thread, not $SANITIZER" >&2
+    exit 2
+    ;;
+esac
 if [ ! -f "$BUILD_DIR/build.ninja" ]; then
-  launcher=()
-  if command -v ccache >/dev/null; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
-    -DCMAKE_CXX_FLAGS="$FLAGS" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-    -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" \
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${configure[@]}" \
     -DAERODUX_BUILD_BENCH=OFF >/dev/null
 fi
 cmake --build "$BUILD_DIR" -- -j"$JOBS"
@@ -35,4 +58,5 @@ cmake --build "$BUILD_DIR" -- -j"$JOBS"
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:abort_on_error=0:detect_stack_use_after_return=1:intercept_tls_get_addr=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=report_objects=0
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS"
+export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
+ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" "${exclude[@]}"

@@ -446,6 +446,18 @@ Adesk::UInt64 HighestHandle(const std::vector<AcDbDxfGroup>& groups) {
   return highest;
 }
 
+// True when an entity's own groups[first, last) mark it as one of paper space (67 is 1),
+// as R12 files, which give entities no owner, keep paper space in ENTITIES.
+bool InPaperSpace(const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last) {
+  for (size_t k = first; k < last; ++k) {
+    if (groups[k].code != 67) continue;
+    const std::string_view value = groups[k].value;
+    const size_t digit = value.find_first_not_of(' ');
+    return digit != std::string_view::npos && value.substr(digit) == "1";
+  }
+  return false;
+}
+
 // The block record of the name, made when the table lacks it. R12 names the layouts
 // $MODEL_SPACE and $PAPER_SPACE.
 AcDbObjectId BlockNamed(AcDbDatabase& db, std::wstring name) {
@@ -916,7 +928,7 @@ Acad::ErrorStatus ReadDxfFile(const std::wstring& path, AcDbDatabase& db, std::w
         if (ownerless && section == "BLOCKS") owner = currentBlock;
         if (ownerless && section == "ENTITIES") {
           fillMissing();
-          owner = BlockNamed(db, ACDB_MODEL_SPACE);
+          owner = BlockNamed(db, InPaperSpace(groups, i + 1, ownEnd) ? ACDB_PAPER_SPACE : ACDB_MODEL_SPACE);
         }
         obj->setOwnerId(owner);
         if (!owner.isValid() || !link(id, owner)) pending.emplace_back(id, owner);

@@ -5,6 +5,7 @@
 #include "arx/AcDbDatabase.h"
 #include "arx/AcDbDwgFiler.h"
 #include "arx/AcDbDxfFiler.h"
+#include "arx/AcDbDxfNamedRecords.h"
 #include "arx/AcDbLinetypeTable.h"
 #include "arx/AcRxClass.h"
 
@@ -102,7 +103,7 @@ Acad::ErrorStatus AcDbLayerTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   return readDxfRecord(filer, L"AcDbLayerTableRecord");
 }
 
-void AcDbLayerTableRecord::readDxfField(const resbuf& item) {
+void AcDbLayerTableRecord::readDxfField(AcDbDxfFiler* filer, const resbuf& item) {
   if (item.restype == AcDb::kDxfInt16) {
     frozen_ = (item.resval.rint & 1) != 0;
     vpFrozen_ = (item.resval.rint & 2) != 0;
@@ -111,11 +112,9 @@ void AcDbLayerTableRecord::readDxfField(const resbuf& item) {
     const int color = std::abs(static_cast<int>(item.resval.rint));
     off_ = item.resval.rint < 0;
     colorIndex_ = color >= 1 && color <= 255 ? static_cast<Adesk::UInt16>(color) : 7;
-  } else if (item.restype == AcDb::kDxfLinetypeName && database() != nullptr) {
-    AcDbLinetypeTable* table = nullptr;
-    if (database()->getSymbolTable(table, AcDb::kForRead) == Acad::eOk) {
-      table->getAt(item.resval.rstring, linetypeId_);
-      table->close();
-    }
+  } else if (item.restype == AcDb::kDxfLinetypeName) {
+    // A linetype the file does not hold is made as an entity's is, so the layer keeps
+    // its name.
+    linetypeId_ = acdbDxfNamedRecord(filer, AcDbDatabase::kLinetypeTable, item.resval.rstring);
   }
 }

@@ -31,7 +31,7 @@ class AcDbLayerTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  protected:
-  void readDxfField(const resbuf& item) override;
+  void readDxfField(AcDbDxfFiler* filer, const resbuf& item) override;
 
  private:
   Adesk::UInt16 colorIndex_ = 7;

@@ -91,7 +91,7 @@ Acad::ErrorStatus AcDbLinetypeTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   return readDxfRecord(filer, L"AcDbLinetypeTableRecord");
 }
 
-void AcDbLinetypeTableRecord::readDxfField(const resbuf& item) {
+void AcDbLinetypeTableRecord::readDxfField(AcDbDxfFiler* filer, const resbuf& item) {
   if (item.restype == 3) comments_ = item.resval.rstring;
   if (item.restype == 49 && dashes_.size() < 12) dashes_.push_back(item.resval.rreal);
 }

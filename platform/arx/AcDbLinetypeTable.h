@@ -24,7 +24,7 @@ class AcDbLinetypeTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  protected:
-  void readDxfField(const resbuf& item) override;
+  void readDxfField(AcDbDxfFiler* filer, const resbuf& item) override;
 
  private:
   std::wstring comments_;

@@ -212,7 +212,7 @@ Acad::ErrorStatus AcDbSymbolTableRecord::readDxfRecord(AcDbDxfFiler* filer, cons
       name_ = acdb_detail::Text(rb);
       return true;
     }
-    readDxfField(rb);
+    readDxfField(filer, rb);
     return WritesDxfGroup(*this, rb.restype);
   });
 }

@@ -79,10 +79,11 @@ class AcDbSymbolTableRecord : public AcDbObject {
 
  protected:
   // The own part of a record class in DXF: its subclass marker, name (2) and flags (70),
-  // then the fields of readField. Reading passes each other group to readDxfField.
+  // then the fields of readField. Reading passes each other group to readDxfField, with
+  // the filer that reads it, through which a field finds the record it names.
   Acad::ErrorStatus writeDxfHeader(AcDbDxfFiler* filer, const ACHAR* subclass) const;
   Acad::ErrorStatus readDxfRecord(AcDbDxfFiler* filer, const ACHAR* subclass);
-  virtual void readDxfField(const resbuf& item) {}
+  virtual void readDxfField(AcDbDxfFiler* filer, const resbuf& item) {}
   void setNameUnchecked(const std::wstring& name) { name_ = name; }
 
  private:

@@ -73,7 +73,7 @@ Acad::ErrorStatus AcDbTextStyleTableRecord::dxfInFields(AcDbDxfFiler* filer) {
   return readDxfRecord(filer, L"AcDbTextStyleTableRecord");
 }
 
-void AcDbTextStyleTableRecord::readDxfField(const resbuf& item) {
+void AcDbTextStyleTableRecord::readDxfField(AcDbDxfFiler* filer, const resbuf& item) {
   if (item.restype == 40 && item.resval.rreal >= 0.0) textSize_ = item.resval.rreal;
   if (item.restype == 41 && item.resval.rreal > 0.0) xScale_ = item.resval.rreal;
   if (item.restype == 3) fileName_ = item.resval.rstring;

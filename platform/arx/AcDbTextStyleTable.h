@@ -21,7 +21,7 @@ class AcDbTextStyleTableRecord : public AcDbSymbolTableRecord {
   Acad::ErrorStatus dxfOutFields(AcDbDxfFiler* filer) const override;
 
  protected:
-  void readDxfField(const resbuf& item) override;
+  void readDxfField(AcDbDxfFiler* filer, const resbuf& item) override;
 
  private:
   double textSize_ = 0.0;

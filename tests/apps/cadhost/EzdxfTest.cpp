@@ -203,8 +203,8 @@ std::string FirstHandleOf(const std::string& text, const std::string& type) {
 
 // DXF of another writer, in each version from R12 on and as a bare ENTITIES section,
 // is read, listed, saved and opened as a drawing, and written back: the outside reader
-// finds the same entities and layers, and what the host does not model comes back as
-// it was.
+// finds the same entities and layers, in model and paper space, and what the host does
+// not model comes back as it was.
 TEST(DxfFromOtherWriters, ReadListedKeptAndWrittenBack) {
   const struct {
     const char* version;
@@ -236,7 +236,7 @@ TEST(DxfFromOtherWriters, ReadListedKeptAndWrittenBack) {
     const auto back = aerodux::test::RunProcess(kPython, {SampleScript(), "read", out});
     EXPECT_EQ(back.exitCode, 0) << back.output;
     EXPECT_EQ(Line(back.output, "errors "), "0") << back.output;
-    for (const char* key : {"entities ", "types ", "layers "}) {
+    for (const char* key : {"entities ", "types ", "layers ", "paper "}) {
       // The layer the entities of an ENTITIES section alone name gets its record.
       const std::string named = c.entitiesOnly && std::string(key) == "layers " ? ",L\xC3\xBC" "ftung_\xC3\x98" "200" : "";
       EXPECT_EQ(Line(back.output, key), Line(original.output, key) + named) << key << "\n" << back.output;
@@ -387,8 +387,8 @@ size_t LineCount(const std::string& text) {
 }  // namespace
 
 // Small files as other programs leave them, against what ezdxf reads of each. Names
-// without table records get records made with defaults, and the names stay as ezdxf
-// finds them; a file that ends before its EOF (ezdxf refuses it) is refused with the
+// without table records (an entity's, or a layer's linetype) get records made with
+// defaults, and the names stay as ezdxf finds them; a file that ends before its EOF (ezdxf refuses it) is refused with the
 // line where it stops, a binary DXF (which ezdxf reads) is named as one, and a value that
 // is no number refused with its line, as ezdxf refuses it.
 TEST(DxfFromOtherWriters, SmallFilesAreReadAsEzdxfReadsThemOrRefusedWithTheirLine) {
@@ -396,10 +396,16 @@ TEST(DxfFromOtherWriters, SmallFilesAreReadAsEzdxfReadsThemOrRefusedWithTheirLin
     const char* name;
     bool ezdxfReads;
     std::string said;  // a line of the refusal, or of the reading; the line count follows a "line "
+    const char* wallsLinetype = "";  // of layer WALLS, once the file is read
   } cases[] = {
       {"missing-names", true,
        "\nDXFIN: 3 table records the file names but does not hold made with defaults: layer WALLS, linetype "
-       "HIDDEN9, text style MYSTYLE\n"},
+       "HIDDEN9, text style MYSTYLE\n",
+       "Continuous"},
+      {"layer-linetype", true,
+       "\nDXFIN: 2 table records the file names but does not hold made with defaults: linetype HIDDEN9, text "
+       "style MYSTYLE\n",
+       "HIDDEN9"},
       {"cut-after-entities", false, ": the file is cut short: it ends after line "},
       {"cut-inside-line", false, ": the file is cut short: it stops inside line "},
       {"binary", true, ": binary DXF is not read (only ASCII DXF)\n"},
@@ -430,6 +436,8 @@ TEST(DxfFromOtherWriters, SmallFilesAreReadAsEzdxfReadsThemOrRefusedWithTheirLin
     EXPECT_EQ(Line(back.output, "layers "), "0,Defpoints,WALLS") << back.output;
     EXPECT_EQ(Line(back.output, "linetypes "), "ByBlock,ByLayer,Continuous,HIDDEN9") << back.output;
     EXPECT_EQ(Line(back.output, "styles "), "MYSTYLE,Standard") << back.output;
+    EXPECT_NE(Line(back.output, "layer-linetypes ").find(std::string("WALLS:") + c.wallsLinetype), std::string::npos)
+        << back.output;
     EXPECT_EQ(Line(back.output, "fixes "), "0") << back.output;
   }
 }

@@ -1,6 +1,7 @@
 # Writes the sample DXF files of the host's DXFIN tests with ezdxf, and reads one back.
-#   SampleDxf.py write VERSION PATH [entities]   every common entity kind on named layers
-#                                                (entities: only an ENTITIES section)
+#   SampleDxf.py write VERSION PATH [entities]   every common entity kind on named layers,
+#                                                a line in paper space (entities: only
+#                                                the model's, in an ENTITIES section)
 #   SampleDxf.py read PATH                       recover and audit; prints what is compared
 # Exit status 1 when the audit found errors, 2 when the file could not be read.
 import sys
@@ -35,6 +36,8 @@ def write(version, path, entities_only):
         msp.add_ellipse((0, 0), major_axis=(2, 0), ratio=0.5, dxfattribs=on)
         hatch = msp.add_hatch(color=2, dxfattribs=on)
         hatch.paths.add_polyline_path([(0, 0), (1, 0), (1, 1)], is_closed=True)
+    # Paper space, which R12 keeps in ENTITIES with a mark on each entity.
+    doc.layouts.active_layout().add_line((0, 0), (100, 100), dxfattribs={"layer": LAYERS[1]})
     if not entities_only:
         doc.saveas(path)
         return
@@ -64,6 +67,7 @@ def read(path):
     print("entities", len(msp))
     print("types", ",".join(sorted(entity.dxftype() for entity in msp)))
     print("layers", ",".join(sorted(layer.dxf.name for layer in doc.layers)))
+    print("paper", ",".join(sorted(entity.dxftype() for entity in doc.layouts.active_layout())))
     sys.exit(1 if auditor.has_errors else 0)
 
 

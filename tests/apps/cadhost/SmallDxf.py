@@ -56,6 +56,45 @@ EOF
 """
 
 
+# The same entities after a LAYER table, as R12 writers give one, whose layer names a
+# linetype the file holds no record of; the line takes its layer's linetype.
+LAYER_LINETYPE = """  0
+SECTION
+  2
+TABLES
+  0
+TABLE
+  2
+LAYER
+ 70
+2
+  0
+LAYER
+  2
+0
+ 70
+0
+ 62
+7
+  6
+Continuous
+  0
+LAYER
+  2
+WALLS
+ 70
+0
+ 62
+7
+  6
+HIDDEN9
+  0
+ENDTAB
+  0
+ENDSEC
+""" + MISSING_NAMES.replace("  6\nHIDDEN9\n", "")
+
+
 def lines(count):
     doc = ezdxf.new("R2018")
     for i in range(count):
@@ -83,6 +122,7 @@ def bad_value(path):
 
 CASES = {
     "missing-names": lambda path: open(path, "w").write(MISSING_NAMES),
+    "layer-linetype": lambda path: open(path, "w").write(LAYER_LINETYPE),
     "cut-after-entities": lambda path: cut(path, False),
     "cut-inside-line": lambda path: cut(path, True),
     "binary": lambda path: lines(29).saveas(path, fmt="bin"),
@@ -104,6 +144,7 @@ def read(path):
     print("entities", ",".join(names(e) for e in doc.modelspace()))
     for table in ("layers", "linetypes", "styles"):
         print(table, ",".join(sorted(record.dxf.name for record in getattr(doc, table))))
+    print("layer-linetypes", ",".join(sorted(f"{layer.dxf.name}:{layer.dxf.linetype}" for layer in doc.layers)))
     auditor = doc.audit()
     for fix in auditor.fixes:
         print("fix", fix.code, fix.message)

@@ -6,10 +6,10 @@
 #                                          finding stops the program that made it, and
 #                                          leaks fail the run.
 #   SANITIZER=thread scripts/sanitize.sh   ThreadSanitizer in build-tsan/: the suite but
-#                                          the every-mode body shards, which build their
-#                                          bodies one after another on one thread and
-#                                          take hours under it; the first race found stops
-#                                          the program.
+#                                          the body shards (every mode, the shells),
+#                                          which build their bodies one after another on
+#                                          one thread and take hours under it; the first
+#                                          race found stops the program.
 # JOBS=n limits the parallel jobs; SANITIZE_BUILD_DIR names the folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,7 +34,7 @@ case "$SANITIZER" in
   thread)
     BUILD_DIR=${SANITIZE_BUILD_DIR:-build-tsan}
     configure=(-DAERODUX_TSAN=ON)
-    exclude=(-E "_body_modes_")
+    exclude=(-E "_body_modes_|_shells_")
     ;;
   *)
     echo "SANITIZER is address or thread, not $SANITIZER" >&2

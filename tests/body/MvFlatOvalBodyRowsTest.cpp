@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 #include <numbers>
+#include <ostream>
 #include <vector>
 
 #include "BodyTestSupport.h"
@@ -194,6 +195,15 @@ MvObject::DataMap CircularBranchCross() {
   return {{"height1", 300}, {"width1", 500}, {"diameter3", 200}, {"diameter4", 160}, {"bootAngle", 0.25}};
 }
 
+// A flat-oval fitting's shells at one resolution.
+struct ShellRow {
+  const char* className;
+  MvObject::DataMap data;
+  int facets;
+};
+
+void PrintTo(const ShellRow& row, std::ostream* os) { *os << row.className << " at " << row.facets << " facets"; }
+
 // The hollow shells of the flat-oval fittings at the resolutions drawings use: closed,
 // and the plain or insulated body less its void (the shell modes' inner pass, 0.5 inside
 // and run on through the ends). Each row a product whose shells the Booleans once
@@ -206,13 +216,14 @@ MvObject::DataMap CircularBranchCross() {
 // bullhead tees with flat-oval run ends (whose voids run on beyond their end faces), the
 // lateral tap (whose void runs on through its outlet and is left whole through its mouth),
 // and the reducer boot cross (whose tail goes in after the boots that reach over it).
-TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
-  body_test::RegisterClasses();
+// One row per product and resolution: the exact Booleans make the table long, so it runs
+// in shards of its own (tests/body/extra.cmake).
+std::vector<ShellRow> ShellRows() {
   const struct {
     const char* className;
     MvObject::DataMap data;
     std::vector<int> facets;
-  } cases[] = {
+  } products[] = {
       {"VFlatOvalSharpBend", {{"height", 300}, {"width", 500}, {"length", 300.8}, {"angle", kPi / 2}},
        {4, 5, 8, 12, 16, 24, 32, 64}},
       {"VFlatOvalSharpEasyBend", {{"height", 300}, {"width", 500}, {"length", 200.8}, {"angle", kPi / 2}},
@@ -240,28 +251,43 @@ TEST(MvFlatOvalShells, AreTheBodyLessTheVoidAtEveryResolution) {
         {"height4", 150}, {"width4", 350}, {"bootOffset", 120}},
        {8}},
   };
-  for (const auto& c : cases) {
-    std::unique_ptr<MvProduct> product(MvProduct::Create(c.className));
-    ASSERT_NE(product, nullptr) << c.className;
-    product->SetData(c.data);
-    product->SetDefaultData();
-    product->insulation = std::make_unique<MvInsulation>();
-    product->insulation->AddSingleLayerSegment(25, true, true);
-    for (int facets : c.facets) {
-      MvAcisModeler modeler;
-      ASSERT_TRUE(modeler.SetResolution(facets));
-      const double wall = 2 * modeler.shellThickness;
-      modeler.sizeOffset = -wall;
-      modeler.lengthOffset = wall;
-      ASSERT_TRUE(modeler.MakeBodyByClass(product.get(), false, false, false)) << c.className;
-      const Body cavity = modeler.GetBody();
-      body_test::ExpectEachShell(modeler, product.get(), std::string(c.className) + " at " + std::to_string(facets),
-                                 [&cavity](const Body& outer, const Body& shell) {
-                                   EXPECT_NEAR(shell.volume(), outer.volume() - (outer * cavity).volume(),
-                                               1e-6 * outer.volume());
-                                 });
-    }
+  std::vector<ShellRow> rows;
+  for (const auto& product : products) {
+    for (int facets : product.facets) rows.push_back({product.className, product.data, facets});
   }
+  return rows;
 }
+
+class MvFlatOvalShells : public ::testing::TestWithParam<ShellRow> {};
+
+TEST_P(MvFlatOvalShells, AreTheBodyLessTheVoid) {
+  body_test::RegisterClasses();
+  const ShellRow& row = GetParam();
+  std::unique_ptr<MvProduct> product(MvProduct::Create(row.className));
+  ASSERT_NE(product, nullptr) << row.className;
+  product->SetData(row.data);
+  product->SetDefaultData();
+  product->insulation = std::make_unique<MvInsulation>();
+  product->insulation->AddSingleLayerSegment(25, true, true);
+  MvAcisModeler modeler;
+  ASSERT_TRUE(modeler.SetResolution(row.facets));
+  const double wall = 2 * modeler.shellThickness;
+  modeler.sizeOffset = -wall;
+  modeler.lengthOffset = wall;
+  ASSERT_TRUE(modeler.MakeBodyByClass(product.get(), false, false, false)) << row.className;
+  const Body cavity = modeler.GetBody();
+  body_test::ExpectEachShell(modeler, product.get(), std::string(row.className) + " at " + std::to_string(row.facets),
+                             [&cavity](const Body& outer, const Body& shell) {
+                               EXPECT_NEAR(shell.volume(), outer.volume() - (outer * cavity).volume(),
+                                           1e-6 * outer.volume());
+                             });
+}
+
+// Each row named by its class, its resolution and its place in the table.
+INSTANTIATE_TEST_SUITE_P(EveryResolution, MvFlatOvalShells, ::testing::ValuesIn(ShellRows()),
+                         [](const ::testing::TestParamInfo<ShellRow>& info) {
+                           return std::string(info.param.className) + "_" + std::to_string(info.param.facets) + "_" +
+                                  std::to_string(info.index);
+                         });
 
 }  // namespace

@@ -257,11 +257,31 @@ TEST_F(ProductBounds, EveryProductOfTheDrawingOfEveryClassDrawsInsideItsBox) {
   EXPECT_EQ(unbounded, std::set<std::string>{"VDynamicGeometryProduct"});
 }
 
-TEST_F(ProductBounds, AProductOfEveryProductClassDrawsInsideItsBox) {
-  std::set<MvObjectClass*> classes;
-  MvObjectClass::Get("MvProduct")->GetSubSequentChildren(classes);
-  std::set<std::string> names;
-  for (MvObjectClass* cls : classes) names.insert(cls->GetName());
+// The product classes are taken in parts, each a test of its own, so that the long
+// tables of every class can run in shards (tests/host/wholedrawing/extra.cmake).
+constexpr int kClassParts = 4;
+
+class ProductBoundsOfEveryClass : public ProductBounds, public ::testing::WithParamInterface<int> {
+ protected:
+  // The names of the product classes of this part: every kClassParts-th, from the
+  // part's number on.
+  static std::set<std::string> PartOfTheClasses(int part) {
+    std::set<MvObjectClass*> classes;
+    MvObjectClass::Get("MvProduct")->GetSubSequentChildren(classes);
+    std::set<std::string> every;
+    for (MvObjectClass* cls : classes) every.insert(cls->GetName());
+    EXPECT_GT(every.size(), 50u);
+    std::set<std::string> names;
+    int index = 0;
+    for (const std::string& name : every) {
+      if (index++ % kClassParts == part) names.insert(name);
+    }
+    return names;
+  }
+};
+
+TEST_P(ProductBoundsOfEveryClass, AProductOfEachDrawsInsideItsBox) {
+  const std::set<std::string> names = PartOfTheClasses(GetParam());
   std::set<std::string> unbounded;
   ExpectBounded([&names](AcDbDatabase& db, std::vector<AcDbObjectId>& products) {
     double x = 0;
@@ -273,7 +293,6 @@ TEST_F(ProductBounds, AProductOfEveryProductClassDrawsInsideItsBox) {
       products.push_back(aerodux::test::AppendProduct(db, product));
     }
   }, unbounded, kQuickDrawings);
-  EXPECT_GT(names.size(), 50u);
 }
 
 // Far from the origin (hundreds of metres, as site coordinates go), in frames that are
@@ -281,11 +300,8 @@ TEST_F(ProductBounds, AProductOfEveryProductClassDrawsInsideItsBox) {
 // with an odd angle and each record read back as the host reads it: a product of every
 // class still draws its plan outline and symbols inside its box. (The symbols placed at
 // a joint are where a frame that is no plan frame once left them at the world origin.)
-TEST_F(ProductBounds, AProductOfEveryProductClassFarAwayAndTurnedDrawsInsideItsBox) {
-  std::set<MvObjectClass*> classes;
-  MvObjectClass::Get("MvProduct")->GetSubSequentChildren(classes);
-  std::set<std::string> names;
-  for (MvObjectClass* cls : classes) names.insert(cls->GetName());
+TEST_P(ProductBoundsOfEveryClass, AProductOfEachFarAwayAndTurnedDrawsInsideItsBox) {
+  const std::set<std::string> names = PartOfTheClasses(GetParam());
   // Turned about Z, then tilted about its own X axis, so its Y axis leaves the plan.
   const AcGeVector3d tiltedX(std::cos(0.244), std::sin(0.244), 0);
   AcGeVector3d tiltedY = AcGeVector3d::kZAxis.crossProduct(tiltedX);
@@ -312,6 +328,8 @@ TEST_F(ProductBounds, AProductOfEveryProductClassFarAwayAndTurnedDrawsInsideItsB
     }, unbounded, {kDrawings[9]}, Preparation{true, 0.244, true});
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ClassParts, ProductBoundsOfEveryClass, ::testing::Range(0, kClassParts));
 
 // A roof transition far away lying on its side (its first axis along -y, its second up)
 // and read back: its hatched ring has no plan frame there, and nothing of it is drawn

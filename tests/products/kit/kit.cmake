@@ -11,13 +11,6 @@ target_sources(${TEST_TARGET} PRIVATE
 if(NOT DEFINED KIT_BODY_SHARDS)
   set(KIT_BODY_SHARDS 1)
 endif()
-set(KIT_BODY_TABLE "*/ProductKit.EveryModeBuildsAClosedOutwardBodyAtEveryResolution/*")
-set_tests_properties(${TEST_TARGET} PROPERTIES ENVIRONMENT "GTEST_FILTER=-${KIT_BODY_TABLE}")
-math(EXPR last_shard "${KIT_BODY_SHARDS} - 1")
-foreach(shard RANGE ${last_shard})
-  set(shard_test ${TEST_TARGET}_body_modes_${shard})
-  add_test(NAME ${shard_test} COMMAND ${TEST_TARGET} --gtest_filter=${KIT_BODY_TABLE})
-  set_tests_properties(${shard_test} PROPERTIES COST 1000
-    ENVIRONMENT "GTEST_TOTAL_SHARDS=${KIT_BODY_SHARDS};GTEST_SHARD_INDEX=${shard}")
-endforeach()
+aerodux_test_shards(${TEST_TARGET} body_modes "*/ProductKit.EveryModeBuildsAClosedOutwardBodyAtEveryResolution/*"
+                    ${KIT_BODY_SHARDS})
 unset(KIT_BODY_SHARDS)

@@ -451,9 +451,8 @@ Adesk::UInt64 HighestHandle(const std::vector<AcDbDxfGroup>& groups) {
 bool InPaperSpace(const std::vector<AcDbDxfGroup>& groups, size_t first, size_t last) {
   for (size_t k = first; k < last; ++k) {
     if (groups[k].code != 67) continue;
-    const std::string_view value = groups[k].value;
-    const size_t digit = value.find_first_not_of(' ');
-    return digit != std::string_view::npos && value.substr(digit) == "1";
+    short space = 0;
+    return AcDbDxfTextReader::readInt16(groups[k].value, space) && space == 1;
   }
   return false;
 }

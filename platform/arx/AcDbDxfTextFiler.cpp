@@ -409,6 +409,8 @@ bool AcDbDxfTextReader::readsAsItsKind(int code, std::string_view value) {
   return true;
 }
 
+bool AcDbDxfTextReader::readInt16(std::string_view value, short& number) { return ParseInt16(value, number); }
+
 bool AcDbDxfTextReader::keepLastItem() {
   if (lastStart_ == static_cast<size_t>(-1)) return false;
   for (size_t i = lastStart_; i < pos_; ++i) kept_.push_back(i);

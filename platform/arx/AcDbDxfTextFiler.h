@@ -122,6 +122,9 @@ class AcDbDxfTextReader : public AcDbDxfFiler {
   // Whether the value text reads as the kind of value its code holds: a number for the
   // numeric codes, in the range of its kind; any text for the others.
   static bool readsAsItsKind(int code, std::string_view value);
+  // The value text of a 16-bit integer group read as the reader reads one; false when it
+  // is none.
+  static bool readInt16(std::string_view value, short& number);
 
   // The indices of the groups kept, ascending; the index of the next group to read; the
   // group whose value could not be read (null when there is none).
